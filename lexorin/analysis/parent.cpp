@@ -1,0 +1,8 @@
+// Stand-in: this stage is not part of this version yet.
+#include "lexorin/interface/stages.h"
+
+namespace lexorin {
+
+void SelectParentSkeleton() { StageMissing(); }
+
+}  // namespace lexorin

@@ -1,0 +1,371 @@
+// The naming driver: one call of LexorinName from the argument checks to the
+// single exit.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "lexorin/interface/lexorin.h"
+#include "lexorin/interface/messages.h"
+#include "lexorin/interface/stages.h"
+#include "lexorin/interface/driver.h"
+#include "tarvel/tarvel.h"
+
+namespace lexorin {
+
+bool StageMissing() {
+    Fail(kErrStageMissing);
+    return false;
+}
+
+
+bool ChargesBalanced() {
+    const NamingState& s = St();
+    if (s.ComponentChargeSign2 == 255) return true;
+    switch (s.ComponentChargeSign1) {
+        case 0: return s.ComponentChargeSign2 == 0;
+        case 1: return s.ComponentChargeSign2 == 2;
+        case 2: return s.ComponentChargeSign2 == 1;
+        default: return true;
+    }
+}
+
+std::string FormatLocants(const LocantText* table) {
+    const NamingState& s = St();
+    std::string loc;
+    int count = s.LocantOrderCount <= kMaxAtoms ? s.LocantOrderCount : kMaxAtoms;
+    for (int i = 1; i <= count; ++i) {
+        byte v = s.LocantOrder[i];
+        LocantText e;
+        if (v == 0 || v > kMaxAtoms) e.assign(" ");
+        else e = table[v];
+        if (e == "+") e.assign(" ");
+        else LocantCodesToText(e);
+        loc += e.view();
+        loc += '_';
+    }
+    if (!loc.empty()) loc.pop_back();
+    return loc;
+}
+
+namespace {
+const char* const kErr990 = "ERR-990 = fatal: Quilvaran empty name delivered by Lexorin";
+const char* const kErr991 = "ERR-991 = fatal: Quilvaran name delivered by Lexorin contains invalid character(s)";
+const char* const kErr993 = "ERR-993 = fatal: CAS empty name delivered by Lexorin";
+const char* const kErr994 = "ERR-994 = fatal: CAS name delivered by Lexorin contains invalid character(s)";
+const char* const kErr996 =
+    "ERR-996 = fatal: CAS name not delivered by Lexorin due to problems with Quilvaran name";
+
+bool Acceptable(byte c) { return (c >= 0x20 && c <= 0x5D) || (c >= 0x61 && c <= 0x7D); }
+
+bool AllAcceptable(const char* text) {
+    for (const char* p = text; *p; ++p)
+        if (!Acceptable(static_cast<byte>(*p))) return false;
+    return true;
+}
+
+void Put(char* dst, const char* text) { std::memcpy(dst, text, std::strlen(text) + 1); }
+}  // namespace
+
+std::int32_t FinalCheck(char* name, char* casName, std::int32_t result) {
+    if (name[0] == '\0' || !AllAcceptable(name)) {
+        Put(name, name[0] == '\0' ? kErr990 : kErr991);
+        Put(casName, kErr996);
+        return 2;
+    }
+    if (casName[0] == '\0' || !AllAcceptable(casName)) {
+        Put(casName, casName[0] == '\0' ? kErr993 : kErr994);
+        return 3;
+    }
+    return result;
+}
+
+namespace {
+
+constexpr const char* kDictFileName = "RQDIX41.VKT";
+constexpr std::size_t kMaxPath = 4095;
+
+// Copies text NUL-terminated into dst, never more than cap bytes.
+void WriteOut(char* dst, std::size_t cap, const std::string& text) {
+    std::size_t n = text.size() < cap - 1 ? text.size() : cap - 1;
+    std::memcpy(dst, text.data(), n);
+    dst[n] = '\0';
+}
+
+bool Aborted() { return St().AbortFlag != 0; }
+
+// Opens the dictionary; false when the path is unusable or the open fails.
+bool OpenDictionary(const char* dictionaryDir) {
+    std::string path;
+    if (dictionaryDir && dictionaryDir[0]) {
+        path = dictionaryDir;
+        if (path.back() != '/') path += '/';
+    }
+    path += kDictFileName;
+    if (path.size() > kMaxPath) return false;
+    St().DictFile = std::fopen(path.c_str(), "rb");
+    return St().DictFile != nullptr;
+}
+
+// Upper-cases the letters a-z of the format word.
+std::string UpperFormat(const char* format) {
+    std::string f(format);
+    for (char& c : f)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return f;
+}
+
+// Runs the stereo round trip on the request in ctText.
+void StereoRoundTrip(char* ctText, bool rosdal) {
+    if (AssignCip(ctText, kCtTextSize, nullptr) != 0) {
+        Fail(333);
+    } else if (!ReadStereoDescriptors(ctText, rosdal)) {
+        Fail(334);
+    }
+}
+
+// Reads the structure by its format; false when the call is to end.
+bool ReadStructure(const char* structure, const char* format) {
+    if (!format) {
+        Fail(316);
+        return false;
+    }
+    std::string word = UpperFormat(format);
+    if (word == "ROSDAL") {
+        auto ctText = std::make_unique<char[]>(kCtTextSize);
+        if (!WriteRosdalCtText(structure, ctText.get(), kCtTextSize)) {
+            St().AbortFlag = 1;
+            return false;
+        }
+        StereoRoundTrip(ctText.get(), true);
+        ctText.reset();
+        if (Aborted()) return false;
+        return BuildModelFromRosdal(structure) && !Aborted();
+    }
+    if (word == "MOLFILE") {
+        auto ctText = std::make_unique<char[]>(kCtTextSize);
+        if (ReadMolfile(structure, ctText.get(), kCtTextSize)) StereoRoundTrip(ctText.get(), false);
+        else St().AbortFlag = 1;
+        return !Aborted();
+    }
+    Fail(311);
+    return false;
+}
+
+// Fills the driver's locant table from the name tree.
+void FillLocantTable(LocantText* table) {
+    NamingState& s = St();
+    while (s.NameTreeStack.Count > 0 && !Aborted()) {
+        NameTreeNode* node = PopPtr(s.NameTreeStack);
+        s.CurrentNode = node;
+        if (!node) continue;
+        if (SkeletonRecord* ring = node->skeleton()) {
+            for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i) {
+                byte a = ring->AtomList[i];
+                byte idx = (a >= 1 && a <= kMaxAtoms) ? s.AtomLocantIndex[a] : 0;
+                if (idx > 0 && idx <= kMaxAtoms) itoch(a, 0, s.SkeletonList, table[idx]);
+            }
+        } else if (GroupRecord* group = node->group()) {
+            for (std::size_t i = 1; i <= group->Atoms.size(); ++i) {
+                byte a = group->Atoms[i];
+                byte idx = (a >= 1 && a <= kMaxAtoms) ? s.AtomLocantIndex[a] : 0;
+                if (idx > 0 && idx <= kMaxAtoms) table[idx].assign("+");
+            }
+        } else if (PathRecord* chain = node->chain()) {
+            for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) {
+                byte a = chain->Atoms[i];
+                byte idx = (a >= 1 && a <= kMaxAtoms) ? s.AtomLocantIndex[a] : 0;
+                if (idx > 0 && idx <= kMaxAtoms) itoch(static_cast<int>(i), 2, s.SkeletonList, table[idx]);
+            }
+        }
+    }
+}
+
+// Steps 9a to 9h for one component; false when the call is to end.
+bool NameComponent(LocantText* table) {
+    NamingState& s = St();
+    if (!PerceiveRings() || Aborted()) { s.AbortFlag = 1; return false; }
+    if (!PerceiveGroups() || Aborted()) { s.AbortFlag = 1; return false; }
+
+    if (s.CationCentre == 255) {
+        int positives = 0;
+        for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms && !Aborted(); ++a) {
+            if (s.AtomValence[a] == 1) {
+                ++positives;
+                s.CationCentre = static_cast<byte>(a);
+                if (!s.RingAtomSet.has(a) || s.AtomElement[a] == 6) s.AbortFlag = 1;
+            } else if (s.AtomValence[a] == 2) {
+                s.AbortFlag = 1;
+            }
+        }
+        if (positives > 1 || Aborted()) { Fail(214); return false; }
+    }
+    FindComponentChargeSign(s.ComponentMode == 0 ? s.ComponentChargeSign1 : s.ComponentChargeSign2);
+
+    if (s.NameComplete == 0) {
+        RunRingSystemPass();
+        if (Aborted()) return false;
+        if (s.SkeletonList) {
+            int r = PerceiveRingAssemblies();
+            if (r == 0) s.AbortFlag = 1;
+            else if (r == 1 && s.AssemblyCount > 0) BuildAssemblySkeletons();
+            if (Aborted()) return false;
+        }
+        SelectParentSkeleton();
+        if (Aborted()) return false;
+        if (s.ParentKind != 18) {
+            AttachPrincipalGroups();
+            if (Aborted()) return false;
+        }
+        BuildNameTree();
+        if (Aborted()) return false;
+        RunRingNamingPass();
+        if (Aborted()) return false;
+        RestoreStereoCodes();
+        if (Aborted()) return false;
+        s.NameStyleQuilvaran = 1;
+        AssembleName(s.QuilvaranName);
+        if (Aborted()) return false;
+        if (s.CasNameWanted) {
+            s.NameStyleQuilvaran = 0;
+            RestoreStereoCodes();
+            if (Aborted()) return false;
+            AssembleName(s.CasName);
+            if (Aborted()) return false;
+        } else {
+            s.CasName = s.QuilvaranName;
+        }
+    }
+    FinishName(s.QuilvaranName);
+    if (Aborted()) return false;
+    if (s.CasNameWanted) FinishName(s.CasName);
+    else s.CasName = s.QuilvaranName;
+    if (Aborted()) return false;
+
+    FillLocantTable(table);
+    if (Aborted()) return false;
+
+    if (s.StageFlags[8]) s.StageFlags[7] = 1;
+    s.StageFlags[8] = s.StageFlags[9];
+    s.StageFlags[9] = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (s.StageFlags[i]) s.NoteFlags[i] = 1;
+    return true;
+}
+
+// Steps 7 to 12; false when the call is to end.
+bool NameStructure(LocantText* table) {
+    NamingState& s = St();
+    if (s.TwoComponents) {
+        for (int i = 1; i <= kDictKeyLength; ++i) s.DictKey[i] = 9;
+        s.TwoComponents = DictFindKey(&s.DictKey[1], s.DictSectionEnd) ? 1 : 0;
+        if (Aborted()) return false;
+        SeparateComponents(s.QuilvaranComponentText, kMaxName);
+        if (Aborted()) return false;
+    }
+    CheckAtomsAndCharges();
+    if (Aborted()) return false;
+
+    for (;;) {
+        if (!NameComponent(table)) return false;
+        if (s.ComponentMode == 0) break;
+        FreeNamingData();
+        if (Aborted()) return false;
+        PrepareSecondComponent();
+        if (Aborted()) return false;
+        s.ComponentMode = 0;  // the second pass is the last, whatever the stage left
+    }
+
+    if (s.TwoComponents == 0 && s.ComponentChargeSign2 == 255) {
+        s.ComponentFlagA = 0;
+        s.ComponentFlagB = 0;
+    }
+    if (!ChargesBalanced()) { Fail(292); return false; }
+    if (!s.SavedQuilvaranName.empty()) {
+        JoinComponentNames(s.QuilvaranName, s.QuilvaranComponentText, s.SavedQuilvaranName);
+        if (Aborted()) return false;
+    }
+    if (!s.SavedCasName.empty()) {
+        JoinComponentNames(s.CasName, s.CasComponentText, s.SavedCasName);
+        if (Aborted()) return false;
+    }
+    CapitalizeName(s.QuilvaranName, s.QuilvaranComponentText, s.SavedQuilvaranName);
+    if (Aborted()) return false;
+    if (!s.CasName.empty()) CapitalizeName(s.CasName, s.CasComponentText, s.SavedCasName);
+    return !Aborted();
+}
+
+std::int32_t Run(const char* structure, const char* format, const char* dictionaryDir, char* name, char* casName,
+                 char* locants, char* notes) {
+    NamingState& s = St();
+    name[0] = '\0';
+    casName[0] = '\0';
+    locants[0] = '\0';
+    notes[0] = '\0';
+    std::int32_t result = 1;
+
+    // The run state starts clean even before the checks below can fail.
+    s.ComponentMode = 0;
+    s.TwoComponents = 0;
+    ResetNamingState();
+    LocantText table[kMaxAtoms + 1];
+    for (int i = 1; i <= kMaxAtoms; ++i) table[i].assign(" ");
+
+    bool ok = false;
+    if (!structure) {
+        Fail(315);
+    } else if (std::strlen(structure) > static_cast<std::size_t>(kMaxInputLength)) {
+        Fail(337);
+    } else if (!OpenDictionary(dictionaryDir)) {
+        Fail(310);
+    } else {
+        FillWordTables();
+        s.ComponentMode = 0;
+        s.SavedQuilvaranName.clear();
+        s.SavedCasName.clear();
+        ResetNamingState();
+        ok = ReadStructure(structure, format) && NameStructure(table);
+    }
+    if (!ok) s.AbortFlag = 1;
+
+    if (!s.AbortFlag) {
+        std::string out(s.QuilvaranName.view());
+        out += s.QuilvaranComponentText.view();
+        WriteOut(name, kNameBufferSize, out);
+        out.assign(s.CasName.view());
+        out += s.CasComponentText.view();
+        WriteOut(casName, kNameBufferSize, out);
+
+        std::string loc = FormatLocants(table);
+        WriteOut(locants, kLocantsBufferSize, loc);
+        MakeNotes(notes);
+        result = 0;
+    } else {
+        MakeErrorMessage(name);
+        std::memcpy(casName, name, std::strlen(name) + 1);
+        notes[0] = '\0';
+        locants[0] = '\0';
+        result = 1;
+    }
+
+    FreeNamingData();
+    delete[] s.StereoAtomBlock1;
+    delete[] s.StereoAtomBlock2;
+    s.StereoAtomBlock1 = nullptr;
+    s.StereoAtomBlock2 = nullptr;
+    if (s.DictFile) {
+        std::fclose(s.DictFile);
+        s.DictFile = nullptr;
+    }
+
+    return FinalCheck(name, casName, result);
+}
+
+}  // namespace
+}  // namespace lexorin
+
+extern "C" LEXORIN_EXPORT int32_t LEXORIN_CALL LexorinName(const char* structure, const char* format,
+                                                           const char* dictionaryDir, char* name, char* casName,
+                                                           char* locants, char* notes) {
+    return lexorin::Run(structure, format, dictionaryDir, name, casName, locants, notes);
+}

@@ -1,0 +1,22 @@
+// Pieces of the naming driver's exit path.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lexorin/interface/stages.h"
+
+namespace lexorin {
+
+// The final check of the two returned texts: a name that is empty or holds a
+// byte outside 0x20-0x5D and 0x61-0x7D is replaced by its fixed error text.
+// Returns 2 or 3 for a replaced name, otherwise result.
+std::int32_t FinalCheck(char* name, char* casName, std::int32_t result);
+
+// The locants text: one entry per input atom in LocantOrder, "_" between them.
+std::string FormatLocants(const LocantText* table);
+
+// The charges of the two components balance (or there is no second sign).
+bool ChargesBalanced();
+
+}  // namespace lexorin

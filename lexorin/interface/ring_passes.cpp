@@ -1,0 +1,9 @@
+// Stand-in: this stage is not part of this version yet.
+#include "lexorin/interface/stages.h"
+
+namespace lexorin {
+
+void RunRingSystemPass() { StageMissing(); }
+void RunRingNamingPass() { StageMissing(); }
+
+}  // namespace lexorin

@@ -1,0 +1,36 @@
+// The built-in limits of the naming library.
+#pragma once
+
+#include <cstddef>
+
+namespace lexorin {
+
+constexpr int kMaxAtoms = 125;          // atoms per structure
+constexpr int kMaxRings = 62;           // rings per structure
+constexpr int kRingSlots = 64;          // RingSets / RingSystemSets / AssemblySets
+constexpr int kMaxRingAtoms = 44;       // atoms per chain, ring system or ring assembly
+constexpr int kMaxChainAtoms = 44;
+constexpr int kMaxSubstituents = 44;
+constexpr int kMaxAssemblyRings = 8;
+constexpr int kMaxSeniorCandidates = 36;
+constexpr int kMaxTreeLevels = 24;
+constexpr int kMaxTreePath = 24;
+constexpr int kStackCapacity = 64;
+constexpr int kNumberings = 27;
+constexpr int kMaxRingName = 200;
+constexpr int kMaxName = 255;
+constexpr int kMaxInputLength = 32692;
+constexpr int kMaxGroupAtoms = 11;
+constexpr int kMaxLinkAtoms = 7;
+constexpr int kMaxGroupText = 68;
+constexpr int kMaxNeighbours = 11;
+constexpr int kDictKeyLength = 18;
+constexpr int kLocantEntry = 16;
+constexpr int kCtTextSize = 62000;
+
+// Sizes of the caller's output buffers, NUL included.
+constexpr std::size_t kNameBufferSize = 511;
+constexpr std::size_t kLocantsBufferSize = 2125;
+constexpr std::size_t kNotesBufferSize = 341;
+
+}  // namespace lexorin

@@ -1,0 +1,179 @@
+// Shared naming state: word tables, per-call reset, charge sign, release.
+#include "lexorin/model/state.h"
+
+#include <vector>
+
+namespace lexorin {
+
+namespace {
+thread_local NamingState g_state;
+}
+
+NamingState& St() { return g_state; }
+
+byte& Bond(int i, int j) {
+    NamingState& s = St();
+    if (s.BondMatrix && i >= 1 && i <= kMaxAtoms && j >= 1 && j <= kMaxAtoms)
+        return s.BondMatrix[(i - 1) * kMaxAtoms + (j - 1)];
+    static thread_local byte scratch;
+    scratch = 0;
+    return scratch;
+}
+
+void AllocateBondMatrix() {
+    NamingState& s = St();
+    delete[] s.BondMatrix;
+    s.BondMatrix = new byte[kMaxAtoms * kMaxAtoms]();
+}
+
+void FillWordTables() {
+    NamingState& s = St();
+    static const byte hetero[19] = {9, 17, 35, 53, 8, 16, 34, 52, 7, 15, 33, 51, 83, 14, 32, 50, 82, 5, 80};
+    static const char* const replacement[19] = {"fluora", "chlora", "broma",  "ioda",   "oxa",    "thia", "selena",
+                                                "tellura", "aza",   "phospha", "arsa",  "stiba",  "bisma", "sila",
+                                                "germa",  "stanna", "plumba", "bora",  "mercura"};
+    static const char* const assembly[8] = {" ", "bi", "ter", "quater", "quinque", "sexi", "septi", "octi"};
+    static const char* const multiplying[44] = {
+        "o",           "di",           "tri",           "tetra",          "penta",          "hexa",
+        "hepta",       "octa",         "nona",          "deca",           "undeca",         "dodeca",
+        "trideca",     "tetradeca",    "pentadeca",     "hexadeca",       "heptadeca",      "octadeca",
+        "nonadeca",    "icosa",        "henicosa",      "docosa",         "tricosa",        "tetracosa",
+        "pentacosa",   "hexacosa",     "heptacosa",     "octacosa",       "nonacosa",       "triaconta",
+        "hentriaconta", "dotriaconta", "tritriaconta",  "tetratriaconta", "pentatriaconta", "hexatriaconta",
+        "heptatriaconta", "octatriaconta", "nonatriaconta", "tetraconta", "hentetraconta", "dotetraconta",
+        "tritetraconta", "tetratetraconta"};
+    static const char* const stems[4] = {"meth", "eth", "prop", "but"};
+    for (int i = 1; i <= 19; ++i) {
+        s.HeteroOrder[i] = hetero[i - 1];
+        s.ReplacementPrefixes[i].assign(replacement[i - 1]);
+    }
+    for (int i = 1; i <= 8; ++i) s.AssemblyPrefixes[i].assign(assembly[i - 1]);
+    for (int i = 1; i <= 44; ++i) s.MultiplyingPrefixes[i].assign(multiplying[i - 1]);
+    for (int i = 1; i <= 4; ++i) s.AlkaneStems[i].assign(stems[i - 1]);
+    for (byte& f : s.NoteFlags) f = 0;
+    s.StereoAtomBlock1 = nullptr;
+    s.StereoAtomBlock2 = nullptr;
+}
+
+void ResetNamingState() {
+    NamingState& s = St();
+    s.IsParentNode = 0;
+    for (int i = 2; i <= 10; ++i) s.StageFlags[i] = 0;
+
+    s.QuilvaranName.clear();
+    s.CasName.clear();
+    s.QuilvaranComponentText.clear();
+    s.CasComponentText.clear();
+    s.NameTreeNodeCount = 0;
+    s.CasNameWanted = 0;
+    s.PrincipalFlagC = 0;
+    s.ComponentCountA = 0;
+    s.ComponentCountB = 0;
+    s.RosdalCNumber = 0;
+    s.NameComplete = 0;
+
+    if (s.ComponentMode == 0) {
+        s.ComponentFlagA = 0;
+        s.ComponentFlagB = 0;
+        s.CationCentre = 0;
+        s.ComponentChargeSign2 = 255;
+        s.LinkAtomsPrevious.clear();
+    }
+
+    s.AbortFlag = 0;
+    s.LocantStyleFlagB = 0;
+    s.LinkAtomsNext.clear();
+    // Every entry, not only those of the atom count of the moment: at the start
+    // of a call that count is still the previous call's.
+    for (byte& h : s.AtomHCount) h = 0;
+
+    s.RingSystemCount = 0;
+    s.RingCount = 0;
+    s.AssemblyCount = 0;
+    s.NameTreeStack.Count = 0;
+
+    // The data behind these was released by FreeNamingData.
+    s.BondMatrix = nullptr;
+    s.RingSystemList = nullptr;
+    s.RingSystemListHead = nullptr;
+    s.GroupList = nullptr;
+    s.SkeletonList2 = nullptr;
+    s.SkeletonList = nullptr;
+    s.SkeletonCursor = nullptr;
+    s.MasterChain = nullptr;
+    s.NameTreeRoot = nullptr;
+
+    s.ParentClassCode = 0;
+    s.LocantStyleFlagA = 1;
+    s.TerminalCarbonDetached = 0;
+    s.NumberingNoteEnabled = 0;
+    s.PrincipalFlagA = 0;
+    s.PrincipalFlagB = 0;
+    s.SaltNameFlag = 0;
+    s.FunctionalParentZ = 0;
+    s.ErrorNumber = 0;
+}
+
+void FindComponentChargeSign(byte& sign) {
+    const NamingState& s = St();
+    sign = 0;
+    for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {
+        byte v = s.AtomValence[a];
+        if (v == 1 || (v >= 8 && v <= 10)) { sign = 1; return; }
+        if (v == 2 || (v >= 11 && v <= 14)) { sign = 2; return; }
+    }
+}
+
+void FreeNamingData() {
+    NamingState& s = St();
+    delete[] s.BondMatrix;
+    s.BondMatrix = nullptr;
+
+    auto free_blocks = [](SetBlock64** blocks, byte& count) {
+        for (int i = 1; i <= kRingSlots; ++i) {  // every slot: a stage may have left more than it counted
+            delete blocks[i];
+            blocks[i] = nullptr;
+        }
+        count = 0;
+    };
+    free_blocks(s.RingSystemSets, s.RingSystemCount);
+    free_blocks(s.RingSets, s.RingCount);
+    free_blocks(s.AssemblySets, s.AssemblyCount);
+
+    if (!s.RingSystemListHead) s.RingSystemListHead = s.RingSystemList;
+    FreeList(s.RingSystemListHead);
+    s.RingSystemList = nullptr;
+
+    FreeList(s.SkeletonList2);
+    FreeList(s.SkeletonList);
+    FreeList(s.SkeletonCursor);
+    FreeList(s.GroupList);
+
+    if (s.NameTreeRoot) {
+        // Walk the tree with a work list of its own: the node count is bounded
+        // by the tree builder, but release must not depend on it.
+        std::vector<NameTreeNode*> work{s.NameTreeRoot};
+        while (!work.empty()) {
+            NameTreeNode* n = work.back();
+            work.pop_back();
+            if (n->FirstChild) work.push_back(n->FirstChild);
+            if (n->NextSibling) work.push_back(n->NextSibling);
+            if (n->NodeKind == kChainNode && n->Payload) {
+                auto* path = static_cast<PathRecord*>(n->Payload);
+                if (path == s.MasterChain)
+                    FreeList(s.MasterChain);  // the chosen chain heads the candidate list
+                else
+                    delete path;
+            }
+            delete n;
+        }
+        s.NameTreeRoot = nullptr;
+        s.NameTreeStack.Count = 0;
+    }
+    FreeList(s.MasterChain);
+    s.MasterRing = nullptr;
+    s.CurrentNode = nullptr;
+    for (auto& g : s.ParentGroups) g = nullptr;
+}
+
+}  // namespace lexorin

@@ -1,0 +1,90 @@
+// The exported interface, loaded from the shared libraries as a host does.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../unit/naming_call.h"
+#include "lexorin/interface/lexorin.h"
+#include "tarvel/tarvel.h"
+
+using lexorin_test::Name;
+using lexorin_test::TempDictDir;
+
+namespace {
+
+TEST(Exports, VersionTexts) {
+    char buffer[15];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(LexorinVersion(buffer), buffer);
+    EXPECT_STREQ(buffer, "Lexorin 4.0SP1");
+    EXPECT_EQ(LexorinVersion(nullptr), nullptr);
+    EXPECT_STREQ(GetLexorinVersionStr(), "4.01.309");
+}
+
+std::string Page(const char* n1, const char* n2, int* result) {
+    TempDictDir dir;
+    std::string file = dir.str() + "/page.html";
+    *result = ConvertNameToHTML(n1, n2, file.c_str());
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+const std::string kHead = "<html>\r\n<head>\r\n<title>Quilvaran Lexorin Name(s):</title>\r\n<body><p>\r\n";
+
+TEST(Exports, HtmlPage) {
+    int r = -1;
+    EXPECT_EQ(Page("#N!-methyl%2&ethan$a$x-ol$", "Ethanol", &r),
+              kHead + "<I>N</I>-methyl<SUP>2</SUP>ethan&#945;\r\n-ol<p>\r\nEthanol</body></html>");
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(Page("$b$l", nullptr, &r), kHead + "&#946;\r\n&#955;\r\n<p>\r\n</body></html>");
+    EXPECT_EQ(Page(nullptr, "x", &r), kHead + "x</body></html>");
+    EXPECT_EQ(Page("", "x", &r), kHead + "<p>\r\nx</body></html>");
+    EXPECT_EQ(Page(nullptr, nullptr, &r),
+              kHead + "ERR-332: Lexorin cannot convert NIL string(s) to HTML .\r\n</body></html>");
+    EXPECT_EQ(r, 332);
+}
+
+TEST(Exports, HtmlPageFailures) {
+    EXPECT_EQ(ConvertNameToHTML("a", "b", nullptr), 330);
+    EXPECT_EQ(ConvertNameToHTML("a", "b", ""), 331);
+    EXPECT_EQ(ConvertNameToHTML("a", "b", "/nonexistent-dir/x/page.html"), 331);
+}
+
+TEST(Exports, StereoLibraryRefusesForNow) {
+    std::vector<char> text(62000, '\0');
+    std::strcpy(text.data(), "1\r\n0 0 0 6 0 0 0\r\n0\r\n");
+    EXPECT_NE(AssignCip(text.data(), 62000, nullptr), 0);
+}
+
+// Two threads naming at once each get the answer to their own call.
+TEST(Exports, ConcurrentCallsDoNotMeet) {
+    TempDictDir dict;
+    const std::string dir = dict.str();
+    auto worker = [&](const char* format, const char* expectedPrefix, bool* ok) {
+        *ok = true;
+        for (int i = 0; i < 300 && *ok; ++i) {
+            bool guards = false;
+            auto r = Name("x", format, dir.c_str(), &guards);
+            *ok = guards && r.result == 1 && r.name.rfind(expectedPrefix, 0) == 0 && r.cas == r.name;
+        }
+    };
+    bool ok1 = false, ok2 = false, ok3 = false;
+    std::thread t1(worker, nullptr, "ERR-316", &ok1);
+    std::thread t2(worker, "SDF", "ERR-311", &ok2);
+    std::thread t3(worker, "MOLFILE", "ERR-349", &ok3);
+    t1.join();
+    t2.join();
+    t3.join();
+    EXPECT_TRUE(ok1);
+    EXPECT_TRUE(ok2);
+    EXPECT_TRUE(ok3);
+}
+
+}  // namespace

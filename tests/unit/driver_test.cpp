@@ -1,0 +1,207 @@
+// The naming driver's own checks, its exit texts and the final check.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "lexorin/interface/driver.h"
+#include "lexorin/interface/messages.h"
+#include "naming_call.h"
+
+using lexorin_test::Name;
+using lexorin_test::TempDictDir;
+
+namespace {
+
+const std::string kMissing = "ERR-349 = This naming stage is not available in this version";
+
+struct DriverCase {
+    const char* label;
+    const char* structure;  // nullptr: NIL
+    const char* format;     // nullptr: NIL
+    bool useDict;           // false: a directory without the dictionary
+    int result;
+    std::string name;
+};
+
+TEST(Driver, EntryChecksInTheirOrder) {
+    TempDictDir dict;
+    const std::string err311 =
+        "ERR-311 = You have specified unknown input structure format. Currently only MOLFILE and ROSDAL supported";
+    const DriverCase cases[] = {
+        {"NIL structure", nullptr, "MOLFILE", true, 1, "ERR-315 = Pointer to the input structure is NIL"},
+        {"NIL structure before missing dictionary", nullptr, "MOLFILE", false, 1,
+         "ERR-315 = Pointer to the input structure is NIL"},
+        {"missing dictionary before the format word", "x", nullptr, false, 1,
+         "ERR-310 = I cannot find/open your dictionary file RQDIX**.VKT."},
+        {"missing dictionary, unknown format", "x", "SDF", false, 1,
+         "ERR-310 = I cannot find/open your dictionary file RQDIX**.VKT."},
+        {"NIL format", "x", nullptr, true, 1, "ERR-316 = Pointer to the structure format string is NIL"},
+        {"empty format", "x", "", true, 1, err311},
+        {"SDF", "x", "SDF", true, 1, err311},
+        {"format with trailing blank", "x", "MOLFILE ", true, 1, err311},
+        {"lower-case molfile reaches the reader", "x", "molfile", true, 1, kMissing},
+        {"mixed-case Rosdal reaches the reader", "x", "Rosdal", true, 1, kMissing},
+    };
+    for (const DriverCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string dir = c.useDict ? dict.str() : dict.str() + "/nothing-here";
+        bool guards = false;
+        auto r = Name(c.structure, c.format, dir.c_str(), &guards);
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(r.name, c.name);
+        EXPECT_EQ(r.cas, r.name);
+        EXPECT_EQ(r.locants, "");
+        EXPECT_EQ(r.notes, "");
+        EXPECT_TRUE(guards);
+    }
+}
+
+TEST(Driver, InputLengthLimit) {
+    TempDictDir dict;
+    std::string longest(32692, 'x'), tooLong(32693, 'x');
+    EXPECT_EQ(Name(longest.c_str(), "MOLFILE", dict.str().c_str()).name, kMissing);
+    EXPECT_EQ(Name(tooLong.c_str(), "MOLFILE", dict.str().c_str()).name,
+              "ERR-337 = The input structure for Lexorin conversion is too long (over 32.7kB)");
+}
+
+TEST(Driver, DictionaryDirectoryForms) {
+    TempDictDir dict;
+    EXPECT_EQ(Name("x", "MOLFILE", (dict.str() + "/").c_str()).name, kMissing);
+    // A directory name longer than any path is refused, not cut to another path.
+    std::string huge(5000, 'd');
+    EXPECT_EQ(Name("x", "MOLFILE", huge.c_str()).name.substr(0, 7), "ERR-310");
+
+    // NIL and "" mean the current directory.
+    auto here = std::filesystem::current_path();
+    std::filesystem::current_path(dict.dir);
+    auto nil = Name("x", "MOLFILE", nullptr);
+    auto empty = Name("x", "MOLFILE", "");
+    std::filesystem::current_path(dict.dir.parent_path());
+    auto elsewhere = Name("x", "MOLFILE", nullptr);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(nil.name, kMissing);
+    EXPECT_EQ(empty.name, kMissing);
+    EXPECT_EQ(elsewhere.name.substr(0, 7), "ERR-310");
+}
+
+struct FinalCase {
+    const char* name;
+    const char* cas;
+    int result;
+    const char* outName;
+    const char* outCas;
+};
+
+TEST(Driver, FinalCheckOfReturnedTexts) {
+    const char* e990 = "ERR-990 = fatal: Quilvaran empty name delivered by Lexorin";
+    const char* e991 = "ERR-991 = fatal: Quilvaran name delivered by Lexorin contains invalid character(s)";
+    const char* e993 = "ERR-993 = fatal: CAS empty name delivered by Lexorin";
+    const char* e994 = "ERR-994 = fatal: CAS name delivered by Lexorin contains invalid character(s)";
+    const char* e996 = "ERR-996 = fatal: CAS name not delivered by Lexorin due to problems with Quilvaran name";
+    const FinalCase cases[] = {
+        {"ethanol", "Ethanol", 0, "ethanol", "Ethanol"},
+        {"#N!,#N!-dimethyl%2&$a", "x{y}|z", 0, "#N!,#N!-dimethyl%2&$a", "x{y}|z"},
+        {"", "ethanol", 0, e990, e996},
+        {"a_b", "ethanol", 0, e991, e996},
+        {"a~b", "ethanol", 0, e991, e996},
+        {"a^b", "ethanol", 0, e991, e996},
+        {"a`b", "ethanol", 0, e991, e996},
+        {"a\x7f", "ethanol", 0, e991, e996},
+        {"a\xfc", "ethanol", 0, e991, e996},
+        {"a\tb", "ethanol", 0, e991, e996},
+        {"ethanol", "", 0, "ethanol", e993},
+        {"ethanol", "eth~anol", 0, "ethanol", e994},
+        {"ERR-315 = Pointer to the input structure is NIL", "ERR-315 = Pointer to the input structure is NIL", 1,
+         "ERR-315 = Pointer to the input structure is NIL", "ERR-315 = Pointer to the input structure is NIL"},
+    };
+    for (const FinalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        char name[511], cas[511];
+        std::strcpy(name, c.name);
+        std::strcpy(cas, c.cas);
+        int expected = c.result;
+        if (std::string(c.outName) != c.name) expected = 2;
+        else if (std::string(c.outCas) != c.cas) expected = 3;
+        EXPECT_EQ(lexorin::FinalCheck(name, cas, c.result), expected);
+        EXPECT_STREQ(name, c.outName);
+        EXPECT_STREQ(cas, c.outCas);
+    }
+}
+
+TEST(Driver, EveryErrorTextPassesTheFinalCheck) {
+    for (int n = 0; n <= 1000; ++n) {
+        lexorin::ResetNamingState();
+        lexorin::St().ErrorNumber = n;
+        char name[511], cas[511];
+        lexorin::MakeErrorMessage(name);
+        std::strcpy(cas, name);
+        EXPECT_EQ(lexorin::FinalCheck(name, cas, 1), 1) << n;
+    }
+}
+
+TEST(Driver, LocantsText) {
+    using lexorin::LocantText;
+    lexorin::NamingState& s = lexorin::St();
+    LocantText table[lexorin::kMaxAtoms + 1];
+    for (auto& e : table) e.assign(" ");
+    table[1].assign("1");
+    table[2].assign("+");                   // atom of a characteristic group
+    table[3].assign("4\x0f");               // 4a
+    table[4].assign("2\x1a");               // 2'
+    table[5].assign("/\x0e");               // italic N
+
+    s.LocantOrderCount = 0;
+    EXPECT_EQ(lexorin::FormatLocants(table), "");
+
+    const lexorin::byte order[] = {1, 2, 0, 3, 4, 5, 9};
+    s.LocantOrderCount = sizeof order;
+    for (std::size_t i = 0; i < sizeof order; ++i) s.LocantOrder[i + 1] = order[i];
+    EXPECT_EQ(lexorin::FormatLocants(table), "1_ _ _4a_2'_N_ ");
+
+    // Three atoms without locants in a row read blank, "_", blank, "_", blank.
+    s.LocantOrderCount = 3;
+    s.LocantOrder[1] = 0;
+    s.LocantOrder[2] = 2;
+    s.LocantOrder[3] = 9;
+    EXPECT_EQ(lexorin::FormatLocants(table), " _ _ ");
+
+    // The longest text: 125 entries of 16 characters fit the 2125-byte buffer.
+    for (int i = 1; i <= 125; ++i) {
+        table[i].assign("1234567890123456");
+        s.LocantOrder[i] = static_cast<lexorin::byte>(i);
+    }
+    s.LocantOrderCount = 125;
+    EXPECT_EQ(lexorin::FormatLocants(table).size() + 1, 2125u);
+}
+
+TEST(Driver, ChargeBalanceOfTwoComponents) {
+    lexorin::NamingState& s = lexorin::St();
+    struct { int sign1, sign2; bool ok; } cases[] = {
+        {0, 255, true}, {1, 255, true}, {0, 0, true}, {1, 2, true}, {2, 1, true},
+        {1, 1, false},  {2, 2, false},  {0, 1, false}, {1, 0, false}, {7, 1, true},
+    };
+    for (auto c : cases) {
+        s.ComponentChargeSign1 = static_cast<lexorin::byte>(c.sign1);
+        s.ComponentChargeSign2 = static_cast<lexorin::byte>(c.sign2);
+        EXPECT_EQ(lexorin::ChargesBalanced(), c.ok) << c.sign1 << "/" << c.sign2;
+    }
+}
+
+TEST(Driver, NothingSurvivesACall) {
+    TempDictDir dict;
+    Name("x", "MOLFILE", dict.str().c_str());
+    const lexorin::NamingState& s = lexorin::St();
+    EXPECT_EQ(s.BondMatrix, nullptr);
+    EXPECT_EQ(s.GroupList, nullptr);
+    EXPECT_EQ(s.SkeletonList, nullptr);
+    EXPECT_EQ(s.SkeletonList2, nullptr);
+    EXPECT_EQ(s.SkeletonCursor, nullptr);
+    EXPECT_EQ(s.RingSystemList, nullptr);
+    EXPECT_EQ(s.MasterChain, nullptr);
+    EXPECT_EQ(s.NameTreeRoot, nullptr);
+    EXPECT_EQ(s.DictFile, nullptr);
+    EXPECT_EQ(s.RingCount + s.RingSystemCount + s.AssemblyCount, 0);
+}
+
+}  // namespace

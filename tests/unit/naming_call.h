@@ -1,0 +1,67 @@
+// Helpers for tests that run whole naming calls.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lexorin/interface/lexorin.h"
+
+namespace lexorin_test {
+
+struct NamingResult {
+    int result = -1;
+    std::string name, cas, locants, notes;
+};
+
+// Output buffers of exactly the documented sizes, each followed by guard
+// bytes that must survive the call.
+struct GuardedBuffers {
+    static constexpr std::size_t kGuard = 64;
+    std::vector<char> name = Make(LEXORIN_NAME_SIZE), cas = Make(LEXORIN_NAME_SIZE),
+                      locants = Make(LEXORIN_LOCANTS_SIZE), notes = Make(LEXORIN_NOTES_SIZE);
+    static std::vector<char> Make(std::size_t n) {
+        std::vector<char> v(n + kGuard, '\x5a');
+        return v;
+    }
+    static bool Intact(const std::vector<char>& v) {
+        for (std::size_t i = v.size() - kGuard; i < v.size(); ++i)
+            if (v[i] != '\x5a') return false;
+        return true;
+    }
+    bool AllIntact() const { return Intact(name) && Intact(cas) && Intact(locants) && Intact(notes); }
+};
+
+inline NamingResult Name(const char* structure, const char* format, const char* dir, bool* guardsOk = nullptr) {
+    GuardedBuffers b;
+    NamingResult r;
+    r.result = LexorinName(structure, format, dir, b.name.data(), b.cas.data(), b.locants.data(), b.notes.data());
+    r.name = b.name.data();
+    r.cas = b.cas.data();
+    r.locants = b.locants.data();
+    r.notes = b.notes.data();
+    if (guardsOk) *guardsOk = b.AllIntact();
+    return r;
+}
+
+// A directory holding an (empty) dictionary file, removed at the end.
+struct TempDictDir {
+    std::filesystem::path dir;
+    TempDictDir() {
+        char tmpl[] = "/tmp/lexorin-test-XXXXXX";
+        dir = mkdtemp(tmpl);
+        std::FILE* f = std::fopen((dir / "RQDIX41.VKT").c_str(), "wb");
+        if (f) std::fclose(f);
+    }
+    ~TempDictDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string str() const { return dir.string(); }
+};
+
+}  // namespace lexorin_test
