@@ -205,3 +205,24 @@ TEST(Driver, NothingSurvivesACall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Driver, LocantCodesBecomePlainText) {
+    struct { const char* codes; const char* text; } cases[] = {
+        {"12\x0e", "12"},           {"4\x0f", "4a"},          {"8\x18", "8j"},       {"1\x19", "1k"},
+        {"3\x1a", "3'"},            {"3\x1b\x1c\x1d\x1e", "3'a'b'c'd"},                {"/\x0e", "N"},
+        {">", "N"},                 {"?", "N"},               {"=", "O"},            {"@", "C"},
+        {"^", "S"},                 {"`", "Si"},              {"~", "H"},            {"\xb1", "O-O"},
+        {"\xb2\xb3\xb4", "SeTeP"},  {"\xe2\xe3", "NNOONN"},   {"2+*", "2+*"},
+        {"\xe2\xe3\xe2\xe3\xe2\xe3", "NNOONNNNOONNNNOO"},  // cut at 16 characters
+    };
+    for (const auto& c : cases) {
+        lexorin::LocantText t;
+        t.assign(c.codes);
+        lexorin::LocantCodesToText(t);
+        EXPECT_EQ(t, c.text) << c.text;
+    }
+}
+
+}  // namespace
