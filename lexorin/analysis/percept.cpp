@@ -1,8 +1,497 @@
-// Stand-in: this stage is not part of this version yet.
+// Module PERCEPT: ring perception.
+//
+// The atoms are relabelled breadth first; every bond to a smaller label other
+// than the tree bond to the parent closes a ring.  For each closure bond the
+// search lists every ring through it that can be walked with descending steps
+// (or ascending along another closure bond), and four passes then choose one
+// ring per closure bond: composite rings go, equal choices are separated, and
+// among rings of equal size the one with the lowest labels wins.
+#include "lexorin/analysis/percept.h"
+
+#include <algorithm>
+#include <memory>
+
 #include "lexorin/interface/stages.h"
 
 namespace lexorin {
 
-bool PerceiveRings() { return StageMissing(); }
+namespace {
+
+constexpr int kErrRingAnalysis = 216;
+constexpr int kErrRingSystemSize = 224;
+constexpr int kErrValency = 263;
+constexpr int kErrTooManyRings = 344;
+
+struct NeighbourList {
+    byte count = 0;
+    byte neighbour[kMaxNeighbours + 1] = {};  // [1..11]
+    byte bond[kMaxNeighbours + 1] = {};       // the bond cell, carried along
+};
+
+struct RingSearchGraph {
+    int n = 0;
+    NeighbourList list[kMaxAtoms + 1];  // by label
+    byte atomOf[kMaxAtoms + 1] = {};
+    AtomSet roots;
+};
+
+struct RingCandidate {
+    AtomSet atoms;  // labels until the last pass, then atom numbers
+    byte size = 0;
+    byte climb = 0;
+};
+
+using CandidateList = std::vector<RingCandidate>;  // [0] is the head
+
+// Set order: a precedes b when the smallest label in exactly one of them is in a.
+bool Precedes(const AtomSet& a, const AtomSet& b) {
+    AtomSet diff = (a - b) | (b - a);
+    int m = diff.next(-1);
+    return m >= 0 && a.has(static_cast<unsigned>(m));
+}
+
+// Appends b with its cell value to a's list; false when the list is full.
+bool AddNeighbour(NeighbourList& l, byte b, byte cell) {
+    if (l.count >= kMaxNeighbours) return false;
+    ++l.count;
+    l.neighbour[l.count] = b;
+    l.bond[l.count] = cell;
+    return true;
+}
+
+bool HasNeighbour(const NeighbourList& l, byte b) {
+    for (int k = 1; k <= l.count; ++k)
+        if (l.neighbour[k] == b) return true;
+    return false;
+}
+
+// Neighbour lists by atom number: higher neighbours first, then lower ones.
+bool BuildNeighbourLists(int n, NeighbourList* byAtom) {
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b) {
+            byte cell = Bond(a, b);
+            if (cell != 0 && !AddNeighbour(byAtom[a], static_cast<byte>(b), cell)) return false;
+        }
+    // SymmetriseAdjacency
+    for (int a = 1; a <= n; ++a) {
+        const NeighbourList& la = byAtom[a];
+        for (int k = 1; k <= la.count; ++k) {
+            byte b = la.neighbour[k];
+            if (b <= a) continue;  // only the higher neighbours were listed so far
+            if (!HasNeighbour(byAtom[b], static_cast<byte>(a)) &&
+                !AddNeighbour(byAtom[b], static_cast<byte>(a), la.bond[k]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Breadth-first labels; the lists move to their labels, neighbours rewritten.
+void RelabelAtomsBreadthFirst(int n, const NeighbourList* byAtom, RingSearchGraph& g) {
+    g.n = n;
+    byte labelOf[kMaxAtoms + 1] = {};
+    int next = 0;
+    int expand = 1;
+    for (;;) {
+        if (expand > next) {
+            int root = 0;
+            for (int a = 1; a <= n; ++a)
+                if (labelOf[a] == 0) { root = a; break; }
+            if (root == 0) break;
+            labelOf[root] = static_cast<byte>(++next);
+            g.atomOf[next] = static_cast<byte>(root);
+            g.roots.add(static_cast<unsigned>(next));
+        }
+        int atom = g.atomOf[expand];
+        // Unlabelled neighbours in ascending atom number, not in list order.
+        for (int b = 1; b <= n; ++b)
+            if (labelOf[b] == 0 && HasNeighbour(byAtom[atom], static_cast<byte>(b))) {
+                labelOf[b] = static_cast<byte>(++next);
+                g.atomOf[next] = static_cast<byte>(b);
+            }
+        ++expand;
+    }
+    for (int l = 1; l <= n; ++l) {
+        g.list[l] = byAtom[g.atomOf[l]];
+        for (int k = 1; k <= g.list[l].count; ++k) g.list[l].neighbour[k] = labelOf[g.list[l].neighbour[k]];
+    }
+}
+
+struct ClosureBond {
+    byte j = 0;  // lower label
+    byte i = 0;  // upper label
+};
+
+std::vector<ClosureBond> ListRingClosureBonds(const RingSearchGraph& g) {
+    std::vector<ClosureBond> bonds;
+    for (int i = 3; i <= g.n; ++i) {
+        std::vector<byte> lower;
+        const NeighbourList& l = g.list[i];
+        for (int k = 1; k <= l.count && k <= kMaxNeighbours; ++k)
+            if (l.neighbour[k] < i) lower.push_back(l.neighbour[k]);
+        if (lower.size() < 2) continue;
+        std::sort(lower.begin(), lower.end());
+        for (std::size_t k = 1; k < lower.size(); ++k) bonds.push_back({lower[k], static_cast<byte>(i)});
+    }
+    return bonds;
+}
+
+// The exhaustive search of the rings through one closure bond.
+class CandidateSearch {
+public:
+    CandidateSearch(const RingSearchGraph& g, const std::vector<ClosureBond>& bonds, int& created, long& steps)
+        : g_(g), created_(created), steps_(steps) {
+        for (const ClosureBond& b : bonds) up_[b.j].add(b.i);
+    }
+
+    // Candidates of (j, i), sorted; false when the search failed.
+    bool Run(const ClosureBond& bond, CandidateList& out) {
+        j_ = bond.j;
+        i_ = bond.i;
+        out_ = &out;
+        pathLength_ = 0;
+        onPath_.clear();
+        PathSearch(j_, 0);
+        return !failed_;
+    }
+
+private:
+    bool Allowed(int a, int x) const { return x < a || up_[a].has(static_cast<unsigned>(x)); }
+
+    bool Step() {
+        if (failed_ || St().AbortFlag) { failed_ = true; return false; }
+        if (++steps_ > kMaxRingSearchSteps) { failed_ = true; return false; }
+        return true;
+    }
+
+    void PathSearch(int a, byte flag) {
+        if (!Step()) return;
+        path_[pathLength_++] = static_cast<byte>(a);
+        onPath_.add(static_cast<unsigned>(a));
+        const bool root = g_.roots.has(static_cast<unsigned>(a));
+        const NeighbourList& l = g_.list[a];
+        for (int k = 1; k <= l.count && !failed_; ++k) {
+            int x = l.neighbour[k];
+            if (!Allowed(a, x) || x == i_) continue;
+            if (x > a) flag = 1;
+            // Beyond its root a path can never reach a root again (the
+            // component has one and it is on the path): only the flag counts.
+            if (!root && !onPath_.has(static_cast<unsigned>(x))) PathSearch(x, flag);
+        }
+        if (root && !failed_) Walk(i_, AtomSet{}, flag);
+        --pathLength_;
+        onPath_.remove(static_cast<unsigned>(a));
+    }
+
+    void Walk(int a, AtomSet visited, byte flag) {
+        if (!Step()) return;
+        visited.add(static_cast<unsigned>(a));
+        if (onPath_.has(static_cast<unsigned>(a))) {
+            AtomSet ring = visited;
+            for (int p = 0; p < pathLength_; ++p) {
+                ring.add(path_[p]);
+                if (path_[p] == a) break;
+            }
+            Found(ring, flag);
+            return;
+        }
+        const NeighbourList& l = g_.list[a];
+        for (int k = 1; k <= l.count && !failed_; ++k) {
+            int x = l.neighbour[k];
+            if (!Allowed(a, x) || x == j_ || visited.has(static_cast<unsigned>(x))) continue;
+            if (x > a) flag = 1;
+            Walk(x, visited, flag);
+        }
+    }
+
+    void Found(const AtomSet& ring, byte flag) {
+        for (const RingCandidate& c : *out_)
+            if (c.atoms == ring) return;
+        if (++created_ > kMaxRingCandidates) {
+            failed_ = true;
+            return;
+        }
+        RingCandidate c{ring, static_cast<byte>(ring.count()), flag};
+        auto at = std::find_if(out_->begin(), out_->end(), [&](const RingCandidate& o) {
+            return o.size > c.size || (o.size == c.size && o.climb > c.climb);
+        });
+        out_->insert(at, c);
+    }
+
+    const RingSearchGraph& g_;
+    int& created_;
+    long& steps_;
+    AtomSet up_[kMaxAtoms + 1];  // up_[j]: upper labels of the closure bonds at j
+    int j_ = 0, i_ = 0;
+    byte path_[kMaxAtoms + 1] = {};
+    int pathLength_ = 0;
+    AtomSet onPath_;
+    CandidateList* out_ = nullptr;
+    bool failed_ = false;
+};
+
+// Removes every alternative that is the union of smaller candidates.
+void DropCompositeAlternatives(std::vector<CandidateList>& lists) {
+    for (CandidateList& list : lists) {
+        for (std::size_t r = 1; r < list.size();) {
+            const AtomSet target = list[r].atoms;
+            AtomSet all;
+            bool composite = false;
+            for (const CandidateList& other : lists) {
+                for (const RingCandidate& c : other)
+                    if (c.atoms.subset_of(target) && !(c.atoms == target)) {
+                        all |= c.atoms;
+                        if (all == target) { composite = true; break; }
+                    }
+                if (composite) break;
+            }
+            if (composite) list.erase(list.begin() + static_cast<std::ptrdiff_t>(r));
+            else ++r;
+        }
+    }
+}
+
+// Makes the heads distinct; false when two equal heads have no alternative.
+bool SeparateEqualHeads(std::vector<CandidateList>& lists) {
+    const std::size_t m = lists.size();
+    for (;;) {
+        bool advanced = false;
+        for (std::size_t g = 0; g < m && !advanced; ++g)
+            for (std::size_t h = g + 1; h < m && !advanced; ++h) {
+                if (!(lists[g][0].atoms == lists[h][0].atoms)) continue;
+                const bool altG = lists[g].size() > 1, altH = lists[h].size() > 1;
+                if (!altG && !altH) return false;
+                std::size_t move;
+                if (altG != altH) {
+                    move = altG ? g : h;
+                } else {
+                    const RingCandidate& a = lists[g][1];
+                    const RingCandidate& b = lists[h][1];
+                    if (a.size != b.size) move = a.size < b.size ? g : h;
+                    else move = Precedes(a.atoms, b.atoms) ? g : h;
+                }
+                lists[move].erase(lists[move].begin());
+                advanced = true;
+            }
+        if (!advanced) return true;
+    }
+}
+
+// Among the alternatives of the head's size the lowest labels win.  An
+// alternative that is already another closure bond's ring is passed over, so
+// that this pass cannot undo the separation of equal heads.
+void PreferLowestLabels(std::vector<CandidateList>& lists) {
+    for (std::size_t c = 0; c < lists.size(); ++c) {
+        CandidateList& list = lists[c];
+        for (std::size_t k = 1; k < list.size() && list[k].size == list[0].size; ++k) {
+            if (!Precedes(list[k].atoms, list[0].atoms)) continue;
+            bool taken = false;
+            for (std::size_t o = 0; o < lists.size() && !taken; ++o)
+                taken = o != c && lists[o][0].atoms == list[k].atoms;
+            if (taken) continue;
+            list[0].atoms = list[k].atoms;
+            list[0].climb = list[k].climb;
+        }
+    }
+}
+
+// Chooses one ring per closure bond; empty when there is none or on failure.
+std::vector<FoundRing> FindRings(const RingSearchGraph& g, int& created, long& steps) {
+    std::vector<FoundRing> rings;
+    std::vector<ClosureBond> bonds = ListRingClosureBonds(g);
+    if (bonds.empty()) return rings;
+
+    std::vector<CandidateList> lists(bonds.size());
+    CandidateSearch search(g, bonds, created, steps);
+    for (std::size_t b = 0; b < bonds.size(); ++b) {
+        // A closure bond without any ring would leave the ring set short.
+        if (!search.Run(bonds[b], lists[b]) || lists[b].empty()) {
+            St().AbortFlag = 1;
+            return rings;
+        }
+    }
+
+    DropCompositeAlternatives(lists);
+    if (!SeparateEqualHeads(lists)) {
+        St().AbortFlag = 1;
+        return rings;
+    }
+    PreferLowestLabels(lists);
+
+    for (const CandidateList& list : lists) {
+        FoundRing r;
+        for (int l = list[0].atoms.next(0); l > 0 && l <= g.n; l = list[0].atoms.next(l)) r.Atoms.add(g.atomOf[l]);
+        r.Size = list[0].size;
+        rings.push_back(r);
+    }
+    return rings;
+}
+
+void ReleaseBlocks(SetBlock64** blocks) {
+    for (int k = 1; k <= kRingSlots; ++k) {
+        delete blocks[k];
+        blocks[k] = nullptr;
+    }
+}
+
+bool HeteroKeyPosition(byte element, int& position) {
+    const NamingState& s = St();
+    for (int h = 5; h <= 19; ++h)
+        if (s.HeteroOrder[h] == element) { position = h; return true; }
+    return false;
+}
+
+// The two valence corrections; false after error 263.
+bool CorrectValences() {
+    NamingState& s = St();
+    bool ok = true;
+    const int n = std::min<int>(s.AtomCount, kMaxAtoms);
+    for (int a = 1; a <= n; ++a) {
+        byte e = s.AtomElement[a];
+        bool inRing = s.RingAtomSet.has(static_cast<unsigned>(a));
+        if (e == 7 && inRing && s.AtomValence[a] == 0) {
+            int sum = 0;
+            for (int b = 1; b <= n; ++b) {
+                byte cell = Bond(a, b);
+                if (cell == 1) sum += 1;
+                else if (cell == 3) sum += 3;
+                else if (cell == 2 && s.AtomElement[b] != 8) sum += 2;
+            }
+            if (sum == 5) {
+                Fail(kErrValency);
+                ok = false;
+            }
+        } else if ((e == 16 || e == 34 || e == 52) && !inRing && s.AtomValence[a] == 6) {
+            s.AtomValence[a] = 0;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+std::vector<FoundRing> BuildAdjacencyAndFindRings(int atomCount) {
+    int created = 0;
+    long steps = 0;
+    if (atomCount < 3) return {};
+    if (atomCount > kMaxAtoms) atomCount = kMaxAtoms;
+    std::vector<NeighbourList> byAtom(kMaxAtoms + 1);
+    if (!BuildNeighbourLists(atomCount, byAtom.data())) {
+        // More than 11 neighbours on one atom: the rings cannot be searched.
+        St().AbortFlag = 1;
+        return {};
+    }
+    auto g = std::make_unique<RingSearchGraph>();
+    RelabelAtomsBreadthFirst(atomCount, byAtom.data(), *g);
+    return FindRings(*g, created, steps);
+}
+
+bool SetsShareAtom(const AtomSet& a, const AtomSet& b) {
+    AtomSet both = a & b;
+    for (int m = both.next(0); m > 0; m = both.next(m))
+        if (m <= St().AtomCount) return true;
+    return false;
+}
+
+void MergeRingSystems(SetBlock64** systems, byte& count) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (int i = 1; i <= count - 1; ++i)
+            for (int j = i + 1; j <= count; ++j) {
+                if (!SetsShareAtom(systems[i]->First, systems[j]->First)) continue;
+                systems[i]->First |= systems[j]->First;
+                delete systems[j];
+                // The last slot moves into the gap and is left empty, so no
+                // slot beyond the count keeps a released block.
+                systems[j] = j == count ? nullptr : systems[count];
+                systems[count] = nullptr;
+                --count;
+                merged = true;
+            }
+    }
+}
+
+void CountRingSystemComposition(RingSystemRec& record, const AtomSet& atoms) {
+    for (int k = 1; k < kDictKeyLength; ++k) record.Key[k] = 0;
+    const NamingState& s = St();
+    int total = 0;
+    for (int a = atoms.next(0); a > 0 && a <= kMaxAtoms; a = atoms.next(a)) {
+        ++total;
+        byte e = s.AtomElement[a];
+        int position = 0;
+        if (e == 6) ++record.Key[2];
+        else if (HeteroKeyPosition(e, position)) ++record.Key[position - 2];
+    }
+    record.Key[1] = static_cast<byte>(total);
+}
+
+void AppendRingSystemRecord(RingSystemRec*& list, const RingSystemRec& record) {
+    auto* copy = new RingSystemRec(record);
+    copy->next = nullptr;
+    if (!list) { list = copy; return; }
+    RingSystemRec* last = list;
+    while (last->next) last = last->next;
+    last->next = copy;
+}
+
+bool PerceiveRings() {
+    NamingState& s = St();
+    // Outputs of an earlier call that were not released yet are rebuilt.
+    ReleaseBlocks(s.RingSets);
+    ReleaseBlocks(s.RingSystemSets);
+    if (!s.RingSystemListHead) s.RingSystemListHead = s.RingSystemList;
+    FreeList(s.RingSystemListHead);
+    s.RingSystemList = nullptr;
+    s.RingSystemCount = 0;
+    s.RingCount = 0;
+    s.RingAtomSet.clear();
+
+    std::vector<FoundRing> rings = BuildAdjacencyAndFindRings(s.AtomCount);
+    if (s.AbortFlag) {
+        Fail(kErrRingAnalysis);
+        return false;
+    }
+
+    int k = 0;
+    for (const FoundRing& r : rings) {
+        ++k;
+        if (k > kMaxRings) {
+            Fail(kErrTooManyRings);
+            s.RingCount = kMaxRings;
+            s.RingSystemCount = kMaxRings;
+            return true;  // only AbortFlag tells the failure, as for the caller of a stage
+        }
+        s.RingSets[k] = NewZeroBlock64();
+        s.RingSets[k]->First = r.Atoms;
+        s.RingAtomSet |= r.Atoms;
+        s.RingSystemSets[k] = NewZeroBlock64();
+        s.RingSystemSets[k]->First = r.Atoms;
+    }
+    s.RingCount = static_cast<byte>(k);
+    s.RingSystemCount = static_cast<byte>(k);
+    MergeRingSystems(s.RingSystemSets, s.RingSystemCount);
+
+    for (int sys = 1; sys <= s.RingSystemCount; ++sys) {
+        SetBlock64& block = *s.RingSystemSets[sys];
+        block.Second.clear();
+        RingSystemRec rec;
+        CountRingSystemComposition(rec, block.First);
+        if (rec.AtomCount() > kMaxRingAtoms) {
+            Fail(kErrRingSystemSize);
+            return false;
+        }
+        rec.SystemNumber = static_cast<byte>(sys);
+        for (int r = 1; r <= s.RingCount; ++r)
+            if (s.RingSets[r]->First.subset_of(block.First)) {
+                block.Second.add(static_cast<unsigned>(r));
+                ++rec.Key[0];
+            }
+        AppendRingSystemRecord(s.RingSystemList, rec);
+    }
+
+    if (!s.RingAtomSet.empty()) return CorrectValences();
+    return true;
+}
 
 }  // namespace lexorin

@@ -1,0 +1,357 @@
+// Ring perception: rings, ring systems, keys, limits and valence corrections.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lexorin/analysis/percept.h"
+#include "lexorin/interface/stages.h"
+#include "ring_molecules.h"
+
+namespace {
+
+using lexorin::AtomSet;
+using lexorin::St;
+using ringtest::CubeBonds;
+using ringtest::Load;
+using ringtest::RingBonds;
+
+std::vector<AtomSet> Rings() {
+    std::vector<AtomSet> r;
+    for (int k = 1; k <= St().RingCount; ++k) r.push_back(St().RingSets[k]->First);
+    return r;
+}
+
+std::vector<int> Sizes() {
+    std::vector<int> r;
+    for (const AtomSet& s : Rings()) r.push_back(s.count());
+    return r;
+}
+
+std::vector<lexorin::RingSystemRec> Systems() {
+    std::vector<lexorin::RingSystemRec> r;
+    for (auto* p = St().RingSystemList; p; p = p->next) r.push_back(*p);
+    return r;
+}
+
+bool AllDistinct(const std::vector<AtomSet>& rings) {
+    for (std::size_t a = 0; a < rings.size(); ++a)
+        for (std::size_t b = a + 1; b < rings.size(); ++b)
+            if (rings[a] == rings[b]) return false;
+    return true;
+}
+
+class Percept : public ::testing::Test {
+protected:
+    void TearDown() override { lexorin::FreeNamingData(); }
+};
+
+TEST_F(Percept, NoRingsInSmallOrAcyclicStructures) {
+    Load(2, "1-2");
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().RingCount, 0);
+    EXPECT_EQ(St().RingSystemCount, 0);
+    EXPECT_EQ(St().RingSystemList, nullptr);
+
+    // An acyclic sulfone sulfur keeps its valence code without rings.
+    Load(4, "1-2 2-3 3-4", {{2, 16}});
+    St().AtomValence[2] = 6;
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().RingCount, 0);
+    EXPECT_TRUE(St().RingAtomSet.empty());
+    EXPECT_EQ(St().AtomValence[2], 6);
+}
+
+TEST_F(Percept, Benzene) {
+    Load(6, "1=2 2-3 3=4 4-5 5=6 6-1");
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    ASSERT_EQ(St().RingCount, 1);
+    EXPECT_EQ(St().RingSets[1]->First, AtomSet::of({1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(St().RingSets[1]->Second.empty());
+    auto sys = Systems();
+    ASSERT_EQ(sys.size(), 1u);
+    const lexorin::byte key[18] = {1, 6, 6};
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(sys[0].Key[k], key[k]) << k;
+    EXPECT_EQ(sys[0].SystemNumber, 1);
+    EXPECT_EQ(St().RingSystemSets[1]->Second, AtomSet::of({1}));
+}
+
+TEST_F(Percept, NaphthaleneHasTwoSixRingsNotThePeriphery) {
+    Load(10, "1=2 2-3 3=4 4-5 5=6 6-1 5-7 7=8 8-9 9=10 10-6");
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    ASSERT_EQ(St().RingCount, 2);
+    std::set<std::vector<int>> got;
+    for (const AtomSet& r : Rings()) {
+        std::vector<int> m;
+        for (int a = r.next(0); a > 0; a = r.next(a)) m.push_back(a);
+        got.insert(m);
+    }
+    EXPECT_EQ(got, (std::set<std::vector<int>>{{1, 2, 3, 4, 5, 6}, {5, 6, 7, 8, 9, 10}}));
+    auto sys = Systems();
+    ASSERT_EQ(sys.size(), 1u);
+    EXPECT_EQ(sys[0].RingCount(), 2);
+    EXPECT_EQ(sys[0].AtomCount(), 10);
+    EXPECT_EQ(sys[0].CarbonCount(), 10);
+    EXPECT_EQ(St().RingSystemSets[1]->Second, AtomSet::of({1, 2}));
+}
+
+TEST_F(Percept, SpiroRingsFormOneSystem) {
+    // spiro[4.5]decane: atom 1 is the spiro atom.
+    Load(10, "1-2 2-3 3-4 4-5 5-1 1-6 6-7 7-8 8-9 9-10 10-1");
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().RingCount, 2);
+    auto sys = Systems();
+    ASSERT_EQ(sys.size(), 1u);
+    EXPECT_EQ(sys[0].RingCount(), 2);
+    EXPECT_EQ(sys[0].AtomCount(), 10);
+    std::vector<int> v = Sizes();
+    EXPECT_EQ(std::multiset<int>(v.begin(), v.end()), (std::multiset<int>{5, 6}));
+}
+
+TEST_F(Percept, NorbornaneTakesBothFiveRings) {
+    Load(7, "1-2 2-3 3-4 4-5 5-6 6-1 1-7 7-4");
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    ASSERT_EQ(St().RingCount, 2);
+    auto rings = Rings();
+    EXPECT_EQ(rings[0].count(), 5);
+    EXPECT_EQ(rings[1].count(), 5);
+    EXPECT_TRUE(AllDistinct(rings));
+    EXPECT_TRUE(rings[0].has(7) && rings[1].has(7));
+    EXPECT_EQ(Systems().size(), 1u);
+}
+
+TEST_F(Percept, BiphenylGivesTwoSystemsInRingOrder) {
+    Load(12, "1=2 2-3 3=4 4-5 5=6 6-1 7=8 8-9 9=10 10-11 11=12 12-7 1-7");
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    ASSERT_EQ(St().RingCount, 2);
+    auto sys = Systems();
+    ASSERT_EQ(sys.size(), 2u);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(sys[s].RingCount(), 1);
+        EXPECT_EQ(sys[s].SystemNumber, s + 1);
+        EXPECT_EQ(St().RingSystemSets[s + 1]->First, St().RingSets[s + 1]->First);
+        EXPECT_EQ(St().RingSystemSets[s + 1]->Second, AtomSet::of({static_cast<unsigned>(s + 1)}));
+    }
+}
+
+TEST_F(Percept, CagesGiveDistinctSmallestRings) {
+    struct Case {
+        const char* name;
+        int atoms;
+        std::string bonds;
+        int rings;
+        int ringSize;
+    };
+    const Case cases[] = {
+        {"adamantane", 10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-1 1-9 9-5 3-10 10-7", 3, 6},
+        {"cubane", 8, CubeBonds(1), 5, 4},
+        {"bicyclo[2.2.2]octane", 8, "1-2 2-3 3-4 4-5 5-6 6-1 1-7 7-8 8-4", 2, 6},
+        {"bicyclo[1.1.1]pentane", 5, "1-2 2-3 3-4 4-1 1-5 5-3", 2, 4},
+        {"prismane", 6, "1-2 2-3 3-1 4-5 5-6 6-4 1-4 2-5 3-6", 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.atoms, c.bonds);
+        ASSERT_TRUE(lexorin::PerceiveRings());
+        auto rings = Rings();
+        ASSERT_EQ(static_cast<int>(rings.size()), c.rings);
+        EXPECT_TRUE(AllDistinct(rings));
+        if (c.ringSize) {
+            for (const AtomSet& r : rings) EXPECT_EQ(r.count(), c.ringSize);
+        }
+        AtomSet all;
+        for (const AtomSet& r : rings) all |= r;
+        EXPECT_EQ(all.count(), c.atoms);
+        auto sys = Systems();
+        ASSERT_EQ(sys.size(), 1u);
+        EXPECT_EQ(sys[0].RingCount(), c.rings);
+    }
+    // Prismane: two triangles and two of its three squares.
+    std::vector<int> v = Sizes();
+    EXPECT_EQ(std::multiset<int>(v.begin(), v.end()), (std::multiset<int>{3, 3, 4, 4}));
+}
+
+TEST_F(Percept, LowestLabelChoiceKeepsTheRingsDistinct) {
+    // Here the ring of lowest labels of one closure bond is the ring already
+    // chosen for another one; taking it would lose a ring.
+    Load(9, "1-2 2-3 2-4 4-5 1-6 1-7 6-8 7-9 3-5 5-6 2-9 5-9");
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    auto rings = Rings();
+    ASSERT_EQ(rings.size(), 4u);
+    EXPECT_TRUE(AllDistinct(rings));
+}
+
+TEST_F(Percept, DisconnectedPartsAreSearchedFromTheirOwnRoots) {
+    // A chain-linked part first, then a separate cyclopentane numbered last.
+    Load(12, "1-2 2-3 3-4 4-1 5-6 " + RingBonds(8, 5) + "6-7");
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    ASSERT_EQ(St().RingCount, 2);
+    EXPECT_EQ(St().RingSets[1]->First, AtomSet::of({1, 2, 3, 4}));
+    EXPECT_EQ(St().RingSets[2]->First, AtomSet::of({8, 9, 10, 11, 12}));
+    EXPECT_EQ(Systems().size(), 2u);
+}
+
+TEST_F(Percept, HeteroatomsAreCountedInKeyOrder) {
+    // 1,3-oxazole fused... here a ring of O, S, N, P, Si, B and a bromine.
+    Load(8, RingBonds(1, 8), {{1, 8}, {2, 16}, {3, 7}, {4, 15}, {5, 14}, {6, 5}, {7, 35}});
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    auto sys = Systems();
+    ASSERT_EQ(sys.size(), 1u);
+    const lexorin::byte key[18] = {1, 8, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(sys[0].Key[k], key[k]) << k;
+}
+
+TEST_F(Percept, RingNitrogenValence) {
+    // Pyridine N-oxide drawn with N=O: the N=O bond counts nothing.
+    Load(7, "1=2 2-3 3=4 4-5 5=6 6-1 1=7", {{1, 7}, {7, 8}});
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AbortFlag, 0);
+    EXPECT_EQ(St().AtomValence[1], 0);
+
+    // A ring nitrogen with five bond units.
+    Load(7, "1=2 2-3 3=4 4-5 5-6 6=1 1-7", {{1, 7}});
+    EXPECT_FALSE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().ErrorNumber, 263);
+    EXPECT_EQ(St().AbortFlag, 1);
+
+    // An explicit valence is left alone.
+    Load(7, "1=2 2-3 3=4 4-5 5-6 6=1 1-7", {{1, 7}});
+    St().AtomValence[1] = 5;
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AbortFlag, 0);
+}
+
+TEST_F(Percept, AcyclicChalcogenValenceIsNormalisedBesideRings) {
+    Load(9, RingBonds(1, 6) + "1-7 7-8 8-9", {{7, 16}, {8, 34}});
+    St().AtomValence[7] = 6;
+    St().AtomValence[8] = 6;
+    St().AtomValence[2] = 6;  // a ring carbon: untouched
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AtomValence[7], 0);
+    EXPECT_EQ(St().AtomValence[8], 0);
+    EXPECT_EQ(St().AtomValence[2], 6);
+
+    Load(6, RingBonds(1, 6), {{1, 16}});
+    St().AtomValence[1] = 6;  // a ring sulfur keeps its code
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AtomValence[1], 6);
+}
+
+TEST_F(Percept, RingSystemOf45AtomsIsTooLarge) {
+    Load(44, RingBonds(1, 44));
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(Systems().at(0).AtomCount(), 44);
+
+    Load(45, RingBonds(1, 45));
+    EXPECT_FALSE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().ErrorNumber, 224);
+    EXPECT_EQ(St().AbortFlag, 1);
+}
+
+TEST_F(Percept, SixtyThreeRingsAreTooMany) {
+    // Twelve cubes (60 rings) and two triangles: 62 rings are allowed.
+    std::string bonds;
+    for (int c = 0; c < 12; ++c) bonds += CubeBonds(1 + 8 * c);
+    std::string twelve = bonds;
+    bonds += RingBonds(97, 3) + RingBonds(100, 3);
+    Load(102, bonds);
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AbortFlag, 0);
+    EXPECT_EQ(St().RingCount, 62);
+    EXPECT_EQ(St().RingSystemCount, 14);
+
+    // A thirteenth cube: 65 rings.
+    Load(104, twelve + CubeBonds(97));
+    lexorin::PerceiveRings();
+    EXPECT_EQ(St().ErrorNumber, 344);
+    EXPECT_EQ(St().AbortFlag, 1);
+}
+
+TEST_F(Percept, AtomWithTwelveNeighboursIsARingAnalysisError) {
+    std::string bonds;
+    for (int b = 2; b <= 13; ++b) bonds += "1-" + std::to_string(b) + " ";
+    Load(13, bonds);
+    EXPECT_FALSE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().ErrorNumber, 216);
+
+    Load(12, bonds.substr(0, bonds.rfind("1-13")));  // eleven neighbours fit
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AbortFlag, 0);
+}
+
+TEST_F(Percept, MergeLeavesNoReleasedBlockBehind) {
+    // System 1 shares an atom with the last system: the last slot is the one
+    // merged away.
+    lexorin::SetBlock64* slots[lexorin::kRingSlots + 1] = {};
+    lexorin::byte count = 3;
+    St().AtomCount = 10;
+    for (int k = 1; k <= 3; ++k) slots[k] = lexorin::NewZeroBlock64();
+    slots[1]->First = AtomSet::of({1, 2, 3});
+    slots[2]->First = AtomSet::of({4, 5, 6});
+    slots[3]->First = AtomSet::of({3, 7, 8});
+    lexorin::MergeRingSystems(slots, count);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(slots[1]->First, AtomSet::of({1, 2, 3, 7, 8}));
+    EXPECT_EQ(slots[2]->First, AtomSet::of({4, 5, 6}));
+    EXPECT_EQ(slots[3], nullptr);
+    for (auto*& b : slots) { delete b; b = nullptr; }
+
+    // A chain 1-2, 2-3 merges in later sweeps: systems 1..4 become one.
+    count = 4;
+    for (int k = 1; k <= 4; ++k) slots[k] = lexorin::NewZeroBlock64();
+    slots[1]->First = AtomSet::of({1, 2});
+    slots[2]->First = AtomSet::of({5, 6});
+    slots[3]->First = AtomSet::of({6, 7});
+    slots[4]->First = AtomSet::of({2, 5});
+    lexorin::MergeRingSystems(slots, count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(slots[1]->First, AtomSet::of({1, 2, 5, 6, 7}));
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(slots[k], nullptr);
+    for (auto*& b : slots) { delete b; b = nullptr; }
+}
+
+TEST_F(Percept, SetsShareOnlyMoleculeAtoms) {
+    St().AtomCount = 5;
+    EXPECT_TRUE(lexorin::SetsShareAtom(AtomSet::of({1, 5}), AtomSet::of({5})));
+    EXPECT_FALSE(lexorin::SetsShareAtom(AtomSet::of({0, 6, 255}), AtomSet::of({0, 6, 255})));
+}
+
+TEST_F(Percept, RepeatedCallsRebuildTheOutputs) {
+    Load(10, "1=2 2-3 3=4 4-5 5=6 6-1 5-7 7=8 8-9 9=10 10-6");
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().RingCount, 2);
+    EXPECT_EQ(Systems().size(), 1u);
+}
+
+TEST_F(Percept, LongChainsOfRingsEndInTimeWithARingError) {
+    // Thirty cyclobutanes linked at opposite corners: the number of paths
+    // down to the root doubles with every ring, and the search gives up.
+    std::string bonds;
+    for (int r = 0; r < 30; ++r) {
+        bonds += RingBonds(1 + 4 * r, 4);
+        if (r) bonds += std::to_string(4 * r - 1) + "-" + std::to_string(1 + 4 * r) + " ";
+    }
+    Load(120, bonds);
+    auto t0 = std::chrono::steady_clock::now();
+    bool ok = lexorin::PerceiveRings();
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(seconds, 30.0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(St().ErrorNumber, 216);
+
+    // Twenty para-linked cyclohexanes (120 atoms) are still searched whole.
+    bonds.clear();
+    for (int r = 0; r < 20; ++r) {
+        bonds += RingBonds(1 + 6 * r, 6);
+        if (r) bonds += std::to_string(6 * r - 2) + "-" + std::to_string(1 + 6 * r) + " ";
+    }
+    Load(120, bonds);
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().RingCount, 20);
+    EXPECT_EQ(St().RingSystemCount, 20);
+}
+
+}  // namespace
