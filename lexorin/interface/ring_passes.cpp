@@ -1,9 +1,149 @@
-// Stand-in: this stage is not part of this version yet.
+// The ring-system pass of the driver: every perceived ring system gets a
+// SkeletonRecord, from the ring dictionary where possible and from the
+// algorithmic typing otherwise, with the fallbacks between a dictionary name,
+// a replacement name and a von Baeyer name.  A von Baeyer or spiro record
+// that the typing leaves pending (in a structure of several ring systems) is
+// named at once.
+//
+// The ring naming pass over the name tree is still a stand-in.
+#include "lexorin/analysis/ring_dictionary.h"
+#include "lexorin/analysis/ring_typing.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/rings/ring_namers.h"
 
 namespace lexorin {
 
-void RunRingSystemPass() { StageMissing(); }
+namespace {
+
+bool Aborted() { return St().AbortFlag != 0; }
+
+// Drops the pending record of the typing (a dictionary name replaced it).
+void DropPendingRecord() { FreeList(St().SkeletonCursor); }
+
+bool IsHeteroVonBaeyer(const SkeletonRecord* r) { return r && (r->SkeletonType == 2 || r->SkeletonType == 4); }
+
+const SkeletonRecord* LastRecord(const SkeletonRecord* list) {
+    while (list && list->next) list = list->next;
+    return list;
+}
+
+// The retry for an ortho-fused heterobicycle whose carbon skeleton is not in
+// the dictionary as such: type the carbon skeleton, then give its record the
+// heteroatom numbering and the replacement name.
+void AllCarbonRetry(const RingSystemRec& rs, const SetBlock64& system) {
+    NamingState& s = St();
+    for (int a = 1; a <= kMaxAtoms; ++a) s.RetrySavedElements[a] = s.AtomElement[a];
+    for (int a = system.First.next(0); a > 0 && a <= kMaxAtoms; a = system.First.next(a))
+        if (s.AtomElement[a] != 6) s.AtomElement[a] = 6;
+    for (int k = 0; k < kDictKeyLength; ++k) s.DictKey[k + 1] = rs.Key[k];
+    s.DictKey[3] = s.DictKey[2];  // carbon count := atom count
+    for (int k = 4; k <= kDictKeyLength; ++k) s.DictKey[k] = 0;
+    s.RetryNoPending = s.SkeletonCursor ? 0 : 1;
+    // The pending hetero record is superseded by the retry's record.
+    DropPendingRecord();
+    byte typed = NameRingSystemAlgorithmically(&s.DictKey[1], &system, rs.SystemNumber, s.RingSets);
+    for (int a = 1; a <= kMaxAtoms; ++a) s.AtomElement[a] = s.RetrySavedElements[a];
+    for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) s.RetrySavedElements[a] = 0;
+    if (Aborted()) return;
+    if (!typed) {
+        s.AbortFlag = 1;
+        return;
+    }
+    RenumberDictionaryRing(s.RetryNoPending);
+}
+
+// Names the pending record at once and moves it to SkeletonList.
+void NamePendingRecord() {
+    NamingState& s = St();
+    SkeletonRecord* pending = s.SkeletonCursor;
+    if (!pending) return;
+    byte& z = s.ZeroNodeByte;
+    if (pending->SkeletonType >= 1 && pending->SkeletonType <= 4)
+        NameVonBaeyerRingSystem(*pending, s.IsParentNode, z, z, z, s.ParentGroups, 0, z, 0);
+    else if (pending->SkeletonType >= 5 && pending->SkeletonType <= 8)
+        NameSpiroSystem(*pending, s.IsParentNode, z, z, z, s.ParentGroups, 0);
+    if (Aborted()) return;
+    FinishPendingSkeleton();
+}
+
+// One ring system; false when the run is to end.
+bool NameRingSystem(RingSystemRec& rs) {
+    NamingState& s = St();
+    const byte number = rs.SystemNumber;
+    if (number < 1 || number > kRingSlots || !s.RingSystemSets[number]) {
+        Fail(216);
+        return false;
+    }
+    const SetBlock64& system = *s.RingSystemSets[number];
+    const bool polycycle = rs.RingCount() > 1;
+    const bool hetero = rs.AtomCount() != rs.CarbonCount();
+
+    // 1. The dictionary first; monocycles are never looked up.
+    if (polycycle) {
+        bool found = DictFindKey(rs.Key, s.DictSectionEnd);
+        if (Aborted()) return false;
+        if (found) {
+            bool named = BuildSkeletonFromDictionary();
+            if (Aborted()) return false;
+            if (named) return true;
+        }
+    }
+
+    // 2-3. The algorithmic typing, and the replacement name where it fails.
+    byte typed = NameRingSystemAlgorithmically(rs.Key, &system, number, s.RingSets);
+    if (Aborted()) return false;
+    if (!typed) {
+        if (hetero && NameDictionaryRing(rs, 1)) return !Aborted();
+        s.AbortFlag = 1;  // with the typing's 240 or 250
+        return false;
+    }
+
+    // 4-6. A typed heteropolycycle may still take a dictionary name.
+    if (polycycle && hetero) {
+        if (s.StageFlags[8] == 1) {
+            if (NameDictionaryRing(rs, 0)) {
+                if (Aborted()) return false;
+                DropPendingRecord();
+                s.StageFlags[8] = 0;
+            }
+            if (Aborted()) return false;
+        } else if (s.StageFlags[7] == 1) {
+            s.StageFlags[7] = 0;
+            if (NameDictionaryRing(rs, 0)) {
+                DropPendingRecord();
+            } else {
+                if (Aborted()) return false;
+                AllCarbonRetry(rs, system);
+            }
+            if (Aborted()) return false;
+        } else {
+            // A hetero von Baeyer record, pending or last in the list, may
+            // have a dictionary name.  The pending record stays pending: it
+            // is still to be named below.
+            if (IsHeteroVonBaeyer(s.SkeletonCursor) || IsHeteroVonBaeyer(LastRecord(s.SkeletonList)))
+                s.StageFlags[7] = 1;
+            if (s.StageFlags[7] == 1 && NameDictionaryRing(rs, 0)) DropPendingRecord();
+            s.StageFlags[7] = 0;
+            if (Aborted()) return false;
+        }
+    }
+
+    // 7. A pending von Baeyer or spiro record is named now.
+    NamePendingRecord();
+    return !Aborted();
+}
+
+}  // namespace
+
+void RunRingSystemPass() {
+    NamingState& s = St();
+    s.RingSystemListHead = s.RingSystemList;
+    while (s.RingSystemList) {
+        if (!NameRingSystem(*s.RingSystemList)) return;
+        s.RingSystemList = s.RingSystemList->next;
+    }
+}
+
 void RunRingNamingPass() { StageMissing(); }
 
 }  // namespace lexorin

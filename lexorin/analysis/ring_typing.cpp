@@ -1,0 +1,235 @@
+// Module ALGOASS: algorithmic typing of ring systems.
+//
+// The type follows from the ring count, the atoms the rings share and the
+// heteroatoms: monocycles (0, 9, 10), von Baeyer bicycles (1, 2), ortho-fused
+// bicycles (12, 13), spiro bicycles (5, 6), bridged tricycles (3, 4) and
+// dispiro tricycles (7, 8).  The typing also raises the two stage flags by
+// which the ring-system pass looks for a dictionary name of the carbon
+// skeleton: [7] for an ortho-fused heterobicycle, [8] for a tricycle that
+// looks ortho-fused.
+#include "lexorin/analysis/ring_typing.h"
+
+#include <vector>
+
+#include "lexorin/interface/stages.h"
+
+namespace lexorin {
+
+namespace {
+
+constexpr int kErrMixedSystem = 240;
+constexpr int kErrTooManyRings = 250;
+constexpr byte kBlankLetter = ' ';
+
+thread_local SkeletonRecord t_template;
+
+// Bond counts by order inside the set.
+// TODO(D): the shared helper CountBondsInSet replaces this once it is in.
+void CountSystemBonds(const AtomSet& atoms, byte counts[4]) {
+    counts[1] = counts[2] = counts[3] = 0;
+    const int n = St().AtomCount <= kMaxAtoms ? St().AtomCount : kMaxAtoms;
+    for (int i = 1; i <= n; ++i) {
+        if (!atoms.has(static_cast<unsigned>(i))) continue;
+        for (int j = i + 1; j <= n; ++j) {
+            if (!atoms.has(static_cast<unsigned>(j))) continue;
+            byte v = Bond(i, j);
+            if (v >= 1 && v <= 3) ++counts[v];
+        }
+    }
+}
+
+// The ring numbers of the system, ascending.
+std::vector<int> SystemRings(const SetBlock64& system, SetBlock64* const* ringSets) {
+    std::vector<int> rings;
+    for (int k = system.Second.next(0); k > 0 && k <= kRingSlots; k = system.Second.next(k))
+        if (ringSets[k]) rings.push_back(k);
+    return rings;
+}
+
+int NeighboursInside(int atom, const AtomSet& atoms) {
+    int count = 0;
+    const int n = St().AtomCount <= kMaxAtoms ? St().AtomCount : kMaxAtoms;
+    for (int b = 1; b <= n; ++b)
+        if (b != atom && atoms.has(static_cast<unsigned>(b)) && Bond(atom, b) != 0) ++count;
+    return count;
+}
+
+// Raises StageFlags[8] when a bridged tricycle looks ortho-fused: more than
+// one ring above four atoms, and every ring shares exactly two atoms with the
+// ring that meets most of the others.
+void VonBaeyerHint(const std::vector<int>& rings, SetBlock64* const* ringSets) {
+    int big = 0;
+    for (int r : rings)
+        if (ringSets[r]->First.count() > 4) ++big;
+    int central = -1, best = -1;
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        int meets = 0;
+        for (std::size_t o = 0; o < rings.size(); ++o)
+            if (o != r && !(ringSets[rings[r]]->First & ringSets[rings[o]]->First).empty()) ++meets;
+        if (meets > best) { best = meets; central = static_cast<int>(r); }
+    }
+    if (big <= 1 || central < 0) return;
+    const AtomSet& c = ringSets[rings[central]]->First;
+    for (std::size_t o = 0; o < rings.size(); ++o)
+        if (static_cast<int>(o) != central && (ringSets[rings[o]]->First & c).count() != 2) return;
+    St().StageFlags[8] = 1;
+}
+
+}  // namespace
+
+SkeletonRecord& AlgorithmicTemplate() { return t_template; }
+
+void SetHasHeteroatom(const AtomSet& atoms, byte& flag) {
+    for (int a = atoms.next(0); a > 0 && a <= kMaxAtoms; a = atoms.next(a))
+        if (St().AtomElement[a] != 6) { flag = 1; return; }
+}
+
+void ClassifyTricycle(int& result, AtomSet& atoms, int threshold, const SetBlock64& system,
+                      SetBlock64* const* ringSets) {
+    atoms.clear();
+    result = 0;
+    for (int a = system.First.next(0); a > 0 && a <= kMaxAtoms; a = system.First.next(a))
+        if (NeighboursInside(a, system.First) >= threshold) {
+            atoms.add(static_cast<unsigned>(a));
+            ++result;
+        }
+    if (threshold != 4 || result == 0) return;
+    std::vector<int> rings = SystemRings(system, ringSets);
+    for (int a = atoms.next(0); a > 0; a = atoms.next(a)) {
+        int in = 0;
+        for (int r : rings)
+            if (ringSets[r]->First.has(static_cast<unsigned>(a))) ++in;
+        if (in < 3) return;  // 2: dispiro; 1 or 3 and more: mixed
+    }
+    if (result != 1) { result = 0; return; }
+    // One atom in all three rings: mixed when some ring meets each of the
+    // other two in one atom only.
+    for (std::size_t k = 0; k < rings.size(); ++k) {
+        int others[2], m = 0;
+        for (std::size_t o = 0; o < rings.size() && m < 2; ++o)
+            if (o != k) others[m++] = rings[o];
+        if (m < 2) break;
+        const AtomSet& ring = ringSets[rings[k]]->First;
+        int c1 = (ring & ringSets[others[0]]->First).count();
+        int c2 = (ring & ringSets[others[1]]->First).count();
+        if (c1 == 1 && c2 == 1) { result = 1; return; }
+    }
+    result = 0;
+}
+
+byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, byte systemNumber,
+                                   SetBlock64* const* ringSets) {
+    NamingState& s = St();
+    if (!key18 || !system) return 0;
+    const int ringCount = key18[0];
+    const bool carbocyclic = key18[1] == key18[2];
+    const AtomSet& atoms = system->First;
+    std::vector<int> rings = SystemRings(*system, ringSets);
+
+    SkeletonRecord& t = t_template;
+    t = SkeletonRecord{};
+    t.SystemNumber = systemNumber;
+    int n = 0;
+    for (int a = atoms.next(0); a > 0 && a <= kMaxAtoms && n < kMaxRingAtoms; a = atoms.next(a))
+        t.AtomList[++n] = static_cast<byte>(a);
+    t.AtomCount = static_cast<byte>(n);
+    for (int i = 1; i <= n; ++i) t.Numberings[1][i].letter = kBlankLetter;
+    if (s.CationCentre >= 1 && s.CationCentre <= kMaxAtoms && atoms.has(s.CationCentre))
+        t.PrevLinkAtom = s.CationCentre;
+
+    int e1 = 0, e2 = 0;
+    byte type = 0;
+    if (ringCount <= 0) return 0;
+    if (ringCount == 1) {
+        type = carbocyclic ? 0 : (key18[1] <= 10 ? 9 : 10);
+    } else if (ringCount == 2) {
+        if (rings.size() < 2) return 0;
+        const AtomSet& a1 = ringSets[rings[0]]->First;
+        const AtomSet& a2 = ringSets[rings[1]]->First;
+        AtomSet shared = a1 & a2;
+        e1 = (a1 - a2).count();
+        e2 = (a2 - a1).count();
+        const AtomSet& smaller = e1 <= e2 ? a1 : a2;
+        const AtomSet& larger = e1 <= e2 ? a2 : a1;
+        if (e1 > e2) std::swap(e1, e2);
+        const int sharedCount = shared.count();
+        type = carbocyclic ? (sharedCount == 1 ? 5 : 1) : (sharedCount == 1 ? 6 : 2);
+        if (sharedCount == 2 && e1 >= 3) {
+            // A flag left raised by an earlier system must not decide this
+            // one: only the flag raised here keeps the von Baeyer type.
+            byte raised = 0;
+            if (type == 2) {
+                byte h1 = 0, h2 = 0;
+                SetHasHeteroatom(smaller, h1);
+                SetHasHeteroatom(larger, h2);
+                const bool both38 = e1 >= 3 && e1 <= 8 && e2 >= 3 && e2 <= 8;
+                if ((h1 && h2 && both38) || ((h1 != h2) && both38) || (h1 && !h2 && e1 >= 3 && e1 <= 8))
+                    raised = 1;
+                if (raised) s.StageFlags[7] = 1;
+            }
+            if (!raised) type = type == 1 ? 12 : 13;
+        }
+        if (type == 5 || type == 6) t.MarkedAtomsB = shared;
+        if (type == 1 || type == 2 || type == 5 || type == 6) {
+            t.Numberings[kNumberings][1].number = static_cast<byte>(sharedCount);
+            t.Numberings[kNumberings][2].number = static_cast<byte>(e1);
+            t.Numberings[kNumberings][3].number = static_cast<byte>(e2);
+        }
+    } else if (ringCount == 3) {
+        int result = 0;
+        AtomSet marked;
+        ClassifyTricycle(result, marked, 4, *system, ringSets);
+        if (result == 2) {
+            type = carbocyclic ? 7 : 8;
+            t.MarkedAtomsB = marked;
+        } else if (result == 0) {
+            type = carbocyclic ? 3 : 4;
+            VonBaeyerHint(rings, ringSets);
+            ClassifyTricycle(result, marked, 3, *system, ringSets);
+            t.MarkedAtomsB = marked;
+        } else {
+            s.ErrorNumber = kErrMixedSystem;
+            return 0;
+        }
+    } else {
+        s.ErrorNumber = kErrTooManyRings;
+        return 0;
+    }
+
+    t.SkeletonType = type;
+    t.HydrogenationCode = (type == 9 || type == 12 || type == 13) ? 1 : 0;
+    CountSystemBonds(atoms, t.BondCounts);
+    if (type >= 1 && type <= 8 && s.RingSystemCount > 1) {
+        // Named at once by the ring-system pass, which then finishes it.
+        s.ZeroNodeByte = 0;
+        t.BondCounts[2] = 0;
+        t.BondCounts[3] = 0;
+        t.Name2.clear();
+        AppendSkeletonRecord(s.SkeletonCursor, t);
+        return 1;
+    }
+    if (type == 9 || type == 10 || type == 12 || type == 13) NameMonocycleOrFusedBicycle(t, key18, e1, e2);
+    t.Name2.clear();
+    AppendSkeletonRecord(s.SkeletonList, t);
+    return 1;
+}
+
+void FinishPendingSkeleton() {
+    NamingState& s = St();
+    SkeletonRecord* r = s.SkeletonCursor;
+    if (!r) return;
+    for (int i = 1; i <= kMaxRingAtoms; ++i) r->Numberings[1][i].letter = kBlankLetter;
+    for (int k = 2; k <= kNumberings - 1; ++k) r->Numberings[k][1].number = 0;
+    if (s.RingSystemList) {
+        byte sys = s.RingSystemList->SystemNumber;
+        if (sys >= 1 && sys <= kRingSlots && s.RingSystemSets[sys])
+            CountSystemBonds(s.RingSystemSets[sys]->First, r->BondCounts);
+    }
+    r->AltNumberingsFlag = 0;
+    r->UndecidedNumberingFlag = 0;
+    AppendSkeletonRecord(s.SkeletonList, *r);
+    s.SkeletonCursor = r->next;  // nil: only one record is ever pending
+    delete r;
+}
+
+}  // namespace lexorin
