@@ -254,6 +254,9 @@ void ReadBondSymbol(std::uint16_t& type1, std::uint16_t& type2, bool& range) {
     char c2 = Cur();
     int v2 = BondSymbolValue(c2);
     if (v2 < 0) return;
+    // A range whose second symbol asks for any order or a removal is as much
+    // a query feature as a first one.
+    if (c2 == '!' || c2 == '?') r.Hdr.Verdict = 219;
     range = true;
     ++r.Pos;
     if (c2 == '!') {
