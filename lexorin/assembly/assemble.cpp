@@ -535,8 +535,10 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
             }
         }
         if (cls == 7 && w.StemText == "zzz") w.StemText.assign("oxime");
-        // Without a kept index the one part that was found is joined.
-        int k = kept ? kept : foundIndex;
+        // Without a kept index a single part joins from StemText alone (its
+        // part is taken as empty); the joins of several parts use the one
+        // part that was found.
+        int k = kept ? kept : (partIndex >= 2 ? foundIndex : 0);
         PartText part;
         LocantText locant;
         if (k >= 1 && k <= kMaxParts) {
