@@ -48,7 +48,7 @@ bool CloseItalicRuns(std::string& t) {
 }
 
 int Reserve(byte c) {
-    if (c >= kPrime && c <= kPrimedD) return 2;
+    if (c >= kPrimeMark && c <= kPrimedD) return 2;
     switch (c) {
         case kItalicN: case kItalicH: case kItalicH2: case kItalicO: case kItalicN2: case kPlaceholderN:
         case kItalicC: case kItalicS: case kItalicP:
@@ -68,7 +68,7 @@ bool ExpandCodes(std::string& t) {
         byte c = static_cast<byte>(ch);
         if (out.size() + static_cast<std::size_t>(Reserve(c)) > static_cast<std::size_t>(kMaxName)) return false;
         switch (c) {
-            case kPrime: out += "'"; break;
+            case kPrimeMark: case kPrime: out += "'"; break;
             case 0x1B: out += "'a"; break;
             case 0x1C: out += "'b"; break;
             case 0x1D: out += "'c"; break;
@@ -111,7 +111,7 @@ int LettersAndSymbols(std::string& t) {
     int opens = 0;
     for (char& ch : t) {
         byte c = static_cast<byte>(ch);
-        if (c >= kLetterA && c <= kLetterK) { ch = static_cast<char>('a' + (c - kLetterA)); continue; }
+        if (c >= kLetterA && c <= kLetterJ) { ch = static_cast<char>('a' + (c - kLetterA)); continue; }
         switch (c) {
             case kSuperCodeOpen: ch = '%'; break;
             case kSuperCodeClose: ch = '&'; break;

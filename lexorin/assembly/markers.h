@@ -41,9 +41,12 @@ constexpr byte kFixedOpen3 = 0xC8, kFixedClose3 = 0xC9;
 
 // Locant letters and primes.
 constexpr byte kNoLetter = 0x0E;
-constexpr byte kLetterA = 0x0F;        // 0x0F..0x19 are the letters a..k
-constexpr byte kLetterJ = 0x18;        // last letter code that moves behind primes
-constexpr byte kLetterK = 0x19;        // also used by ring namers as the prime mark
+constexpr byte kLetterA = 0x0F;        // 0x0F..0x18 are the letters a..j
+constexpr byte kLetterJ = 0x18;
+// 0x19 would be the letter k, but no locant letter is coded as k: the ring
+// namers write it as the prime of a substitute locant (PrimeMark), so it is
+// resolved as a prime "'" (a "k" there would be a wrong locant).
+constexpr byte kPrimeMark = 0x19;
 constexpr byte kPrime = 0x1A;
 constexpr byte kPrimedA = 0x1B;        // 0x1B..0x1E: "'a".."'d"
 constexpr byte kPrimedD = 0x1E;

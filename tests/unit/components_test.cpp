@@ -174,6 +174,7 @@ TEST(LocantText, CodesBecomePlainCharacters) {
         {"2\x0F", "2a"},
         {"4\x1B", "4'a"},
         {"/\x1A", "N'"},
+        {"3\x19", "3'"},  // the prime mark of a substitute locant
         {"1\x0E", "1"},
         {"=,^,@,`,~,*", "O,S,C,Si,H,*"},
         {"\xB1\xB2\xB3\xB4\xE2\xE3", "O-OSeTePNNOONN"},

@@ -42,7 +42,10 @@ TEST_F(FinishFixture, MarkerCodesResolve) {
         {"prime moves before the letter", "4\x0F\x1A", "4'a"},
         {"two primes move before the letter", "4\x0F\x1A\x1A", "4''a"},
         {"primed letter codes", std::string("1\x1B,2\x1E"), "1'a,2'd"},
-        {"letter codes a and k", "2\x0F,3\x19", "2a,3k"},
+        {"letter codes a and j", "2\x0F,3\x18", "2a,3j"},
+        // 0x19 is the prime mark of substitute locants, never a letter k.
+        {"prime mark", "3\x19,4\x19\x19", "3',4''"},
+        {"prime mark moves before a letter", "4\x0F\x19", "4'a"},
         {"no-letter code dropped", "1\x0E,2\x0E-dione", "1,2-dione"},
         {"lambda with superscript valence", "\xE0\x1F" "5\x22", "$l%5&"},
         {"beta", "\xE1-carboline", "$b-carboline"},
