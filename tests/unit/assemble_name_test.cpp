@@ -339,6 +339,42 @@ TEST_F(AssembleFixture, FunctionalClassOnBenzene) {
     EXPECT_EQ(Name("benzene"), "phenyl-amine");
 }
 
+// Merges entries whose texts agree after their locant heads ("1-chloride",
+// "2-chloride" -> "1,2-dichloride"), as the prefix ordering does in mode 0.
+void FakeMerge(PartText* entries, byte*, byte*, byte& count, ClassWord&, LocantText*, byte mode) {
+    if (mode != 0 || count < 2) return;
+    std::string heads, rest;
+    for (int k = 1; k <= count; ++k) {
+        std::string e(entries[k].view());
+        std::size_t dash = e.find('-');
+        if (k == 1) rest = e.substr(dash + 1);
+        else if (e.substr(dash + 1) != rest) return;
+        heads += (k == 1 ? "" : ",") + e.substr(0, dash);
+    }
+    entries[1].assign(heads + "-" + St().MultiplyingPrefixes[count].str() + rest);
+    for (int k = 2; k <= count; ++k) entries[k].clear();
+    count = 1;
+}
+
+TEST_F(AssembleFixture, TwoAcylGroupsMergeIntoOneClassWord) {
+    Services().OrderAndMultiplyPrefixes = &FakeMerge;
+    SkeletonRecord& r = tree.RingRoot("benzene", 0, 6);
+    r.BondCounts[1] = 3;
+    r.BondCounts[2] = 3;
+    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 1, 1, 0);
+    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 2, 1, 0);
+    EXPECT_EQ(Name("benzene"), "phthaloyl dichloride");
+
+    TearDown();
+    SetUp();
+    Services().OrderAndMultiplyPrefixes = &FakeMerge;
+    tree = Tree();
+    tree.RingRoot("cyclohexane", 0, 6);
+    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 1, 1, 0);
+    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 3, 1, 0);
+    EXPECT_EQ(Name("cyclohexane"), "cyclohexane-1,3-dicarbonyl dichloride");
+}
+
 TEST_F(AssembleFixture, EsterPartJoinsBehindTheAcid) {
     tree.ChainRoot(2);
     tree.Group("carboxylic acid%carboxy", 1, 3);  // ester-like code
@@ -392,6 +428,24 @@ TEST_F(AssembleFixture, SecondStyleRun) {
     EXPECT_EQ(g_restoreCalls, 2);
     EXPECT_EQ(house, "[1,3]thiazole-2-carboxylic acid");
     EXPECT_EQ(cas, "1,3-thiazole-2-carboxylic acid");
+}
+
+}  // namespace
+
+namespace {
+
+// Until the prefix module lands, the stand-in names a parent ring without
+// substituents and refuses every tree that needs prefixes.
+TEST_F(AssembleFixture, PrefixStandInNamesALoneRing) {
+    Services().BuildPrefixNames = DefaultAssemblyServices().BuildPrefixNames;
+    SkeletonRecord& r = tree.RingRoot("pyridine", 9, 6);
+    r.Name2.assign("pyridine (CAS)");
+    EXPECT_EQ(Name("unused"), "pyridine");
+
+    NameTreeNode child;
+    tree.root->FirstChild = &child;
+    EXPECT_EQ(Name("unused"), "ERR 349");
+    tree.root->FirstChild = nullptr;
 }
 
 }  // namespace
