@@ -1,9 +1,701 @@
-// Stand-in: this stage is not part of this version yet.
-#include "lexorin/interface/stages.h"
+// Assembly of one name (module NAMEPROC): the parent with its prefixes, the
+// suffix of the principal groups, retained acid names, functional-class joins
+// and the further parts of multi-part names, in one style.
+#include <algorithm>
+#include <string>
+
+#include "lexorin/assembly/assembly.h"
 
 namespace lexorin {
 
-void AssembleName(Name255&) { StageMissing(); }
-void FinishName(Name255&) { StageMissing(); }
+namespace {
+
+using marker::IsItalicDesignator;
+
+// State of the style hand-over, private to this module.
+struct StyleHandOver {
+    byte FullStackCount = 0;
+};
+thread_local StyleHandOver g_handOver;
+
+bool Aborted() { return St().AbortFlag != 0; }
+
+std::string Str(const Name255& t) { return t.str(); }
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+bool IsLower(byte c) { return c >= 'a' && c <= 'z'; }
+bool IsVowel(byte c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
+
+// The text without the bytes 0x0E, 0xB0 and 0xFA to 0xFF; keepRingFlags keeps
+// 0xFB and 0xFC.
+template <std::size_t N>
+void DropFlags(PString<N>& t, bool keepRingFlags) {
+    PString<N> out;
+    for (std::size_t i = 1; i <= t.size(); ++i) {
+        byte c = t[i];
+        if (marker::IsDroppedFlag(c) && !(keepRingFlags && (c == marker::kFlagRingName || c == marker::kFlagCompound)))
+            continue;
+        out.push_back(c);
+    }
+    t = out;
+}
+
+const PString<15>& Multiplier(int n) {
+    static const PString<15> none;
+    if (n < 1 || n > kMaxParts) return none;
+    return St().MultiplyingPrefixes[n];
+}
+
+bool PartEndsWithSentinel(const PartText& p) { return EndsWith(p.view(), "zzz"); }
+
+// ---------------------------------------------------------------------------
+
+bool RunPrefixBuilder(NameWork& w, char level) {
+    NamingState& s = St();
+    w.Found = false;
+    Services().BuildPrefixNames(s.NameTreeStack, level, w.Root, w.Lists);
+    if (Aborted()) return false;
+    for (int i = 1; i <= kPrefixItems; ++i) {
+        const PrefixItem& item = w.Lists.PrefixItems[i];
+        if (!item.Path.empty()) {
+            w.StemText = item.Text;
+            w.Found = true;
+            break;
+        }
+    }
+    if (w.StemText.size() >= kMaxName) {
+        Fail(229);
+        return false;
+    }
+    return true;
+}
+
+void StripPartLocant(PartText& part) {
+    if (part.empty() || IsItalicDesignator(part[1])) return;
+    std::size_t dash = part.view().find('-');
+    if (dash != std::string_view::npos) part.erase(1, dash + 1);
+    if (part[1] == '(') {
+        part.erase(1, 1);
+        byte cls = St().ParentClassCode;
+        if (cls >= 5 && cls <= 7) {
+            if (part[part.size()] == ')') part.erase(part.size(), 1);
+        } else if (part.size() >= 2 && part[part.size() - 1] == ')') {
+            part.erase(part.size() - 1, 1);
+        }
+    }
+}
+
+// Appends the non-empty parts [1..count], each after a blank.
+void AppendNameParts(NameWork& w, Name255& text, int count) {
+    if (count > kMaxParts) count = kMaxParts;
+    PartText* parts = w.NameParts.get();
+    const byte* atoms = w.Lists.PartAtoms;
+    bool oneAtom = parts[2].empty();
+    if (!oneAtom) {
+        oneAtom = true;
+        for (int i = 2; i <= count; ++i)
+            if (atoms[i] != atoms[1]) oneAtom = false;
+    }
+    for (int i = 1; i <= count; ++i) {
+        PartText& part = parts[i];
+        if (part.empty()) continue;
+        bool sentinel = PartEndsWithSentinel(part);
+        bool plus = part[1] == '+';
+        bool strip = false;
+        if (oneAtom) {
+            strip = w.RootKind != kGroupNode || plus;
+        } else if (w.RootKind == kRingNode) {
+            SkeletonRecord* ring = w.Root->skeleton();
+            strip = (ring && ring->UndecidedNumberingFlag) || sentinel || plus;
+        } else if (w.RootKind == kGroupNode) {
+            strip = plus;
+        } else if (PathRecord* chain = w.Root->chain()) {
+            strip = ChainSettleFlag(*chain) == 1 || sentinel || plus;
+        }
+        if (strip) StripPartLocant(part);
+        if (sentinel) continue;
+        part.append(w.LocantWord);  // cut at 240
+        if (part.size() + text.size() + 1 >= kMaxName) {
+            Fail(229);
+            return;
+        }
+        text.push_back(' ');
+        text.append(part.data(), part.size());
+    }
+}
+
+// The position (1-based) at which numbering k of a type 0..10 record holds the
+// atom; 0 when it does not.
+int PositionIn(const SkeletonRecord& r, int k, byte atom) {
+    for (int p = 1; p <= kMaxRingAtoms; ++p)
+        if (r.Numberings[k][p].number == atom && atom != 0) return p;
+    return 0;
+}
+
+void SettleAlternativeNumbering(NameWork& w, int count) {
+    SkeletonRecord* ring = PlainRingParent(w);
+    if (!ring) return;
+    if (count > kMaxParts) count = kMaxParts;
+    int noted[kMaxParts + 1] = {};
+    for (int i = 1; i <= count; ++i) noted[i] = PositionIn(*ring, 1, w.Lists.PartAtoms[i]);
+    for (int k = 2; k <= kNumberings; ++k) {
+        if (ring->Numberings[k][1].number == 0) continue;
+        for (int i = 1; i <= count; ++i)
+            if (PositionIn(*ring, k, w.Lists.PartAtoms[i]) != noted[i]) return;
+    }
+    ring->Numberings[2][1].number = 0;
+}
+
+void OrderPrefixesWithLocants(NameWork& w, int& count) {
+    NamingState& s = St();
+    PartText* parts = w.NameParts.get();
+    PrefixLists& L = w.Lists;
+    count = 0;
+    while (count < kMaxParts && !parts[count + 1].empty()) ++count;
+    for (int i = 1; i <= count; ++i) {
+        if (IsItalicDesignator(parts[i][1])) {
+            parts[i].erase(1, 1);
+            if (parts[i][1] == '-') parts[i].erase(1, 1);
+        }
+    }
+    L.ClassWordText.clear();
+    L.NumberingUndecided = 0;
+    SkeletonRecord* ring = PlainRingParent(w);
+    if (ring && s.NonAlgoResultCode == 11 && HasSecondNumbering(*ring)) {
+        byte atom = L.PartAtoms[1];
+        if (ring->SkeletonType >= 11 && ring->SkeletonType <= 13) {
+            int j = 0;
+            for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i)
+                if (ring->AtomList[i] == atom) { j = i; break; }
+            atom = j ? ring->Numberings[1][j].number : 0;
+        }
+        int p = PositionIn(*ring, 1, atom);
+        if (p > 0) {
+            for (int k = 2; k <= kNumberings && ring->Numberings[k][1].number != 0; ++k) {
+                if (ring->Numberings[k][p].number != atom) {
+                    L.NumberingUndecided = 1;
+                    break;
+                }
+            }
+        }
+        ring->UndecidedNumberingFlag = L.NumberingUndecided;
+        if (L.NumberingUndecided == 1) {
+            byte n = static_cast<byte>(count);
+            Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 1);
+            if (Aborted()) return;
+            Services().AssignSubstituentLocants(w.Root, L.NumberingUndecided, parts, L.ClassWordText, n, 0, L.PartFlags,
+                                                L.PartLocantList, L.PartAtoms);
+            if (Aborted()) return;
+            count = n;
+            for (int i = 1; i <= count; ++i) {
+                PartText t;
+                t.assign(L.PartLocantList[i].view());
+                t.append(parts[i]);
+                parts[i] = t;
+            }
+        }
+    }
+    if (GroupRecord* g = w.Root->group()) {
+        byte c = g->Code;
+        if ((c >= 85 && c <= 87) || (c >= 89 && c <= 91) || (c >= 104 && c <= 115) || c == 117) {
+            PartText copies[kMaxParts + 1];
+            for (int i = 1; i <= count; ++i) copies[i] = parts[i];
+            byte n = static_cast<byte>(count);
+            Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 1);
+            if (Aborted()) return;
+            for (int i = 1; i <= count; ++i) {
+                if (copies[i].empty()) continue;
+                byte first = copies[i][1];
+                PartText rest = copies[i];
+                rest.erase(1, 1);
+                for (int j = 1; j <= n; ++j) {
+                    if (parts[j] == rest) {
+                        parts[j].insert(1, std::string(1, static_cast<char>(first)));
+                        break;
+                    }
+                }
+            }
+            for (byte d : {marker::kItalicO, marker::kItalicS, marker::kItalicSe, marker::kItalicTe}) {
+                int seen = 0;
+                for (int j = 1; j <= n; ++j) {
+                    if (parts[j][1] != d) continue;
+                    ++seen;
+                    if (seen == 2) parts[j].insert(2, "'");
+                    else if (seen == 3) parts[j].insert(2, "''");
+                }
+            }
+            count = n;
+        }
+    }
+    byte n = static_cast<byte>(count);
+    Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 0);
+    count = n;
+}
+
+bool HyphenedMono(const Name255& stem) {
+    std::string_view v = stem.view();
+    if (!v.empty() && (v.front() == '(' || v.back() == '<')) return true;
+    if (v.find('-') != std::string_view::npos) return true;
+    std::string_view f4 = v.substr(0, 4), f5 = v.substr(0, 5);
+    return f4 == "#SEC" || f4 == "#M<t" || f4 == "#P<t" || f4 == "#O<t" || f5 == "#TERT";
+}
+
+bool InList(byte c, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), static_cast<int>(c)) != codes.end();
+}
+
+// Joins one class part (kept part P with its locant L) to the name.
+void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, int partIndex) {
+    if (!JoinChecked(name, {name.view(), " "})) return;
+    std::string P(part.view());
+    bool italic = !P.empty() && IsItalicDesignator(static_cast<byte>(P[0]));
+    if (italic) {
+        for (std::size_t i = 1; i < P.size(); ++i) {
+            if (IsItalicDesignator(static_cast<byte>(P[i]))) {
+                P.erase(i, 2);
+                break;
+            }
+        }
+    }
+    std::string c = italic ? std::string(1, P[0]) : std::string();
+    const byte* atoms = w.Lists.PartAtoms;
+
+    enum Form { kNone, kSingle, kSeparate, kSame, kMono };
+    Form form = kNone;
+    if (partIndex <= 1) {
+        GroupRecord* g = w.Root->group();
+        form = (g && InList(g->Code, {19, 22, 42, 44, 52, 65, 84, 88, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102,
+                                      103, 116, 118, 119, 120, 121, 122}))
+                   ? kMono
+                   : kSingle;
+    } else if (partIndex == 2) {
+        if (atoms[1] != atoms[2]) {
+            if (SkeletonRecord* ring = w.Root->skeleton()) form = HasSecondNumbering(*ring) ? kMono : kSeparate;
+            else if (PathRecord* chain = w.Root->chain()) {
+                byte f = ChainSettleFlag(*chain);
+                form = f == 0 ? kSeparate : (f == 1 ? kMono : kNone);
+            }
+        } else {
+            form = kSame;
+        }
+    } else {
+        bool allEqual = true;
+        for (int i = 2; i <= partIndex && i <= kMaxParts; ++i)
+            if (atoms[i] != atoms[1]) allEqual = false;
+        form = allEqual ? kSame : kSeparate;
+    }
+
+    std::string stem(w.StemText.view()), lw(w.LocantWord.view());
+    std::size_t base = name.size() + stem.size() + lw.size();
+    switch (form) {
+        case kNone:
+            return;
+        case kSingle:
+            if (base + 2 >= kMaxName) { Fail(229); return; }
+            if (italic) {
+                JoinChecked(name, {name.view(), c, "-", stem, lw});
+            } else {
+                if (!stem.empty() && stem[0] == '(') stem = stem.size() >= 2 ? stem.substr(1, stem.size() - 2) : "";
+                JoinChecked(name, {name.view(), stem, lw});
+            }
+            return;
+        case kSeparate:
+            if (italic) {
+                std::string l(locant.view());
+                if (!l.empty()) l.erase(0, 1);
+                JoinChecked(name, {name.view(), l, "-", c, "-", stem, lw});
+            } else {
+                JoinChecked(name, {name.view(), P, lw});
+            }
+            return;
+        case kSame:
+            if (italic) {
+                JoinChecked(name, {name.view(), c, "-", stem, lw});
+            } else {
+                std::size_t dash = P.find('-');
+                if (dash != std::string::npos) P.erase(0, dash + 1);
+                JoinChecked(name, {name.view(), P, lw});
+            }
+            return;
+        case kMono: {
+            if (base + 7 >= kMaxName) { Fail(229); return; }
+            bool hyphened = HyphenedMono(w.StemText);
+            if (italic) JoinChecked(name, {name.view(), c, hyphened ? "-mono-" : "-mono", stem, lw});
+            else JoinChecked(name, {name.view(), hyphened ? "mono-" : "mono", stem, lw});
+            return;
+        }
+    }
+}
+
+// Cuts a parent name to the stem that takes "yl" (count 1 of the class join).
+void CutToSubstituentStem(NameWork& w) {
+    std::string stem = Str(w.StemText);
+    auto endsAnPlusOne = [&] { return stem.size() >= 3 && stem.compare(stem.size() - 3, 2, "an") == 0; };
+    if (w.RootKind == kRingNode) {
+        SkeletonRecord* ring = w.Root->skeleton();
+        if (ring && (ring->SkeletonType == 9 || ring->SkeletonType == 11 || ring->Name1 == "adamantane")) {
+            if (!stem.empty() && IsVowel(static_cast<byte>(stem.back()))) stem.pop_back();
+        } else if (endsAnPlusOne()) {
+            stem.resize(stem.size() - 3);
+        } else if (EndsWith(stem, "benzene")) {
+            stem = stem.substr(0, stem.size() - 7) + "phen";
+        } else if (!EndsWith(stem, "an") && !stem.empty()) {
+            stem.pop_back();
+        }
+    } else if (w.RootKind == kChainNode) {
+        if (endsAnPlusOne()) stem.resize(stem.size() - 3);
+        else if (!stem.empty()) stem.pop_back();
+    }
+    w.StemText.assign(stem);
+}
+
+void FunctionalClassJoin(NameWork& w) {
+    int count = 0;
+    while (count < kLocantLists && !w.Lists.SuffixLocants[count + 1].empty()) ++count;
+    std::string suffix = Str(w.SuffixText);
+    std::size_t firstLower = 0;
+    while (firstLower < suffix.size() && !IsLower(static_cast<byte>(suffix[firstLower]))) ++firstLower;
+    w.LocantWord.assign(std::string_view(suffix).substr(0, firstLower));  // at most 15 characters
+    suffix.erase(0, firstLower);
+    if (EndsWith(w.StemText.view(), "methane")) w.LocantWord.clear();
+    if (count == 1) CutToSubstituentStem(w);
+    std::string lw(w.LocantWord.view());
+    if (count == 1) {
+        if (Str(w.StemText) + lw == "eth-1-") lw.clear();
+        w.LocantWord.assign(lw);
+        JoinChecked(w.StemText, {w.StemText.view(), lw, "yl-", suffix});
+    } else if (count >= 2) {
+        if (EndsWith(suffix, "imine")) suffix.replace(suffix.size() - 5, 5, "amine");
+        GroupRecord* g = w.Root->NextSibling ? w.Root->NextSibling->group() : nullptr;
+        if (g && g->Code == 194) {
+            JoinChecked(w.StemText, {w.StemText.view(), lw, Multiplier(count).view(), "ylidene", suffix});
+        } else {
+            if (EndsWith(suffix, "oxide") && !lw.empty()) lw[0] = ' ';
+            if (suffix.size() > 13 && EndsWith(suffix, "hydroperoxide")) {
+                if (!lw.empty()) lw[0] = '-';
+                lw += Multiplier(count).str();
+                lw += "yl ";
+                if (lw.size() > 15) lw.resize(15);
+            }
+            w.LocantWord.assign(lw);
+            JoinChecked(w.StemText, {w.StemText.view(), lw, suffix});
+        }
+    }
+    w.SuffixText.assign(suffix);
+}
+
+// Step 3 of the main sequence: whether the first node of the substituent list
+// carries a suffix group.
+bool CarriesSuffix(const NameTreeNode* first) {
+    const GroupRecord* g = first->group();
+    if (!g || g->AttachmentAtom == 0) return false;
+    if (g->Code >= 19 && g->Code <= 22 && g->LinkAtomCount != 0) return false;
+    if (g->LinkAtomCount == 13 &&
+        InList(g->Code, {23, 24, 25, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 71, 72, 73, 74, 80, 81, 82, 83, 88, 90,
+                         102, 103, 108, 109, 114, 115, 122}))
+        return false;
+    return true;
+}
+
+void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
+    NamingState& s = St();
+    PrefixLists& L = w.Lists;
+    PartText* parts = w.NameParts.get();
+    byte cls = s.ParentClassCode;
+    byte savedAtoms[kMaxParts + 1];
+    std::copy(std::begin(L.PartAtoms), std::end(L.PartAtoms), savedAtoms);
+    LocantText saved[kMaxParts + 1];
+    for (int i = 1; i <= kMaxParts; ++i) saved[i] = L.SuffixLocants[i];
+    int partIndex = 0, found = 0, kept = 0, foundIndex = 0;
+    bool oximePrefix = false;
+    s.CurrentNode = w.Root;
+
+    for (int letter = 'B'; letter <= s.TreeFlagD && letter <= 'Z'; ++letter) {
+        std::fill(std::begin(L.PartAtoms), std::end(L.PartAtoms), byte{0});
+        NameTreeNode* node = s.CurrentNode ? s.CurrentNode->NextSibling : nullptr;
+        if (!node) break;
+        s.CurrentNode = node;
+        if (node->BondOrder == 13) continue;
+        if (GroupRecord* g = node->group())
+            if (g->Code == 13) g->Code = 1;
+        w.LocantWord.clear();
+        if (partIndex >= kMaxParts) { Fail(229); return; }
+        ++partIndex;
+        if (!RunPrefixBuilder(w, static_cast<char>(letter))) return;
+        DropFlags(w.StemText, cls >= 5 && cls <= 7);
+        if (w.Found) {
+            ++found;
+            foundIndex = partIndex;
+            if (cls >= 5 && cls <= 7) {
+                kept = partIndex;
+                std::string stem = Str(w.StemText);
+                std::size_t blank = stem.rfind(' ');
+                if (blank != std::string::npos) {
+                    std::string word = stem.substr(blank + 1);
+                    stem.resize(blank + 1);
+                    if (!word.empty() && IsItalicDesignator(static_cast<byte>(word[0]))) {
+                        saved[partIndex].assign(word.substr(0, 1));
+                        word.erase(0, 1);
+                    }
+                    w.LocantWord.assign(word);
+                    w.StemText.assign(stem);
+                }
+            }
+        } else if (cls >= 5 && cls <= 7) {
+            w.StemText.assign(cls == 5 ? "amide" : cls == 6 ? "hydrazide" : "oxime");
+            if (cls == 7) {
+                ++found;
+                if (GroupRecord* g = node->group()) {
+                    for (std::size_t i = 1; i <= g->Text.size(); ++i) {
+                        if (g->Text[i] != '%') continue;
+                        oximePrefix = true;
+                        --found;
+                        w.StemText.assign("zzz");
+                    }
+                }
+                if (w.StemText == "oxime") kept = partIndex;
+            }
+        } else {
+            w.StemText.assign("zzz");
+        }
+        const LocantText& loc = saved[partIndex];
+        if (loc.empty()) {
+            parts[partIndex].assign(w.StemText);
+        } else {
+            if (w.StemText.size() + loc.size() + 3 > kPartCapacity) { Fail(229); return; }
+            std::string p(loc.view());
+            p += '-';
+            if (IsItalicDesignator(loc[1])) {
+                p += static_cast<char>(loc[1]);
+                p += '-';
+            }
+            p += w.StemText.view();
+            parts[partIndex].assign(p);
+        }
+    }
+    std::copy(std::begin(savedAtoms), std::end(savedAtoms), L.PartAtoms);
+
+    if (partIndex > 1) {
+        SkeletonRecord* ring = PlainRingParent(w);
+        if (ring && ring->SkeletonType >= 1 && ring->SkeletonType <= 8 && HasSecondNumbering(*ring))
+            SettleAlternativeNumbering(w, partIndex);
+    }
+
+    if (cls == 5 || cls == 6 || (cls == 7 && !oximePrefix)) {
+        if (found == 0 || partIndex == 1) {
+            std::string stem = Str(w.StemText);
+            if (partIndex > 1) {
+                stem = Multiplier(partIndex).str() + stem;
+            } else if (!stem.empty() && stem.back() == ')') {
+                stem.pop_back();
+                if (!stem.empty() && stem[0] == '(') stem.erase(0, 1);
+            }
+            JoinChecked(name, {name.view(), " ", stem});
+        } else {
+            int count = 0;
+            OrderPrefixesWithLocants(w, count);
+            if (Aborted()) return;
+            AppendNameParts(w, name, count);
+        }
+        return;
+    }
+
+    if (found == 1) {
+        if (partIndex > 2) {
+            L.ClassWordText.clear();
+            SkeletonRecord* ring = PlainRingParent(w);
+            L.NumberingUndecided = (ring && s.NonAlgoResultCode == 11 && HasSecondNumbering(*ring)) ? 1 : 0;
+            if (L.NumberingUndecided == 1) {
+                byte n = static_cast<byte>(partIndex);
+                Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText,
+                                                    L.PartLocantList, 1);
+                if (Aborted()) return;
+                // Pop the whole stack; the count left just after the root came
+                // off becomes NameTreeNodeCount.
+                s.NameTreeStack.Count = entryCount;
+                while (s.NameTreeStack.Count > 0) {
+                    NameTreeNode* top = PopPtr(s.NameTreeStack);
+                    if (top == w.Root) s.NameTreeNodeCount = s.NameTreeStack.Count;
+                }
+                L.ClassWordText.assign("POST");
+                Services().AssignSubstituentLocants(w.Root, L.NumberingUndecided, parts, L.ClassWordText, n,
+                                                    s.NameTreeNodeCount, L.PartFlags, L.PartLocantList, L.PartAtoms);
+                s.NameTreeStack.Count = entryCount;
+                if (Aborted()) return;
+                for (int i = 1; i <= n; ++i) {
+                    PartText t;
+                    t.assign(L.PartLocantList[i].view());
+                    t.append(parts[i]);
+                    parts[i] = t;
+                }
+                kept = 1;
+            }
+        }
+        if (cls == 7 && w.StemText == "zzz") w.StemText.assign("oxime");
+        // Without a kept index a single part joins from StemText alone (its
+        // part is taken as empty); the joins of several parts use the one
+        // part that was found.
+        int k = kept ? kept : (partIndex >= 2 ? foundIndex : 0);
+        PartText part;
+        LocantText locant;
+        if (k >= 1 && k <= kMaxParts) {
+            part = parts[k];
+            locant = L.SuffixLocants[k];
+        }
+        CleanUpName(w, name, part, locant, partIndex);
+    } else if (found >= 2 && found <= kMaxParts) {
+        int count = 0;
+        OrderPrefixesWithLocants(w, count);
+        if (Aborted()) return;
+        AppendNameParts(w, name, count);
+    }
+}
+
+void AssembleWith(NameWork& w, Name255& name) {
+    NamingState& s = St();
+    byte entryCount = s.NameTreeStack.Count;
+    PrefixLists& L = w.Lists;
+    for (auto& t : L.SuffixLocants) t.clear();
+    if (w.Root->NextSibling) {
+        Services().BuildLocantList(w.Root->NextSibling, L.SuffixLocants);
+        if (Aborted()) return;
+    }
+    if (!RunPrefixBuilder(w, 'A')) return;
+
+    w.NameParts = std::make_unique<PartText[]>(kMaxParts + 1);
+    w.RootKind = w.Root->NodeKind;
+    w.SuffixText.clear();
+
+    if (NameTreeNode* first = w.Root->NextSibling) {
+        if (CarriesSuffix(first)) {
+            BuildSuffix(w, first);
+            if (Aborted()) return;
+            w.AcylJoinFlag = ((w.SuffixKind >= 9 && w.SuffixKind <= 12) || w.SuffixKind == 20) ? 1 : 0;
+            if (w.SuffixKind >= 9 && w.SuffixKind <= 20 && w.SuffixCount > 1) {
+                byte keptCount = w.SuffixCount;
+                byte n = w.SuffixCount > kMaxParts ? kMaxParts : w.SuffixCount;
+                Services().OrderAndMultiplyPrefixes(w.NameParts.get(), L.PartAtoms, L.PartFlags, n, L.ClassWordText,
+                                                    L.PartLocantList, 0);
+                if (Aborted()) return;
+                w.LocantWord.clear();
+                if (w.SuffixKind == 20 && s.LocantStyleFlagA == 0) {
+                    if (SkeletonRecord* ring = w.Root->skeleton()) ring->UndecidedNumberingFlag = 0;
+                    else if (PathRecord* chain = w.Root->chain()) ChainSettleFlag(*chain) = 0;
+                }
+                AppendNameParts(w, w.SuffixText, n);
+                if (Aborted()) return;
+                w.SuffixCount = keptCount;
+                if (!w.NameParts[2].empty()) w.SuffixKind = 0;
+                else if (w.SuffixCount == 2) w.SuffixKind = w.SuffixKind == 20 ? 6 : w.SuffixKind == 9 ? 5 : 0;
+            }
+            if (w.FunctionalClassFlag == 0) {
+                RetainedAcidNames(w);
+                if (Aborted()) return;
+            }
+        }
+    } else {
+        for (auto& t : L.SuffixLocants) t.clear();
+        SkeletonRecord* ring = w.Root->skeleton();
+        if (ring && ring->AssemblyRole == 0 && ring->SkeletonType == 0 && ring->BondCounts[2] == 1 &&
+            ring->BondCounts[3] == 0 && w.StemText.size() >= 6) {
+            w.StemText.resize(w.StemText.size() - 6);
+            if (!JoinChecked(w.StemText, {w.StemText.view(), "ene"})) return;
+        }
+    }
+
+    DropFlags(w.StemText, false);
+    name = w.StemText;
+
+    if (!w.SuffixText.empty() && w.SuffixText[1] != ' ') {
+        if (w.FunctionalClassFlag == 0) {
+            std::size_t i = 1;
+            while (i <= w.SuffixText.size() && !IsLower(w.SuffixText[i])) ++i;
+            if (i <= w.SuffixText.size() && IsVowel(w.SuffixText[i])) {
+                for (std::size_t j = w.StemText.size(); j >= 1; --j) {
+                    if (IsLower(w.StemText[j])) {
+                        if (w.StemText[j] == 'e') w.StemText.erase(j, 1);
+                        break;
+                    }
+                }
+            }
+            if (!JoinChecked(w.StemText, {w.StemText.view(), w.SuffixText.view()})) return;
+        } else {
+            FunctionalClassJoin(w);
+            if (Aborted()) return;
+        }
+    }
+
+    if (s.HeteroGroupFlag == 1) {
+        if (!JoinChecked(name, {w.StemText.view(), w.SuffixText.view()})) return;
+    } else {
+        name = w.StemText;
+    }
+
+    byte cls = s.ParentClassCode;
+    if (cls == 0 || (cls >= 5 && cls <= 7) || (cls >= 2 && cls <= 4 && w.Variant2Seen))
+        FurtherParts(w, name, entryCount);
+}
+
+}  // namespace
+
+SkeletonRecord* PlainRingParent(const NameWork& w) {
+    SkeletonRecord* r = w.Root ? w.Root->skeleton() : nullptr;
+    return (r && r->AssemblyRole == 0) ? r : nullptr;
+}
+
+bool HasSecondNumbering(const SkeletonRecord& r) { return r.Numberings[2][1].number != 0; }
+
+byte& ChainSettleFlag(PathRecord& p) {
+    static thread_local byte scratch;
+    if (p.Flags.empty()) {
+        scratch = 0;
+        return scratch;
+    }
+    return p.Flags[p.Flags.size()];
+}
+
+bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces) {
+    std::size_t total = 0;
+    for (std::string_view p : pieces) total += p.size();
+    if (total >= kMaxName) {
+        Fail(229);
+        return false;
+    }
+    std::string joined;
+    joined.reserve(total);
+    for (std::string_view p : pieces) joined.append(p);  // pieces may view out itself
+    out.assign(joined);
+    return true;
+}
+
+void AssembleName(Name255& name) {
+    NamingState& s = St();
+    byte entryCount = s.NameTreeStack.Count;
+    if (!s.NameTreeRoot) {  // no name tree: the stages before did not run
+        StageMissing();
+        return;
+    }
+    auto work = std::make_unique<NameWork>();
+    work->Root = s.NameTreeRoot;
+    AssembleWith(*work, name);
+    s.NameTreeStack.Count = entryCount;
+}
+
+void BeginNameStyle(byte quilvaranStyle) {
+    NamingState& s = St();
+    if (quilvaranStyle) {
+        s.NameTreeStack.Count = s.NameTreeNodeCount;
+        g_handOver.FullStackCount = s.NameTreeNodeCount;
+    } else {
+        // The house run may have lowered NameTreeNodeCount (the locants of
+        // further parts decided afresh); the CAS run still needs every node.
+        s.NameTreeStack.Count = g_handOver.FullStackCount;
+    }
+    Services().RestoreStereoCodes();
+    s.NameStyleQuilvaran = quilvaranStyle ? 1 : 0;
+}
 
 }  // namespace lexorin

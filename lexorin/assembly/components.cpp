@@ -1,10 +1,142 @@
-// Stand-in: this stage is not part of this version yet.
-#include "lexorin/interface/stages.h"
+// Names of two components and capitalisation: the set-up of the molecule
+// model for the second component, the join of the two names, and the upper
+// case of the first letter that may take it.
+#include <string>
+
+#include "lexorin/assembly/assembly.h"
 
 namespace lexorin {
 
-void PrepareSecondComponent() { StageMissing(); }
-void JoinComponentNames(Name255&, Name255&, Name255&) { StageMissing(); }
-void CapitalizeName(Name255&, Name255&, Name255&) { StageMissing(); }
+namespace {
+
+bool IsGenericCationOrAnion(const Name255& n) {
+    return n == "GENERIC INORGANIC CATION; " || n == "; GENERIC INORGANIC ANION";
+}
+
+void SwapComponentFlags() {
+    NamingState& s = St();
+    if (s.ComponentFlagB) {
+        s.ComponentFlagB = 0;
+        s.ComponentFlagA = 1;
+    } else if (s.ComponentFlagA) {
+        s.ComponentFlagA = 0;
+        s.ComponentFlagB = 1;
+    }
+}
+
+bool IsLetter(byte c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Every '`' becomes "Si" (cut at 255).
+void SpellSilicon(Name255& t) {
+    std::string out;
+    for (std::size_t i = 1; i <= t.size(); ++i) {
+        if (t[i] == marker::kSilicon) out += "Si";
+        else out += static_cast<char>(t[i]);
+    }
+    t.assign(out);
+}
+
+}  // namespace
+
+void PrepareSecondComponent() {
+    NamingState& s = St();
+    for (int a = 1; a <= kMaxAtoms; ++a) {
+        s.AtomElement[a] = s.FullAtomElement[a];
+        s.AtomValence[a] = s.FullAtomValence[a];
+    }
+    s.SavedQuilvaranName = s.QuilvaranName;
+    if (s.StereoAtomBlock1 && s.StereoAtomBlock2) {
+        for (int a = 1; a <= kMaxAtoms; ++a) {
+            s.AtomDoubleBondCode[a] = s.StereoAtomBlock2[a - 1];
+            s.AtomCipCode[a] = s.StereoAtomBlock1[a - 1];
+        }
+    }
+    if (!s.CasName.empty()) s.SavedCasName = s.CasName;
+
+    // The component text holds bytes here: the atom count of the whole
+    // structure, then the atoms of the first component.
+    const Name255 layout = s.QuilvaranComponentText;
+    s.LinkAtomsPrevious.clear();
+    for (std::size_t i = 2; i <= layout.size(); ++i)
+        if (layout[i] >= 1 && layout[i] <= kMaxAtoms) s.LinkAtomsPrevious.add(layout[i]);
+    byte count = layout[1];
+    s.AtomCount = count <= kMaxAtoms ? count : static_cast<byte>(kMaxAtoms);
+
+    ResetNamingState();
+
+    AllocateBondMatrix();
+    for (int a = 1; a <= s.AtomCount; ++a)
+        for (int k = 1; k <= kMaxNeighbours; ++k) {
+            byte n = s.FullNeighbours[a][k];
+            if (n >= 1 && n <= kMaxAtoms) ++Bond(a, n);
+        }
+
+    Services().RemoveAtoms(s.LinkAtomsPrevious);
+
+    s.ComponentMode = 0;
+    for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {
+        byte v = s.AtomValence[a];
+        if (v == 1 || v == 2 || (v >= 8 && v <= 14)) {
+            s.CationCentre = 255;
+            break;
+        }
+    }
+    SwapComponentFlags();
+}
+
+void JoinComponentNames(Name255& name, Name255& componentText, Name255& savedName) {
+    NamingState& s = St();
+    componentText = name;
+    if (!s.ComponentFlagA && !s.ComponentFlagB) {
+        if (componentText.size() > 239) {
+            Fail(229);
+            return;
+        }
+        if (savedName == "GENERIC INORGANIC NEUTRAL COMPONENT") {
+            componentText = savedName;
+            savedName = name;
+        }
+        Name255 joined("; compound with ");
+        joined.append(componentText);
+        joined.resize(joined.size() > 254 ? 254 : joined.size());
+        componentText = joined;
+    }
+    name = savedName;
+    if (name.size() > 253) {
+        Fail(229);
+        return;
+    }
+    if (!IsGenericCationOrAnion(name)) {
+        if (s.ComponentFlagA) name.append("; ");
+        if (s.ComponentFlagB) componentText.append("; ");  // cut at 255
+    }
+    SwapComponentFlags();
+}
+
+void CapitalizeName(Name255& name, Name255& componentText, Name255& savedName) {
+    if (St().ComponentFlagA) {
+        savedName = componentText;
+        componentText = name;
+        name = savedName;
+    }
+    if (!(name == "GENERIC INORGANIC CATION; ")) {
+        // Letters of a run right after '#', '$', "'" or a digit keep their case.
+        AtomSet protectedAt;
+        for (std::size_t i = 2; i <= name.size(); ++i) {
+            byte before = name[i - 1];
+            if (before == '#' || before == '$' || before == '\'' || (before >= '0' && before <= '9')) {
+                for (std::size_t j = i; j <= name.size() && IsLetter(name[j]); ++j) protectedAt.add(j);
+            }
+        }
+        for (std::size_t i = 1; i <= name.size(); ++i) {
+            if (name[i] >= 'a' && name[i] <= 'z' && !protectedAt.has(i)) {
+                name[i] = static_cast<byte>(name[i] - 'a' + 'A');
+                break;
+            }
+        }
+    }
+    SpellSilicon(name);
+    if (!componentText.empty()) SpellSilicon(componentText);
+}
 
 }  // namespace lexorin

@@ -4,13 +4,14 @@
 namespace lexorin {
 
 void LocantCodesToText(LocantText& text) {
-    static const char* const letters = "abcdefghijk";  // 0x0F .. 0x19
+    static const char* const letters = "abcdefghij";  // 0x0F .. 0x18
     std::string out;
     for (std::size_t i = 1; i <= text.size(); ++i) {
         byte c = text[i];
         if (c == 0x0E) continue;
-        if (c >= 0x0F && c <= 0x19) { out += letters[c - 0x0F]; continue; }
+        if (c >= 0x0F && c <= 0x18) { out += letters[c - 0x0F]; continue; }
         switch (c) {
+            case 0x19:  // the prime mark of a substitute locant
             case 0x1A: out += "'"; break;
             case 0x1B: out += "'a"; break;
             case 0x1C: out += "'b"; break;

@@ -221,14 +221,12 @@ bool NameComponent(LocantText* table) {
         if (Aborted()) return false;
         RunRingNamingPass();
         if (Aborted()) return false;
-        RestoreStereoCodes();
+        BeginNameStyle(1);
         if (Aborted()) return false;
-        s.NameStyleQuilvaran = 1;
         AssembleName(s.QuilvaranName);
         if (Aborted()) return false;
         if (s.CasNameWanted) {
-            s.NameStyleQuilvaran = 0;
-            RestoreStereoCodes();
+            BeginNameStyle(0);
             if (Aborted()) return false;
             AssembleName(s.CasName);
             if (Aborted()) return false;

@@ -38,6 +38,9 @@ void RunRingSystemPass();
 void RunRingNamingPass();
 
 // Name assembly (lexorin/assembly).
+// Before each AssembleName: sets the stack count and the stereo codes back for
+// the run and selects the style (1 house, 0 CAS).
+void BeginNameStyle(byte quilvaranStyle);
 void AssembleName(Name255& name);
 void FinishName(Name255& name);
 void PrepareSecondComponent();

@@ -210,7 +210,7 @@ namespace {
 
 TEST(Driver, LocantCodesBecomePlainText) {
     struct { const char* codes; const char* text; } cases[] = {
-        {"12\x0e", "12"},           {"4\x0f", "4a"},          {"8\x18", "8j"},       {"1\x19", "1k"},
+        {"12\x0e", "12"},           {"4\x0f", "4a"},          {"8\x18", "8j"},       {"1\x19", "1'"},
         {"3\x1a", "3'"},            {"3\x1b\x1c\x1d\x1e", "3'a'b'c'd"},                {"/\x0e", "N"},
         {">", "N"},                 {"?", "N"},               {"=", "O"},            {"@", "C"},
         {"^", "S"},                 {"`", "Si"},              {"~", "H"},            {"\xb1", "O-O"},

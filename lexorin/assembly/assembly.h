@@ -1,0 +1,118 @@
+// Name assembly: the working state of one AssembleName call, the routines that
+// work on it (suffixes, retained names, further parts), and the services that
+// the assembly calls in neighbouring modules.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "lexorin/assembly/markers.h"
+#include "lexorin/interface/stages.h"
+
+namespace lexorin {
+
+constexpr int kPartCapacity = 240;    // one further part of a name
+constexpr int kMaxParts = 44;
+constexpr int kLocantLists = 64;      // SuffixLocants, PartLocantList
+constexpr int kPrefixItems = 64;
+
+using PartText = PString<kPartCapacity>;
+using ClassWord = PString<17>;
+
+// One collected name-tree node of the prefix builder.  An empty Path marks a
+// free item or one already folded into its parent.
+struct PrefixItem {
+    PString<kMaxTreePath> Path;
+    byte LocantAtom = 0;
+    byte LocantMode = 0;
+    byte StackIndex = 0;
+    byte Compound = 0;
+    byte JoinMode = 0;
+    Name255 Text;
+};
+
+// The lists AssembleName hands to the prefix builder, the ordering and the
+// locant routines.  Lists counted from 1 have entry 0 unused.
+struct PrefixLists {
+    LocantText SuffixLocants[kLocantLists + 1];
+    LocantText PartLocantList[kLocantLists + 1];
+    byte NumberingUndecided = 0;
+    ClassWord ClassWordText;
+    byte PartAtoms[kMaxParts + 1] = {};
+    byte PartFlags[kMaxParts + 1] = {};
+    PrefixItem PrefixItems[kPrefixItems + 1];
+};
+
+// Services of neighbouring modules, reached through one table so that each has
+// one place where it is wired.  The defaults (DefaultAssemblyServices) are the
+// shared routines where they exist; the prefix routines of the prefix module
+// and the locant sort are stand-ins until those modules land (see seams.cpp).
+// Tests install their own entries to run the assembly on hand-made trees.
+struct AssemblyServices {
+    // Locant text of an atom (itoch).
+    bool (*Locant)(int atom, int mode, SkeletonRecord* list, LocantText& text);
+    // Sorts texts[1..count]: unprimed before primed, numbers ascending.
+    void (*SortLocantsByPrimes)(LocantText* texts, int count);
+    // Deletes the atoms of the set and every hydrogen atom from the model.
+    void (*RemoveAtoms)(const AtomSet& atoms);
+    // Turns cited stereo codes back (11 -> 1, 22 -> 2, 100 -> 10, 180 -> 18).
+    void (*RestoreStereoCodes)();
+    // Prefix names of one level of the name tree.
+    void (*BuildPrefixNames)(PointerStack stack, char level, NameTreeNode* root, PrefixLists& lists);
+    // Orders entries[1..count], merges and multiplies (mode 0), strips locant
+    // heads (mode 1).
+    void (*OrderAndMultiplyPrefixes)(PartText* entries, byte* firstBytes, byte* secondBytes, byte& count,
+                                     ClassWord& contextWord, LocantText* locantList, byte mode);
+    // Chooses the numbering of the parent for the entries and writes their
+    // locant texts into partLocants.
+    void (*AssignSubstituentLocants)(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
+                                     ClassWord& contextWord, byte count, byte nodePosition, byte* secondBytes,
+                                     LocantText* partLocants, byte* partAtoms);
+    // Locants of a sibling list (at most 44 nodes) into texts[1..44], sorted.
+    void (*BuildLocantList)(NameTreeNode* first, LocantText* texts);
+};
+
+AssemblyServices DefaultAssemblyServices();
+AssemblyServices& Services();  // this thread's table
+
+// Working state of one AssembleName call; the suffix, retained-name and
+// further-part routines read and write it.
+struct NameWork {
+    NameTreeNode* Root = nullptr;
+    byte RootKind = 0;
+    Name255 StemText;
+    Name255 SuffixText;
+    byte SuffixCount = 0;
+    byte SuffixKind = 0;
+    byte FunctionalClassFlag = 0;
+    byte AcylJoinFlag = 0;
+    byte Variant2Seen = 0;      // a variant-2 principal group was met (lets further parts run)
+    bool Found = false;         // RunPrefixBuilder found an item
+    PString<15> LocantWord;
+    std::unique_ptr<PartText[]> NameParts;  // [1..44]
+    PrefixLists Lists;
+};
+
+// The skeleton record of a ring parent that is no assembly, or nil.
+SkeletonRecord* PlainRingParent(const NameWork& w);
+// True when numbering 2 (the first alternative) of the record exists.
+bool HasSecondNumbering(const SkeletonRecord& r);
+// The settle flag of a chain: the last byte of its flag string (a scratch byte
+// when the string is empty).
+byte& ChainSettleFlag(PathRecord& p);
+
+// Joins the pieces into out; a result of 255 characters or more is error 229
+// (false, out unchanged).
+bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces);
+inline std::string_view View(const byte* p, std::size_t n) { return {reinterpret_cast<const char*>(p), n}; }
+
+// Suffixes.
+void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::size_t capacity);
+bool SuffixPairs(Name255& suffix);  // true when the chain form differs
+void BuildSuffix(NameWork& w, NameTreeNode* first);
+
+// Retained parent and acid names.
+void RetainedAcidNames(NameWork& w);
+
+
+}  // namespace lexorin

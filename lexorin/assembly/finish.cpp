@@ -1,0 +1,272 @@
+// Final text of a name: flag bytes dropped, italic runs closed, marker codes
+// resolved into letters and presentation markup, enclosing marks by nesting
+// depth, retained whole names and the anion forms of salt components.
+#include <string>
+
+#include "lexorin/assembly/assembly.h"
+
+namespace lexorin {
+
+namespace {
+
+using namespace marker;
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+bool IsGeneric(std::string_view n) {
+    return n == "GENERIC INORGANIC CATION; " || n == "; GENERIC INORGANIC ANION" ||
+           n == "GENERIC INORGANIC NEUTRAL COMPONENT";
+}
+
+// Pass 1: flags dropped, capitals lowered, '>' to '`' in salt names.
+std::string DropAndLower(std::string_view in) {
+    std::string out;
+    for (char ch : in) {
+        byte c = static_cast<byte>(ch);
+        if (IsDroppedFlag(c)) continue;
+        if (c >= 'A' && c <= 'Z') c = static_cast<byte>(c - 'A' + 'a');
+        if (c == kItalicN2 && St().SaltNameFlag) c = kSilicon;
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+// Pass 2: every italic run after '#' is closed by '!' after its last letter.
+bool CloseItalicRuns(std::string& t) {
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != '#') continue;
+        std::size_t j = i + 1;
+        while (j < t.size() && t[j] >= 'a' && t[j] <= 'z') ++j;
+        if (j == i + 1) continue;  // nothing to close
+        if (t.size() + 1 > static_cast<std::size_t>(kMaxName)) return false;
+        t.insert(j, 1, '!');
+        i = j;
+    }
+    return true;
+}
+
+int Reserve(byte c) {
+    if (c >= kPrimeMark && c <= kPrimedD) return 2;
+    switch (c) {
+        case kItalicN: case kItalicH: case kItalicH2: case kItalicO: case kItalicN2: case kPlaceholderN:
+        case kItalicC: case kItalicS: case kItalicP:
+            return 3;
+        case kItalicOO: return 6;
+        case kItalicSe: case kItalicTe: return 5;
+        case kLambda: case kBeta: return 2;
+        case kAzoxyNNO: case kAzoxyONN: return 4;
+        default: return 1;
+    }
+}
+
+// Pass 3: codes expanded into primes and "#" symbol "!" wrappers.
+bool ExpandCodes(std::string& t) {
+    std::string out;
+    for (char ch : t) {
+        byte c = static_cast<byte>(ch);
+        if (out.size() + static_cast<std::size_t>(Reserve(c)) > static_cast<std::size_t>(kMaxName)) return false;
+        switch (c) {
+            case kPrimeMark: case kPrime: out += "'"; break;
+            case 0x1B: out += "'a"; break;
+            case 0x1C: out += "'b"; break;
+            case 0x1D: out += "'c"; break;
+            case 0x1E: out += "'d"; break;
+            case kItalicN: case kItalicH: case kItalicO: case kItalicN2: case kPlaceholderN: case kItalicC:
+            case kItalicS: case kItalicH2: case kItalicOO: case kItalicSe: case kItalicTe: case kItalicP:
+                out += '#';
+                out += ch;
+                out += '!';
+                break;
+            case kAzoxyNNO: out += "#NNO!"; break;
+            case kAzoxyONN: out += "#ONN!"; break;
+            default: out += ch; break;
+        }
+    }
+    t = out;
+    return true;
+}
+
+// Pass 4: primes move in front of a letter code.
+void PrimesBeforeLetters(std::string& t) {
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        byte c = static_cast<byte>(t[i]);
+        if (c >= kLetterA && c <= kLetterJ && i + 1 < t.size() && t[i + 1] == '\'') {
+            std::size_t j = i + 1;
+            while (j < t.size() && t[j] == '\'') ++j;
+            out.append(t, i + 1, j - i - 1);
+            out += t[i];
+            i = j - 1;
+        } else {
+            out += t[i];
+        }
+    }
+    t = out;
+}
+
+// Pass 5: letter and symbol codes become characters; returns the '(' count.
+int LettersAndSymbols(std::string& t) {
+    int opens = 0;
+    for (char& ch : t) {
+        byte c = static_cast<byte>(ch);
+        if (c >= kLetterA && c <= kLetterJ) { ch = static_cast<char>('a' + (c - kLetterA)); continue; }
+        switch (c) {
+            case kSuperCodeOpen: ch = '%'; break;
+            case kSuperCodeClose: ch = '&'; break;
+            case kItalicH: case kItalicH2: ch = 'H'; break;
+            case kItalicN: case kItalicN2: case kPlaceholderN: ch = 'N'; break;
+            case kProtectedHyphen: case kProtectedHyphen2: ch = '-'; break;
+            case kItalicO: ch = 'O'; break;
+            case kItalicC: ch = 'C'; break;
+            case kItalicS: ch = 'S'; break;
+            case kItalicP: ch = 'P'; break;
+            case '(': ++opens; break;
+            default: break;
+        }
+    }
+    return opens;
+}
+
+// Rebuilds t with the texts of the given codes; false past 255 characters.
+bool Spell(std::string& t, std::initializer_list<std::pair<byte, const char*>> codes) {
+    std::string out;
+    for (char ch : t) {
+        const char* text = nullptr;
+        for (const auto& [code, word] : codes)
+            if (static_cast<byte>(ch) == code) text = word;
+        if (text) out += text;
+        else out += ch;
+    }
+    if (out.size() > static_cast<std::size_t>(kMaxName)) return false;
+    t = out;
+    return true;
+}
+
+// Pass 7: enclosing marks by nesting depth.  False (error 290) for an opener
+// without a closer or more pairs than the pair table holds.
+bool EnclosingMarks(std::string& t) {
+    constexpr int kPairTable = 32;
+    struct Pair { std::size_t open, close; int depth; };
+    Pair pairs[kPairTable];
+    int count = 0;
+    for (;;) {
+        std::size_t open = t.rfind('(');
+        if (open == std::string::npos) break;
+        std::size_t close = t.find(')', open + 1);
+        if (close == std::string::npos) return false;
+        if (count == kPairTable) return false;
+        t[open] = static_cast<char>(kPairedOpen);
+        t[close] = static_cast<char>(kPairedClose);
+        int depth = 0;
+        for (std::size_t k = close; k-- > 0;) {
+            byte c = static_cast<byte>(t[k]);
+            if (c == kPairedOpen) break;
+            if (c == kPairedClose) ++depth;
+        }
+        pairs[count++] = {open, close, depth};
+    }
+    static const char kOpen[3] = {'(', '[', '{'}, kClose[3] = {')', ']', '}'};
+    for (int i = 0; i < count; ++i) {
+        t[pairs[i].open] = kOpen[pairs[i].depth % 3];
+        t[pairs[i].close] = kClose[pairs[i].depth % 3];
+    }
+    return true;
+}
+
+// Pass 8: fixed parentheses and stereo placeholders.
+void FixedMarks(std::string& t) {
+    for (char& ch : t) {
+        switch (static_cast<byte>(ch)) {
+            case kFixedOpen1: case kFixedOpen2: case kFixedOpen3: ch = '('; break;
+            case kFixedClose1: case kFixedClose2: case kFixedClose3: ch = ')'; break;
+            case kPlaceholderS: ch = 'S'; break;
+            case kPlaceholderR: ch = 'R'; break;
+            case kPlaceholderE: ch = 'E'; break;
+            case kPlaceholderZ: ch = 'Z'; break;
+            default: break;
+        }
+    }
+}
+
+// Pass 10: retained whole names.
+void RetainedWholeNames(std::string& t) {
+    NamingState& s = St();
+    static const struct { const char* from; const char* to; bool clearsNote3; } kNames[] = {
+        {"1-isopropyl-benzene", "cumene", false},
+        {"1-isopropyl-4-methyl-benzene", "#p!-cymene", false},
+        {"1-isopropyl-3-methyl-benzene", "#m!-cymene", false},
+        {"1-isopropyl-2-methyl-benzene", "#o!-cymene", false},
+        {"1,3,5-trimethyl-benzene", "mesitylene", false},
+        {"1-vinyl-benzene", "styrene", false},
+        {"methyl-benzene", "toluene", false},
+        {"1,2-dimethyl-benzene", "#o!-xylene", false},
+        {"1,3-dimethyl-benzene", "#m!-xylene", false},
+        {"1,4-dimethyl-benzene", "#p!-xylene", false},
+        {"2-methyl-propane", "isobutane", true},
+        {"2-methyl-propene", "isobutene", true},
+        {"2,4,6-trinitro-phenol", "picric acid", false},
+        {"2,4,6-trinitro-phenolate", "picrate", false},
+    };
+    for (const auto& n : kNames) {
+        if (t == n.from) {
+            t = n.to;
+            if (n.clearsNote3) s.StageFlags[3] = 0;
+            return;
+        }
+    }
+    if (t == "carboxy-methanoic acid") {
+        if (s.TwoComponents == 0) t = "zoxalic acid";  // the 'z' is removed with the anion ending
+        else if (s.TwoComponents == 1) t = "hydrogen oxalate";
+    }
+}
+
+// Passes 12 and 13: anion forms.  False (error 229) when an ending would take
+// the name past 255 characters.
+bool AnionForms(std::string& t) {
+    NamingState& s = St();
+    if (s.ComponentFlagA && s.TwoComponents && t.size() > 7) {
+        if (EndsWith(t, "ic acid")) t.replace(t.size() - 7, 7, "ate");
+        else if (EndsWith(t, "#S!acid")) t.replace(t.size() - 9, 9, "ate");
+        else if (EndsWith(t, "Se!acid") || EndsWith(t, "Te!acid")) t.replace(t.size() - 10, 10, "ate");
+        if (t == "benzenecarbothioate") t = "thiobenzoate";
+        else if (t == "benzenecarboselenoate") t = "selenobenzoate";
+        else if (t == "benzenecarbotelluroate") t = "tellurobenzoate";
+    }
+    if (s.ComponentFlagA && s.TwoComponents == 0) {
+        t += (t == "carbonic acid" || t == "oxalic acid") ? " dianion" : " anion";
+        if (!t.empty() && t[0] == 'z') t.erase(0, 1);
+    } else if (t == "zoxalic acid") {
+        t = "oxalic acid";  // the one-use mark never leaves the library
+    }
+    return t.size() <= static_cast<std::size_t>(kMaxName);
+}
+
+}  // namespace
+
+void FinishName(Name255& name) {
+    if (IsGeneric(name.view())) return;
+    std::string t = DropAndLower(name.view());
+    auto fail = [&](std::int32_t number) {
+        name.assign(t);
+        Fail(number);
+    };
+    if (!CloseItalicRuns(t)) return fail(229);
+    if (!ExpandCodes(t)) return fail(229);
+    PrimesBeforeLetters(t);
+    int opens = LettersAndSymbols(t);
+    if (!Spell(t, {{kItalicOO, "O-O"}, {kItalicSe, "Se"}, {kItalicTe, "Te"}})) return fail(229);
+    if (opens > 1 && !EnclosingMarks(t)) return fail(290);
+    FixedMarks(t);
+    if (!Spell(t, {{kLambda, "$l"}, {kBeta, "$b"}})) return fail(229);
+    RetainedWholeNames(t);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (!AnionForms(t)) {
+        t.resize(kMaxName);
+        return fail(229);
+    }
+    name.assign(t);
+}
+
+}  // namespace lexorin

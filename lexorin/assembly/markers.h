@@ -1,0 +1,107 @@
+// The single-byte marker codes of working names.
+//
+// Name fragments, working names and ring names are Latin-1 byte strings in
+// which single bytes stand for what plain text cannot hold or what must not
+// take part in sorting: italic locant symbols, locant letters and primes,
+// superscripts, Greek letters, stereo placeholders, parentheses that are never
+// re-nested, multiplier slots and flag bytes.  FinishName resolves them; only
+// the presentation markup ('#'...'!' italics, '%'...'&' superscripts, "$a",
+// "$b", "$l" Greek letters) stays in a returned name.
+//
+// Several bytes have two meanings by context ('#' separator / italic opener,
+// '!' class separator / italic closer, '%' separator / superscript opener,
+// '?' amide class / placeholder N, 0x40 oxime class / italic C, 0xE2 azoxy
+// NNO / lambda mark of an assembly component, 0xFC compound flag / paired
+// closer inside the bracket pass); the names below say which meaning is meant.
+#pragma once
+
+#include "lexorin/model/pstring.h"
+
+namespace lexorin::marker {
+
+// Fragment separators of group names: suffix form, separator, prefix form.
+constexpr byte kSepSuffix = '%';       // ordinary group ("ol%hydroxy")
+constexpr byte kSepClassWord = '!';    // hydride or functional-class word ("amine!amino")
+constexpr byte kSepHash = '#';         // like '%'; also ends the class word after an acyl marker
+constexpr byte kSepAmide = '?';        // amide class
+constexpr byte kSepHydrazide = ':';    // hydrazide class
+constexpr byte kSepOxime = 0x40;       // oxime class
+
+// Presentation markup (left in returned names).
+constexpr byte kItalicOpen = '#';
+constexpr byte kItalicClose = '!';
+constexpr byte kSuperOpen = '%';
+constexpr byte kSuperClose = '&';
+constexpr byte kGreek = '$';
+
+// Parentheses that stay '(' and ')' at any depth.
+constexpr byte kFixedOpen1 = 0x05, kFixedClose1 = 0x06;
+constexpr byte kFixedOpen2 = 0x08, kFixedClose2 = 0x09;
+constexpr byte kFixedOpen3 = 0xC8, kFixedClose3 = 0xC9;
+
+// Locant letters and primes.
+constexpr byte kNoLetter = 0x0E;
+constexpr byte kLetterA = 0x0F;        // 0x0F..0x18 are the letters a..j
+constexpr byte kLetterJ = 0x18;
+// 0x19 would be the letter k, but no locant letter is coded as k: the ring
+// namers write it as the prime of a substitute locant (PrimeMark), so it is
+// resolved as a prime "'" (a "k" there would be a wrong locant).
+constexpr byte kPrimeMark = 0x19;
+constexpr byte kPrime = 0x1A;
+constexpr byte kPrimedA = 0x1B;        // 0x1B..0x1E: "'a".."'d"
+constexpr byte kPrimedD = 0x1E;
+constexpr byte kSuperCodeOpen = 0x1F;
+constexpr byte kSuperCodeClose = 0x22;
+
+// Italic element locants.
+constexpr byte kItalicN = '/';
+constexpr byte kItalicN2 = '>';
+constexpr byte kPlaceholderN = '?';
+constexpr byte kItalicH = '*';
+constexpr byte kItalicH2 = '~';
+constexpr byte kItalicO = '=';
+constexpr byte kItalicC = 0x40;
+constexpr byte kItalicS = '^';
+constexpr byte kItalicP = 0xB4;
+constexpr byte kItalicOO = 0xB1;
+constexpr byte kItalicSe = 0xB2;
+constexpr byte kItalicTe = 0xB3;
+constexpr byte kAzoxyNNO = 0xE2;
+constexpr byte kAzoxyONN = 0xE3;
+constexpr byte kSilicon = '`';         // plain Si locant
+
+// Greek letters.
+constexpr byte kLambda = 0xE0;
+constexpr byte kBeta = 0xE1;
+
+// Protected hyphens.
+constexpr byte kProtectedHyphen = '<';
+constexpr byte kProtectedHyphen2 = 0xBC;
+
+// Stereo placeholders.
+constexpr byte kPlaceholderE = 0xBF;
+constexpr byte kPlaceholderZ = 0xC0;
+constexpr byte kPlaceholderS = 0xC6;
+constexpr byte kPlaceholderR = 0xC7;
+
+// Leading flag bytes and slots (dropped by the final text).
+constexpr byte kFlagMultipleBonds = 0xB0;
+constexpr byte kFlagFunctionalPrefix = 0xFA;
+constexpr byte kFlagRingName = 0xFB;
+constexpr byte kFlagCompound = 0xFC;
+constexpr byte kSlotCompound = 0xFE;
+constexpr byte kSlotSimple = 0xFF;
+
+// Pass-local marks of the bracket pass.
+constexpr byte kPairedOpen = '|';
+constexpr byte kPairedClose = 0xFC;
+
+// The italic designators that lead ester-like and class parts: O, S, O-O, Se, Te.
+inline bool IsItalicDesignator(byte c) {
+    return c == kItalicO || c == kItalicS || c == kItalicOO || c == kItalicSe || c == kItalicTe;
+}
+
+// Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
+inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
+
+}  // namespace lexorin::marker

@@ -1,0 +1,274 @@
+// Suffixes of the principal characteristic groups: the suffix form of the
+// first group, its chain form, the locants and multiplier of all groups, the
+// acyl forms and the nitrile oxides.  Every join is cut at the capacity of its
+// text; this stage reports no errors of its own.
+#include <string>
+
+#include "lexorin/assembly/assembly.h"
+
+namespace lexorin {
+
+namespace {
+
+bool IsEsterLike(byte code) {
+    return code == 3 || code == 6 || code == 7 || code == 15 || code == 20 || code == 21 || code == 24;
+}
+
+bool IsElementHydrideSuffix(std::string_view s) {
+    for (std::string_view k : {"hydroperoxide", "disulfane", "silanol", "silanethiol", "silanedithiol",
+                               "thiosulfonic acid", "silanediol"})
+        if (s == k) return true;
+    return false;
+}
+
+bool IsThioAcidChainSuffix(std::string_view s) {
+    return s == "dithioic acid" || s == "thioic acid" || s == "selenoic acid" || s == "telluroic acid";
+}
+
+bool IsMark(byte c) {
+    return c == marker::kSepSuffix || c == marker::kSepClassWord || c == marker::kSepHash ||
+           c == marker::kSepAmide || c == marker::kSepHydrazide || c == marker::kSepOxime;
+}
+
+std::string Cut(std::string s, std::size_t capacity) {
+    if (s.size() > capacity) s.resize(capacity);
+    return s;
+}
+
+const char* AcylWord(byte kind) {
+    switch (kind) {
+        case 9: return "oyl";
+        case 10: return "thioyl";
+        case 11: return "selenoyl";
+        case 12: return "telluroyl";
+        case 20: return "imidoyl";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::size_t capacity) {
+    NamingState& s = St();
+    std::string_view name = g.Text.view();
+    std::size_t mark = 0;
+    while (mark < name.size() && !IsMark(static_cast<byte>(name[mark]))) ++mark;
+    text = Cut(std::string(name.substr(0, mark)), capacity);
+    if (mark == name.size()) return;  // no mark: the whole text is the suffix form
+    switch (static_cast<byte>(name[mark])) {
+        case marker::kSepClassWord:
+            if (s.ParentKind != 18) text = Cut("!" + text, capacity);
+            break;
+        case marker::kSepHydrazide:
+            s.ParentClassCode = 6;
+            break;
+        case marker::kSepAmide:
+            if (s.ParentClassCode == 0) s.ParentClassCode = 5;
+            break;
+        case marker::kSepOxime:
+            s.ParentClassCode = 7;
+            break;
+        default:  // '%' and '#'
+            if (s.ParentClassCode >= 2 && s.ParentClassCode <= 4 && g.Variant == 2) w.Variant2Seen = 1;
+            break;
+    }
+}
+
+bool SuffixPairs(Name255& suffix) {
+    static const struct {
+        const char* ring;
+        const char* chain;
+    } kPairs[] = {
+        {"carboxylic acid", "oic acid"},
+        {"carboperoxoic acid", "peroxoic acid"},
+        {"carboperoxothioic acid", "peroxothioic acid"},
+        {"carbothioic acid", "thioic acid"},
+        {"carbothioic^acid", "thioic acid"},
+        {"thiosulfonic^acid", "thiosulfonic acid"},
+        {"carbodithioic acid", "dithioic acid"},
+        {"carboselenoic acid", "selenoic acid"},
+        {"carboselenoic\xB2" "acid", "selenoic acid"},
+        {"carbotelluroic acid", "telluroic acid"},
+        {"carbotelluroic\xB3" "acid", "telluroic acid"},
+        {"carbaldehyde", "al"},
+        {"carbothioaldehyde", "thial"},
+        {"carboselenoaldehyde", "selenal"},
+        {"carbotelluroaldehyde", "tellural"},
+        {"carbonitrile", "nitrile"},
+        {"carbonitrile oxide", "nitrile oxide"},
+        {"carboximidic acid", "imidic acid"},
+        {"carboximidothioic acid", "imidothioic acid"},
+        {"carboximidoselenoic acid", "imidoselenoic acid"},
+        {"carboximidotelluroic acid", "imidotelluroic acid"},
+        {"carboxamidine", "amidine"},
+    };
+    std::string before = suffix.str(), text = before;
+    for (const auto& p : kPairs)
+        if (text == p.ring) text = p.chain;
+    suffix.assign(text);
+    return text != before;
+}
+
+void BuildSuffix(NameWork& w, NameTreeNode* first) {
+    NamingState& s = St();
+    PrefixLists& L = w.Lists;
+    const GroupRecord* g1 = first->group();
+    if (!g1) return;
+    std::string suffix;
+    GroupSuffixForm(w, *g1, suffix, kMaxName - 1);
+    if ((g1->Code == 175 || g1->Code == 179) && first->NextSibling) {
+        std::string scratch;
+        for (NameTreeNode* m = first->NextSibling; m; m = m->NextSibling)
+            if (const GroupRecord* g = m->group()) GroupSuffixForm(w, *g, scratch, kMaxGroupText);
+    }
+    w.FunctionalClassFlag = 0;
+    w.SuffixKind = 0;
+    if (!suffix.empty() && suffix[0] == '!') {
+        suffix.erase(0, 1);
+        w.FunctionalClassFlag = 1;
+    }
+    const bool esterLike = IsEsterLike(g1->Code);
+    std::size_t acylPos = 0;  // 1-based; 0 = none
+    if (!esterLike) {
+        for (std::size_t i = 0; i < suffix.size(); ++i) {
+            byte c = static_cast<byte>(suffix[i]);
+            if (c >= 9 && c <= 20) {
+                acylPos = i + 1;
+                w.SuffixKind = c;
+                suffix[i] = ' ';
+                break;
+            }
+        }
+    }
+    w.SuffixText.assign(suffix);
+    const bool chainParent = w.RootKind == kChainNode;
+    const bool ringParent = w.RootKind == kRingNode;
+    bool chainForm = chainParent ? SuffixPairs(w.SuffixText) : false;
+
+    LocantText local[kLocantLists + 1];
+    for (auto& t : L.SuffixLocants) t.clear();
+    std::string multLoc;
+    int count = 0;
+    const bool acyl = w.SuffixKind >= 9 && w.SuffixKind <= 20;
+
+    for (NameTreeNode* m = first; m; m = m->NextSibling) {
+        if (m->ParentKind == 1) continue;  // a locant inside a group is no suffix group
+        if (count >= kLocantLists) break;
+        int k = ++count;
+        if (m->ParentKind == 2) {
+            if (PathRecord* chain = w.Root->chain()) {
+                for (std::size_t p = 1; p <= chain->Atoms.size(); ++p) {
+                    if (chain->Atoms[p] == m->OwnAtom && m->OwnAtom != 0) {
+                        if (p <= s.ParentPath.size()) m->ParentAtom = s.ParentPath[p];
+                        break;
+                    }
+                }
+            }
+        }
+        Services().Locant(m->Position, m->ParentKind, s.SkeletonList, local[k]);
+        if (s.AbortFlag) return;
+        L.SuffixLocants[k] = local[k];
+        if (k <= kMaxParts) L.PartAtoms[k] = m->ParentAtom;
+        const GroupRecord* g = m->group();
+        if (esterLike) {
+            if (!g) continue;
+            std::string own;
+            GroupSuffixForm(w, *g, own, 20);
+            std::size_t at = own.find_first_of(std::string(" ^\xB2\xB3"));
+            if (at == std::string::npos) continue;
+            LocantText t;
+            t.push_back(own[at] == ' ' ? marker::kItalicO : static_cast<byte>(own[at]));
+            t.append(L.SuffixLocants[k]);
+            L.SuffixLocants[k] = t;
+            if (own[at] != ' ' && k == 1 && ringParent) w.SuffixText[at + 1] = ' ';
+        } else if (acyl && g && k <= kMaxParts) {
+            std::string_view name = g->Text.view();
+            std::string word;
+            for (std::size_t i = acylPos; i < name.size() && name[i] != '#'; ++i) word += name[i];
+            PartText& part = w.NameParts[k];
+            part.append(word);
+            L.ClassWordText.assign(part.view().substr(0, 17));
+            PartText joined;
+            joined.assign(L.SuffixLocants[k].view());
+            joined.append("-");
+            joined.append(part);
+            part = joined;
+        }
+    }
+    w.SuffixCount = static_cast<byte>(count);
+
+    const std::string base = w.SuffixText.str();
+    auto beforeMarker = [&] { return acylPos ? base.substr(0, acylPos - 1) : base; };
+    if (count >= 2 && count <= kMaxParts) {
+        Services().SortLocantsByPrimes(local, count);
+        multLoc = "-";
+        for (int k = 1; k <= count; ++k) {
+            multLoc += local[k].view();
+            multLoc += ',';
+        }
+        multLoc.back() = '-';
+        if (IsElementHydrideSuffix(base))
+            multLoc += count == 2 ? "bis-" : count == 3 ? "tris-" : s.MultiplyingPrefixes[count].str() + "kis-";
+        else
+            multLoc += s.MultiplyingPrefixes[count].view();
+        if (acyl) {
+            if (ringParent) {
+                w.SuffixText.assign(beforeMarker());
+                if (SkeletonRecord* ring = w.Root->skeleton()) ring->UndecidedNumberingFlag = HasSecondNumbering(*ring);
+            } else if (chainParent) {
+                if (const char* word = AcylWord(w.SuffixKind)) {
+                    w.SuffixText.assign(s.MultiplyingPrefixes[count].str() + word);
+                    multLoc.clear();  // terminal acyl groups carry no locants
+                } else {
+                    w.SuffixText.assign(beforeMarker());
+                }
+            }
+        }
+    } else if (count == 1) {
+        if (ringParent) {
+            SkeletonRecord* ring = w.Root->skeleton();
+            if (ring && (ring->AssemblyRole != 0 || ring->SkeletonType != 0))
+                multLoc = "-" + local[1].str() + "-";
+        } else if (chainParent) {
+            multLoc = "-" + local[1].str() + "-";
+            PathRecord* chain = w.Root->chain();
+            if (acyl && chain && chain->Atoms.size() > 4) {
+                multLoc.clear();
+                if (const char* word = AcylWord(w.SuffixKind))
+                    w.SuffixText.assign(std::string(word) + " " + L.ClassWordText.str());
+            }
+        }
+    }
+    multLoc = Cut(multLoc, 80);
+    if (s.HeteroGroupFlag == 1 && !multLoc.empty()) multLoc[0] = ' ';
+
+    std::string text = w.SuffixText.str();
+    bool nitrileOxide = false;
+    if (text == "carbonitrile oxide") { text = "carbonitrile "; nitrileOxide = true; }
+    else if (text == "nitrile oxide") { text = "nitrile "; nitrileOxide = true; }
+    if (nitrileOxide) {
+        text += "/,";
+        for (int k = 2; k <= count && k <= kMaxParts; ++k) {
+            text += '/';
+            text.append(static_cast<std::size_t>(k - 1), '\'');
+            text += ',';
+        }
+        text.back() = '-';
+        if (count > 1 && count <= kMaxParts) text += s.MultiplyingPrefixes[count].view();
+        text += "oxide";
+    }
+
+    if (!chainForm) {
+        text = multLoc + text;
+    } else if (count > 1 && count <= kMaxParts) {
+        if (IsThioAcidChainSuffix(text))
+            text = (count == 2 ? std::string("-bis-")
+                    : count == 3 ? std::string("-tris-")
+                                 : "-" + s.MultiplyingPrefixes[count].str() + "kis-") + text;
+        else
+            text = s.MultiplyingPrefixes[count].str() + text;
+    }
+    w.SuffixText.assign(Cut(text, kMaxName - 1));
+}
+
+}  // namespace lexorin

@@ -1,0 +1,210 @@
+// The final text of a name: working names with marker codes -> returned text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lexorin/assembly/assembly.h"
+
+namespace {
+
+using lexorin::Name255;
+using lexorin::St;
+
+struct FinishFixture : ::testing::Test {
+    void SetUp() override {
+        auto& s = St();
+        s.ErrorNumber = 0;
+        s.AbortFlag = 0;
+        s.SaltNameFlag = 0;
+        s.ComponentFlagA = 0;
+        s.ComponentFlagB = 0;
+        s.TwoComponents = 0;
+        s.StageFlags[3] = 0;
+    }
+    static std::string Finish(const std::string& working) {
+        Name255 n;
+        n.assign(working);
+        lexorin::FinishName(n);
+        return n.str();
+    }
+};
+
+struct FinishCase {
+    const char* label;
+    std::string working;
+    std::string finished;
+};
+
+TEST_F(FinishFixture, MarkerCodesResolve) {
+    const FinishCase cases[] = {
+        {"italic head", "#SEC<butyl", "#sec!-butyl"},
+        {"italic run at the end", "butyl#sec", "butyl#sec!"},
+        {"prime moves before the letter", "4\x0F\x1A", "4'a"},
+        {"two primes move before the letter", "4\x0F\x1A\x1A", "4''a"},
+        {"primed letter codes", std::string("1\x1B,2\x1E"), "1'a,2'd"},
+        {"letter codes a and j", "2\x0F,3\x18", "2a,3j"},
+        // 0x19 is the prime mark of substitute locants, never a letter k.
+        {"prime mark", "3\x19,4\x19\x19", "3',4''"},
+        {"prime mark moves before a letter", "4\x0F\x19", "4'a"},
+        {"no-letter code dropped", "1\x0E,2\x0E-dione", "1,2-dione"},
+        {"lambda with superscript valence", "\xE0\x1F" "5\x22", "$l%5&"},
+        {"beta", "\xE1-carboline", "$b-carboline"},
+        {"italic N", "/-methyl", "#N!-methyl"},
+        {"italic N of a salt name", ">-methyl", "#N!-methyl"},
+        {"placeholder N", "?-ethyl", "#N!-ethyl"},
+        {"italic H", "1*-indole", "1#H!-indole"},
+        {"italic H, second code", "2~-pyran", "2#H!-pyran"},
+        {"italic O, C, S, P", "=,@,^,\xB4", "#O!,#C!,#S!,#P!"},
+        {"italic O-O, Se, Te", "\xB1,\xB2,\xB3", "#O-O!,#Se!,#Te!"},
+        {"azoxy designators", "\xE2-azoxy,\xE3-azoxy", "#NNO!-azoxy,#ONN!-azoxy"},
+        {"protected hyphens", "prop\xBC" "2\xBC" "ene", "prop-2-ene"},
+        {"capital context words", "GROUPmethyl", "groupmethyl"},
+        {"flag bytes dropped", "\xFB\xB0\xFA\xFC\xFE\xFF" "benzene", "benzene"},
+        {"trailing blanks", "ethanol   ", "ethanol"},
+        {"stereo placeholders in fixed parentheses", "\x05" "2\xC0\x06-but-2-ene", "(2Z)-but-2-ene"},
+        {"R and S, E", "\x08" "1\xC7,2\xC6\x09-\xC8" "3\xBF\xC9", "(1R,2S)-(3E)"},
+        {"one parenthesis is left alone", "(2\xC0)", "(2Z)"},
+        {"one opener without a closer is left alone", "1-(methyl", "1-(methyl"},
+        {"salt flag off keeps '>' as N", ">", "#N!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        St().ErrorNumber = 0;
+        St().AbortFlag = 0;
+        EXPECT_EQ(Finish(c.working), c.finished);
+        EXPECT_EQ(St().AbortFlag, 0);
+    }
+}
+
+TEST_F(FinishFixture, SaltNameTurnsItalicNIntoSilicon) {
+    St().SaltNameFlag = 1;
+    EXPECT_EQ(Finish("1>-methyl"), "1`-methyl");
+}
+
+TEST_F(FinishFixture, EnclosingMarksByDepth) {
+    const FinishCase cases[] = {
+        {"one pair", "(a)(b)", "(a)(b)"},
+        {"two levels", "(a(b)c)", "[a(b)c]"},
+        {"three levels", "(a(b(c)d)e)", "{a[b(c)d]e}"},
+        {"four levels", "((((x))))", "({[(x)]})"},
+        {"siblings in a third pair", "((a)(b))", "[(a)(b)]"},
+        {"fixed parentheses do not count", "(\x05\xC6\x06-(a)b)", "[(S)-(a)b]"},
+        {"separate groups", "1-(2-(3-x)y)-4-(z)", "1-[2-(3-x)y]-4-(z)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Finish(c.working), c.finished);
+        EXPECT_EQ(St().AbortFlag, 0);
+    }
+}
+
+TEST_F(FinishFixture, OpenerWithoutCloserIsError290) {
+    Finish("((a)");
+    EXPECT_EQ(St().ErrorNumber, 290);
+    EXPECT_EQ(St().AbortFlag, 1);
+}
+
+TEST_F(FinishFixture, PairTableHoldsThirtyTwoPairs) {
+    std::string pairs32, pairs33;
+    for (int i = 0; i < 32; ++i) pairs32 += "(a)";
+    pairs33 = pairs32 + "(a)";
+    EXPECT_EQ(Finish(pairs32), pairs32);
+    EXPECT_EQ(St().AbortFlag, 0);
+    Finish(pairs33);
+    EXPECT_EQ(St().ErrorNumber, 290);
+}
+
+TEST_F(FinishFixture, ExpansionsPastTheLimitAreError229) {
+    // '/' reserves three characters: 252 + 3 fits exactly, 253 + 3 does not.
+    std::string fits = std::string(252, 'a') + "/";
+    EXPECT_EQ(Finish(fits), std::string(252, 'a') + "#N!");
+    EXPECT_EQ(St().AbortFlag, 0);
+    Finish(std::string(253, 'a') + "/");
+    EXPECT_EQ(St().ErrorNumber, 229);
+
+    SetUp();
+    Finish("#" + std::string(254, 'a'));  // closing the run would need a 256th character
+    EXPECT_EQ(St().ErrorNumber, 229);
+}
+
+TEST_F(FinishFixture, RetainedWholeNames) {
+    const FinishCase cases[] = {
+        {"cumene", "1-isopropyl-benzene", "cumene"},
+        {"p-cymene", "1-isopropyl-4-methyl-benzene", "#p!-cymene"},
+        {"mesitylene", "1,3,5-trimethyl-benzene", "mesitylene"},
+        {"styrene", "1-vinyl-benzene", "styrene"},
+        {"toluene", "methyl-benzene", "toluene"},
+        {"o-xylene", "1,2-dimethyl-benzene", "#o!-xylene"},
+        {"p-xylene", "1,4-dimethyl-benzene", "#p!-xylene"},
+        {"picric acid", "2,4,6-trinitro-phenol", "picric acid"},
+        {"picrate", "2,4,6-trinitro-phenolate", "picrate"},
+        {"the whole name must match", "1-methyl-benzene", "1-methyl-benzene"},
+        {"oxalic acid of one component", "carboxy-methanoic acid", "oxalic acid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Finish(c.working), c.finished);
+    }
+}
+
+TEST_F(FinishFixture, IsobutaneClearsNoteThree) {
+    St().StageFlags[3] = 1;
+    EXPECT_EQ(Finish("2-methyl-propane"), "isobutane");
+    EXPECT_EQ(St().StageFlags[3], 0);
+    St().StageFlags[3] = 1;
+    EXPECT_EQ(Finish("2-methyl-propene"), "isobutene");
+    EXPECT_EQ(St().StageFlags[3], 0);
+}
+
+TEST_F(FinishFixture, GenericComponentsStayUnchanged) {
+    for (const char* g : {"GENERIC INORGANIC CATION; ", "; GENERIC INORGANIC ANION",
+                          "GENERIC INORGANIC NEUTRAL COMPONENT"})
+        EXPECT_EQ(Finish(g), g);
+}
+
+TEST_F(FinishFixture, AnionFormsOfSaltComponents) {
+    St().ComponentFlagA = 1;
+    St().TwoComponents = 1;
+    EXPECT_EQ(Finish("acetic acid"), "acetate");
+    EXPECT_EQ(Finish("benzenecarbothioic^acid"), "thiobenzoate");
+    EXPECT_EQ(Finish("benzenecarboselenoic\xB2" "acid"), "selenobenzoate");
+    EXPECT_EQ(Finish("benzenecarbotelluroic\xB3" "acid"), "tellurobenzoate");
+    EXPECT_EQ(Finish("carboxy-methanoic acid"), "hydrogen oxalate");
+    EXPECT_EQ(Finish("ethanol"), "ethanol");
+}
+
+TEST_F(FinishFixture, AnionFormsOfOneComponent) {
+    St().ComponentFlagA = 1;
+    EXPECT_EQ(Finish("carbonic acid"), "carbonic acid dianion");
+    EXPECT_EQ(Finish("acetic acid"), "acetic acid anion");
+    EXPECT_EQ(Finish("carboxy-methanoic acid"), "oxalic acid anion");
+}
+
+TEST_F(FinishFixture, AnionEndingPastTheLimitIsError229) {
+    St().ComponentFlagA = 1;
+    Finish(std::string(250, 'a'));
+    EXPECT_EQ(St().ErrorNumber, 229);
+}
+
+// No byte of the marker set survives into a returned name (the driver accepts
+// 0x20..0x5D and 0x61..0x7D; '`' is spelled by CapitalizeName).
+TEST_F(FinishFixture, NoMarkerByteSurvives) {
+    std::string codes;
+    for (int c = 0x05; c <= 0x1F; ++c)
+        if (c != 0x07 && (c < 0x0A || c > 0x0D)) codes += static_cast<char>(c);
+    codes += "\x22/>?*~=@^<#";
+    for (int c : {0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xBC, 0xBF, 0xC0, 0xC6, 0xC7, 0xC8, 0xC9, 0xE0, 0xE1, 0xE2, 0xE3,
+                  0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF})
+        codes += static_cast<char>(c);
+    for (char code : codes) {
+        SetUp();
+        std::string out = Finish(std::string("x") + code + "y");
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(code)));
+        for (char ch : out) {
+            unsigned char u = static_cast<unsigned char>(ch);
+            EXPECT_TRUE((u >= 0x20 && u <= 0x5D) || (u >= 0x61 && u <= 0x7D)) << out;
+        }
+    }
+}
+
+}  // namespace
