@@ -157,7 +157,7 @@ byte KeepLowestCandidates(LocantListArray& lists, byte ok, CandidateArray& candi
     if (count > 1) {
         SortLocantLists(work, count);
         const LocantList lowest = work[1];
-        for (int k = 1; k <= count; ++k)
+        for (int k = 1; k <= kMaxRingAtoms; ++k)  // every slot, should a caller leave a gap
             if (CompareLocantLists(lists[k], lowest) > 0) lists[k].clear();
     }
     int kept = 0;

@@ -168,6 +168,17 @@ TEST_F(Lowest, KeepLowestCandidates) {
     EXPECT_EQ(cands[1], Num({3}));
     EXPECT_TRUE(cands[2].empty());
 
+    // A gap in the lists does not let a higher list past the gap stay.
+    cands[1] = Num({1});
+    cands[2] = Num({2});
+    cands[3] = Num({3});
+    lists[1] = List({1, 2});
+    lists[2].clear();
+    lists[3] = List({1, 3});
+    EXPECT_EQ(KeepLowestCandidates(lists, 1, cands), 0);
+    EXPECT_EQ(cands[1], Num({1}));
+    EXPECT_TRUE(cands[2].empty());
+
     // Not applicable: nothing changes.
     cands[2] = Num({4});
     lists[1] = List({2});
