@@ -180,6 +180,7 @@ TEST_F(Lowest, KeepLowestCandidates) {
     EXPECT_TRUE(cands[2].empty());
 
     // Not applicable: nothing changes.
+    cands[1] = Num({3});
     cands[2] = Num({4});
     lists[1] = List({2});
     lists[2] = List({1});
