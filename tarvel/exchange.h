@@ -1,0 +1,15 @@
+// The exchange text of AssignCip: helpers shared by the entry and its tests.
+#pragma once
+
+#include "tarvel/tarvel.h"
+
+namespace tarvel {
+
+// Hands every collected message to sink, in order, each cut to 511
+// characters; a null sink drops them.
+void DeliverMessages(MessageSink sink);
+
+// The AssignCip work without the log set-up and the delivery.
+int AssignCipWork(char* text, int textSize);
+
+}  // namespace tarvel
