@@ -113,11 +113,9 @@ private:
     std::size_t written_ = 0;
 };
 
-int Work(CT& ct, char* text, int textSize) {
-    if (!text || textSize <= 0) return -1;
-    const std::size_t length = strnlen(text, static_cast<std::size_t>(textSize));
-    const int trace = std::memchr(text, 'D', length) ? 1 : 0;
+}  // namespace
 
+int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
     RequestReader in(text, length);
     std::vector<std::string> tokens;
     std::string raw;
@@ -133,7 +131,6 @@ int Work(CT& ct, char* text, int textSize) {
     CtFrag frag;
     ct_InitFrag(frag, nullptr, nullptr, nullptr);
     if (ct.ct_SetComp(0, &comp) || ct.ct_SetFrag(0, &frag)) return -1;
-    std::vector<AnswerAtom> atoms(static_cast<std::size_t>(N) + 1);
 
     for (int i = 1; i <= N; ++i) {
         if (!in.Line(tokens) || tokens.size() != 7) return -1;
@@ -176,6 +173,21 @@ int Work(CT& ct, char* text, int textSize) {
             if (ct.ct_SetBond(0, i, j, &b)) return -1;
         }
     }
+
+    *atomCount = N;
+    return 0;
+}
+
+namespace {
+
+int Work(CT& ct, char* text, int textSize) {
+    if (!text || textSize <= 0) return -1;
+    const std::size_t length = strnlen(text, static_cast<std::size_t>(textSize));
+    const int trace = std::memchr(text, 'D', length) ? 1 : 0;
+    int N = 0;
+    if (ReadRequest(ct, text, length, &N) != 0) return -1;
+    std::vector<AnswerAtom> atoms(static_cast<std::size_t>(N) + 1);
+    CtFrag frag;
 
     int parts = 0;
     int first[kSplitCapacity], index[kSplitCapacity];
