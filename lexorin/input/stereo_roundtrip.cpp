@@ -47,19 +47,22 @@ private:
     const char* p_;
 };
 
-// The blank-separated integers of a line.
-std::vector<long> Numbers(const std::string& line) {
-    std::vector<long> out;
+// The blank-separated integers of a line; false when a piece is no number.
+bool Numbers(const std::string& line, std::vector<long>& out) {
+    out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
         if (i >= line.size()) break;
         std::size_t j = i;
         while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-        out.push_back(std::strtol(line.substr(i, j - i).c_str(), nullptr, 10));
+        const std::string piece = line.substr(i, j - i);
+        char* end = nullptr;
+        out.push_back(std::strtol(piece.c_str(), &end, 10));
+        if (end == piece.c_str() || *end != '\0') return false;
         i = j;
     }
-    return out;
+    return true;
 }
 
 void ReleaseBlocks() {
@@ -94,8 +97,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     AnswerLines lines(text);
     std::string line;
     lines.Next(line);
-    std::vector<long> count = Numbers(line);
-    if (count.empty() || count[0] == kInvalidCount || count[0] < 0) return Malformed();
+    std::vector<long> count;
+    if (!Numbers(line, count) || count.empty() || count[0] == kInvalidCount || count[0] < 0) return Malformed();
     const long n = count[0];
     if (n > kMaxAtoms) {
         s.LocantOrderCount = kMaxAtoms;
@@ -118,7 +121,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     int k = 0;
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
-        std::vector<long> v = Numbers(line);
+        std::vector<long> v;
+        if (!Numbers(line, v)) return Malformed();
         long element = v.size() > 0 ? v[0] : 0, rs = v.size() > 1 ? v[1] : 0;
         if (!rosdalMode) element = 88;  // every input atom has a place in the locants
         if (element > 1) {
@@ -138,8 +142,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     k = 0;
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
-        std::vector<long> v = Numbers(line);
-        if (v.size() < static_cast<std::size_t>(n)) return Malformed();
+        std::vector<long> v;
+        if (!Numbers(line, v) || v.size() < static_cast<std::size_t>(n)) return Malformed();
         if (hydrogens.has(static_cast<unsigned>(i))) continue;
         ++k;
         int m = 0;
