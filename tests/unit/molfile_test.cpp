@@ -402,7 +402,7 @@ TEST(MolfileRealInputs, WrittenByOtherPrograms) {
 }
 
 TEST(MolfileRealInputs, CipValidationSuite) {
-    const std::filesystem::path dir = "/work/shared/data/cip/mol2d";
+    const std::filesystem::path dir = std::filesystem::path(LEXORIN_SHARED_DATA_DIR) / "cip" / "mol2d";
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "CIP suite not present";
     lexorin_test::TempDictDir dict;
     // Isotope labels (213), an iodine triple bond (263) and sodium salts
