@@ -1,10 +1,308 @@
-// The AssignCip entry.  The stereo perception is not part of this version
-// yet: every request is refused, so callers get no descriptors.
-#include "tarvel/tarvel.h"
+// The AssignCip entry: reads the request text into a connection table, splits
+// it, checks valences, runs the stereo driver and writes the answer over the
+// request.
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tarvel/ct/ct.h"
+#include "tarvel/exchange.h"
+#include "tarvel/log/log.h"
+#include "tarvel/stereo/stereo.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kMaxAtomsRequest = 46339;  // the integer part of sqrt(2^31 - 1)
+constexpr int kDescriptorLimit = 512;
+constexpr int kSplitCapacity = 200;
+constexpr int kAnswerReserve = 80;
+constexpr int kMessageLimit = 511;
+
+bool TokenChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+
+// Integer conversion: optional sign, digits, stop at the first other
+// character; values beyond 32 bits are held at the nearest limit.
+long long ToInt(const std::string& token) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
+    long long v = 0;
+    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+        v = v * 10 + (token[i] - '0');
+        if (v > INT32_MAX) v = static_cast<long long>(INT32_MAX) + 1;
+    }
+    v = negative ? -v : v;
+    return std::clamp<long long>(v, INT32_MIN, INT32_MAX);
+}
+
+// Floating conversion of the longest valid prefix, truncated toward zero and
+// held inside the 32-bit range (2147483647 itself marks an unset coordinate).
+std::int32_t ToCoordinate(const std::string& token) {
+    errno = 0;
+    double d = std::strtod(token.c_str(), nullptr);
+    if (!(d == d)) return 0;
+    if (d >= static_cast<double>(INT32_MAX)) return INT32_MAX - 1;
+    if (d <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+    return static_cast<std::int32_t>(d);
+}
+
+// Reads the request line by line; every line must end with an LF.
+class RequestReader {
+public:
+    RequestReader(const char* text, std::size_t length) : text_(text), length_(length) {}
+
+    // The tokens of the next line; false when no LF is left.
+    bool Line(std::vector<std::string>& tokens, std::string* raw = nullptr) {
+        tokens.clear();
+        const void* lf = pos_ < length_ ? std::memchr(text_ + pos_, '\n', length_ - pos_) : nullptr;
+        if (!lf) return false;
+        std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - text_);
+        if (raw) raw->assign(text_ + pos_, end - pos_);
+        for (std::size_t i = pos_; i < end;) {
+            if (!TokenChar(text_[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < end && TokenChar(text_[j])) ++j;
+            tokens.emplace_back(text_ + i, j - i);
+            i = j;
+        }
+        pos_ = end + 1;
+        return true;
+    }
+
+private:
+    const char* text_;
+    std::size_t length_;
+    std::size_t pos_ = 0;
+};
+
+bool AcceptedCode(long long v) {
+    return (v >= 0 && v <= 3) || (v >= 9 && v <= 11) || (v >= 17 && v <= 19) || v == 33;
+}
+
+struct AnswerAtom {
+    int atomicNumber = 0;
+    int rs = 0;
+};
+
+// Appends one piece of the answer when 80 more bytes fit; keeps the text
+// terminated after the last complete piece.
+class AnswerWriter {
+public:
+    AnswerWriter(char* text, int size) : text_(text), size_(size) {}
+    bool Put(const char* piece) {
+        std::size_t n = std::strlen(piece);
+        if (written_ + kAnswerReserve > static_cast<std::size_t>(size_)) return false;
+        std::memcpy(text_ + written_, piece, n + 1);
+        written_ += n;
+        return true;
+    }
+
+private:
+    char* text_;
+    int size_;
+    std::size_t written_ = 0;
+};
+
+}  // namespace
+
+int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
+    RequestReader in(text, length);
+    std::vector<std::string> tokens;
+    std::string raw;
+    if (!in.Line(tokens, &raw)) return -1;
+    // The count is the integer conversion of the line's leading text.
+    std::size_t lead = raw.find_first_not_of(" \t");
+    long long n = lead == std::string::npos ? 0 : ToInt(raw.substr(lead));
+    if (n < 1 || n > kMaxAtomsRequest) return -1;
+    const int N = static_cast<int>(n);
+
+    CtComp comp;
+    ct_InitComp(comp, nullptr, nullptr, nullptr);
+    CtFrag frag;
+    ct_InitFrag(frag, nullptr, nullptr, nullptr);
+    if (ct.ct_SetComp(0, &comp) || ct.ct_SetFrag(0, &frag)) return -1;
+
+    for (int i = 1; i <= N; ++i) {
+        if (!in.Line(tokens) || tokens.size() != 7) return -1;
+        long long z = ToInt(tokens[3]);
+        if (z < 0) return -1;  // no symbol exists for a negative atomic number
+        CtAtom a;
+        ct_InitAtom(a, nullptr);
+        ElementSymbol(static_cast<int>(z), a.SYM);
+        a.X = ToCoordinate(tokens[0]);
+        a.Y = ToCoordinate(tokens[1]);
+        a.Z = ToCoordinate(tokens[2]);
+        a.ORG = i;
+        if (ct.ct_SetAtom(0, i, &a)) return -1;
+    }
+
+    for (int i = 1; i <= N; ++i) {
+        if (!in.Line(tokens) || tokens.size() < static_cast<std::size_t>(N)) return -1;
+        for (int j = 1; j <= N; ++j) {
+            long long v = ToInt(tokens[j - 1]);
+            if (!AcceptedCode(v)) return -1;
+            if (v == 0) continue;
+            const char sign = i < j ? '-' : '+';
+            std::string mark;
+            int type = static_cast<int>(v);
+            if (v >= 9 && v <= 11) type -= 8, mark = std::string("A") + sign;
+            else if (v >= 17 && v <= 19) type -= 16, mark = std::string("B") + sign;
+            else if (v == 33) type = 1, mark = std::string("U") + sign;
+            char desc[kDescriptorLimit + 1] = {0};
+            CtBond b;
+            ct_InitBond(b, desc);
+            b.TYPE = static_cast<std::uint8_t>(type);
+            std::string list = mark;
+            if (i != j && ct.ct_GetBond(0, i, j, &b, kDescriptorLimit) == 0) {
+                list = desc;
+                if (list.size() + mark.size() + 1 > kDescriptorLimit) return -1;
+                if (!list.empty() && !mark.empty()) list += ',';
+                list += mark;
+            }
+            b.desc = list.data();
+            if (ct.ct_SetBond(0, i, j, &b)) return -1;
+        }
+    }
+
+    *atomCount = N;
+    return 0;
+}
+
+namespace {
+
+int Work(CT& ct, char* text, int textSize) {
+    if (!text || textSize <= 0) return -1;
+    const std::size_t length = strnlen(text, static_cast<std::size_t>(textSize));
+    const int trace = std::memchr(text, 'D', length) ? 1 : 0;
+    int N = 0;
+    if (ReadRequest(ct, text, length, &N) != 0) return -1;
+    std::vector<AnswerAtom> atoms(static_cast<std::size_t>(N) + 1);
+    CtFrag frag;
+
+    int parts = 0;
+    int first[kSplitCapacity], index[kSplitCapacity];
+    if (int rc = ct.ct_Split(0, 1, &parts, kSplitCapacity, first, index)) {
+        LogPrintf("ERROR Split=%d\n", rc);
+        return rc;
+    }
+    char empty[1] = {0};
+    for (int f = 0; f < ct.FragCount(); ++f) {
+        if (!ct.FragInUse(f)) continue;
+        ct_InitFrag(frag, nullptr, empty, nullptr);
+        if (ct.ct_SetFrag(f, &frag)) return -1;
+        for (int j = 1; j <= ct.AtomCount(f); ++j) {
+            CtAtom a;
+            ct_InitAtom(a, nullptr);
+            if (ct.ct_GetAtom(f, j, &a, 0) != 0) continue;  // an empty slot
+            CtAtom set;
+            ct_InitAtom(set, nullptr);
+            set.VA = 0;
+            if (ct.ct_SetAtom(f, j, &set)) return -1;
+        }
+    }
+    if (ct.ct_CheckValences(1) != 0) return -1;
+    if (trace) ct.ct_Dump();
+    if (AssignStereo(ct, 0, trace) != 0) return -1;
+    if (trace) ct.ct_Dump();
+
+    // Collect the answer by input number.
+    std::vector<std::uint8_t> matrix(static_cast<std::size_t>(N) * static_cast<std::size_t>(N), 0);
+    char desc[kDescriptorLimit + 1];
+    for (int f = 0; f < ct.FragCount(); ++f) {
+        if (!ct.FragInUse(f)) continue;
+        std::vector<int> org(static_cast<std::size_t>(ct.AtomCount(f)) + 1, 0);
+        for (int j = 1; j <= ct.AtomCount(f); ++j) {
+            CtAtom a;
+            ct_InitAtom(a, desc);
+            if (ct.ct_GetAtom(f, j, &a, kDescriptorLimit) != 0) continue;
+            if (a.ORG < 1 || a.ORG > N) return -1;
+            org[j] = a.ORG;
+            atoms[a.ORG].atomicNumber = a.atomicNumber;
+            atoms[a.ORG].rs = std::strchr(desc, 'R') ? -1 : std::strchr(desc, 'S') ? 1 : 0;
+        }
+        for (int k = 0; k < ct.BondCount(f); ++k) {
+            CtBond b;
+            ct_InitBond(b, desc);
+            int x = 0, y = 0;
+            if (ct.ct_GetBondAt(f, k, &x, &y, &b, kDescriptorLimit) != 0) return -1;
+            int ox = x >= 1 && x < static_cast<int>(org.size()) ? org[x] : 0;
+            int oy = y >= 1 && y < static_cast<int>(org.size()) ? org[y] : 0;
+            if (ox < 1 || ox > N || oy < 1 || oy > N) return -1;
+            std::uint8_t code = std::strchr(desc, 'Z') ? 10 : std::strchr(desc, 'E') ? 18 : 0;
+            matrix[static_cast<std::size_t>(std::min(ox, oy) - 1) * N + (std::max(ox, oy) - 1)] = code;
+        }
+    }
+
+    // Write the answer over the request.
+    char piece[64];
+    std::snprintf(piece, sizeof piece, "%d\n", N);
+    if (std::strlen(piece) + 1 > static_cast<std::size_t>(textSize)) return -1;
+    std::memcpy(text, piece, std::strlen(piece) + 1);
+    AnswerWriter out(text + std::strlen(piece), textSize - static_cast<int>(std::strlen(piece)));
+    for (int i = 1; i <= N; ++i) {
+        std::snprintf(piece, sizeof piece, "%d %d 0\n", atoms[i].atomicNumber, atoms[i].rs);
+        if (!out.Put(piece)) return -1;
+    }
+    for (int i = 1; i <= N; ++i)
+        for (int j = 1; j <= N; ++j) {
+            std::snprintf(piece, sizeof piece, "%s%d%s", j > 1 ? " " : "",
+                          matrix[static_cast<std::size_t>(i - 1) * N + (j - 1)], j == N ? "\n" : "");
+            if (!out.Put(piece)) return -1;
+        }
+    return 0;
+}
+
+}  // namespace
+
+void DeliverMessages(MessageSink sink) {
+    const RecordStore* list = MessageList();
+    if (!sink || !list) return;
+    std::vector<char> record;
+    for (int i = 0; i < list->Count(); ++i) {
+        std::int32_t n = 0;
+        if (list->Get(i, nullptr, &n) != 0) break;
+        record.assign(static_cast<std::size_t>(n) + 1, '\0');
+        if (list->Get(i, record.data(), &n) != 0) break;
+        if (n > kMessageLimit) n = kMessageLimit;  // a longer line reaches the sink cut
+        record[static_cast<std::size_t>(n)] = '\0';
+        sink(record.data());
+    }
+}
+
+int AssignCipWork(char* text, int textSize) {
+    CT ct;
+    ct.ct_Construct(40, 40, 50, 100, 0);
+    int rc;
+    try {
+        rc = Work(ct, text, textSize);
+    } catch (...) {
+        rc = -1;
+    }
+    ct.ct_Destruct();
+    return rc;
+}
+
+}  // namespace tarvel
 
 extern "C" TARVEL_EXPORT int32_t TARVEL_CALL AssignCip(char* text, int32_t textSize, MessageSink sink) {
-    (void)text;
-    (void)textSize;
-    (void)sink;
-    return -1;
+    int rc = -1;
+    try {
+        tarvel::LogOpen();
+        rc = tarvel::AssignCipWork(text, textSize);
+        tarvel::DeliverMessages(sink);
+    } catch (...) {
+        rc = -1;
+    }
+    tarvel::LogClose();
+    return rc;
 }

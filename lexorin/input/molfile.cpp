@@ -1,8 +1,423 @@
-// Stand-in: this stage is not part of this version yet.
+// GETKVR: the molfile reader.  Reads a V2000 fixed-column molfile into the
+// molecule model and writes the request text of the stereo round trip.
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexorin/input/input.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/checks.h"
 
 namespace lexorin {
 
-bool ReadMolfile(const char*, char*, int) { return StageMissing(); }
+namespace {
+
+// The elements 1 to 94 except the noble gases, as upper-case pairs.
+const char* const kElementSymbols[] = {
+    "H ", "LI", "BE", "B ", "C ", "N ", "O ", "F ", "NA", "MG", "AL", "SI", "P ", "S ", "CL", "K ", "CA", "SC",
+    "TI", "V ", "CR", "MN", "FE", "CO", "NI", "CU", "ZN", "GA", "GE", "AS", "SE", "BR", "RB", "SR", "Y ", "ZR",
+    "NB", "MO", "TC", "RU", "RH", "PD", "AG", "CD", "IN", "SN", "SB", "TE", "I ", "CS", "BA", "LA", "CE", "PR",
+    "ND", "PM", "SM", "EU", "GD", "TB", "DY", "HO", "ER", "TM", "YB", "LU", "HF", "TA", "W ", "RE", "OS", "IR",
+    "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "FR", "RA", "AC", "TH", "PA", "U ", "NP", "PU"};
+const byte kElementSymbolNumbers[] = {
+    1,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+    32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 55, 56, 57, 58, 59, 60, 61,
+    62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 87, 88, 89, 90,
+    91, 92, 93, 94};
+static_assert(sizeof kElementSymbols / sizeof kElementSymbols[0] == 88);
+static_assert(sizeof kElementSymbolNumbers == 88);
+
+constexpr std::size_t kPropertyLine = 80;
+
+// The lines of the text: each line is the characters before its LF, without
+// a CR right before the LF.  Past the end of the text every line is empty.
+class Lines {
+public:
+    explicit Lines(const char* text) : text_(text), size_(std::strlen(text)) {}
+    bool AtEnd() const { return pos_ >= size_; }
+    std::string_view Next() {
+        if (AtEnd()) return {};
+        const char* start = text_ + pos_;
+        const void* lf = std::memchr(start, '\n', size_ - pos_);
+        std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : size_ - pos_;
+        pos_ += n + (lf ? 1 : 0);
+        if (n > 0 && start[n - 1] == '\r') --n;
+        return {start, n};
+    }
+    void Skip(long count) {
+        for (long i = 0; i < count && !AtEnd(); ++i) Next();
+    }
+
+private:
+    const char* text_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// The field of width characters from column col (1-based); the part of it
+// that lies past the end of the line reads as blanks.
+std::string Field(std::string_view line, std::size_t col, std::size_t width) {
+    std::string f(width, ' ');
+    for (std::size_t i = 0; i < width; ++i)
+        if (col - 1 + i < line.size()) f[i] = line[col - 1 + i];
+    return f;
+}
+
+// Leading blanks, an optional sign and digits; a field without digits is 0.
+long Number(const std::string& field) {
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+    long v = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+        if (v < 100000000) v = v * 10 + (field[i] - '0');
+    return negative ? -v : v;
+}
+
+bool HasDigit(const std::string& field) {
+    for (char c : field)
+        if (c >= '0' && c <= '9') return true;
+    return false;
+}
+
+std::string WithoutPoints(const std::string& field) {
+    std::string out;
+    for (char c : field)
+        if (c != '.') out += c;
+    return out;
+}
+
+std::string Signed(std::int32_t v) {
+    PString<12> t;
+    IntToStrSigned(v, t);
+    return t.str();
+}
+
+// Errors that only the first failure may set, and errors that overwrite.
+void SetFirst(std::int32_t e) {
+    if (St().ErrorNumber == 0) St().ErrorNumber = e;
+}
+void SetOver(std::int32_t e) { St().ErrorNumber = e; }
+
+bool Fails(std::int32_t e) {
+    NamingState& s = St();
+    if (e) s.ErrorNumber = e;
+    s.AbortFlag = 1;
+    delete[] s.BondMatrix;
+    s.BondMatrix = nullptr;
+    return false;
+}
+
+bool In(int pattern, std::initializer_list<int> list) {
+    for (int p : list)
+        if (p == pattern) return true;
+    return false;
+}
+
+// Flood fill over nonzero cells from atom, adding every atom reached to seen.
+void MarkComponent(int atom, AtomSet& seen) {
+    const int n = St().AtomCount;
+    std::vector<int> stack{atom};
+    seen.add(static_cast<unsigned>(atom));
+    while (!stack.empty()) {
+        int x = stack.back();
+        stack.pop_back();
+        for (int y = 1; y <= n; ++y)
+            if (Bond(x, y) != 0 && !seen.has(static_cast<unsigned>(y))) {
+                seen.add(static_cast<unsigned>(y));
+                stack.push_back(y);
+            }
+    }
+}
+
+// Explicit (lambda) valence code of a P, As, Sb, Bi, S, Se, Te, Cl, Br or I
+// atom of standard valence code 0, from its bond-order sum s.
+byte ExplicitValence(byte element, int s) {
+    switch (element) {
+        case 15: case 33: case 51: case 83:
+            return static_cast<byte>(s <= 3 ? 0 : s == 4 ? 5 : s);
+        case 16: case 34: case 52:
+            return static_cast<byte>(s <= 2 ? 0 : s == 3 ? 4 : s == 5 ? 6 : s);
+        case 17: case 35: case 53:
+            if (s == 1) return 0;
+            if (s == 2 || s == 3) return 3;
+            if (s == 4 || s == 5) return 5;
+            if (s == 6 || s == 7) return 7;
+            return static_cast<byte>(s);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+bool ElementNumberOfSymbol(const char* field3, byte& element) {
+    char pair[2] = {field3[0], field3[0] ? field3[1] : ' '};
+    for (char& c : pair)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (std::size_t i = 0; i < 88; ++i)
+        if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) {
+            element = kElementSymbolNumbers[i];
+            return true;
+        }
+    element = 1;
+    St().ErrorNumber = 210;
+    return false;
+}
+
+bool BondPatternAllowed(int element, int code, int singles, int doubles, int triples) {
+    if (singles == 0 && doubles == 0 && triples == 0) return true;
+    if (element < 5 || element > 83) return true;
+    if (singles > 9 || doubles > 9 || triples > 9) return false;  // no pattern holds ten bonds of one order
+    const int p = singles * 100 + doubles * 10 + triples;
+    if (code != 0 && code != 1 && code != 2) return element != 9 || p == 100;
+    switch (element) {
+        case 6: case 14: case 32: case 50: case 82:
+            if (code == 0) return singles + 2 * doubles + 3 * triples <= 4;
+            if (code == 1) return In(p, {300, 200, 100, 110, 10, 500, 400});
+            return In(p, {300, 200, 100, 110, 10, 1});
+        case 7:
+            if (code == 0) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101, 120, 11, 310, 500});
+            if (code == 1) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101});
+            return In(p, {100, 200, 10});
+        case 8:
+            if (code == 0) return In(p, {100, 200, 10});
+            if (code == 1) return In(p, {100, 200, 10, 300, 110, 1});
+            return p == 100;
+        case 9:
+            return p == 100;
+        case 16: case 34: case 52:
+            if (code == 0)
+                return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201, 600, 410, 220, 30, 301});
+            if (code == 1) return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201});
+            return p == 100;
+        case 15: case 33: case 51: case 83:
+            if (In(p, {300, 200, 100, 110, 10, 1, 500, 310, 120, 201, 11, 400, 210, 20, 101})) return true;
+            return code != 0 && In(p, {600, 410, 301, 220, 111});
+        case 17: case 35: case 53:
+            if (code == 2) return false;
+            return In(p, {200, 100, 400, 300, 210, 110, 10, 600, 500, 410, 310, 220, 120, 20, 700, 510, 320, 130, 30});
+        case 5:
+            if (code == 0) return In(p, {200, 100, 300, 110, 10, 210, 310});
+            if (code == 1) return In(p, {200, 100});
+            return In(p, {200, 100, 300, 110, 10, 210, 20, 101, 1, 400});
+        case 80:
+            if (code == 0) return In(p, {100, 200, 10});
+            if (code == 1) return p == 100;
+            return In(p, {100, 200, 10, 300, 110});
+        default:
+            return true;
+    }
+}
+
+bool CheckMolfileValences() {
+    NamingState& s = St();
+    for (int i = 1; i <= s.AtomCount; ++i) {
+        int count[4] = {0, 0, 0, 0};
+        for (int j = 1; j <= s.AtomCount; ++j) {
+            byte c = Bond(i, j);
+            if (c >= 1 && c <= 3) ++count[c];
+        }
+        if (!BondPatternAllowed(s.AtomElement[i], s.AtomValence[i], count[1], count[2], count[3])) {
+            Fail(263);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadMolfile(const char* text, char* ctText, int capacity) {
+    NamingState& s = St();
+    if (!text || !std::strstr(text, "M  END")) return Fails(314);
+    if (!ctText || capacity < 16) return Fails(348);
+    const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
+
+    Lines lines(text);
+    lines.Skip(3);
+    const std::string_view counts = lines.Next();
+    const long n = Number(Field(counts, 1, 3));
+    if (n <= 0) return Fails(211);
+    if (n > kMaxAtoms) return Fails(212);
+    s.AtomCount = static_cast<byte>(n);
+    const long bondCount = Number(Field(counts, 4, 3));
+    const long listCount = Number(Field(counts, 7, 3));
+    const long textCount = Number(Field(counts, 16, 3));
+    if (listCount > 0) SetFirst(221);
+
+    AllocateBondMatrix();
+    std::string request = Field(counts, 1, 3) + "\r\n";
+    auto add = [&](const std::string& piece) {
+        if (request.size() + piece.size() > limit) return false;
+        request += piece;
+        return true;
+    };
+
+    bool hydrogens = false, chargeProblem = false;
+    int carbons = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::string_view line = lines.Next();
+        std::string req = WithoutPoints(Field(line, 1, 10)) + " " + WithoutPoints(Field(line, 11, 10)) + " 0 ";
+        const std::string symbol = Field(line, 32, 3);
+        std::string trimmed = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
+        if (trimmed == "L" || trimmed == "A" || trimmed == "Q" || trimmed == "*") {
+            SetFirst(218);
+            s.AtomElement[i] = 0;
+        } else {
+            byte element = 0;
+            if (!ElementNumberOfSymbol(symbol.c_str(), element)) SetOver(210);
+            s.AtomElement[i] = element;
+            req += Signed(element) + " ";
+            if (element == 1) hydrogens = true;
+            if (element == 6) ++carbons;
+        }
+        // A blank mass field goes out as " 0", so the request line keeps its
+        // seven numbers.
+        const std::string mass = Field(line, 35, 2);
+        req += (HasDigit(mass) ? mass : std::string(" 0")) + " ";
+        if (Number(mass) != 0) SetFirst(213);
+
+        const long charge = Number(Field(line, 37, 3));
+        const long valence = Number(Field(line, 49, 3));
+        byte code = 0;
+        switch (charge) {
+            case 0:
+                code = 0;
+                if (valence >= 1 && valence <= 7) {
+                    s.AtomValence[i] = static_cast<byte>(valence);
+                    s.AtomCharge[i] = 0;
+                    code = 255;  // set above
+                } else if (valence >= 8 && valence <= 15) {
+                    SetOver(263);
+                }
+                break;
+            case 1: code = 9; break;
+            case 2: code = 8; break;
+            case 3:
+                if (s.AtomElement[i] == 9) chargeProblem = true;
+                else code = 1, s.CationCentre = 255;
+                break;
+            case 5: code = 2, s.CationCentre = 255; break;
+            case 6: code = 11; break;
+            case 7: code = 12; break;
+            default: chargeProblem = true; break;  // 4 (radical), above 7, negative
+        }
+        if (code != 255) {
+            s.AtomValence[i] = code;
+            s.AtomCharge[i] = code;
+        }
+        req += "0 0\r\n";
+        if (!add(req)) return Fails(348);
+    }
+    if (carbons == 0) SetFirst(266);
+
+    for (long k = 0; k < bondCount; ++k) {
+        const std::string_view line = lines.Next();
+        const long a = Number(Field(line, 1, 3)), b = Number(Field(line, 4, 3));
+        const long t = Number(Field(line, 7, 3)), st = Number(Field(line, 10, 3));
+        if (a < 1 || a > n || b < 1 || b > n) return Fails(314);
+        if (t < 0 || t > 3) {
+            SetOver(219);
+            continue;
+        }
+        Bond(a, b) = static_cast<byte>(t);
+        Bond(b, a) = static_cast<byte>(t);
+        if (st == 1) Bond(a, b) = static_cast<byte>(Bond(a, b) + 8);
+        else if (st == 6) Bond(a, b) = static_cast<byte>(Bond(a, b) + 16);
+        else if (st == 4) Bond(a, b) = static_cast<byte>(Bond(a, b) + 32);
+        // Code 3 (either cis or trans) belongs to double bonds, whose cell
+        // already holds 2; on any other bond it is ignored, so that both
+        // cells of the pair keep the same order.
+    }
+
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            byte& cell = Bond(i, j);
+            if (!add(" " + Signed(cell))) return Fails(348);
+            if (cell >= 9 && cell <= 11) cell = static_cast<byte>(cell - 8);
+            else if (cell >= 17 && cell <= 19) cell = static_cast<byte>(cell - 16);
+            else if (cell >= 33 && cell <= 35) cell = static_cast<byte>(cell - 32);
+        }
+        if (!add("\r\n")) return Fails(348);
+    }
+
+    lines.Skip(listCount > 0 ? listCount : 0);
+    lines.Skip(textCount > 0 ? textCount : 0);
+
+    while (s.ErrorNumber == 0 && !lines.AtEnd()) {
+        std::string_view line = lines.Next();
+        if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
+        auto starts = [&](const char* p) { return line.substr(0, std::strlen(p)) == p; };
+        if (starts("A")) return Fails(244);
+        if (starts("G")) {
+            lines.Next();
+        } else if (starts("S  SKP") && line.size() > 6) {
+            lines.Skip(Number(Field(line, 7, 3)));
+        } else if (starts("M  CHG")) {
+            chargeProblem = false;
+            s.CationCentre = 0;
+            const long entries = Number(Field(line, 7, 3));
+            for (long k = 1; k <= entries; ++k) {
+                const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
+                if (col > line.size()) break;  // every later entry reads blank
+                const long atom = Number(Field(line, col + 1, 3));
+                const long value = Number(Field(line, col + 5, 3));
+                if (atom == 0) continue;
+                if (atom < 0 || atom > n) return Fails(314);
+                byte& v = s.AtomValence[atom];
+                if (value == -1) {
+                    v = 2, s.CationCentre = 255;
+                } else if (value == 0) {
+                    v = 0;
+                } else if (value == 1) {
+                    if (s.AtomElement[atom] == 9) chargeProblem = true;
+                    else v = 1, s.CationCentre = 255;
+                } else if (!chargeProblem) {
+                    s.CationCentre = 255;
+                    if (value >= 2 && value <= 4) v = static_cast<byte>(6 + value);
+                    else if (value <= -2 && value >= -4) v = static_cast<byte>(9 - value);
+                    else if (value <= -5 && value >= -15) v = 14;
+                    else chargeProblem = true;
+                }
+                if (!chargeProblem) s.AtomCharge[atom] = v;
+            }
+        } else if (starts("M  RAD")) {
+            SetOver(215);
+        } else if (starts("M  ISO")) {
+            SetOver(213);
+        }
+    }
+
+    if (chargeProblem && s.ErrorNumber == 0) s.ErrorNumber = 214;
+    if (s.ErrorNumber != 0) return Fails(0);
+    if (!CheckMolfileValences()) return Fails(0);
+
+    for (int i = 1; i <= n; ++i) {
+        if (s.AtomValence[i] != 0) continue;
+        int sum = 0;
+        for (int j = 1; j <= n; ++j) sum += Bond(i, j);
+        s.AtomValence[i] = ExplicitValence(s.AtomElement[i], sum);
+    }
+
+    AtomSet seen;
+    int components = 0;
+    for (int i = 1; i <= n; ++i)
+        if (!seen.has(static_cast<unsigned>(i))) {
+            ++components;
+            MarkComponent(i, seen);
+        }
+    if (components >= 3) return Fails(217);
+    s.TwoComponents = components == 2 ? 1 : 0;
+
+    if (components == 1 && hydrogens) {
+        RemoveAtoms(AtomSet{});
+    } else {
+        for (int i = 1; i <= n; ++i) s.AtomLocantIndex[i] = static_cast<byte>(i);
+    }
+
+    std::memcpy(ctText, request.c_str(), request.size() + 1);
+    return true;
+}
 
 }  // namespace lexorin

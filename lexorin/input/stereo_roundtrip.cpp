@@ -1,9 +1,174 @@
-// Stand-in: this stage is not part of this version yet.
+// The stereo round trip: the answer of AssignCip read into the model, the
+// cited-descriptor marks undone, and the signed numbers of the request.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "lexorin/input/input.h"
 #include "lexorin/interface/stages.h"
 
 namespace lexorin {
 
-bool ReadStereoDescriptors(char*, bool) { return StageMissing(); }
-void RestoreStereoCodes() { StageMissing(); }
+void IntToStrSigned(std::int32_t value, PString<12>& text) {
+    long long v = value;
+    std::string s = " ";
+    if (v < 0) {
+        s += '-';
+        v = -v;
+    }
+    s += std::to_string(v);
+    text.assign(s);
+}
+
+namespace {
+
+constexpr std::int32_t kInvalidCount = 999;
+
+// Walks the answer one LF-ended line at a time; the last line may end at
+// the NUL instead.
+class AnswerLines {
+public:
+    explicit AnswerLines(const char* text) : p_(text) {}
+    bool Next(std::string& line) {
+        if (!p_ || *p_ == '\0') return false;
+        const char* lf = std::strchr(p_, '\n');
+        if (lf) {
+            line.assign(p_, static_cast<std::size_t>(lf - p_));
+            p_ = lf + 1;
+        } else {
+            line.assign(p_);
+            p_ += line.size();
+        }
+        return true;
+    }
+
+private:
+    const char* p_;
+};
+
+// The blank-separated integers of a line; false when a piece is no number.
+bool Numbers(const std::string& line, std::vector<long>& out) {
+    out.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        const std::string piece = line.substr(i, j - i);
+        char* end = nullptr;
+        out.push_back(std::strtol(piece.c_str(), &end, 10));
+        if (end == piece.c_str() || *end != '\0') return false;
+        i = j;
+    }
+    return true;
+}
+
+void ReleaseBlocks() {
+    NamingState& s = St();
+    delete[] s.StereoAtomBlock1;
+    delete[] s.StereoAtomBlock2;
+    s.StereoAtomBlock1 = nullptr;
+    s.StereoAtomBlock2 = nullptr;
+}
+
+bool Malformed() {
+    ReleaseBlocks();
+    St().ErrorNumber = 334;
+    return false;
+}
+
+}  // namespace
+
+bool ReadStereoDescriptors(char* text, bool rosdalMode) {
+    NamingState& s = St();
+    ReleaseBlocks();
+    // The blocks are indexed by atom number 1..125, like the model arrays.
+    s.StereoAtomBlock1 = new byte[kMaxAtoms + 1]();
+    s.StereoAtomBlock2 = new byte[kMaxAtoms + 1]();
+    for (int i = 1; i <= kMaxAtoms; ++i) {
+        s.AtomCipCode[i] = 0;
+        s.AtomDoubleBondCode[i] = 0;
+        s.LocantOrder[i] = 0;
+    }
+    if (!text || !std::strchr(text, '\n')) return Malformed();
+
+    AnswerLines lines(text);
+    std::string line;
+    lines.Next(line);
+    std::vector<long> count;
+    if (!Numbers(line, count) || count.empty() || count[0] == kInvalidCount || count[0] < 0) return Malformed();
+    const long n = count[0];
+    if (n > kMaxAtoms) {
+        s.LocantOrderCount = kMaxAtoms;
+        return true;
+    }
+    s.LocantOrderCount = static_cast<byte>(n);
+
+    // A molfile model may have lost its explicit hydrogens after reading:
+    // model[i] is the model atom of input atom i (0 for a removed atom).
+    byte model[kMaxAtoms + 1] = {};
+    if (!rosdalMode) {
+        for (int m = 1; m <= s.AtomCount && m <= kMaxAtoms; ++m) {
+            byte input = s.AtomLocantIndex[m];
+            if (input >= 1 && input <= kMaxAtoms) model[input] = static_cast<byte>(m);
+        }
+    }
+    auto target = [&](int k) -> int { return rosdalMode ? k : model[k]; };
+
+    AtomSet hydrogens;
+    int k = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (!lines.Next(line)) return Malformed();
+        std::vector<long> v;
+        if (!Numbers(line, v)) return Malformed();
+        long element = v.size() > 0 ? v[0] : 0, rs = v.size() > 1 ? v[1] : 0;
+        if (!rosdalMode) element = 88;  // every input atom has a place in the locants
+        if (element > 1) {
+            ++k;
+            s.LocantOrder[i] = static_cast<byte>(k);
+            int t = target(k);
+            if (t >= 1 && t <= kMaxAtoms && rs != 0) {
+                byte code = rs > 0 ? 1 : 2;
+                s.AtomCipCode[t] = code;
+                s.StereoAtomBlock1[t] = code;
+            }
+        } else {
+            hydrogens.add(static_cast<unsigned>(i));
+        }
+    }
+
+    k = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (!lines.Next(line)) return Malformed();
+        std::vector<long> v;
+        if (!Numbers(line, v) || v.size() < static_cast<std::size_t>(n)) return Malformed();
+        if (hydrogens.has(static_cast<unsigned>(i))) continue;
+        ++k;
+        int m = 0;
+        for (int j = 1; j <= n; ++j) {
+            if (hydrogens.has(static_cast<unsigned>(j))) continue;
+            ++m;
+            long value = j == 1 ? 0 : v[j - 1];  // the first column is always 0
+            if (value != 10 && value != 18) continue;
+            int a = target(k), b = target(m);
+            if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) continue;
+            s.AtomDoubleBondCode[a] = s.AtomDoubleBondCode[b] = static_cast<byte>(value);
+            s.StereoAtomBlock2[a] = s.StereoAtomBlock2[b] = static_cast<byte>(value);
+        }
+    }
+    return true;
+}
+
+void RestoreStereoCodes() {
+    NamingState& s = St();
+    for (int i = 1; i <= kMaxAtoms; ++i) {
+        if (s.AtomCipCode[i] == 11) s.AtomCipCode[i] = 1;
+        else if (s.AtomCipCode[i] == 22) s.AtomCipCode[i] = 2;
+        if (s.AtomDoubleBondCode[i] == 100) s.AtomDoubleBondCode[i] = 10;
+        else if (s.AtomDoubleBondCode[i] == 180) s.AtomDoubleBondCode[i] = 18;
+    }
+}
 
 }  // namespace lexorin

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 
+#include "lexorin/model/locants.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
-
-using LocantText = PString<kLocantEntry>;
 
 // Input (lexorin/input).
 bool ReadMolfile(const char* text, char* ctText, int capacity);
@@ -20,7 +19,6 @@ void RestoreStereoCodes();
 
 // Model edits and checks (lexorin/model).
 void CheckAtomsAndCharges();
-bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text);
 
 // Analysis (lexorin/analysis).
 bool DictFindKey(const byte* key18, std::int32_t& sectionEnd);

@@ -1,8 +1,161 @@
-// Stand-in: this stage is not part of this version yet.
+// Structure edits and input checks on the molecule model: atom removal with
+// renumbering, the element and charge checks, the unsupported-group check and
+// the cationic ending of ring names.
+#include "lexorin/model/checks.h"
+
+#include <cstring>
+#include <vector>
+
 #include "lexorin/interface/stages.h"
 
 namespace lexorin {
 
-void CheckAtomsAndCharges() { StageMissing(); }
+namespace {
+
+bool AllowedElement(byte e) {
+    switch (e) {
+        case 1: case 5: case 6: case 7: case 8: case 9: case 14: case 15: case 16: case 17: case 32: case 33:
+        case 34: case 35: case 50: case 51: case 52: case 53: case 80: case 82: case 83:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsChalcogen(byte e) { return e == 8 || e == 16 || e == 34 || e == 52; }
+
+}  // namespace
+
+void RemoveAtoms(const AtomSet& remove) {
+    NamingState& s = St();
+    const int n = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+
+    // Hydrogen counts of the atoms that stay, in their new numbering.
+    int k = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (s.AtomElement[i] == 1 || remove.has(static_cast<unsigned>(i))) continue;
+        ++k;
+        for (int j = 1; j <= n; ++j)
+            if (j != i && s.AtomElement[j] == 1 && Bond(i, j) != 0) ++s.AtomHCount[k];
+    }
+
+    // The atoms that stay, in order; each records its number before.
+    byte keep[kMaxAtoms + 1] = {};
+    k = 0;
+    for (int i = 1; i <= n; ++i) {
+        bool gone = s.AtomElement[i] == 1 || remove.has(static_cast<unsigned>(i));
+        if (!gone) {
+            keep[++k] = static_cast<byte>(i);
+            s.AtomLocantIndex[k] = static_cast<byte>(i);
+        }
+    }
+    const int kept = k;
+
+    byte* arrays[] = {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomCipCode, s.AtomDoubleBondCode};
+    for (byte* a : arrays) {
+        AtomBytes copy;
+        std::memcpy(copy, a, sizeof copy);
+        for (int i = 1; i <= kMaxAtoms; ++i) a[i] = i <= kept ? copy[keep[i]] : 0;
+    }
+    if (s.BondMatrix) {
+        std::vector<byte> old(s.BondMatrix, s.BondMatrix + kMaxAtoms * kMaxAtoms);
+        auto cell = [&](int i, int j) { return old[static_cast<std::size_t>(i - 1) * kMaxAtoms + (j - 1)]; };
+        for (int i = 1; i <= kMaxAtoms; ++i)
+            for (int j = 1; j <= kMaxAtoms; ++j) Bond(i, j) = (i <= kept && j <= kept) ? cell(keep[i], keep[j]) : 0;
+    }
+    s.AtomCount = static_cast<byte>(kept);
+}
+
+void CheckAtomsAndCharges() {
+    NamingState& s = St();
+    int single = 0;
+    for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i) {
+        if (!AllowedElement(s.AtomElement[i])) {
+            Fail(210);
+            break;
+        }
+        if (s.AtomCharge[i] >= 3) {
+            Fail(214);
+            break;
+        }
+        if (s.AtomValence[i] == 1 || s.AtomValence[i] == 2) ++single;
+    }
+    if ((s.ComponentFlagA || s.ComponentFlagB) && single == 0) s.CationCentre = 0;
+}
+
+bool CheckUnsupportedGroup(const GroupRecord& g) {
+    NamingState& s = St();
+    if (g.Variant != 2 || g.LinkAtomCount == 0) return false;
+    bool found = false;
+    const int links = g.LinkAtomCount <= kMaxLinkAtoms ? g.LinkAtomCount : kMaxLinkAtoms;
+    for (int l = 1; l <= links; ++l) {
+        const int link = g.LinkAtoms[l];
+        if (link < 1 || link > s.AtomCount) continue;
+        if (s.AtomElement[link] != 6 || s.RingAtomSet.has(static_cast<unsigned>(link))) continue;
+        for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
+            const int a = g.Atoms[p];
+            if (a < 1 || a > s.AtomCount || !IsChalcogen(s.AtomElement[a]) || Bond(a, link) != 1) continue;
+            for (int x = 1; x <= s.AtomCount; ++x) {
+                const byte e = s.AtomElement[x];
+                if (Bond(link, x) == 2 && (e == 7 || IsChalcogen(e)) && !s.RingAtomSet.has(static_cast<unsigned>(x))) {
+                    Fail(270);
+                    found = true;
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+void AppendCationEnding(const AtomSet& ring, PString<kMaxRingName>& name) {
+    NamingState& s = St();
+    const int centre = s.CationCentre;
+    char pattern[4] = "000";
+    int at = 0;
+    int hetero = 0;
+    for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i) {
+        if (!ring.has(static_cast<unsigned>(i))) continue;
+        if (s.AtomElement[i] != 6) ++hetero;
+        if (at < 3 && centre >= 1 && centre <= kMaxAtoms && Bond(i, centre) != 0)
+            pattern[at++] = static_cast<char>('0' + (Bond(i, centre) % 10));
+    }
+    const std::string p = pattern;
+    const byte e = centre >= 1 && centre <= kMaxAtoms ? s.AtomElement[centre] : 0;
+    std::string ending = "ium";
+    switch (e) {
+        case 5: case 8: case 14: case 16: case 17: case 32: case 34: case 35: case 50: case 52: case 53: case 82:
+            if (p == "210" || p == "120") ending = "ylium";
+            break;
+        case 7: case 15: case 33: case 51: case 83:
+            if (p == "211" || p == "121" || p == "112") ending = "ylium";
+            break;
+        default:
+            break;
+    }
+    PString<15> text;
+    if (hetero > 1) {
+        LocantText locant;
+        itoch(centre, 0, s.SkeletonList, locant);
+        text.assign("-");
+        text.append(locant);
+        text.append("-");
+        text.append(ending);  // kept to 15 characters
+    } else {
+        text.assign(ending);
+    }
+    if (!name.empty() && name[name.size()] == 'e') name.resize(name.size() - 1);
+    name.append(text);  // kept to 200 characters
+}
+
+void FreePathRecords(PathRecord*& list, PathRecord* keep) {
+    for (PathRecord* p = list; p;) {
+        PathRecord* next = p->next;
+        if (p != keep) delete p;
+        p = next;
+    }
+    if (keep) keep->next = nullptr;
+    list = nullptr;
+}
 
 }  // namespace lexorin

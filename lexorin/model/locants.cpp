@@ -1,11 +1,295 @@
-// Stand-in: this stage is not part of this version yet.
-#include "lexorin/interface/stages.h"
+// Locant text of an atom, letter codes, citation order of locants and the
+// storing of candidate numberings.
+#include "lexorin/model/locants.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "lexorin/model/state.h"
 
 namespace lexorin {
 
-bool itoch(int, int, SkeletonRecord*, LocantText& text) {
-    text.assign(" ");
-    return StageMissing();
+namespace {
+
+bool HasAtom(const GroupRecord& g, int a) {
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
+        if (g.Atoms[i] == a) return true;
+    return false;
+}
+
+int Atoms() {
+    int n = St().AtomCount;
+    return n <= kMaxAtoms ? n : kMaxAtoms;
+}
+
+int Value(int i, int j) {
+    int n = Atoms();
+    return (i >= 1 && i <= n && j >= 1 && j <= n) ? Bond(i, j) : 0;
+}
+
+void RingLocant(int atom, SkeletonRecord* list, LocantText& text, bool& ok) {
+    SkeletonRecord* r = nullptr;
+    int i = 0;
+    for (SkeletonRecord* x = list; x && !r; x = x->next) {
+        int n = x->AtomCount <= kMaxRingAtoms ? x->AtomCount : kMaxRingAtoms;
+        for (int k = 1; k <= n; ++k)
+            if (x->AtomList[k] == atom) { r = x; i = k; break; }
+    }
+    if (!r) return;  // an atom in no record has no ring locant
+    const int count = r->AtomCount <= kMaxRingAtoms ? r->AtomCount : kMaxRingAtoms;
+    // A plain ring system carries no component count; its locants get no primes.
+    const int per = r->ComponentCount ? r->AtomCount / r->ComponentCount : r->AtomCount;
+    const bool primed = r->AssemblyRole != 0 && per > 0;
+    int primes = 0;
+
+    if (r->SkeletonType >= 11 && r->SkeletonType <= 13) {
+        LocantPair& p = r->Numberings[1][i];
+        IntToLocant(p.number, text);
+        text.push_back(LocantLetterCode(p.letter));
+        if (primed && per < i) {
+            primes = i / per - (i % per == 0 ? 1 : 0);
+            if (!r->MarkedAtomsB.empty() && primes > 0) text.push_back('\'');
+        }
+    } else {
+        int j = 0;
+        for (int p = 1; p <= count && !j; ++p)
+            if (r->Numberings[1][p].number == atom) j = p;
+        if (!j) {
+            Fail(341);
+            ok = false;
+            return;
+        }
+        if (primed && per < j) {
+            primes = j / per - (j % per == 0 ? 1 : 0);
+            j = j % per ? j % per : per;
+        }
+        IntToLocant(j, text);
+    }
+    for (int k = 0; k < primes; ++k) text.push_back('\'');
+}
+
+bool IsOneOf(int code, std::initializer_list<int> codes) {
+    for (int c : codes)
+        if (c == code) return true;
+    return false;
+}
+
+bool InRanges(int code, std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [lo, hi] : ranges)
+        if (code >= lo && code <= hi) return true;
+    return false;
+}
+
+// The locant one group gives the atom (empty when it gives none).
+void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
+    const int code = g.Code;
+    const int A1 = g.AuxAtom1, A2 = g.AuxAtom2;
+    const int g1 = g.Atoms[1], g2 = g.Atoms[2];
+    text.clear();
+
+    if (IsOneOf(code, {55, 57, 59, 61, 63, 71, 73, 80, 82, 102, 108, 114})) {
+        if (a == g1) text.assign("/");
+        else if (a == g2) text.assign("/'");
+        return;
+    }
+    struct { int code; byte second; } const pairs[] = {
+        {88, 0xB4}, {90, 0xB4}, {175, '='}, {179, '='}, {184, '='}, {186, '^'}, {188, 0xB2}, {190, 0xB3},
+    };
+    for (const auto& p : pairs)
+        if (code == p.code) {
+            if (a == A1) text.assign("/");
+            else if (a == A2) text.push_back(p.second);
+            return;
+        }
+
+    if (code == 26 || code == 183) {  // silicon groups
+        static const char* const threeAtA2[] = {
+            "disiloxane%",     "disilathiane%",    "disilazane%",
+            "disilaphosphane%", "disilarsane%",    "disilastibane%",
+            "disilabismuthane%", "trisilane%",     "silanediamine%diaminosilanyl",
+        };
+        const std::string_view t = g.Text.view();
+        if (a == A1) text.assign("1");
+        if (a == A2) {
+            bool three = !t.empty() && g.Text[1] >= 21 && g.Text[1] <= 29;
+            for (const char* x : threeAtA2) three = three || t == x;
+            text.assign(three ? "3" : "2");
+        }
+        if (A1 != 0 && a != A1 && a != A2 && HasAtom(g, a)) text.assign("2");
+        if (t == "silanediamine%diaminosilanyl") {
+            if (text == "1") text.assign("/");
+            else if (text == "2") text.assign("`");
+            else if (text == "3") text.assign("/'");
+        }
+        return;
+    }
+
+    if (InRanges(code, {{8, 11}, {13, 13}, {39, 40}, {134, 143}, {148, 148}, {156, 156}, {166, 171}, {195, 197}})) {
+        const byte mark = code == 148 ? '?' : '/';
+        if (a == A1) {
+            text.push_back(mark);
+        } else if (a == A2) {
+            int k = 0;
+            for (int j = 1; j <= Atoms(); ++j)
+                if (!HasAtom(g, j) && (Value(A1, j) != 0 || Value(A2, j) != 0)) ++k;
+            bool doubleOut = false;
+            for (int j = 1; j <= Atoms() && !doubleOut; ++j)
+                if (!HasAtom(g, j) && Value(a, j) == 2) doubleOut = true;
+            if (k > 1 || (k == 1 && !doubleOut)) {
+                text.push_back(mark);
+                text.push_back('\'');
+            }
+        }
+        return;
+    }
+
+    if (code >= 157 && code <= 165) {
+        for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
+            if (g.Atoms[p] != a) continue;
+            if (code == 165 || g.ClassLetter == 's') {
+                text.push_back('/');
+                std::size_t primes = g.ClassLetter == 's' ? (p > 2 ? p - 2 : 0) : p - 1;
+                for (std::size_t k = 0; k < primes; ++k) text.push_back('\'');
+            } else {
+                text.push_back(static_cast<byte>('0' + p));
+            }
+        }
+    }
+}
+
+// A locant padded to 16 bytes for the citation-order comparison.
+struct Padded {
+    byte b[kLocantEntry];
+};
+
+Padded Pad(const LocantText& l, bool lambda) {
+    byte t[kLocantEntry + 4];
+    std::size_t n = l.size();
+    std::memcpy(t, l.data(), n);
+    if (lambda && !(n > 0 && l[n] == 0x22)) {
+        for (int k = 0; k < 4; ++k) t[n++] = 0;
+        if (n > kLocantEntry) n = kLocantEntry;  // cut at 16
+    }
+    Padded p{};
+    std::memcpy(p.b + (kLocantEntry - n), t, n);
+    return p;
+}
+
+LocantText Unpad(const Padded& p, bool lambda) {
+    std::size_t first = 0, last = kLocantEntry;
+    while (first < kLocantEntry && p.b[first] == 0) ++first;
+    if (lambda)
+        while (last > first && p.b[last - 1] == 0) --last;
+    LocantText t;
+    t.assign(p.b + first, last - first);
+    return t;
+}
+
+bool ItalicFirst(const LocantText& l) { return !l.empty() && (l[1] == '/' || l[1] == '>' || l[1] == '?'); }
+
+bool Primed(const LocantText& l) {
+    for (std::size_t i = 1; i <= l.size(); ++i) {
+        byte c = l[i];
+        if ((c >= 0x1A && c <= 0x1E) || c == '%' || c == '&' || c == '\'') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text) {
+    text.clear();
+    bool ok = true;
+    switch (mode) {
+    case kRingLocant:
+        if (atom >= 1 && atom <= 255) RingLocant(atom, list, text, ok);
+        break;
+    case kGroupLocant:
+        if (atom != 0) {
+            for (const GroupRecord* g = St().GroupList; g && text.empty(); g = g->next) GroupLocant(*g, atom, text);
+        }
+        if (text.empty()) text.assign("+");
+        break;
+    case kNumberLocant:
+        IntToLocant(atom, text);
+        break;
+    default:
+        break;
+    }
+    return ok;
+}
+
+byte LocantLetterCode(byte& letter) {
+    if (letter == ' ') letter = 0x0E;
+    else if (letter >= 'a' && letter <= 'j') letter = static_cast<byte>(0x0F + (letter - 'a'));
+    else if (letter == 0x22) letter = 0x1A;
+    else if (letter >= 'A' && letter <= 'D') letter = static_cast<byte>(0x1B + (letter - 'A'));
+    return letter;
+}
+
+void IntToLocant(int value, LocantText& text) {
+    char buf[16];
+    int n = std::snprintf(buf, sizeof buf, "%d", value);
+    text.assign(std::string_view(buf, n > 0 ? static_cast<std::size_t>(n) : 0));
+}
+
+// Locants are compared right-aligned, as 16-byte strings padded with zero
+// bytes in front: plain numbers come in numeric order, and a longer text sorts
+// after every shorter one ("5" before "4a", "10" before "4a").  Names depend on
+// that order, so it is kept.  When a lambda locant is present, every locant
+// that does not end in the lambda's closing byte first gets four zero bytes at
+// its end, so that the digits of plain and lambda locants line up.
+void SortLocantStrings(LocantText* locants, int count) {
+    if (!locants || count < 2) return;
+    bool lambda = false;
+    for (int i = 1; i <= count; ++i)
+        for (std::size_t k = 1; k <= locants[i].size(); ++k)
+            if (locants[i][k] == 0xE0) lambda = true;
+    Padded work[kMaxAtoms + 1];
+    if (count > kMaxAtoms) count = kMaxAtoms;
+    for (int i = 1; i <= count; ++i) work[i] = Pad(locants[i], lambda);
+    for (int pass = 1; pass < count; ++pass) {
+        bool exchanged = false;
+        for (int i = 1; i < count; ++i)
+            if (std::memcmp(work[i].b, work[i + 1].b, kLocantEntry) > 0) {
+                Padded t = work[i];
+                work[i] = work[i + 1];
+                work[i + 1] = t;
+                exchanged = true;
+            }
+        if (!exchanged) break;
+    }
+    for (int i = 1; i <= count; ++i) locants[i] = Unpad(work[i], lambda);
+}
+
+void SortLocantsByPrimes(LocantText* locants, int count) {
+    if (!locants || count < 1) return;
+    if (count > kMaxAtoms) count = kMaxAtoms;
+    // Italic element locants get two no-letter bytes after the symbol while
+    // they are sorted, so that they come after the plain numbers.
+    for (int i = 1; i <= count; ++i)
+        if (ItalicFirst(locants[i])) locants[i].insert(2, "\x0E\x0E");
+    LocantText plain[kMaxAtoms + 1], primed[kMaxAtoms + 1];
+    int np = 0, nq = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (Primed(locants[i])) primed[++nq] = locants[i];
+        else plain[++np] = locants[i];
+    }
+    SortLocantStrings(plain, np);
+    SortLocantStrings(primed, nq);
+    int k = 0;
+    for (int i = 1; i <= np; ++i) locants[++k] = plain[i];
+    for (int i = 1; i <= nq; ++i) locants[++k] = primed[i];
+    for (int i = 1; i <= count; ++i)
+        if (ItalicFirst(locants[i])) locants[i].erase(2, 1);
+}
+
+void StoreNumberings(SkeletonRecord& record, const CandidateArray& candidates, byte letter) {
+    const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
+    for (int i = 1; i <= n; ++i) record.Numberings[1][i] = {candidates[1][i], letter};
+    for (int k = 2; k <= kNumberings && k <= kMaxRingAtoms && !candidates[k].empty(); ++k)
+        for (int i = 1; i <= n; ++i) record.Numberings[k][i] = {candidates[k][i], letter};
 }
 
 }  // namespace lexorin

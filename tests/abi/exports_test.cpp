@@ -57,13 +57,32 @@ TEST(Exports, HtmlPageFailures) {
     EXPECT_EQ(ConvertNameToHTML("a", "b", "/nonexistent-dir/x/page.html"), 331);
 }
 
-TEST(Exports, StereoLibraryRefusesForNow) {
+// The stereo ranking is not part of this version: a valid request gets an
+// answer without descriptors, a malformed one is refused.
+TEST(Exports, StereoLibraryAnswersWithoutDescriptors) {
     std::vector<char> text(62000, '\0');
     std::strcpy(text.data(), "1\r\n0 0 0 6 0 0 0\r\n0\r\n");
-    EXPECT_NE(AssignCip(text.data(), 62000, nullptr), 0);
+    EXPECT_EQ(AssignCip(text.data(), 62000, nullptr), 0);
+    EXPECT_STREQ(text.data(), "1\n6 0 0\n0\n");
+    const char* butene =
+        "4\r\n-15000 8660 0 6 0 0 0\r\n-7500 0 0 6 0 0 0\r\n7500 0 0 6 0 0 0\r\n15000 8660 0 6 0 0 0\r\n"
+        "0 1 0 0\r\n1 0 2 0\r\n0 2 0 1\r\n0 0 1 0\r\n";
+    std::strcpy(text.data(), butene);
+    EXPECT_EQ(AssignCip(text.data(), 62000, nullptr), 0);
+    EXPECT_STREQ(text.data(), "4\n6 0 0\n6 0 0\n6 0 0\n6 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n");
+    std::strcpy(text.data(), "1\r\n0 0 0 6 0 0\r\n0\r\n");
+    EXPECT_EQ(AssignCip(text.data(), 62000, nullptr), -1);
 }
 
-// Two threads naming at once each get the answer to their own call.
+const char* const kEthanol =
+    "ethanol\n\n\n  3  2  0  0  0  0  0  0  0  0999 V2000\n"
+    "   -1.2990   -0.2500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.2990   -0.2500    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0\n  2  3  1  0\nM  END\n";
+
+// Two threads naming at once each get the answer to their own call; the
+// molfile thread goes through the stereo round trip every time.
 TEST(Exports, ConcurrentCallsDoNotMeet) {
     TempDictDir dict;
     const std::string dir = dict.str();
@@ -71,7 +90,7 @@ TEST(Exports, ConcurrentCallsDoNotMeet) {
         *ok = true;
         for (int i = 0; i < 300 && *ok; ++i) {
             bool guards = false;
-            auto r = Name("x", format, dir.c_str(), &guards);
+            auto r = Name(kEthanol, format, dir.c_str(), &guards);
             *ok = guards && r.result == 1 && r.name.rfind(expectedPrefix, 0) == 0 && r.cas == r.name;
         }
     };

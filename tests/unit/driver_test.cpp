@@ -14,6 +14,16 @@ using lexorin_test::TempDictDir;
 namespace {
 
 const std::string kMissing = "ERR-349 = This naming stage is not available in this version";
+// The molfile reader's answer to a text that is no molfile: the call got past
+// the entry checks.
+const std::string kNotMolfile =
+    "ERR-314 = You have specified MOLFILE as input format, but it is not a valid MOLFILE structure";
+const char* const kEthanol =
+    "ethanol\n\n\n  3  2  0  0  0  0  0  0  0  0999 V2000\n"
+    "   -1.2990   -0.2500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.2990   -0.2500    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0\n  2  3  1  0\nM  END\n";
 
 struct DriverCase {
     const char* label;
@@ -40,7 +50,7 @@ TEST(Driver, EntryChecksInTheirOrder) {
         {"empty format", "x", "", true, 1, err311},
         {"SDF", "x", "SDF", true, 1, err311},
         {"format with trailing blank", "x", "MOLFILE ", true, 1, err311},
-        {"lower-case molfile reaches the reader", "x", "molfile", true, 1, kMissing},
+        {"lower-case molfile reaches the reader", "x", "molfile", true, 1, kNotMolfile},
         {"mixed-case Rosdal reaches the reader", "x", "Rosdal", true, 1, kMissing},
     };
     for (const DriverCase& c : cases) {
@@ -60,14 +70,14 @@ TEST(Driver, EntryChecksInTheirOrder) {
 TEST(Driver, InputLengthLimit) {
     TempDictDir dict;
     std::string longest(32692, 'x'), tooLong(32693, 'x');
-    EXPECT_EQ(Name(longest.c_str(), "MOLFILE", dict.str().c_str()).name, kMissing);
+    EXPECT_EQ(Name(longest.c_str(), "MOLFILE", dict.str().c_str()).name, kNotMolfile);
     EXPECT_EQ(Name(tooLong.c_str(), "MOLFILE", dict.str().c_str()).name,
               "ERR-337 = The input structure for Lexorin conversion is too long (over 32.7kB)");
 }
 
 TEST(Driver, DictionaryDirectoryForms) {
     TempDictDir dict;
-    EXPECT_EQ(Name("x", "MOLFILE", (dict.str() + "/").c_str()).name, kMissing);
+    EXPECT_EQ(Name("x", "MOLFILE", (dict.str() + "/").c_str()).name, kNotMolfile);
     // A directory name longer than any path is refused, not cut to another path.
     std::string huge(5000, 'd');
     EXPECT_EQ(Name("x", "MOLFILE", huge.c_str()).name.substr(0, 7), "ERR-310");
@@ -80,8 +90,8 @@ TEST(Driver, DictionaryDirectoryForms) {
     std::filesystem::current_path(dict.dir.parent_path());
     auto elsewhere = Name("x", "MOLFILE", nullptr);
     std::filesystem::current_path(here);
-    EXPECT_EQ(nil.name, kMissing);
-    EXPECT_EQ(empty.name, kMissing);
+    EXPECT_EQ(nil.name, kNotMolfile);
+    EXPECT_EQ(empty.name, kNotMolfile);
     EXPECT_EQ(elsewhere.name.substr(0, 7), "ERR-310");
 }
 
@@ -190,7 +200,7 @@ TEST(Driver, ChargeBalanceOfTwoComponents) {
 
 TEST(Driver, NothingSurvivesACall) {
     TempDictDir dict;
-    Name("x", "MOLFILE", dict.str().c_str());
+    EXPECT_EQ(Name(kEthanol, "MOLFILE", dict.str().c_str()).name, kMissing);
     const lexorin::NamingState& s = lexorin::St();
     EXPECT_EQ(s.BondMatrix, nullptr);
     EXPECT_EQ(s.GroupList, nullptr);

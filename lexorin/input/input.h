@@ -1,0 +1,27 @@
+// Helpers of the input readers: the request numbers, element symbols and the
+// bond patterns that the molfile reader checks (also used by the ROSDAL
+// model builder).
+#pragma once
+
+#include <cstdint>
+
+#include "lexorin/model/pstring.h"
+
+namespace lexorin {
+
+// A blank, "-" for a negative value, then the decimal digits.
+void IntToStrSigned(std::int32_t value, PString<12>& text);
+
+// Looks up the first two characters of a symbol field (any case); false with
+// element 1 and ErrorNumber 210 when the pair names no accepted element.
+bool ElementNumberOfSymbol(const char* field3, byte& element);
+
+// True when an atom of this element and AtomValence code may have this many
+// single, double and triple bonds.
+bool BondPatternAllowed(int element, int code, int singles, int doubles, int triples);
+
+// Checks the bond pattern of every atom; false with ErrorNumber 263 and
+// AbortFlag set at the first atom that breaks it.
+bool CheckMolfileValences();
+
+}  // namespace lexorin

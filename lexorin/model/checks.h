@@ -1,0 +1,26 @@
+// Structure edits and input checks on the molecule model.
+#pragma once
+
+#include "lexorin/model/state.h"
+
+namespace lexorin {
+
+// Removes every hydrogen atom and every atom of remove, renumbers the rest
+// in order, adds the removed hydrogens to AtomHCount of their neighbours and
+// records the former number of each atom in AtomLocantIndex.
+void RemoveAtoms(const AtomSet& remove);
+
+// True (with error 270) when the group holds an O, S, Se or Te atom singly
+// bonded to an acyclic link carbon that carries a double bond to an acyclic
+// N, O, S, Se or Te atom.
+bool CheckUnsupportedGroup(const GroupRecord& group);
+
+// Appends the cationic ending of CationCentre ("ium" or "ylium", with the
+// centre's locant when the ring system holds more than one heteroatom).
+void AppendCationEnding(const AtomSet& ringSystem, PString<kMaxRingName>& name);
+
+// Releases every record of the list except keep; afterwards list is nil and
+// keep stands alone (its link cleared).
+void FreePathRecords(PathRecord*& list, PathRecord* keep);
+
+}  // namespace lexorin

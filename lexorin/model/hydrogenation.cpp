@@ -1,0 +1,324 @@
+// Ring hydrogenation state: saturated ring atoms, atoms outside the mancude
+// double-bond system, and the pairing of the rest into double bonds.
+#include "lexorin/model/hydrogenation.h"
+
+#include "lexorin/model/paths.h"
+#include "lexorin/model/state.h"
+
+namespace lexorin {
+
+namespace {
+
+enum Element : int {
+    B = 5, C = 6, N = 7, O = 8, F = 9, Si = 14, P = 15, S = 16, Cl = 17, Ge = 32, As = 33, Se = 34, Br = 35,
+    Sn = 50, Sb = 51, Te = 52, I = 53, Hg = 80, Pb = 82, Bi = 83,
+};
+
+int Atoms() {
+    int n = St().AtomCount;
+    return n <= kMaxAtoms ? n : kMaxAtoms;
+}
+
+bool InModel(int a) { return a >= 1 && a <= Atoms(); }
+int Value(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
+int ElementOf(int a) { return InModel(a) ? St().AtomElement[a] : 0; }
+int CodeOf(int a) { return InModel(a) ? St().AtomValence[a] : 0; }
+
+bool Is(int e, std::initializer_list<int> elements) {
+    for (int x : elements)
+        if (x == e) return true;
+    return false;
+}
+
+// Sum of the bond values from a to the atoms of the set.
+int BondsTo(int a, const AtomSet& set) {
+    int sum = 0;
+    for (int j = 1; j <= Atoms(); ++j)
+        if (set.has(j)) sum += Value(a, j);
+    return sum;
+}
+
+int ListCount(const SkeletonRecord& r) { return r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms; }
+
+bool Dictionary(const SkeletonRecord& r) { return r.SkeletonType >= 11 && r.SkeletonType <= 13; }
+
+bool HeavyChalcogenAboveTwo(int a) { return Is(ElementOf(a), {S, Se, Te}) && CodeOf(a) > 2; }
+
+// The link-atom rule for an atom bonded to another member of an assembly.
+void LinkAtomRule(int a, const AtomSet& A, const AtomSet& R, const AtomSet& links, const AtomSet& C,
+                  const AtomSet& G, byte ownAtom, byte bondOrder, AtomSet& S) {
+    if (IsClassT(a)) {
+        if (!HasDoubleBondInto(a, A)) S.add(a);
+        return;
+    }
+    if (!IsClassQ(a)) return;
+    int v = QCapacity(a) - BondsTo(a, R) - BondsTo(a, links - A);
+    if (v <= 2) S.add(a);
+    if (a == ownAtom && v - bondOrder <= 2) S.add(a);
+    if (C.has(a)) {
+        v -= BondsTo(a, G);
+        if (v <= 2) S.add(a);
+    }
+}
+
+}  // namespace
+
+bool IsClassT(int a) {
+    const int e = ElementOf(a), k = CodeOf(a);
+    return (Is(e, {B, N, P, As, Sb, Bi}) && k <= 1) || (Is(e, {Cl, Br, I}) && k == 3) ||
+           (Is(e, {Si, Ge, Sn, Pb}) && k == 1);
+}
+
+bool IsClassQ(int a) {
+    const int e = ElementOf(a), k = CodeOf(a);
+    return (Is(e, {C, Si, Ge, Sn, Pb}) && k == 0) || (Is(e, {S, Se, Te}) && (k == 4 || k == 6)) ||
+           (Is(e, {P, As, Sb, Bi}) && k == 5) || (Is(e, {Cl, Br, I}) && (k == 5 || k == 7));
+}
+
+bool IsClassD(int a) {
+    const int e = ElementOf(a), k = CodeOf(a);
+    if (Is(e, {S, Se, Te}) && k > 2) return false;
+    return Is(e, {O, F, S, Se, Te, Hg}) || (Is(e, {B, Cl, Br, I}) && k == 1);
+}
+
+int QCapacity(int a) {
+    int k = CodeOf(a);
+    return k <= 4 ? 4 : k;
+}
+
+void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, const AtomSet& G, const AtomSet& C,
+                            AtomSet D, byte parentAtom, byte excludedAtom, AtomSet& result) {
+    const NamingState& s = St();
+    const int n = ListCount(record);
+    const int atoms = Atoms();
+
+    AtomSet list;
+    for (int i = 1; i <= n; ++i) list.add(record.AtomList[i]);
+    for (int i = 1; i <= n; ++i) {
+        int a = record.AtomList[i], doubles = 0;
+        for (int j = 1; j <= atoms; ++j)
+            if (j != a && list.has(j) && Value(a, j) == 2) ++doubles;
+        if (doubles > 1) {
+            Fail(264);  // cumulated ring double bonds
+            return;
+        }
+    }
+
+    AtomSet fusion;
+    if (Dictionary(record)) {
+        BranchAtoms(fusion, A);
+        fusion.remove(excludedAtom);
+    }
+
+    AtomSet out;
+    for (int i = 1; i <= n; ++i) {
+        const int a = record.AtomList[i];
+        if (record.MarkedAtomsA.has(a) || !InModel(a)) continue;
+        int sum = 0;
+        bool attached = false;
+        for (int j = 1; j <= atoms; ++j) {
+            const int v = Value(a, j);
+            if (A.has(j) || G.has(j) || D.has(j) || j == parentAtom || v == 7 || v == 8) {
+                if (v == 7 || v == 8) {
+                    sum += v - 6;
+                    attached = true;
+                } else {
+                    sum += v;
+                }
+            }
+            if (j == parentAtom && v != 0) attached = true;
+        }
+        if (HasDoubleBondInto(a, A)) continue;
+
+        bool saturated = false;
+        const int e = ElementOf(a), k = CodeOf(a);
+        if (IsClassT(a)) {
+            saturated = sum < 3 || (s.HeteroGroupFlag != 0 && Is(e, {P, As, Sb, Bi}) && C.has(a));
+        } else if (IsClassQ(a)) {
+            const bool x = C.has(a) || D.has(a) || fusion.has(a) || attached;
+            switch (sum) {
+            case 2: saturated = true; break;
+            case 3: saturated = ((k < 2 || k == 4) && x) || (k >= 5 && k <= 7); break;
+            case 4: saturated = (k == 5 && x) || (s.HeteroGroupFlag != 0 && k == 4 && C.has(a)) || k == 6 || k == 7; break;
+            case 5: saturated = (k == 6 && x) || k == 7; break;
+            case 6: saturated = k == 7 && x; break;
+            default: break;
+            }
+        }
+        if (saturated) out.add(a);
+    }
+    out.remove(excludedAtom);
+    result = out;
+}
+
+void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte ownAtom, byte excludedAtom, byte mode,
+                          byte isParentNode, const AtomSet& A, const AtomSet& linkB, const AtomSet& linkA,
+                          const AtomSet& C, const AtomSet& G, AtomSet& S, AtomSet& I) {
+    const NamingState& st = St();
+    const int n = ListCount(record);
+    const int atoms = Atoms();
+    const AtomSet R = Dictionary(record) ? record.MarkedAtomsA : AtomSet{};
+    auto at = [&](int i) -> int { return record.AtomList[i]; };
+
+    // 0. The start atom of a substitute ring system takes no part.
+    S.clear();
+    if (st.NonAlgoResultCode != 11) S.add(excludedAtom);
+
+    // 1. Two-bonded atoms.
+    for (int i = 1; i <= n; ++i) {
+        const int a = at(i);
+        if (!R.has(a) && IsClassD(a) && !HasDoubleBondInto(a, A)) S.add(a);
+        if (HeavyChalcogenAboveTwo(a)) S.remove(a);
+    }
+
+    // 2. The link atoms of an assembly member.
+    if (mode == 0) {
+        const AtomSet links = linkA | linkB;
+        for (int a : {static_cast<int>(record.PrevLinkAtom), static_cast<int>(record.NextLinkAtom)})
+            if (a != 0 && !R.has(a)) LinkAtomRule(a, A, R, links, C, G, ownAtom, bondOrder, S);
+    }
+
+    if (isParentNode == 0) {
+        // 3. A substituent ring: its own atom carries the bond to the parent.
+        const int o = ownAtom;
+        if (!R.has(o)) {
+            if (IsClassQ(o)) {
+                int v = QCapacity(o) - BondsTo(o, R);
+                if (v - bondOrder <= 2) S.add(o);
+            } else if (IsClassT(o) && !HasDoubleBondInto(o, A)) {
+                S.add(o);
+            }
+        }
+    } else {
+        // 4. The parent ring: atoms that carry groups.
+        for (int i = 1; i <= n; ++i) {
+            const int a = at(i);
+            if (R.has(a)) continue;
+            if (C.has(a) && IsClassT(a) && !HasDoubleBondInto(a, A)) S.add(a);
+            if (IsClassQ(a) && QCapacity(a) - BondsTo(a, R) - BondsTo(a, G) <= 2) S.add(a);
+        }
+    }
+
+    // 5. Fusion atoms of dictionary and fused systems.
+    if (Dictionary(record)) {
+        AtomSet F;
+        BranchAtoms(F, A);
+        F -= R;
+        AtomSet L = C | linkA | linkB;
+        L.add(ownAtom);
+        AtomSet list;
+        for (int i = 1; i <= n; ++i) list.add(at(i));
+        for (int a = F.next(-1); a >= 0; a = F.next(a)) {
+            if (IsClassT(a)) {
+                if (!HasDoubleBondInto(a, A)) S.add(a);
+            } else if (IsClassQ(a)) {
+                int bonded = 0;
+                for (int j = 1; j <= atoms; ++j)
+                    if (list.has(j) && Value(a, j) != 0) ++bonded;
+                if (L.has(a)) {
+                    if (a == ownAtom && bondOrder == 2) ++bonded;
+                    if (C.has(a))
+                        for (int j = 1; j <= atoms; ++j)
+                            if (G.has(j) && Value(a, j) > 1) ++bonded;
+                    if (QCapacity(a) - bonded <= 1) S.add(a);
+                } else if (bonded == QCapacity(a)) {
+                    S.add(a);
+                }
+            }
+        }
+        if (!R.empty()) {
+            const AtomSet W = A - S - R;
+            for (int i = 1; i <= n; ++i) {
+                const int a = at(i);
+                if (W.has(a) && IsClassQ(a) && QCapacity(a) - BondsTo(a, R) <= 2) S.add(a);
+            }
+        }
+    }
+
+    // 6. Atoms between two excluded atoms carry implied hydrogen.
+    I = S;
+    if (!S.empty()) {
+        for (int i = 1; i <= n; ++i) {
+            const int a = at(i);
+            if (S.has(a) || R.has(a) || !InModel(a)) continue;
+            int inS = 0, outS = 0;
+            for (int j = 1; j <= atoms; ++j) {
+                if (!A.has(j) || Value(a, j) == 0) continue;
+                if (S.has(j)) ++inS;
+                else ++outS;
+            }
+            if (inS < 2) continue;
+            if (record.SkeletonType == 9 || (Dictionary(record) && outS == 0)) I.add(a);
+        }
+    }
+    // 7.
+    S |= I;
+}
+
+void CanPairAll(const SkeletonRecord& record, const AtomSet& S, AtomSet T, byte& best) {
+    best = 0;
+    const int n = ListCount(record);
+    const AtomSet P = T - record.MarkedAtomsA - S;
+    AtomSet work = P;
+    for (int i = 1; i <= n && !work.empty(); ++i) {
+        const int a = record.AtomList[i];
+        if (!work.has(a)) continue;
+        work.remove(a);
+        for (int k = 1; k <= n; ++k) {
+            const int b = record.AtomList[k];
+            if (b == a || !P.has(b) || Value(a, b) == 0) continue;
+            AtomSet R = P;
+            R.remove(a);
+            R.remove(b);
+            if (R.empty()) {
+                if (best == 0) best = 1;
+            } else {
+                byte score = 0;
+                PairAtoms(n, record.AtomList, R, 1, score, best);
+            }
+        }
+    }
+}
+
+void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& score, byte& best) {
+    if (!atomList) return;
+    if (atomCount > kMaxRingAtoms) atomCount = kMaxRingAtoms;
+    for (int i = 1; i <= atomCount && !R.empty(); ++i) {
+        const int a = atomList[i];
+        if (!R.has(a)) continue;
+        score = 1;
+        R.remove(a);
+        for (int k = 1; k <= atomCount; ++k) {
+            const int b = atomList[k];
+            if (!R.has(b) || Value(a, b) == 0) continue;
+            AtomSet T = R;
+            T.remove(b);
+            score = 2;
+            for (int c = 1; c <= atomCount && !T.empty(); ++c) {
+                const int ca = atomList[c];
+                if (!T.has(ca)) continue;
+                T.remove(ca);
+                for (int d = 1; d <= atomCount; ++d) {
+                    const int da = atomList[d];
+                    if (T.has(da) && Value(ca, da) != 0) {
+                        T.remove(da);
+                        ++score;
+                        break;
+                    }
+                }
+            }
+        }
+        if (mode == 1) {
+            if (score > best) best = score;
+        } else {
+            if (score == best) return;
+            // Kept as it stands: a score above the target is lowered to it.
+            if (score > best) {
+                score = best;
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace lexorin

@@ -1,0 +1,45 @@
+// Ring hydrogenation state of one ring system in the context of the name
+// tree: which ring atoms are saturated as the structure stands, which cannot
+// take part in a ring double bond, and how far the rest can be paired off
+// into double bonds.  The ring namers turn these sets and scores into hydro
+// prefixes and indicated hydrogen.  Nothing here changes the structure.
+//
+// Sets: A the record's ring atoms; G the atoms of the groups on the system; C
+// the ring atoms those groups are attached to; D the link atoms to the other
+// members of a ring assembly.
+#pragma once
+
+#include "lexorin/model/pstring.h"
+#include "lexorin/model/records.h"
+
+namespace lexorin {
+
+// Atom classes by element and AtomValence code.
+bool IsClassT(int atom);  // three bonds
+bool IsClassQ(int atom);  // four or more bonds
+bool IsClassD(int atom);  // two bonds
+int QCapacity(int atom);  // bonds of a class-Q atom: 4, or the code 5..7
+
+// result := the ring atoms (not marked A) that carry more hydrogen than the
+// mancude ring allows.  Error 264 when a ring atom has double bonds to two
+// ring atoms (result unchanged).
+void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, const AtomSet& G, const AtomSet& C,
+                            AtomSet D, byte parentAtom, byte excludedAtom, AtomSet& result);
+
+// S := the ring atoms that cannot take part in a ring double bond, I := the
+// atoms whose hydrogen they imply; both end equal (S gains I).  mode 0 for a
+// member of a ring assembly, 1 for a node of the name tree.
+void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte ownAtom, byte excludedAtom, byte mode,
+                          byte isParentNode, const AtomSet& A, const AtomSet& linkB, const AtomSet& linkA,
+                          const AtomSet& C, const AtomSet& G, AtomSet& S, AtomSet& I);
+
+// best := how many double bonds the atoms of T outside marked atoms A and
+// outside S can be paired into (0 when no bonded pair exists).
+void CanPairAll(const SkeletonRecord& record, const AtomSet& S, AtomSet T, byte& best);
+
+// Greedy pairing of the atoms of R along bonds, in atom-list order; R is
+// consumed.  Mode 1 raises best to the best score; mode 0 stops at the first
+// score that reaches best.
+void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& score, byte& best);
+
+}  // namespace lexorin

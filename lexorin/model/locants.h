@@ -1,0 +1,48 @@
+// Locant texts: an atom's locant in the numbered ring system or ring assembly
+// that holds it, inside a characteristic group, or as a plain number; letter
+// codes; the citation order of locant texts; storing candidate numberings.
+//
+// Locant texts carry marker bytes that name assembly resolves later: 0x0E no
+// letter, 0x0F..0x18 letters a..j, 0x1A..0x1E the primed letters, '/' and '?'
+// italic N, '=' italic O, '^' italic S, 0xB2 Se, 0xB3 Te, 0xB4 italic P, '`'
+// the Si locant and '+' no locant.
+#pragma once
+
+#include "lexorin/model/limits.h"
+#include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/pstring.h"
+#include "lexorin/model/records.h"
+
+namespace lexorin {
+
+using LocantText = PString<kLocantEntry>;
+
+enum ItochMode : int {
+    kRingLocant = 0,   // locant in the first record of `list` holding the atom
+    kGroupLocant = 1,  // locant inside a group of GroupList (`list` unused)
+    kNumberLocant = 2, // the number itself
+};
+
+// The locant text of `atom`.  Mode 0 replaces the letter byte of a dictionary
+// numbering by its code in place.  False, with error 341 and an empty text,
+// when the record holding the atom has an algorithmic type whose first
+// numbering lacks the atom; an atom in no record gives an empty text.
+bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text);
+
+// ' ' -> 0x0E, 'a'..'j' -> 0x0F..0x18, '"' -> 0x1A, 'A'..'D' -> 0x1B..0x1E;
+// any other byte stays.  Replaces the letter in place and returns it.
+byte LocantLetterCode(byte& letter);
+
+// The decimal digits of value.
+void IntToLocant(int value, LocantText& text);
+
+// Citation order of locants[1..count] (see the .cpp for the exact order).
+void SortLocantStrings(LocantText* locants, int count);
+// Unprimed locants first, then primed ones, each group in citation order.
+void SortLocantsByPrimes(LocantText* locants, int count);
+
+// Numbering 1 := candidate 1, then numberings 2.. := candidates 2.. while they
+// are not empty (at most 26 more), every entry with the given letter.
+void StoreNumberings(SkeletonRecord& record, const CandidateArray& candidates, byte letter);
+
+}  // namespace lexorin

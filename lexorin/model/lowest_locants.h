@@ -1,0 +1,90 @@
+// The rule of lowest locants: locant lists of candidate numberings under one
+// criterion, their term-by-term comparison, keeping the lowest candidates or
+// records, the coded-locant choice among a record's numberings, and the small
+// sorts these use.
+//
+// Selection helpers answer 1 for undecided (more than one candidate left) and
+// 0 for decided.  The caller applies its criteria one after the other.
+#pragma once
+
+#include <cstdint>
+
+#include "lexorin/model/limits.h"
+#include "lexorin/model/pstring.h"
+#include "lexorin/model/records.h"
+
+namespace lexorin {
+
+// Candidate numbering: position i holds the atom that gets locant i.
+using Numbering = PString<kMaxRingAtoms>;
+// Locant list: positions 1..44 ascending, one entry per occurrence of the
+// feature; compared as byte strings (a list that begins a longer one is lower).
+using LocantList = PString<kMaxRingAtoms>;
+// Candidate and list arrays [1..44]; an empty numbering ends the candidates.
+using CandidateArray = Numbering[kMaxRingAtoms + 1];
+using LocantListArray = LocantList[kMaxRingAtoms + 1];
+// Record arrays [1..36]; nil ends them.
+constexpr int kMaxRecordCandidates = kMaxSeniorCandidates;
+using RecordListArray = LocantList[kMaxRecordCandidates + 1];
+// Coded locants: (number, letter), compared number first.
+using CodedLocant = LocantPair;
+using CodedNumbering = LocantPair[kMaxRingAtoms + 1];   // [1..44]
+constexpr int kMaxCodedNumberings = 16;
+
+// Criterion modes.
+enum LocantMode : int {
+    kByAtoms = 0,         // positions of the atoms of S (or of RingSubstAtoms)
+    kByBonds = 1,         // bonds whose value lies in S (S holds bond values)
+    kBySubstituents = 2,  // bonds to atoms outside U, T and ref
+    kByValence = 4,       // highest AtomValence code (LocantListsForCandidates only)
+};
+
+// Byte-string order of two lists: <0, 0, >0.
+int CompareLocantLists(const LocantList& a, const LocantList& b);
+
+// The locant list of candidate c under a mode; n is the number of positions
+// (the length of the first candidate of the set being compared).
+void LocantListOf(const Numbering& c, int n, int mode, const AtomSet& U, const AtomSet& T, const AtomSet& S,
+                  int ref, const Numbering& first, LocantList& list);
+
+// 0 when the numberings differ in the criterion (best := the lower), 1 when
+// they do not (best untouched).  Mode 0 with three or more RingSubstAtoms
+// resets RingSubstAtomCount to 0 afterwards.
+byte CompareTwoNumberings(const Numbering& a, const Numbering& b, int mode, const AtomSet& U, const AtomSet& T,
+                          const AtomSet& S, byte& ref, Numbering& best);
+
+// lists[k] for every candidate; ok := 1 when every candidate got a non-empty
+// list.  RingSubstAtomCount is left as it is.
+void LocantListsForCandidates(const AtomSet& U, const AtomSet& T, const AtomSet& S, byte& ref,
+                              const CandidateArray& candidates, int mode, byte& ok, LocantListArray& lists);
+
+// Keeps the candidates with the lowest list, moved to the front in order.
+byte KeepLowestCandidates(LocantListArray& lists, byte ok, CandidateArray& candidates);
+
+// Keeps the records with the lowest list, moved to the front in order.
+byte KeepLowestRecords(byte ok, const RecordListArray& lists, PathRecord* (&records)[kMaxRecordCandidates + 1]);
+byte KeepLowestRecords(byte ok, const RecordListArray& lists, SkeletonRecord* (&records)[kMaxRecordCandidates + 1]);
+
+// Keeps the chain records of the best score (mode 0: the score field; mode 1:
+// the neighbours of the flagged chain atoms); 1 when two or more stay.
+byte KeepBestRecords(PathRecord* (&records)[kMaxRecordCandidates + 1], int mode);
+
+// Bubble sorts, ascending (lists[1..count]).
+void SortLocantLists(LocantList* lists, int count);
+void SortWordCodes(CodedLocant* codes, int count);
+// Bubble sort, descending, of values[1..count].
+void SortIntsDescending(std::int32_t* values, int count);
+
+// The coded locants of the atom-list positions whose atom is in X, per work
+// numbering, sorted; ok := 0 when X is empty or {0}.  m := codes per list.
+void CodedLocantsForSet(const SkeletonRecord& record, const AtomSet& X, CodedNumbering* work, int workCount,
+                        CodedNumbering* lists, int& m, byte& ok);
+// Drops, position by position, the work numberings whose code is above the
+// lowest; compacts them.  0 when one is left.
+byte KeepLowestCodedLocants(CodedNumbering* work, CodedNumbering* lists, int& workCount, int m, byte ok);
+
+// Puts the numbering with the lowest heteroatom locants first (by all
+// heteroatoms, then element by element in HeteroOrder).
+void SelectNumberingByHeteroatoms(SkeletonRecord& record, AtomSet& scratch, const AtomSet& heteroatoms);
+
+}  // namespace lexorin

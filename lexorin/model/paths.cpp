@@ -1,0 +1,255 @@
+// Paths and connectivity over the molecule model.
+#include "lexorin/model/paths.h"
+
+#include "lexorin/model/state.h"
+
+namespace lexorin {
+
+namespace {
+
+int Atoms() {
+    int n = St().AtomCount;
+    return n <= kMaxAtoms ? n : kMaxAtoms;
+}
+
+bool InModel(int a) { return a >= 1 && a <= Atoms(); }
+
+int Value(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
+
+// Removes the bond a-b (both cells) and gives back what the cells held.
+struct CutBond {
+    int a, b;
+    byte ab, ba;
+    CutBond(int a_, int b_) : a(a_), b(b_), ab(Bond(a_, b_)), ba(Bond(b_, a_)) {}
+    void cut() { Bond(a, b) = 0; Bond(b, a) = 0; }
+    void restore() { Bond(a, b) = ab; Bond(b, a) = ba; }
+};
+
+}  // namespace
+
+void InitDistanceTable(DistanceTable& table) {
+    for (int i = 1; i <= Atoms(); ++i) table.slot[i] = DistanceSlot{};
+}
+
+bool AllSettled(const DistanceTable& table) {
+    for (int i = 1; i <= Atoms(); ++i)
+        if (table.slot[i].distance == kNoDistance) return false;
+    return true;
+}
+
+// A Dijkstra-type search whose relaxation tests the distance plus 1 but stores
+// the distance plus the bond value, and which stops as soon as every atom has
+// a distance.  The paths the ring and chain namers have always been given come
+// from exactly this search, so it is kept as it is rather than made textbook.
+void ShortestPath(int from, int to, AtomPath& path, int capacity) {
+    path.clear();
+    if (!InModel(from) || !InModel(to)) return;
+    if (capacity > kMaxChainAtoms) capacity = kMaxChainAtoms;
+    if (capacity < 1) capacity = 1;
+    const int n = Atoms();
+
+    DistanceTable t;
+    InitDistanceTable(t);
+    t.slot[from] = {0, from, 1};
+    int cur = from;
+    for (int j = 1; j <= n; ++j) {
+        int v = Value(j, cur);
+        if (v != 0 && !t.slot[j].settled) {
+            t.slot[j].distance = v;
+            t.slot[j].predecessor = cur;
+        }
+    }
+    for (;;) {
+        int next = 0;
+        std::int32_t lowest = kNoDistance;
+        for (int j = 1; j <= n; ++j)
+            if (!t.slot[j].settled && t.slot[j].distance < lowest) {
+                lowest = t.slot[j].distance;
+                next = j;
+            }
+        // No unsettled atom can be reached any more: `to` lies in another
+        // part (or was `from` itself).  Searching on would never end.
+        if (next == 0) break;
+        cur = next;
+        t.slot[cur].settled = 1;
+        for (int j = 1; j <= n; ++j) {
+            int v = Value(j, cur);
+            if (v != 0 && t.slot[cur].distance + 1 < t.slot[j].distance) {
+                t.slot[j].distance = t.slot[cur].distance + v;
+                t.slot[j].predecessor = cur;
+            }
+        }
+        if (cur == to || AllSettled(t)) break;
+    }
+    if (t.slot[to].distance == kNoDistance) return;  // unreachable
+
+    path.push_back(static_cast<byte>(to));
+    int k = 1;
+    cur = to;
+    while (t.slot[cur].distance != 0) {
+        ++k;
+        if (k == kMaxChainAtoms + 1) {
+            Fail(226);
+            return;
+        }
+        int pred = t.slot[cur].predecessor;
+        if (!InModel(pred)) { path.clear(); return; }  // cannot happen for a reached atom
+        AtomPath longer;
+        longer.push_back(static_cast<byte>(pred));
+        longer.append(path);
+        longer.resize(longer.size() < static_cast<std::size_t>(capacity) ? longer.size() : capacity);
+        path = longer;
+        cur = pred;
+    }
+}
+
+void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int atom) {
+    const int n = Atoms();
+    AtomSet rest = atoms;
+    while (!rest.empty()) {
+        int a = rest.next(-1);
+        AtomSet part;
+        part.add(a);
+        if (InModel(a)) {
+            // Depth first with an explicit stack of atoms still to visit.
+            int stack[kMaxAtoms + 1];
+            int top = 0;
+            stack[top++] = a;
+            while (top > 0) {
+                int v = stack[--top];
+                for (int j = n; j >= 1; --j)  // pushed high to low, visited low first
+                    if (rest.has(j) && !part.has(j) && Bond(v, j) != 0) {
+                        part.add(j);
+                        stack[top++] = j;
+                    }
+            }
+        }
+        rest -= part;
+        if (mode == 0 || (mode == 1 && atom >= 0 && part.has(static_cast<unsigned>(atom))))
+            AppendAtomSet(list, part);
+    }
+}
+
+void BondOrdersOfPath(int isChain, const AtomPath& path, PString<kMaxChainAtoms>& bonds) {
+    bonds.clear();
+    const std::size_t len = path.size();
+    for (std::size_t i = 1; i + 1 <= len; ++i) bonds.push_back(static_cast<byte>(Value(path[i], path[i + 1])));
+    if (isChain == 0 && len > 0) bonds.push_back(static_cast<byte>(Value(path[len], path[1])));
+}
+
+void RingPathsAtAtom(int atom, AtomListView candidates, AtomPath& path1, AtomPath& path2) {
+    path1.clear();
+    path2.clear();
+    int b1 = 0;
+    for (int i = 1; i <= candidates.count && !b1; ++i)
+        if (Value(atom, candidates[i]) != 0) b1 = candidates[i];
+    if (!b1) return;
+    CutBond c1(atom, b1);
+    c1.cut();
+    ShortestPath(atom, b1, path1, kMaxChainAtoms);
+    c1.restore();
+
+    int b2 = 0;
+    for (int i = 1; i <= candidates.count && !b2; ++i)
+        if (candidates[i] != b1 && Value(atom, candidates[i]) != 0) b2 = candidates[i];
+    if (!b2) return;
+    CutBond c2(atom, b2);
+    c2.cut();
+    ShortestPath(atom, b2, path2, kMaxChainAtoms);
+    c2.restore();
+}
+
+void ThreeBranchPaths(int first, int second, AtomListView candidates, AtomPath& path1, AtomPath& path2,
+                      AtomPath& path3) {
+    AtomPath* paths[3] = {&path1, &path2, &path3};
+    for (AtomPath* p : paths) p->clear();
+    if (!InModel(first)) return;
+    CutBond* cuts[3] = {};
+    CutBond store[3] = {CutBond(first, first), CutBond(first, first), CutBond(first, first)};
+    int found = 0;
+    for (int i = 1; i <= candidates.count && found < 3; ++i)
+        if (Value(first, candidates[i]) != 0) {
+            store[found] = CutBond(first, candidates[i]);
+            cuts[found] = &store[found];
+            ++found;
+        }
+    for (int k = 0; k < found; ++k) cuts[k]->cut();
+    for (int k = 0; k < found; ++k) {
+        cuts[k]->restore();
+        ShortestPath(first, second, *paths[k], kMaxChainAtoms);
+        cuts[k]->cut();
+    }
+    for (int k = found - 1; k >= 0; --k) cuts[k]->restore();
+}
+
+int ChainEnds(const AtomSet& atoms, byte* ends, int capacity) {
+    const int n = Atoms();
+    int count = 0;
+    for (int a = 1; a <= n; ++a) {
+        if (!atoms.has(a)) continue;
+        int inside = 0;
+        for (int j = 1; j <= n && inside < 2; ++j)
+            if (atoms.has(j) && Bond(a, j) != 0) ++inside;
+        if (inside <= 1) {
+            ++count;
+            if (ends && count <= capacity) ends[count] = static_cast<byte>(a);
+        }
+    }
+    return count;
+}
+
+void BranchAtoms(AtomSet& result, const AtomSet& atoms) {
+    const int n = Atoms();
+    AtomSet out;
+    for (int a = 1; a <= n; ++a) {
+        if (!atoms.has(a)) continue;
+        int inside = 0;
+        for (int j = 1; j <= n && inside < 3; ++j)
+            if (atoms.has(j) && Bond(a, j) != 0) ++inside;
+        if (inside >= 3) out.add(a);
+    }
+    result = out;
+}
+
+bool HasDoubleBondInto(int atom, const AtomSet& atoms) {
+    if (!InModel(atom)) return false;
+    for (int j = 1; j <= Atoms(); ++j)
+        if (j != atom && atoms.has(j) && Bond(atom, j) == 2) return true;
+    return false;
+}
+
+void CountBondsInSet(const AtomSet& atoms, byte counts[4]) {
+    counts[1] = counts[2] = counts[3] = 0;
+    const int n = Atoms();
+    for (int i = 1; i <= n; ++i) {
+        if (!atoms.has(i)) continue;
+        for (int j = i + 1; j <= n; ++j) {
+            if (!atoms.has(j)) continue;
+            byte v = Bond(i, j);
+            if (v >= 1 && v <= 3) ++counts[v];
+        }
+    }
+}
+
+void HeteroatomSets(int atomCount, const byte* atomList, AtomSet& senior, AtomSet& all) {
+    const NamingState& s = St();
+    senior.clear();
+    all.clear();
+    if (!atomList) return;
+    if (atomCount > kMaxRingAtoms) atomCount = kMaxRingAtoms;
+    auto element = [&](int i) -> int {
+        byte a = atomList[i];
+        return (a >= 1 && a <= kMaxAtoms) ? s.AtomElement[a] : 0;
+    };
+    bool seniorFound = false;
+    for (int e = 1; e <= 19; ++e) {
+        for (int i = 1; i <= atomCount; ++i)
+            if (element(i) == s.HeteroOrder[e] && s.HeteroOrder[e] != 0) {
+                all.add(atomList[i]);
+                if (!seniorFound) senior.add(atomList[i]);
+            }
+        if (!senior.empty()) seniorFound = true;
+    }
+}
+
+}  // namespace lexorin

@@ -1,0 +1,197 @@
+// The connection table of the stereo library: a header, components, and
+// fragments with their atoms, bonds and ligand index.
+//
+// Callers never hold pointers into the table.  They pass small views whose
+// text fields point at their own buffers: a set stores only the view fields
+// that do not hold their unset marker, a get copies the stored fields and
+// texts into the view.  Every operation returns 0 or a negative code.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvel {
+
+enum CtCode {
+    kCtEHeader = -201,
+    kCtEComp = -202,
+    kCtEFrag = -203,
+    kCtEAtom = -204,
+    kCtEBond = -205,
+    kCtENoMemory = -206,
+    kCtEPack = -221,
+    kCtECheck = -222,
+    kCtEMissing = -223,
+    kCtEValence = -224,
+    kCtESplit = -262,
+};
+
+struct CtGlobal {
+    std::int32_t regNo = INT32_MAX;
+    std::uint8_t code = 255;
+    char* COMM = nullptr;
+    char* LIFO = nullptr;
+    char* TYPE = nullptr;
+    char* MODT = nullptr;
+    std::int32_t STAT = 0;
+    std::int32_t percentType = 0;
+    // Filled by get only.
+    std::int32_t compsInUse = 0, firstComp = -1, lastComp = -2;
+    std::int32_t fragsInUse = 0, firstFrag = -1, lastFrag = -2;
+};
+
+struct CtComp {
+    char* CF = nullptr;
+    char* PC = nullptr;
+    char* DESC = nullptr;
+    std::uint8_t dopant = 255;
+};
+
+struct CtFrag {
+    char* coefficient = nullptr;
+    char* formula = nullptr;
+    char* DESC = nullptr;
+    std::int32_t comp = 32767;
+    std::int8_t FC = 127;
+    std::uint8_t FR = 255;
+    // Filled by get only.
+    std::int32_t atomsInUse = 0, firstAtom = -1, lastAtom = -2, bondsInUse = 0;
+};
+
+// The fields of an atom, shared by the stored record and the view.
+struct AtomFields {
+    char SYM[4] = {};
+    std::int32_t atomicNumber = 0;
+    std::int8_t CHG = 0;
+    std::int32_t MASS = 0;
+    std::uint8_t PI = 0, HC = 0, VA = 0, RA = 0;
+    std::int8_t ST = 0;
+    std::int32_t group1 = 0, TA = 0;
+    std::int32_t ORG = 0;
+    std::int32_t X = 0, Y = 0, Z = 0;
+    std::uint8_t N = 0;
+};
+
+struct CtAtom : AtomFields {
+    char* desc = nullptr;
+};
+
+struct CtBond {
+    std::uint8_t TYPE = 255;
+    char* desc = nullptr;
+    std::uint8_t PRTY = 255, LGm = 255, LGp = 255, RKm = 255, RKp = 255;
+};
+
+void ct_InitGlobal(CtGlobal& g, char* comm, char* lifo, char* type, char* modt);
+void ct_InitComp(CtComp& c, char* cf, char* pc, char* desc);
+void ct_InitFrag(CtFrag& f, char* coefficient, char* formula, char* desc);
+void ct_InitAtom(CtAtom& a, char* desc);
+void ct_InitBond(CtBond& b, char* desc);
+
+// The empty function that the trace printers hand every dumped line to.
+void MessageHook(int flag, const char* prefix, const char* line);
+
+class CT {
+public:
+    CT() = default;
+    ~CT() { ct_Destruct(); }
+    CT(const CT&) = delete;
+    CT& operator=(const CT&) = delete;
+
+    void ct_Construct(int compCapacity, int fragCapacity, int atomsPerFrag, int bondsPerFrag, int trace);
+    void ct_Destruct();
+
+    int ct_SetGlobal(const CtGlobal* g);
+    int ct_GetGlobal(CtGlobal* g, int size) const;
+    int ct_SetComp(int i, const CtComp* c);
+    int ct_GetComp(int i, CtComp* c, int size) const;
+    int ct_DropComp(int i);
+    int ct_SetFrag(int i, const CtFrag* f);
+    int ct_GetFrag(int i, CtFrag* f, int size) const;
+    int ct_DropFrag(int i);
+    int ct_SetAtom(int f, int j, const CtAtom* a);
+    int ct_GetAtom(int f, int j, CtAtom* a, int size) const;
+    int ct_DropAtom(int f, int j);
+    int ct_SetBond(int f, int a, int b, const CtBond* v);
+    int ct_GetBond(int f, int a, int b, CtBond* v, int size) const;
+    int ct_SetBondAt(int f, int k, const CtBond* v);
+    int ct_GetBondAt(int f, int k, int* a, int* b, CtBond* v, int size) const;
+    int ct_GetLigands(int f, int j, int* count, int limit, int* neighbours, int* slots);
+    int ct_Pack();
+    int ct_CheckConsistency();
+    void ct_Dump();
+    void ct_DumpCT(const char* heading);
+
+    // Split, valence check and fragment formula (split.cpp).
+    int ct_Split(int f, int start, int* parts, int capacity, int* firstAtoms, int* fragIndices);
+    int ct_CheckValences(int mode);
+
+    // Sizes, for callers that walk the table.
+    int FragCount() const { return static_cast<int>(fragCount_); }
+    int AtomCount(int f) const;
+    int AtomCapacity(int f) const;
+    int BondCount(int f) const;
+    bool FragInUse(int f) const;
+    bool Trace() const { return trace_ != 0; }
+
+private:
+    struct CompRec {
+        bool inUse = false;
+        bool dopant = false;
+        std::string CF, PC, DESC;
+    };
+    struct AtomRec : AtomFields {
+        std::string desc;
+        bool used() const { return SYM[0] != '\0'; }
+    };
+    struct BondRec {
+        std::int32_t FROM = 0, TO = 0;
+        std::uint8_t TYPE = 0;
+        std::string desc;
+        std::uint8_t PRTY = 0, LGm = 0, LGp = 0, RKm = 0, RKp = 0;
+    };
+    struct FragRec {
+        bool inUse = false;
+        std::int32_t comp = 0;
+        std::string coefficient, formula, DESC;
+        std::int8_t FC = 0;
+        std::uint8_t FR = 0;
+        bool hasAtomArray = false, hasBondArray = false;
+        std::int32_t atomCount = 0;
+        std::vector<AtomRec> atoms;   // atom j at atoms[j - 1]; size = capacity
+        std::vector<BondRec> bonds;   // dense, sorted by (FROM, TO)
+        std::int32_t bondCapacity = 0;
+        bool ligandsBuilt = false;
+        std::vector<std::int32_t> ligandStart;              // [atom] -> first entry, size capacity + 2
+        std::vector<std::pair<std::int32_t, std::int32_t>> ligands;  // (neighbour, bond slot)
+    };
+
+    FragRec* Frag(int f);
+    const FragRec* Frag(int f) const;
+    int FindBond(const FragRec& fr, int a, int b) const;
+    bool BuildLigands(FragRec& fr);
+    int ValenceCheck(FragRec& fr, int mode);
+    int MakeFragFormula(int f, FragRec& fr);
+    void DumpLines(void (*emit)(const char* line, void* ctx), void* ctx);
+
+    bool constructed_ = false;
+    std::int32_t regNo_ = 0;
+    std::uint8_t code_ = 0;
+    std::string COMM_, LIFO_, TYPE_, MODT_;
+    std::int32_t STAT_ = 0, percentType_ = 0;
+    std::int32_t compCount_ = 0;
+    std::vector<CompRec> comps_;
+    std::int32_t fragCount_ = 0;
+    std::vector<FragRec> frags_;
+    std::int32_t atomsPerFrag_ = 0, bondsPerFrag_ = 0;
+    int trace_ = 0;
+};
+
+// The atomic number of an element symbol; 0 when it names no element.
+int AtomicNumber(const char* symbol);
+// The symbol of an atomic number into buf (at least 4 characters).
+void ElementSymbol(int number, char* buf);
+
+}  // namespace tarvel

@@ -1,0 +1,328 @@
+// Split into connected fragments, valence check with implicit hydrogens, and
+// the fragment formula in Hill order.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tarvel/ct/ct.h"
+#include "tarvel/log/log.h"
+
+namespace tarvel {
+
+namespace {
+
+const char kElements[] =
+    "H HeLiBeB C N O F NeNaMgAlSiP S ClArK CaScTiV CrMnFeCoNiCuZnGaGeAsSeBrKrRbSrY ZrNbMoTcRuRhPdAgCdInSnSbTeI "
+    "XeCsBaLaCePrNdPmSmEuGdTbDyHoErTmYbLuHfTaW ReOsIrPtAuHgTlPbBiPoAtRnFrRaAcThPaU NpPuAmCmBkCfEsFmMdNoLr";
+constexpr int kTableElements = 103;
+const char kDigits[] = "nubtqphsoe";
+
+// Main-group valences: the row of a blank-padded symbol in kValenceSymbols.
+const char kValenceSymbols[] = "C  Si Ge Sn Pb N  P  As Sb Bi O  S  Se Te Po H  F  Cl Br I  At ";
+const int kStandard[] = {4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1};
+const int kMaximum[] = {4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 4, 6, 6, 6, 6, 1, 1, 7, 7, 7, 7};
+
+int ValenceRow(const char* sym) {
+    char padded[4] = {' ', ' ', ' ', '\0'};
+    for (int i = 0; i < 3 && sym[i]; ++i) padded[i] = sym[i];
+    for (int row = 0; kValenceSymbols[row * 3]; ++row)
+        if (std::strncmp(kValenceSymbols + row * 3, padded, 3) == 0) return row;
+    return -1;
+}
+
+bool IsSymbol(const char* sym, const char* s) { return std::strcmp(sym, s) == 0; }
+
+}  // namespace
+
+void ElementSymbol(int number, char* buf) {
+    if (number >= 1 && number <= kTableElements) {
+        buf[0] = kElements[2 * number - 2];
+        char second = kElements[2 * number - 1];
+        buf[1] = second == ' ' ? '\0' : second;
+        buf[2] = '\0';
+        return;
+    }
+    // A systematic symbol from the last three decimal digits, hundreds first.
+    unsigned v = static_cast<unsigned>(number < 0 ? 0 : number) % 1000u;
+    buf[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kDigits[v / 100])));
+    buf[1] = kDigits[(v / 10) % 10];
+    buf[2] = kDigits[v % 10];
+    buf[3] = '\0';
+}
+
+int AtomicNumber(const char* symbol) {
+    if (!symbol) return 0;
+    std::size_t n = std::strlen(symbol);
+    if (n == 0) return 0;
+    if (n >= 3) {
+        int value = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const char* at = std::strchr(kDigits, std::tolower(static_cast<unsigned char>(symbol[i])));
+            if (!at || !*at || value > 100000000) return 0;
+            value = value * 10 + static_cast<int>(at - kDigits);
+        }
+        return value;
+    }
+    char pair[2] = {symbol[0], n == 2 ? symbol[1] : ' '};
+    for (int i = 0; i < kTableElements; ++i)
+        if (kElements[2 * i] == pair[0] && kElements[2 * i + 1] == pair[1]) return i + 1;
+    return 0;
+}
+
+// ---- split -----------------------------------------------------------------
+
+int CT::ct_Split(int f, int start, int* parts, int capacity, int* firstAtoms, int* fragIndices) {
+    if (!constructed_ || f < 0 || f >= static_cast<int>(frags_.size()) || capacity < 1 || !parts || !firstAtoms ||
+        !fragIndices)
+        return kCtESplit;
+    {
+        FragRec& r = frags_[f];
+        if (!r.inUse || !r.hasAtomArray || start < 1 || static_cast<std::size_t>(start) > r.atoms.size() ||
+            !r.atoms[start - 1].used())
+            return kCtESplit;
+    }
+    CtGlobal g;
+    ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
+    if (int rc = ct_GetGlobal(&g, 0)) return rc;
+    const int lastFrag = g.lastFrag;
+    FragRec& r = frags_[f];
+    if (!BuildLigands(r)) return kCtESplit;
+
+    // Connected parts by depth-first search; part[j] = 1.. for atom j.
+    const int cap = static_cast<int>(r.atoms.size());
+    std::vector<int> part(static_cast<std::size_t>(cap) + 1, 0);
+    std::vector<int> stack;
+    int count = 0;
+    for (int seed = start; seed != 0;) {
+        if (count == capacity) return kCtESplit;
+        ++count;
+        firstAtoms[count - 1] = seed;
+        fragIndices[count - 1] = count == 1 ? f : lastFrag + count - 1;
+        part[seed] = count;
+        stack.assign(1, seed);
+        while (!stack.empty()) {
+            int x = stack.back();
+            stack.pop_back();
+            for (int e = r.ligandStart[x]; e < r.ligandStart[x + 1]; ++e) {
+                int y = r.ligands[e].first;
+                if (!part[y]) {
+                    if (static_cast<int>(stack.size()) >= cap) return kCtESplit;
+                    part[y] = count;
+                    stack.push_back(y);
+                }
+            }
+        }
+        seed = 0;
+        for (int j = 1; j <= r.atomCount; ++j)
+            if (r.atoms[j - 1].used() && !part[j]) {
+                seed = j;
+                break;
+            }
+    }
+
+    // The split fragment keeps its coefficient and loses its formula; every
+    // further part becomes a fragment of the same component.
+    const std::string coefficient = r.coefficient;
+    const int comp = r.comp;
+    r.formula.clear();
+    for (int k = 2; k <= count; ++k) {
+        CtFrag v;
+        std::string coef = coefficient;
+        char empty[1] = {0};
+        ct_InitFrag(v, nullptr, nullptr, nullptr);
+        v.coefficient = coef.data();
+        v.formula = empty;
+        v.comp = comp;
+        if (int rc = ct_SetFrag(fragIndices[k - 1], &v)) return rc;
+    }
+    FragRec& src = frags_[f];  // ct_SetFrag may have moved the array
+    for (int j = 1; j <= src.atomCount; ++j) {
+        if (!src.atoms[j - 1].used() || part[j] <= 1) continue;
+        FragRec& dst = frags_[fragIndices[part[j] - 1]];
+        if (static_cast<std::size_t>(j) > dst.atoms.size()) dst.atoms.resize(std::max(dst.atoms.size() + 50, static_cast<std::size_t>(j)));
+        dst.atoms[j - 1] = src.atoms[j - 1];
+        dst.atomCount = std::max(dst.atomCount, j);
+        dst.ligandsBuilt = false;
+    }
+    for (const BondRec& b : src.bonds) {
+        int k = part[b.FROM];
+        if (k <= 1) continue;
+        FragRec& dst = frags_[fragIndices[k - 1]];
+        dst.bonds.push_back(b);  // source order is sorted, so the copies stay sorted
+        dst.bondCapacity = std::max(dst.bondCapacity, static_cast<std::int32_t>(dst.bonds.size()));
+    }
+    for (int j = 1; j <= src.atomCount; ++j)
+        if (src.atoms[j - 1].used() && part[j] > 1) ct_DropAtom(f, j);
+
+    int rc = ct_CheckValences(0);
+    if (rc < 0) return rc;
+    if ((rc = ct_Pack()) != 0) return rc;
+    *parts = count;
+    return 0;
+}
+
+// ---- valence check ---------------------------------------------------------
+
+int CT::ValenceCheck(FragRec& fr, int mode) {
+    const int n = fr.atomCount;
+    std::vector<int> sum(static_cast<std::size_t>(n) + 1, 0), bonds(static_cast<std::size_t>(n) + 1, 0);
+    for (const BondRec& b : fr.bonds) {
+        if (b.FROM < 1 || b.FROM > n || b.TO < 1 || b.TO > n) continue;
+        sum[b.FROM] += b.TYPE;
+        sum[b.TO] += b.TYPE;
+        ++bonds[b.FROM];
+        ++bonds[b.TO];
+    }
+    auto absChg = [](const AtomRec& a) { return a.CHG < 0 ? -a.CHG : a.CHG; };
+    if (mode == 1) {
+        for (int j = 1; j <= n; ++j) {
+            AtomRec& a = fr.atoms[j - 1];
+            if (!a.used()) continue;
+            if ((IsSymbol(a.SYM, "N") || IsSymbol(a.SYM, "P")) && a.VA == 0 && a.HC == 0 && a.RA == 0 && a.CHG > 0)
+                a.VA = 5;
+        }
+        for (int j = 1; j <= n; ++j) {
+            AtomRec& a = fr.atoms[j - 1];
+            if (!a.used() || a.VA == 0) continue;
+            int t = a.VA - a.RA - sum[j] - absChg(a);
+            if (t >= 0 && a.HC < 128) a.HC = static_cast<std::uint8_t>((t + 128) & 0xFF);
+        }
+        for (int j = 1; j <= n; ++j) {
+            AtomRec& a = fr.atoms[j - 1];
+            if (!a.used()) continue;
+            int row = ValenceRow(a.SYM);
+            if (row < 0) continue;
+            bool hyper = false;
+            int t = kStandard[row] - a.RA - sum[j] - absChg(a);
+            if (t < 0) {
+                hyper = true;
+                t += kMaximum[row] - kStandard[row];
+                t = t < 1 ? 0 : t % 2;
+            }
+            if (a.HC == 0) {
+                a.HC = static_cast<std::uint8_t>((t + ((a.RA || hyper) ? 128 : 0)) & 0xFF);
+            } else if (!IsSymbol(a.SYM, "N") && !IsSymbol(a.SYM, "P") && a.HC == t + 128 && a.RA == 0 && !hyper) {
+                a.HC = static_cast<std::uint8_t>(t);
+            }
+        }
+    }
+    for (int j = 1; j <= n; ++j) {
+        AtomRec& a = fr.atoms[j - 1];
+        if (!a.used()) continue;
+        a.HC = static_cast<std::uint8_t>(a.HC % 128);
+        a.PI = static_cast<std::uint8_t>((sum[j] - bonds[j]) & 0xFF);
+        a.VA = static_cast<std::uint8_t>((absChg(a) + sum[j] + a.HC) & 0xFF);
+    }
+    for (int j = 1; j <= n; ++j) {
+        AtomRec& a = fr.atoms[j - 1];
+        if (!a.used()) continue;
+        a.atomicNumber = AtomicNumber(a.SYM);
+        if (a.atomicNumber == 0) return kCtEValence;
+    }
+    // Radical parity: the electron count must agree with the radical count.
+    unsigned p = static_cast<std::uint8_t>(fr.FC);
+    bool radicalAtom = false;
+    for (int j = 1; j <= n; ++j) {
+        const AtomRec& a = fr.atoms[j - 1];
+        if (!a.used()) continue;
+        p ^= a.HC ^ static_cast<std::uint8_t>(a.CHG) ^ static_cast<std::uint8_t>(a.atomicNumber);
+        radicalAtom = radicalAtom || a.RA != 0;
+    }
+    if ((fr.FR != 0 && radicalAtom) || ((fr.FR & 1u) != (p & 1u))) {
+        LogPrintf(MessageText(201));
+        return 4;
+    }
+    return 0;
+}
+
+int CT::MakeFragFormula(int f, FragRec& fr) {
+    (void)f;
+    struct Item {
+        char key[8];
+        int count;
+    };
+    std::vector<Item> items;
+    int charge = 0;
+    bool anyAtom = false;
+    Item h{};
+    std::snprintf(h.key, sizeof h.key, "%-3s%4d", "H", 0);
+    items.push_back(h);
+    int atoms = 0;
+    for (int j = 1; j <= fr.atomCount; ++j) {
+        const AtomRec& a = fr.atoms[j - 1];
+        if (!a.used()) continue;
+        ++atoms;
+        anyAtom = true;
+        if (a.MASS < 0 || a.MASS > 9999) return kCtEValence;
+        Item it{};
+        std::snprintf(it.key, sizeof it.key, "%-3.3s%4d", a.SYM, static_cast<int>(a.MASS));
+        auto found = std::find_if(items.begin(), items.end(),
+                                  [&](const Item& x) { return std::memcmp(x.key, it.key, 7) == 0; });
+        if (found == items.end()) {
+            if (static_cast<int>(items.size()) >= atoms + 1) return kCtEValence;
+            it.count = 1;
+            items.push_back(it);
+        } else {
+            ++found->count;
+        }
+        items[0].count += a.HC;
+        charge += a.CHG;
+    }
+    if (anyAtom) charge += fr.FC;
+    // Hill order: with carbon present, C first and H second, the rest by symbol.
+    bool carbon = std::any_of(items.begin(), items.end(), [](const Item& x) { return x.key[0] == 'C' && x.key[1] == ' '; });
+    if (carbon)
+        for (Item& x : items) {
+            if (x.key[0] == 'C' && x.key[1] == ' ') x.key[0] = '\x01';
+            else if (x.key[0] == 'H' && x.key[1] == ' ') x.key[0] = '\x02';
+        }
+    for (std::size_t pass = 0; pass + 1 < items.size(); ++pass)
+        for (std::size_t i = 0; i + 1 < items.size() - pass; ++i)
+            if (std::memcmp(items[i].key, items[i + 1].key, 7) > 0) std::swap(items[i], items[i + 1]);
+    for (Item& x : items) {
+        if (x.key[0] == '\x01') x.key[0] = 'C';
+        else if (x.key[0] == '\x02') x.key[0] = 'H';
+    }
+    std::string text;
+    for (const Item& x : items) {
+        if (x.count == 0) continue;
+        if (text.size() + 20 > 512) return kCtEValence;
+        std::string sym(x.key, 3), mass(x.key + 3, 4);
+        std::string piece = mass > "   0" ? "(" + mass + ")" + sym : sym;
+        piece.erase(std::remove(piece.begin(), piece.end(), ' '), piece.end());
+        text += piece;
+        if (x.count > 1) text += std::to_string(x.count);
+    }
+    if (charge > 0) text += "(" + std::to_string(charge) + "+)";
+    else if (charge < 0) text += "(" + std::to_string(-charge) + "-)";
+    if (text.size() > 512) return kCtEValence;
+    if (fr.formula.empty()) {
+        if (!text.empty()) fr.formula = text;
+    } else if (fr.formula != text) {
+        LogPrintf(MessageText(4), fr.formula.c_str(), text.c_str());
+        return kCtEValence;
+    }
+    return 0;
+}
+
+int CT::ct_CheckValences(int mode) {
+    int rc = ct_CheckConsistency();
+    if (rc < 0) return rc;
+    int warning = 0;
+    for (int f = 0; f < fragCount_; ++f) {
+        FragRec& r = frags_[f];
+        if (!r.inUse) continue;
+        int v = ValenceCheck(r, mode);
+        if (v < 0) return v;
+        if (v > 0) warning = v;
+        int m = MakeFragFormula(f, r);
+        if (m < 0) return m;
+    }
+    return warning;
+}
+
+}  // namespace tarvel

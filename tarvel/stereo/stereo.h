@@ -1,0 +1,12 @@
+// The stereo driver: CIP ranks, stereo perception from the drawing, and the
+// R/S and E/Z descriptors written into the atom and bond descriptor lists.
+#pragma once
+
+#include "tarvel/ct/ct.h"
+
+namespace tarvel {
+
+// 0, a negative failure code, or a positive warning count.
+int AssignStereo(CT& ct, int options, int trace);
+
+}  // namespace tarvel

@@ -1,0 +1,277 @@
+// Saturated ring atoms, atoms outside the mancude double-bond system, and the
+// pairing of ring atoms into double bonds.
+#include "lexorin/model/hydrogenation.h"
+
+#include "model_fixture.h"
+
+namespace {
+
+using namespace lexorin;
+using lexorin_test::ModelTest;
+using V = std::vector<int>;
+
+class Hydro : public ModelTest {
+protected:
+    SkeletonRecord Record(int type, int n) {
+        SkeletonRecord r;
+        r.SkeletonType = static_cast<byte>(type);
+        r.AtomCount = static_cast<byte>(n);
+        for (int i = 1; i <= n; ++i) r.AtomList[i] = static_cast<byte>(i);
+        return r;
+    }
+    static AtomSet Range(int from, int to) {
+        AtomSet s;
+        for (int i = from; i <= to; ++i) s.add(i);
+        return s;
+    }
+    V Saturated(const SkeletonRecord& r, AtomSet G = {}, AtomSet C = {}, AtomSet D = {}, byte parent = 0,
+                byte excluded = 0) {
+        AtomSet out = AtomSet::of({99});
+        FindSaturatedRingAtoms(r, Range(1, r.AtomCount), G, C, D, parent, excluded, out);
+        return Members(out);
+    }
+    struct Sets { V S, I; };
+    Sets Analyse(const SkeletonRecord& r, byte isParent, byte own = 0, byte order = 0, AtomSet C = {},
+                 AtomSet G = {}, byte mode = 1, AtomSet linkA = {}, AtomSet linkB = {}, byte excluded = 0) {
+        AtomSet S, I;
+        AnalyseRingHydrogens(r, order, own, excluded, mode, isParent, Range(1, r.AtomCount), linkB, linkA, C, G, S,
+                             I);
+        EXPECT_EQ(S, I);  // both sets end equal
+        return {Members(S), Members(I)};
+    }
+};
+
+TEST_F(Hydro, SaturatedAtomsOfFiveAndSixRings) {
+    Atoms({7, 6, 6, 6, 6});  // pyrrole
+    Path({1, 2, 3, 4, 5}, true);
+    Bond(2, 3, 2);
+    Bond(4, 5, 2);
+    EXPECT_EQ(Saturated(Record(9, 5)), (V{1}));
+    EXPECT_EQ(Saturated(Record(9, 5), {}, {}, {}, 0, 1), (V{}));  // the excluded atom never
+
+    Atoms({7, 6, 6, 6, 6, 6});  // pyridine
+    Path({1, 2, 3, 4, 5, 6}, true);
+    Bond(1, 2, 2);
+    Bond(3, 4, 2);
+    Bond(5, 6, 2);
+    EXPECT_EQ(Saturated(Record(9, 6)), (V{}));
+
+    Carbons(6);  // cyclohexane
+    Path({1, 2, 3, 4, 5, 6}, true);
+    EXPECT_EQ(Saturated(Record(0, 6)), (V{1, 2, 3, 4, 5, 6}));
+    SkeletonRecord marked = Record(11, 6);
+    marked.MarkedAtomsA = AtomSet::of({255, 2, 3});
+    EXPECT_EQ(Saturated(marked), (V{1, 4, 5, 6}));
+}
+
+TEST_F(Hydro, ARingCarbonWithAGroupCountsItsBond) {
+    // Cyclohexene 1=2 with an oxygen 7 on atom 4.
+    Atoms({6, 6, 6, 6, 6, 6, 8});
+    Path({1, 2, 3, 4, 5, 6}, true);
+    Bond(1, 2, 2);
+    Bond(4, 7);
+    const SkeletonRecord r = Record(9, 6);
+    const AtomSet G = AtomSet::of({7});
+    EXPECT_EQ(Saturated(r, G, AtomSet::of({4})), (V{3, 4, 5, 6}));  // sum 3, carries the group
+    EXPECT_EQ(Saturated(r, G), (V{3, 5, 6}));                       // sum 3 without x
+    EXPECT_EQ(Saturated(r), (V{3, 4, 5, 6}));                       // the bond not counted: sum 2
+    EXPECT_EQ(Saturated(r, {}, {}, {}, 7), (V{3, 4, 5, 6}));        // bonded to the parent atom
+    EXPECT_EQ(Saturated(r, {}, {}, AtomSet::of({7})), (V{3, 5, 6}));       // bond to a link atom, sum 3
+    EXPECT_EQ(Saturated(r, {}, {}, AtomSet::of({4, 7})), (V{3, 4, 5, 6}));  // and 4 is a link atom itself
+    Bond(4, 7, 7);  // a bond marked by the name tree counts as a single one and as attached
+    EXPECT_EQ(Saturated(r), (V{3, 4, 5, 6}));
+}
+
+TEST_F(Hydro, SaturationByClassAndCode) {
+    // One ring atom 1 between ring atoms 2 and 3, optionally with outside atoms 4, 5.
+    struct { int element, code; std::vector<std::pair<int, int>> outside; bool inC, hetero, saturated; } cases[] = {
+        {7, 0, {}, false, false, true},           // N, sum 2
+        {7, 0, {{4, 1}}, false, false, false},    // N, sum 3
+        {15, 0, {{4, 1}}, true, true, true},      // P with a group when groups are hetero
+        {15, 0, {{4, 1}}, true, false, false},
+        {16, 4, {{4, 1}}, true, false, true},     // S(IV), sum 3, carries a group
+        {16, 4, {{4, 1}}, false, false, false},
+        {16, 4, {{4, 2}}, true, true, true},      // sum 4, hetero groups, in C
+        {15, 5, {{4, 1}}, false, false, true},    // P(V), sum 3
+        {15, 5, {{4, 2}}, true, false, true},     // sum 4 with x
+        {15, 5, {{4, 2}}, false, false, false},
+        {16, 6, {{4, 2}, {5, 1}}, true, false, true},  // sum 5 with x
+        {16, 6, {{4, 2}, {5, 2}}, true, false, false}, // sum 6
+        {53, 7, {{4, 2}, {5, 2}}, true, false, true},  // I(VII), sum 6 with x
+        {8, 0, {}, false, false, false},          // oxygen is neither class
+        {6, 1, {}, false, false, false},          // a carbocation is neither class
+    };
+    for (const auto& c : cases) {
+        Atoms({c.element, 6, 6, 8, 8});
+        St().AtomValence[1] = static_cast<byte>(c.code);
+        St().HeteroGroupFlag = c.hetero ? 1 : 0;
+        Bond(1, 2);
+        Bond(1, 3);
+        Bond(2, 3, 2);
+        for (auto [atom, v] : c.outside) Bond(1, atom, v);
+        SkeletonRecord r = Record(9, 3);
+        V got = Saturated(r, AtomSet::of({4, 5}), c.inC ? AtomSet::of({1}) : AtomSet{});
+        EXPECT_EQ(got == V{1}, c.saturated) << c.element << "/" << c.code;
+    }
+}
+
+TEST_F(Hydro, FusionAtomsOfDictionarySystems) {
+    Carbons(10);  // decalin
+    Path({1, 2, 3, 4, 9, 5, 6, 7, 8, 10}, true);
+    Bond(9, 10);
+    EXPECT_EQ(Saturated(Record(11, 10)), (V{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));  // 9, 10: sum 3, fusion
+    EXPECT_EQ(Saturated(Record(0, 10)), (V{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Saturated(Record(11, 10), {}, {}, {}, 0, 9), (V{1, 2, 3, 4, 5, 6, 7, 8, 10}));
+}
+
+TEST_F(Hydro, CumulatedRingDoubleBondsAreRefused) {
+    Carbons(6);
+    Path({1, 2, 3, 4, 5, 6}, true);
+    Bond(1, 2, 2);
+    Bond(1, 6, 2);
+    AtomSet out = AtomSet::of({42});
+    FindSaturatedRingAtoms(Record(0, 6), Range(1, 6), {}, {}, {}, 0, 0, out);
+    EXPECT_EQ(St().ErrorNumber, 264);
+    EXPECT_EQ(St().AbortFlag, 1);
+    EXPECT_EQ(Members(out), (V{42}));  // unchanged
+}
+
+TEST_F(Hydro, TwoBondedAtomsAndAtomsBetweenThem) {
+    Atoms({8, 6, 8, 6, 6});  // 1,3-dioxolane
+    Path({1, 2, 3, 4, 5}, true);
+    EXPECT_EQ(Analyse(Record(9, 5), 1).S, (V{1, 2, 3}));   // C2 lies between two oxygens
+    EXPECT_EQ(Analyse(Record(11, 5), 1).S, (V{1, 2, 3}));
+
+    Atoms({8, 6, 6, 6, 6});  // furan
+    Path({1, 2, 3, 4, 5}, true);
+    Bond(2, 3, 2);
+    Bond(4, 5, 2);
+    EXPECT_EQ(Analyse(Record(9, 5), 1).S, (V{1}));
+
+    // C2 has three neighbours, two of them in S: enough for type 9 only.
+    Atoms({8, 6, 8, 6});
+    Bond(1, 2);
+    Bond(2, 3);
+    Bond(2, 4);
+    Bond(4, 1);
+    EXPECT_EQ(Analyse(Record(9, 4), 1).S, (V{1, 2, 3}));
+    EXPECT_EQ(Analyse(Record(11, 4), 1).S, (V{1, 3}));
+}
+
+TEST_F(Hydro, SubstituentRingAttachedThroughItsOwnAtom) {
+    Carbons(6);
+    Path({1, 2, 3, 4, 5, 6}, true);
+    EXPECT_EQ(Analyse(Record(9, 6), 0, 1, 2).S, (V{1}));  // ylidene: 4 - 2 <= 2
+    EXPECT_EQ(Analyse(Record(9, 6), 0, 1, 1).S, (V{}));   // yl: 4 - 1 > 2
+
+    Atoms({7, 6, 6, 6, 6});  // a pyrrolidine N as own atom (class T, no ring double bond)
+    Path({1, 2, 3, 4, 5}, true);
+    EXPECT_EQ(Analyse(Record(9, 5), 0, 1, 1).S, (V{1}));
+    Bond(1, 2, 2);
+    EXPECT_EQ(Analyse(Record(9, 5), 0, 1, 1).S, (V{}));
+}
+
+TEST_F(Hydro, ParentRingAtomsThatCarryGroups) {
+    // Ring 1..6 (1 N); a keto O 7 on 4, an O 8 on 1.
+    Atoms({7, 6, 6, 6, 6, 6, 8, 8});
+    Path({1, 2, 3, 4, 5, 6}, true);
+    Bond(4, 7, 2);
+    Bond(1, 8);
+    const AtomSet G = AtomSet::of({7, 8});
+    EXPECT_EQ(Analyse(Record(9, 6), 1, 0, 0, AtomSet::of({1, 4}), G).S, (V{1, 4}));
+    EXPECT_EQ(Analyse(Record(9, 6), 1, 0, 0, AtomSet::of({4}), G).S, (V{4}));  // N not in C
+    Bond(4, 7, 1);
+    EXPECT_EQ(Analyse(Record(9, 6), 1, 0, 0, AtomSet::of({4}), G).S, (V{}));   // 4 - 1 > 2
+}
+
+TEST_F(Hydro, ExcludedAtomOfASubstituteRingSystem) {
+    Atoms({16, 6, 6, 6, 6});
+    Path({1, 2, 3, 4, 5}, true);
+    Bond(2, 3, 2);
+    Bond(4, 5, 2);
+    St().NonAlgoResultCode = 3;
+    EXPECT_EQ(Analyse(Record(9, 5), 1, 0, 0, {}, {}, 1, {}, {}, 2).S, (V{1, 2}));
+    St().AtomValence[1] = 4;  // a sulfur above code 2 is taken out, even the excluded one
+    EXPECT_EQ(Analyse(Record(9, 5), 1, 0, 0, {}, {}, 1, {}, {}, 1).S, (V{}));
+    St().NonAlgoResultCode = 11;
+    St().AtomValence[1] = 0;
+    EXPECT_EQ(Analyse(Record(9, 5), 1, 0, 0, {}, {}, 1, {}, {}, 2).S, (V{1}));
+}
+
+TEST_F(Hydro, LinkAtomsOfAnAssemblyMember) {
+    // Ring 1..6; atom 7 belongs to the next member.
+    Carbons(7);
+    Path({1, 2, 3, 4, 5, 6}, true);
+    Bond(2, 3, 2);
+    Bond(1, 7);
+    SkeletonRecord r = Record(9, 6);
+    r.NextLinkAtom = 1;
+    EXPECT_EQ(Analyse(r, 1, 0, 0, {}, {}, 0, AtomSet::of({7})).S, (V{}));  // 4 - 1 > 2
+    Bond(1, 7, 2);
+    EXPECT_EQ(Analyse(r, 1, 0, 0, {}, {}, 0, AtomSet::of({7})).S, (V{1}));  // 4 - 2 <= 2
+    EXPECT_EQ(Analyse(r, 1, 0, 0, {}, {}, 1, AtomSet::of({7})).S, (V{}));   // not an assembly member
+}
+
+TEST_F(Hydro, FusionAndMarkedAtomsOfDictionarySystems) {
+    Naphthalene();
+    // A plain fusion atom (three ring bonds) stays in the double-bond system.
+    EXPECT_EQ(Analyse(Record(11, 10), 0).S, (V{}));
+    // One that carries a group has no bond left for it.
+    EXPECT_EQ(Analyse(Record(11, 10), 0, 0, 0, AtomSet::of({9})).S, (V{9}));
+    // Next to a marked atom: 6 has its double bond to 5, which the record fixes.
+    SkeletonRecord r = Record(11, 10);
+    r.MarkedAtomsA = AtomSet::of({255, 5});
+    EXPECT_EQ(Analyse(r, 0).S, (V{6}));
+}
+
+TEST_F(Hydro, PairingRingAtomsIntoDoubleBonds) {
+    Carbons(6);  // benzene ring, bond values do not matter for pairing
+    Path({1, 2, 3, 4, 5, 6}, true);
+    const SkeletonRecord r = Record(0, 6);
+    struct { AtomSet S, T; int best; } cases[] = {
+        {{}, AtomSet::of({1, 2}), 1},
+        {{}, {}, 0},
+        {{}, AtomSet::of({1, 3}), 0},        // not bonded
+        {{}, Range(1, 6), 3},
+        {AtomSet::of({1}), Range(1, 6), 2},  // a chain of five
+        {{}, Range(1, 4), 2},
+    };
+    for (const auto& c : cases) {
+        byte best = 77;
+        CanPairAll(r, c.S, c.T, best);
+        EXPECT_EQ(best, c.best) << Members(c.T).size();
+    }
+    SkeletonRecord marked = r;
+    marked.MarkedAtomsA = AtomSet::of({255, 1});
+    byte best = 0;
+    CanPairAll(marked, {}, Range(1, 6), best);
+    EXPECT_EQ(best, 2);
+}
+
+TEST_F(Hydro, PairAtomsAgainstATarget) {
+    Carbons(6);
+    Path({1, 2, 3, 4, 5, 6}, true);
+    const SkeletonRecord r = Record(0, 6);
+    struct { int target, score; V left; } cases[] = {
+        // A score above the target is lowered to it and the pairing stops: the
+        // namers read the score as "the target was reached".
+        {2, 2, {4, 5, 6}},
+        {3, 3, {4, 5, 6}},
+        {5, 1, {}},  // never reached: every atom is consumed
+    };
+    for (const auto& c : cases) {
+        AtomSet R = Range(3, 6);
+        byte score = 0, target = static_cast<byte>(c.target);
+        PairAtoms(r.AtomCount, r.AtomList, R, 0, score, target);
+        EXPECT_EQ(score, c.score) << c.target;
+        EXPECT_EQ(Members(R), c.left);
+        EXPECT_EQ(target, c.target);
+    }
+    AtomSet R = Range(3, 6);
+    byte score = 0, best = 0;
+    PairAtoms(r.AtomCount, r.AtomList, R, 1, score, best);
+    EXPECT_EQ(best, 3);
+    EXPECT_TRUE(R.empty());
+}
+
+}  // namespace

@@ -1,0 +1,433 @@
+// The molfile reader: one table of small molfiles and their error texts
+// through the naming entry, the model and request it builds, and real
+// molfiles written by other programs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lexorin/input/input.h"
+#include "lexorin/interface/messages.h"
+#include "lexorin/interface/stages.h"
+#include "molfile_builder.h"
+#include "naming_call.h"
+
+using lexorin::Bond;
+using lexorin::St;
+using lexorin_test::Carbons;
+using lexorin_test::Chain;
+using lexorin_test::CleanState;
+using lexorin_test::MolAtom;
+using lexorin_test::MolBond;
+using lexorin_test::Molfile;
+
+namespace {
+
+const std::string kNextStage = "ERR-349 = This naming stage is not available in this version";
+
+std::string Err(int n) {
+    char buf[600];
+    St().ErrorNumber = n;
+    St().AbortFlag = 1;
+    lexorin::MakeErrorMessage(buf);
+    return buf;
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<MolAtom> Ethanol() { return {{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}}; }
+const std::vector<MolBond> kEthanolBonds = {{1, 2, 1}, {2, 3, 1}};
+
+struct ErrorCase {
+    const char* label;
+    std::string molfile;
+    int error;  // 0: the reader and the round trip pass, the next stage answers
+};
+
+TEST(Molfile, EveryFailureHasItsNumber) {
+    std::string noEnd = Molfile(Ethanol(), kEthanolBonds);
+    noEnd.resize(noEnd.find("M  END"));
+    auto withAtom = [](MolAtom extra) {
+        auto atoms = Ethanol();
+        atoms.push_back(extra);
+        auto bonds = kEthanolBonds;
+        bonds.push_back({2, 4, 1});
+        return Molfile(atoms, bonds);
+    };
+    std::string header3 = Molfile(Ethanol(), kEthanolBonds);
+    std::string bigCount = Molfile(Carbons(126), Chain(126));
+    std::string zero = "x\n\n\n  0  0  0  0  0  0  0  0  0  0999 V2000\nM  END\n";
+    std::string v3000 =
+        "x\n\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\nM  V30 COUNTS 1 0 0 0 0\nM  END\n";
+    auto threeParts = Carbons(3);
+    const ErrorCase cases[] = {
+        {"no M  END", noEnd, 314},
+        {"atom count 0", zero, 211},
+        {"V3000 counts line", v3000, 211},
+        {"atom count 126", bigCount, 212},
+        {"atom list count", Molfile(Ethanol(), kEthanolBonds, {}, 1), 221},
+        {"query atom", withAtom({"Q", 0, 1}), 218},
+        {"xenon", withAtom({"Xe", 0, 1}), 210},
+        {"unknown symbol", withAtom({"Zz", 0, 1}), 210},
+        {"mass difference", withAtom({"C", 0, 1, 0, 0, 1}), 213},
+        {"M  ISO", Molfile(Ethanol(), kEthanolBonds, {"M  ISO  1   1  13"}), 213},
+        {"M  RAD", Molfile(Ethanol(), kEthanolBonds, {"M  RAD  1   1   2"}), 215},
+        {"charge code 3 on fluorine", withAtom({"F", 0, 1, 3}), 214},
+        {"fluorine", withAtom({"F", 0, 1}), 0},
+        {"G line skips the next line", Molfile(Ethanol(), kEthanolBonds, {"G    1", "A    1"}), 0},
+        {"S  SKP skips its lines", Molfile(Ethanol(), kEthanolBonds, {"S  SKP  2", "A    1", "M  RAD  1   1   2"}), 0},
+        {"text-entry lines are skipped",
+         Molfile(Ethanol(), kEthanolBonds, {"A    1", "A    2"}).replace(21, 18, "  3  2  0  0  0  2"), 0},
+        {"radical charge code 4", withAtom({"C", 0, 1, 4}), 214},
+        {"charge code 8", withAtom({"C", 0, 1, 8}), 214},
+        {"charge +2 (checked after the round trip)", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   2   2"}), 214},
+        {"M  CHG value +5", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   2   5"}), 214},
+        {"aromatic bond type", Molfile(Ethanol(), {{1, 2, 4}, {2, 3, 1}}), 219},
+        {"valence field 15", withAtom({"C", 0, 1, 0, 15}), 263},
+        {"carbon with five bonds",
+         Molfile(Carbons(6), {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 1}}), 263},
+        {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), 0},
+        {"no carbon", Molfile({{"N", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}}), 266},
+        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), 244},
+        {"three components", Molfile(threeParts, {}), 217},
+        {"bond to atom 0", Molfile(Ethanol(), {{0, 2, 1}, {2, 3, 1}}), 314},
+        {"bond to atom N+1", Molfile(Ethanol(), {{1, 2, 1}, {2, 4, 1}}), 314},
+        {"bond count beyond the bond lines", Molfile(Ethanol(), kEthanolBonds).replace(21, 6, "  3  5"), 314},
+        {"M  CHG atom out of range", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   9  -1"}), 314},
+        {"either mark on a double bond", Molfile({{"C", 0, 0}, {"C", 1, 0}}, {{1, 2, 2, 4}}), 333},
+        {"sodium", withAtom({"Na", 0, 1}), 210},
+        {"ethanol", Molfile(Ethanol(), kEthanolBonds), 0},
+    };
+    lexorin_test::TempDictDir dict;
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        bool guards = false;
+        auto r = lexorin_test::Name(c.molfile.c_str(), "MOLFILE", dict.str().c_str(), &guards);
+        std::string expected = c.error ? Err(c.error) : kNextStage;
+        EXPECT_EQ(r.name, expected);
+        EXPECT_EQ(r.result, 1);
+        EXPECT_TRUE(guards);
+    }
+}
+
+TEST(Molfile, AliasAndChargeLinesAfterTheEnd) {
+    lexorin_test::TempDictDir dict;
+    std::string mol = Molfile(Ethanol(), kEthanolBonds) + "> <alias>\nA value\n";
+    EXPECT_EQ(lexorin_test::Name(mol.c_str(), "MOLFILE", dict.str().c_str()).name, Err(244));
+    std::string fluorine = Molfile({{"C", 0, 0}, {"F", 1, 0}}, {{1, 2, 1}}, {"M  CHG  1   2   1"});
+    EXPECT_EQ(lexorin_test::Name(fluorine.c_str(), "MOLFILE", dict.str().c_str()).name, Err(214));
+}
+
+// Direct calls of the reader.
+struct Read {
+    bool ok;
+    std::string request;
+};
+Read ReadDirect(const std::string& text, int capacity = 62000) {
+    CleanState();
+    std::vector<char> ct(static_cast<std::size_t>(capacity) + 16, '#');
+    bool ok = lexorin::ReadMolfile(text.c_str(), ct.data(), capacity);
+    for (std::size_t i = static_cast<std::size_t>(capacity); i < ct.size(); ++i) EXPECT_EQ(ct[i], '#');
+    return {ok, ok ? std::string(ct.data()) : std::string()};
+}
+
+TEST(MolfileModel, RequestTextOfTwoAtoms) {
+    Read r = ReadDirect(Molfile({{"C", 0, 0}, {"O", 1.299, 0.75}}, {{1, 2, 1}}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.request,
+              "  2\r\n    00000     00000 0  6  0 0 0\r\n    12990     07500 0  8  0 0 0\r\n  0  1\r\n  1  0\r\n");
+    EXPECT_EQ(St().AtomCount, 2);
+    EXPECT_EQ(St().AtomElement[2], 8);
+    EXPECT_EQ(St().TwoComponents, 0);
+    EXPECT_EQ(St().AtomLocantIndex[2], 2);
+    EXPECT_EQ(Bond(1, 2), 1);
+    lexorin::FreeNamingData();
+}
+
+TEST(MolfileModel, StereoMarksReachOnlyTheRequest) {
+    // Wedge from 2 to 1, hash from 2 to 3, wavy from 2 to 4; the "either"
+    // mark of a single bond changes nothing.
+    auto atoms = Carbons(5);
+    Read r = ReadDirect(Molfile(atoms, {{2, 1, 1, 1}, {2, 3, 1, 6}, {2, 4, 1, 4}, {4, 5, 1, 3}}));
+    ASSERT_TRUE(r.ok);
+    std::string rows = r.request.substr(r.request.find("\r\n  0  1  0  0  0") + 2);
+    EXPECT_EQ(rows,
+              "  0  1  0  0  0\r\n  9  0  17  33  0\r\n  0  1  0  0  0\r\n  0  1  0  0  1\r\n  0  0  0  1  0\r\n");
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j) {
+            EXPECT_LE(Bond(i, j), 1);
+            EXPECT_EQ(Bond(i, j), Bond(j, i));
+        }
+    lexorin::FreeNamingData();
+}
+
+TEST(MolfileModel, BlankMassFieldKeepsSevenNumbers) {
+    std::string mol = Molfile({{"C", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}});
+    std::size_t at = mol.find(" C   0  0");
+    mol.replace(at + 5, 2, "  ");  // the mass field of the carbon
+    Read r = ReadDirect(mol);
+    ASSERT_TRUE(r.ok);
+    EXPECT_NE(r.request.find("0  6  0 0 0\r\n"), std::string::npos) << r.request;
+    lexorin::FreeNamingData();
+    lexorin_test::TempDictDir dict;
+    EXPECT_EQ(lexorin_test::Name(mol.c_str(), "MOLFILE", dict.str().c_str()).name, kNextStage);
+}
+
+TEST(MolfileModel, ShortLinesNeverLendTheNextLine) {
+    // Counts line of 6 columns, atom lines of 39: the text-entry count and
+    // the valence fields read blank, not the digits of the following lines.
+    std::string mol =
+        "short\n\n\n  3  2\n"
+        "    0.0000    0.0000    0.0000 C   0  0\n"
+        "    1.2990    0.7500    0.0000 C   0  0\n"
+        "    2.5981    0.0000    0.0000 N   0  0\n"
+        "  1  2  1  0\n  2  3  1  0\n"
+        "M  CHG  1   3   1\nM  END";
+    Read r = ReadDirect(mol);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomValence[1], 0);
+    EXPECT_EQ(St().AtomValence[2], 0);
+    EXPECT_EQ(St().AtomValence[3], 1) << "the charge line after the bonds was read";
+    EXPECT_EQ(St().CationCentre, 255);
+    lexorin::FreeNamingData();
+}
+
+TEST(MolfileModel, CrLfLinesReadLikeLf) {
+    std::string mol = Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"});
+    std::string crlf;
+    for (char c : mol) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Read a = ReadDirect(mol);
+    lexorin::FreeNamingData();
+    Read b = ReadDirect(crlf);
+    ASSERT_TRUE(a.ok && b.ok);
+    EXPECT_EQ(a.request, b.request);
+    EXPECT_EQ(St().AtomValence[3], 2);
+    EXPECT_EQ(St().AtomCharge[3], 2);
+    lexorin::FreeNamingData();
+}
+
+TEST(MolfileModel, ChargeListRunningPastItsLine) {
+    // Nine entries announced, two written: the rest reads blank.
+    Read r = ReadDirect(Molfile(Ethanol(), kEthanolBonds, {"M  CHG  9   3  -1   1   0"}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomValence[3], 2);
+    lexorin::FreeNamingData();
+    std::string wide = "M  CHG999";
+    for (int i = 0; i < 20; ++i) wide += "   3  -1";
+    r = ReadDirect(Molfile(Ethanol(), kEthanolBonds, {wide}));
+    ASSERT_TRUE(r.ok);
+    lexorin::FreeNamingData();
+}
+
+TEST(MolfileModel, ChargeCodesAndCharges) {
+    struct Case {
+        int code;
+        int valence, charge;
+        bool centre;
+    } cases[] = {{1, 9, 9, false}, {2, 8, 8, false}, {3, 1, 1, true}, {5, 2, 2, true}, {6, 11, 11, false},
+                 {7, 12, 12, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto atoms = Ethanol();
+        atoms[1].charge = c.code;
+        Read r = ReadDirect(Molfile(atoms, kEthanolBonds));
+        EXPECT_EQ(St().AtomValence[2], c.valence);
+        EXPECT_EQ(St().AtomCharge[2], c.charge);
+        EXPECT_EQ(St().CationCentre == 255, c.centre);
+        lexorin::FreeNamingData();
+    }
+    // "M  CHG" overrides the atom block; -2..-4 and +2..+4 and -5..-15 codes.
+    auto atoms = Carbons(4);
+    atoms[3].charge = 3;
+    Read r = ReadDirect(Molfile(atoms, Chain(4), {"M  CHG  4   1  -2   2   3   3 -15   4   0"}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomValence[1], 11);
+    EXPECT_EQ(St().AtomValence[2], 9);
+    EXPECT_EQ(St().AtomValence[3], 14);
+    EXPECT_EQ(St().AtomValence[4], 0);
+    EXPECT_EQ(St().AtomCharge[3], 14);
+    EXPECT_EQ(St().CationCentre, 255);
+    lexorin::FreeNamingData();
+}
+
+TEST(MolfileModel, ExplicitValenceCodes) {
+    struct Case {
+        const char* symbol;
+        int bonds;
+        int order;
+        int code;
+    } cases[] = {{"S", 3, 1, 4}, {"S", 2, 1, 0}, {"S", 2, 2, 4}, {"S", 5, 1, 6}, {"P", 4, 1, 5}, {"P", 5, 1, 5},
+                 {"P", 3, 1, 0}, {"Cl", 3, 1, 3}, {"I", 5, 1, 5}, {"Br", 1, 1, 0}, {"Se", 3, 1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.symbol) + " " + std::to_string(c.bonds) + "x" + std::to_string(c.order));
+        std::vector<MolAtom> atoms = {{c.symbol, 0, 0}};
+        std::vector<MolBond> bonds;
+        for (int i = 0; i < c.bonds; ++i) {
+            atoms.push_back({"C", 1.0 + i, 1});
+            bonds.push_back({1, i + 2, c.order});
+        }
+        Read r = ReadDirect(Molfile(atoms, bonds));
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(St().AtomValence[1], c.code);
+        lexorin::FreeNamingData();
+    }
+}
+
+TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
+    // Ethanol with all six hydrogens, a hydrogen first.
+    std::vector<MolAtom> atoms = {{"H", 0, 0}, {"C", 0, 0}, {"C", 1, 0}, {"O", 2, 0}, {"H", 0, 1},
+                                  {"H", 0, 2}, {"H", 1, 1}, {"H", 1, 2}, {"H", 2, 1}};
+    std::vector<MolBond> bonds = {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {2, 5, 1},
+                                  {2, 6, 1}, {3, 7, 1}, {3, 8, 1}, {4, 9, 1}};
+    Read r = ReadDirect(Molfile(atoms, bonds));
+    ASSERT_TRUE(r.ok);
+    const auto& s = St();
+    EXPECT_EQ(s.AtomCount, 3);
+    EXPECT_EQ(s.AtomElement[1], 6);
+    EXPECT_EQ(s.AtomElement[3], 8);
+    EXPECT_EQ(s.AtomHCount[1], 3);
+    EXPECT_EQ(s.AtomHCount[2], 2);
+    EXPECT_EQ(s.AtomHCount[3], 1);
+    EXPECT_EQ(s.AtomLocantIndex[1], 2);
+    EXPECT_EQ(s.AtomLocantIndex[2], 3);
+    EXPECT_EQ(s.AtomLocantIndex[3], 4);
+    EXPECT_EQ(Bond(1, 2), 1);
+    EXPECT_EQ(Bond(2, 3), 1);
+    EXPECT_EQ(Bond(1, 3), 0);
+    EXPECT_EQ(Bond(1, 4), 0);
+    EXPECT_EQ(r.request.substr(0, 5), "  9\r\n") << "the request keeps every input atom";
+    lexorin::FreeNamingData();
+
+    // Two components keep their hydrogens.
+    atoms.push_back({"C", 5, 5});
+    atoms.push_back({"H", 5, 6});
+    bonds.push_back({10, 11, 1});
+    std::string mol = Molfile(atoms, bonds);
+    r = ReadDirect(mol);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomCount, 11);
+    EXPECT_EQ(St().TwoComponents, 1);
+    EXPECT_EQ(St().AtomLocantIndex[11], 11);
+    lexorin::FreeNamingData();
+}
+
+TEST(MolfileModel, LimitsAndReleases) {
+    Read r = ReadDirect(Molfile(Carbons(125), Chain(125)));
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomCount, 125);
+    lexorin::FreeNamingData();
+
+    r = ReadDirect(Molfile(Carbons(3), {}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(St().ErrorNumber, 217);
+    EXPECT_EQ(St().AbortFlag, 1);
+    EXPECT_EQ(St().BondMatrix, nullptr);
+
+    // The request must leave 8 bytes of the buffer free.
+    r = ReadDirect(Molfile(Ethanol(), kEthanolBonds), 100);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(St().ErrorNumber, 348);
+    EXPECT_EQ(St().BondMatrix, nullptr);
+    r = ReadDirect(Molfile(Ethanol(), kEthanolBonds), 200);
+    EXPECT_TRUE(r.ok);
+    lexorin::FreeNamingData();
+}
+
+TEST(MolfileModel, SymbolsInAnyCase) {
+    lexorin::byte e = 0;
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol("cl ", e));
+    EXPECT_EQ(e, 17);
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol("Pu ", e));
+    EXPECT_EQ(e, 94);
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol("CLx", e)) << "the third character is dropped";
+    St().ErrorNumber = 0;
+    EXPECT_FALSE(lexorin::ElementNumberOfSymbol("He ", e));
+    EXPECT_EQ(e, 1);
+    EXPECT_EQ(St().ErrorNumber, 210);
+    EXPECT_FALSE(lexorin::ElementNumberOfSymbol("Am ", e));
+}
+
+TEST(MolfileModel, BondPatterns) {
+    struct Case {
+        int element, code, s, d, t;
+        bool ok;
+    } cases[] = {
+        {7, 0, 4, 0, 0, true},  {7, 2, 3, 0, 0, false}, {7, 1, 4, 0, 0, true},  {7, 0, 1, 2, 0, true},
+        {8, 1, 3, 0, 0, true},  {8, 2, 2, 0, 0, false}, {9, 0, 2, 0, 0, false}, {9, 5, 2, 0, 0, false},
+        {9, 5, 1, 0, 0, true},  {6, 5, 5, 0, 0, true},  {6, 0, 2, 1, 0, true},  {6, 0, 1, 0, 2, false},
+        {6, 1, 0, 0, 1, false}, {6, 2, 0, 0, 1, true},  {17, 2, 1, 0, 0, false}, {17, 0, 1, 0, 0, true},
+        {53, 0, 0, 0, 1, false}, {16, 0, 1, 0, 1, true}, {15, 0, 1, 1, 1, false}, {15, 1, 1, 1, 1, true},
+        {5, 2, 4, 0, 0, true},  {80, 1, 2, 0, 0, false}, {2, 0, 9, 0, 0, true},  {84, 0, 7, 0, 0, true},
+        {26, 0, 6, 0, 0, true}, {6, 0, 10, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.element) + "/" + std::to_string(c.code) + " " + std::to_string(c.s) +
+                     std::to_string(c.d) + std::to_string(c.t));
+        EXPECT_EQ(lexorin::BondPatternAllowed(c.element, c.code, c.s, c.d, c.t), c.ok);
+    }
+}
+
+// Molfiles written by RDKit from public structures, and by CDK for the CIP
+// validation suite: each one reads, goes through the stereo round trip, and
+// reaches the next stage.
+TEST(MolfileRealInputs, WrittenByOtherPrograms) {
+    lexorin_test::TempDictDir dict;
+    const std::filesystem::path root = std::filesystem::path(LEXORIN_TEST_DATA_DIR) / "molfiles";
+    int files = 0;
+    for (const char* sub : {"public", "explicit_h"})
+        for (const auto& e : std::filesystem::directory_iterator(root / sub)) {
+            if (e.path().extension() != ".mol") continue;
+            SCOPED_TRACE(e.path().filename().string());
+            ++files;
+            std::string text = ReadFile(e.path());
+            EXPECT_EQ(lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name, kNextStage);
+        }
+    EXPECT_GE(files, 25);
+    // Sodium salts: charges are not sent, so the stereo library finds an odd
+    // electron count on the sodium and refuses the drawing.
+    for (const auto& e : std::filesystem::directory_iterator(root / "sodium")) {
+        if (e.path().extension() != ".mol") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        std::string text = ReadFile(e.path());
+        EXPECT_EQ(lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name, Err(333));
+    }
+}
+
+TEST(MolfileRealInputs, CipValidationSuite) {
+    const std::filesystem::path dir = std::filesystem::path(LEXORIN_SHARED_DATA_DIR) / "cip" / "mol2d";
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "CIP suite not present";
+    lexorin_test::TempDictDir dict;
+    // Isotope labels (213), an iodine triple bond (263) and sodium salts
+    // (333, see above) are refused by rule; every other file reads.
+    const std::vector<std::string> refused263 = {"VS170"}, refused333 = {"VS068", "VS165"};
+    int read = 0, isotopes = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::string id = e.path().stem().string();
+        SCOPED_TRACE(id);
+        std::string text = ReadFile(e.path());
+        std::string name = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name;
+        bool isotope = text.find("M  ISO") != std::string::npos;
+        if (isotope) {
+            ++isotopes;
+            EXPECT_EQ(name, Err(213));
+        } else if (id == refused263[0]) {
+            EXPECT_EQ(name, Err(263));
+        } else if (id == refused333[0] || id == refused333[1]) {
+            EXPECT_EQ(name, Err(333));
+        } else {
+            ++read;
+            EXPECT_EQ(name, kNextStage);
+        }
+    }
+    EXPECT_EQ(read + isotopes, 297);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The AssignCip exchange text: the request as read, the answer as written.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tarvel/ct/ct.h"
+#include "tarvel/exchange.h"
+#include "tarvel/log/log.h"
+#include "tarvel/tarvel.h"
+
+using namespace tarvel;
+
+namespace {
+
+struct Reply {
+    int result;
+    std::string text;
+};
+
+Reply Ask(const std::string& request, int size = 62000) {
+    std::vector<char> buf(static_cast<std::size_t>(size) + 64, '#');
+    std::memcpy(buf.data(), request.c_str(), std::min<std::size_t>(request.size() + 1, buf.size()));
+    int r = AssignCip(buf.data(), size, nullptr);
+    for (std::size_t i = static_cast<std::size_t>(size); i < buf.size(); ++i)
+        EXPECT_EQ(buf[i], '#') << "written past the buffer at " << i;
+    return {r, std::string(buf.data(), strnlen(buf.data(), static_cast<std::size_t>(size)))};
+}
+
+// The descriptor list of bond a-b after reading the request.
+std::string Marks(const std::string& request, int a, int b) {
+    CT ct;
+    ct.ct_Construct(40, 40, 50, 100, 0);
+    int n = 0;
+    EXPECT_EQ(ReadRequest(ct, request.c_str(), request.size(), &n), 0);
+    char desc[513];
+    CtBond v;
+    ct_InitBond(v, desc);
+    if (ct.ct_GetBond(0, a, b, &v, 512) != 0) return "no bond";
+    return std::to_string(v.TYPE) + ":" + desc;
+}
+
+const std::string kTwoAtoms = "2\n0 0 0 6 0 0 0\n0 0 0 8 0 0 0\n";
+
+TEST(AssignCipAnswer, ExamplesOfTheNamingSide) {
+    EXPECT_EQ(Ask("1\r\n0 0 0 6 0 0 0\r\n0\r\n").text, "1\n6 0 0\n0\n");
+    // The molfile request of C and O joined by a single bond.
+    Reply mol = Ask(
+        "  2\r\n    00000     00000 0  6  0 0 0\r\n    12990     07500 0  8  0 0 0\r\n  0  1\r\n  1  0\r\n");
+    EXPECT_EQ(mol.result, 0);
+    EXPECT_EQ(mol.text, "2\n6 0 0\n8 0 0\n0 0\n0 0\n");
+    // The ROSDAL request of 1-2-3O.
+    Reply ros = Ask("3\r\n 0  0 0  6 0 0 0\r\n 0  0 0  6 0 0 0\r\n 0  0 0  8 0 0 0\r\n 0 1 0\r\n 1 0 1\r\n 0 1 0\r\n");
+    EXPECT_EQ(ros.result, 0);
+    EXPECT_EQ(ros.text, "3\n6 0 0\n6 0 0\n8 0 0\n0 0 0\n0 0 0\n0 0 0\n");
+}
+
+TEST(AssignCipAnswer, TwoComponentsInInputNumbering) {
+    Reply r = Ask("4\n0 0 0 8 0 0 0\n0 0 0 6 0 0 0\n0 0 0 7 0 0 0\n0 0 0 6 0 0 0\n0 0 0 1\n0 0 1 0\n0 1 0 0\n1 0 0 0\n");
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.text, "4\n8 0 0\n6 0 0\n7 0 0\n6 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n");
+}
+
+TEST(AssignCipAnswer, SystematicSymbolsRoundTrip) {
+    EXPECT_EQ(Ask("1\n0 0 0 104 0 0 0\n0\n").text, "1\n104 0 0\n0\n");
+    EXPECT_EQ(Ask("1\n0 0 0 0 0 0 0\n0\n").result, kCtEValence);  // Nnn names no element
+}
+
+TEST(AssignCipRequest, Failures) {
+    struct Case {
+        const char* label;
+        std::string request;
+    } cases[] = {
+        {"no LF on the count line", "1"},
+        {"count 0", "0\n"},
+        {"count 46340", "46340\n"},
+        {"count not a number", "x\n0 0 0 6 0 0 0\n0\n"},
+        {"six tokens (blank mass field)", "1\n0 0 0 6 0 0\n0\n"},
+        {"eight tokens", "1\n0 0 0 6 0 0 0 0\n0\n"},
+        {"atom line without LF", "1\n0 0 0 6 0 0 0"},
+        {"row with N-1 tokens", kTwoAtoms + "0 1\n1\n"},
+        {"last row without LF", kTwoAtoms + "0 1\n1 0"},
+        {"either mark on a double bond", kTwoAtoms + "0 34\n2 0\n"},
+        {"code 8", kTwoAtoms + "0 8\n1 0\n"},
+        {"negative code", kTwoAtoms + "0 -1\n1 0\n"},
+        {"nonzero diagonal", "1\n0 0 0 6 0 0 0\n1\n"},
+        {"negative atomic number", "1\n0 0 0 -6 0 0 0\n0\n"},
+        {"null text", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Reply r = Ask(c.request);
+        EXPECT_EQ(r.result, -1);
+        EXPECT_EQ(r.text, c.request) << "the request stays in the buffer";
+    }
+    EXPECT_EQ(AssignCip(nullptr, 62000, nullptr), -1);
+    char one[] = "1\n0 0 0 6 0 0 0\n0\n";
+    EXPECT_EQ(AssignCip(one, 0, nullptr), -1);
+}
+
+TEST(AssignCipRequest, TokensAndRows) {
+    // Extra row tokens are ignored; CR, letters and blanks separate tokens.
+    EXPECT_EQ(Ask(kTwoAtoms + "0 1 7 7\n1 0 x\n").result, 0);
+    EXPECT_EQ(Ask("2\r\n1.5.3x-2.9,z0 6a0;0|0\r\n0 0 0 8 0 0 0\r\n0,1\r\n1 0\r\n").result, 0);
+    // A bond given in the lower triangle only takes its order from there.
+    EXPECT_EQ(Marks(kTwoAtoms + "0 0\n2 0\n", 1, 2), "2:");
+    // The first nonzero cell gives the order, a later one only its mark.
+    EXPECT_EQ(Marks(kTwoAtoms + "0 1\n10 0\n", 1, 2), "1:A+");
+    EXPECT_EQ(Marks(kTwoAtoms + "0 9\n1 0\n", 1, 2), "1:A-");
+    EXPECT_EQ(Marks(kTwoAtoms + "0 17\n1 0\n", 1, 2), "1:B-");
+    EXPECT_EQ(Marks(kTwoAtoms + "0 33\n33 0\n", 1, 2), "1:U-,U+");
+    EXPECT_EQ(Marks(kTwoAtoms + "0 0\n19 0\n", 1, 2), "3:B+");
+}
+
+TEST(AssignCipRequest, CoordinatesAreTruncatedAndHeld) {
+    CT ct;
+    ct.ct_Construct(40, 40, 50, 100, 0);
+    std::string req = "2\n-12.9 1.5.3 99999999999 6 0 0 0\n- + . 8 0 0 0\n0 1\n1 0\n";
+    int n = 0;
+    ASSERT_EQ(ReadRequest(ct, req.c_str(), req.size(), &n), 0);
+    CtAtom a;
+    ct_InitAtom(a, nullptr);
+    ASSERT_EQ(ct.ct_GetAtom(0, 1, &a, 0), 0);
+    EXPECT_EQ(a.X, -12);
+    EXPECT_EQ(a.Y, 1);
+    EXPECT_EQ(a.Z, 2147483646);
+    EXPECT_STREQ(a.SYM, "C");
+    ASSERT_EQ(ct.ct_GetAtom(0, 2, &a, 0), 0);
+    EXPECT_EQ(a.X, 0);
+    EXPECT_EQ(a.ORG, 2);
+}
+
+TEST(AssignCipAnswer, SmallBufferKeepsTheBeginningOfTheAnswer) {
+    const std::string req = "3\n0 0 0 6 0 0 0\n0 0 0 6 0 0 0\n0 0 0 8 0 0 0\n0 1 0\n1 0 1\n0 1 0\n";
+    Reply r = Ask(req, 90);
+    EXPECT_EQ(r.result, -1);
+    EXPECT_EQ(r.text, "3\n6 0 0\n6 0 0\n");  // 80 bytes must stay free before each piece
+    // Too small even for the count line: nothing is written past the size.
+    char tiny[3] = {'9', '\0', '#'};
+    EXPECT_EQ(AssignCip(tiny, 2, nullptr), -1);
+    EXPECT_EQ(tiny[2], '#');
+}
+
+TEST(AssignCipAnswer, SodiumAloneFailsTheParityCheck) {
+    // Charges are not sent, so a lone sodium atom has an odd electron count.
+    EXPECT_EQ(Ask("2\n0 0 0 11 0 0 0\n0 0 0 17 0 0 0\n0 0\n0 0\n").result, -1);
+}
+
+std::vector<std::string> g_lines;
+void Collect(const char* line) { g_lines.emplace_back(line); }
+
+TEST(AssignCipMessages, TraceLinesReachTheSink) {
+    g_lines.clear();
+    std::string req = "1\nD 0 0 0 6 0 0 0\n0\n";
+    std::vector<char> buf(req.begin(), req.end());
+    buf.resize(1000, '\0');
+    EXPECT_EQ(AssignCip(buf.data(), 1000, Collect), 0);
+    ASSERT_FALSE(g_lines.empty());
+    EXPECT_EQ(g_lines[0].rfind("COMM ", 0), 0u);
+    bool atomLine = false;
+    for (const std::string& l : g_lines) atomLine = atomLine || l.find("   1/  1: C ") == 0;
+    EXPECT_TRUE(atomLine);
+    EXPECT_EQ(MessageList(), nullptr) << "the list is emptied after the delivery";
+
+    g_lines.clear();
+    char quiet[200] = "1\n0 0 0 6 0 0 0\n0\n";
+    EXPECT_EQ(AssignCip(quiet, sizeof quiet, Collect), 0);
+    EXPECT_TRUE(g_lines.empty());
+}
+
+TEST(AssignCipMessages, LongMessageIsCutAndDeliveryGoesOn) {
+    g_lines.clear();
+    LogOpen();
+    LogPrintf("%s\n", std::string(600, 'x').c_str());
+    LogPrintf("after\n");
+    std::int32_t len = 1000;
+    char buf[1000];
+    ASSERT_EQ(MessageList_Get(0, buf, &len), 0);
+    EXPECT_EQ(len, 601) << "stored whole";
+    DeliverMessages(Collect);
+    LogClose();
+    ASSERT_EQ(g_lines.size(), 2u);
+    EXPECT_EQ(g_lines[0], std::string(511, 'x'));
+    EXPECT_EQ(g_lines[1], "after\n");
+}
+
+TEST(AssignCipMessages, SplitFailureIsLoggedAndReturned) {
+    g_lines.clear();
+    std::string req = "201\n";
+    for (int i = 0; i < 201; ++i) req += "0 0 0 6 0 0 0\n";
+    std::string row;
+    for (int j = 0; j < 201; ++j) row += j ? " 0" : "0";
+    for (int i = 0; i < 201; ++i) req += row + "\n";
+    std::vector<char> buf(req.begin(), req.end());
+    buf.push_back('\0');
+    EXPECT_EQ(AssignCip(buf.data(), static_cast<int>(buf.size()), Collect), kCtESplit);
+    EXPECT_EQ(g_lines, std::vector<std::string>{"ERROR Split=-262\n"});
+}
+
+}  // namespace
