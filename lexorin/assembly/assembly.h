@@ -49,10 +49,8 @@ using PositionList = PString<kMaxRingAtoms>;
 using PositionLists = PositionList[kMaxRingAtoms + 1];
 
 // Services of neighbouring modules, reached through one table so that each has
-// one place where it is wired.  The defaults (DefaultAssemblyServices) are the
-// shared routines where they exist and stand-ins for the shared helpers that
-// have not landed yet (see seams.cpp).  Tests install their own entries to run
-// the assembly on hand-made trees.
+// one place where it is wired (DefaultAssemblyServices, seams.cpp).  Tests
+// install their own entries to run the assembly on hand-made trees.
 struct AssemblyServices {
     // Locant text of an atom (itoch).
     bool (*Locant)(int atom, int mode, SkeletonRecord* list, LocantText& text);
