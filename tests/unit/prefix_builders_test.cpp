@@ -565,4 +565,13 @@ TEST_F(BuilderFixture, PrimedLocantOfAnAmideNitrogen) {
     EXPECT_EQ(run("4", 1, 1), "4");
 }
 
+TEST(ItalicNLocants, RemovedOrExchanged) {
+    EXPECT_EQ(RemoveItalicN("/-methyl-/'-ethyl"), "methyl-ethyl");
+    EXPECT_EQ(RemoveItalicN("2-chloro-/,/'-dimethyl"), "2-chloro-dimethyl");
+    // a '/' without a hyphen behind its locant stays, and the scan ends
+    EXPECT_EQ(RemoveItalicN("methyl/"), "methyl/");
+    EXPECT_EQ(RemoveItalicN("/'x-methyl"), "/'x-methyl");
+    EXPECT_EQ(SwapNPrimes("/'-methyl-/-ethyl"), "/-methyl-/'-ethyl");
+}
+
 }  // namespace

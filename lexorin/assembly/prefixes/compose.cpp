@@ -90,15 +90,20 @@ void ChainFreePositions(const NameTreeNode& pn, const PathRecord& ch, int count,
     s.ComponentCountA = a;
 }
 
-// Removes every italic N locant: a '/' with what follows it up to and
-// including the first '-' at least two places after it.  A '/' without such
-// a hyphen is left as it stands.
+}  // namespace
+
+// Removes every italic N locant: the run of locant bytes that begins at a
+// '/' ("/", "/'", "/,/'") together with the '-' behind it.  A run without a
+// hyphen behind it is left as it stands.
 std::string RemoveItalicN(std::string s) {
     std::size_t i = 0;
     while ((i = s.find('/', i)) != std::string::npos) {
-        std::size_t dash = s.find('-', i + 2);
-        if (dash == std::string::npos) break;
-        s.erase(i, dash - i + 1);
+        std::size_t end = i + LocantHeadLength(std::string_view(s).substr(i));
+        if (end >= s.size() || s[end] != '-') {
+            i = end;
+            continue;
+        }
+        s.erase(i, end - i + 1);
     }
     return s;
 }
@@ -119,8 +124,6 @@ std::string SwapNPrimes(const std::string& s) {
     }
     return out;
 }
-
-}  // namespace
 
 void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int nSiblings) {
     NamingState& s = St();

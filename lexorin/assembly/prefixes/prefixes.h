@@ -88,6 +88,10 @@ void CompoundPrefix(BuildState& b, int child, byte& result);
 // text of CurrentItem.
 void ParentLocantText(BuildState& b, int item, LocantText& locant);
 void AttachParentLocant(BuildState& b, byte marked);
+// Italic N locants of a joined prefix text: removed (the locant run at a '/'
+// and its hyphen), or N and N' exchanged.
+std::string RemoveItalicN(std::string s);
+std::string SwapNPrimes(const std::string& s);
 // The composition of a parent with several substituents (siblings[1..n]).
 void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int n);
 
