@@ -409,4 +409,21 @@ TEST_F(PrefixNameFixture, JoinAtTheLengthLimit) {
     }
 }
 
+// A parent whose numbering is still open: the first substituent in
+// alphabetical order decides between the numberings, and the chosen one is
+// written back into the parent's record.
+TEST_F(PrefixNameFixture, OpenRingNumberingIsDecidedByTheOrder) {
+    NameTreeNode* benzene = t.Ring(nullptr, 0, "benzene");
+    SkeletonRecord* r = benzene->skeleton();
+    const int other[] = {0, 1, 6, 5, 4, 3, 2};
+    for (int i = 1; i <= 6; ++i) r->Numberings[2][i].number = r->AtomList[other[i]];
+    r->UndecidedNumberingFlag = 1;
+    t.Group(benzene, 2, "%chloro");
+    t.Group(benzene, 6, "%bromo", 35);
+    EXPECT_EQ(Name(), "2-bromo-6-chloro-benzene");
+    EXPECT_EQ(r->Numberings[1][2].number, r->AtomList[6]);
+    EXPECT_EQ(r->Numberings[2][1].number, 0);
+    EXPECT_EQ(r->UndecidedNumberingFlag, 0);
+}
+
 }  // namespace
