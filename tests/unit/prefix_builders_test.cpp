@@ -31,6 +31,10 @@ struct BuilderFixture : ::testing::Test {
         St().GroupList = nullptr;
         for (auto& c : St().AtomDoubleBondCode) c = 0;
         for (auto& c : St().AtomCipCode) c = 0;
+        // the records belong to the test; the bond matrix goes with the call
+        St().SkeletonList = nullptr;
+        St().NameTreeRoot = nullptr;
+        FreeNamingData();
     }
 };
 

@@ -134,6 +134,10 @@ struct PrefixNameFixture : ::testing::Test {
         s.NameTreeStack.Count = 0;
         for (auto& c : s.AtomDoubleBondCode) c = 0;
         for (auto& c : s.AtomCipCode) c = 0;
+        // the records belong to the test; the bond matrix goes with the call
+        St().SkeletonList = nullptr;
+        St().NameTreeRoot = nullptr;
+        FreeNamingData();
     }
     std::string Name() {
         auto& s = St();
