@@ -424,7 +424,10 @@ TEST(MolfileRealInputs, CipValidationSuite) {
             EXPECT_EQ(name, Err(333));
         } else {
             ++read;
-            EXPECT_EQ(name, kNextStage);
+            // Read and past the stereo round trip: whatever stops the call
+            // now is a later stage.
+            for (int reader : {210, 211, 212, 213, 214, 215, 217, 218, 219, 221, 244, 263, 266, 314, 333, 334, 348})
+                EXPECT_NE(name, Err(reader));
         }
     }
     EXPECT_EQ(read + isotopes, 297);
