@@ -345,6 +345,8 @@ TEST(RosdalErrors, EveryRefusalHasItsNumber) {
         {Record("1=2H."), 999},
         {Record("0-1."), 999},
         {Record("1-2/+200+."), 999},
+        {Record("1A123-2."), 999},
+        {Record("(ST1(open"), 999},
         {Record("1-2,G5=(1-2)."), 999},
         {Record(ring120 + "."), 999},
         {Record(longNotation), 999},
@@ -476,6 +478,9 @@ TEST(RosdalTwins, ChiralRecordMeetsTheStereoLibraryLikeItsMolfile) {
     ASSERT_EQ(ros.error, 0);
     EXPECT_EQ(Model(), molModel);
     EXPECT_EQ(St().AtomCipCode[2], molCode);
+    if (St().AtomCipCode[2] != 0) {
+        EXPECT_EQ(St().AtomCipCode[2], 2) << "R, as RDKit labels the molfile";
+    }
     lexorin::FreeNamingData();
 
     EXPECT_EQ(Numbers(ros.request), Numbers(mol.request));
