@@ -34,6 +34,16 @@ std::string Err(int n) {
     return buf;
 }
 
+// Releases what a road left: the model data and the stereo blocks (the
+// naming entry drops the blocks' pointers when it starts).
+void Done() {
+    lexorin::FreeNamingData();
+    delete[] St().StereoAtomBlock1;
+    delete[] St().StereoAtomBlock2;
+    St().StereoAtomBlock1 = nullptr;
+    St().StereoAtomBlock2 = nullptr;
+}
+
 std::string Record(const std::string& notation) { return "<QVD@ROSDAL=" + notation; }
 
 struct Road {
@@ -181,7 +191,7 @@ TEST(RosdalModel, NotationsAndTheirModels) {
         if (c.model && road.error == 0) {
             EXPECT_EQ(Model(), c.model);
         }
-        lexorin::FreeNamingData();
+        Done();
     }
 }
 
@@ -221,7 +231,7 @@ TEST(RosdalRequest, TextOfAtomsAndCells) {
     EXPECT_EQ(road.request,
               " 3\r\n 0  0 0  6 0 0 0\r\n 0  0 0  6 0 0 0\r\n 0  0 0  8 0 0 0\r\n"
               "  0  1  0\r\n  1  0  1\r\n  0  1  0\r\n");
-    lexorin::FreeNamingData();
+    Done();
 
     // The request keeps the hydrogen the model folds away.
     road = RunRosdal("1-2H.");
@@ -231,7 +241,7 @@ TEST(RosdalRequest, TextOfAtomsAndCells) {
     EXPECT_EQ(St().LocantOrderCount, 2);
     EXPECT_EQ(St().LocantOrder[1], 1);
     EXPECT_EQ(St().LocantOrder[2], 0);
-    lexorin::FreeNamingData();
+    Done();
 }
 
 TEST(RosdalRequest, Coordinates) {
@@ -252,7 +262,7 @@ TEST(RosdalRequest, Coordinates) {
         ASSERT_EQ(road.error, 0);
         const std::size_t first = road.request.find('\n') + 1;
         EXPECT_EQ(road.request.substr(first, std::string(c.atomLines).size()), c.atomLines);
-        lexorin::FreeNamingData();
+        Done();
     }
 }
 
@@ -287,7 +297,7 @@ TEST(RosdalRequest, StereoMarksOfTheCells) {
         ASSERT_EQ(road.error, 0);
         EXPECT_EQ(Cell(road.request, 1, 2), c.cell12);
         EXPECT_EQ(Cell(road.request, 2, 1), c.cell21);
-        lexorin::FreeNamingData();
+        Done();
     }
 }
 
@@ -296,7 +306,7 @@ TEST(RosdalRequest, BufferTooSmall) {
     const std::string record = Record("1-2-3O.");
     const int length = static_cast<int>(RunRosdal("1-2-3O.").request.size());
     ASSERT_GT(length, 0);
-    lexorin::FreeNamingData();
+    Done();
     // The text may come up to 8 characters before the end of the buffer.
     std::vector<char> ct(static_cast<std::size_t>(length) + 64, '#');
     CleanState();
@@ -445,10 +455,10 @@ TEST(RosdalTwins, SameModelAsTheMolfile) {
         const std::string molfile = Molfile(t.atoms, t.bonds, t.props);
         const Road mol = RunMolfile(molfile);
         const std::string molModel = mol.error ? std::to_string(mol.error) : Model();
-        lexorin::FreeNamingData();
+        Done();
         const Road ros = RunRosdal(t.notation);
         const std::string rosModel = ros.error ? std::to_string(ros.error) : Model();
-        lexorin::FreeNamingData();
+        Done();
         EXPECT_EQ(rosModel, molModel);
 
         const std::string expected = t.error ? Err(t.error) : kNextStage;
@@ -473,7 +483,7 @@ TEST(RosdalTwins, ChiralRecordMeetsTheStereoLibraryLikeItsMolfile) {
     ASSERT_EQ(mol.error, 0);
     const std::string molModel = Model();
     const lexorin::byte molCode = St().AtomCipCode[2];
-    lexorin::FreeNamingData();
+    Done();
     const Road ros = RunRosdal(notation);
     ASSERT_EQ(ros.error, 0);
     EXPECT_EQ(Model(), molModel);
@@ -481,7 +491,7 @@ TEST(RosdalTwins, ChiralRecordMeetsTheStereoLibraryLikeItsMolfile) {
     if (St().AtomCipCode[2] != 0) {
         EXPECT_EQ(St().AtomCipCode[2], 2) << "R, as RDKit labels the molfile";
     }
-    lexorin::FreeNamingData();
+    Done();
 
     EXPECT_EQ(Numbers(ros.request), Numbers(mol.request));
     EXPECT_EQ(Cell(ros.request, 2, 4), 9);
@@ -495,7 +505,7 @@ TEST(RosdalTwins, ChiralRecordMeetsTheStereoLibraryLikeItsMolfile) {
     if (molCode != 0) {
         EXPECT_EQ(St().AtomCipCode[2], 3 - molCode);
     }
-    lexorin::FreeNamingData();
+    Done();
 }
 
 // The stereo answer counts only the request's atoms that are not hydrogen;
@@ -523,7 +533,7 @@ TEST(RosdalModel, DescriptorsFindTheirAtomsPastAKeptHydrogen) {
     EXPECT_EQ(s.LocantOrder[2], 2);
     EXPECT_EQ(s.LocantOrder[4], 4);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.AtomLocantIndex[i], i);
-    lexorin::FreeNamingData();
+    Done();
 }
 
 // The model parse refuses what the request parse lets through (a hydrogen
