@@ -28,6 +28,7 @@ inline int ElementNumber(const std::string& sym) {
     if (sym == "Sb") return 51;
     if (sym == "Te") return 52;
     if (sym == "I") return 53;
+    if (sym == "Ba") return 56;
     if (sym == "Bi") return 83;
     throw std::runtime_error("unknown element " + sym);
 }
