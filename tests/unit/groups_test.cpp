@@ -172,6 +172,8 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
         // Ammonium centre: the amine group becomes the onium record.
         {"C[N+](C)(C)C", {"200 ammonium\\xFC!"}},
         {"CC[S+](C)C", {"200 \\xFCsulfonium\\xFC!"}},
+        // Diazenium: code 201 with the cationic atom as AuxAtom1, principal as 195.
+        {"C[NH+]=NC", {"195 diazenium%"}},
         // An anionic acid group carries the charge ("-ate" form, code 203).
         {"CC(=O)[O-]", {"203 carboxylic acid%carboxy"}},
         // Charge errors before any ordering.
@@ -199,6 +201,8 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
         ASSERT_TRUE(ok) << St().ErrorNumber;
         EXPECT_EQ(Groups(), c.groups);
     }
+    ASSERT_TRUE(Perceive("C[NH+]=NC"));
+    EXPECT_EQ(St().GroupList->AuxAtom1, 2);
     // The count of two equal principal groups.
     ASSERT_TRUE(Perceive("OCC(O)C"));
     EXPECT_EQ(St().GroupList->LocantKind, 2);
