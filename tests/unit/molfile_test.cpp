@@ -28,6 +28,16 @@ namespace {
 
 const std::string kNextStage = "ERR-349 = This naming stage is not available in this version";
 
+// A real input read by the reader and the round trip ends in one of the
+// analysis stages: a stage not built yet, a ring system beyond the test's
+// empty dictionary or its size limit, or (for a charged drawing, with no
+// group records to carry the charge) the charge check.
+bool PastTheReader(const std::string& name, const std::string& text) {
+    bool charged = text.find("M  CHG") != std::string::npos;
+    return name == kNextStage || name.rfind("ERR-250", 0) == 0 || name.rfind("ERR-224", 0) == 0 ||
+           (charged && name.rfind("ERR-214", 0) == 0);
+}
+
 std::string Err(int n) {
     char buf[600];
     St().ErrorNumber = n;
@@ -94,7 +104,9 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         {"valence field 15", withAtom({"C", 0, 1, 0, 15}), 263},
         {"carbon with five bonds",
          Molfile(Carbons(6), {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 1}}), 263},
-        {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), 0},
+        // Read; with no group record to carry it, the charge is refused after
+        // group perception.
+        {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), 214},
         {"no carbon", Molfile({{"N", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}}), 266},
         {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), 244},
         {"three components", Molfile(threeParts, {}), 217},
@@ -388,7 +400,8 @@ TEST(MolfileRealInputs, WrittenByOtherPrograms) {
             SCOPED_TRACE(e.path().filename().string());
             ++files;
             std::string text = ReadFile(e.path());
-            EXPECT_EQ(lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name, kNextStage);
+            std::string name = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name;
+            EXPECT_TRUE(PastTheReader(name, text)) << name;
         }
     EXPECT_GE(files, 25);
     // Sodium salts: charges are not sent, so the stereo library finds an odd
@@ -424,10 +437,7 @@ TEST(MolfileRealInputs, CipValidationSuite) {
             EXPECT_EQ(name, Err(333));
         } else {
             ++read;
-            // Read and past the stereo round trip: whatever stops the call
-            // now is a later stage.
-            for (int reader : {210, 211, 212, 213, 214, 215, 217, 218, 219, 221, 244, 263, 266, 314, 333, 334, 348})
-                EXPECT_NE(name, Err(reader));
+            EXPECT_TRUE(PastTheReader(name, text)) << name;
         }
     }
     EXPECT_EQ(read + isotopes, 297);
