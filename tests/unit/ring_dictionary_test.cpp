@@ -4,6 +4,7 @@
 // molfile.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -195,6 +196,349 @@ TEST(DictionaryRingSystems, NaphthaleneNumberingAndLetters) {
         }
     }
     EXPECT_EQ(r->Numberings[5][1].number, 0);
+}
+
+// Two three-membered rings sharing the bond 1-3 (bicyclo[1.1.0]butane): the
+// pattern of the hand-built sections below.
+const char* const kBicycle = "1-2 2-3 3-4 4-1 1-3";
+
+std::vector<dict_test::Step> BicycleSteps() {
+    using dict_test::Step;
+    return {Step{0, 0, 0, 6, {}, 0, 4, 0, 0, 1}, Step{0, 1, 1, 6, {}, 0, 4, 0, 0, 2},
+            Step{0, 2, 2, 6, {1}, 0, 4, 0, 0, 3}, Step{0, 1, 3, 6, {3}, 0, 4, 0, 0, 4}};
+}
+
+dict_test::Record BicycleRecord(const std::string& name, std::vector<dict_test::Step> extra = {}) {
+    dict_test::Record r{BicycleSteps(), name};
+    r.steps.insert(r.steps.end(), extra.begin(), extra.end());
+    return r;
+}
+
+const dict_test::Key kBicycleKey = dict_test::MakeKey({2, 4, 4});
+
+// Names the bicycle (plus the given extra bonds and elements) from a section
+// of the given records; nil when no record fits.
+const SkeletonRecord* NameFromSection(const std::vector<dict_test::Record>& records,
+                                      const std::string& extraBonds = "", int atoms = 4) {
+    static std::unique_ptr<dict_test::OpenDict> file;
+    file.reset();
+    file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{kBicycleKey, records}}));
+    Load(atoms, std::string(kBicycle) + " " + extraBonds);
+    if (atoms > 4) St().AtomElement[5] = 8;
+    return NameFirstSystem();
+}
+
+class HandBuiltSection : public ::testing::Test {
+protected:
+    void TearDown() override { lexorin::FreeNamingData(); }
+};
+
+TEST_F(HandBuiltSection, TheFirstFittingRecordInFileOrderNamesTheSystem) {
+    const SkeletonRecord* r =
+        NameFromSection({BicycleRecord(std::string("\x01\x01") + "first"), BicycleRecord(std::string("\x01\x01") + "second")});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Name1.str(), "first");
+    EXPECT_EQ(CountRecords(St().SkeletonList), 1);
+}
+
+TEST_F(HandBuiltSection, ARecordWhoseSubstituentHasOtherUnsaturationIsSkipped) {
+    // Record 1 asks for an oxygen singly bonded to the ring; record 2 is the
+    // bare ring.  C=O takes record 2, C-O record 1.
+    const dict_test::Step oxygen{0, 1, 4, 8, {}, 0, 4, 0};
+    const std::vector<dict_test::Record> section{BicycleRecord(std::string("\x01\x01") + "hydroxy", {oxygen}),
+                                                 BicycleRecord(std::string("\x01\x01") + "bare")};
+    const SkeletonRecord* r = NameFromSection(section, "1=5", 5);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Name1.str(), "bare");
+    r = NameFromSection(section, "1-5", 5);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Name1.str(), "hydroxy");
+    // The substituent is no ring atom: the atom list holds the four ring atoms.
+    EXPECT_EQ(r->AtomCount, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(r->AtomList[i], 5);
+}
+
+TEST_F(HandBuiltSection, KindZeroHasOneNumberingOtherKindsHaveTheirAlternatives) {
+    const SkeletonRecord* r = NameFromSection({BicycleRecord(std::string("\x00\x01", 2) + "single")});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->AltNumberingsFlag, 0);
+    EXPECT_EQ(CountNumberings(*r), 1);
+    EXPECT_EQ(r->Numberings[2][1].number, 0);
+
+    // One mapping per start atom: the two bridgeheads 3 and 1.
+    r = NameFromSection({BicycleRecord(std::string("\x01\x01") + "several")});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->AltNumberingsFlag, 1);
+    ASSERT_EQ(CountNumberings(*r), 2);
+    EXPECT_EQ(BondsInLocants(*r, 2), BondsInLocants(*r, 1));
+    EXPECT_NE(r->Numberings[1][1].number, r->Numberings[2][1].number);
+}
+
+TEST_F(HandBuiltSection, HouseAndCasNames) {
+    St().CasNameWanted = 0;
+    const SkeletonRecord* r = NameFromSection({BicycleRecord(std::string("\x01\x02") + "house_cas name")});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Name1.str(), "house");
+    EXPECT_EQ(r->Name2.str(), "cas name");
+    EXPECT_EQ(r->HydrogenationCode, 2);
+    EXPECT_EQ(St().CasNameWanted, 1);
+
+    St().CasNameWanted = 0;
+    r = NameFromSection({BicycleRecord(std::string("\x01\x01") + "house")});
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->Name2.empty());
+    EXPECT_EQ(St().CasNameWanted, 0);
+}
+
+TEST_F(HandBuiltSection, MarkerStepsMarkTheirLinkAtoms) {
+    // Code 2 on step 2 (set A, with member 255), code 3 on step 4 (set B).
+    const dict_test::Step code2{7, 2, 4, 2, {}, 0, 0, 0};
+    const dict_test::Step code3{7, 4, 5, 3, {}, 0, 0, 0};
+    const SkeletonRecord* r = NameFromSection({BicycleRecord(std::string("\x01\x01") + "marked", {code2, code3})});
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->MarkedAtomsA.count(), 2);
+    EXPECT_TRUE(r->MarkedAtomsA.has(255));
+    const int a = r->MarkedAtomsA.next(0);
+    const int b = r->MarkedAtomsB.next(0);
+    EXPECT_EQ(r->MarkedAtomsB.count(), 1);
+    // Steps 2 and 4 match the two atoms of two ring bonds (2 and 4).
+    EXPECT_EQ(std::set<int>({a, b}), std::set<int>({2, 4}));
+}
+
+TEST_F(HandBuiltSection, ACationCentreInsideTheSystemIsTheChargedAtom) {
+    St().CationCentre = 0;
+    const SkeletonRecord* r = nullptr;
+    for (int centre : {2, 5}) {
+        SCOPED_TRACE(centre);
+        const std::vector<dict_test::Record> section{BicycleRecord(std::string("\x01\x01") + "x")};
+        static std::unique_ptr<dict_test::OpenDict> file;
+        file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{kBicycleKey, section}}));
+        Load(5, std::string(kBicycle) + " 1-5");
+        St().CationCentre = static_cast<byte>(centre);
+        r = NameFirstSystem();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->PrevLinkAtom, centre == 2 ? 2 : 0);
+        file.reset();
+    }
+}
+
+// The hetero bicycle with a nitrogen at atom 4: no section of its own; its
+// carbon skeleton's section holds the given records.
+bool NameByReplacement(const std::vector<dict_test::Record>& records, byte mode) {
+    static std::unique_ptr<dict_test::OpenDict> file;
+    file.reset();
+    file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{kBicycleKey, records}}));
+    LoadMolecule(4, kBicycle, {{4, 7}});
+    EXPECT_TRUE(lexorin::PerceiveRings());
+    return lexorin::NameDictionaryRing(*St().RingSystemList, mode);
+}
+
+TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
+    St().ErrorNumber = 0;
+    ASSERT_TRUE(NameByReplacement({BicycleRecord(std::string("\x01\x01") + "bicyclobutane_cas")}, 1));
+    // Mode 1 with a single record in the list: it stays and carries the name.
+    ASSERT_EQ(CountRecords(St().SkeletonList), 1);
+    const SkeletonRecord& r = *St().SkeletonList;
+    EXPECT_EQ(r.SkeletonType, 11);
+    EXPECT_EQ(r.Name1.str(), "\xFB" "2\x0E-aza-T" "bicyclobutane");
+    EXPECT_EQ(r.Name2.str(), "\xFB" "2\x0E-aza-T" "cas");
+    EXPECT_EQ(St().StageFlags[9], 1);
+    EXPECT_EQ(St().AtomElement[4], 7);  // restored
+    // The numbering of lowest heteroatom locants comes first.
+    for (int i = 1; i <= r.AtomCount; ++i)
+        if (r.AtomList[i] == 4) EXPECT_EQ(r.Numberings[1][i].number, 2);
+}
+
+TEST_F(HandBuiltSection, ReplacementClearsTheTypingError) {
+    LoadMolecule(4, kBicycle, {{4, 7}});
+    St().ErrorNumber = 250;
+    ASSERT_TRUE(NameByReplacement({BicycleRecord(std::string("\x01\x01") + "bicyclobutane")}, 1));
+    EXPECT_EQ(St().ErrorNumber, 0);
+    EXPECT_EQ(St().AbortFlag, 0);
+}
+
+TEST_F(HandBuiltSection, SkeletonNamesThatTakeNoPrefixesAreNotUsed) {
+    const dict_test::Step code2{7, 2, 4, 2, {}, 0, 0, 0};
+    const std::vector<std::vector<dict_test::Record>> refused = {
+        {BicycleRecord(std::string("\x01\x01") + "ends in a code$")},
+        {BicycleRecord(std::string("\x01\x01") + "ends in a superscript\"")},
+        {BicycleRecord(std::string("\x01\x01") + "ends in \xF8")},
+        {BicycleRecord(std::string("\x01\x01") + "marks positions", {code2})},
+    };
+    for (const auto& section : refused) {
+        SCOPED_TRACE(section[0].name);
+        St().StageFlags[9] = 0;
+        EXPECT_FALSE(NameByReplacement(section, 1));
+        EXPECT_EQ(St().SkeletonList, nullptr);
+        EXPECT_EQ(St().AtomElement[4], 7);
+        EXPECT_EQ(St().StageFlags[9], 0);
+    }
+    // No section for the carbon skeleton at all.
+    static std::unique_ptr<dict_test::OpenDict> file;
+    file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{dict_test::MakeKey({9}), {}}}));
+    LoadMolecule(4, kBicycle, {{4, 7}});
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    EXPECT_FALSE(lexorin::NameDictionaryRing(*St().RingSystemList, 1));
+    EXPECT_EQ(St().AtomElement[4], 7);
+    file.reset();
+}
+
+TEST_F(HandBuiltSection, ModeZeroReplacesTheTypingsRecord) {
+    static std::unique_ptr<dict_test::OpenDict> file;
+    file = std::make_unique<dict_test::OpenDict>(
+        dict_test::BuildFile({}, {{kBicycleKey, {BicycleRecord(std::string("\x01\x01") + "bicyclobutane")}}}));
+    LoadMolecule(4, kBicycle, {{4, 7}});
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    auto* rs = St().RingSystemList;
+    ASSERT_EQ(lexorin::NameRingSystemAlgorithmically(rs->Key, St().RingSystemSets[1], 1, St().RingSets), 1);
+    ASSERT_EQ(CountRecords(St().SkeletonList), 1);
+    ASSERT_TRUE(lexorin::NameDictionaryRing(*rs, 0));
+    ASSERT_EQ(CountRecords(St().SkeletonList), 1);
+    EXPECT_EQ(St().SkeletonList->SkeletonType, 11);
+    EXPECT_EQ(St().SkeletonList->Name1.str(), "\xFB" "2\x0E-aza-T" "bicyclobutane");
+    file.reset();
+}
+
+// A type-11 record over atoms 1..n with locants 1..n and no letters.
+void PlainRecord(int n) {
+    SkeletonRecord r;
+    r.SkeletonType = 11;
+    r.AtomCount = static_cast<byte>(n);
+    for (int i = 1; i <= n; ++i) {
+        r.AtomList[i] = static_cast<byte>(i);
+        r.Numberings[1][i] = {static_cast<byte>(i), ' '};
+    }
+    lexorin::AppendSkeletonRecord(St().SkeletonList, r);
+}
+
+TEST_F(HandBuiltSection, PrefixTextFollowsHeteroOrder) {
+    struct Case {
+        const char* label;
+        std::vector<ElementAt> elements;
+        std::vector<std::pair<int, int>> valences;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"2-oxa-1,3-diaza", {{1, 7}, {2, 8}, {3, 7}}, {}, "2\x0E-oxa-1\x0E,3\x0E-diaza-"},
+        {"three kinds, atom order ignored", {{1, 7}, {2, 16}, {3, 8}, {4, 17}}, {},
+         "4\x0E-chlora-3\x0E-oxa-2\x0E-thia-1\x0E-aza-"},
+        {"explicit valence", {{1, 16}, {3, 7}}, {{1, 4}}, "1\x0E\xE0\x1F" "4\"-thia-3\x0E-aza-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        LoadMolecule(5, ringtest::RingBonds(1, 5), c.elements);
+        for (auto [a, v] : c.valences) St().AtomValence[a] = static_cast<byte>(v);
+        PlainRecord(5);
+        lexorin::PString<80> text;
+        lexorin::BuildLocantString(*St().SkeletonList, text);
+        EXPECT_EQ(text.str(), c.text);
+    }
+}
+
+TEST_F(HandBuiltSection, RenumberingTheRetrysRecordDropsTheFirstLambdaText) {
+    // The typing's hetero record, then the carbon skeleton's record of the retry.
+    LoadMolecule(5, ringtest::RingBonds(1, 5), {{1, 16}, {3, 16}});
+    St().AtomValence[1] = 4;
+    St().AtomValence[3] = 6;
+    PlainRecord(5);
+    PlainRecord(5);
+    St().SkeletonList->next->Name1.assign("skeleton");
+    St().StageFlags[7] = 1;
+    lexorin::RenumberDictionaryRing(1);
+    ASSERT_EQ(CountRecords(St().SkeletonList), 1);
+    const SkeletonRecord& r = *St().SkeletonList;
+    EXPECT_EQ(r.SkeletonType, 11);
+    EXPECT_EQ(r.Name1.str(), "\xFB" "1\x0E,3\x0E\xE0\x1F" "6\"-dithia-T" "skeleton");
+    EXPECT_EQ(St().StageFlags[7], 0);
+    EXPECT_EQ(St().StageFlags[9], 1);
+}
+
+// The ring-system pass on heteropolycycles without records of their own.
+TEST(DictionaryRingSystemPass, HeteroSystemsTakeTheirCarbonSkeletonsName) {
+    struct Case {
+        const char* label;
+        int atoms;
+        const char* bonds;
+        std::vector<ElementAt> hetero;
+        std::string name1;
+        int numberings;
+    };
+    const Case cases[] = {
+        // Typed 2 with flag 7, named from indene.
+        {"thieno[2,3-b]pyridine", 9, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 5-1 4-9", {{1, 16}, {6, 7}},
+         "\xFB" "1\x0E-thia-7\x0E-aza-T" "indene", 1},
+        // Four rings: the typing fails (250), the name comes from pyrene.
+        {"1-azapyrene", 16, "1=2 2-3 3=4 4-5 5=6 6-7 7=8 8-9 9=10 10-11 11=12 12-13 13=14 14-15 15=16 14-1 15-4 16-7 16-11",
+         {{1, 7}}, "\xFB" "1\x0E-aza-T" "pyrene", 1},
+        // No record for benzocycloheptene: the all-carbon retry types it.
+        {"1H-1-benzazepine", 11, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 9-10 10=11 7-1 11-6", {{1, 7}},
+         "\xFB" "5\x0E-aza-T" "benzocycloheptene", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        BuiltDict dict;
+        LoadMolecule(c.atoms, c.bonds, c.hetero);
+        ASSERT_TRUE(lexorin::PerceiveRings());
+        lexorin::RunRingSystemPass();
+        ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+        EXPECT_EQ(St().ErrorNumber, 0);
+        ASSERT_EQ(CountRecords(St().SkeletonList), 1);
+        const SkeletonRecord& r = *St().SkeletonList;
+        EXPECT_EQ(r.SkeletonType, 11);
+        EXPECT_EQ(r.Name1.str(), c.name1);
+        EXPECT_EQ(CountNumberings(r), c.numberings);
+        EXPECT_EQ(St().StageFlags[7], 0);
+        EXPECT_EQ(St().StageFlags[9], 1);
+        for (auto [a, e] : c.hetero) EXPECT_EQ(St().AtomElement[a], e);
+        EXPECT_EQ(St().SkeletonCursor, nullptr);
+    }
+}
+
+// From a molfile through ring perception and the ring-system pass to the
+// stage after it, which is still a stand-in.
+TEST(DictionaryRingSystemPass, MolfilesOfNaphthaleneAndQuinoline) {
+    using lexorin_test::MolAtom;
+    using lexorin_test::MolBond;
+    struct Case {
+        const char* label;
+        const char* tenth;
+        const char* name;
+        int numberings;
+    };
+    for (const Case& c : {Case{"naphthalene", "C", "naphthalene", 4}, Case{"quinoline", "N", "quinoline", 1}}) {
+        SCOPED_TRACE(c.label);
+        lexorin_test::CleanState();
+        BuiltDict dict;
+        std::vector<MolAtom> atoms;
+        for (int i = 0; i < 10; ++i) atoms.push_back({i == 9 ? c.tenth : "C", 1.0 * (i % 5), 1.0 * (i / 5)});
+        const std::vector<MolBond> bonds{{1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {4, 5, 2}, {5, 6, 1}, {6, 1, 2},
+                                         {5, 7, 1}, {7, 8, 2}, {8, 9, 1}, {9, 10, 2}, {10, 6, 1}};
+        const std::string mol = lexorin_test::Molfile(atoms, bonds);
+        std::vector<char> ct(lexorin::kCtTextSize + 1);
+        ASSERT_TRUE(lexorin::ReadMolfile(mol.c_str(), ct.data(), lexorin::kCtTextSize));
+        ASSERT_TRUE(lexorin::PerceiveRings());
+        lexorin::RunRingSystemPass();
+        ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+        ASSERT_EQ(CountRecords(St().SkeletonList), 1);
+        const SkeletonRecord& r = *St().SkeletonList;
+        EXPECT_EQ(r.SkeletonType, 11);
+        EXPECT_EQ(r.SystemNumber, 1);
+        EXPECT_EQ(r.Name1.str(), c.name);
+        EXPECT_TRUE(r.Name2.empty());
+        EXPECT_EQ(r.HydrogenationCode, 1);
+        EXPECT_EQ(r.AtomCount, 10);
+        EXPECT_EQ(r.BondCounts[1], 6);
+        EXPECT_EQ(r.BondCounts[2], 5);
+        EXPECT_EQ(CountNumberings(r), c.numberings);
+        EXPECT_EQ(r.AltNumberingsFlag, 1);  // kind 1, whatever was found
+        if (c.tenth[0] == 'N') {
+            for (int i = 1; i <= 10; ++i)
+                if (r.AtomList[i] == 10) EXPECT_EQ(r.Numberings[1][i].number, 1);
+        }
+        EXPECT_EQ(St().StageFlags[9], 0);
+        EXPECT_EQ(lexorin::PerceiveRingAssemblies(), 0);
+        EXPECT_EQ(St().ErrorNumber, 349);
+    }
 }
 
 }  // namespace
