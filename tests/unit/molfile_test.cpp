@@ -3,6 +3,7 @@
 // molfiles written by other programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -419,8 +420,11 @@ TEST(MolfileRealInputs, CipValidationSuite) {
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "CIP suite not present";
     lexorin_test::TempDictDir dict;
     // Isotope labels (213), an iodine triple bond (263) and sodium salts
-    // (333, see above) are refused by rule; every other file reads.
+    // (333, see above) are refused by rule, and four macrocycles whose ring
+    // systems hold more than 44 atoms stop at ring perception (224); every
+    // other file reads.
     const std::vector<std::string> refused263 = {"VS170"}, refused333 = {"VS068", "VS165"};
+    const std::vector<std::string> refused224 = {"VS063", "VS078", "VS120", "VS164"};
     int read = 0, isotopes = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         std::string id = e.path().stem().string();
@@ -435,6 +439,9 @@ TEST(MolfileRealInputs, CipValidationSuite) {
             EXPECT_EQ(name, Err(263));
         } else if (id == refused333[0] || id == refused333[1]) {
             EXPECT_EQ(name, Err(333));
+        } else if (std::find(refused224.begin(), refused224.end(), id) != refused224.end()) {
+            ++read;
+            EXPECT_EQ(name, Err(224));
         } else {
             ++read;
             EXPECT_TRUE(PastTheReader(name, text)) << name;
