@@ -27,10 +27,6 @@ void ResetGroupWork() {
     w.Anions = 0;
 }
 
-namespace {
-bool InModel(int a) { return a >= 1 && a <= St().AtomCount && a <= kMaxAtoms; }
-}  // namespace
-
 byte BondCode(int a, int b) { return InModel(a) && InModel(b) ? Bond(a, b) : byte{0}; }
 bool AtomBonded(int a, int b) { return BondCode(a, b) != 0; }
 byte ElementOf(int a) { return InModel(a) ? St().AtomElement[a] : byte{0}; }

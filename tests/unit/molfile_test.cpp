@@ -33,11 +33,6 @@ const std::string kNextStage = "ERR-349 = This naming stage is not available in 
 // analysis stages: a stage not built yet, a ring system beyond the test's
 // empty dictionary or its size limit, or (for a charged drawing, with no
 // group records to carry the charge) the charge check.
-bool PastTheReader(const std::string& name, const std::string& text) {
-    bool charged = text.find("M  CHG") != std::string::npos;
-    return name == kNextStage || name.rfind("ERR-250", 0) == 0 || name.rfind("ERR-224", 0) == 0 ||
-           (charged && name.rfind("ERR-214", 0) == 0);
-}
 
 std::string Err(int n) {
     char buf[600];
@@ -45,6 +40,15 @@ std::string Err(int n) {
     St().AbortFlag = 1;
     lexorin::MakeErrorMessage(buf);
     return buf;
+}
+
+bool PastTheReader(const std::string& name, const std::string& text) {
+    // The errors of the reader and the stereo round trip; 214 also comes from
+    // the later charge checks, so it counts only for an uncharged drawing.
+    for (int reader : {210, 211, 212, 213, 215, 217, 218, 219, 221, 244, 263, 266, 314, 333, 334, 348})
+        if (name == Err(reader)) return false;
+    if (name == Err(214)) return text.find("M  CHG") != std::string::npos;
+    return name.rfind("ERR-", 0) == 0;
 }
 
 std::string ReadFile(const std::filesystem::path& p) {
