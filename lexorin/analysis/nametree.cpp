@@ -1,8 +1,618 @@
-// Stand-in: this stage is not part of this version yet.
+// The name tree: the parent at the root, its suffix groups as the root's
+// siblings "B", "C", ..., the substituents (rings, groups, chains) below every
+// node, each node's path, the naming order on NameTreeStack, and the undoing
+// of the temporary bond codes that principal-group attachment left.
+#include "lexorin/analysis/nametree.h"
+
+#include <initializer_list>
+
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
-void BuildNameTree() { StageMissing(); }
+namespace {
+
+thread_local NameTreeSets t_sets;
+
+bool Aborted() { return St().AbortFlag != 0; }
+
+// Inclusive code ranges {lo, hi, lo, hi, ...}.
+bool CodeIn(int code, std::initializer_list<int> ranges) {
+    const int* p = ranges.begin();
+    for (std::size_t i = 0; i + 1 < ranges.size(); i += 2)
+        if (code >= p[i] && code <= p[i + 1]) return true;
+    return false;
+}
+
+bool HasLinks(const GroupRecord& g) { return g.LinkAtomCount > 0; }
+
+bool IsLinkAtom(const GroupRecord& g, byte a) {
+    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
+        if (g.LinkAtoms[k] == a) return true;
+    return false;
+}
+
+bool HashText(const GroupRecord& g) { return g.Text[1] == '#' || g.Text[2] == '#'; }
+
+// Bond field of a node from the cell value: orders as they stand, the
+// temporary codes 5 and 6 as single and double, the restored codes 7 and 8
+// likewise; any other code counts as a single bond.
+byte NodeBondOrder(int cell) {
+    switch (cell) {
+        case 1: case 2: case 3: return static_cast<byte>(cell);
+        case 5: case 7: return 1;
+        case 6: case 8: return 2;
+        default: return 1;
+    }
+}
+
+int LeadingSuffixGroups() {
+    int n = 0;
+    while (n < kMaxSubstituents && St().ParentGroups[n + 1]) ++n;
+    return n;
+}
+
+// Position of the atom in the root chain (1-based), 0 when absent.
+int ChainPositionOf(const PathRecord* chain, byte a) {
+    if (!chain) return 0;
+    for (std::size_t i = 1; i <= chain->Atoms.size(); ++i)
+        if (chain->Atoms[i] == a) return static_cast<int>(i);
+    return 0;
+}
+
+NameTreeNode* AppendNameTreeNode(NameTreeNode*& list, const NameTreeNode& header) {
+    auto* n = new NameTreeNode(header);
+    n->Path.clear();
+    n->FirstChild = nullptr;
+    n->NextSibling = nullptr;
+    if (!list) list = n;
+    else {
+        NameTreeNode* last = list;
+        while (last->NextSibling) last = last->NextSibling;
+        last->NextSibling = n;
+    }
+    ++t_sets.nodeCount;
+    return n;
+}
+
+// Appends a node for every atom bonded to a and not yet placed.
+void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
+    NamingState& s = St();
+    NameTreeSets& w = t_sets;
+    const int n = ModelAtoms();
+    for (int j = 1; j <= n && !Aborted(); ++j) {
+        int cell = BondValue(a, j);
+        if (cell == 0 || w.X.has(j)) continue;
+        w.found = true;
+        NameTreeNode h;
+        h.Position = static_cast<byte>(kind == kChainNode ? position : a);
+        h.ParentAtom = static_cast<byte>(a);
+        h.ParentKind = static_cast<byte>(kind);
+        h.OwnAtom = static_cast<byte>(j);
+        h.BondOrder = NodeBondOrder(cell);
+        if (s.RingAtomSet.has(j)) {
+            h.NodeKind = kRingNode;
+            h.Payload = FindSkeletonOfAtom(j, s.SkeletonList);
+        } else if (w.F1.has(j)) {
+            if (w.F2.has(j)) continue;  // an atom of a suffix group gets no node here
+            h.NodeKind = kGroupNode;
+            if (w.F3.has(a) && (s.AtomElement[j] != 6 || w.F3.has(0))) {
+                PerceiveSubstituentGroups(j, a, s.GroupList, w.F1, w.C);
+                if (Aborted()) return;
+            }
+            GroupRecord* g = FindGroupOfAtom(j, s.GroupList);
+            h.Payload = g;
+            if (g && HashText(*g))
+                for (std::size_t k = 1; k <= g->Atoms.size(); ++k)
+                    for (int x = 1; x <= n; ++x)
+                        if (BondValue(g->Atoms[k], x) != 0) w.F4.add(x);
+        } else {
+            h.NodeKind = kChainNode;
+            w.currentAtom = static_cast<byte>(a);
+            h.Payload = ChooseSubstituentChain(j, w.f4Flag && w.F4.has(j));
+            if (Aborted()) return;
+        }
+        // Every node needs its record: an atom that no ring system, group or
+        // chain takes is not assignable to a nomenclature term.
+        if (!h.Payload) { Fail(274); return; }
+        if (w.nodeCount >= kStackCapacity) {
+            if (h.NodeKind == kChainNode) delete static_cast<PathRecord*>(h.Payload);
+            Fail(285);
+            return;
+        }
+        AppendNameTreeNode(list, h);
+    }
+}
+
+// Steps 4 and 5: the atom sets of the groups and the chain-eligible carbons.
+bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
+    NamingState& s = St();
+    NameTreeSets& w = t_sets;
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
+        const int code = g->Code;
+        const bool links = HasLinks(*g);
+        if ((CodeIn(code, {1, 25, 42, 66, 71, 75, 80, 122, 144, 147, 149, 155, 166, 171}) && g->Variant >= 2 &&
+             g->Variant <= 4) ||
+            CodeIn(code, {23, 25, 55, 64, 71, 74, 80, 83, 102, 103, 108, 109, 114, 115, 122, 122, 127, 127, 148, 148,
+                          156, 165, 175, 175, 179, 179, 184, 184, 186, 186, 188, 188, 190, 190, 197, 197}))
+            for (int k = 1; k <= g->LinkAtomCount && k <= kMaxLinkAtoms; ++k) w.F3.add(g->LinkAtoms[k]);
+
+        bool nitrogenTest = false;
+        if (CodeIn(code, {8, 11}) && links) {
+            for (std::size_t k = 1; k <= g->Atoms.size() && !nitrogenTest; ++k) {
+                byte x = g->Atoms[k];
+                if (!InModel(x) || s.AtomElement[x] != 7) continue;
+                for (int y = w.F3.next(0); y > 0; y = w.F3.next(y))
+                    if (BondValue(x, y) != 0) { nitrogenTest = true; break; }
+            }
+        }
+        const bool withAttachment = g->AttachmentAtom != 0;
+        if (nitrogenTest || (CodeIn(code, {19, 25, 127, 127}) && links) ||
+            (CodeIn(code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122}) &&
+             withAttachment) ||
+            (code == 175 && g->Atoms.size() > 2) || (code == 179 && g->Atoms.size() > 1)) {
+            w.F3.add(0);
+            w.F3.add(g->AttachmentAtom);
+        } else if (code == 197) {
+            w.F3.add(g->AttachmentAtom);
+        }
+
+        if (!links) {
+            for (std::size_t k = 1; k <= g->Atoms.size(); ++k) {
+                w.F1.add(g->Atoms[k]);
+                if (code == 172 || code == 173 || CodeIn(code, {175, 178})) w.F6.add(g->Atoms[k]);
+            }
+        } else {
+            PString<kMaxGroupAtoms> kept;
+            for (std::size_t k = 1; k <= g->Atoms.size(); ++k)
+                if (!IsLinkAtom(*g, g->Atoms[k])) kept.push_back(g->Atoms[k]);
+            g->Atoms = kept;
+            for (std::size_t k = 1; k <= kept.size(); ++k) {
+                w.F1.add(kept[k]);
+                if (code == 175 || code == 127 || nitrogenTest) w.F6.add(kept[k]);
+            }
+        }
+    }
+    if (ringOrChainRoot)
+        for (int i = 1; i <= suffixCount; ++i)
+            for (std::size_t k = 1; k <= s.ParentGroups[i]->Atoms.size(); ++k) w.F2.add(s.ParentGroups[i]->Atoms[k]);
+
+    const int n = ModelAtoms();
+    for (int a = 1; a <= n; ++a) {
+        if (s.RingAtomSet.has(a) || w.F1.has(a)) continue;
+        if (s.AtomElement[a] != 6 && s.AtomElement[a] != 1) { Fail(274); return false; }
+        w.C.add(a);
+    }
+    w.C |= w.F6;
+    for (int a = w.C.next(0); a > 0; a = w.C.next(a))
+        if (!InModel(a) || s.AtomElement[a] != 6) w.C.remove(a);
+    return true;
+}
+
+// Step 2: the suffix groups beside a ring or chain root, and the chain flags.
+bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
+    NamingState& s = St();
+    if (count > 0 && s.ParentGroups[1]->Code == 193 && s.PrincipalFlagA == 0) {
+        int cells = 0;
+        bool shared = false;
+        for (int i = 1; i <= count; ++i) {
+            byte a = s.ParentGroups[i]->AttachmentAtom;
+            for (int j = 1; j <= ModelAtoms(); ++j) {
+                int v = BondValue(a, j);
+                if (v == 5 || v == 6) ++cells;
+            }
+            for (int k = 1; k < i; ++k)
+                if (s.ParentGroups[k]->AttachmentAtom == a) shared = true;
+        }
+        s.TreeFlagE = static_cast<byte>(cells > 255 ? 255 : cells);
+        if (shared && cells > 2) { Fail(228); return false; }
+    }
+    for (int i = 1; i <= count; ++i) {
+        GroupRecord* g = s.ParentGroups[i];
+        NameTreeNode h;
+        h.NodeKind = kGroupNode;
+        h.Payload = g;
+        h.ParentAtom = g->AttachmentAtom;
+        if (ringRoot) {
+            h.Position = g->AttachmentAtom;
+            h.ParentKind = kRingNode;
+        } else {
+            int p = ChainPositionOf(s.MasterChain, g->AttachmentAtom);
+            h.Position = s.ParentPath[static_cast<std::size_t>(p)];
+            h.ParentKind = kChainNode;
+        }
+        if (t_sets.nodeCount >= kStackCapacity) { Fail(285); return false; }
+        AppendNameTreeNode(list, h);
+    }
+    if (!ringRoot && count == 1 && s.MasterChain) {
+        const GroupRecord& g = *s.ParentGroups[1];
+        const PathRecord& ch = *s.MasterChain;
+        s.TreeFlagB = 1;
+        const bool imidic = CodeIn(g.Code, {8, 11, 127, 127, 144, 148});
+        const byte att = g.AttachmentAtom;
+        if (ch.Atoms.size() == 2 && !imidic) {
+            int order = BondValue(ch.Atoms[1], ch.Atoms[2]);
+            if (order == 1) {
+                if (att != g.FirstAttachmentAtom && s.ParentClassCode != 2) s.TreeFlagA = 1;
+            } else if (order == 2) {
+                for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+                    if (BondValue(g.Atoms[k], att) == 2) s.TreeFlagA = 1;
+            } else if (order == 3) {
+                s.TreeFlagA = 1;
+            }
+        } else if (ch.Atoms.size() == 3) {
+            int second = BondValue(ch.Atoms[2], ch.Atoms[3]);
+            if (second == 2 || second == 3) {
+                if (g.LocantKind > 1) {
+                    s.TreeFlagC = 1;
+                } else {
+                    int sum = 0;
+                    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) sum += BondValue(att, g.Atoms[k]);
+                    s.TreeFlagE = static_cast<byte>(sum > 255 ? 255 : sum);
+                    if (sum > 1) {
+                        s.TreeFlagC = 1;
+                        if (second == 3 && !imidic && att != g.FirstAttachmentAtom) s.TreeFlagA = 1;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Step 6: depth-first over the sibling lists.
+void BuildBelow(NameTreeNode* root) {
+    NamingState& s = St();
+    NameTreeSets& w = t_sets;
+    PointerStack work;
+    NameTreeNode* cur = root;
+    while (cur && !Aborted()) {
+        NameTreeNode* list = nullptr;
+        if (SkeletonRecord* ring = cur->skeleton()) {
+            const int n = ring->AtomCount <= kMaxRingAtoms ? ring->AtomCount : kMaxRingAtoms;
+            for (int i = 1; i <= n; ++i) w.X.add(ring->AtomList[i]);
+            for (int i = 1; i <= n && !Aborted(); ++i) BuildTreeFromAtom(kRingNode, i, list, ring->AtomList[i]);
+        } else if (PathRecord* chain = cur->chain()) {
+            for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) {
+                w.C.remove(chain->Atoms[i]);
+                w.X.add(chain->Atoms[i]);
+            }
+            const bool rootChain = cur->Path.size() == 1;
+            for (std::size_t i = 1; i <= chain->Atoms.size() && !Aborted(); ++i) {
+                byte a = chain->Atoms[i];
+                if (chain->Flags[i] != 1 && !HasTemporaryBondNeighbour(w.X, a)) continue;
+                int position = rootChain ? s.ParentPath[i] : static_cast<int>(i);
+                BuildTreeFromAtom(kChainNode, position, list, a);
+            }
+        } else if (GroupRecord* g = cur->group()) {
+            w.f4Flag = HashText(*g);
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) w.X.add(g->Atoms[i]);
+            for (std::size_t i = 1; i <= g->Atoms.size() && !Aborted(); ++i) {
+                byte x = g->Atoms[i];
+                if (!w.F1.has(x) || !InModel(x)) continue;
+                const bool phosphorus = s.AtomElement[x] == 15;
+                const bool nitrogen =
+                    s.AtomElement[x] == 7 &&
+                    CodeIn(g->Code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122});
+                if (phosphorus || nitrogen) BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
+            }
+        }
+        if (list) {
+            if (cur->Path.size() >= kMaxTreePath && !Aborted()) Fail(291);
+            if (Aborted()) { FreeNameTreeNodes(list); return; }
+            PString<kMaxTreePath> p = cur->Path;
+            if (!p.push_back(0x40)) {}  // cannot be cut: the path is shorter than 24 here
+            SetNodePaths(p, list);
+            cur->FirstChild = list;
+            PushPtr(work, list);
+        }
+        if (Aborted()) return;
+        cur = cur->NextSibling;
+        if (!cur && work.Count > 0) cur = PopPtr(work);
+    }
+}
+
+}  // namespace
+
+NameTreeSets& TreeSets() { return t_sets; }
+
+void SetNodePaths(PString<kMaxTreePath> p, NameTreeNode* list) {
+    for (NameTreeNode* n = list; n; n = n->NextSibling) {
+        if (p.empty()) p.push_back(0x40);
+        p[p.size()] = static_cast<byte>(p[p.size()] + 1);
+        n->Path = p;
+    }
+}
+
+void FreeNameTreeNodes(NameTreeNode*& list) {
+    NamingState& s = St();
+    while (list) {
+        NameTreeNode* n = list;
+        list = n->NextSibling;
+        FreeNameTreeNodes(n->FirstChild);
+        if (n->NodeKind == kChainNode && n->Payload && n->Payload != s.MasterChain)
+            delete static_cast<PathRecord*>(n->Payload);
+        delete n;
+    }
+}
+
+SkeletonRecord* FindSkeletonOfAtom(int atom, SkeletonRecord* list) {
+    for (SkeletonRecord* r = list; r; r = r->next) {
+        const int n = r->AtomCount <= kMaxRingAtoms ? r->AtomCount : kMaxRingAtoms;
+        for (int i = 1; i <= n; ++i)
+            if (r->AtomList[i] == atom) return r;
+    }
+    return nullptr;
+}
+
+GroupRecord* FindGroupOfAtom(int atom, GroupRecord* list) {
+    for (GroupRecord* g = list; g; g = g->next)
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
+            if (g->Atoms[i] == atom) return g;
+    return nullptr;
+}
+
+bool HasTemporaryBondNeighbour(const AtomSet& set, int atom) {
+    const int n = ModelAtoms();
+    for (int j = 1; j <= n; ++j) {
+        if (set.has(j)) continue;
+        int v = BondValue(atom, j);
+        if (v == 5 || v == 6) return true;
+    }
+    return false;
+}
+
+void SortNameTreeStack(PointerStack& stack, byte& letter) {
+    // Split the stack (bottom to top) into runs of one first path letter and
+    // lay the runs down again in reverse order, each keeping its inner order.
+    NameTreeNode* items[kStackCapacity + 1] = {};
+    int starts[kStackCapacity + 2] = {};
+    int runs = 0;
+    const int count = stack.Count;
+    for (int i = 1; i <= count; ++i) {
+        items[i] = stack.Items[i];
+        if (i == 1 || items[i]->Path[1] != items[i - 1]->Path[1]) starts[++runs] = i;
+    }
+    starts[runs + 1] = count + 1;
+    int k = 0;
+    for (int r = runs; r >= 1; --r)
+        for (int i = starts[r]; i < starts[r + 1]; ++i) stack.Items[++k] = items[i];
+    if (count > 0) letter = stack.Items[1]->Path[1];
+}
+
+void RestoreTemporaryBonds() {
+    NamingState& s = St();
+    const int n = ModelAtoms();
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            int v = Bond(i, j);
+            if (v != 5 && v != 6) continue;
+            if (s.QuilvaranName.size() >= 3) {
+                byte a = s.QuilvaranName[1], b = s.QuilvaranName[2], order = s.QuilvaranName[3];
+                if (InModel(a) && InModel(b)) {
+                    Bond(a, b) = static_cast<byte>(order + 6);
+                    Bond(b, a) = static_cast<byte>(order + 6);
+                }
+                s.QuilvaranName.erase(1, 3);
+            }
+            Bond(i, j) = 0;
+            Bond(j, i) = 0;
+        }
+}
+
+// Chooses among the candidate chains at the entry atom.
+PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
+    NameTreeSets& w = t_sets;
+    if (!w.C.has(entry)) return nullptr;
+    AtomSetNode* parts = nullptr;
+    SplitIntoComponents(w.C, parts, 1, entry);
+    if (!parts) return nullptr;
+    AtomSet comp = parts->Atoms;
+    FreeList(parts);
+
+    PathRecord* candidates = nullptr;
+    int maxLen = 0, maxMulti = 0, maxDouble = 0;
+    auto offer = [&](const AtomPath& atoms, byte score) {
+        PathRecord r;
+        r.Atoms = atoms;
+        BondOrdersOfPath(1, atoms, r.Bonds);
+        r.Score = score;
+        int len = static_cast<int>(atoms.size()), m = 0, d = 0;
+        for (std::size_t i = 1; i <= r.Bonds.size(); ++i) {
+            if (r.Bonds[i] > 1) ++m;
+            if (r.Bonds[i] == 2) ++d;
+        }
+        if (len > maxLen) { maxLen = len; maxMulti = m; maxDouble = d; }
+        else if (len == maxLen && m > maxMulti) { maxMulti = m; maxDouble = d; }
+        else if (len == maxLen && m == maxMulti && d > maxDouble) { maxDouble = d; }
+        else if (!(len == maxLen && m == maxMulti && d == maxDouble)) return;
+        AppendPathRecord(candidates, r);
+    };
+
+    byte ends[kMaxAtoms + 1] = {};
+    int endCount = ChainEnds(comp, ends, kMaxAtoms);
+    if (endCount > kMaxAtoms) endCount = kMaxAtoms;
+    if (endCount <= 1) {
+        AtomPath one;
+        one.push_back(static_cast<byte>(entry));
+        offer(one, middleEntry ? 13 : 0);
+    } else if (!middleEntry) {
+        for (int e = 1; e <= endCount && !Aborted(); ++e) {
+            if (ends[e] == entry) continue;
+            AtomPath p;
+            ShortestPath(entry, ends[e], p);
+            if (Aborted()) break;
+            if (!p.empty()) offer(p, 0);
+        }
+    } else {
+        for (int i = 1; i <= endCount && !Aborted(); ++i)
+            for (int j = i + 1; j <= endCount && !Aborted(); ++j) {
+                AtomPath p;
+                ShortestPath(ends[i], ends[j], p);
+                if (Aborted()) break;
+                bool on = false;
+                for (std::size_t k = 1; k <= p.size(); ++k) on = on || p[k] == entry;
+                if (on) offer(p, 13);
+            }
+    }
+    if (Aborted() || !candidates) { FreeList(candidates); return nullptr; }
+
+    PathRecord* slots[kMaxRecordCandidates + 1] = {};
+    int filled = 0;
+    for (PathRecord* r = candidates; r && filled < kMaxRecordCandidates; r = r->next) {
+        int m = 0, d = 0;
+        for (std::size_t i = 1; i <= r->Bonds.size(); ++i) {
+            if (r->Bonds[i] > 1) ++m;
+            if (r->Bonds[i] == 2) ++d;
+        }
+        if (static_cast<int>(r->Atoms.size()) >= maxLen && m >= maxMulti && d >= maxDouble) slots[++filled] = r;
+    }
+    const int n = ModelAtoms();
+    auto setFlags = [&](PathRecord& r) {
+        r.Flags.clear();
+        for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
+            byte flag = 0;
+            for (int j = 1; j <= n && !flag; ++j) {
+                if (j == w.currentAtom || BondValue(r.Atoms[i], j) == 0) continue;
+                bool inside = false;
+                for (std::size_t k = 1; k <= r.Atoms.size(); ++k) inside = inside || r.Atoms[k] == j;
+                if (!inside) flag = 1;
+            }
+            r.Flags.push_back(flag);
+        }
+    };
+    for (int k = 1; k <= filled; ++k) setFlags(*slots[k]);
+
+    auto decide = [&]() {
+        // Lowest locants of multiple bonds, of double bonds, the flagged
+        // neighbour sums, lowest locants of substituents; then the first.
+        auto lists = [&](int mode, bool doubleOnly, RecordListArray& out) -> byte {
+            const std::size_t bonds = slots[1] ? slots[1]->Bonds.size() : 0;
+            byte ok = 1;
+            for (int k = 1; k <= kMaxRecordCandidates && slots[k]; ++k) {
+                out[k].clear();
+                if (mode == 1) {
+                    for (std::size_t i = 1; i <= bonds; ++i) {
+                        byte b = slots[k]->Bonds[i];
+                        if (doubleOnly ? b == 2 : (b == 2 || b == 3)) out[k].push_back(static_cast<byte>(i));
+                    }
+                } else {
+                    for (std::size_t i = 1; i <= bonds + 1; ++i)
+                        if (slots[k]->Flags[i] == 1) out[k].push_back(static_cast<byte>(i));
+                    St().NumberingTieFlag = out[k].size() > 1 ? 1 : 0;
+                }
+                if (out[k].empty()) { ok = 0; break; }
+            }
+            return ok;
+        };
+        if (!slots[2]) return;
+        RecordListArray l{};
+        if (!KeepLowestRecords(lists(1, false, l), l, slots)) return;
+        if (!KeepLowestRecords(lists(1, true, l), l, slots)) return;
+        if (!KeepBestRecords(slots, 1)) return;
+        if (!KeepLowestRecords(lists(2, false, l), l, slots)) return;
+        for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
+    };
+    decide();
+
+    PathRecord* chosen = new PathRecord(*slots[1]);
+    chosen->next = nullptr;
+    FreeList(candidates);
+
+    if (chosen->Atoms.size() > 1 && middleEntry) {
+        int p = 0;
+        for (std::size_t i = 1; i <= chosen->Atoms.size(); ++i)
+            if (chosen->Atoms[i] == entry) p = static_cast<int>(i);
+        PathRecord rev = *chosen;
+        const std::size_t len = chosen->Atoms.size();
+        for (std::size_t i = 1; i <= len; ++i) {
+            rev.Atoms[i] = chosen->Atoms[len + 1 - i];
+            rev.Flags[i] = chosen->Flags[len + 1 - i];
+        }
+        const std::size_t nb = chosen->Bonds.size();
+        for (std::size_t i = 1; i <= nb; ++i) rev.Bonds[i] = chosen->Bonds[nb + 1 - i];
+        int q = 0;
+        for (std::size_t i = 1; i <= len; ++i)
+            if (rev.Atoms[i] == entry) q = static_cast<int>(i);
+        if (q < p) {
+            *chosen = rev;
+        } else if (q == p) {
+            PathRecord* other = new PathRecord(rev);
+            for (int k = 1; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
+            slots[1] = chosen;
+            slots[2] = other;
+            decide();
+            if (slots[1] == other) { delete chosen; chosen = other; }
+            else delete other;
+            chosen->next = nullptr;
+        }
+    }
+    // The chain-end group carbon is settled with the characteristic group
+    // prefixes; until that step is in place the carbon stays in the chain.
+    return chosen;
+}
+
+// The split of the characteristic groups entered from the parent side is not
+// in this version: the group keeps its record as perceived.
+void PerceiveSubstituentGroups(int, int, GroupRecord*&, AtomSet&, AtomSet&) {}
+
+void BuildNameTree() {
+    NamingState& s = St();
+    t_sets = NameTreeSets{};
+    s.TreeFlagA = s.TreeFlagB = s.TreeFlagC = 0;
+    const int suffixCount = LeadingSuffixGroups();
+
+    NameTreeNode h;
+    bool ringRoot = false, groupRoot = false;
+    switch (s.ParentKind) {
+        case 0: case 1: case 5:
+            ringRoot = true;
+            h.NodeKind = kRingNode;
+            h.Payload = s.MasterRing;
+            break;
+        case 18:
+            groupRoot = true;
+            h.NodeKind = kGroupNode;
+            h.Payload = s.ParentGroups[1];
+            break;
+        default:
+            h.NodeKind = kChainNode;
+            h.Payload = s.MasterChain;
+            break;
+    }
+    if (!h.Payload) { Fail(274); return; }
+    if (groupRoot) {
+        // The functional-parent forms of the root group are not in this version.
+        StageMissing();
+        return;
+    }
+    h.ParentKind = h.NodeKind;
+    NameTreeNode* root = nullptr;
+    AppendNameTreeNode(root, h);
+    root->Path.assign("A");
+    s.NameTreeRoot = root;
+
+    NameTreeNode* first = nullptr;
+    if (!SuffixNodes(first, ringRoot, suffixCount)) { FreeNameTreeNodes(first); return; }
+    if (first) {
+        SetNodePaths(PString<kMaxTreePath>("A"), first);
+        root->NextSibling = first;
+    }
+    if (!PrepareGroups(true, suffixCount)) return;
+
+    s.NameTreeStack.Count = 0;
+    BuildBelow(root);
+    if (Aborted()) return;
+
+    s.NameTreeStack.Count = 0;
+    if (!PushTreeList(root, s.NameTreeStack)) { Fail(285); return; }
+    s.TreeFlagD = 'A';
+    if (s.NameTreeStack.Count > 0 && s.NameTreeStack.Items[s.NameTreeStack.Count]->Path[1] != 'A')
+        SortNameTreeStack(s.NameTreeStack, s.TreeFlagD);
+    s.NameTreeNodeCount = static_cast<byte>(t_sets.nodeCount);
+    RestoreTemporaryBonds();
+}
 
 }  // namespace lexorin
