@@ -1,0 +1,382 @@
+// The name tree on hand-made parent state: the shared state that parent
+// selection and principal-group attachment leave (ParentKind, ParentPath,
+// ParentGroups, MasterRing/MasterChain, GroupList, SkeletonList and the
+// temporary bond codes) is set up directly.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lexorin/analysis/nametree.h"
+#include "lexorin/interface/stages.h"
+#include "lexorin/model/paths.h"
+#include "model_fixture.h"
+
+namespace lexorin_test {
+namespace {
+
+using namespace lexorin;
+
+class NameTreeTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        St().RingAtomSet.clear();
+        St().QuilvaranName.clear();
+    }
+    // The root chain: its atoms in order, ParentPath := 1..n, flag 1 where listed.
+    void RootChain(std::vector<int> atoms, std::vector<int> flagged = {}) {
+        auto& s = St();
+        PathRecord r;
+        for (int a : atoms) {
+            r.Atoms.push_back(static_cast<byte>(a));
+            bool f = false;
+            for (int x : flagged) f = f || x == a;
+            r.Flags.push_back(f ? 1 : 0);
+        }
+        AtomPath p = r.Atoms;
+        BondOrdersOfPath(1, p, r.Bonds);
+        AppendPathRecord(s.MasterChain, r);
+        s.ParentKind = 2;
+        s.ParentPath.clear();
+        for (std::size_t i = 1; i <= atoms.size(); ++i) s.ParentPath.push_back(static_cast<byte>(i));
+    }
+    // A ring skeleton of the listed atoms (marked as ring atoms).
+    SkeletonRecord* Ring(std::vector<int> atoms) {
+        auto& s = St();
+        SkeletonRecord r;
+        r.AtomCount = static_cast<byte>(atoms.size());
+        for (std::size_t i = 0; i < atoms.size(); ++i) {
+            r.AtomList[i + 1] = static_cast<byte>(atoms[i]);
+            s.RingAtomSet.add(atoms[i]);
+        }
+        AppendSkeletonRecord(s.SkeletonList, r);
+        SkeletonRecord* last = s.SkeletonList;
+        while (last->next) last = last->next;
+        return last;
+    }
+    GroupRecord* Group(int code, std::vector<int> atoms, int attachment, const char* text,
+                       std::vector<int> links = {}) {
+        GroupRecord g;
+        g.Code = static_cast<byte>(code);
+        for (int a : atoms) g.Atoms.push_back(static_cast<byte>(a));
+        g.AttachmentAtom = g.FirstAttachmentAtom = static_cast<byte>(attachment);
+        g.LinkAtomCount = static_cast<byte>(links.size());
+        for (std::size_t i = 0; i < links.size(); ++i) g.LinkAtoms[i + 1] = static_cast<byte>(links[i]);
+        g.LocantKind = 1;
+        g.Text.assign(text);
+        AppendGroupRecord(St().GroupList, g);
+        GroupRecord* last = St().GroupList;
+        while (last->next) last = last->next;
+        return last;
+    }
+    // Paths of the stack from the top down (the order in which the driver pops).
+    static std::vector<std::string> PopOrder() {
+        std::vector<std::string> v;
+        PointerStack st = St().NameTreeStack;
+        while (st.Count > 0) v.push_back(PopPtr(st)->Path.str());
+        return v;
+    }
+};
+
+TEST_F(NameTreeTest, ChainRootWithSubstituentChainsAndAGroup) {
+    // Hexane 1..6 as the parent; a propyl 7-8-9 at C3 and a chlorine 10 at C5.
+    Atoms({6, 6, 6, 6, 6, 6, 6, 6, 6, 17});
+    Chain(1, 6);
+    Bond(3, 7);
+    Chain(7, 9);
+    Bond(5, 10);
+    RootChain({1, 2, 3, 4, 5, 6}, {3, 5});
+    Group(0, {10}, 5, "%chloro");
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    NameTreeNode* root = St().NameTreeRoot;
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Path.str(), "A");
+    EXPECT_EQ(root->NodeKind, kChainNode);
+    EXPECT_EQ(root->NextSibling, nullptr);
+    NameTreeNode* c1 = root->FirstChild;
+    ASSERT_NE(c1, nullptr);
+    EXPECT_EQ(c1->Path.str(), "AA");
+    EXPECT_EQ(c1->NodeKind, kChainNode);
+    EXPECT_EQ(c1->ParentAtom, 3);
+    EXPECT_EQ(c1->OwnAtom, 7);
+    EXPECT_EQ(c1->Position, 3);
+    EXPECT_EQ(Ints(c1->chain()->Atoms), (std::vector<int>{7, 8, 9}));
+    NameTreeNode* c2 = c1->NextSibling;
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(c2->Path.str(), "AB");
+    EXPECT_EQ(c2->NodeKind, kGroupNode);
+    EXPECT_EQ(c2->group()->Text.str(), "%chloro");
+    EXPECT_EQ(c2->ParentKind, kChainNode);
+    EXPECT_EQ(PopOrder(), (std::vector<std::string>{"AA", "AB", "A"}));
+    EXPECT_EQ(St().TreeFlagD, 'A');
+    EXPECT_EQ(St().TreeFlagB, 0);
+}
+
+TEST_F(NameTreeTest, SuffixGroupsStandBesideTheRootAndItsSubtreePopsFirst) {
+    // Propane 1-2-3 with OH (4) at C1 and at C3 (5) as suffix groups, methyl 6 at C2.
+    Atoms({6, 6, 6, 8, 8, 6});
+    Chain(1, 3);
+    Bond(1, 4);
+    Bond(3, 5);
+    Bond(2, 6);
+    RootChain({1, 2, 3}, {2});
+    St().ParentPath.assign("\x03\x02\x01");  // numbered from the other end
+    St().ParentGroups[1] = Group(191, {4}, 1, "ol%hydroxy");
+    St().ParentGroups[2] = Group(191, {5}, 3, "ol%hydroxy");
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    NameTreeNode* root = St().NameTreeRoot;
+    ASSERT_NE(root->FirstChild, nullptr);
+    EXPECT_EQ(root->FirstChild->OwnAtom, 6);
+    EXPECT_EQ(root->FirstChild->Position, 2);
+    EXPECT_EQ(root->FirstChild->NextSibling, nullptr) << "suffix groups are never children of the root";
+    NameTreeNode* b = root->NextSibling;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Path.str(), "B");
+    EXPECT_EQ(b->Position, 3);  // ParentPath at the chain position of atom 1
+    EXPECT_EQ(b->ParentAtom, 1);
+    ASSERT_NE(b->NextSibling, nullptr);
+    EXPECT_EQ(b->NextSibling->Path.str(), "C");
+    EXPECT_EQ(b->NextSibling->Position, 1);
+    EXPECT_EQ(PopOrder(), (std::vector<std::string>{"AA", "A", "B", "C"}));
+    EXPECT_EQ(St().TreeFlagD, 'C');
+    EXPECT_EQ(St().TreeFlagB, 0) << "two suffix groups";
+}
+
+TEST_F(NameTreeTest, OneSuffixGroupOnAChainSetsFlagB) {
+    Atoms({6, 6, 8});
+    Chain(1, 3);
+    RootChain({1, 2});
+    St().ParentGroups[1] = Group(191, {3}, 2, "ol%hydroxy");
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0);
+    EXPECT_EQ(St().TreeFlagB, 1);
+}
+
+TEST_F(NameTreeTest, RingRootWithARingAndAGroupWithLinkAtoms) {
+    // Cyclopropane 1-2-3; cyclobutane 4..7 at atom 1; an ether-like group
+    // (atoms 8 and the link atom 9, a methyl) at atom 2.
+    Atoms({6, 6, 6, 6, 6, 6, 6, 8, 6});
+    Path({1, 2, 3}, true);
+    Path({4, 5, 6, 7}, true);
+    Bond(1, 4);
+    Bond(2, 8);
+    Bond(8, 9);
+    St().MasterRing = Ring({1, 2, 3});
+    SkeletonRecord* other = Ring({4, 5, 6, 7});
+    St().ParentKind = 0;
+    GroupRecord* g = Group(0, {8, 9}, 2, "%oxy", {9});
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{8})) << "the link atom leaves the group's atom list";
+    NameTreeNode* r = St().NameTreeRoot->FirstChild;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->NodeKind, kRingNode);
+    EXPECT_EQ(r->skeleton(), other);
+    EXPECT_EQ(r->Position, 1);
+    NameTreeNode* gn = r->NextSibling;
+    ASSERT_NE(gn, nullptr);
+    EXPECT_EQ(gn->group(), g);
+    EXPECT_EQ(gn->ParentKind, kRingNode);
+    // The methyl hangs on the group: only phosphorus and some nitrogen atoms
+    // carry children of a group, so the link atom is taken as no node here.
+    EXPECT_EQ(gn->FirstChild, nullptr);
+}
+
+TEST_F(NameTreeTest, AnAcyclicHeteroatomOutsideEveryGroupIsError274) {
+    Atoms({6, 6, 7});
+    Chain(1, 3);
+    RootChain({1, 2});
+    BuildNameTree();
+    EXPECT_EQ(St().ErrorNumber, 274);
+}
+
+TEST_F(NameTreeTest, ARingAtomWithoutItsSkeletonIsError274NotANilPayload) {
+    Atoms({6, 6, 6, 6});
+    Chain(1, 2);
+    Bond(2, 3);
+    St().RingAtomSet.add(3);  // no skeleton record holds atom 3
+    RootChain({1, 2}, {2});
+    BuildNameTree();
+    EXPECT_EQ(St().ErrorNumber, 274);
+}
+
+// A root carbon bonded to n methyls gives n + 1 nodes.
+class NodeLimit : public NameTreeTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+TEST_P(NodeLimit, AtMost64Nodes) {
+    auto [methyls, error] = GetParam();
+    Carbons(methyls + 1);
+    for (int i = 2; i <= methyls + 1; ++i) Bond(1, i);
+    RootChain({1}, {1});
+    BuildNameTree();
+    EXPECT_EQ(St().ErrorNumber, error);
+    if (error == 0) {
+        EXPECT_EQ(St().NameTreeStack.Count, 64);
+        EXPECT_EQ(St().NameTreeRoot->FirstChild->chain()->Score, 0);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(NameTree, NodeLimit, ::testing::Values(std::pair{63, 0}, std::pair{64, 285}));
+
+// Rings 1..n in a line, each its own skeleton: the node of ring k has a path
+// of k characters.
+class LevelLimit : public NameTreeTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+TEST_P(LevelLimit, AtMost24Levels) {
+    auto [rings, error] = GetParam();
+    Carbons(rings);
+    Chain(1, rings);
+    St().MasterRing = Ring({1});
+    for (int i = 2; i <= rings; ++i) Ring({i});
+    St().ParentKind = 0;
+    BuildNameTree();
+    EXPECT_EQ(St().ErrorNumber, error);
+    if (error == 0) {
+        NameTreeNode* n = St().NameTreeRoot;
+        while (n->FirstChild) n = n->FirstChild;
+        EXPECT_EQ(n->Path.size(), 24u);
+        EXPECT_EQ(n->Path.str(), std::string(24, 'A'));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(NameTree, LevelLimit, ::testing::Values(std::pair{24, 0}, std::pair{25, 291}));
+
+TEST_F(NameTreeTest, TemporaryBondsAreUndoneAndSavedBondsRestoredInOrder) {
+    Carbons(6);
+    Bond(1, 2, 5);
+    Bond(3, 4, 6);
+    // Saved bonds (a, b, order): 5-6 single, 2-3 double.
+    St().QuilvaranName.assign("\x05\x06\x01\x02\x03\x02");
+    RestoreTemporaryBonds();
+    EXPECT_EQ(lexorin::Bond(1, 2), 0);
+    EXPECT_EQ(lexorin::Bond(3, 4), 0);
+    EXPECT_EQ(lexorin::Bond(4, 3), 0);
+    EXPECT_EQ(lexorin::Bond(5, 6), 7);
+    EXPECT_EQ(lexorin::Bond(6, 5), 7);
+    EXPECT_EQ(lexorin::Bond(2, 3), 8);
+    EXPECT_EQ(lexorin::Bond(3, 2), 8);
+    EXPECT_TRUE(St().QuilvaranName.empty());
+}
+
+TEST_F(NameTreeTest, MoreTemporaryCellsThanSavedBondsClearsThemAll) {
+    Carbons(6);
+    Bond(1, 2, 5);
+    Bond(3, 4, 6);
+    Bond(5, 6, 4);
+    St().QuilvaranName.assign("\x01\x03\x01");
+    RestoreTemporaryBonds();
+    EXPECT_EQ(lexorin::Bond(1, 2), 0);
+    EXPECT_EQ(lexorin::Bond(3, 4), 0);
+    EXPECT_EQ(lexorin::Bond(1, 3), 7);
+    EXPECT_EQ(lexorin::Bond(5, 6), 4) << "code 4 is left";
+}
+
+TEST_F(NameTreeTest, TemporaryBondToTheChainGivesANodeWithItsOrder) {
+    // Chain 1-2; atom 3 hangs on 2 by the temporary code 6 (a double bond).
+    Atoms({6, 6, 6});
+    Bond(1, 2);
+    Bond(2, 3, 6);
+    RootChain({1, 2});
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0);
+    NameTreeNode* c = St().NameTreeRoot->FirstChild;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->OwnAtom, 3);
+    EXPECT_EQ(c->BondOrder, 2);
+    EXPECT_EQ(lexorin::Bond(2, 3), 0) << "no code 5 or 6 is left";
+}
+
+TEST_F(NameTreeTest, SortedStackPutsRunAOnTop) {
+    std::vector<NameTreeNode> nodes(5);
+    const char* paths[] = {"A", "AA", "B", "BA", "C"};
+    PointerStack st;
+    for (int i = 0; i < 5; ++i) {
+        nodes[i].Path.assign(paths[i]);
+        PushPtr(st, &nodes[i]);
+    }
+    byte letter = 0;
+    SortNameTreeStack(st, letter);
+    EXPECT_EQ(letter, 'C');
+    std::vector<std::string> order;
+    while (st.Count) order.push_back(PopPtr(st)->Path.str());
+    EXPECT_EQ(order, (std::vector<std::string>{"AA", "A", "BA", "B", "C"}));
+}
+
+class ChainChoice : public NameTreeTest {
+protected:
+    PathRecord* Choose(int entry, int current, bool middle = false) {
+        auto& w = TreeSets();
+        w = NameTreeSets{};
+        for (int a = 1; a <= St().AtomCount; ++a)
+            if (St().AtomElement[a] == 6 && a != current) w.C.add(a);
+        w.currentAtom = static_cast<byte>(current);
+        return ChooseSubstituentChain(entry, middle);
+    }
+};
+
+TEST_F(ChainChoice, MethylPropylAndIsopropyl) {
+    Carbons(4);  // atom 1 is the parent atom
+    Bond(1, 2);
+    PathRecord* methyl = Choose(2, 1);
+    ASSERT_NE(methyl, nullptr);
+    EXPECT_EQ(Ints(methyl->Atoms), (std::vector<int>{2}));
+    EXPECT_EQ(methyl->Score, 0);
+    delete methyl;
+    PathRecord* middle = Choose(2, 1, true);
+    EXPECT_EQ(middle->Score, 13);
+    delete middle;
+
+    Chain(2, 4);
+    PathRecord* propyl = Choose(2, 1);
+    EXPECT_EQ(Ints(propyl->Atoms), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(Ints(propyl->Flags), (std::vector<int>{0, 0, 0}));
+    delete propyl;
+}
+
+TEST_F(ChainChoice, IsopropylTieKeepsTheFirstEnd) {
+    Carbons(4);
+    Bond(1, 2);
+    Bond(2, 3);
+    Bond(2, 4);
+    PathRecord* r = Choose(2, 1);
+    EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 3}));
+    EXPECT_EQ(Ints(r->Flags), (std::vector<int>{1, 0}));
+    delete r;
+}
+
+TEST_F(ChainChoice, TheNearerDoubleBondWins) {
+    // Entry 2 (on parent atom 1); branch 3=4-5 and branch 6-7=8.
+    Carbons(8);
+    Bond(1, 2);
+    Bond(2, 3);
+    Bond(3, 4, 2);
+    Bond(4, 5);
+    Bond(2, 6);
+    Bond(6, 7);
+    Bond(7, 8, 2);
+    PathRecord* r = Choose(2, 1);
+    EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 3, 4, 5}));
+    delete r;
+    // The same with the branches swapped in number order.
+    Bond(3, 4, 1);
+    Bond(4, 5, 2);
+    Bond(6, 7, 2);
+    Bond(7, 8, 1);
+    r = Choose(2, 1);
+    EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 6, 7, 8}));
+    delete r;
+}
+
+TEST_F(ChainChoice, MiddleEntryOrientsFromTheNearerEnd) {
+    // Chain 2-3-4-5-6 entered at 5 with middle entry: the chain runs from 6.
+    Carbons(6);
+    Bond(1, 5);
+    Chain(2, 6);
+    PathRecord* r = Choose(5, 1, true);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{6, 5, 4, 3, 2}));
+    EXPECT_EQ(r->Score, 13);
+    delete r;
+}
+
+}  // namespace
+}  // namespace lexorin_test
