@@ -5,6 +5,7 @@
 #include "lexorin/analysis/nametree.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/lowest_locants.h"
@@ -314,6 +315,123 @@ void BuildBelow(NameTreeNode* root) {
     }
 }
 
+// The chain's last atom E belongs to a characteristic group as well: either
+// the group is renamed as a prefix on E (an oxo or imino-type group) and E
+// stays in the chain, or E leaves the chain to its group.
+void SettleChainEndGroup(PathRecord& chain) {
+    NamingState& s = St();
+    NameTreeSets& w = t_sets;
+    const byte e = chain.Atoms[chain.Atoms.size()];
+    GroupRecord* g = s.GroupList;
+    while (g) {
+        bool has = false;
+        for (std::size_t k = 1; k <= g->Atoms.size(); ++k) has = has || g->Atoms[k] == e;
+        if (has) break;
+        g = g->next;
+    }
+    if (!g) return;
+    auto chalcogen = [&](byte a) {
+        int el = InModel(a) ? s.AtomElement[a] : 0;
+        return el == 8 || el == 16 || el == 34 || el == 52;
+    };
+    bool settled = false;
+    if (g->Atoms.size() == 2 || CodeIn(g->Code, {8, 11, 127, 127, 173, 173, 175, 175})) {
+        for (std::size_t k = 1; k <= g->Atoms.size() && !settled; ++k) {
+            const byte a = g->Atoms[k];
+            if (!InModel(a) || BondValue(a, e) != 2) continue;
+            const int el = s.AtomElement[a];
+            if (chalcogen(a)) {
+                g->Text.assign(el == 8 ? "%oxo" : el == 16 ? "%thioxo" : el == 34 ? "%selenoxo" : "%telluroxo");
+                g->Atoms.clear();
+                g->Atoms.push_back(a);
+                g->Code = 0;
+                w.F1.remove(e);
+                settled = true;
+            } else if (el == 7) {
+                w.F1.remove(e);
+                settled = true;
+                GroupRecord work;
+                work.LocantKind = 1;
+                bool imine = false;
+                if (CodeIn(g->Code, {8, 11})) {
+                    imine = true;
+                    byte x = 0;
+                    for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
+                        if (chalcogen(g->Atoms[m]) && BondValue(g->Atoms[m], e) == 1) x = g->Atoms[m];
+                    if (x) {
+                        work.Atoms.push_back(x);
+                        for (int j = 1; j <= ModelAtoms(); ++j)
+                            if (j != e && BondValue(x, j) != 0) work.LinkAtomCount = 1;
+                        const bool linked = work.LinkAtomCount == 1;
+                        switch (s.AtomElement[x]) {
+                            case 8: work.Text.assign(linked ? "%oxy" : "%hydroxy"); break;
+                            case 16: work.Text.assign(linked ? "%\xFCsulfanyl" : "%mercapto"); break;
+                            case 34: work.Text.assign("%\xFCselanyl"); break;
+                            default: work.Text.assign("%\xFCtellanyl"); break;
+                        }
+                    }
+                } else if (g->Code == 127) {
+                    imine = true;
+                    for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
+                        if (g->Atoms[m] != a && g->Atoms[m] != e) work.Atoms.push_back(g->Atoms[m]);
+                    if (work.Atoms.size() == 1) {
+                        switch (InModel(work.Atoms[1]) ? s.AtomElement[work.Atoms[1]] : 0) {
+                            case 9: work.Text.assign("%fluoro"); break;
+                            case 17: work.Text.assign("%chloro"); break;
+                            case 35: work.Text.assign("%bromo"); break;
+                            case 53: work.Text.assign("%iodo"); break;
+                            default: break;
+                        }
+                    } else {
+                        std::string_view text = g->Text.view();
+                        std::size_t hash = text.find('#');
+                        std::string_view word = hash == std::string_view::npos || hash + 2 > text.size()
+                                                    ? std::string_view()
+                                                    : text.substr(hash + 2, 30);
+                        static const char* const kWords[][2] = {
+                            {"azidocarbonimidoyl", "%azido"},
+                            {"isocyanatocarbonimidoyl", "%isocyanato"},
+                            {"isothiocyanatocarbonimidoyl", "%isothiocyanato"},
+                            {"isoselenocyanatocarbonimidoyl", "%isoselenocyanato"},
+                            {"isotellurocyanatocarbonimidoyl", "%isotellurocyanato"},
+                            {"isocyanocarbonimidoyl", "%isocyano"}};
+                        for (const auto& row : kWords)
+                            if (word == row[0]) work.Text.assign(row[1]);
+                    }
+                } else if (g->Code == 175) {
+                    g->Text.assign(g->LinkAtomCount == 0 ? "%hydroxyimino" : "%oxyimino");
+                    g->Code = 0;
+                    byte lastO = 0;
+                    for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
+                        if (InModel(g->Atoms[m]) && s.AtomElement[g->Atoms[m]] == 8) lastO = g->Atoms[m];
+                    g->Atoms.clear();
+                    g->Atoms.push_back(a);
+                    if (lastO) g->Atoms.push_back(lastO);
+                    g->AuxAtom1 = g->AuxAtom2 = 0;
+                }
+                if (imine) {
+                    g->Atoms.clear();
+                    g->Atoms.push_back(a);
+                    g->Text.assign("imine!imino");
+                    g->AuxAtom1 = g->AuxAtom2 = 0;
+                    g->Code = 0;
+                    g->Variant = 0;
+                    AppendGroupRecord(s.GroupList, work);
+                }
+            }
+        }
+    }
+    if (!settled) {
+        // E stays with its group: the atom before it now carries a substituent.
+        const std::size_t n = chain.Atoms.size();
+        if (n < 2) return;
+        chain.Bonds.resize(chain.Bonds.size() - 1);
+        chain.Flags[n - 1] = 1;
+        chain.Atoms.resize(n - 1);
+        chain.Flags.resize(n - 1);
+    }
+}
+
 }  // namespace
 
 NameTreeSets& TreeSets() { return t_sets; }
@@ -549,8 +667,7 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
             chosen->next = nullptr;
         }
     }
-    // The chain-end group carbon is settled with the characteristic group
-    // prefixes; until that step is in place the carbon stays in the chain.
+    if (chosen->Atoms.size() > 1 && w.F1.has(chosen->Atoms[chosen->Atoms.size()])) SettleChainEndGroup(*chosen);
     return chosen;
 }
 

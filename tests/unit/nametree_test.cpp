@@ -380,3 +380,78 @@ TEST_F(ChainChoice, MiddleEntryOrientsFromTheNearerEnd) {
 
 }  // namespace
 }  // namespace lexorin_test
+
+namespace lexorin_test {
+namespace {
+
+class ChainEnd : public ChainChoice {};
+
+TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
+    // Parent atom 1, chain 2-3, aldehyde 3=O4 (group of C3 and O4).
+    Atoms({6, 6, 6, 8});
+    Bond(1, 2);
+    Bond(2, 3);
+    Bond(3, 4, 2);
+    GroupRecord* g = Group(176, {3, 4}, 2, "al%formyl");
+    auto& w = TreeSets();
+    w = NameTreeSets{};
+    w.C = AtomSet::of({2, 3});
+    w.F1 = AtomSet::of({3, 4});
+    w.currentAtom = 1;
+    PathRecord* r = ChooseSubstituentChain(2, false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 3}));
+    EXPECT_EQ(g->Text.str(), "%oxo");
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
+    EXPECT_EQ(g->Code, 0);
+    EXPECT_FALSE(w.F1.has(3));
+    delete r;
+}
+
+TEST_F(ChainEnd, ACarbonWithoutADoubleBondToItsGroupLeavesTheChain) {
+    // Parent atom 1, chain 2-3-4; C4 belongs to a group with N5 by a single bond.
+    Atoms({6, 6, 6, 6, 7});
+    Bond(1, 2);
+    Chain(2, 4);
+    Bond(4, 5);
+    Group(144, {4, 5}, 3, "amide%carbamoyl");
+    auto& w = TreeSets();
+    w = NameTreeSets{};
+    w.C = AtomSet::of({2, 3, 4});
+    w.F1 = AtomSet::of({4, 5});
+    w.currentAtom = 1;
+    PathRecord* r = ChooseSubstituentChain(2, false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 3}));
+    EXPECT_EQ(Ints(r->Flags), (std::vector<int>{0, 1}));
+    EXPECT_EQ(r->Bonds.size(), 1u);
+    EXPECT_TRUE(w.F1.has(4));
+    delete r;
+}
+
+TEST_F(ChainEnd, AnImidicAcidCarbonBecomesIminoWithAHydroxyRecord) {
+    // Parent 1, chain 2-3; C3(=N4)O5H: code 8.
+    Atoms({6, 6, 6, 7, 8});
+    Bond(1, 2);
+    Bond(2, 3);
+    Bond(3, 4, 2);
+    Bond(3, 5);
+    GroupRecord* g = Group(8, {3, 4, 5}, 2, "carboximidic acid%\xFChydroxycarbonimidoyl");
+    auto& w = TreeSets();
+    w = NameTreeSets{};
+    w.C = AtomSet::of({2, 3});
+    w.F1 = AtomSet::of({3, 4, 5});
+    w.currentAtom = 1;
+    PathRecord* r = ChooseSubstituentChain(2, false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 3}));
+    EXPECT_EQ(g->Text.str(), "imine!imino");
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
+    ASSERT_NE(g->next, nullptr);
+    EXPECT_EQ(g->next->Text.str(), "%hydroxy");
+    EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{5}));
+    delete r;
+}
+
+}  // namespace
+}  // namespace lexorin_test
