@@ -671,10 +671,6 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
     return chosen;
 }
 
-// The split of the characteristic groups entered from the parent side is not
-// in this version: the group keeps its record as perceived.
-void PerceiveSubstituentGroups(int, int, GroupRecord*&, AtomSet&, AtomSet&) {}
-
 void BuildNameTree() {
     NamingState& s = St();
     t_sets = NameTreeSets{};

@@ -455,3 +455,97 @@ TEST_F(ChainEnd, AnImidicAcidCarbonBecomesIminoWithAHydroxyRecord) {
 
 }  // namespace
 }  // namespace lexorin_test
+
+namespace lexorin_test {
+namespace {
+
+class SubstituentGroups : public NameTreeTest {
+protected:
+    void Enter(int entry, int previous) {
+        auto& w = TreeSets();
+        w = NameTreeSets{};
+        PerceiveSubstituentGroups(entry, previous, St().GroupList, w.F1, w.C);
+    }
+};
+
+TEST_F(SubstituentGroups, CarbonicDiesterNamesByLinkCount) {
+    // O1-C2(=O3)-O4 with links; entered at O1 from atom 5.
+    Atoms({8, 6, 8, 8, 6, 6});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(1, 5);
+    Bond(4, 6);
+    GroupRecord* one = Group(42, {1, 2, 3, 4}, 5, "carbonate%x", {5});
+    one->Variant = 2;
+    Enter(1, 5);
+    EXPECT_EQ(one->Text.str(), "carbonate%x") << "one link keeps the name";
+    one->LinkAtomCount = 2;
+    one->LinkAtoms[2] = 6;
+    Enter(1, 5);
+    EXPECT_EQ(one->Text.str(), "%\xFCoxycarbonyloxy");
+}
+
+TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
+    // C1(=O2)(O3-O4): entered at O4 (bonded to O3): carboxyperoxy.
+    Atoms({6, 8, 8, 8, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(3, 4);
+    Bond(4, 5);
+    GroupRecord* g = Group(43, {1, 2, 3, 4}, 5, "x", {5});
+    g->Variant = 3;
+    Enter(4, 5);
+    EXPECT_EQ(g->Text.str(), "%\xFC" "carboxyperoxy");
+
+    // A group whose entry oxygen O3 is bonded to the carbon and to no oxygen,
+    // two links; a later record holding O3 is handled too.
+    Atoms({6, 8, 8, 8, 6, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(1, 4);
+    Bond(3, 5);
+    Bond(4, 6);
+    FreeList(St().GroupList);
+    GroupRecord* a = Group(43, {1, 2, 3, 4}, 5, "x", {5, 6});
+    a->Variant = 3;
+    GroupRecord* b = Group(42, {3}, 5, "y", {5, 6});
+    b->Variant = 2;
+    Enter(3, 5);
+    EXPECT_EQ(a->Text.str(), "%\xFCperoxycarbonyloxy");
+    EXPECT_EQ(b->Text.str(), "%\xFCoxycarbonyloxy") << "the walk goes on after code 43 without an O-O entry";
+}
+
+TEST_F(SubstituentGroups, QualificationByVariantAndSize) {
+    Atoms({8, 6, 8, 8, 6, 6});
+    Bond(1, 2);
+    Bond(1, 5);
+    GroupRecord* g = Group(42, {1, 2, 3, 4}, 5, "keep", {5, 6});
+    g->Variant = 0;
+    Enter(1, 5);
+    EXPECT_EQ(g->Text.str(), "keep") << "variant 0 does not qualify for code 42";
+    // A code 1..7 group entered at a carbon has no handler: nothing changes.
+    FreeList(St().GroupList);
+    GroupRecord* acid = Group(5, {2, 3, 4}, 5, "same", {5});
+    acid->Variant = 2;
+    Enter(2, 5);
+    EXPECT_EQ(acid->Text.str(), "same");
+    EXPECT_EQ(Ints(acid->Atoms), (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(SubstituentGroups, AmidineDoubleBondMovesToTheGroupNitrogen) {
+    // Entry N1 = C2, C2 - N3H2; entered at N1 from atom 4; one link.
+    Atoms({7, 6, 7, 6});
+    Bond(1, 2, 2);
+    Bond(2, 3);
+    Bond(1, 4);
+    Group(148, {1, 2, 3}, 4, "amidine%carbamimidoyl", {4});
+    Enter(1, 4);
+    EXPECT_EQ(lexorin::Bond(1, 2), 1);
+    EXPECT_EQ(lexorin::Bond(2, 1), 1);
+    EXPECT_EQ(lexorin::Bond(2, 3), 2);
+    EXPECT_EQ(lexorin::Bond(3, 2), 2);
+}
+
+}  // namespace
+}  // namespace lexorin_test
