@@ -4,10 +4,10 @@
 // ester-like groups.
 //
 // The family handlers that split a group into several prefixes (sulfonyl,
-// phosphoryl, carbamic, amide, ureido, oxime families and the chalcogen chain
-// handler) are not in this version: a group routed to one of them keeps its
-// record as perceived.
+// phosphoryl, carbamic, amide, ureido and oxime families) are not in this
+// version: a group routed to one of them keeps its record as perceived.
 #include <initializer_list>
+#include <utility>
 
 #include "lexorin/analysis/nametree.h"
 
@@ -125,23 +125,189 @@ bool EsterLikeName(GroupRecord& g, int entry) {
     return false;
 }
 
-// Handles one record; true when the walk goes on to the next record.
-bool HandleGroup(GroupRecord& g, int entry) {
+// The state of one call: the entry and previous atoms, the tree's group-atom
+// and chain-atom sets and the doubly-bonded flag of the pre-step.
+struct CallState {
+    int entry = 0;
+    int previous = 0;
+    GroupRecord** groups = nullptr;
+    AtomSet* f1 = nullptr;
+    AtomSet* c = nullptr;
+    bool doubly = false;
+};
+
+void ReleaseCarbon(CallState& cs, int a) {
+    cs.f1->remove(a);
+    cs.c->add(a);
+}
+
+GroupRecord WorkRecord() {
+    GroupRecord r;
+    r.LocantKind = 1;
+    return r;
+}
+
+// Whether the attachment atom has a bonded atom other than the partner; the
+// partner becomes that atom when it is a chalcogen, else 0.
+bool FindNeighbourOfKind(int& partner, int attachment) {
+    const int n = ModelAtoms();
+    for (int j = 1; j <= n; ++j) {
+        if (j == partner || BondValue(attachment, j) == 0) continue;
+        partner = IsChalcogen(j) ? j : 0;
+        return true;
+    }
+    return false;
+}
+
+const char* ChalcogenWord(int element, const char* o, const char* s, const char* se, const char* te) {
+    switch (element) {
+        case 8: return o;
+        case 16: return s;
+        case 34: return se;
+        case 52: return te;
+        default: return nullptr;
+    }
+}
+
+// Groups entered at a chalcogen or at a non-carbon atom of a chain-like group:
+// the part at the entry atom keeps the record, the rest goes to new records.
+// Returns true when the walk goes on (ring case without a partner).
+bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
+    const int entry = cs.entry;
+    const int att = g.AttachmentAtom;
+    const bool viaChalcogen = IsChalcogen(att);
+    const int linkBond = BondValue(entry, cs.previous);
+    GroupRecord first = WorkRecord(), second = WorkRecord();
+    int partner = 0, far = 0;
+    PString<kMaxGroupAtoms> kept;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        const int a = g.Atoms[k];
+        const int b = BondValue(a, entry);
+        if (b >= 1 && b <= 3) {
+            if (Element(a) == 6) {
+                first.Atoms.push_back(static_cast<byte>(a));
+                if (viaChalcogen) partner = a;
+                else ReleaseCarbon(cs, a);
+            } else {
+                kept.push_back(static_cast<byte>(a));
+            }
+        } else if (b == 0 && a != entry) {
+            if (viaChalcogen) {
+                first.Atoms.push_back(static_cast<byte>(a));
+                if (Element(a) != 6) far = Element(a);
+            } else if (Element(a) == 6) {
+                ReleaseCarbon(cs, a);
+            } else {
+                if (first.Atoms.empty()) first.Atoms.push_back(static_cast<byte>(a));
+                else first.Atoms[1] = static_cast<byte>(a);
+            }
+        }
+    }
+    kept.push_back(static_cast<byte>(entry));
+    g.Atoms = kept;
+
     const int c = g.Code;
-    if (c == 148 || c == 156) MoveAmidineDoubleBond(g, entry);
+    if (c == 2 || c == 5) {
+        g.Text.assign("%peroxy");
+    } else if (CodeIn(c, {1, 1, 3, 4, 6, 11})) {
+        if (const char* w = ChalcogenWord(Element(entry), "%oxy", "%\xFCsulfanyl", "%\xFCselanyl", "%\xFCtellanyl"))
+            g.Text.assign(w);
+    } else if (CodeIn(c, {144, 148})) {
+        g.AuxAtom1 = g.AuxAtom2 = 0;
+        if (linkBond == 1) g.Text.assign("amine!amino");
+        else if (linkBond == 2) g.Text.assign("imine!imino");
+    } else if (CodeIn(c, {166, 169})) {
+        if (linkBond == 1) g.Text.assign(":hydrazino");
+        else if (linkBond == 2) g.Text.assign(":hydrazono");
+        if (entry == g.AuxAtom2) std::swap(g.AuxAtom1, g.AuxAtom2);
+    }
+
+    bool walkOn = false;
+    if (!viaChalcogen) {
+        first.Code = 0;
+        first.Variant = 0;
+        first.AuxAtom1 = first.AuxAtom2 = 0;
+        first.AttachmentAtom = 255;
+        first.LocantKind = 1;
+        if (!first.Atoms.empty()) first.Atoms.resize(1);
+        const int x = first.Atoms[1];
+        if (const char* w = ChalcogenWord(Element(x), "%oxo", "%thioxo", "%selenoxo", "%telluroxo")) {
+            first.Text.assign(w);
+        } else if (Element(x) == 7) {
+            first.Code = static_cast<byte>(c);
+            first.Text.assign(c == 148 ? "%imioxo" : "%imioXo");
+            if (g.LinkAtomCount > 1 && !cs.doubly) {
+                first.AuxAtom1 = static_cast<byte>(x);
+                if (St().RingAtomSet.has(att)) {
+                    bool handled = false;
+                    for (int j = 1; j <= ModelAtoms() && !handled; ++j) {
+                        if (BondValue(x, j) != 1) continue;
+                        handled = true;
+                        Bond(att, j) = Bond(j, att) = 5;
+                        Bond(x, j) = Bond(j, x) = 0;
+                    }
+                    walkOn = !handled;
+                }
+            }
+        }
+    } else {
+        const bool r = FindNeighbourOfKind(partner, att);
+        const int ae = Element(att);
+        if (!r) {
+            first.Atoms.push_back(static_cast<byte>(att));
+            if (far == 8 && ae == 8) first.Text.assign("%carboxy");
+            else if ((far == 8 && ae == 16) || (far == 16 && ae == 8)) first.Text.assign("%\xFCthiocarboxy");
+            else if (far == 16 && ae == 16) first.Text.assign("%\xFC" "dithiocarboxy");
+        } else {
+            if (far == 8) first.Text.assign("%carbonyl");
+            else if (far == 16) first.Text.assign("%\xFCthiocarbonyl");
+            second.Atoms.push_back(static_cast<byte>(att));
+            if (partner == 0) {
+                if (const char* w = ChalcogenWord(ae, "%oxy", "%\xFCsulfanyl", "%\xFCselanyl", "%\xFCtellanyl"))
+                    second.Text.assign(w);
+            } else {
+                second.Atoms.push_back(static_cast<byte>(partner));
+                const int pe = Element(partner);
+                if (ae == 8 && pe == 8) second.Text.assign("%peroxy");
+                else if (ae == 8 && pe == 16) second.Text.assign("%\xFCsulfanyloxy");
+                else if (ae == 16 && pe == 8) second.Text.assign("%\xFCoxysulfanyl");
+                else if (ae == 16 && pe == 16) second.Text.assign("%\xFC" "disulfanyl");
+            }
+            AppendGroupRecord(*cs.groups, second);
+        }
+    }
+    if (!CodeIn(c, {166, 169})) g.Code = 0;
+    // A work record that the split left without atoms names nothing and is
+    // not added to the list.
+    if (!first.Atoms.empty()) AppendGroupRecord(*cs.groups, first);
+    return walkOn;
+}
+
+// Handles one record; true when the walk goes on to the next record.
+bool HandleGroup(CallState& cs, GroupRecord& g) {
+    const int entry = cs.entry;
+    const int c = g.Code;
+    cs.doubly = false;
+    if (c == 148 || c == 156) cs.doubly = MoveAmidineDoubleBond(g, entry);
     const bool chainRoute = (CodeIn(c, {1, 7, 144, 148, 166, 169}) && Element(entry) != 6) ||
                             (CodeIn(c, {8, 11}) && IsChalcogen(entry));
-    if (chainRoute) return false;  // the chalcogen chain handler is not in this version
+    if (chainRoute) return ChalcogenChainPrefix(cs, g);
     if (CodeIn(c, {42, 54, 65, 66, 75, 75})) return EsterLikeName(g, entry);
     return false;  // the other family handlers are not in this version
 }
 
 }  // namespace
 
-void PerceiveSubstituentGroups(int entry, int /*previous*/, GroupRecord*& groups, AtomSet& /*f1*/, AtomSet& /*c*/) {
+void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, AtomSet& f1, AtomSet& c) {
+    CallState cs;
+    cs.entry = entry;
+    cs.previous = previous;
+    cs.groups = &groups;
+    cs.f1 = &f1;
+    cs.c = &c;
     for (GroupRecord* g = groups; g; g = g->next) {
         if (!Qualifies(*g) || !Contains(*g, entry)) continue;
-        if (!HandleGroup(*g, entry)) return;
+        if (!HandleGroup(cs, *g)) return;
     }
 }
 

@@ -549,3 +549,86 @@ TEST_F(SubstituentGroups, AmidineDoubleBondMovesToTheGroupNitrogen) {
 
 }  // namespace
 }  // namespace lexorin_test
+
+namespace lexorin_test {
+namespace {
+
+class ChalcogenChain : public SubstituentGroups {};
+
+TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
+    // Chain carbon 5 - C1(=O2)-O3-O4 - parent atom 6; the group hangs on 5.
+    Atoms({6, 8, 8, 8, 6, 6});
+    Bond(5, 1);
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(3, 4);
+    Bond(4, 6);
+    GroupRecord* g = Group(2, {1, 2, 3, 4}, 5, "peroxoic acid%x", {6});
+    g->Variant = 2;
+    auto& w = TreeSets();
+    w = NameTreeSets{};
+    w.F1 = AtomSet::of({1, 2, 3, 4});
+    PerceiveSubstituentGroups(4, 6, St().GroupList, w.F1, w.C);
+    EXPECT_EQ(g->Text.str(), "%peroxy");
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 4}));
+    EXPECT_EQ(g->Code, 0);
+    EXPECT_TRUE(w.C.has(1)) << "the acid carbon goes to the chain";
+    EXPECT_FALSE(w.F1.has(1));
+    ASSERT_NE(g->next, nullptr);
+    EXPECT_EQ(g->next->Text.str(), "%oxo");
+    EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{2}));
+    EXPECT_EQ(g->next->AttachmentAtom, 255);
+    EXPECT_EQ(g->next->next, nullptr);
+}
+
+TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
+    // Methyl 7 - O5 - C1(=O2) - O3 - parent atom 6; the group hangs on O5.
+    Atoms({6, 8, 8, 6, 8, 6, 6});
+    Bond(7, 5);
+    Bond(5, 1);
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(3, 6);
+    GroupRecord* g = Group(1, {1, 2, 3}, 5, "oic acid%carboxy", {6});
+    g->Variant = 2;
+    auto& w = TreeSets();
+    w = NameTreeSets{};
+    w.F1 = AtomSet::of({1, 2, 3});
+    PerceiveSubstituentGroups(3, 6, St().GroupList, w.F1, w.C);
+    EXPECT_EQ(g->Text.str(), "%oxy");
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3}));
+    GroupRecord* second = g->next;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Text.str(), "%oxy");
+    EXPECT_EQ(Ints(second->Atoms), (std::vector<int>{5}));
+    GroupRecord* first = second->next;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Text.str(), "%carbonyl");
+    EXPECT_EQ(Ints(first->Atoms), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(w.C.has(1)) << "through a chalcogen the carbon stays with the group";
+}
+
+TEST_F(ChalcogenChain, AmideEnteredAtItsNitrogenBecomesAmino) {
+    // Chain carbon 4 - C1(=O2) - N3 - parent atom 5.
+    Atoms({6, 8, 7, 6, 6});
+    Bond(4, 1);
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(3, 5);
+    GroupRecord* g = Group(144, {1, 2, 3}, 4, "amide%carbamoyl", {5});
+    g->Variant = 2;
+    g->AuxAtom1 = 3;
+    auto& w = TreeSets();
+    w = NameTreeSets{};
+    w.F1 = AtomSet::of({1, 2, 3});
+    PerceiveSubstituentGroups(3, 5, St().GroupList, w.F1, w.C);
+    EXPECT_EQ(g->Text.str(), "amine!amino");
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3}));
+    EXPECT_EQ(g->AuxAtom1, 0);
+    EXPECT_TRUE(w.C.has(1));
+    ASSERT_NE(g->next, nullptr);
+    EXPECT_EQ(g->next->Text.str(), "%oxo");
+}
+
+}  // namespace
+}  // namespace lexorin_test
