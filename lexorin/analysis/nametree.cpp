@@ -105,6 +105,7 @@ void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
             }
             GroupRecord* g = FindGroupOfAtom(j, s.GroupList);
             h.Payload = g;
+            if (g) GroupTextsOnNode(*g, j, a, h.BondOrder, kind);
             if (g && HashText(*g))
                 for (std::size_t k = 1; k <= g->Atoms.size(); ++k)
                     for (int x = 1; x <= n; ++x)
@@ -176,9 +177,12 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
             }
         }
     }
+    for (GroupRecord* g = s.GroupList; g; g = g->next) OrderNitrogenGroupAtoms(*g);
     if (ringOrChainRoot)
         for (int i = 1; i <= suffixCount; ++i)
             for (std::size_t k = 1; k <= s.ParentGroups[i]->Atoms.size(); ++k) w.F2.add(s.ParentGroups[i]->Atoms[k]);
+    NameSiliconGroups(w.F2);
+    if (Aborted()) return false;
 
     const int n = ModelAtoms();
     for (int a = 1; a <= n; ++a) {

@@ -43,6 +43,17 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry);
 // Reshapes the group entered at `entry` from `previous` (the split of the
 // characteristic groups entered from the parent side).
 void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, AtomSet& f1, AtomSet& c);
+// Settles the text of group g entered at j from the parent atom a (bond
+// order b, parent node kind k).
+void GroupTextsOnNode(GroupRecord& g, int j, int a, int b, int k);
+// Codes 157-165: the nitrogen atoms first, ordered by their bonded atoms, and
+// the class letter of their substitution pattern.
+void OrderNitrogenGroupAtoms(GroupRecord& g);
+// Bubble sort of keys[1..n], largest first, moving values with their keys.
+void SortPairedBytesDescending(byte* keys, byte* values, int n);
+// Splits silanol, silanediamine and cyanamide groups that are not suffix
+// groups (first atom outside f2) into their stem and heteroatom prefixes.
+void NameSiliconGroups(const AtomSet& f2);
 // Undoes the temporary bond codes 5 and 6, restoring the saved bonds as 7 and 8.
 void RestoreTemporaryBonds();
 

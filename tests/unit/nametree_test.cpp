@@ -632,3 +632,89 @@ TEST_F(ChalcogenChain, AmideEnteredAtItsNitrogenBecomesAmino) {
 
 }  // namespace
 }  // namespace lexorin_test
+
+namespace lexorin_test {
+namespace {
+
+class GroupTexts : public NameTreeTest {};
+
+TEST_F(GroupTexts, AzoKeepsItsNameOnlyOnACarbonWithALinkAtom) {
+    Atoms({6, 7, 7, 6, 7});
+    GroupRecord* g = Group(197, {2, 3}, 1, "diazene!\xFC" "azo", {4});
+    GroupTextsOnNode(*g, 2, 1, 1, kChainNode);
+    EXPECT_EQ(g->Text.str(), "diazene!\xFC" "azo");
+    GroupTextsOnNode(*g, 2, 5, 1, kChainNode);
+    EXPECT_EQ(g->Text.str(), "diazene!\xFC" "diazenyl");
+}
+
+TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
+    Atoms({6, 7, 7});
+    GroupRecord* g = Group(0, {2, 3}, 1, "hydrazine!hydrazino");
+    g->AuxAtom1 = 3;
+    g->AuxAtom2 = 2;
+    GroupTextsOnNode(*g, 2, 1, 2, kChainNode);
+    EXPECT_EQ(g->Text.str(), "hydrazine!hydrazono");
+    EXPECT_EQ(g->AuxAtom1, 2) << "the entry nitrogen becomes the first key atom";
+    GroupTextsOnNode(*g, 2, 1, 1, kChainNode);
+    EXPECT_EQ(g->Text.str(), "hydrazine!hydrazino");
+    GroupRecord* n = Group(0, {2}, 1, "%amino");
+    GroupTextsOnNode(*n, 2, 1, 2, kChainNode);
+    EXPECT_EQ(n->Text.str(), "%imino");
+}
+
+TEST_F(GroupTexts, OxoOnARingNitrogenIsOxyExceptOnTheDoublyBondedCationCentre) {
+    Atoms({7, 8});
+    GroupRecord* g = Group(0, {2}, 1, "oxide%oxo");
+    St().CationCentre = 1;
+    GroupTextsOnNode(*g, 2, 1, 2, kRingNode);
+    EXPECT_EQ(g->Text.str(), "oxide%oxo");
+    GroupTextsOnNode(*g, 2, 1, 1, kRingNode);
+    EXPECT_EQ(g->Text.str(), "%oxy");
+}
+
+TEST_F(GroupTexts, YlideneFormsOfHydridePrefixes) {
+    Atoms({6, 16});
+    GroupRecord* g = Group(0, {2}, 1, "\x01%$-sulfanyl");
+    GroupTextsOnNode(*g, 2, 1, 2, kChainNode);
+    EXPECT_EQ(g->Text.str(), "\x01%sulfanylidene") << "the two characters from the marker on go";
+}
+
+TEST_F(GroupTexts, GuanidineNitrogensOrderedByTheirNeighbours) {
+    // C1 with N2 (bonded to 5 and 6), N3 and N4 (terminal).
+    Atoms({6, 7, 7, 7, 6, 6});
+    Bond(1, 2);
+    Bond(1, 3, 2);
+    Bond(1, 4);
+    Bond(2, 5);
+    Bond(2, 6);
+    GroupRecord* g = Group(165, {1, 3, 4, 2}, 5, "guanidine%guanidino");
+    OrderNitrogenGroupAtoms(*g);
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{2, 3, 4, 1}));
+    EXPECT_EQ(g->ClassLetter, 'P');
+}
+
+TEST_F(GroupTexts, SilanolSplitsUnlessItIsASuffixGroup) {
+    Atoms({6, 14, 8});
+    Bond(1, 2);
+    Bond(2, 3);
+    GroupRecord* g = Group(183, {3, 2}, 1, "silanol%hydroxysilanyl");
+    NameSiliconGroups(AtomSet::of({3, 2}));
+    EXPECT_EQ(g->Text.str(), "silanol%hydroxysilanyl");
+    EXPECT_EQ(g->next, nullptr);
+    NameSiliconGroups(AtomSet{});
+    EXPECT_EQ(g->Text.str(), "%\xFCsilanyl");
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{2}));
+    ASSERT_NE(g->next, nullptr);
+    EXPECT_EQ(g->next->Text.str(), "%hydroxy");
+    EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{3}));
+    EXPECT_EQ(g->next->AttachmentAtom, 255);
+}
+
+TEST_F(GroupTexts, SortPairedBytesDescendingMovesValuesWithKeys) {
+    byte keys[5] = {0, 1, 3, 2, 3}, values[5] = {0, 10, 30, 20, 31};
+    SortPairedBytesDescending(keys, values, 4);
+    EXPECT_EQ(std::vector<int>(values + 1, values + 5), (std::vector<int>{30, 31, 20, 10}));
+}
+
+}  // namespace
+}  // namespace lexorin_test
