@@ -5,6 +5,7 @@
 #include "lexorin/analysis/nametree.h"
 
 #include <initializer_list>
+#include <utility>
 #include <string_view>
 
 #include "lexorin/interface/stages.h"
@@ -16,6 +17,13 @@ namespace lexorin {
 namespace {
 
 thread_local NameTreeSets t_sets;
+
+// The functional-parent root: its split mark and the split atoms Y.
+struct FunctionalRoot {
+    bool splitMark = false;
+    AtomSet y;
+};
+thread_local FunctionalRoot t_root;
 
 bool Aborted() { return St().AbortFlag != 0; }
 
@@ -34,6 +42,8 @@ bool IsLinkAtom(const GroupRecord& g, byte a) {
         if (g.LinkAtoms[k] == a) return true;
     return false;
 }
+
+bool Is(const GroupRecord& g, std::string_view t) { return g.Text.view() == t; }
 
 bool HashText(const GroupRecord& g) { return g.Text[1] == '#' || g.Text[2] == '#'; }
 
@@ -126,6 +136,114 @@ void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
         }
         AppendNameTreeNode(list, h);
     }
+}
+
+const std::initializer_list<int> kKeyAtomCodes = {23, 25, 55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103,
+                                                  108, 109, 114, 115, 122, 122};
+
+// The formamide form of a functional-parent root: the link atoms move from
+// its nitrogen to its carbon by the temporary codes 5 and 6.
+void FormamideRule(GroupRecord& r) {
+    PString<kMaxGroupAtoms> y0;
+    for (std::size_t k = 1; k <= r.Atoms.size(); ++k)
+        if (!IsLinkAtom(r, r.Atoms[k])) y0.push_back(r.Atoms[k]);
+    byte c = 0, n = 0;
+    for (std::size_t k = 1; k <= y0.size(); ++k) {
+        if (InModel(y0[k]) && St().AtomElement[y0[k]] == 6) c = y0[k];
+        if (InModel(y0[k]) && St().AtomElement[y0[k]] == 7) n = y0[k];
+    }
+    for (int k = 1; k <= r.LinkAtomCount && k <= kMaxLinkAtoms; ++k) {
+        const byte l = r.LinkAtoms[k];
+        const int order = BondValue(n, l);
+        if (!c || (order != 1 && order != 2)) continue;  // a triple link bond is left as it is
+        Bond(n, l) = Bond(l, n) = 0;
+        Bond(c, l) = Bond(l, c) = static_cast<byte>(order == 1 ? 5 : 6);
+    }
+    r.LinkAtomCount = 0;
+    for (std::size_t i = 1; i <= y0.size(); ++i)
+        for (std::size_t j = i + 1; j <= y0.size(); ++j)
+            if (y0[j] < y0[i]) std::swap(y0[i], y0[j]);
+    r.Atoms = y0;
+}
+
+// The functional-parent forms of the root group: its bond-order mark and the
+// copies of the root beside it.
+bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
+    NamingState& s = St();
+    GroupRecord& r = *s.ParentGroups[1];
+    t_root = FunctionalRoot{};
+    if (Is(r, "carbodiimide%\xFCiminomethyleneamino") || Is(r, "cyanamide%\xFC" "cyanoamino")) {
+        const int count = r.LocantKind;
+        for (int i = 1; i <= count && i <= kMaxSubstituents && s.ParentGroups[i]; ++i) s.ParentGroups[i]->Code = 0;
+    }
+    const bool e = r.AttachmentAtom == 0 || (HasLinks(r) && CodeIn(r.Code, {19, 22})) ||
+                   (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
+    root.BondOrder = (e && !CodeIn(r.Code, {157, 165})) ? 13 : 0;
+    byte splitAtom = 0;
+    auto addCopy = [&]() {
+        if (t_sets.nodeCount >= kStackCapacity) { Fail(285); return; }
+        NameTreeNode h = root;
+        h.ParentKind = kGroupNode;
+        h.BondOrder = 0;
+        h.Payload = &r;
+        AppendNameTreeNode(copies, h);
+    };
+    if (e) {
+        if (r.Variant == 2) {
+            s.TreeFlagE = 0;
+            t_root.splitMark = true;
+            if (CodeIn(r.Code, {23, 25, 55, 64, 71, 74, 80, 83})) {
+                addCopy();
+            } else {
+                const int links = r.LinkAtomCount <= kMaxLinkAtoms ? r.LinkAtomCount : kMaxLinkAtoms;
+                for (int k = 1; k <= links && !Aborted(); ++k) {
+                    const byte l = r.LinkAtoms[k];
+                    bool ok = true;
+                    for (std::size_t m = 1; m <= r.Atoms.size(); ++m) {
+                        const byte x = r.Atoms[m];
+                        const int order = BondValue(x, l);
+                        if (IsLinkAtom(r, x) || (order != 1 && order != 2)) continue;
+                        if (CodeIn(r.Code, {88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122}) && InModel(x) &&
+                            s.AtomElement[x] == 7)
+                            ok = false;
+                        if (!ok) continue;
+                        if (s.TreeFlagE < 255) ++s.TreeFlagE;
+                        if (s.TreeFlagE == 1) r.AuxAtom1 = x;
+                        else if (s.TreeFlagE == 2) r.AuxAtom2 = x;
+                        else splitAtom = x;
+                    }
+                    if (r.Code == 39 || r.Code == 40) {
+                        r.Code = 13;
+                        if (links == 1) {
+                            if (InModel(r.AuxAtom1) && s.AtomElement[r.AuxAtom1] == 7) root.BondOrder = 0;
+                            else addCopy();
+                        } else if (links == 2) {
+                            root.BondOrder = 0;
+                            addCopy();
+                        }
+                    } else if (r.Code != 13 && ok) {
+                        addCopy();
+                    }
+                }
+            }
+        } else if (r.Variant == 3) {
+            r.Text.assign(r.Code == 155 ? "thioformamide%" : "formamide%");
+            FormamideRule(r);
+            root.BondOrder = 0;
+        } else if (r.Variant == 4) {
+            t_root.splitMark = true;
+            s.ParentClassCode = 6;
+            addCopy();
+        }
+    }
+    if (Aborted()) return false;
+    if (r.AuxAtom1 != 0) {
+        if (CodeIn(r.Code, {134, 143, 156, 156})) root.BondOrder = 0;
+        for (byte a : {splitAtom, r.AuxAtom1, r.AuxAtom2})
+            if (a) t_root.y.add(a);
+        if (CodeIn(r.Code, kKeyAtomCodes)) r.AuxAtom1 = r.AuxAtom2 = 0;
+    }
+    return true;
 }
 
 // Steps 4 and 5: the atom sets of the groups and the chain-eligible carbons.
@@ -267,6 +385,47 @@ bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
     return true;
 }
 
+// The functional-parent root reached by the builder: its substituents, and
+// the italic designator of the atom that carries them.
+void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& list) {
+    NamingState& s = St();
+    NameTreeSets& w = t_sets;
+    FunctionalRoot& fr = t_root;
+    bool first = true;
+    for (std::size_t i = 1; i <= r.Atoms.size() && !Aborted(); ++i) {
+        const byte x = r.Atoms[i];
+        if (!w.F1.has(x) || x == r.AttachmentAtom) continue;
+        w.found = false;
+        if (fr.splitMark && !fr.y.empty()) {
+            if ((first || s.ParentClassCode == 6) && fr.y.has(x)) {
+                fr.y.remove(x);
+                if (CodeIn(r.Code, kKeyAtomCodes)) r.LinkAtomCount = 13;
+                BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
+                first = false;
+            }
+        } else {
+            BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
+        }
+        if (fr.splitMark && w.found && s.ParentClassCode != 6 && InModel(x)) {
+            switch (s.AtomElement[x]) {
+                case 8: {
+                    bool peroxy = false;
+                    for (std::size_t m = 1; m <= r.Atoms.size(); ++m)
+                        if (r.Atoms[m] != x && InModel(r.Atoms[m]) && s.AtomElement[r.Atoms[m]] == 8 &&
+                            BondValue(x, r.Atoms[m]) != 0)
+                            peroxy = true;
+                    root.BondOrder = peroxy ? 0xB1 : '=';
+                    break;
+                }
+                case 16: root.BondOrder = '^'; break;
+                case 34: root.BondOrder = 0xB2; break;
+                case 52: root.BondOrder = 0xB3; break;
+                default: break;
+            }
+        }
+    }
+}
+
 // Step 6: depth-first over the sibling lists.
 void BuildBelow(NameTreeNode* root) {
     NamingState& s = St();
@@ -294,7 +453,9 @@ void BuildBelow(NameTreeNode* root) {
         } else if (GroupRecord* g = cur->group()) {
             w.f4Flag = HashText(*g);
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) w.X.add(g->Atoms[i]);
-            for (std::size_t i = 1; i <= g->Atoms.size() && !Aborted(); ++i) {
+            if (cur->BondOrder == 13) {
+                ExpandFunctionalRoot(*cur, *g, list);
+            } else for (std::size_t i = 1; i <= g->Atoms.size() && !Aborted(); ++i) {
                 byte x = g->Atoms[i];
                 if (!w.F1.has(x) || !InModel(x)) continue;
                 const bool phosphorus = s.AtomElement[x] == 15;
@@ -700,11 +861,6 @@ void BuildNameTree() {
             break;
     }
     if (!h.Payload) { Fail(274); return; }
-    if (groupRoot) {
-        // The functional-parent forms of the root group are not in this version.
-        StageMissing();
-        return;
-    }
     h.ParentKind = h.NodeKind;
     NameTreeNode* root = nullptr;
     AppendNameTreeNode(root, h);
@@ -712,12 +868,17 @@ void BuildNameTree() {
     s.NameTreeRoot = root;
 
     NameTreeNode* first = nullptr;
-    if (!SuffixNodes(first, ringRoot, suffixCount)) { FreeNameTreeNodes(first); return; }
+    if (groupRoot) {
+        if (!FunctionalParentRoot(*root, first)) { FreeNameTreeNodes(first); return; }
+    } else if (!SuffixNodes(first, ringRoot, suffixCount)) {
+        FreeNameTreeNodes(first);
+        return;
+    }
     if (first) {
         SetNodePaths(PString<kMaxTreePath>("A"), first);
         root->NextSibling = first;
     }
-    if (!PrepareGroups(true, suffixCount)) return;
+    if (!PrepareGroups(!groupRoot, suffixCount)) return;
 
     s.NameTreeStack.Count = 0;
     BuildBelow(root);

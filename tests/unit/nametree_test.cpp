@@ -718,3 +718,59 @@ TEST_F(GroupTexts, SortPairedBytesDescendingMovesValuesWithKeys) {
 
 }  // namespace
 }  // namespace lexorin_test
+
+namespace lexorin_test {
+namespace {
+
+class FunctionalParent : public NameTreeTest {};
+
+TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
+    // Methyl carbamate: N1-C2(=O3)-O4-C5; the root group holds 1..4 and the
+    // link atom 5.
+    Atoms({7, 6, 8, 8, 6});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(4, 5);
+    GroupRecord* r = Group(55, {1, 2, 3, 4, 5}, 0, "carbamic acid%x", {5});
+    r->Variant = 2;
+    r->AuxAtom1 = 4;
+    St().ParentGroups[1] = r;
+    St().ParentKind = 18;
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    NameTreeNode* root = St().NameTreeRoot;
+    EXPECT_EQ(root->NodeKind, kGroupNode);
+    EXPECT_EQ(root->BondOrder, '=');
+    ASSERT_NE(root->FirstChild, nullptr);
+    EXPECT_EQ(root->FirstChild->NodeKind, kChainNode);
+    EXPECT_EQ(root->FirstChild->OwnAtom, 5);
+    EXPECT_EQ(root->FirstChild->ParentAtom, 4);
+    ASSERT_NE(root->NextSibling, nullptr) << "one copy beside the root";
+    EXPECT_EQ(root->NextSibling->Path.str(), "B");
+    EXPECT_EQ(root->NextSibling->group(), r);
+    EXPECT_EQ(root->NextSibling->NextSibling, nullptr);
+    EXPECT_EQ(r->AuxAtom1, 0);
+}
+
+TEST_F(FunctionalParent, FormamideMovesTheLinkBondToTheCarbon) {
+    // N-methylformamide: C1(=O2)-N3-C4; link atom 4.
+    Atoms({6, 8, 7, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(3, 4);
+    GroupRecord* r = Group(154, {3, 1, 2, 4}, 0, "formamide%formylamino", {4});
+    r->Variant = 3;
+    St().ParentGroups[1] = r;
+    St().ParentKind = 18;
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_EQ(r->Text.str(), "formamide%");
+    EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(r->LinkAtomCount, 0);
+    EXPECT_EQ(St().NameTreeRoot->BondOrder, 0);
+    EXPECT_EQ(lexorin::Bond(3, 4), 0);
+}
+
+}  // namespace
+}  // namespace lexorin_test
