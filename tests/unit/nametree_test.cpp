@@ -774,3 +774,140 @@ TEST_F(FunctionalParent, FormamideMovesTheLinkBondToTheCarbon) {
 
 }  // namespace
 }  // namespace lexorin_test
+
+namespace lexorin_test {
+namespace {
+
+class AcidGroups : public SubstituentGroups {
+protected:
+    // Sulfonic ester S1(=O2)(=O3)-O4, O4 bonded to the parent atom 5, S1 to carbon 6.
+    void SulfonicEster(int code) {
+        Atoms({16, 8, 8, 8, 6, 6});
+        Bond(1, 2, 2);
+        Bond(1, 3, 2);
+        Bond(1, 4);
+        Bond(4, 5);
+        Bond(1, 6);
+        GroupRecord* g = Group(code, {1, 2, 3, 4}, 6, "sulfonate%x", {5});
+        g->Variant = 2;
+    }
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> v;
+        for (GroupRecord* g = St().GroupList; g; g = g->next) v.push_back(g->Text.str());
+        return v;
+    }
+};
+
+TEST_F(AcidGroups, SulfonicEsterEnteredAtItsSingleBondedOxygen) {
+    SulfonicEster(12);
+    Enter(4, 5);
+    GroupRecord* g = St().GroupList;
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%oxy", "#\xFCsulfonyl"}));
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
+    EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(g->Code, 0);
+}
+
+TEST_F(AcidGroups, SulfonicEsterEnteredAtADoublyBondedOxygenIsLeft) {
+    SulfonicEster(12);
+    Enter(2, 5);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"sulfonate%x"}));
+}
+
+TEST_F(AcidGroups, ThiosulfonateByEntryElement) {
+    // S1(=O2)(=O3)-S4: entered at S4.
+    Atoms({16, 8, 8, 16, 6, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3, 2);
+    Bond(1, 4);
+    Bond(4, 5);
+    GroupRecord* g = Group(15, {1, 2, 3, 4}, 6, "x", {5});
+    g->Variant = 2;
+    Enter(4, 5);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%\xFCsulfanyl", "#\xFCsulfonyl"}));
+}
+
+TEST_F(AcidGroups, PhosphorylWithoutLinkAtomsIsLeft) {
+    Atoms({15, 8, 8, 8, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(1, 4);
+    GroupRecord* g = Group(19, {1, 2, 3, 4}, 5, "phosphate%x");
+    g->Variant = 2;
+    Enter(3, 5);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"phosphate%x"}));
+}
+
+TEST_F(AcidGroups, PhosphonicAcidEnteredAtOxygen) {
+    // P1(=O2)(-O3H)-O4-parent 5; P1 on carbon 6.
+    Atoms({15, 8, 8, 8, 6, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(1, 4);
+    Bond(4, 5);
+    Bond(1, 6);
+    GroupRecord* g = Group(23, {1, 2, 3, 4}, 6, "phosphonic acid%x", {5});
+    g->Variant = 2;
+    Enter(4, 5);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%phosphinoyloxy", "%hydroxy"}));
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{2, 1, 4}));
+    EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{3}));
+}
+
+TEST_F(AcidGroups, CarbamicAcidEnteredAtNitrogen) {
+    // N1-C2(=O3)-O4H; N1 on parent atom 5.
+    Atoms({7, 6, 8, 8, 6});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(1, 5);
+    GroupRecord* g = Group(55, {1, 2, 3, 4}, 5, "carbamic acid%x");
+    Enter(1, 5);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%carboxy"}));
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1}));
+    EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{2, 4, 3}));
+}
+
+TEST_F(AcidGroups, SulfamicAcidVariantThreeAppendsSulfonylThenHydroxy) {
+    // N1-S2(=O3)(=O4)-O5H; N1 on parent atom 6.
+    Atoms({7, 16, 8, 8, 8, 6});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4, 2);
+    Bond(2, 5);
+    Bond(1, 6);
+    GroupRecord* g = Group(71, {1, 2, 3, 4, 5}, 6, "sulfamic acid%x");
+    g->Variant = 3;
+    Enter(1, 6);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%sulfonyl", "%hydroxy"}));
+    EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(AcidGroups, TrithiophosphonoSulfanylHasNoCompoundFlag) {
+    Atoms({15, 16, 16, 16, 16, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(1, 4);
+    Bond(1, 5);
+    Bond(5, 6);
+    Group(91, {1, 2, 3, 4, 5}, 6, "x", {6})->Variant = 2;
+    Enter(5, 6);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%dithiophosphonosulfanyl"}));
+}
+
+TEST_F(AcidGroups, PhosphorimidoylEnteredAtNitrogen) {
+    // P1(=N2)(O3H)(O4H): entered at N2 from atom 5.
+    Atoms({15, 7, 8, 8, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(1, 4);
+    Bond(2, 5);
+    GroupRecord* g = Group(90, {1, 2, 3, 4}, 5, "x");
+    Enter(2, 5);
+    EXPECT_EQ(g->Text.str(), "\x25\xE0\x1F\x35\x22-phosphanylideneamino");
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Texts().size(), 3u) << "two hydroxy records";
+}
+
+}  // namespace
+}  // namespace lexorin_test
