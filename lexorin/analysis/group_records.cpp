@@ -263,7 +263,7 @@ void FillGroupRecord(GroupRecord& r) {
         });
         r.AuxAtom2 = static_cast<byte>(last);
     } else if (c == 175 || c == 179 || c == 184 || c == 186 || c == 188 || c == 190) {
-        if (r.AttachmentAtom == 0) r.AttachmentAtom = static_cast<byte>(s.AtomCount + 1);
+        if (r.AttachmentAtom == 0) r.AttachmentAtom = kVirtualAttachment;
         r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, 7));
         int ch = 0;
         ForNonLink(r, [&](int a) {

@@ -3,10 +3,10 @@
 // amidine-like groups, the routing to the family handlers and the names of the
 // ester-like groups.
 //
-// The handlers of the nitrogen, chalcogen-H, amide, ureido and oxime families
-// are not in this version: a group routed to one of them keeps its record as
-// perceived.
+// Each family handler rewrites the group record at the entry atom and appends
+// the records of the parts that split off.
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "lexorin/analysis/nametree.h"
@@ -36,6 +36,8 @@ bool Qualifies(const GroupRecord& g) {
         return true;
     return (c == 175 && g.Atoms.size() > 2) || (c == 179 && g.Atoms.size() > 1);
 }
+
+bool Is(const GroupRecord& g, std::string_view t) { return g.Text.view() == t; }
 
 bool Contains(const GroupRecord& g, int a) {
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
@@ -675,6 +677,442 @@ void PhosphanylFamily(CallState& cs, GroupRecord& g) {
     g.Code = g.Variant = 0;
 }
 
+// ---- Nitrogen and chalcogen-H groups ----
+
+int LinkBond(const CallState& cs) { return BondValue(cs.entry, cs.previous); }
+
+bool IsLink(const GroupRecord& g, int a) {
+    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
+        if (g.LinkAtoms[k] == a) return true;
+    return false;
+}
+
+// The target holds the group's last atom and the name of its last chalcogen.
+void ChalcogenPrefix(const GroupRecord& g, GroupRecord& target) {
+    const bool many = g.LinkAtomCount > 1;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        const int a = g.Atoms[k];
+        switch (Element(a)) {
+            case 8: target.Text.assign(many ? "%oxy" : "%hydroxy"); break;
+            case 16: target.Text.assign(many ? "%\xFCsulfanyl" : "%mercapto"); break;
+            case 34: target.Text.assign("%\xFCselanyl"); break;
+            case 52: target.Text.assign("%\xFCtellanyl"); break;
+            default: break;
+        }
+        SetFirstAtom(target, a);
+    }
+    if (target.Atoms.size() > 1) target.Atoms.resize(1);
+}
+
+void HalogenPseudohalogenPrefix(const GroupRecord& g, GroupRecord& target, int entry) {
+    int carbon = 0, nitrogen = 0;
+    if (Element(entry) == 7) {
+        nitrogen = entry;
+        for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+            if (BondValue(g.Atoms[k], entry) == 2) carbon = g.Atoms[k];
+    } else if (Element(entry) == 6) {
+        carbon = entry;
+        for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+            if (BondValue(g.Atoms[k], entry) == 2) nitrogen = g.Atoms[k];
+    }
+    int firstAtom = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        const int a = g.Atoms[k];
+        if (a != carbon && a != nitrogen && BondValue(a, carbon) == 1) firstAtom = a;
+    }
+    if (target.Atoms.size() > 1) target.Atoms.resize(1);
+    SetFirstAtom(target, firstAtom);
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        const int a = g.Atoms[k];
+        if (a != carbon && a != nitrogen && a != firstAtom) target.Atoms.push_back(static_cast<byte>(a));
+    }
+    if (target.Atoms.size() == 1) {
+        switch (Element(target.Atoms[1])) {
+            case 9: target.Text.assign("%fluoro"); break;
+            case 17: target.Text.assign("%chloro"); break;
+            case 35: target.Text.assign("%bromo"); break;
+            case 53: target.Text.assign("%iodo"); break;
+            default: break;
+        }
+        return;
+    }
+    std::string_view text = g.Text.view();
+    const std::size_t hash = text.find('#');
+    if (hash == std::string_view::npos || hash + 2 > text.size()) return;
+    const std::string_view word = text.substr(hash + 2, 30);
+    static const char* const kWords[][2] = {{"azidocarbonimidoyl", "%azido"},
+                                            {"isocyanatocarbonimidoyl", "%isocyanato"},
+                                            {"isothiocyanatocarbonimidoyl", "%isothiocyanato"},
+                                            {"isoselenocyanatocarbonimidoyl", "%isoselenocyanato"},
+                                            {"isotellurocyanatocarbonimidoyl", "%isotellurocyanato"},
+                                            {"isocyanocarbonimidoyl", "%isocyano"}};
+    for (const auto& row : kWords)
+        if (word == row[0]) target.Text.assign(row[1]);
+}
+
+void ChalcogenHFamily(CallState& cs, GroupRecord& g) {
+    const int entry = cs.entry;
+    const int ee = Element(entry);
+    int imineN = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (Element(g.Atoms[k]) == 7 && BondValue(g.Atoms[k], entry) == 2) imineN = g.Atoms[k];
+    if (ee == 6 && imineN && NeighbourCount(imineN) == 1) return;
+    GroupRecord first = WorkRecord();
+    ClearGroupSlot(first);
+    GroupRecord second = first;
+    if (g.Code == 127) HalogenPseudohalogenPrefix(g, first, entry);
+    else ChalcogenPrefix(g, first);
+    if (ee == 6) {
+        SetAtoms(second, {imineN});
+        second.Text.assign("imine!imino");
+        AppendGroupRecord(*cs.groups, second);
+        g.Text.assign("%methyl");
+    } else if (ee == 7) {
+        for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+            const int a = g.Atoms[k];
+            if (a != entry && a != first.Atoms[1] && BondValue(a, entry) == 2 && Element(a) == 6) ReleaseCarbon(cs, a);
+        }
+        g.Text.assign("amine!amino");
+    }
+    AppendGroupRecord(*cs.groups, first);
+    SetAtoms(g, {entry});
+    g.Code = g.Variant = 0;
+    g.AuxAtom1 = g.AuxAtom2 = 0;
+}
+
+void AmideAtNitrogen(CallState& cs, GroupRecord& g) {
+    if (Element(cs.entry) != 7) return;
+    GroupRecord first = WorkRecord();
+    switch (g.Code) {
+        case 149: first.Text.assign("#\xFCsulfonyl"); break;
+        case 150: first.Text.assign("#\xFCsulfonothioyl"); break;
+        case 151: first.Text.assign("#\xFCsulfinyl"); break;
+        case 152: first.Text.assign("#\xFCselenonyl"); break;
+        case 153: first.Text.assign("#\xFCtelluronyl"); break;
+        case 154: first.Text.assign("%formyl"); break;
+        case 155: first.Text.assign("%\xFCthioformyl"); break;
+        default: break;
+    }
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (g.Atoms[k] != cs.entry) first.Atoms.push_back(g.Atoms[k]);
+    ClearGroupSlot(first);
+    if (LinkBond(cs) == 1) g.Text.assign("amine!amino");
+    else if (LinkBond(cs) == 2) g.Text.assign("imine!imino");
+    SetAtoms(g, {cs.entry});
+    g.Code = g.Variant = 0;
+    AppendGroupRecord(*cs.groups, first);
+}
+
+void AmidinePrefix(GroupRecord& amino, GroupRecord& formimidoyl, int aminoN, int iminoN, int carbon, bool doubly,
+                   int code) {
+    SetAtoms(amino, {aminoN});
+    amino.Code = amino.Variant = 0;
+    amino.AuxAtom1 = amino.AuxAtom2 = 0;
+    amino.Text.assign("amine!amino");
+    SetAtoms(formimidoyl, {iminoN, carbon});
+    if (!doubly) {
+        formimidoyl.Code = static_cast<byte>(code);
+        formimidoyl.Text.assign("%formimidoyl");
+        formimidoyl.AuxAtom1 = static_cast<byte>(iminoN);
+        formimidoyl.AuxAtom2 = 0;
+    } else {
+        formimidoyl.Text.assign("%methyleneamino");
+        formimidoyl.Code = formimidoyl.Variant = 0;
+        formimidoyl.AuxAtom1 = formimidoyl.AuxAtom2 = 0;
+    }
+}
+
+bool Formamidine(CallState& cs, GroupRecord& g) {
+    if (Is(g, "formamidine%formimidoylimino") && LinkBond(cs) != 1) {
+        if (cs.entry == g.AuxAtom1) std::swap(g.AuxAtom1, g.AuxAtom2);
+        return true;
+    }
+    const int carbon = LastOfElement(g, 6);
+    int aminoN = 0, iminoN = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        const int a = g.Atoms[k];
+        if (BondValue(a, carbon) == 1) aminoN = a;
+        else if (BondValue(a, carbon) == 2) iminoN = a;
+    }
+    GroupRecord first = WorkRecord();
+    const int code = g.Code;
+    if (aminoN == cs.entry) AmidinePrefix(g, first, aminoN, iminoN, carbon, cs.doubly, code);
+    else AmidinePrefix(first, g, aminoN, iminoN, carbon, cs.doubly, code);
+    AppendGroupRecord(*cs.groups, first);
+    return false;
+}
+
+// First nitrogen other than the entry atom -> first key atom (d1), later ones
+// -> second key atom (adding to d2).
+void NitrogenKeyAtoms(GroupRecord& g, int entry, int& d1, int& d2) {
+    d1 = d2 = 0;
+    bool firstSeen = false;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        const int a = g.Atoms[k];
+        if (Element(a) != 7 || a == entry) continue;
+        if (!firstSeen) {
+            firstSeen = true;
+            g.AuxAtom1 = static_cast<byte>(a);
+            d1 = NeighbourCount(a);
+        } else {
+            g.AuxAtom2 = static_cast<byte>(a);
+            d2 += NeighbourCount(a);
+        }
+    }
+}
+
+void FirstFourAtoms(GroupRecord& g, int a1, int a2, int a3, int a4) {
+    const std::size_t n = g.Atoms.size();
+    const int v[4] = {a1, a2, a3, a4};
+    for (std::size_t i = 1; i <= n; ++i) g.Atoms[i] = i <= 4 ? static_cast<byte>(v[i - 1]) : byte{0};
+}
+
+int LastChalcogen(const GroupRecord& g) {
+    int a = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (IsChalcogen(g.Atoms[k])) a = g.Atoms[k];
+    return a;
+}
+
+int LastNitrogenOtherThan(const GroupRecord& g, int entry) {
+    int a = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (Element(g.Atoms[k]) == 7 && g.Atoms[k] != entry) a = g.Atoms[k];
+    return a;
+}
+
+bool Isoureido(CallState& cs, GroupRecord& g) {
+    const int entry = cs.entry;
+    const int c = g.Code;
+    g.ClassLetter = 0;
+    if (Element(entry) == 7) {
+        const int lb = LinkBond(cs);
+        if (lb == 1) {
+            static const char* const kNames[] = {"%isoureido", "%\xFCisothioureido", "%\xFCisoselenoureido",
+                                                 "%\xFCisotelluroureido"};
+            g.Text.assign(kNames[c - 157]);
+            FirstFourAtoms(g, entry, LastChalcogen(g), LastNitrogenOtherThan(g, entry), LastOfElement(g, 6));
+            return false;
+        }
+        if (lb != 2) return false;
+        bool handled = false;
+        int release = 0;
+        const PString<kMaxGroupAtoms> atoms = g.Atoms;
+        for (std::size_t k = 1; k <= atoms.size(); ++k) {
+            const int n = atoms[k];
+            if (Element(n) != 7 || n == entry) continue;
+            bool bonded = false;
+            for (int m = 1; m <= g.LinkAtomCount && m <= kMaxLinkAtoms; ++m)
+                if (BondValue(g.LinkAtoms[m], n) != 0) bonded = true;
+            if (bonded) {
+                handled = true;
+                GroupRecord first = WorkRecord();
+                first.Text.assign("%imino");
+                SetAtoms(first, {n});
+                ClearGroupSlot(first);
+                AppendGroupRecord(*cs.groups, first);
+                GroupRecord second = WorkRecord();
+                const bool many = g.LinkAtomCount > 2;
+                for (std::size_t m = 1; m <= atoms.size(); ++m) {
+                    const int a = atoms[m];
+                    if (IsChalcogen(a)) {
+                        SetFirstAtom(second, a);
+                        switch (Element(a)) {
+                            case 8: second.Text.assign(many ? "%oxy" : "%hydroxy"); break;
+                            case 16: second.Text.assign(many ? "%\xFCsulfanyl" : "%mercapto"); break;
+                            case 34: second.Text.assign("%\xFCselanyl"); break;
+                            default: second.Text.assign("%\xFCtellanyl"); break;
+                        }
+                    } else if (Element(a) == 6 && !IsLink(g, a)) {
+                        release = a;
+                    }
+                }
+                if (second.Atoms.size() > 1) second.Atoms.resize(1);
+                second.Code = second.Variant = 0;
+                second.AuxAtom1 = second.AuxAtom2 = 0;
+                AppendGroupRecord(*cs.groups, second);
+            } else {
+                const bool many = g.LinkAtomCount > 1;
+                switch (c) {
+                    case 157: g.Text.assign(many ? "%\xFCoxycarbonimidoylimino" : "%\xFChydroxycarbonimidoylimino"); break;
+                    case 158: g.Text.assign(many ? "%\xFCsulfanylcarbonimidoylimino" : "%\xFCmercaptocarbonimidoylimino"); break;
+                    case 159: g.Text.assign("%\xFCselanylcarbonimidoylimino"); break;
+                    default: g.Text.assign("%\xFCtellanylcarbonimidoylimino"); break;
+                }
+                g.Code = 0;
+            }
+        }
+        if (handled) {
+            g.Text.assign("%imino");
+            SetAtoms(g, {entry});
+            g.Code = 0;
+            if (release) ReleaseCarbon(cs, release);
+            return false;
+        }
+        return true;
+    }
+    if (const char* w = ChalcogenWord(Element(entry), "%\xFC" "carbamimidoyloxy", "%\xFC" "carbamimidoylsulfanyl",
+                                      "%\xFC" "carbamimidoylselanyl", "%\xFC" "carbamimidoyltellanyl"))
+        g.Text.assign(w);
+    if (g.LinkAtomCount > 2) {
+        int d1 = 0, d2 = 0;
+        NitrogenKeyAtoms(g, 0, d1, d2);
+        if (d1 < d2) {
+            std::swap(g.AuxAtom1, g.AuxAtom2);
+            g.ClassLetter = 's';
+        } else if (d1 == d2 && d1 > 1) {
+            g.ClassLetter = 'S';
+            g.Code = 0;
+        } else if (d1 > d2) {
+            g.ClassLetter = 's';
+        }
+    } else {
+        g.Code = 0;
+    }
+    return false;
+}
+
+void Ureido(CallState& cs, GroupRecord& g) {
+    const int lb = LinkBond(cs);
+    if (lb == 1) {
+        g.ClassLetter = 0;
+        const int o = LastChalcogen(g);
+        FirstFourAtoms(g, cs.entry, o, LastNitrogenOtherThan(g, cs.entry), LastOfElement(g, 6));
+        if (const char* w = ChalcogenWord(Element(o), "%ureido", "%\xFCthioureido", "%\xFCselenoureido",
+                                          "%\xFCtelluroureido"))
+            g.Text.assign(w);
+    } else if (lb == 2) {
+        static const char* const kNames[] = {"%\xFC" "carbamoylimino", "%\xFCthiocarbamoylimino",
+                                             "%\xFCselenocarbamoylimino", "%\xFCtellurocarbamoylimino"};
+        g.Text.assign(kNames[g.Code - 161]);
+        g.Code = 0;
+    }
+}
+
+void Guanidino(CallState& cs, GroupRecord& g) {
+    const int lb = LinkBond(cs);
+    g.ClassLetter = 0;
+    if (lb == 1) g.Text.assign("%guanidino");
+    else if (lb == 2) g.Text.assign("%\xFC" "carbamimidoylimino");
+    int d1 = 0, d2 = 0;
+    NitrogenKeyAtoms(g, cs.entry, d1, d2);
+    const bool equal = d1 == d2 && d1 > 1;
+    if (d1 < d2) std::swap(g.AuxAtom1, g.AuxAtom2);
+    else if (equal) g.ClassLetter = 'P';
+    const int carbon = LastOfElement(g, 6);
+    if (g.Atoms.size() >= 4) {
+        if (lb == 1) {
+            g.Atoms[1] = static_cast<byte>(cs.entry);
+            g.Atoms[2] = g.AuxAtom1;
+            g.Atoms[3] = g.AuxAtom2;
+        } else if (lb == 2) {
+            const byte a1 = g.AuxAtom1, a2 = g.AuxAtom2;
+            g.Atoms[1] = a1;
+            g.Atoms[2] = a2;
+            g.Atoms[3] = static_cast<byte>(cs.entry);
+        }
+        g.Atoms[4] = static_cast<byte>(carbon);
+    }
+    if (lb == 2) {
+        if (equal) g.ClassLetter = 'S';
+        if (g.LinkAtomCount <= 2) g.Code = 0;
+    }
+    g.AuxAtom1 = g.AuxAtom2 = 0;
+}
+
+void Formohydrazide(CallState& cs, GroupRecord& g) {
+    GroupRecord first = WorkRecord();
+    first.Text.assign(g.Code == 170 ? "%formyl" : "%\xFCthioformyl");
+    PString<kMaxGroupAtoms> nitrogens;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        if (Element(g.Atoms[k]) != 7) first.Atoms.push_back(g.Atoms[k]);
+        else nitrogens.push_back(g.Atoms[k]);
+    }
+    if (LinkBond(cs) == 1) g.Text.assign(":hydrazino");
+    else if (LinkBond(cs) == 2) g.Text.assign(":hydrazono");
+    if (cs.entry == g.AuxAtom2) std::swap(g.AuxAtom1, g.AuxAtom2);
+    g.Atoms = nitrogens;
+    AppendGroupRecord(*cs.groups, first);
+}
+
+// The attachment of a group that hangs on no real atom: the perception
+// marker, or the temporary atom of principal-group attachment.
+bool HangsOnNothing(const GroupRecord& g) {
+    return g.AttachmentAtom == kVirtualAttachment || g.AttachmentAtom == St().AtomCount + 1;
+}
+
+void OximeFamily(CallState& cs, GroupRecord& g) {
+    const int entry = cs.entry;
+    const int ee = Element(entry);
+    if (ee == 6 || ee == 7) {
+        GroupRecord first = WorkRecord();
+        ClearGroupSlot(first);
+        if (ee == 7) {
+            int last = 0;
+            for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+                if (g.Atoms[k] != entry) last = g.Atoms[k];
+            SetAtoms(first, {last});
+            switch (Element(last)) {
+                case 8:
+                    if (g.Code == 179) first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxy" : "%oxy");
+                    else first.Text.assign(HangsOnNothing(g) ? "%hydroxy" : "%oxy");
+                    break;
+                case 16: first.Text.assign(HangsOnNothing(g) ? "%mercapto" : "%\xFCsulfanyl"); break;
+                case 34: first.Text.assign("%\xFCselanyl"); break;
+                case 52: first.Text.assign("%\xFCtellanyl"); break;
+                default: break;
+            }
+            g.Text.assign(g.Code == 179 ? "imine!imino" : "amine!amino");
+        } else {
+            first.Atoms.clear();
+            for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+                if (Element(g.Atoms[k]) == 7 || Element(g.Atoms[k]) == 8) first.Atoms.push_back(g.Atoms[k]);
+            first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxyimino" : "%oxyimino");
+            g.Text.assign("%methyl");
+        }
+        SetAtoms(g, {entry});
+        g.Code = g.Variant = 0;
+        g.AuxAtom1 = g.AuxAtom2 = 0;
+        AppendGroupRecord(*cs.groups, first);
+    } else if (g.Code == 175 || g.Code == 179) {
+        PString<kMaxGroupAtoms> rest;
+        for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+            if (Element(g.Atoms[k]) == 6) ReleaseCarbon(cs, g.Atoms[k]);
+            else rest.push_back(g.Atoms[k]);
+        }
+        g.Atoms = rest;
+        g.Code = g.Variant = 0;
+        g.AuxAtom1 = g.AuxAtom2 = 0;
+    }
+}
+
+void DiazeneOxide(CallState& cs, GroupRecord& g) {
+    if (Element(cs.previous) == 6 && g.LinkAtomCount > 0 && g.Atoms.size() != 4) return;
+    GroupRecord first = WorkRecord();
+    ClearGroupSlot(first);
+    first.Text.assign("%oxy");
+    GroupRecord second = first;
+    bool seen = false;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        if (Element(g.Atoms[k]) != 8) continue;
+        if (!seen) { SetAtoms(first, {g.Atoms[k]}); seen = true; }
+        else SetAtoms(second, {g.Atoms[k]});
+    }
+    AppendGroupRecord(*cs.groups, first);
+    if (g.Atoms.size() == 3) g.Code = 13;
+    else AppendGroupRecord(*cs.groups, second);
+    g.Text.assign("%diazenyl");
+    PString<kMaxGroupAtoms> nitrogens;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (Element(g.Atoms[k]) == 7) {
+            nitrogens.push_back(g.Atoms[k]);
+            if (BondValue(g.Atoms[k], cs.previous) != 0) g.AuxAtom1 = g.Atoms[k];
+            else g.AuxAtom2 = g.Atoms[k];
+        }
+    g.Atoms = nitrogens;
+    if (g.Code != 13) g.AuxAtom1 = g.AuxAtom2 = 0;
+}
+
 // Handles one record; true when the walk goes on to the next record.
 bool HandleGroup(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
@@ -692,7 +1130,16 @@ bool HandleGroup(CallState& cs, GroupRecord& g) {
     else if (c == 88 || c == 90) PhosphorimidoylFamily(cs, g);
     else if (CodeIn(c, {93, 115})) PhosphoricHalideFamily(cs, g);
     else if (CodeIn(c, {116, 122})) PhosphanylFamily(cs, g);
-    return false;  // the nitrogen and chalcogen-H family handlers are not in this version
+    else if (CodeIn(c, {8, 11, 127, 127})) ChalcogenHFamily(cs, g);
+    else if (CodeIn(c, {149, 155})) AmideAtNitrogen(cs, g);
+    else if (c == 156) return Formamidine(cs, g);
+    else if (CodeIn(c, {157, 160})) return Isoureido(cs, g);
+    else if (CodeIn(c, {161, 164})) Ureido(cs, g);
+    else if (c == 165) Guanidino(cs, g);
+    else if (c == 170 || c == 171) Formohydrazide(cs, g);
+    else if (CodeIn(c, {175, 175, 179, 179, 184, 184, 186, 186, 188, 188, 190, 190})) OximeFamily(cs, g);
+    else if (c == 197) DiazeneOxide(cs, g);
+    return false;
 }
 
 }  // namespace

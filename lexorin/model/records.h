@@ -41,6 +41,12 @@ struct SkeletonRecord {
     SkeletonRecord* next = nullptr;
 };
 
+// Attachment atom of an oxime or hydroxylamine group that hangs on nothing
+// (no atom of the model carries it).  Kept apart from AtomCount + 1, which is
+// the temporary atom of principal-group attachment and becomes a real atom
+// when a carbon is split off.
+constexpr byte kVirtualAttachment = 254;
+
 struct GroupRecord {
     byte Code = 0;
     byte Variant = 0;

@@ -911,3 +911,100 @@ TEST_F(AcidGroups, PhosphorimidoylEnteredAtNitrogen) {
 
 }  // namespace
 }  // namespace lexorin_test
+
+namespace lexorin_test {
+namespace {
+
+class NitrogenGroups : public AcidGroups {};
+
+TEST_F(NitrogenGroups, AnImineEnteredAtItsCarbonIsLeft) {
+    // C1(=N2H)-O3H entered at C1 from atom 4: the nitrogen has no other neighbour.
+    Atoms({6, 7, 8, 6});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(1, 4);
+    Group(8, {1, 2, 3}, 4, "carboximidic acid%x", {4})->Variant = 2;
+    Enter(1, 4);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"carboximidic acid%x"}));
+}
+
+TEST_F(NitrogenGroups, FormamideEnteredAtItsNitrogenByADoubleBond) {
+    // O1=C2-N3, N3 doubly bonded to the parent atom 4.
+    Atoms({8, 6, 7, 6});
+    Bond(1, 2, 2);
+    Bond(2, 3);
+    Bond(3, 4, 2);
+    GroupRecord* g = Group(154, {1, 2, 3}, 4, "formamide%x");
+    g->Variant = 2;
+    Enter(3, 4);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"imine!imino", "%formyl"}));
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3}));
+    EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{1, 2}));
+}
+
+TEST_F(NitrogenGroups, IsoureaByADoubleBondWithALinkedNitrogen) {
+    // N1=C2(-O3H)-N4-C5 (C5 a link atom); N1 doubly bonded to parent atom 6.
+    Atoms({7, 6, 8, 7, 6, 6});
+    Bond(1, 2);
+    Bond(2, 3);
+    Bond(2, 4, 2);
+    Bond(4, 5);
+    Bond(1, 6, 2);
+    GroupRecord* g = Group(157, {1, 2, 3, 4}, 6, "isourea%x", {5, 6});
+    auto& w = TreeSets();
+    w = NameTreeSets{};
+    w.F1 = AtomSet::of({1, 2, 3, 4});
+    PerceiveSubstituentGroups(1, 6, St().GroupList, w.F1, w.C);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%imino", "%imino", "%hydroxy"}));
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1}));
+    EXPECT_TRUE(w.C.has(2)) << "the carbon goes to the chain";
+}
+
+TEST_F(NitrogenGroups, GuanidineWithTwoEquallySubstitutedNitrogens) {
+    // N1 (entry, on parent 7) - C2(=N3-C5)-N4-C6.
+    Atoms({7, 6, 7, 7, 6, 6, 6});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(3, 5);
+    Bond(4, 6);
+    Bond(1, 7);
+    GroupRecord* g = Group(165, {1, 2, 3, 4}, 7, "guanidine%x", {5, 6, 7});
+    Enter(1, 7);
+    EXPECT_EQ(g->Text.str(), "%guanidino");
+    EXPECT_EQ(g->ClassLetter, 'P');
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1, 3, 4, 2}));
+}
+
+TEST_F(NitrogenGroups, DiazeneOxideOfThreeAtomsKeepsCode13) {
+    // N1(=N2)-O3 on parent nitrogen 4.
+    Atoms({7, 7, 8, 7});
+    Bond(1, 2, 2);
+    Bond(1, 3);
+    Bond(1, 4);
+    GroupRecord* g = Group(197, {1, 2, 3}, 4, "diazene >-oxide!azoxy");
+    Enter(1, 4);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%diazenyl", "%oxy"}));
+    EXPECT_EQ(g->Code, 13);
+    EXPECT_EQ(g->AuxAtom1, 1);
+    EXPECT_EQ(g->AuxAtom2, 2);
+}
+
+TEST_F(NitrogenGroups, HydroxylamineOnNothingIsHydroxyEvenAfterTheAtomCountGrows) {
+    // N1-O2H entered at N1 from atom 3; the group hangs on no atom.
+    Atoms({7, 8, 6, 6});
+    Bond(1, 2);
+    Bond(1, 3);
+    GroupRecord* g = Group(184, {1, 2}, 0, "hydroxylamine%x");
+    g->AttachmentAtom = kVirtualAttachment;
+    Enter(1, 3);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%hydroxy"}));
+    // A real attachment atom gives the oxy form.
+    FreeList(St().GroupList);
+    Group(184, {1, 2}, 4, "hydroxylamine%x");
+    Enter(1, 3);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%oxy"}));
+}
+
+}  // namespace
+}  // namespace lexorin_test
