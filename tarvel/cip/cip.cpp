@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "tarvel/formats/formula.h"
 #include "tarvel/log/log.h"
@@ -56,6 +57,17 @@ std::string MassText(int doubledMass) {
     return buf;
 }
 
+// The standard valence of the elements whose higher valences are written
+// with formal double bonds; 0 for the others.
+int HypervalentStandard(int z) {
+    switch (z) {
+        case 15: case 33: case 51: return 3;  // P, As, Sb
+        case 16: case 34: case 52: return 2;  // S, Se, Te
+        case 17: case 35: case 53: return 1;  // Cl, Br, I
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 int AtomMass(const char* symbol, int mass) {
@@ -71,6 +83,7 @@ int CipRanker::Load() {
     const std::size_t size = static_cast<std::size_t>(n_) + 1;
     z_.assign(size, 0), hc_.assign(size, 0), mass_.assign(size, 0), desc_.assign(size, 0), dup_.assign(size, 0);
     six_.assign(size, 0);
+    st_.assign(size, 0), rs_.assign(size, 0), ze_.assign(size, 0), unresolved_.assign(size, 0);
     nb_.assign(size, {});
     char desc[kDescTextLimit + 1];
     for (int j = 1; j <= n_; ++j) {
@@ -80,9 +93,11 @@ int CipRanker::Load() {
         z_[j] = a.atomicNumber;
         hc_[j] = a.HC;
         mass_[j] = AtomMass(a.SYM, a.MASS);
+        st_[j] = a.ST;
         if (second_) {
             if (HasListItem(desc, "R")) desc_[j] = 2;
             if (HasListItem(desc, "S")) desc_[j] = 1;
+            rs_[j] = desc_[j] != 0;
         }
         int count = 0;
         int neighbours[kLigandLimit], slots[kLigandLimit];
@@ -93,9 +108,25 @@ int CipRanker::Load() {
             int x, y;
             if (int rc = ct_.ct_GetBondAt(frag_, slots[k], &x, &y, &b, 0)) return rc;
             nb_[j].emplace_back(neighbours[k], b.TYPE);
-            dup_[j] += b.TYPE > 1 ? b.TYPE - 1 : 0;
         }
     }
+    // A multiple bond at an atom of the third period or below that exceeds
+    // its standard valence (the S=O of a sulfoxide or sulfone, the P=O of a
+    // phosphine oxide or phosphate) stands for a charge-separated single
+    // bond: it gets no duplicate atoms.
+    std::vector<char> hyper(size, 0);
+    for (int j = 1; j <= n_; ++j) {
+        int standard = HypervalentStandard(z_[j]);
+        if (!standard) continue;
+        int sum = hc_[j];
+        for (const auto& e : nb_[j]) sum += e.second;
+        hyper[j] = sum > standard;
+    }
+    for (int j = 1; j <= n_; ++j)
+        for (auto& e : nb_[j]) {
+            if (e.second > 1 && (hyper[j] || hyper[e.first])) e.second = 1;
+            dup_[j] += e.second > 1 ? e.second - 1 : 0;
+        }
     if (second_) {
         for (int k = 0; k < ct_.BondCount(frag_); ++k) {
             CtBond b;
@@ -103,10 +134,13 @@ int CipRanker::Load() {
             int x, y;
             if (int rc = ct_.ct_GetBondAt(frag_, k, &x, &y, &b, kDescTextLimit)) return rc;
             int v = HasListItem(desc, "Z") ? 2 : HasListItem(desc, "E") ? 1 : 0;
-            if (v && x >= 1 && x <= n_ && y >= 1 && y <= n_) desc_[x] = desc_[y] = v;
+            if (v && x >= 1 && x <= n_ && y >= 1 && y <= n_) desc_[x] = desc_[y] = v, ze_[x] = ze_[y] = 1;
         }
+        for (int j = 1; j <= n_; ++j)
+            unresolved_[j] = (st_[j] == 2 && !rs_[j]) || (st_[j] == 15 && !ze_[j]) || st_[j] == 16;
     }
     FlagSixRings();
+    FindRingMultipleBonds();
     if (trace_)
         for (int j = 1; j <= n_; ++j) LogPrintf("%3d: %d\n", j, six_[j]);
     return 0;
@@ -152,13 +186,59 @@ void CipRanker::FlagSixRings() {
     }
 }
 
+// The multiple bonds that lie on a ring (bonds that are no bridge of the
+// fragment), outside the flagged six-membered rings.
+void CipRanker::FindRingMultipleBonds() {
+    ringMultiple_.assign(static_cast<std::size_t>(n_) + 1, {});
+    hasRingMultiple_ = false;
+    std::vector<int> order(static_cast<std::size_t>(n_) + 1, 0), low(static_cast<std::size_t>(n_) + 1, 0);
+    int clock = 0;
+    struct Frame {
+        int atom, parent;
+        std::size_t next;
+    };
+    for (int root = 1; root <= n_; ++root) {
+        if (order[root]) continue;
+        std::vector<Frame> stack{{root, 0, 0}};
+        order[root] = low[root] = ++clock;
+        while (!stack.empty()) {
+            Frame& fr = stack.back();
+            if (fr.next < nb_[fr.atom].size()) {
+                int b = nb_[fr.atom][fr.next++].first;
+                if (b == fr.parent) continue;
+                if (order[b]) {
+                    low[fr.atom] = std::min(low[fr.atom], order[b]);
+                } else {
+                    order[b] = low[b] = ++clock;
+                    stack.push_back({b, fr.atom, 0});
+                }
+                continue;
+            }
+            const int atom = fr.atom, parent = fr.parent;
+            stack.pop_back();
+            if (parent) low[parent] = std::min(low[parent], low[atom]);
+        }
+    }
+    // A tree edge parent-child is a bridge when low[child] > order[parent].
+    for (int j = 1; j <= n_; ++j)
+        for (const auto& [b, bondOrder] : nb_[j]) {
+            if (bondOrder < 2 || (six_[j] && six_[b])) continue;
+            int child = order[j] > order[b] ? j : b, parent = child == j ? b : j;
+            bool bridge = low[child] > order[parent];
+            if (!bridge) {
+                ringMultiple_[j].insert(b);
+                hasRingMultiple_ = true;
+            }
+        }
+}
+
 int CipRanker::NewNode(int parent, int atom) {
     Node node;
     node.parent = parent;
     node.atom = atom;
     node.z = z_[atom];
     node.mass = mass_[atom];
-    node.desc = desc_[atom];
+    node.desc = useDesc_ ? desc_[atom] : 0;
     nodes_.push_back(std::move(node));
     groupRank_.push_back(0);
     return static_cast<int>(nodes_.size()) - 1;
@@ -331,7 +411,7 @@ int CipRanker::Explore() {
                         gotChild = true;
                     }
                 }
-                if (!flaggedPair)
+                if (!flaggedPair && !(blind_ && ringMultiple_[atom].count(b)))
                     for (int t = 1; t < order; ++t) subs.push_back(Triple(2 * z_[b], 2 * mass_[b]));
             }
             // Averaged duplicates: an atom of a flagged ring carries as many
@@ -393,6 +473,117 @@ int CipRanker::Explore() {
 }
 
 int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
+    withheld_ = false;
+    // Ligands that only the places of the double bonds in a ring separate
+    // (the Kekule structures of one conjugated ring system drawn in two
+    // ways) are not told apart by duplicates of one drawing: such a ranking
+    // is withheld.
+    std::vector<int> blind;
+    if (hasRingMultiple_) {
+        blind_ = true;
+        useDesc_ = false;
+        int rb = RankOnce(centre, count, ligands);
+        blind_ = false;
+        if (rb < 0) return rb;
+        for (int k = 0; k < count; ++k) blind.push_back(CipLigandRank(ligands[k]));
+    }
+    useDesc_ = false;
+    int r0 = RankOnce(centre, count, ligands);
+    if (r0 < 0) return r0;
+    std::vector<int> constitution(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) constitution[k] = CipLigandRank(ligands[k]);
+    if (!blind.empty())
+        for (int p = 0; p < count; ++p)
+            for (int q = p + 1; q < count; ++q)
+                if (blind[p] == blind[q] && constitution[p] != constitution[q]) {
+                    withheld_ = true;
+                    if (trace_) LogPrintf("ranks at %d withheld\n", centre);
+                    return 1;
+                }
+    if (!second_) return r0;
+    // The second pass: where the descriptors alone separate two ligands,
+    // the ranking stands only when the sequence rules built here decide it
+    // as the full rules would (see DescriptorsDecideSafely).
+    useDesc_ = true;
+    int r = RankOnce(centre, count, ligands);
+    if (r < 0) return r;
+    std::vector<int> described(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) described[k] = CipLigandRank(ligands[k]);
+    for (int p = 0; p < count; ++p)
+        for (int q = p + 1; q < count; ++q) {
+            if (constitution[p] != constitution[q] || described[p] == described[q]) continue;
+            if (!DescriptorsDecideSafely(ligands[p], ligands[q])) {
+                withheld_ = true;
+                if (trace_) LogPrintf("ranks at %d withheld\n", centre);
+                return 1;
+            }
+        }
+    // The constitution decides first; the descriptors only order ligands
+    // that it leaves tied.
+    std::vector<int> idx(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) idx[k] = k;
+    auto key = [&](int k) { return std::make_pair(constitution[k], described[k]); };
+    std::stable_sort(idx.begin(), idx.end(), [&](int p, int q) { return key(p) < key(q); });
+    bool tie = false;
+    for (int i = 0; i < count; ++i) {
+        Ligand& l = lig_[idx[i]];
+        if (i > 0 && key(idx[i]) == key(idx[i - 1])) {
+            l.rank = lig_[idx[i - 1]].rank;
+            tie = true;
+        } else {
+            l.rank = i + 1;
+        }
+    }
+    for (int i = 0; i < count; ++i) order_[i] = idx[i];
+    if (trace_) {
+        std::string line;
+        for (int k = 0; k < count; ++k) line += " " + std::to_string(lig_[k].atom) + ":" + std::to_string(lig_[k].rank);
+        LogPrintf("Orders at %d:%s\n", centre, line.c_str());
+    }
+    return tie ? 1 : 0;
+}
+
+// The atoms of the branch rooted at ligand, the centre left out.
+std::vector<int> CipRanker::Branch(int ligand) const {
+    std::vector<char> seen(static_cast<std::size_t>(n_) + 1, 0);
+    std::vector<int> out{ligand}, stack{ligand};
+    seen[ligand] = 1;
+    seen[centre_] = 1;
+    while (!stack.empty()) {
+        int x = stack.back();
+        stack.pop_back();
+        for (const auto& e : nb_[x])
+            if (!seen[e.first]) {
+                seen[e.first] = 1;
+                out.push_back(e.first);
+                stack.push_back(e.first);
+            }
+    }
+    return out;
+}
+
+// Two ligands that only their descriptors separate: the merged value (R and
+// Z over S and E) compared sphere by sphere agrees with the sequence rules
+// when each branch carries at most one descriptor (no like/unlike pairs),
+// no branch mixes double-bond and centre descriptors (Z/E rank first), and
+// no branch holds a stereo element still without a descriptor (it may be a
+// pseudoasymmetric one).
+bool CipRanker::DescriptorsDecideSafely(int a, int b) const {
+    for (int ligand : {a, b}) {
+        int descriptors = 0;
+        bool centres = false, bonds = false;
+        for (int atom : Branch(ligand)) {
+            if (unresolved_[atom]) return false;
+            if (rs_[atom]) ++descriptors, centres = true;
+            if (ze_[atom]) bonds = true;
+        }
+        if (centres && bonds) return false;
+        if (descriptors > 1) return false;
+    }
+    return true;
+}
+
+int CipRanker::RankOnce(int centre, int count, const int* ligands) {
     if (centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands) return kCipEArgs;
     centre_ = centre;
     limitReached_ = false;
@@ -419,7 +610,7 @@ int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
 int CipRanker::CipLigandRank(int atom) const {
     for (std::size_t k = 0; k < order_.size(); ++k) {
         const Ligand& l = lig_[order_[k]];
-        if (l.atom == atom) return l.rank ? l.rank : static_cast<int>(k) + 1;
+        if (l.atom == atom) return withheld_ ? 0 : l.rank ? l.rank : static_cast<int>(k) + 1;
     }
     return 0;
 }

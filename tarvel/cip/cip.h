@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "tarvel/ct/ct.h"
@@ -59,12 +60,16 @@ private:
     };
 
     void FlagSixRings();
+    void FindRingMultipleBonds();
     int NewNode(int parent, int atom);
     int Explore();  // 0 expanded, 1 nothing expanded, 2 node limit
     int CompareNodes(int a, int b) const;
     int CompareLigands(const Ligand& a, const Ligand& b) const;
     int SortLigands(bool final);
     bool OnPath(int node, int atom) const;
+    int RankOnce(int centre, int count, const int* ligands);
+    std::vector<int> Branch(int ligand) const;
+    bool DescriptorsDecideSafely(int a, int b) const;
     void TraceSort(bool tied) const;
 
     CT& ct_;
@@ -74,6 +79,13 @@ private:
     int n_ = 0;
     std::vector<int> z_, hc_, mass_, desc_, dup_;
     std::vector<char> six_;
+    std::vector<int> st_;
+    std::vector<char> rs_, ze_, unresolved_;  // second pass: R/S, Z/E, undecided stereo element
+    std::vector<std::unordered_set<int>> ringMultiple_;
+    bool hasRingMultiple_ = false;
+    bool blind_ = false;
+    bool useDesc_ = true;
+    bool withheld_ = false;
     std::vector<std::vector<std::pair<int, int>>> nb_;  // (neighbour, bond order)
     int centre_ = 0;
     std::vector<Ligand> lig_;
