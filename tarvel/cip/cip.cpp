@@ -21,6 +21,11 @@ namespace {
 
 constexpr int kLigandLimit = 40;
 constexpr int kNodesPerAtom = 100;
+// All centres of one fragment together explore at most this many nodes, so
+// that a very large request ends in reasonable time; centres reached after
+// it keep the ties that their first spheres leave.
+constexpr std::size_t kFragmentNodeBudget = 2000000;
+constexpr std::size_t kFragmentCompareBudget = 100000000;  // ancestor steps of node comparisons
 constexpr std::uint32_t kImplicitH = (2u << 16) | 6u;
 
 std::uint32_t Triple(int z, int mass) {
@@ -240,6 +245,7 @@ int CipRanker::NewNode(int parent, int atom) {
     node.mass = mass_[atom];
     node.desc = useDesc_ ? desc_[atom] : 0;
     nodes_.push_back(std::move(node));
+    ++created_;
     groupRank_.push_back(0);
     return static_cast<int>(nodes_.size()) - 1;
 }
@@ -255,6 +261,7 @@ int CipRanker::CompareNodes(int a, int b) const {
     std::vector<int> ca, cb;
     for (int k = a; k >= 0; k = nodes_[k].parent) ca.push_back(k);
     for (int k = b; k >= 0; k = nodes_[k].parent) cb.push_back(k);
+    compared_ += ca.size() + cb.size();
     if (static_cast<int>(ca.size()) > n_ + 1 || static_cast<int>(cb.size()) > n_ + 1) return 0;
     // Drop the common ancestors.
     while (!ca.empty() && !cb.empty() && ca.back() == cb.back()) ca.pop_back(), cb.pop_back();
@@ -375,7 +382,7 @@ int CipRanker::Explore() {
         l.keys.swap(keys);
     }
     const std::size_t limit = static_cast<std::size_t>(kNodesPerAtom) * static_cast<std::size_t>(std::max(n_, 1));
-    if (nodes_.size() + needed > limit) {
+    if (nodes_.size() + needed > limit || created_ + needed > kFragmentNodeBudget || compared_ > kFragmentCompareBudget) {
         limitReached_ = true;
         for (Ligand& l : lig_) l.sphere = static_cast<int>(l.entries.size());
         return 2;

@@ -93,6 +93,8 @@ private:
     std::vector<Node> nodes_;
     std::vector<int> groupRank_;
     bool limitReached_ = false;
+    std::size_t created_ = 0;           // nodes made for all centres of the fragment
+    mutable std::size_t compared_ = 0;  // ancestor steps of their comparisons
 };
 
 }  // namespace tarvel

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -675,6 +676,35 @@ TEST(StereoFixtures, CipValidationSuite) {
     EXPECT_GE(right, 860);
     std::printf("CIP suite: %d compounds, %d all right; %d labels expected, %d right, %d missing\n", compounds,
                 allRight, expected, right, missing);
+}
+
+}  // namespace
+
+namespace {
+
+// A long branched chain far beyond the naming library's size: every carbon
+// of it is ranked, within the exploration budget, in reasonable time.
+TEST(CipRanking, LargeRequestEndsInTime) {
+    const int n = 1200;
+    std::string r = std::to_string(2 * n) + "\n";
+    for (int i = 0; i < n; ++i) r += std::to_string(i * 10000) + " 0 0 6 0 0 0\n";
+    for (int i = 0; i < n; ++i) r += std::to_string(i * 10000) + " 10000 0 6 0 0 0\n";
+    for (int i = 1; i <= 2 * n; ++i) {
+        std::string row;
+        for (int j = 1; j <= 2 * n; ++j) {
+            bool bonded = false;
+            if (i <= n && j <= n) bonded = j == i + 1 || i == j + 1;
+            else if (i <= n) bonded = j == i + n;
+            else if (j <= n) bonded = i == j + n;
+            row += j > 1 ? (bonded ? " 1" : " 0") : (bonded ? "1" : "0");
+        }
+        r += row + "\n";
+    }
+    auto start = std::chrono::steady_clock::now();
+    Reply a = Ask(r);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(a.result, 0);
+    EXPECT_LT(seconds, 60.0);
 }
 
 }  // namespace
