@@ -6,3 +6,4 @@ bash scripts/deps.sh
 cmake -S . -B build -DLEXORIN_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 ./build/lexorin examples/examples.sdf
+./build/lexorin examples/examples.ros

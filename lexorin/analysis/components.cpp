@@ -1,8 +1,259 @@
-// Stand-in: this stage is not part of this version yet.
+// Components, salts and inorganic parts: a structure of two components is
+// split, the partner is named from the dictionary's component section (or by
+// a generic text) and removed, or, when both parts are organic, the whole
+// structure is saved and one part is left for the driver's second pass.
+#include <bitset>
+#include <string>
+
+#include "lexorin/analysis/components.h"
+#include "lexorin/analysis/dictionary.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/checks.h"
 
 namespace lexorin {
 
-void SeparateComponents(Name255&, int) { StageMissing(); }
+namespace {
+
+struct ComponentWork {
+    AtomSet MatchSearchSet;
+};
+
+ComponentWork& Work() {
+    static thread_local ComponentWork w;
+    return w;
+}
+
+int SetSize(const AtomSet& set) {
+    int n = 0;
+    for (int a = set.next(0); a > 0; a = set.next(a)) ++n;
+    return n;
+}
+
+bool HasCarbon(const AtomSet& set) {
+    for (int a = set.next(0); a > 0 && a <= St().AtomCount; a = set.next(a))
+        if (St().AtomElement[a] == 6) return true;
+    return false;
+}
+
+// Searches the component section for a record matching part of x; the
+// record's text (kind and code first) in text.
+bool SearchComponentSection(const AtomSet& x, PString<kMaxRecordName>& text) {
+    NamingState& s = St();
+    DictionaryState& d = Dict();
+    Work().MatchSearchSet = x;
+    if (!s.TwoComponents) return false;  // the driver's look-up found no component section
+    BuildQuery(x);
+    std::bitset<256> present;
+    int size = 0;
+    for (int a = x.next(0); a > 0 && a <= s.AtomCount; a = x.next(a)) {
+        present.set(s.AtomElement[a]);
+        ++size;
+    }
+    d.MatchedAtoms.clear();
+    d.RingFlag = 1;
+    d.DictPos = d.DictEntryOffset;
+    bool matched = false;
+    while (!matched && d.DictPos < s.DictSectionEnd) {
+        if (!ReadDictRecord(text, d.DictPos)) break;
+        int required = 0;
+        bool elements = true;
+        for (int k = 1; k <= d.PatternAtomCount; ++k)
+            if (d.Pattern[k].Opcode <= 1) {
+                ++required;
+                if (!present.test(d.Pattern[k].Element)) elements = false;
+            }
+        if (required > size || !elements) continue;
+        d.IgnoreCharges = 0;
+        if (s.RosdalCNumber < 0) {
+            const byte c = text[2];
+            if (c < 60 || c > 177) continue;
+            d.IgnoreCharges = 1;
+        }
+        BuildQuery(x);
+        matched = MatchNext(d.QueryAtomCount);
+    }
+    // The switch belongs to this search only; group perception compares charges.
+    d.IgnoreCharges = 0;
+    return matched;
+}
+
+// The component text of a matched record, and the partner flags.
+void NameFromRecord(const PString<kMaxRecordName>& record, Name255& text) {
+    NamingState& s = St();
+    const byte c = record[2];
+    std::string name(record.view().substr(record.size() >= 2 ? 2 : record.size()));
+    std::string out;
+    if (c <= 4) {
+        out = name == "hydrate" ? "; hydrate" : "; " + name;
+        s.ComponentChargeSign2 = 0;
+    } else if (c <= 27) {
+        out = "; compound with " + name;
+        s.ComponentChargeSign2 = 0;
+    } else if (c <= 52) {
+        if (c == 52) name += "(IV)";
+        out = name + "; ";
+        if (out == "Ammonium; " && s.RosdalCNumber != -1) {
+            out = "; compound with ammonia";
+            s.ComponentFlagA = 0;
+            s.ComponentChargeSign2 = 0;
+        } else {
+            s.ComponentFlagA = 1;
+            s.ComponentChargeSign2 = 1;
+        }
+    } else if (c >= 60 && c <= 177) {
+        out = "; " + name;
+        s.ComponentFlagB = 1;
+        s.ComponentChargeSign2 = 2;
+    } else {
+        out = std::string(record.view());
+    }
+    text.assign(out);
+}
+
+bool AllowedOrganicElement(byte e) {
+    switch (e) {
+        case 1: case 5: case 6: case 7: case 8: case 9: case 14: case 15: case 16: case 17:
+        case 32: case 33: case 34: case 35: case 50: case 51: case 52: case 53: case 80: case 82: case 83:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void FloodComponent(int atom, AtomSet& component) {
+    NamingState& s = St();
+    // An explicit stack in place of recursion: at most 125 atoms.
+    byte stack[kMaxAtoms + 1];
+    int top = 0;
+    if (atom < 1 || atom > s.AtomCount || component.has(static_cast<unsigned>(atom))) return;
+    component.add(static_cast<unsigned>(atom));
+    stack[++top] = static_cast<byte>(atom);
+    while (top > 0) {
+        int a = stack[top--];
+        for (int b = 1; b <= s.AtomCount && b <= kMaxAtoms; ++b)
+            if (Bond(a, b) != 0 && !component.has(static_cast<unsigned>(b)) && top < kMaxAtoms) {
+                component.add(static_cast<unsigned>(b));
+                stack[++top] = static_cast<byte>(b);
+            }
+    }
+}
+
+bool ComponentHasCharge(int kind) {
+    NamingState& s = St();
+    const AtomSet& set = Work().MatchSearchSet;
+    bool any = false;
+    for (int a = set.next(0); a > 0 && a <= s.AtomCount; a = set.next(a)) {
+        byte v = s.AtomValence[a];
+        if (kind == 0 && (v == 1 || v == 2 || (v >= 8 && v <= 15))) return false;
+        if (kind == 1 && (v == 1 || (v >= 8 && v <= 10))) any = true;
+        if (kind == 2 && (v == 2 || (v >= 11 && v <= 15))) any = true;
+    }
+    return kind == 0 ? true : any;
+}
+
+void SaveWholeStructure(Name255& text) {
+    NamingState& s = St();
+    const AtomSet& x = Work().MatchSearchSet;
+    s.ComponentMode = 1;
+    text.clear();
+    text.push_back(s.AtomCount);
+    for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a)
+        if (!x.has(static_cast<unsigned>(a))) text.push_back(static_cast<byte>(a));
+    for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i) {
+        s.FullAtomElement[i] = s.AtomElement[i];
+        s.FullAtomValence[i] = s.AtomValence[i];
+        int k = 0;
+        for (int j = 1; j <= kMaxNeighbours; ++j) s.FullNeighbours[i][j] = 0;
+        for (int j = 1; j <= s.AtomCount && j <= kMaxAtoms; ++j) {
+            const byte order = Bond(i, j);
+            for (int r = 0; r < order && r < 3; ++r) {
+                if (k >= kMaxNeighbours) {
+                    Fail(263);  // more bonds than the saved structure holds
+                    return;
+                }
+                s.FullNeighbours[i][++k] = static_cast<byte>(j);
+            }
+        }
+    }
+    for (int a = x.next(0); a > 0 && a <= s.AtomCount; a = x.next(a)) {
+        if (!AllowedOrganicElement(s.AtomElement[a])) Fail(210);
+        else if (!s.AbortFlag && s.AtomCharge[a] > 2) Fail(214);
+    }
+}
+
+void SeparateComponents(Name255& text, int maxLength) {
+    NamingState& s = St();
+    (void)maxLength;  // text is a Name255 and never grows past its capacity
+    AtomSet a;
+    FloodComponent(1, a);
+    AtomSet rest;
+    for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i)
+        if (!a.has(static_cast<unsigned>(i))) rest.add(static_cast<unsigned>(i));
+    const int sizeA = SetSize(a);
+    const bool aSmaller = s.AtomCount - sizeA > sizeA;
+    const AtomSet small = aSmaller ? a : rest;
+    const AtomSet big = aSmaller ? rest : a;
+
+    PString<kMaxRecordName> record;
+    const AtomSet* x = nullptr;
+    if (SearchComponentSection(small, record)) x = &small;
+    else if (SearchComponentSection(big, record)) x = &big;
+    if (x) {
+        NameFromRecord(record, text);
+        s.CasComponentText = text;
+        RemoveAtoms(*x);
+        return;
+    }
+
+    const AtomSet* y = !HasCarbon(small) ? &small : !HasCarbon(big) ? &big : nullptr;
+    if (y) {
+        Work().MatchSearchSet = *y;
+        if (ComponentHasCharge(2) || s.RosdalCNumber < 0) {
+            s.ComponentFlagB = 1;
+            text.assign("; GENERIC INORGANIC ANION");
+            s.ComponentChargeSign2 = 2;
+        } else if (ComponentHasCharge(1)) {
+            s.ComponentFlagA = 1;
+            text.assign("GENERIC INORGANIC CATION; ");
+            s.ComponentChargeSign2 = 1;
+        } else {
+            text.assign("; compound with GENERIC INORGANIC NEUTRAL COMPONENT");
+            s.ComponentChargeSign2 = 0;
+        }
+        s.CasComponentText = text;
+        RemoveAtoms(*y);
+        return;
+    }
+
+    // Both parts organic: the anionic (else cationic, else first) part is
+    // named in the second pass.
+    const AtomSet* parts[2] = {&small, &big};
+    const AtomSet* chosen = nullptr;
+    for (const AtomSet* p : parts) {
+        Work().MatchSearchSet = *p;
+        if (!chosen && ComponentHasCharge(2)) {
+            chosen = p;
+            s.ComponentFlagB = 1;
+        }
+    }
+    for (const AtomSet* p : parts) {
+        Work().MatchSearchSet = *p;
+        if (!chosen && ComponentHasCharge(1)) {
+            chosen = p;
+            s.ComponentFlagA = 1;
+        }
+    }
+    for (const AtomSet* p : parts) {
+        Work().MatchSearchSet = *p;
+        if (!chosen && ComponentHasCharge(0)) chosen = p;
+    }
+    if (!chosen) chosen = &small;
+    Work().MatchSearchSet = *chosen;
+    SaveWholeStructure(text);
+    if (s.AbortFlag) return;
+    RemoveAtoms(*chosen);
+}
 
 }  // namespace lexorin

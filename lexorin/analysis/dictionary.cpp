@@ -1,8 +1,440 @@
-// Stand-in: this stage is not part of this version yet.
+// The ring dictionary readers and the pattern matcher.
+//
+// The file comes from outside the library, so every offset and length read
+// from it is checked against the file size, the current section and the
+// record body before it is used; a record that does not fit is never half
+// read into the tables.
+#include "lexorin/analysis/dictionary.h"
+
+#include <cstring>
+
 #include "lexorin/interface/stages.h"
 
 namespace lexorin {
 
-bool DictFindKey(const byte*, std::int32_t&) { return StageMissing(); }
+DictionaryState& Dict() {
+    static thread_local DictionaryState state;
+    return state;
+}
+
+namespace {
+
+// Size of the open dictionary file; -1 when there is none or it is unusable.
+long DictFileSize() {
+    std::FILE* f = St().DictFile;
+    if (!f) return -1;
+    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+    long size = std::ftell(f);
+    return size;
+}
+
+// Reads n bytes at offset into out; false when the file does not hold them.
+bool ReadAt(long offset, byte* out, std::size_t n) {
+    std::FILE* f = St().DictFile;
+    if (!f || offset < 0) return false;
+    if (std::fseek(f, offset, SEEK_SET) != 0) return false;
+    return std::fread(out, 1, n, f) == n;
+}
+
+bool ReadInt32(long offset, std::int32_t& value) {
+    byte b[4];
+    if (!ReadAt(offset, b, 4)) return false;
+    std::uint32_t u = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
+                      (std::uint32_t(b[3]) << 24);
+    value = static_cast<std::int32_t>(u);
+    return true;
+}
+
+}  // namespace
+
+bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
+    DictionaryState& d = Dict();
+    d.DictPos = 0;
+    sectionEnd = 0;
+    long size = DictFileSize();
+    std::int32_t indexEnd = 0;
+    if (!key18 || size < 4 || !ReadInt32(0, indexEnd)) return false;
+    if (indexEnd < 4 || indexEnd > size) return false;  // no usable index
+    sectionEnd = indexEnd;
+    d.DictPos = 4;
+    bool found = false;
+    // Only whole entries are read.
+    while (d.DictPos + 22 <= indexEnd) {
+        byte entry[22];
+        if (!ReadAt(d.DictPos, entry, sizeof entry)) break;
+        d.DictEntryOffset = static_cast<std::int32_t>(std::uint32_t(entry[0]) | (std::uint32_t(entry[1]) << 8) |
+                                                      (std::uint32_t(entry[2]) << 16) |
+                                                      (std::uint32_t(entry[3]) << 24));
+        d.DictPos += 22;
+        if (std::memcmp(entry + 4, key18, kDictKeyLength) == 0) {
+            found = true;
+            break;
+        }
+    }
+    if (!found || d.DictEntryOffset < indexEnd || d.DictEntryOffset > size) {
+        // Absent, or an entry pointing outside the file: no section.
+        d.DictPos = indexEnd;
+        sectionEnd = indexEnd;
+        return false;
+    }
+    std::int32_t end = static_cast<std::int32_t>(size);
+    if (d.DictPos + 22 <= indexEnd && !ReadInt32(d.DictPos, end)) end = static_cast<std::int32_t>(size);
+    if (end > size) end = static_cast<std::int32_t>(size);
+    if (end < d.DictEntryOffset) end = d.DictEntryOffset;  // out of order: an empty section
+    sectionEnd = end;
+    d.DictPos = d.DictEntryOffset;
+    return true;
+}
+
+bool DictOpenGroupSection() {
+    DictionaryState& d = Dict();
+    NamingState& s = St();
+    d.DictPos = d.DictEntryOffset = 0;
+    s.DictSectionEnd = 0;
+    long size = DictFileSize();
+    std::int32_t start = 0, end = 0;
+    if (size < 8 || !ReadInt32(0, start) || !ReadInt32(4, end)) return false;
+    if (start < 26 || start > size || end < start || end > size) return false;
+    d.DictEntryOffset = start;
+    d.DictPos = start;
+    s.DictSectionEnd = end;
+    return true;
+}
+
+bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
+    DictionaryState& d = Dict();
+    const std::int32_t sectionEnd = St().DictSectionEnd;
+    auto stop = [&]() {
+        position = sectionEnd;
+        return false;
+    };
+    long size = DictFileSize();
+    long limit = sectionEnd < size ? sectionEnd : size;
+    if (size < 0 || position < 0 || long(position) + 2 > limit) return stop();
+    byte head[2];
+    if (!ReadAt(position, head, 2)) return stop();
+    const int n = head[0] * 256 + head[1];
+    if (n > kMaxRecordBody || long(position) + 2 + n > limit) return stop();
+    byte body[kMaxRecordBody + 1];  // body[1..n]
+    if (n > 0 && !ReadAt(long(position) + 2, body + 1, static_cast<std::size_t>(n))) return stop();
+
+    // Parse into a copy first, so a faulty record leaves the tables as they were.
+    static thread_local PatternAtom steps[kMaxPatternAtoms + 2];
+    std::memcpy(steps, d.Pattern, sizeof steps);
+    int at = 2;  // the read index stands at body byte 2
+    auto take = [&](byte& out) {
+        if (at > n) return false;
+        out = body[at++];
+        return true;
+    };
+    byte count = 0;
+    if (!take(count) || count > kMaxPatternAtoms) return stop();
+    for (int s = 1; s <= count; ++s) {
+        PatternAtom& p = steps[s];
+        byte reserved = 0;
+        if (!take(reserved) || !take(p.Opcode) || !take(p.Link) || !take(p.Back) || !take(p.Element) ||
+            !take(p.ClosureCount))
+            return stop();
+        if (p.ClosureCount > kMaxClosures) return stop();
+        for (int k = 1; k <= p.ClosureCount; ++k)
+            if (!take(p.Closures[k])) return stop();
+        if (!take(p.MinConnections) || !take(p.MaxConnections) || !take(p.Unsaturation) ||
+            !take(p.NeighbourSum))
+            return stop();
+    }
+    byte nameLength = 0;
+    if (!take(nameLength) || nameLength == 0 || at + nameLength - 1 > n) return stop();
+    PString<kMaxRecordName> text;
+    text.assign(body + at, nameLength);  // characters beyond 200 are dropped
+    at += nameLength;
+    const byte kind = text[1];
+    if (kind == kKindWithCharges) {
+        for (int s = 1; s <= count; ++s)
+            if (!take(steps[s].Charge)) return stop();
+    } else if (kind != kKindGroupNoCharges) {
+        for (int s = 1; s <= count; ++s)
+            if (!take(steps[s].LocantNumber) || !take(steps[s].LocantLetter)) return stop();
+    }
+    steps[count + 1].Opcode = kOpcodeEnd;
+    std::memcpy(d.Pattern, steps, sizeof steps);
+    d.PatternAtomCount = count;
+    name = text;
+    position += 2 + n;
+    return true;
+}
+
+void BuildQuery(const AtomSet& atoms) {
+    DictionaryState& d = Dict();
+    const NamingState& s = St();
+    byte number[kMaxAtoms + 1] = {};  // query number of each atom, 0 outside the set
+    d.QueryAtomCount = 0;
+    int last = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+    for (int a = 1; a <= last; ++a) {
+        if (!atoms.has(static_cast<unsigned>(a))) continue;
+        byte q = ++d.QueryAtomCount;
+        number[a] = q;
+        d.QueryAtom[q] = static_cast<byte>(a);
+        d.QueryElement[q] = s.AtomElement[a];
+        d.QueryCharge[q] = s.AtomCharge[a];
+    }
+    for (int q = d.QueryAtomCount + 1; q <= kMaxAtoms; ++q) {
+        d.QueryAtom[q] = d.QueryElement[q] = d.QueryCharge[q] = 0;
+        d.QueryConnections[q] = d.QueryUnsaturation[q] = d.QueryNeighbourSum[q] = 0;
+    }
+    d.QueryConnections[0] = 0;
+    for (int q = 1; q <= d.QueryAtomCount; ++q) {
+        int a = d.QueryAtom[q];
+        int connections = 0, sum = 0;
+        for (int b = 1; b <= last; ++b) {
+            if (!number[b]) continue;
+            byte cell = Bond(a, b);
+            if (cell == 0) continue;
+            d.QueryNeighbours[q][++connections] = number[b];
+            sum += cell;
+        }
+        d.QueryConnections[q] = static_cast<byte>(connections);
+        d.QueryUnsaturation[q] = static_cast<byte>(sum - connections);
+        d.QueryNeighbourSum[q] = 0;
+    }
+    for (int q = 1; q <= d.QueryAtomCount; ++q)
+        for (int k = 1; k <= d.QueryConnections[q]; ++k) {
+            byte r = d.QueryNeighbours[q][k];
+            d.QueryNeighbourSum[r] = static_cast<byte>(d.QueryNeighbourSum[r] + d.QueryElement[q]);
+        }
+    std::memset(d.InUse, 0, sizeof d.InUse);
+    d.SkipCount = 0;
+}
+
+namespace {
+
+enum class Variant { Group, Ring };
+
+struct Run {
+    Variant variant;
+    byte mode;
+    const AtomSet* allowed;
+};
+
+// A program the matcher can run: every step up to the end names earlier steps
+// as its link, back step and closure partners, and uses no undefined opcode.
+bool ProgramRunnable() {
+    const DictionaryState& d = Dict();
+    int n = d.PatternAtomCount;
+    if (n < 1 || n > kMaxPatternAtoms) return false;
+    for (int s = 2; s <= n + 1; ++s) {
+        const PatternAtom& p = d.Pattern[s];
+        if (p.Opcode == kOpcodeEnd) return true;
+        if (p.Opcode >= 18) return false;
+        if (p.Link < 1 || p.Link >= s || p.Back >= s) return false;
+        if (p.ClosureCount > kMaxClosures) return false;
+        for (int k = 1; k <= p.ClosureCount; ++k)
+            if (p.Closures[k] < 1 || p.Closures[k] >= s) return false;
+    }
+    return true;
+}
+
+bool Bonded(int q, int r) {
+    const DictionaryState& d = Dict();
+    if (r == 0) return false;
+    for (int k = 1; k <= d.QueryConnections[q]; ++k)
+        if (d.QueryNeighbours[q][k] == r) return true;
+    return false;
+}
+
+bool ClosuresBonded(const PatternAtom& p, int q) {
+    const DictionaryState& d = Dict();
+    for (int k = 1; k <= p.ClosureCount; ++k)
+        if (!Bonded(q, d.MatchedQueryAtom[p.Closures[k]])) return false;
+    return true;
+}
+
+bool Admitted(const Run& run, int q) {
+    const DictionaryState& d = Dict();
+    unsigned atom = d.QueryAtom[q];
+    if (run.mode == 0) return run.allowed && run.allowed->has(atom);
+    if (run.mode == 1) return !d.AdjacentOtherRing.has(atom) && !d.MatchedAtoms.has(atom);
+    return false;
+}
+
+bool ConnectionsFit(int s, int q) {
+    const DictionaryState& d = Dict();
+    return d.Pattern[s].MinConnections <= d.QueryConnections[q] && d.QueryConnections[q] <= d.CurrentMax[s];
+}
+
+bool SumFits(const PatternAtom& p, int q) {
+    return p.NeighbourSum == 0 || p.NeighbourSum == Dict().QueryNeighbourSum[q];
+}
+
+bool StartPasses(const Run& run, int q) {
+    const DictionaryState& d = Dict();
+    const PatternAtom& p = d.Pattern[1];
+    if (p.Element != d.QueryElement[q] || !SumFits(p, q) || !ConnectionsFit(1, q)) return false;
+    if (run.variant == Variant::Ring) return Admitted(run, q);
+    if (p.Unsaturation != d.QueryUnsaturation[q]) return false;
+    return d.IgnoreCharges == 1 || p.Charge == d.QueryCharge[q];
+}
+
+// The test of step s (opcode below 18) for candidate q.
+bool StepPasses(const Run& run, int s, int q) {
+    const DictionaryState& d = Dict();
+    const PatternAtom& p = d.Pattern[s];
+    if (d.InUse[q]) return false;
+    const byte op = p.Opcode;
+    if (op == 0 || op == 1) {
+        if (run.variant == Variant::Ring && !Admitted(run, q)) return false;
+        if (run.variant == Variant::Group) {
+            if (p.Unsaturation != d.QueryUnsaturation[q]) return false;
+            if (d.IgnoreCharges != 1 && p.Charge != d.QueryCharge[q]) return false;
+        }
+        if (p.Element != 0 && p.Element != d.QueryElement[q]) return false;
+        return SumFits(p, q) && ConnectionsFit(s, q) && ClosuresBonded(p, q);
+    }
+    if (op == 6 || op == 7) {
+        if (run.variant == Variant::Ring) return false;
+        return p.Unsaturation == d.QueryUnsaturation[q] && SumFits(p, q) && ConnectionsFit(s, q) &&
+               ClosuresBonded(p, q);
+    }
+    if (op == 8 || op == 9) {
+        if (run.variant == Variant::Ring) return !d.MatchedAtoms.has(d.QueryAtom[q]);
+        if (d.RingFlag == 1) return true;
+        if (d.RingFlag == 0) return p.Element != kElementAttachment || St().RingAtomSet.has(d.QueryAtom[q]);
+        return false;
+    }
+    return false;  // opcodes 2..5 and 10..17 never find an atom
+}
+
+int CandidateStart(int s) {
+    const DictionaryState& d = Dict();
+    if (d.Pattern[s].Opcode >= 18) return 0;
+    return d.QueryConnections[d.MatchedQueryAtom[d.Pattern[s].Link]];
+}
+
+void Release(int from, int to) {
+    DictionaryState& d = Dict();
+    for (int k = from; k <= to; ++k) {
+        if (d.MatchedQueryAtom[k]) d.InUse[d.MatchedQueryAtom[k]] = 0;
+    }
+}
+
+void PopSkipsAbove(int s) {
+    DictionaryState& d = Dict();
+    while (d.SkipCount > 0 && d.SkipStep[d.SkipCount] > s) {
+        ++d.CurrentMax[d.SkipLink[d.SkipCount]];
+        --d.SkipCount;
+    }
+}
+
+// The depth-first search of both variants; the matched start atom, or 0.
+int Search(const Run& run, int start) {
+    DictionaryState& d = Dict();
+    if (!ProgramRunnable()) return 0;
+    const int n = d.PatternAtomCount;
+    if (start > d.QueryAtomCount) start = d.QueryAtomCount;
+    for (int s = 1; s <= n + 1; ++s) d.CurrentMax[s] = d.Pattern[s].MaxConnections;
+    d.SkipCount = 0;
+    for (int q0 = start; q0 >= 1; --q0) {
+        std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
+        if (d.InUse[q0] || !StartPasses(run, q0)) continue;
+        d.MatchedQueryAtom[1] = static_cast<byte>(q0);
+        d.InUse[q0] = 1;
+        int s = 2;
+        int index = CandidateStart(2);
+        while (s > 1) {
+            const PatternAtom& p = d.Pattern[s];
+            if (p.Opcode == kOpcodeEnd) {
+                Release(1, s - 1);
+                PopSkipsAbove(0);
+                for (int k = s; k <= n + 1; ++k) d.MatchedQueryAtom[k] = 0;
+                return q0;
+            }
+            const int linkAtom = d.MatchedQueryAtom[p.Link];
+            int found = 0;
+            while (index > 0) {
+                int candidate = d.QueryNeighbours[linkAtom][index];
+                --index;
+                if (!StepPasses(run, s, candidate)) continue;
+                if (p.Opcode == 7 && d.QueryElement[candidate] != 1) index = 0;  // must be hydrogen
+                else found = candidate;
+                break;
+            }
+            if (!found && (p.Opcode & 1) && (d.SkipCount == 0 || d.SkipStep[d.SkipCount] != s) &&
+                d.CurrentMax[p.Link] > d.QueryConnections[linkAtom]) {
+                // An optional step whose atom is absent.
+                --d.CurrentMax[p.Link];
+                ++d.SkipCount;
+                d.SkipStep[d.SkipCount] = static_cast<byte>(s);
+                d.SkipLink[d.SkipCount] = p.Link;
+                d.SavedCandidate[s] = 0;
+                d.MatchedQueryAtom[s] = 0;
+                ++s;
+                index = CandidateStart(s);
+                continue;
+            }
+            if (!found) {
+                int b = p.Back < 1 ? 1 : p.Back;
+                Release(b, s - 1);
+                index = d.SavedCandidate[b];
+                for (int k = b > 1 ? b : 2; k < s; ++k) d.MatchedQueryAtom[k] = 0;
+                s = b;
+                PopSkipsAbove(s);
+                continue;
+            }
+            d.SavedCandidate[s] = static_cast<byte>(index);
+            d.MatchedQueryAtom[s] = static_cast<byte>(found);
+            d.InUse[found] = 1;
+            ++s;
+            index = CandidateStart(s);
+        }
+        d.InUse[q0] = 0;
+        PopSkipsAbove(0);
+    }
+    std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
+    return 0;
+}
+
+}  // namespace
+
+bool MatchNext(byte start) {
+    DictionaryState& d = Dict();
+    Run run{Variant::Group, 0, nullptr};
+    if (Search(run, start) == 0) return false;
+    for (int s = 1; s <= d.PatternAtomCount; ++s) {
+        const PatternAtom& p = d.Pattern[s];
+        if (p.Opcode == kOpcodeEnd) break;
+        int q = d.MatchedQueryAtom[s];
+        if (q == 0 || p.Element == kElementAttachment || (p.Opcode >= 6 && p.Opcode <= 15)) continue;
+        d.QueryElement[q] = kExcludedElement;
+        d.MatchedAtoms.add(d.QueryAtom[q]);
+    }
+    return true;
+}
+
+bool MatchRingRecord(byte& start, byte mode, const AtomSet& allowed) {
+    DictionaryState& d = Dict();
+    const NamingState& st = St();
+    if (mode != 0) {
+        // The other-ring sets of the ring system under the driver's cursor.
+        AtomSet system;
+        const RingSystemRec* rs = st.RingSystemList;
+        if (rs && rs->SystemNumber >= 1 && rs->SystemNumber <= kRingSlots && st.RingSystemSets[rs->SystemNumber])
+            system = st.RingSystemSets[rs->SystemNumber]->First;
+        AtomSet others = rs ? st.RingAtomSet - system : AtomSet{};
+        d.AdjacentOtherRing.clear();
+        int last = st.AtomCount <= kMaxAtoms ? st.AtomCount : kMaxAtoms;
+        for (int a = others.next(0); a > 0 && a <= last; a = others.next(a)) {
+            for (int b = system.next(0); b > 0 && b <= last; b = system.next(b))
+                if (Bond(a, b) != 0) {
+                    d.AdjacentOtherRing.add(static_cast<unsigned>(a));
+                    break;
+                }
+        }
+        d.MatchedAtoms = others - d.AdjacentOtherRing;
+    }
+    Run run{Variant::Ring, mode, &allowed};
+    int q = Search(run, start);
+    if (q == 0) return false;
+    start = static_cast<byte>(q - 1);
+    return true;
+}
 
 }  // namespace lexorin

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
@@ -22,21 +23,6 @@ constexpr int kErrTooManyRings = 250;
 constexpr byte kBlankLetter = ' ';
 
 thread_local SkeletonRecord t_template;
-
-// Bond counts by order inside the set.
-// TODO(D): the shared helper CountBondsInSet replaces this once it is in.
-void CountSystemBonds(const AtomSet& atoms, byte counts[4]) {
-    counts[1] = counts[2] = counts[3] = 0;
-    const int n = St().AtomCount <= kMaxAtoms ? St().AtomCount : kMaxAtoms;
-    for (int i = 1; i <= n; ++i) {
-        if (!atoms.has(static_cast<unsigned>(i))) continue;
-        for (int j = i + 1; j <= n; ++j) {
-            if (!atoms.has(static_cast<unsigned>(j))) continue;
-            byte v = Bond(i, j);
-            if (v >= 1 && v <= 3) ++counts[v];
-        }
-    }
-}
 
 // The ring numbers of the system, ascending.
 std::vector<int> SystemRings(const SetBlock64& system, SetBlock64* const* ringSets) {
@@ -198,7 +184,7 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
 
     t.SkeletonType = type;
     t.HydrogenationCode = (type == 9 || type == 12 || type == 13) ? 1 : 0;
-    CountSystemBonds(atoms, t.BondCounts);
+    CountBondsInSet(atoms, t.BondCounts);
     if (type >= 1 && type <= 8 && s.RingSystemCount > 1) {
         // Named at once by the ring-system pass, which then finishes it.
         s.ZeroNodeByte = 0;
@@ -223,7 +209,7 @@ void FinishPendingSkeleton() {
     if (s.RingSystemList) {
         byte sys = s.RingSystemList->SystemNumber;
         if (sys >= 1 && sys <= kRingSlots && s.RingSystemSets[sys])
-            CountSystemBonds(s.RingSystemSets[sys]->First, r->BondCounts);
+            CountBondsInSet(s.RingSystemSets[sys]->First, r->BondCounts);
     }
     r->AltNumberingsFlag = 0;
     r->UndecidedNumberingFlag = 0;

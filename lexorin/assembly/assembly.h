@@ -43,11 +43,14 @@ struct PrefixLists {
     PrefixItem PrefixItems[kPrefixItems + 1];
 };
 
+// A candidate numbering (position i holds the atom with locant i) or a locant
+// list of positions; arrays of them are counted from 1.
+using PositionList = PString<kMaxRingAtoms>;
+using PositionLists = PositionList[kMaxRingAtoms + 1];
+
 // Services of neighbouring modules, reached through one table so that each has
-// one place where it is wired.  The defaults (DefaultAssemblyServices) are the
-// shared routines where they exist; the prefix routines of the prefix module
-// and the locant sort are stand-ins until those modules land (see seams.cpp).
-// Tests install their own entries to run the assembly on hand-made trees.
+// one place where it is wired (DefaultAssemblyServices, seams.cpp).  Tests
+// install their own entries to run the assembly on hand-made trees.
 struct AssemblyServices {
     // Locant text of an atom (itoch).
     bool (*Locant)(int atom, int mode, SkeletonRecord* list, LocantText& text);
@@ -70,6 +73,14 @@ struct AssemblyServices {
                                      LocantText* partLocants, byte* partAtoms);
     // Locants of a sibling list (at most 44 nodes) into texts[1..44], sorted.
     void (*BuildLocantList)(NameTreeNode* first, LocantText* texts);
+    // Keeps the candidates whose locant list is lowest, moved to the front;
+    // 0 when exactly one is left.
+    byte (*KeepLowestCandidates)(PositionLists& lists, byte applicable, PositionLists& candidates);
+    // Bubble sorts of lists[1..count] (byte order) and of two-byte codes.
+    void (*SortLocantLists)(PositionList* lists, int count);
+    void (*SortWordCodes)(LocantPair* codes, int count);
+    // The code of a dictionary locant letter, replaced in place and returned.
+    byte (*LocantLetterCode)(byte& letter);
 };
 
 AssemblyServices DefaultAssemblyServices();
@@ -113,6 +124,24 @@ void BuildSuffix(NameWork& w, NameTreeNode* first);
 
 // Retained parent and acid names.
 void RetainedAcidNames(NameWork& w);
+
+// Alphanumerical ordering and multiplication of prefixes (order.cpp).
+void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondBytes, byte& count,
+                              ClassWord& contextWord, LocantText* locantList, byte mode);
+// The locant head of a prefix text: its longest leading run of locant bytes.
+std::size_t LocantHeadLength(std::string_view text);
+
+// Substituent locants (substituent_locants.cpp).
+void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
+                              ClassWord& contextWord, byte count, byte nodePosition, byte* secondBytes,
+                              LocantText* partLocants, byte* partAtoms);
+byte CompareNodeLocantSets(SkeletonRecord& record, const byte* partAtoms);
+void BuildLocantList(NameTreeNode* first, LocantText* texts);
+void FormatPrimedLocant(const NameTreeNode& node, const LocantText* suffixLocants, LocantText& locant, byte flag,
+                        byte mode);
+
+// Prefix names of one level of the name tree (prefixes/build.cpp).
+void BuildPrefixNames(PointerStack stack, char level, NameTreeNode* root, PrefixLists& lists);
 
 
 }  // namespace lexorin

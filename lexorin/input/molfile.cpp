@@ -132,6 +132,8 @@ void MarkComponent(int atom, AtomSet& seen) {
     }
 }
 
+}  // namespace
+
 // Explicit (lambda) valence code of a P, As, Sb, Bi, S, Se, Te, Cl, Br or I
 // atom of standard valence code 0, from its bond-order sum s.
 byte ExplicitValence(byte element, int s) {
@@ -150,8 +152,6 @@ byte ExplicitValence(byte element, int s) {
             return 0;
     }
 }
-
-}  // namespace
 
 bool ElementNumberOfSymbol(const char* field3, byte& element) {
     char pair[2] = {field3[0], field3[0] ? field3[1] : ' '};

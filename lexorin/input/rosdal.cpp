@@ -1,9 +1,367 @@
-// Stand-in: this stage is not part of this version yet.
+// ROSDAL input on the naming side: the request text of the stereo round trip
+// and the molecule model, each built from its own parse of the record.
+//
+// The request is written from a parse that keeps every "H" as an atom, so
+// the stereo library sees the hydrogens the notation draws; the model comes
+// from a parse that folds them into their neighbours' hydrogen counts.
+//
+// Coordinates go into the request as the notation gives them (hex triples or
+// X and Y attributes, no scaling), with the y axis running up as in a
+// molfile: a record and the molfile drawn the same way give the same R/S.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "lexorin/input/input.h"
+#include "lexorin/input/rosdal_parse.h"
 #include "lexorin/interface/stages.h"
 
 namespace lexorin {
 
-bool WriteRosdalCtText(const char*, char*, int) { return StageMissing(); }
-bool BuildModelFromRosdal(const char*) { return StageMissing(); }
+namespace rosdal {
+
+namespace {
+
+// What the model build hands to the valence check, per model atom: the
+// hydrogens that belong to the atom without being atoms of the model, and
+// the V value of the notation (kNone: none).
+struct ModelExtras {
+    int HCount[kMaxAtoms + 1];
+    int Valence[kMaxAtoms + 1];
+};
+thread_local ModelExtras g_extras;
+
+constexpr int kParseMode0 = 0;  // hydrogens folded (the model)
+constexpr int kParseMode1 = 1;  // every "H" an atom (the request)
+
+std::string Signed(std::int32_t v) {
+    PString<12> t;
+    IntToStrSigned(v, t);
+    return t.str();
+}
+
+bool IsLambdaElement(int e) {
+    switch (e) {
+        case 15: case 33: case 51: case 83:
+        case 16: case 34: case 52:
+        case 17: case 35: case 53:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// True when the parse atom is an element atom of hydrogen that stayed an
+// atom (no bond, or two bonds and more).
+bool IsHydrogenAtom(const RosdalParse& r, int p) { return r.AtomKind[p] == kKindElement && r.AtomCode[p] == 1; }
+
+// The checks both operations apply to a clean parse.  codes[i] receives the
+// AtomValence code of the charge of parse atom i.  Returns the error
+// number, 0 when the structure is accepted.
+std::int32_t AcceptanceChecks(byte* codes) {
+    RosdalParse& r = Rp();
+    NamingState& s = St();
+    if (r.Records[1].AtomTotal != -2) return 219;
+    if (r.Records[0].ComponentCount > 2) return 217;
+    int n = r.Records[0].AtomTotal;
+    if (n < 0) n = 0;
+    if (n > kMaxAtomNumber) n = kMaxAtomNumber;  // the grammar keeps it below 125
+    s.AtomCount = static_cast<byte>(n);
+    int carbons = 0;
+    for (int i = 1; i <= n; ++i) {
+        codes[i] = 0;
+        if (r.Negated[i] || r.StarMark[i] || r.ListCount[i] || r.ListBits[i] || r.AtomKind[i] != kKindElement)
+            return 219;
+        if (r.Mass[i] != 0 || r.DCount[i] != kNone || r.TCount[i] != kNone) return 213;
+        if (r.Unpaired[i] != kNone) return 215;
+        if (r.Charge[i] != kNone && !ChargeCode(r.AtomCode[i], r.Charge[i], codes[i])) return 214;
+        if (r.AtomCode[i] == 6) ++carbons;
+    }
+    return carbons == 0 ? 266 : 0;
+}
+
+// Takes the notation out of the record, parses it in the given mode and
+// runs the acceptance checks; true when the structure is accepted.
+bool ReadRecord(const char* structure, int mode, byte* codes) {
+    RosdalParse& r = Rp();
+    NamingState& s = St();
+    r.Error = 0;
+    s.ErrorNumber = 0;
+    ExtractRosdal(r.Text, structure);
+    if (s.ErrorNumber + r.Error > 0) return false;
+    ResetHeaderAndRecords();
+    ParseRosdal(mode);
+    s.ErrorNumber = r.Hdr.Verdict;
+    if (r.Error == 0 && s.ErrorNumber == 0) s.ErrorNumber = AcceptanceChecks(codes);
+    return r.Error == 0 && s.ErrorNumber == 0;
+}
+
+// The result of a refused record: the parser's code becomes 212 (an atom
+// number of 125 or more) or 999; every other error stands.
+bool Refuse() {
+    NamingState& s = St();
+    const std::int32_t code = Rp().Error;
+    if (code != 0) s.ErrorNumber = code == 361 ? 212 : 999;
+    s.AbortFlag = 1;
+    s.TwoComponents = 0;
+    delete[] s.BondMatrix;
+    s.BondMatrix = nullptr;
+    return false;
+}
+
+bool Refuse(std::int32_t error) {
+    St().ErrorNumber = error;
+    return Refuse();
+}
+
+// Bond order of a bond type word: the last of single, double, triple that
+// the word holds (an "any order" bond is refused before this is read).
+byte BondOrder(std::uint16_t t) {
+    byte order = 0;
+    if (t & kSingle) order = 1;
+    if (t & kDouble) order = 2;
+    if (t & kTriple) order = 3;
+    return order;
+}
+
+// The stereo answer numbers the request's atoms that are not hydrogen; a
+// hydrogen atom that could not be folded stays in the model in its place.
+// Moves the answer's k-th atom onto the k-th model atom that is not
+// hydrogen, so that the descriptors and locants find their atoms.
+void AlignStereoCodes() {
+    NamingState& s = St();
+    byte target[kMaxAtoms + 1] = {};
+    int count = 0;
+    bool shifted = false;
+    for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {
+        if (s.AtomElement[a] <= 1) continue;
+        target[++count] = static_cast<byte>(a);
+        if (a != count) shifted = true;
+    }
+    if (!shifted) return;
+    auto move = [&](byte* codes) {
+        if (!codes) return;
+        byte old[kMaxAtoms + 1];
+        std::memcpy(old, codes, sizeof old);
+        for (int i = 1; i <= kMaxAtoms; ++i) codes[i] = 0;
+        for (int k = 1; k <= count; ++k) codes[target[k]] = old[k];
+    };
+    move(s.AtomCipCode);
+    move(s.AtomDoubleBondCode);
+    move(s.StereoAtomBlock1);
+    move(s.StereoAtomBlock2);
+    for (int i = 1; i <= s.LocantOrderCount && i <= kMaxAtoms; ++i) {
+        const byte v = s.LocantOrder[i];
+        s.LocantOrder[i] = (v >= 1 && v <= count) ? target[v] : 0;
+    }
+}
+
+}  // namespace
+
+bool ChargeCode(int element, int charge, byte& code) {
+    if (charge == 1) {
+        if (element == 9) return false;
+        code = 1;
+    } else if (charge == -1) {
+        code = 2;
+    } else if (charge >= 2 && charge <= 4) {
+        code = static_cast<byte>(6 + charge);
+    } else if (charge <= -2 && charge >= -4) {
+        code = static_cast<byte>(9 - charge);
+    } else if (charge <= -5 && charge >= -15) {
+        code = 14;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CheckRosdalValences() {
+    NamingState& s = St();
+    for (int b = 1; b <= s.AtomCount && b <= kMaxAtoms; ++b) {
+        int count[4] = {0, 0, 0, 0};
+        int sum = 0;
+        for (int j = 1; j <= s.AtomCount; ++j) {
+            const byte c = Bond(b, j);
+            if (c >= 1 && c <= 3) ++count[c];
+            sum += c;
+        }
+        const int h = g_extras.HCount[b];
+        const byte element = s.AtomElement[b];
+        if (!BondPatternAllowed(element, s.AtomValence[b], count[1] + h, count[2], count[3])) {
+            s.ErrorNumber = 263;
+            return false;
+        }
+        if (s.AtomValence[b] != 0 || !IsLambdaElement(element)) continue;
+        // A V value names the valence itself.  Only 3 to 7 are valence codes
+        // of the model (1 and 2 would read as charges): a lower one is the
+        // standard valence and leaves the code to the bonds, a higher one
+        // breaks the valence rules.
+        const int v = g_extras.Valence[b];
+        if (v != kNone && v > 7) {
+            s.ErrorNumber = 263;
+            return false;
+        }
+        s.AtomValence[b] = (v != kNone && v >= 3) ? static_cast<byte>(v) : ExplicitValence(element, sum + h);
+    }
+    return true;
+}
+
+}  // namespace rosdal
+
+using namespace rosdal;
+
+bool WriteRosdalCtText(const char* structure, char* ctText, int capacity) {
+    NamingState& s = St();
+    const RosdalParse& r = Rp();
+    // The request goes out only for a record whose model can be built: a
+    // record the model build refuses gets the model's error (its valence
+    // check among them, which a molfile meets before the round trip too),
+    // not the stereo library's.  The model is built again afterwards.
+    if (!BuildModelFromRosdal(structure)) return false;
+    delete[] s.BondMatrix;
+    s.BondMatrix = nullptr;
+
+    byte codes[kAtomSlots] = {};
+    if (!ReadRecord(structure, kParseMode1, codes)) return Refuse();
+    if (!ctText || capacity < 16) return Refuse(348);
+
+    const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
+    const int n = s.AtomCount;
+    std::string text;
+    auto add = [&](const std::string& piece) {
+        if (text.size() + piece.size() > limit) return false;
+        text += piece;
+        return true;
+    };
+
+    if (!add(Signed(n) + "\r\n")) return Refuse(348);
+    for (int i = 1; i <= n; ++i) {
+        const int code = r.AtomCode[i] == kCodeHydrogenAtom ? 1 : r.AtomCode[i];
+        if (!add(Signed(r.X[i]) + " ") || !add(Signed(r.Y[i]) + " ") || !add("0 ") ||
+            !add(Signed(code) + " 0 0 0\r\n"))
+            return Refuse(348);
+    }
+
+    // Bond cells with their stereo marks: a wedge (A) or hash (B) mark goes
+    // into the row of the lower-numbered atom for "-" and of the higher one
+    // otherwise, the other row holding the plain single bond.  Marks never
+    // change the bond order the model is given: a wavy (U) mark applies to
+    // single bonds only, and an S mark leaves the cells as they are.
+    std::vector<byte> cells(static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n + 1), 0);
+    auto cell = [&](int i, int j) -> byte& {
+        return cells[static_cast<std::size_t>(i) * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(j)];
+    };
+    for (int i = 1; i <= n; ++i) {
+        for (int slot = r.FirstSlot[i]; slot <= r.LastSlot[i] && slot < kSlots; ++slot) {
+            if (slot < 0) continue;
+            const int j = r.SlotAtom[slot];
+            if (j <= i || j > n) continue;
+            const std::uint16_t t = r.SlotBond[slot];
+            if (t & kSingle) {
+                cell(i, j) = 1;
+                for (std::uint16_t mark : {kAMark, kBMark}) {
+                    if (!(t & mark)) continue;
+                    const byte marked = mark == kAMark ? 9 : 17;
+                    if (t & kMinusDir) {
+                        cell(i, j) = marked;
+                        cell(j, i) = 1;
+                    } else {
+                        cell(j, i) = marked;
+                        cell(i, j) = 1;
+                    }
+                }
+                if (cell(j, i) == 0) cell(j, i) = 1;
+            }
+            if (t & kDouble) cell(i, j) = cell(j, i) = 2;
+            if (t & kTriple) cell(i, j) = cell(j, i) = 3;
+            if ((t & kUMark) && BondOrder(t) == 1) cell(i, j) = cell(j, i) = 33;
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            if (!add(" " + Signed(cell(i, j)))) return Refuse(348);
+        if (!add("\r\n")) return Refuse(348);
+    }
+
+    std::memcpy(ctText, text.c_str(), text.size() + 1);
+    return true;
+}
+
+bool BuildModelFromRosdal(const char* structure) {
+    NamingState& s = St();
+    const RosdalParse& r = Rp();
+    byte codes[kAtomSlots] = {};
+    if (!ReadRecord(structure, kParseMode0, codes)) return Refuse();
+
+    // Model numbers of the parse atoms.  A structure of one component keeps
+    // no hydrogen atom (a hydrogen bonded to two atoms counts on both, as a
+    // molfile's explicit hydrogens do); one of two components keeps every
+    // hydrogen atom in its place.
+    const int parsed = s.AtomCount;
+    const bool two = r.Records[0].ComponentCount == 2;
+    int model[kAtomSlots] = {};
+    int count = 0;
+    for (int p = 1; p <= parsed; ++p)
+        if (two || !IsHydrogenAtom(r, p)) model[p] = ++count;
+
+    for (int i = 1; i <= kMaxAtoms; ++i) {
+        s.AtomElement[i] = s.AtomValence[i] = s.AtomCharge[i] = 0;
+        s.AtomHCount[i] = 0;
+        s.AtomLocantIndex[i] = 0;
+        g_extras.HCount[i] = 0;
+        g_extras.Valence[i] = kNone;
+    }
+    AllocateBondMatrix();
+    s.AtomCount = static_cast<byte>(count);
+    for (int p = 1; p <= parsed; ++p) {
+        const int a = model[p];
+        if (a == 0) continue;
+        s.AtomElement[a] = static_cast<byte>(r.AtomCode[p] & 0xFF);
+        s.AtomValence[a] = codes[p];
+        s.AtomCharge[a] = codes[p];
+        if (codes[p] != 0) s.CationCentre = 255;
+        g_extras.HCount[a] = r.HCount[p] == kNone ? 0 : r.HCount[p];
+        g_extras.Valence[a] = r.Valence[p];
+    }
+    for (int p = 1; p <= parsed; ++p) {
+        for (int slot = r.FirstSlot[p]; slot <= r.LastSlot[p] && slot < kSlots; ++slot) {
+            if (slot < 0) continue;
+            const int q = r.SlotAtom[slot];
+            if (q < 1 || q > parsed) continue;
+            // A hydrogen atom of the model is counted once, as an atom.
+            if (model[p] && model[q] && IsHydrogenAtom(r, q) && g_extras.HCount[model[p]] > 0)
+                --g_extras.HCount[model[p]];
+            if (q <= p || !model[p] || !model[q]) continue;
+            const byte order = BondOrder(r.SlotBond[slot]);
+            Bond(model[p], model[q]) = order;
+            Bond(model[q], model[p]) = order;
+        }
+    }
+
+    if (!CheckRosdalValences()) return Refuse();
+
+    s.TwoComponents = two ? 1 : 0;
+    for (int i = 1; i <= count; ++i) s.AtomLocantIndex[i] = static_cast<byte>(i);
+    AlignStereoCodes();
+
+    if (!two) {
+        for (int i = 1; i <= count; ++i) s.AtomHCount[i] = static_cast<byte>(g_extras.HCount[i]);
+        return true;
+    }
+    // Two components: the hydrogens come back as atoms after the last atom.
+    int total = count;
+    for (int i = 1; i <= count; ++i) {
+        for (int k = 0; k < g_extras.HCount[i]; ++k) {
+            if (total == kMaxAtoms) return Refuse(212);
+            ++total;
+            s.AtomElement[total] = 1;
+            Bond(i, total) = 1;
+            Bond(total, i) = 1;
+        }
+    }
+    s.AtomCount = static_cast<byte>(total);
+    return true;
+}
 
 }  // namespace lexorin

@@ -168,4 +168,13 @@ void CompactAtoms();
 // parse mode; the result is in Rp().Error (0 = parsed) and the tables.
 void ParseRosdal(int mode);
 
+// The model side (rosdal.cpp).  ChargeCode gives the AtomValence code of a
+// charge of the notation; false for a charge the naming cannot take (0,
+// +1 on fluorine, +5 and above, -16 and below).  CheckRosdalValences checks
+// the bond pattern of every model atom, its folded hydrogens included, and
+// gives the P, S and halogen atoms their explicit valence codes; false with
+// ErrorNumber 263.
+bool ChargeCode(int element, int charge, byte& code);
+bool CheckRosdalValences();
+
 }  // namespace lexorin::rosdal

@@ -14,13 +14,6 @@ enum Element : int {
     Sn = 50, Sb = 51, Te = 52, I = 53, Hg = 80, Pb = 82, Bi = 83,
 };
 
-int Atoms() {
-    int n = St().AtomCount;
-    return n <= kMaxAtoms ? n : kMaxAtoms;
-}
-
-bool InModel(int a) { return a >= 1 && a <= Atoms(); }
-int Value(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
 int ElementOf(int a) { return InModel(a) ? St().AtomElement[a] : 0; }
 int CodeOf(int a) { return InModel(a) ? St().AtomValence[a] : 0; }
 
@@ -33,8 +26,8 @@ bool Is(int e, std::initializer_list<int> elements) {
 // Sum of the bond values from a to the atoms of the set.
 int BondsTo(int a, const AtomSet& set) {
     int sum = 0;
-    for (int j = 1; j <= Atoms(); ++j)
-        if (set.has(j)) sum += Value(a, j);
+    for (int j = 1; j <= ModelAtoms(); ++j)
+        if (set.has(j)) sum += BondValue(a, j);
     return sum;
 }
 
@@ -90,14 +83,14 @@ void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, cons
                             AtomSet D, byte parentAtom, byte excludedAtom, AtomSet& result) {
     const NamingState& s = St();
     const int n = ListCount(record);
-    const int atoms = Atoms();
+    const int atoms = ModelAtoms();
 
     AtomSet list;
     for (int i = 1; i <= n; ++i) list.add(record.AtomList[i]);
     for (int i = 1; i <= n; ++i) {
         int a = record.AtomList[i], doubles = 0;
         for (int j = 1; j <= atoms; ++j)
-            if (j != a && list.has(j) && Value(a, j) == 2) ++doubles;
+            if (j != a && list.has(j) && BondValue(a, j) == 2) ++doubles;
         if (doubles > 1) {
             Fail(264);  // cumulated ring double bonds
             return;
@@ -117,7 +110,7 @@ void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, cons
         int sum = 0;
         bool attached = false;
         for (int j = 1; j <= atoms; ++j) {
-            const int v = Value(a, j);
+            const int v = BondValue(a, j);
             if (A.has(j) || G.has(j) || D.has(j) || j == parentAtom || v == 7 || v == 8) {
                 if (v == 7 || v == 8) {
                     sum += v - 6;
@@ -156,7 +149,7 @@ void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte own
                           const AtomSet& C, const AtomSet& G, AtomSet& S, AtomSet& I) {
     const NamingState& st = St();
     const int n = ListCount(record);
-    const int atoms = Atoms();
+    const int atoms = ModelAtoms();
     const AtomSet R = Dictionary(record) ? record.MarkedAtomsA : AtomSet{};
     auto at = [&](int i) -> int { return record.AtomList[i]; };
 
@@ -214,12 +207,12 @@ void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte own
             } else if (IsClassQ(a)) {
                 int bonded = 0;
                 for (int j = 1; j <= atoms; ++j)
-                    if (list.has(j) && Value(a, j) != 0) ++bonded;
+                    if (list.has(j) && BondValue(a, j) != 0) ++bonded;
                 if (L.has(a)) {
                     if (a == ownAtom && bondOrder == 2) ++bonded;
                     if (C.has(a))
                         for (int j = 1; j <= atoms; ++j)
-                            if (G.has(j) && Value(a, j) > 1) ++bonded;
+                            if (G.has(j) && BondValue(a, j) > 1) ++bonded;
                     if (QCapacity(a) - bonded <= 1) S.add(a);
                 } else if (bonded == QCapacity(a)) {
                     S.add(a);
@@ -243,7 +236,7 @@ void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte own
             if (S.has(a) || R.has(a) || !InModel(a)) continue;
             int inS = 0, outS = 0;
             for (int j = 1; j <= atoms; ++j) {
-                if (!A.has(j) || Value(a, j) == 0) continue;
+                if (!A.has(j) || BondValue(a, j) == 0) continue;
                 if (S.has(j)) ++inS;
                 else ++outS;
             }
@@ -266,7 +259,7 @@ void CanPairAll(const SkeletonRecord& record, const AtomSet& S, AtomSet T, byte&
         work.remove(a);
         for (int k = 1; k <= n; ++k) {
             const int b = record.AtomList[k];
-            if (b == a || !P.has(b) || Value(a, b) == 0) continue;
+            if (b == a || !P.has(b) || BondValue(a, b) == 0) continue;
             AtomSet R = P;
             R.remove(a);
             R.remove(b);
@@ -290,7 +283,7 @@ void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& 
         R.remove(a);
         for (int k = 1; k <= atomCount; ++k) {
             const int b = atomList[k];
-            if (!R.has(b) || Value(a, b) == 0) continue;
+            if (!R.has(b) || BondValue(a, b) == 0) continue;
             AtomSet T = R;
             T.remove(b);
             score = 2;
@@ -300,7 +293,7 @@ void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& 
                 T.remove(ca);
                 for (int d = 1; d <= atomCount; ++d) {
                     const int da = atomList[d];
-                    if (T.has(da) && Value(ca, da) != 0) {
+                    if (T.has(da) && BondValue(ca, da) != 0) {
                         T.remove(da);
                         ++score;
                         break;

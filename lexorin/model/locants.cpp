@@ -18,16 +18,6 @@ bool HasAtom(const GroupRecord& g, int a) {
     return false;
 }
 
-int Atoms() {
-    int n = St().AtomCount;
-    return n <= kMaxAtoms ? n : kMaxAtoms;
-}
-
-int Value(int i, int j) {
-    int n = Atoms();
-    return (i >= 1 && i <= n && j >= 1 && j <= n) ? Bond(i, j) : 0;
-}
-
 void RingLocant(int atom, SkeletonRecord* list, LocantText& text, bool& ok) {
     SkeletonRecord* r = nullptr;
     int i = 0;
@@ -131,11 +121,11 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
             text.push_back(mark);
         } else if (a == A2) {
             int k = 0;
-            for (int j = 1; j <= Atoms(); ++j)
-                if (!HasAtom(g, j) && (Value(A1, j) != 0 || Value(A2, j) != 0)) ++k;
+            for (int j = 1; j <= ModelAtoms(); ++j)
+                if (!HasAtom(g, j) && (BondValue(A1, j) != 0 || BondValue(A2, j) != 0)) ++k;
             bool doubleOut = false;
-            for (int j = 1; j <= Atoms() && !doubleOut; ++j)
-                if (!HasAtom(g, j) && Value(a, j) == 2) doubleOut = true;
+            for (int j = 1; j <= ModelAtoms() && !doubleOut; ++j)
+                if (!HasAtom(g, j) && BondValue(a, j) == 2) doubleOut = true;
             if (k > 1 || (k == 1 && !doubleOut)) {
                 text.push_back(mark);
                 text.push_back('\'');

@@ -7,16 +7,6 @@ namespace lexorin {
 
 namespace {
 
-int Atoms() {
-    int n = St().AtomCount;
-    return n <= kMaxAtoms ? n : kMaxAtoms;
-}
-
-int Value(int i, int j) {
-    int n = Atoms();
-    return (i >= 1 && i <= n && j >= 1 && j <= n) ? Bond(i, j) : 0;
-}
-
 // The atom criterion has nothing to look for.
 bool NoAtomCriterion(const AtomSet& S) { return S.empty() || S == AtomSet::of({0}); }
 
@@ -82,14 +72,14 @@ void LocantListOf(const Numbering& c, int n, int mode, const AtomSet& U, const A
         return;
     case kByBonds:
         for (int i = 1; i <= n - 1; ++i)
-            if (S.has(static_cast<unsigned>(Value(c[i], c[i + 1])))) list.push_back(static_cast<byte>(i));
-        if (n >= 1 && S.has(static_cast<unsigned>(Value(c[n], c[1])))) list.push_back(static_cast<byte>(n));
+            if (S.has(static_cast<unsigned>(BondValue(c[i], c[i + 1])))) list.push_back(static_cast<byte>(i));
+        if (n >= 1 && S.has(static_cast<unsigned>(BondValue(c[n], c[1])))) list.push_back(static_cast<byte>(n));
         return;
     case kBySubstituents: {
-        const int atoms = Atoms();
+        const int atoms = ModelAtoms();
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= atoms; ++j)
-                if (j != ref && !U.has(j) && !T.has(j) && Value(c[i], j) != 0) list.push_back(static_cast<byte>(i));
+                if (j != ref && !U.has(j) && !T.has(j) && BondValue(c[i], j) != 0) list.push_back(static_cast<byte>(i));
         return;
     }
     case kByValence: {
@@ -183,11 +173,11 @@ byte KeepBestRecords(PathRecord* (&records)[kMaxRecordCandidates + 1], int mode)
     auto score = [mode](const PathRecord& r) -> int {
         if (mode == 0) return r.Score;
         int sum = 0;
-        const int atoms = Atoms();
+        const int atoms = ModelAtoms();
         for (std::size_t p = 1; p <= r.Atoms.size(); ++p) {
             if (r.Flags[p] != 1) continue;
             for (int j = 1; j <= atoms; ++j)
-                if (Value(r.Atoms[p], j) != 0) ++sum;
+                if (BondValue(r.Atoms[p], j) != 0) ++sum;
         }
         return sum;
     };

@@ -7,15 +7,6 @@ namespace lexorin {
 
 namespace {
 
-int Atoms() {
-    int n = St().AtomCount;
-    return n <= kMaxAtoms ? n : kMaxAtoms;
-}
-
-bool InModel(int a) { return a >= 1 && a <= Atoms(); }
-
-int Value(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
-
 // Removes the bond a-b (both cells) and gives back what the cells held.
 struct CutBond {
     int a, b;
@@ -28,11 +19,11 @@ struct CutBond {
 }  // namespace
 
 void InitDistanceTable(DistanceTable& table) {
-    for (int i = 1; i <= Atoms(); ++i) table.slot[i] = DistanceSlot{};
+    for (int i = 1; i <= ModelAtoms(); ++i) table.slot[i] = DistanceSlot{};
 }
 
 bool AllSettled(const DistanceTable& table) {
-    for (int i = 1; i <= Atoms(); ++i)
+    for (int i = 1; i <= ModelAtoms(); ++i)
         if (table.slot[i].distance == kNoDistance) return false;
     return true;
 }
@@ -46,14 +37,14 @@ void ShortestPath(int from, int to, AtomPath& path, int capacity) {
     if (!InModel(from) || !InModel(to)) return;
     if (capacity > kMaxChainAtoms) capacity = kMaxChainAtoms;
     if (capacity < 1) capacity = 1;
-    const int n = Atoms();
+    const int n = ModelAtoms();
 
     DistanceTable t;
     InitDistanceTable(t);
     t.slot[from] = {0, from, 1};
     int cur = from;
     for (int j = 1; j <= n; ++j) {
-        int v = Value(j, cur);
+        int v = BondValue(j, cur);
         if (v != 0 && !t.slot[j].settled) {
             t.slot[j].distance = v;
             t.slot[j].predecessor = cur;
@@ -73,7 +64,7 @@ void ShortestPath(int from, int to, AtomPath& path, int capacity) {
         cur = next;
         t.slot[cur].settled = 1;
         for (int j = 1; j <= n; ++j) {
-            int v = Value(j, cur);
+            int v = BondValue(j, cur);
             if (v != 0 && t.slot[cur].distance + 1 < t.slot[j].distance) {
                 t.slot[j].distance = t.slot[cur].distance + v;
                 t.slot[j].predecessor = cur;
@@ -104,7 +95,7 @@ void ShortestPath(int from, int to, AtomPath& path, int capacity) {
 }
 
 void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int atom) {
-    const int n = Atoms();
+    const int n = ModelAtoms();
     AtomSet rest = atoms;
     while (!rest.empty()) {
         int a = rest.next(-1);
@@ -133,8 +124,8 @@ void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int
 void BondOrdersOfPath(int isChain, const AtomPath& path, PString<kMaxChainAtoms>& bonds) {
     bonds.clear();
     const std::size_t len = path.size();
-    for (std::size_t i = 1; i + 1 <= len; ++i) bonds.push_back(static_cast<byte>(Value(path[i], path[i + 1])));
-    if (isChain == 0 && len > 0) bonds.push_back(static_cast<byte>(Value(path[len], path[1])));
+    for (std::size_t i = 1; i + 1 <= len; ++i) bonds.push_back(static_cast<byte>(BondValue(path[i], path[i + 1])));
+    if (isChain == 0 && len > 0) bonds.push_back(static_cast<byte>(BondValue(path[len], path[1])));
 }
 
 void RingPathsAtAtom(int atom, AtomListView candidates, AtomPath& path1, AtomPath& path2) {
@@ -142,7 +133,7 @@ void RingPathsAtAtom(int atom, AtomListView candidates, AtomPath& path1, AtomPat
     path2.clear();
     int b1 = 0;
     for (int i = 1; i <= candidates.count && !b1; ++i)
-        if (Value(atom, candidates[i]) != 0) b1 = candidates[i];
+        if (BondValue(atom, candidates[i]) != 0) b1 = candidates[i];
     if (!b1) return;
     CutBond c1(atom, b1);
     c1.cut();
@@ -151,7 +142,7 @@ void RingPathsAtAtom(int atom, AtomListView candidates, AtomPath& path1, AtomPat
 
     int b2 = 0;
     for (int i = 1; i <= candidates.count && !b2; ++i)
-        if (candidates[i] != b1 && Value(atom, candidates[i]) != 0) b2 = candidates[i];
+        if (candidates[i] != b1 && BondValue(atom, candidates[i]) != 0) b2 = candidates[i];
     if (!b2) return;
     CutBond c2(atom, b2);
     c2.cut();
@@ -168,7 +159,7 @@ void ThreeBranchPaths(int first, int second, AtomListView candidates, AtomPath& 
     CutBond store[3] = {CutBond(first, first), CutBond(first, first), CutBond(first, first)};
     int found = 0;
     for (int i = 1; i <= candidates.count && found < 3; ++i)
-        if (Value(first, candidates[i]) != 0) {
+        if (BondValue(first, candidates[i]) != 0) {
             store[found] = CutBond(first, candidates[i]);
             cuts[found] = &store[found];
             ++found;
@@ -183,7 +174,7 @@ void ThreeBranchPaths(int first, int second, AtomListView candidates, AtomPath& 
 }
 
 int ChainEnds(const AtomSet& atoms, byte* ends, int capacity) {
-    const int n = Atoms();
+    const int n = ModelAtoms();
     int count = 0;
     for (int a = 1; a <= n; ++a) {
         if (!atoms.has(a)) continue;
@@ -199,7 +190,7 @@ int ChainEnds(const AtomSet& atoms, byte* ends, int capacity) {
 }
 
 void BranchAtoms(AtomSet& result, const AtomSet& atoms) {
-    const int n = Atoms();
+    const int n = ModelAtoms();
     AtomSet out;
     for (int a = 1; a <= n; ++a) {
         if (!atoms.has(a)) continue;
@@ -213,14 +204,14 @@ void BranchAtoms(AtomSet& result, const AtomSet& atoms) {
 
 bool HasDoubleBondInto(int atom, const AtomSet& atoms) {
     if (!InModel(atom)) return false;
-    for (int j = 1; j <= Atoms(); ++j)
+    for (int j = 1; j <= ModelAtoms(); ++j)
         if (j != atom && atoms.has(j) && Bond(atom, j) == 2) return true;
     return false;
 }
 
 void CountBondsInSet(const AtomSet& atoms, byte counts[4]) {
     counts[1] = counts[2] = counts[3] = 0;
-    const int n = Atoms();
+    const int n = ModelAtoms();
     for (int i = 1; i <= n; ++i) {
         if (!atoms.has(i)) continue;
         for (int j = i + 1; j <= n; ++j) {

@@ -149,6 +149,16 @@ NamingState& St();
 // and the matrix present; other calls read a zero scratch cell.
 byte& Bond(int i, int j);
 
+// The atom count of the model, never more than the per-atom arrays hold.
+inline int ModelAtoms() {
+    int n = St().AtomCount;
+    return n <= kMaxAtoms ? n : kMaxAtoms;
+}
+// Atom a is an atom of the current model.
+inline bool InModel(int a) { return a >= 1 && a <= ModelAtoms(); }
+// The bond matrix cell of two model atoms; 0 for any other pair.
+inline int BondValue(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
+
 // Sets the error number and the abort flag.
 inline void Fail(std::int32_t number) {
     St().ErrorNumber = number;

@@ -21,6 +21,9 @@ constexpr int kColinear = 400;
 constexpr int kScale = 100;
 constexpr int kSmallRing = 8;
 constexpr int kSystemLimit = 40;
+// A double bond whose atoms stand on one another (a notation without
+// coordinates) is not drawn at all: it has no configuration and no fault.
+constexpr int kUndrawn = -1;
 
 struct Vec {
     long long x = 0, y = 0;
@@ -162,9 +165,12 @@ int EndsParity(const WorkFrag& wf, int e1, int p1, int e2, int p2, int* parity) 
     // end toward the other end.
     auto sides = [&](const WorkAtom& end, const WorkAtom& far, const std::vector<int>& subs, int* t) -> int {
         Vec axis = Scaled(end, far);
+        if (axis.x == 0 && axis.y == 0) return kUndrawn;
         int first = 0;
         for (std::size_t i = 0; i < subs.size(); ++i) {
-            int side = Orientation(axis, Scaled(end, wf.atoms[subs[i]]), Vec{});
+            Vec sub = Scaled(end, wf.atoms[subs[i]]);
+            if (sub.x == 0 && sub.y == 0) return kUndrawn;
+            int side = Orientation(axis, sub, Vec{});
             if (side == 0) return 2;
             if (i == 0) first = side;
             else if (side == first) return 3;
@@ -425,6 +431,7 @@ void BondParities(WorkFrag& wf, int trace) {
             int drawn = 0;
             int rc = EndsParity(wf, b.from, b.to, b.to, b.from, &drawn);
             if (trace) LogPrintf("bond %d par1 %d par2 %d\n", k, b.parity, drawn);
+            if (rc == kUndrawn) continue;
             if (rc) {
                 b.code = rc;
                 continue;
@@ -444,6 +451,7 @@ void BondParities(WorkFrag& wf, int trace) {
             if (e1 > e2) std::swap(e1, e2), std::swap(p1, p2);
             int drawn = 0;
             int rc = EndsParity(wf, e1, p1, e2, p2, &drawn);
+            if (rc == kUndrawn) continue;
             if (rc) {
                 b.code = rc == 2 || rc == 3 ? rc : 1;
                 continue;

@@ -434,18 +434,19 @@ TEST_F(AssembleFixture, SecondStyleRun) {
 
 namespace {
 
-// Until the prefix module lands, the stand-in names a parent ring without
-// substituents and refuses every tree that needs prefixes.
-TEST_F(AssembleFixture, PrefixStandInNamesALoneRing) {
+// With the real prefix builder, a parent ring without substituents keeps its
+// bare name in the house style and its CAS name in the CAS style.
+TEST_F(AssembleFixture, PrefixBuilderNamesALoneRing) {
     Services().BuildPrefixNames = DefaultAssemblyServices().BuildPrefixNames;
     SkeletonRecord& r = tree.RingRoot("pyridine", 9, 6);
     r.Name2.assign("pyridine (CAS)");
     EXPECT_EQ(Name("unused"), "pyridine");
-
-    NameTreeNode child;
-    tree.root->FirstChild = &child;
-    EXPECT_EQ(Name("unused"), "ERR 349");
-    tree.root->FirstChild = nullptr;
+    auto& s = St();
+    PushTreeList(tree.root, s.NameTreeStack);
+    BeginNameStyle(0);
+    Name255 cas;
+    AssembleName(cas);
+    EXPECT_EQ(cas, "pyridine (CAS)");
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ const std::string kMissing = "ERR-349 = This naming stage is not available in th
 // the entry checks.
 const std::string kNotMolfile =
     "ERR-314 = You have specified MOLFILE as input format, but it is not a valid MOLFILE structure";
+// The ROSDAL reader's answer to a text that is no ROSDAL record.
+const std::string kNotRosdal = "ERR-312 = You have specified ROSDAL as input format, but it is not a valid ROSDAL structure";
 const char* const kEthanol =
     "ethanol\n\n\n  3  2  0  0  0  0  0  0  0  0999 V2000\n"
     "   -1.2990   -0.2500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
@@ -51,7 +53,7 @@ TEST(Driver, EntryChecksInTheirOrder) {
         {"SDF", "x", "SDF", true, 1, err311},
         {"format with trailing blank", "x", "MOLFILE ", true, 1, err311},
         {"lower-case molfile reaches the reader", "x", "molfile", true, 1, kNotMolfile},
-        {"mixed-case Rosdal reaches the reader", "x", "Rosdal", true, 1, kMissing},
+        {"mixed-case Rosdal reaches the reader", "x", "Rosdal", true, 1, kNotRosdal},
     };
     for (const DriverCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -29,12 +29,26 @@ namespace {
 
 const std::string kNextStage = "ERR-349 = This naming stage is not available in this version";
 
+// A real input read by the reader and the round trip ends in one of the
+// analysis stages: a stage not built yet, a ring system beyond the test's
+// empty dictionary or its size limit, or (for a charged drawing, with no
+// group records to carry the charge) the charge check.
+
 std::string Err(int n) {
     char buf[600];
     St().ErrorNumber = n;
     St().AbortFlag = 1;
     lexorin::MakeErrorMessage(buf);
     return buf;
+}
+
+bool PastTheReader(const std::string& name, const std::string& text) {
+    // The errors of the reader and the stereo round trip; 214 also comes from
+    // the later charge checks, so it counts only for an uncharged drawing.
+    for (int reader : {210, 211, 212, 213, 215, 217, 218, 219, 221, 244, 263, 266, 314, 333, 334, 348})
+        if (name == Err(reader)) return false;
+    if (name == Err(214)) return text.find("M  CHG") != std::string::npos;
+    return name.rfind("ERR-", 0) == 0;
 }
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -95,7 +109,9 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         {"valence field 15", withAtom({"C", 0, 1, 0, 15}), 263},
         {"carbon with five bonds",
          Molfile(Carbons(6), {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 1}}), 263},
-        {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), 0},
+        // Read; with no group record to carry it, the charge is refused after
+        // group perception.
+        {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), 214},
         {"no carbon", Molfile({{"N", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}}), 266},
         {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), 244},
         {"three components", Molfile(threeParts, {}), 217},
@@ -389,7 +405,8 @@ TEST(MolfileRealInputs, WrittenByOtherPrograms) {
             SCOPED_TRACE(e.path().filename().string());
             ++files;
             std::string text = ReadFile(e.path());
-            EXPECT_EQ(lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name, kNextStage);
+            std::string name = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name;
+            EXPECT_TRUE(PastTheReader(name, text)) << name;
         }
     EXPECT_GE(files, 25);
     // Sodium salts drawn as separate ions: charges are not sent, so the
@@ -399,7 +416,8 @@ TEST(MolfileRealInputs, WrittenByOtherPrograms) {
         if (e.path().extension() != ".mol") continue;
         SCOPED_TRACE(e.path().filename().string());
         std::string text = ReadFile(e.path());
-        EXPECT_EQ(lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name, kNextStage);
+        std::string name = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name;
+        EXPECT_TRUE(PastTheReader(name, text)) << name;
     }
 }
 
@@ -407,10 +425,11 @@ TEST(MolfileRealInputs, CipValidationSuite) {
     const std::filesystem::path dir = std::filesystem::path(LEXORIN_SHARED_DATA_DIR) / "cip" / "mol2d";
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "CIP suite not present";
     lexorin_test::TempDictDir dict;
-    // Isotope labels (213), an iodine triple bond (263), ring systems of more
-    // than 44 atoms (224) and wedges drawn at ring atoms of aromatic rings,
-    // as for atropisomers, helicenes and cyclophanes (333) are refused by
-    // rule; every other file reads.
+    // Isotope labels (213), an iodine triple bond (263) and wedges drawn at
+    // ring atoms of aromatic rings or at cumulenes, as for atropisomers,
+    // helicenes and cyclophanes (333) are refused by rule, and three
+    // macrocycles whose ring systems hold more than 44 atoms stop at ring
+    // perception (224); every other file reads.
     const std::vector<std::string> refused263 = {"VS170"}, refused224 = {"VS063", "VS078", "VS120"};
     const std::vector<std::string> refused333 = {"VS010", "VS011", "VS023", "VS055", "VS057", "VS072",
                                                  "VS073", "VS086", "VS124", "VS155", "VS158", "VS164"};
@@ -429,16 +448,17 @@ TEST(MolfileRealInputs, CipValidationSuite) {
             EXPECT_EQ(name, Err(213));
         } else if (id == refused263[0]) {
             EXPECT_EQ(name, Err(263));
-        } else if (listed(refused224, id)) {
-            EXPECT_EQ(name, Err(224));
         } else if (listed(refused333, id)) {
             EXPECT_EQ(name, Err(333));
+        } else if (listed(refused224, id)) {
+            ++read;
+            EXPECT_EQ(name, Err(224));
         } else {
             ++read;
-            EXPECT_EQ(name, kNextStage);
+            EXPECT_TRUE(PastTheReader(name, text)) << name;
         }
     }
-    EXPECT_EQ(read + isotopes, 284);
+    EXPECT_EQ(read + isotopes, 287);
 }
 
 }  // namespace

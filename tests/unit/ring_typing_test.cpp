@@ -2,7 +2,10 @@
 // whose systems never reach the dictionary.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "lexorin/analysis/ring_typing.h"
 #include "lexorin/interface/stages.h"
@@ -106,6 +109,117 @@ TEST_F(Typing, HeteroMonocycleCompositionBytes) {
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().Name1[3], 1);
     EXPECT_EQ(Record().Name1[5], 1);
+}
+
+TEST_F(Typing, HeteroMonocyclePositionsAlongTheLowestPath) {
+    struct Case {
+        const char* name;
+        int atoms;
+        std::initializer_list<std::pair<int, int>> elements;
+        std::vector<int> positions;  // after the 19 count bytes
+    };
+    const Case cases[] = {
+        {"pyridine", 6, {{4, 7}}, {1}},
+        // The senior element at 1, the other as low as it goes.
+        {"oxazole", 5, {{3, 8}, {5, 7}}, {1, 3}},
+        {"thiazole drawn the other way", 5, {{5, 16}, {3, 7}}, {1, 3}},
+        {"pyrimidine", 6, {{2, 7}, {6, 7}}, {1, 3}},
+        {"1,2,4-triazine", 6, {{1, 7}, {2, 7}, {4, 7}}, {1, 2, 4}},
+        {"1,4-oxazepane-like", 7, {{2, 8}, {5, 7}}, {1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.atoms, RingBonds(1, c.atoms), c.elements);
+        ASSERT_EQ(Type(), 1);
+        const SkeletonRecord& r = Record();
+        ASSERT_EQ(r.Name1.size(), 19 + c.positions.size());
+        for (std::size_t k = 0; k < c.positions.size(); ++k) EXPECT_EQ(r.Name1[20 + k], c.positions[k]) << k;
+    }
+}
+
+// The locant pair of an atom in numbering k of a type 12/13 record.
+std::pair<int, int> LocantOf(const SkeletonRecord& r, int k, int atom) {
+    for (int i = 1; i <= r.AtomCount; ++i)
+        if (r.AtomList[i] == atom) return {r.Numberings[k][i].number, r.Numberings[k][i].letter};
+    return {0, 0};
+}
+
+TEST_F(Typing, FusedBicycleNumberings) {
+    struct Case {
+        const char* name;
+        int atoms;
+        std::string bonds;
+        int numberings;
+        int e1, e2;
+    };
+    const Case cases[] = {
+        {"naphthalene", 10, kNaphthalene, 4, 4, 4},
+        {"indane", 9, "1-2 2-3 3-4 4-5 5-6 6-1 5-7 7-8 8-9 9-6", 2, 3, 4},
+        {"benzocycloheptane", 11, "1-2 2-3 3-4 4-5 5-6 6-1 5-7 7-8 8-9 9-10 10-11 11-6", 2, 4, 5},
+        {"two seven rings", 12, "1-2 2-3 3-4 4-5 5-6 6-7 7-1 6-8 8-9 9-10 10-11 11-12 12-7", 4, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.atoms, c.bonds);
+        ASSERT_EQ(Type(), 1);
+        const SkeletonRecord& r = Record();
+        ASSERT_EQ(r.SkeletonType, 12);
+        int count = 0;
+        while (count < lexorin::kNumberings && r.Numberings[count + 1][1].number != 0) ++count;
+        EXPECT_EQ(count, c.numberings);
+        std::set<std::vector<std::pair<int, int>>> distinct;
+        for (int k = 1; k <= count; ++k) {
+            SCOPED_TRACE(k);
+            std::vector<std::pair<int, int>> pairs;
+            for (int i = 1; i <= r.AtomCount; ++i) pairs.push_back({r.Numberings[k][i].number, r.Numberings[k][i].letter});
+            distinct.insert(pairs);
+            // Locants 1 .. e1+e2 once each; the fusion atoms e1 a and (e1+e2) a,
+            // bonded to each other; 1 next to (e1+e2) a, e1 next to e1 a, and
+            // e1+1 next to e1 a: the peripheral order of fused numbering.
+            std::map<std::pair<int, int>, int> atomOf;
+            for (int i = 1; i <= r.AtomCount; ++i) atomOf[pairs[i - 1]] = r.AtomList[i];
+            ASSERT_EQ(static_cast<int>(atomOf.size()), c.atoms);
+            const int fa = atomOf[{c.e1, 'a'}], fb = atomOf[{c.e1 + c.e2, 'a'}];
+            ASSERT_TRUE(fa && fb);
+            EXPECT_NE(lexorin::Bond(fa, fb), 0);
+            for (int n = 1; n < c.e1 + c.e2; ++n) {
+                if (n == c.e1) continue;
+                EXPECT_NE(lexorin::Bond(atomOf[{n, 14}], atomOf[{n + 1, 14}]), 0) << n;
+            }
+            EXPECT_NE(lexorin::Bond(atomOf[{1, 14}], fb), 0);
+            EXPECT_NE(lexorin::Bond(atomOf[{c.e1, 14}], fa), 0);
+            EXPECT_NE(lexorin::Bond(atomOf[{c.e1 + 1, 14}], fa), 0);
+            EXPECT_NE(lexorin::Bond(atomOf[{c.e1 + c.e2, 14}], fb), 0);
+        }
+        EXPECT_EQ(static_cast<int>(distinct.size()), count);
+    }
+    // Naphthalene drawn 1..6 then 7..10: 4a, 4, 3, 2, 1, 8a along one ring.
+    Load(10, kNaphthalene);
+    ASSERT_EQ(Type(), 1);
+    EXPECT_EQ(LocantOf(Record(), 1, 5), std::make_pair(4, int('a')));
+    EXPECT_EQ(LocantOf(Record(), 1, 4), std::make_pair(4, 14));
+    EXPECT_EQ(LocantOf(Record(), 1, 1), std::make_pair(1, 14));
+    EXPECT_EQ(LocantOf(Record(), 1, 6), std::make_pair(8, int('a')));
+    EXPECT_EQ(LocantOf(Record(), 1, 7), std::make_pair(5, 14));
+}
+
+TEST_F(Typing, HeteroFusedBicycleCodes) {
+    // Benzene fused to an 11-membered ring holding an oxygen and a nitrogen:
+    // type 13 (the large ring is beyond the dictionary's reach).
+    const std::string bonds = RingBonds(1, 6) + "1-7 7-8 8-9 9-10 10-11 11-12 12-13 13-14 14-15 15-2";
+    Load(15, bonds, {{8, 8}, {14, 7}});
+    ASSERT_EQ(Type(), 1);
+    const SkeletonRecord& r = Record();
+    ASSERT_EQ(r.SkeletonType, 13);
+    EXPECT_EQ(St().StageFlags[7], 0);
+    // The numbering of lowest heteroatom locants is first: O and N on the
+    // eleven-membered ring (5..13), at 6 and 12 from one side, 6 and 12 from
+    // the other: O (senior) decides, 6.
+    const auto o = LocantOf(r, 1, 8), n = LocantOf(r, 1, 14);
+    EXPECT_EQ(o.first, 6);
+    EXPECT_EQ(n.first, 12);
+    const std::string expected = std::string{7, 12, 14} + std::string{8, 6, 14} + "Tbenzocycloundecene";
+    EXPECT_EQ(r.Name1.str(), expected);
 }
 
 TEST_F(Typing, Bicycles) {

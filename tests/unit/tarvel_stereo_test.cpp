@@ -708,3 +708,16 @@ TEST(CipRanking, LargeRequestEndsInTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A notation without coordinates: its double bonds have no drawn
+// configuration, so they get no descriptor and the call succeeds.
+TEST(Perception, DoubleBondsWithoutCoordinates) {
+    Reply r = Ask(Request({{0, 0, 6}, {0, 0, 6}, {0, 0, 6}, {0, 0, 6}},
+                          {{0, 1, 0, 0}, {1, 0, 2, 0}, {0, 2, 0, 1}, {0, 0, 1, 0}}));
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(Labels(r.text), "");
+}
+
+}  // namespace

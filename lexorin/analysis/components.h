@@ -1,0 +1,20 @@
+// Components, salts and inorganic parts (the entry routine SeparateComponents
+// is declared in stages.h).
+#pragma once
+
+#include "lexorin/model/state.h"
+
+namespace lexorin {
+
+// Adds atom and every atom connected to it to component.
+void FloodComponent(int atom, AtomSet& component);
+
+// Over the set last searched or chosen: kind 0 no charged atom, kind 1 some
+// positive atom, kind 2 some negative atom.
+bool ComponentHasCharge(int kind);
+
+// Saves the whole structure for the second pass; the chosen part (the set of
+// ComponentHasCharge) is the one named second.  Errors 210 and 214 for it.
+void SaveWholeStructure(Name255& text);
+
+}  // namespace lexorin

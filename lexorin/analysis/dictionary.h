@@ -1,0 +1,129 @@
+// The ring dictionary RQDIX41.VKT: its two readers and the pattern matcher.
+//
+// The file is an index of 22-byte entries (a 32-bit little-endian section
+// offset and an 18-byte key) over sections of variable-length records; the
+// group-fragment section sits between the index and the first keyed section.
+// Each record holds a small matching program (one step per pattern atom), a
+// name whose first character is the record kind, and per-step locants (ring
+// records) or charges (kind 0xFE).
+//
+// The readers fill the current-record tables of this module; the matcher
+// builds its query tables from the molecule model and runs the current
+// record's program against them.  All of it is module state of the calling
+// thread (Dict()), driven in turn by ring naming, group perception and
+// component separation; nothing of a match is passed as an argument.
+#pragma once
+
+#include <cstdint>
+
+#include "lexorin/model/state.h"
+
+namespace lexorin {
+
+constexpr int kMaxPatternAtoms = 125;   // steps of one record
+constexpr int kMaxRecordBody = 1400;    // bytes of one record body
+constexpr int kMaxClosures = 11;        // closure partners of one step
+constexpr int kMaxRecordName = 200;     // name characters kept by the reader
+constexpr byte kKindGroupNoCharges = 0xFD;
+constexpr byte kKindWithCharges = 0xFE;
+constexpr byte kOpcodeEnd = 20;
+constexpr byte kElementAttachment = 10;
+constexpr byte kExcludedElement = 170;  // QueryElement of an atom no step may match
+
+struct PatternAtom {
+    byte Opcode = 0;
+    byte Link = 0;
+    byte Back = 0;
+    byte Element = 0;
+    byte ClosureCount = 0;
+    byte Closures[kMaxClosures + 1] = {};  // [1..11]
+    byte MinConnections = 0;
+    byte MaxConnections = 0;
+    byte Unsaturation = 0;
+    byte NeighbourSum = 0;
+    byte LocantNumber = 0;
+    byte LocantLetter = 0;
+    byte Charge = 0;
+};
+
+struct DictionaryState {
+    // Current record (rewritten by ReadDictRecord; fields a record does not
+    // write keep what the record before it left).
+    byte PatternAtomCount = 0;
+    PatternAtom Pattern[kMaxPatternAtoms + 2];  // [1..126]; step n + 1 is the end
+
+    // Reading position.
+    std::int32_t DictPos = 0;
+    std::int32_t DictEntryOffset = 0;
+
+    // Query tables, per query atom 1..QueryAtomCount.
+    byte QueryAtomCount = 0;
+    byte QueryAtom[kMaxAtoms + 1] = {};  // the atom number of each query atom
+    byte QueryElement[kMaxAtoms + 1] = {};
+    byte QueryCharge[kMaxAtoms + 1] = {};
+    byte QueryConnections[kMaxAtoms + 1] = {};
+    byte QueryNeighbours[kMaxAtoms + 1][kMaxAtoms + 1] = {};  // ascending query numbers
+    byte QueryUnsaturation[kMaxAtoms + 1] = {};
+    byte QueryNeighbourSum[kMaxAtoms + 1] = {};
+
+    // Match tables.
+    byte MatchedQueryAtom[kMaxPatternAtoms + 2] = {};  // 0: optional step skipped
+    byte SavedCandidate[kMaxPatternAtoms + 2] = {};
+    byte InUse[kMaxAtoms + 1] = {};                    // by query number
+    byte CurrentMax[kMaxPatternAtoms + 2] = {};        // maxConnections lowered by skips
+    byte SkipCount = 0;                                // optional-skip stack above its bottom
+    byte SkipStep[kMaxPatternAtoms + 2] = {};
+    byte SkipLink[kMaxPatternAtoms + 2] = {};
+    AtomSet MatchedAtoms;       // atoms taken by MatchNext; distant other-ring set of MatchRingRecord
+    AtomSet AdjacentOtherRing;  // ring atoms of other systems bonded to the current one
+
+    // Settings of a run.
+    byte IgnoreCharges = 0;
+    byte RingFlag = 0;
+};
+
+// The dictionary module state of this thread.
+DictionaryState& Dict();
+
+// Finds the section of an 18-byte key (declared in stages.h as well): true
+// with DictPos at the section start and sectionEnd at its end; false with
+// DictPos = sectionEnd = the end of the index (0 for a file without one).
+bool DictFindKey(const byte* key18, std::int32_t& sectionEnd);
+
+// Positions the reader at the group-fragment section: DictEntryOffset and
+// DictPos := its start, DictSectionEnd := its end.  False (both 0) when the
+// file has no usable index.
+bool DictOpenGroupSection();
+
+// Reads the record at file offset position into the current-record tables and
+// name (kind first, at most 200 characters) and advances position past it.
+// A record that is cut off, overruns its section or the file, or does not fit
+// the tables is not read: position := DictSectionEnd (the scan ends there)
+// and the result is false.
+bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position);
+
+// The same into a shorter text (a group text of 68 characters); cut to fit.
+template <std::size_t N>
+bool ReadDictRecord(PString<N>& name, std::int32_t& position) {
+    PString<kMaxRecordName> full;
+    bool ok = ReadDictRecord(full, position);
+    name.assign(full);
+    return ok;
+}
+
+// Builds the query tables over the atoms of set that lie in 1..AtomCount and
+// empties the optional-skip stack.
+void BuildQuery(const AtomSet& atoms);
+
+// Runs the current record as a group or component fragment from query atom
+// start downwards; on a match marks its atoms (QueryElement 170, MatchedAtoms)
+// so that the next call finds a disjoint match.
+bool MatchNext(byte start);
+
+// Runs the current record as a ring record from query atom start downwards;
+// on a match start := the matched start atom - 1.  Mode 1 admits no ring atom
+// of another ring system (computed for St().RingSystemList), mode 0 only the
+// atoms of allowed; the matched atoms are not marked.
+bool MatchRingRecord(byte& start, byte mode, const AtomSet& allowed);
+
+}  // namespace lexorin

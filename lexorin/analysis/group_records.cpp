@@ -1,0 +1,415 @@
+// Group records from the dictionary matcher's matches, and the list helpers
+// of group perception (counting, copying in code order, principal class).
+#include <string>
+
+#include "lexorin/analysis/dictionary.h"
+#include "lexorin/analysis/groups.h"
+
+namespace lexorin {
+
+GroupWorkState& GroupWork() {
+    static thread_local GroupWorkState state;
+    return state;
+}
+
+void ResetGroupWork() {
+    GroupWorkState& w = GroupWork();
+    FreeList(w.Working);
+    FreeList(w.Sorted);
+    w.Buffer = GroupRecord{};
+    w.AmideNitrogens.clear();
+    w.HydroxyAtoms.clear();
+    w.LinkSet.clear();
+    w.ElementsPresent.reset();
+    w.RuleFired = false;
+    w.SaltFlag1 = w.SaltFlag2 = false;
+    w.SavedCode = 0;
+    w.Anions = 0;
+}
+
+byte BondCode(int a, int b) { return InModel(a) && InModel(b) ? Bond(a, b) : byte{0}; }
+bool AtomBonded(int a, int b) { return BondCode(a, b) != 0; }
+byte ElementOf(int a) { return InModel(a) ? St().AtomElement[a] : byte{0}; }
+bool IsChalcogenAtom(int a) {
+    byte e = ElementOf(a);
+    return e == 8 || e == 16 || e == 34 || e == 52;
+}
+
+bool IsLinkAtom(const GroupRecord& r, int a) {
+    int n = r.LinkAtomCount <= kMaxLinkAtoms ? r.LinkAtomCount : kMaxLinkAtoms;
+    for (int i = 1; i <= n; ++i)
+        if (r.LinkAtoms[i] == a) return true;
+    return false;
+}
+
+bool HasAtom(const GroupRecord& r, int a) {
+    for (std::size_t i = 1; i <= r.Atoms.size(); ++i)
+        if (r.Atoms[i] == a) return true;
+    return false;
+}
+
+int ListLength(const GroupRecord* list) {
+    int n = 0;
+    for (; list; list = list->next) ++n;
+    return n;
+}
+
+bool AddGroupAtom(GroupRecord& r, int atom) {
+    if (!r.Atoms.push_back(static_cast<byte>(atom))) {
+        St().AbortFlag = 1;  // more atoms than a group record holds
+        return false;
+    }
+    return true;
+}
+
+bool AddLinkAtom(GroupRecord& r, int atom) {
+    if (r.LinkAtomCount >= kMaxLinkAtoms) {
+        St().AbortFlag = 1;
+        return false;
+    }
+    r.LinkAtoms[++r.LinkAtomCount] = static_cast<byte>(atom);
+    return true;
+}
+
+namespace {
+
+bool InCodes(int c, std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [lo, hi] : ranges)
+        if (c >= lo && c <= hi) return true;
+    return false;
+}
+
+// The non-link atoms of the record of one element, in atom order.
+template <class F>
+void ForNonLink(const GroupRecord& r, F f) {
+    for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
+        int a = r.Atoms[i];
+        if (!IsLinkAtom(r, a)) f(a);
+    }
+}
+
+int LastNonLinkOf(const GroupRecord& r, byte element) {
+    int last = 0;
+    ForNonLink(r, [&](int a) {
+        if (ElementOf(a) == element) last = a;
+    });
+    return last;
+}
+
+// Ester- and amide-type groups: chalcogen atoms bonded to link atoms become
+// the auxiliary atoms, the link atom on the nitrogen the attachment atom.
+void EsterAmideCorrection(GroupRecord& r) {
+    r.AuxAtom1 = r.AuxAtom2 = 0;
+    for (int l = 1; l <= r.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+        for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
+            int a = r.Atoms[i];
+            if (!IsChalcogenAtom(a) || !AtomBonded(a, r.LinkAtoms[l])) continue;
+            if (a == r.AuxAtom1 || a == r.AuxAtom2) continue;
+            if (!r.AuxAtom1) r.AuxAtom1 = static_cast<byte>(a);
+            else if (!r.AuxAtom2) r.AuxAtom2 = static_cast<byte>(a);
+        }
+    if (r.AuxAtom1) r.Variant = 2;
+    int n = LastNonLinkOf(r, 7);
+    if (n) {
+        int att = 0;
+        for (int l = 1; l <= r.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+            if (AtomBonded(r.LinkAtoms[l], n)) att = r.LinkAtoms[l];
+        if (att) r.AttachmentAtom = static_cast<byte>(att);
+    }
+    GroupRecord old = r;
+    r.Atoms.clear();
+    r.LinkAtomCount = 0;
+    for (int i = 1; i <= kMaxLinkAtoms; ++i) r.LinkAtoms[i] = 0;
+    for (std::size_t i = 1; i <= old.Atoms.size(); ++i) {
+        int a = old.Atoms[i];
+        if (a == old.AttachmentAtom || a == old.AuxAtom1 || a == old.AuxAtom2) continue;
+        AddGroupAtom(r, a);
+        if (IsLinkAtom(old, a)) AddLinkAtom(r, a);
+    }
+    if (old.AuxAtom1) AddGroupAtom(r, old.AuxAtom1);
+    if (old.AuxAtom2) AddGroupAtom(r, old.AuxAtom2);
+}
+
+// Codes with two nitrogen atoms: the nitrogen on the pivot atom first.
+void NitrogensToFront(GroupRecord& r) {
+    const int c = r.Code;
+    int pivot = 0;
+    if ((c >= 55 && c <= 63) || (c >= 102 && c <= 114)) {
+        ForNonLink(r, [&](int a) {
+            if (ElementOf(a) == 6 || ElementOf(a) == 15) pivot = a;
+        });
+    } else {
+        ForNonLink(r, [&](int a) {
+            if (ElementOf(a) != 16) return;
+            bool onN = false;
+            ForNonLink(r, [&](int b) {
+                if (ElementOf(b) == 7 && BondCode(a, b) == 1) onN = true;
+            });
+            if (onN) pivot = a;
+        });
+    }
+    int first = 0, second = 0;
+    ForNonLink(r, [&](int a) {
+        if (ElementOf(a) == 7 && BondCode(a, pivot) == 1 && !first) first = a;
+    });
+    ForNonLink(r, [&](int a) {
+        if (ElementOf(a) == 7 && a != first && !second) second = a;
+    });
+    if (!first || !second) return;  // not the two-nitrogen shape
+    PString<kMaxGroupAtoms> atoms;
+    atoms.push_back(static_cast<byte>(first));
+    atoms.push_back(static_cast<byte>(second));
+    for (std::size_t i = 1; i <= r.Atoms.size(); ++i)
+        if (r.Atoms[i] != first && r.Atoms[i] != second) atoms.push_back(r.Atoms[i]);
+    r.Atoms = atoms;
+}
+
+void GeneralCase(GroupRecord& r) {
+    GroupWorkState& w = GroupWork();
+    const int c = r.Code;
+    if (c >= 8 && c <= 11) ForNonLink(r, [&](int a) {
+            if (ElementOf(a) == 7) w.AmideNitrogens.add(static_cast<unsigned>(a));
+        });
+    if (c >= 23 && c <= 25) {
+        for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
+            int a = r.Atoms[i];
+            byte e = ElementOf(a);
+            if (e != 8 && e != 16) continue;
+            for (int l = 1; l <= r.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (AtomBonded(a, r.LinkAtoms[l])) r.AuxAtom1 = static_cast<byte>(a);
+        }
+        if (r.LinkAtomCount > 1 || r.AuxAtom1) r.Variant = 2;
+        return;
+    }
+    const bool esterAmide = InCodes(c, {{55, 64}, {71, 74}, {80, 83}, {88, 88}, {90, 90}, {102, 103}, {108, 109},
+                                        {114, 115}, {122, 122}});
+    if (esterAmide) {
+        EsterAmideCorrection(r);
+        if (InCodes(c, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80}, {82, 82},
+                        {102, 102}, {108, 108}, {114, 114}}))
+            NitrogensToFront(r);
+        return;
+    }
+    r.Variant = 2;
+    if (c == 39 || c == 40) r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, 7));
+}
+
+}  // namespace
+
+void FillGroupRecord(GroupRecord& r) {
+    DictionaryState& d = Dict();
+    NamingState& s = St();
+    r.Atoms.clear();
+    r.AttachmentAtom = 0;
+    r.LinkAtomCount = 0;
+    for (int i = 0; i <= kMaxLinkAtoms; ++i) r.LinkAtoms[i] = 0;
+    for (int k = 1; k <= d.PatternAtomCount && k <= kMaxPatternAtoms; ++k) {
+        const PatternAtom& p = d.Pattern[k];
+        if (p.Opcode == kOpcodeEnd) break;
+        int q = d.MatchedQueryAtom[k];
+        int atom = (q >= 1 && q <= kMaxAtoms) ? d.QueryAtom[q] : 0;
+        if (p.Opcode <= 1) {
+            if (atom && !AddGroupAtom(r, atom)) return;
+        } else if (p.Opcode >= 6 && p.Opcode <= 15) {
+            if (p.Element == kElementAttachment) {
+                r.AttachmentAtom = static_cast<byte>(atom);
+            } else if (atom) {
+                if (!AddGroupAtom(r, atom) || !AddLinkAtom(r, atom)) return;
+            }
+        }
+    }
+    r.AuxAtom1 = r.AuxAtom2 = 0;
+    r.Variant = 0;
+    r.ClassLetter = 0;
+    r.LocantKind = 1;
+    r.FirstAttachmentAtom = r.AttachmentAtom;
+    const int c = r.Code;
+    if (c == 174 && r.AttachmentAtom) {
+        if (!AddGroupAtom(r, r.AttachmentAtom)) return;
+        r.LinkAtomCount = 0;
+        AddLinkAtom(r, r.AttachmentAtom);
+        r.AttachmentAtom = 0;
+    }
+    if (r.LinkAtomCount == 0 && c != 184 && c != 186 && c != 188 && c != 190 && c != 197) return;
+
+    if ((c >= 1 && c <= 122) || c == 174) {
+        GeneralCase(r);
+    } else if (c >= 134 && c <= 143) {
+        int l1 = r.LinkAtoms[1];
+        for (std::size_t i = 1; i <= r.Atoms.size(); ++i)
+            if (r.Atoms[i] != l1 && AtomBonded(r.Atoms[i], l1)) r.AuxAtom1 = r.Atoms[i];
+    } else if ((c >= 144 && c <= 147) || (c >= 149 && c <= 155)) {
+        r.Variant = 3;
+    } else if (c == 148 || c == 156 || c == 195 || c == 196) {
+        OrderNitrogenPair(r);
+        if (r.AuxAtom1 && r.AuxAtom2 && BondCode(r.AuxAtom1, r.AuxAtom2) == 2) {
+            r.AuxAtom1 = r.AuxAtom2 = 0;
+            r.Code = 197;
+            r.Text.assign(r.LinkAtomCount == 0 ? "diazene!\xFC" "diazenyl" : "diazene!\xFC" "azo");
+        }
+    } else if (c >= 166 && c <= 171) {
+        r.Variant = 4;
+        int aux = 0;
+        ForNonLink(r, [&](int a) {
+            if (ElementOf(a) != 7) return;
+            ForNonLink(r, [&](int b) {
+                if (ElementOf(b) == 6 && BondCode(a, b) == 1) aux = a;
+            });
+        });
+        r.AuxAtom1 = static_cast<byte>(aux);
+        int last = 0;
+        ForNonLink(r, [&](int a) {
+            if (ElementOf(a) == 7 && a != aux) last = a;
+        });
+        r.AuxAtom2 = static_cast<byte>(last);
+    } else if (c == 175 || c == 179 || c == 184 || c == 186 || c == 188 || c == 190) {
+        if (r.AttachmentAtom == 0) r.AttachmentAtom = static_cast<byte>(s.AtomCount + 1);
+        r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, 7));
+        int ch = 0;
+        ForNonLink(r, [&](int a) {
+            if (IsChalcogenAtom(a)) ch = a;
+        });
+        r.AuxAtom2 = static_cast<byte>(ch);
+        if (c == 175 || c == 179) {
+            r.Variant = 5;
+            r.AuxAtom1 = 0;
+        }
+    } else if (c == 197) {
+        int nonLink = 0;
+        bool uncharged = false;
+        ForNonLink(r, [&](int a) {
+            ++nonLink;
+            if (ElementOf(a) != 7 || s.AtomValence[a] != 0) return;
+            ForNonLink(r, [&](int b) {
+                if (ElementOf(b) == 8 && BondCode(a, b) == 1 && s.AtomValence[b] == 0) uncharged = true;
+            });
+        });
+        if (nonLink > 2 && uncharged) {
+            s.AbortFlag = 1;
+            return;
+        }
+        if (nonLink == 3) OrderNitrogenPair(r);
+    }
+}
+
+void CollectLinkAtoms(const GroupRecord& r) {
+    GroupWorkState& w = GroupWork();
+    w.LinkSet.clear();
+    for (int i = 1; i <= r.LinkAtomCount && i <= kMaxLinkAtoms; ++i) w.LinkSet.add(r.LinkAtoms[i]);
+}
+
+void OrderNitrogenPair(GroupRecord& r) {
+    GroupWorkState& w = GroupWork();
+    NamingState& s = St();
+    CollectLinkAtoms(r);
+    r.AuxAtom1 = r.AuxAtom2 = 0;
+    for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
+        int a = r.Atoms[i];
+        if (w.LinkSet.has(static_cast<unsigned>(a)) || ElementOf(a) != 7) continue;
+        if (!r.AuxAtom1) r.AuxAtom1 = static_cast<byte>(a);
+        else if (!r.AuxAtom2) r.AuxAtom2 = static_cast<byte>(a);
+        if (r.Code == 148 || r.Code == 156) w.AmideNitrogens.add(static_cast<unsigned>(a));
+    }
+    auto substitution = [&](int n) {
+        int k = AtomBonded(r.AttachmentAtom, n) ? 1 : 0;
+        for (int l = 1; l <= r.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+            if (AtomBonded(r.LinkAtoms[l], n)) ++k;
+        return k;
+    };
+    int a = substitution(r.AuxAtom1), b = substitution(r.AuxAtom2);
+    if (a < b) {
+        std::swap(r.AuxAtom1, r.AuxAtom2);
+    } else if (a == b) {
+        if (r.Code == 148) {
+            if (a + b > 0) s.GroupFlag2 = 1;
+        } else if (r.Code == 156) {
+            s.GroupFlag3 = 1;
+        } else if (r.Code == 183) {
+            if (a + b > 0) s.GroupFlag4 = 1;
+        } else {
+            s.GroupFlag1 = 1;
+        }
+    }
+}
+
+void CountSameCodeGroups(GroupRecord* list) {
+    if (!list || !list->next) return;
+    for (GroupRecord* r = list; r; r = r->next) {
+        if (r->ClassLetter != 0) continue;
+        int n = 1;
+        for (GroupRecord* t = r->next; t; t = t->next)
+            if (t->ClassLetter == 0 && t->Code == r->Code) {
+                ++n;
+                t->ClassLetter = 1;
+            }
+        r->LocantKind = static_cast<byte>(n > 255 ? 255 : n);
+    }
+    for (GroupRecord* r = list; r; r = r->next)
+        if (r->ClassLetter == 1) r->ClassLetter = 0;
+}
+
+void CopyGroupsByCode(const GroupRecord* source, GroupRecord*& target, int low, int high) {
+    if (low >= 198) {
+        for (const GroupRecord* r = source; r; r = r->next)
+            if (r->Code == 0 || r->Code == 198) AppendGroupRecord(target, *r);
+        return;
+    }
+    for (int c = low; c <= high; ++c)
+        for (int v = 0; v <= 5; ++v)
+            for (const GroupRecord* r = source; r; r = r->next)
+                if (r->Code == c && r->Variant == v) AppendGroupRecord(target, *r);
+}
+
+void SetPrincipalClass(GroupRecord& record, byte letter) {
+    NamingState& s = St();
+    const int count = record.LocantKind;
+    if (count == 1) {
+        record.ClassLetter = 'Y';
+        if (record.Text == "imine!imino" && s.CationCentre == 0) record.Text.assign("amine!amino");
+        if (record.Code == 200) record.ClassLetter = 'Z';
+        return;
+    }
+    if (count < 2) return;
+    int k = 0;
+    for (GroupRecord* g = s.GroupList; g && k < count; g = g->next, ++k) g->ClassLetter = letter;
+    if (record.Text == "imine!imino") {
+        bool found = false;
+        k = 0;
+        for (GroupRecord* g = s.GroupList; g && k < count && !found; g = g->next, ++k)
+            if (g->LinkAtomCount > 0 || BondCode(g->AttachmentAtom, g->Atoms[1]) == 1) found = true;
+        if (!found) {
+            k = 0;
+            for (GroupRecord* g = s.GroupList; g && k < count; g = g->next, ++k) g->Code = 194;
+        }
+    }
+}
+
+// ---- texts
+
+bool IsKetoneText(const PString<kMaxGroupText>& t) {
+    return t == "one%oxo" || t == "thione%thioxo" || t == "selone%selenoxo" || t == "tellone%telluroxo" ||
+           t == "one@\xFC" "aminooxy";
+}
+
+bool IsOxideText(const PString<kMaxGroupText>& t) {
+    return t == "oxide%oxo" || t == "sulfide%thioxo" || t == "selenide%selenoxo" || t == "telluride%telluroxo";
+}
+
+bool SetOxideText(GroupRecord& r) {
+    switch (ElementOf(r.Atoms[1])) {
+        case 8: r.Text.assign("oxide%oxo"); return true;
+        case 16: r.Text.assign("sulfide%thioxo"); return true;
+        case 34: r.Text.assign("selenide%selenoxo"); return true;
+        case 52: r.Text.assign("telluride%telluroxo"); return true;
+        default: return false;
+    }
+}
+
+std::string LambdaText(int valence) {
+    std::string t("\xE0\x1F");
+    t += std::to_string(valence);
+    t += "\"-";
+    return t;
+}
+
+}  // namespace lexorin

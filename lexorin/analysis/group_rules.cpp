@@ -1,0 +1,272 @@
+// Built-in group rules: carbodiimide and cyanamide groups, silanols,
+// silanediols and silanediamines (with the Si-O-R split), the temporary
+// marking of bonds between silicon and hydride groups, and the check that
+// every group hangs on an atom that may carry it.
+#include "lexorin/analysis/dictionary.h"
+#include "lexorin/analysis/groups.h"
+
+namespace lexorin {
+
+namespace {
+
+constexpr byte kSilaneByte = 31;
+
+bool IsSilaneGroup(const GroupRecord& g) { return g.Text[1] == kSilaneByte; }
+
+bool IsHalogen(byte e) { return e == 9 || e == 17 || e == 35 || e == 53; }
+
+// The non-link atoms of g of one element, in atom order.
+int NonLinkOf(const GroupRecord& g, byte element, int* out, int capacity) {
+    int n = 0;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        int a = g.Atoms[i];
+        if (IsLinkAtom(g, a) || ElementOf(a) != element) continue;
+        if (n < capacity) out[n] = a;
+        ++n;
+    }
+    return n;
+}
+
+int LastNonLinkSilicon(const GroupRecord& g) {
+    int si[kMaxGroupAtoms];
+    int n = NonLinkOf(g, 14, si, kMaxGroupAtoms);
+    return n ? si[(n <= kMaxGroupAtoms ? n : kMaxGroupAtoms) - 1] : 0;
+}
+
+void MarkBond(int a, int b, byte code) {
+    if (BondCode(a, b) == 0) return;
+    Bond(a, b) = code;
+    Bond(b, a) = code;
+}
+
+bool HydroxyLike(const GroupRecord& g) {
+    byte c = g.Code, t = g.Text[1];
+    return c == 185 || c == 187 || c == 189 || c == 191 || c == 192 || g.Text == "ol%hydroxy" || g.Text == "%$-oxy" ||
+           (t >= 1 && t <= 3) || t == 9 || t == 10;
+}
+
+void MakeSilanol(GroupRecord& g, byte element) {
+    g.Code = 183;
+    g.Text.assign(element == 8 ? "silanol%hydroxysilanyl" : "silanethiol%mercaptosilanyl");
+    g.LocantKind = 1;
+    g.ClassLetter = 0;
+    GroupWork().RuleFired = true;
+}
+
+}  // namespace
+
+void CarbodiimideRule() {
+    for (GroupRecord* g = St().GroupList; g; g = g->next)
+        if (g->Text == "carbodiimide%\xFC" "iminomethyleneamino") {
+            g->Code = 157;
+            g->ClassLetter = 0;
+            g->LocantKind = 1;
+            GroupWork().RuleFired = true;
+        }
+}
+
+void CyanamideRule() {
+    for (GroupRecord* g = St().GroupList; g; g = g->next)
+        if (g->Text == "cyanamide%\xFC" "cyanoamino") {
+            g->Code = 165;
+            g->ClassLetter = 0;
+            g->LocantKind = 1;
+            GroupWork().RuleFired = true;
+        }
+}
+
+void SilanolRule(byte element) {
+    for (GroupRecord* g = St().GroupList; g; g = g->next) {
+        if (!IsSilaneGroup(*g)) continue;
+        int atoms[kMaxGroupAtoms];
+        int n = NonLinkOf(*g, element, atoms, kMaxGroupAtoms);
+        if (n == 0) continue;
+        bool bound = false;
+        for (int i = 0; i < n && i < kMaxGroupAtoms; ++i)
+            for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (AtomBonded(atoms[i], g->LinkAtoms[l])) bound = true;
+        if (!bound) MakeSilanol(*g, element);
+    }
+}
+
+void SilanediolRule(byte element) {
+    NamingState& s = St();
+    GroupWorkState& w = GroupWork();
+    bool split = false;
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
+        if (!IsSilaneGroup(*g)) continue;
+        int e[kMaxGroupAtoms];
+        if (NonLinkOf(*g, element, e, kMaxGroupAtoms) != 2) continue;
+        int bonds[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (AtomBonded(e[k], g->LinkAtoms[l])) ++bonds[k];
+            if (AtomBonded(e[k], g->AttachmentAtom)) ++bonds[k];
+        }
+        int f = 2 - bonds[0] - bonds[1];
+        if (f == 2) {
+            g->Code = 183;
+            g->Text.assign(element == 8 ? "silanediol%dihydroxysilanyl" : "silanedithiol%dimercaptosilanyl");
+            g->LocantKind = 1;
+            g->ClassLetter = 0;
+            w.RuleFired = true;
+            continue;
+        }
+        if (f != 1) continue;
+        // One free, one bound: the bound atom and its partner become an oxy
+        // (sulfanyl) group on the silicon.
+        w.RuleFired = true;
+        split = true;
+        const int freeAtom = bonds[0] == 0 ? e[0] : e[1];
+        const int boundAtom = bonds[0] == 0 ? e[1] : e[0];
+        const int silicon = LastNonLinkSilicon(*g);
+        int partner = 0;
+        for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+            if (AtomBonded(boundAtom, g->LinkAtoms[l])) partner = g->LinkAtoms[l];
+        GroupRecord& n = w.Buffer;
+        n = GroupRecord{};
+        if (partner) {
+            GroupRecord copy = *g;
+            g->LinkAtomCount = 0;
+            for (int l = 1; l <= kMaxLinkAtoms; ++l) g->LinkAtoms[l] = 0;
+            for (int l = 1; l <= copy.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (copy.LinkAtoms[l] != partner) AddLinkAtom(*g, copy.LinkAtoms[l]);
+        } else {
+            partner = g->AttachmentAtom;
+            g->AttachmentAtom = static_cast<byte>(boundAtom);
+        }
+        n.Code = 0;
+        n.Variant = 0;
+        n.LocantKind = 1;
+        n.Text.assign(element == 8 ? "%oxy" : "%sulfanyl");
+        n.AttachmentAtom = static_cast<byte>(silicon);
+        n.FirstAttachmentAtom = n.AttachmentAtom;
+        AddGroupAtom(n, boundAtom);
+        if (partner) {
+            AddGroupAtom(n, partner);
+            AddLinkAtom(n, partner);
+        }
+        MarkBond(silicon, boundAtom, 10);
+        AppendGroupRecord(s.GroupList, n);
+        MakeSilanol(*g, element);
+        GroupRecord copy = *g;
+        g->Atoms.clear();
+        AddGroupAtom(*g, silicon);
+        AddGroupAtom(*g, freeAtom);
+        AddGroupAtom(*g, boundAtom);
+        g->LinkAtomCount = 0;
+        for (int l = 1; l <= kMaxLinkAtoms; ++l) g->LinkAtoms[l] = 0;
+        AddLinkAtom(*g, boundAtom);
+        for (int l = 1; l <= copy.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
+            AddGroupAtom(*g, copy.LinkAtoms[l]);
+            AddLinkAtom(*g, copy.LinkAtoms[l]);
+        }
+    }
+    if (split) SilanolRule(element);
+}
+
+void SilanediamineRule() {
+    for (GroupRecord* g = St().GroupList; g; g = g->next) {
+        if (!IsSilaneGroup(*g)) continue;
+        int n[kMaxGroupAtoms];
+        if (NonLinkOf(*g, 7, n, kMaxGroupAtoms) == 0) continue;
+        g->Code = 183;
+        g->Text.assign("silanediamine%diaminosilanyl");
+        g->ClassLetter = 0;
+        GroupWork().RuleFired = true;
+        OrderNitrogenPair(*g);
+    }
+}
+
+void MarkSiliconBonds() {
+    NamingState& s = St();
+    AtomSet& silicon = Dict().MatchedAtoms;
+    silicon.clear();
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
+        if (!IsSilaneGroup(*g)) continue;
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+            int a = g->Atoms[i];
+            if (!IsLinkAtom(*g, a) && ElementOf(a) == 14) silicon.add(static_cast<unsigned>(a));
+        }
+    }
+    if (silicon.empty()) return;
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
+        byte t = g->Text[1];
+        if (!(g->Code == 193 || g->Code == 194 || t == 12 || t == 15 || t == 17 || t == 19 || t == 20)) continue;
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+            int a = g->Atoms[i];
+            if (IsLinkAtom(*g, a)) continue;
+            for (int b = silicon.next(0); b > 0; b = silicon.next(b)) {
+                byte c = BondCode(a, b);
+                if (c == 1) MarkBond(a, b, 9);
+                else if (c == 2) MarkBond(a, b, 8);
+            }
+        }
+    }
+}
+
+void CollectHydroxyAtoms() {
+    GroupWorkState& w = GroupWork();
+    for (GroupRecord* g = St().GroupList; g; g = g->next) {
+        if (!HydroxyLike(*g)) continue;
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
+            if (!IsLinkAtom(*g, g->Atoms[i])) w.HydroxyAtoms.add(g->Atoms[i]);
+    }
+}
+
+bool CheckGroupAttachment(const GroupRecord& g) {
+    NamingState& s = St();
+    GroupWorkState& w = GroupWork();
+    const AtomSet& silicon = Dict().MatchedAtoms;
+    auto bondToGroup = [&](int a, byte code) {
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
+            if (BondCode(a, g.Atoms[i]) == code) return true;
+        return false;
+    };
+    auto siliconExemption = [&](int a) {
+        byte t = g.Text[1];
+        if (!((t >= 21 && t <= 31) || g.Code == 183) || !IsHalogen(ElementOf(a))) return false;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
+            if (ElementOf(g.Atoms[i]) == 14 && AtomBonded(a, g.Atoms[i])) return true;
+        return false;
+    };
+    auto commonExemption = [&](int a) {
+        return siliconExemption(a) || (!silicon.empty() && (bondToGroup(a, 8) || bondToGroup(a, 9))) ||
+               bondToGroup(a, 10);
+    };
+    auto candidate = [&](int a) {
+        return a >= 1 && a <= s.AtomCount && !s.RingAtomSet.has(static_cast<unsigned>(a)) && ElementOf(a) != 6;
+    };
+    int offender = 0;
+    const int a = g.AttachmentAtom;
+    if (candidate(a)) {
+        bool exempt = commonExemption(a) ||
+                      (ElementOf(a) == 14 && g.Atoms.size() == 1 && IsHalogen(ElementOf(g.Atoms[1]))) ||
+                      (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g));
+        if (!exempt) offender = a;
+    }
+    for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
+        const int link = g.LinkAtoms[l];
+        if (!candidate(link)) continue;
+        const byte t = g.Text[1];
+        bool exempt =
+            commonExemption(link) ||
+            (((g.Code >= 8 && g.Code <= 11) || g.Code == 148 || g.Code == 156) && !w.AmideNitrogens.empty() &&
+             w.HydroxyAtoms.has(static_cast<unsigned>(link))) ||
+            (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || (t >= 1 && t <= 3) || t == 9 || t == 10) &&
+             w.AmideNitrogens.has(static_cast<unsigned>(link)));
+        if (!exempt) offender = link;
+    }
+    if (!offender && g.Code == 127 && bondToGroup(a, 2)) offender = a;
+    if (offender) {
+        Fail(270);
+        return true;
+    }
+    if (g.Text[1] >= 149 && g.Text[1] <= 179) {
+        Fail(263);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace lexorin

@@ -1,0 +1,90 @@
+// Characteristic-group perception: the group records made from the
+// dictionary's group fragments, the built-in rules, charged centres,
+// whole-compound names and element-hydride parents.
+//
+// PerceiveGroups (stages.h) is the entry routine; the helpers below are the
+// steps it runs, declared here so that they can be tested one by one.  The
+// working state of one run lives in GroupWork(), a thread_local struct.
+#pragma once
+
+#include <bitset>
+
+#include "lexorin/model/state.h"
+
+namespace lexorin {
+
+constexpr byte kMarkerElement = 150;  // element code outside the periodic table
+
+// Working data of one run of PerceiveGroups.
+struct GroupWorkState {
+    GroupRecord* Working = nullptr;  // every group found by the scan, in order
+    GroupRecord* Sorted = nullptr;   // the onium record, the groups ordered by code, the anion records
+    GroupRecord Buffer;              // one record, filled per match
+    AtomSet AmideNitrogens;
+    AtomSet HydroxyAtoms;
+    AtomSet LinkSet;                 // link atoms of the record of CollectLinkAtoms
+    std::bitset<256> ElementsPresent;
+    bool RuleFired = false;
+    bool SaltFlag1 = false;          // acid group of codes 27..38 carries the anion
+    bool SaltFlag2 = false;          // code 42, 45 or 47..54 carries the anion
+    byte SavedCode = 0;              // code 23..25 with link atoms carrying the anion
+    int Anions = 0;                  // anions counted by the charge scan of this run
+};
+
+GroupWorkState& GroupWork();
+// Frees both working lists and clears the run values.
+void ResetGroupWork();
+
+// Small predicates on the model.
+bool AtomBonded(int a, int b);                    // any bond code between two atoms in range
+byte BondCode(int a, int b);                      // the cell, 0 out of range
+byte ElementOf(int a);                            // 0 out of range
+bool IsChalcogenAtom(int a);                      // O, S, Se or Te
+bool IsLinkAtom(const GroupRecord& r, int a);
+bool HasAtom(const GroupRecord& r, int a);
+int ListLength(const GroupRecord* list);
+
+// Group records from dictionary fragments.
+void FillGroupRecord(GroupRecord& record);
+void CollectLinkAtoms(const GroupRecord& record);
+void OrderNitrogenPair(GroupRecord& record);
+void CountSameCodeGroups(GroupRecord* list);
+void CopyGroupsByCode(const GroupRecord* source, GroupRecord*& target, int low, int high);
+void SetPrincipalClass(GroupRecord& record, byte letter);
+bool AddGroupAtom(GroupRecord& record, int atom);  // false (and AbortFlag) when full
+bool AddLinkAtom(GroupRecord& record, int atom);
+
+// Built-in rules.
+void CarbodiimideRule();
+void CyanamideRule();
+void SilanediolRule(byte element);
+void SilanolRule(byte element);
+void SilanediamineRule();
+void MarkSiliconBonds();
+void CollectHydroxyAtoms();
+bool CheckGroupAttachment(const GroupRecord& record);
+
+// Charged centres.
+void NeutraliseChargePairs(GroupRecord* list);
+bool ChargeScan();           // false: error 214 set
+void AnionGroupRule();       // may set AbortFlag
+bool OniumStep();            // false: error 214 set
+void ReduceToHeteroAtom(GroupRecord& record);
+
+// Whole-compound names and element-hydride parents.
+void WholeCompoundTest();
+void HydrideParents();
+void InsertLambdaLocants(GroupRecord& record, byte element, int position);
+void LambdaLocantPass();
+void ChalcogenSplitPass();
+void SecondLinkAtomPass();
+
+// Texts.
+bool IsKetoneText(const PString<kMaxGroupText>& text);
+bool IsOxideText(const PString<kMaxGroupText>& text);
+// The oxide text of an element; false (text unchanged) for other elements.
+bool SetOxideText(GroupRecord& record);
+// The lambda text: 0xE0 0x1F, the valence digits, 0x22 and a hyphen.
+std::string LambdaText(int valence);
+
+}  // namespace lexorin

@@ -1,0 +1,315 @@
+// Alphanumerical ordering and multiplication of prefixes (module NASSABC).
+//
+// Prefixes sort by their lower-case letters only: locants, multiplier slots,
+// the capitals of italic heads (#SEC<, #TERT<, #O<, #M<, #P<) and marker bytes
+// do not count; equal keys sort by the letter of the italic head, an entry
+// without one first, and equal keys with equal heads never swap.  Mode 0 also
+// merges identical prefixes into one entry with joined locants and a
+// multiplying prefix, and applies the locant rules of one-carbon parents,
+// fully substituted rings and italic C and N locants.
+#include <memory>
+#include <string>
+
+#include "lexorin/assembly/assembly.h"
+
+namespace lexorin {
+
+namespace {
+
+using Key = std::string;
+
+bool IsLocantHeadByte(byte c) {
+    return (c >= marker::kNoLetter && c <= marker::kPrimedD) || c == '%' || c == '&' || c == '\'' || c == '+' ||
+           c == ',' || c == '/' || (c >= '0' && c <= '9') || c == '=' || c == '>' || c == '?' || c == '^' ||
+           c == '`' || (c >= marker::kItalicOO && c <= marker::kItalicP);
+}
+
+Key SortKey(const PartText& t) {
+    Key k;
+    for (std::size_t i = 1; i <= t.size(); ++i)
+        if (t[i] >= 'a' && t[i] <= 'z') k += static_cast<char>(t[i]);
+    return k;
+}
+
+// The byte after the first '#' among positions 1 .. length - 1; 0 when none.
+byte ItalicHeadLetter(const PartText& t) {
+    for (std::size_t i = 1; i + 1 <= t.size(); ++i)
+        if (t[i] == '#') return t[i + 1];
+    return 0;
+}
+
+void SortPrefixes(Key* keys, PartText* entries, byte* first, byte* second, int count) {
+    for (int pass = 1; pass < count; ++pass) {
+        bool swapped = false;
+        for (int k = 1; k <= count - pass; ++k) {
+            int c = keys[k].compare(keys[k + 1]);
+            if (c > 0 || (c == 0 && ItalicHeadLetter(entries[k]) > ItalicHeadLetter(entries[k + 1]))) {
+                std::swap(keys[k], keys[k + 1]);
+                std::swap(entries[k], entries[k + 1]);
+                std::swap(first[k], first[k + 1]);
+                std::swap(second[k], second[k + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+}
+
+void Split(const PartText& t, std::string& head, std::string& rest) {
+    std::string_view v = t.view();
+    std::size_t h = LocantHeadLength(v);
+    head.assign(v.substr(0, h));
+    rest.assign(v.substr(h));
+}
+
+// 1 for a simple prefix, 0 for a compound one (it holds '(' or 0xFC).
+int ClassifyPrefix(const std::string& text, bool& italicHead) {
+    italicHead = false;
+    for (char ch : text)
+        if (ch == '(' || static_cast<byte>(ch) == marker::kFlagCompound) return 0;
+    std::string_view v(text);
+    italicHead = v.substr(0, 6) == "-#SEC<" || v.substr(0, 7) == "-#TERT<" || v.substr(0, 4) == "-#O<" ||
+                 v.substr(0, 4) == "-#M<" || v.substr(0, 4) == "-#P<";
+    return 1;
+}
+
+void Assign(PartText& out, const std::string& s) { out.assign(s); }  // cut at 240
+
+// A ring name flagged 0xFB right after the hyphen is enclosed: "-(" ... ")".
+void EncloseFlaggedRing(std::string& rest) {
+    if (rest.size() >= 2 && static_cast<byte>(rest[1]) == marker::kFlagRingName) {
+        rest[1] = '(';
+        rest += ')';
+    }
+}
+
+void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bool& slotsWritten,
+                          bool& compoundMerged) {
+    slotsWritten = false;
+    compoundMerged = false;
+    for (int e = 1; e <= count; ++e) {
+        if (entries[e].empty()) continue;
+        for (int i = 1; i <= kLocantLists; ++i) locants[i].clear();
+        std::string head, rest;
+        Split(entries[e], head, rest);
+        EncloseFlaggedRing(rest);
+        int n = 1;
+        for (int f = e + 1; f <= count; ++f) {
+            if (entries[f].empty()) continue;
+            std::string hf, rf;
+            Split(entries[f], hf, rf);
+            EncloseFlaggedRing(rf);
+            if (rf != rest) continue;
+            ++n;
+            locants[n].assign(hf);
+            entries[f].clear();
+        }
+        if (n == 1) {
+            Assign(entries[e], head + rest);
+            continue;
+        }
+        std::string out;
+        std::size_t slotAt = 0;  // 0-based insertion point in rest
+        if (!head.empty()) {
+            slotAt = 1;
+            locants[1].assign(head);
+            Services().SortLocantsByPrimes(locants, n);
+            for (int i = 1; i <= n; ++i) {
+                if (i > 1) out += ',';
+                out += locants[i].view();
+            }
+        }
+        slotsWritten = true;
+        bool italic = false;
+        std::string slot(1, static_cast<char>(n));
+        if (ClassifyPrefix(rest, italic) == 1) {
+            byte second = rest.size() >= 2 ? static_cast<byte>(rest[1]) : 0;
+            if (second == marker::kItalicO || second == marker::kItalicS ||
+                (second >= marker::kFlagMultipleBonds && second <= marker::kItalicP))
+                rest.insert(1, "-");
+            else if (second == 'O' || second == 'P' || second == 'M')
+                rest.insert(0, "-");
+            slot += static_cast<char>(marker::kSlotSimple);
+            if (italic) slot += '<';
+        } else {
+            compoundMerged = true;
+            bool inner = false;
+            for (std::size_t i = 1; i < rest.size(); ++i)
+                if (rest[i] == '-' || static_cast<byte>(rest[i]) == marker::kFlagCompound) inner = true;
+            if (!inner && rest.size() >= 2 && rest[1] == '(' && rest.back() == ')') {
+                rest.erase(rest.size() - 1);
+                rest.erase(1, 1);
+            }
+            slot += static_cast<char>(marker::kSlotCompound);
+            slot += '-';
+        }
+        if (slotAt > rest.size()) slotAt = rest.size();
+        rest.insert(slotAt, slot);
+        Assign(entries[e], out + rest);
+    }
+    if (!slotsWritten) return;
+    int kept = 0;
+    for (int e = 1; e <= count; ++e) {
+        if (entries[e].empty()) continue;
+        ++kept;
+        if (kept != e) {
+            entries[kept] = entries[e];
+            entries[e].clear();
+        }
+    }
+    count = kept;
+    if (count < kMaxParts) entries[count + 1].clear();
+}
+
+// Replaces every slot n, 0xFE / n, 0xFF by its multiplying prefix.
+void WriteMultipliers(PartText& entry) {
+    const NamingState& s = St();
+    std::string out;
+    std::size_t len = entry.size();
+    for (std::size_t i = 1; i <= len; ++i) {
+        byte c = entry[i];
+        byte next = i < len ? entry[i + 1] : 0;
+        if (c >= 1 && c <= kMaxParts && (next == marker::kSlotCompound || next == marker::kSlotSimple)) {
+            std::string word(s.MultiplyingPrefixes[c].view());
+            if (next == marker::kSlotCompound) {
+                if (c == 2) word = "bis";
+                else if (c == 3) word = "tris";
+                else word += "kis";
+            }
+            out += word;
+            ++i;
+            continue;
+        }
+        out += static_cast<char>(c);
+    }
+    entry.assign(out);
+}
+
+bool IsOneCarbonContext(const ClassWord& w) {
+    std::string_view v = w.view();
+    for (std::string_view k : {"methyl", "methylene", "Amethyl", "Amethylene", "methane", "vinylidene", "GROUP",
+                               "EXPERT", "ExPERT"})
+        if (v == k) return true;
+    return St().TreeFlagA && (v == "ethane" || v == "ethene" || v == "ethyne");
+}
+
+}  // namespace
+
+std::size_t LocantHeadLength(std::string_view text) {
+    std::size_t h = 0;
+    while (h < text.size() && IsLocantHeadByte(static_cast<byte>(text[h]))) ++h;
+    return h;
+}
+
+void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondBytes, byte& countRef,
+                              ClassWord& contextWord, LocantText* locantList, byte mode) {
+    NamingState& s = St();
+    int count = countRef > kMaxParts ? kMaxParts : countRef;
+    auto keys = std::make_unique<Key[]>(kMaxParts + 1);
+    for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
+
+    if (s.ComponentCountA + s.ComponentCountB > 0 && count == s.ComponentCountA) {
+        bool same = true;
+        for (int k = 2; k <= count; ++k)
+            if (keys[k] != keys[1]) same = false;
+        if (same) contextWord.assign("ExPERT");
+    }
+
+    SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count);
+
+    if (mode == 1) {
+        for (int k = 1; k <= count; ++k) entries[k].erase(1, LocantHeadLength(entries[k].view()));
+        countRef = static_cast<byte>(count);
+        return;
+    }
+    if (mode != 0) {
+        countRef = static_cast<byte>(count);
+        return;
+    }
+
+    // Placeholder N locants: the first "?" or "?'" entry reads "?", later
+    // "?" entries read "?'".
+    if (s.GroupFlag2) {
+        bool met = false;
+        for (int k = 1; k <= count; ++k) {
+            std::string head, rest;
+            Split(entries[k], head, rest);
+            if (!met) {
+                if (head == "?'") {
+                    Assign(entries[k], "?" + rest);
+                    met = true;
+                } else if (head == "?") {
+                    met = true;
+                }
+            } else if (head == "?") {
+                Assign(entries[k], "?'" + rest);
+            }
+        }
+    }
+
+    bool slots = false, compoundMerged = false;
+    JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged);
+    if (compoundMerged) {
+        for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
+        SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count);
+    }
+    if (slots)
+        for (int k = 1; k <= count; ++k) WriteMultipliers(entries[k]);
+
+    if (s.PrincipalFlagA && (contextWord == "methane" || contextWord == "\xE4methane")) {
+        contextWord.assign("METHADIAMINE");
+        for (int k = 1; k <= count; ++k) {
+            std::string head, rest;
+            Split(entries[k], head, rest);
+            for (char& ch : head) {
+                if (ch != '1') continue;
+                if (s.PrincipalFlagC == 0) {
+                    ch = static_cast<char>(marker::kItalicC);
+                } else if (count == 2) {
+                    ch = '?';
+                    s.PrincipalFlagB = 0;
+                }
+            }
+            if (s.PrincipalFlagC && count == 2 && head.find('>') != std::string::npos) head = ">'-";
+            Assign(entries[k], head + rest);
+        }
+    }
+
+    // One-carbon and similar parents leave their locants out; the counts are
+    // kept for every entry (the list holds up to 44).
+    if (IsOneCarbonContext(contextWord)) {
+        int carbonCount[kMaxParts + 1] = {};
+        bool nLocant = false;
+        for (int k = 1; k <= count; ++k) {
+            std::string head, rest;
+            Split(entries[k], head, rest);
+            if (head.empty()) continue;
+            if (head[0] == '>' || head[0] == '?') {
+                nLocant = true;
+                continue;
+            }
+            for (char ch : head)
+                if (ch == '1' || ch == '2') ++carbonCount[k];
+            if (!rest.empty() && rest[0] == '-') rest.erase(0, 1);
+            Assign(entries[k], rest);
+        }
+        bool amethyl = contextWord == "Amethyl" || contextWord == "Amethylene";
+        if (nLocant || amethyl) {
+            for (int k = 1; k <= count; ++k) {
+                byte f = entries[k][1];
+                if (f == '>' || f == '?' || f == marker::kItalicC || carbonCount[k] == 0) continue;
+                std::string c;
+                for (int i = 0; i < carbonCount[k]; ++i) {
+                    if (i) c += ',';
+                    c += static_cast<char>(marker::kItalicC);
+                }
+                c += '-';
+                Assign(entries[k], c + std::string(entries[k].view()));
+            }
+            if (amethyl) s.FunctionalParentZ = 0;
+        }
+    }
+    countRef = static_cast<byte>(count);
+}
+
+}  // namespace lexorin

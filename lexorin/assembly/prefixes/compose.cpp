@@ -1,0 +1,491 @@
+// Composition of a parent item with two to 44 substituent items of one depth:
+// the work list of entries (descriptors, locant, text), the free-position
+// count of a substituent parent, acyl names from oxo entries on chains, the
+// context word, locants chosen afresh where the parent's numbering is open,
+// ordering and multiplication, the join, the composition with the parent's
+// text and the parent's own locant.
+#include <memory>
+
+#include "lexorin/assembly/prefixes/prefixes.h"
+
+namespace lexorin::prefixes {
+
+namespace {
+
+constexpr byte kUnbondedEntry = 0xEF;
+
+bool Aborted() { return St().AbortFlag != 0; }
+
+bool IsGroupPrefix(std::string_view t) {
+    static const std::vector<std::string> table = [] {
+        const std::string u = Byte(marker::kFlagCompound);
+        std::vector<std::string> v = {"amino", "amide", "carbamoyl", "sulfamoyl", "sulfinamoyl", "stibanyl",
+                                      "arsinoyl"};
+        for (const char* w :
+             {"carbamoyloxy", "thiocarbamoyloxy", "carbamoylsulfanyl", "selenocarbamoyloxy", "carbamoylselanyl",
+              "tellurocarbamoyloxy", "carbamoyltellanyl", "thiocarbamoylsulfanyl", "sulfamoyloxy",
+              "sulfamoylsulfanyl", "sulfinamoyloxy", "sulfinamoylsulfanyl", "thiocarbamoyl", "selenocarbamoyl",
+              "tellurocarbamoyl", "thiosulfamoyl", "aminoselenonyl", "aminotelluronyl", "silanyl", "germanyl",
+              "arsanyl", "phosphanyl", "bismuthanyl", "stannanyl", "plumbanyl", "iodanyl", "chloranyl", "bromanyl",
+              "boranyl"})
+            v.push_back(u + w);
+        return v;
+    }();
+    for (const std::string& w : table)
+        if (t == w) return true;
+    return false;
+}
+
+bool IsAmideLikeGroupName(std::string_view n) {
+    const std::string u = Byte(marker::kFlagCompound);
+    return IsIn(n, {"carboxylic acid?carbamoyl", "carbothioic acid?" + u + "thiocarbamoyl",
+                    "carboselenoic acid?" + u + "selenocarbamoyl", "carbotelluroic acid?" + u + "tellurocarbamoyl",
+                    "sulfonic acid?sulfamoyl", "thiosulfonic acid?" + u + "thiosulfamoyl",
+                    "sulfinic acid?sulfinamoyl", "selenonic acid?" + u + "aminoselenonyl",
+                    "telluronic acid?" + u + "aminotelluronyl", "amine!amino", "%amino", "%" + u + "silanyl"});
+}
+
+int BondValue(const NameTreeNode& n) { return Bond(n.ParentAtom, n.OwnAtom); }
+
+// Free positions of a substituent ring.
+void RingFreePositions(const NameTreeNode& pn, const SkeletonRecord& r, int count, std::string_view t) {
+    NamingState& s = St();
+    int a = 0;
+    if ((count <= 10 && r.SkeletonType == 0 && r.AssemblyRole == 0 && HasNoHyphen(t)) ||
+        (count > 10 && r.AssemblyRole == 0))
+        a = 2 * r.AtomCount;
+    if (a <= 0) return;
+    s.ComponentCountB = BondValue(pn);
+    a -= s.ComponentCountB + 2 * r.BondCounts[2] + 4 * r.BondCounts[3];
+    for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) {
+        byte atom = r.AtomList[i];
+        if (atom < 1 || atom > kMaxAtoms) continue;
+        byte el = s.AtomElement[atom], v = s.AtomValence[atom];
+        switch (el) {
+            case 5: case 7: a -= 1; break;
+            case 8: a -= 2; break;
+            case 15: case 33: case 51: case 83: a += v == 5 ? 1 : -1; break;
+            case 16: case 34: case 52: a += (v <= 2) ? -2 : (v == 6 ? 2 : 0); break;
+            case 80: a -= 2; break;
+            default: break;
+        }
+    }
+    s.ComponentCountA = a;
+}
+
+void ChainFreePositions(const NameTreeNode& pn, const PathRecord& ch, int count, std::string_view t) {
+    NamingState& s = St();
+    if (!HasNoHyphen(t) && count <= 10) return;
+    int a = static_cast<int>(ch.Atoms.size());
+    s.ComponentCountB = BondValue(pn);
+    if (a == 1) {
+        a = 4 - s.ComponentCountB;
+    } else if (a >= 2) {
+        a = 6 - s.ComponentCountB + 2 * (a - 2);
+        for (std::size_t i = 1; i <= ch.Bonds.size(); ++i) {
+            if (ch.Bonds[i] == 2) a -= 2;
+            else if (ch.Bonds[i] == 3) a -= 4;
+        }
+    }
+    s.ComponentCountA = a;
+}
+
+}  // namespace
+
+// Removes every italic N locant: the run of locant bytes that begins at a
+// '/' ("/", "/'", "/,/'") together with the '-' behind it.  A run without a
+// hyphen behind it is left as it stands.
+std::string RemoveItalicN(std::string s) {
+    std::size_t i = 0;
+    while ((i = s.find('/', i)) != std::string::npos) {
+        std::size_t end = i + LocantHeadLength(std::string_view(s).substr(i));
+        if (end >= s.size() || s[end] != '-') {
+            i = end;
+            continue;
+        }
+        s.erase(i, end - i + 1);
+    }
+    return s;
+}
+
+// N' becomes N and N becomes N'; the last character is copied unchanged.
+std::string SwapNPrimes(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i + 1 == s.size()) {
+            out += s[i];
+        } else if (s[i] == '/') {
+            out += '/';
+            if (s[i + 1] == '\'') ++i;
+            else out += '\'';
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int nSiblings) {
+    NamingState& s = St();
+    PrefixLists& L = *b.Lists;
+    const int pIndex = b.FindItem(parentPath);
+    if (pIndex == 0) return;
+    PrefixItem& p = b.Item(pIndex);
+    NameTreeNode* P = b.NodeOf(p);
+    if (!P) return;
+    const std::string fc = Byte(marker::kFlagCompound);
+
+    // The attachment atoms of this composition, in the order the entries take
+    // (the sibling set is read from its end), so that the numbering test
+    // below compares the atoms of these substituents.
+    for (int k = 1; k <= nSiblings && k <= kMaxParts; ++k) L.PartAtoms[k] = b.Item(siblings[nSiblings + 1 - k]).LocantAtom;
+
+    // 1. Is the parent's numbering still open?
+    L.NumberingUndecided = 0;
+    if (SkeletonRecord* r = P->skeleton()) {
+        if (r->UndecidedNumberingFlag == 0) L.NumberingUndecided = CompareNodeLocantSets(*r, L.PartAtoms);
+        else if (r->UndecidedNumberingFlag == 1) L.NumberingUndecided = 1;
+    } else if (GroupRecord* g = P->group()) {
+        byte c = g->ClassLetter;
+        L.NumberingUndecided = (c == '3' || c == '6' || c == '7' || c == 'P' || c == 'S' || g->LocantKind >= 253 ||
+                                s.GroupFlag4 != 0)
+                                   ? 1
+                                   : 0;
+    } else if (PathRecord* ch = P->chain()) {
+        byte last = ch->Flags.empty() ? 0 : ch->Flags[ch->Flags.size()];
+        L.NumberingUndecided = (last != 0 || ch->Score == 1) ? 1 : 0;
+    }
+
+    // 2-3. The work list.
+    auto work = std::make_unique<PartText[]>(kMaxParts + 1);
+    byte count = 0;
+    byte acylMode = 0;
+    for (int left = nSiblings; left >= 1 && count < kMaxParts; --left) {
+        const int k = ++count;
+        const int i = siblings[left];
+        PrefixItem& item = b.Item(i);
+        L.PartFlags[k] = static_cast<byte>(i);
+        NameTreeNode* N = b.NodeOf(item);
+        std::string entry;
+        std::size_t e = 0;
+        if (item.Compound == 0 && N) {
+            std::size_t ze = 0;
+            std::string d = Descriptors(N, b.DescriptorLocants, &ze);
+            if (Aborted()) return;
+            e = ze;
+            if (e > 0) {
+                if (d.size() > ze) e = 0;
+                else d = "(" + d;
+            }
+            entry = Cut(d, kPartCapacity);
+            LocantText l;
+            Services().Locant(item.LocantAtom, item.LocantMode, s.SkeletonList, l);
+            if (Aborted()) return;
+            if (L.NumberingUndecided == 0) FormatPrimedLocant(*N, L.SuffixLocants, l, L.NumberingUndecided, 1);
+            entry = Cut(l.str() + "-" + entry, kPartCapacity);
+        }
+        if (entry.size() + item.Text.size() > kPartCapacity) {
+            Fail(229);
+            return;
+        }
+        entry += item.Text.view();
+        if (e > 0) {
+            for (char& c : entry) {
+                if (static_cast<byte>(c) == marker::kFixedOpen2) c = static_cast<char>(marker::kFixedOpen1);
+                else if (static_cast<byte>(c) == marker::kFixedClose2) c = static_cast<char>(marker::kFixedClose1);
+            }
+            entry = Cut(entry + ")", kPartCapacity);
+        }
+        work[k].assign(entry);
+        L.PartAtoms[k] = item.LocantAtom;
+        item.Path.clear();
+        if (const SkeletonRecord* r = N ? N->skeleton() : nullptr) {
+            byte t = r->SkeletonType;
+            if (t == 9 || t == 11 || t == 12 || t == 13) acylMode = 1;
+        }
+    }
+
+    // 4. The context word starts as the parent's text.
+    L.ClassWordText.assign(std::string(p.Text.view()).substr(0, ClassWord::capacity()));
+    const std::string t0 = p.Text.str();
+
+    // 5-7. Free positions, acyl names, the context word of a group parent.
+    if (SkeletonRecord* r = P->skeleton()) {
+        if (p.Path.size() > 1) RingFreePositions(*P, *r, count, t0);
+    } else if (PathRecord* ch = P->chain()) {
+        if (p.Path.size() > 1) {
+            ChainFreePositions(*P, *ch, count, t0);
+            if (ch->Score != 13) {
+                bool acylDone = false;
+                for (int k = 1; !acylDone && k <= count; ++k) {
+                    std::string ek(work[k].view());
+                    if (ek != "1-imioxo" && ek != "1-imioXo" && ek.size() > 8) {
+                        std::string sx = ek;
+                        if (!sx.empty() && sx.back() == ')') sx.pop_back();
+                        bool capital = EndsWith(sx, "imioXo");
+                        if ((capital || EndsWith(sx, "imioxo")) && count < kMaxParts) {
+                            if (capital) p.JoinMode = 4;
+                            work[k].assign("1-imioxo");
+                            sx.resize(sx.size() - 6);
+                            if (!sx.empty() && sx.back() == '-') sx.pop_back();
+                            sx.erase(0, std::min<std::size_t>(2, sx.size()));
+                            if (!sx.empty() && sx[0] == '(') sx.erase(0, 1);
+                            ++count;
+                            work[count].assign(sx);
+                            L.PartAtoms[count] = L.PartAtoms[k];
+                            L.PartFlags[count] = L.PartFlags[k];
+                        }
+                    }
+                    ek = work[k].str();
+                    if (IsIn(ek, {"1-oxo", "1-thioxo", "1-imioxo", "1-imioXo", "1-selenoxo", "1-telluroxo"})) {
+                        acylDone = true;
+                        if (ek == "1-imioXo") {
+                            work[k].assign("1-imioxo");
+                            p.JoinMode = 4;
+                        }
+                        Name255 o;
+                        o.assign(work[k].str() + "-" + L.ClassWordText.str());
+                        byte retained = 0;
+                        RetainedPrefixName(o, retained);
+                        AcylPrefix(work.get(), k, L.PartAtoms, acylMode, retained, L.ClassWordText, o, count, p.Text);
+                    }
+                }
+                if (L.ClassWordText == "EXPERT" && ch->Atoms.size() >= 1) {
+                    byte first = ch->Atoms[1];
+                    for (int a = 1; a <= s.AtomCount; ++a) {
+                        if (s.AtomElement[a] != 7 || Bond(first, a) == 0) continue;
+                        for (const GroupRecord* g = s.GroupList; g; g = g->next) {
+                            if (!(g->Text == "amine!amino" || g->Text == "%amino") || g->LinkAtomCount != 1) continue;
+                            for (std::size_t q = 1; q <= g->Atoms.size(); ++q)
+                                if (g->Atoms[q] == a) L.ClassWordText.clear();
+                        }
+                    }
+                }
+            }
+        }
+    } else if (GroupRecord* g = P->group()) {
+        L.ClassWordText.assign("GROUP");
+        if (Holds(g->Text.view(), ':') ||
+            IsCodeIn(g->Code, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80},
+                               {82, 82}, {102, 102}, {108, 108}, {114, 114}, {157, 160}, {165, 165}})) {
+            L.ClassWordText.clear();
+        } else if (g->Code >= 161 && g->Code <= 164) {
+            b.UnsaturationFlag = 0;
+            for (int k = 2; k <= count; ++k) {
+                int ik = L.PartFlags[k], i1 = L.PartFlags[1];
+                if (ik >= 1 && ik <= kPrefixItems && i1 >= 1 && i1 <= kPrefixItems &&
+                    !(b.Item(ik).Text == b.Item(i1).Text))
+                    b.UnsaturationFlag = 1;
+            }
+            if (b.UnsaturationFlag == 0 && count > 2) L.ClassWordText.assign("GROUP");
+            else L.ClassWordText.clear();
+        }
+        if (L.ClassWordText == "GROUP") {
+            auto anyRingOrCompound = [&] {
+                for (int k = 1; k <= count; ++k) {
+                    int ik = L.PartFlags[k];
+                    if (ik < 1 || ik > kPrefixItems) continue;
+                    const NameTreeNode* n = b.NodeOf(b.Item(ik));
+                    if ((n && n->NodeKind == kRingNode) || b.Item(ik).Compound) return true;
+                }
+                return count >= 2 && !(work[1] == work[2]);
+            };
+            if (g->AuxAtom1 == 0) {
+                byte first = g->Text.empty() ? 0 : g->Text[1];
+                if (IsAmideLikeGroupName(g->Text.view()) ||
+                    IsCodeIn(first, {{12, 12}, {15, 15}, {17, 17}, {19, 20}, {31, 31}, {42, 42}, {44, 44}, {46, 49}})) {
+                    if (anyRingOrCompound()) {
+                        p.JoinMode = 3;
+                        if (p.LocantMode == 1) p.JoinMode = 5;
+                    }
+                }
+            } else if (IsCodeIn(g->Code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}, {72, 72}, {74, 74},
+                                          {81, 81}, {83, 83}})) {
+                if (anyRingOrCompound()) p.JoinMode = 3;
+            } else {
+                L.ClassWordText.clear();
+            }
+        }
+    }
+
+    // 8. Locants afresh.
+    if (L.NumberingUndecided != 0 && count >= 2) {
+        OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 1);
+        auto nodeOfEntry = [&](int k) -> NameTreeNode* {
+            int ik = L.PartFlags[k];
+            return (ik >= 1 && ik <= kPrefixItems) ? b.NodeOf(b.Item(ik)) : nullptr;
+        };
+        for (int k = 1; k <= count; ++k) {
+            NameTreeNode* n = nodeOfEntry(k);
+            if (n && BondValue(*n) == 0) work[k].insert(1, Byte(kUnbondedEntry));
+        }
+        Services().AssignSubstituentLocants(P, L.NumberingUndecided, work.get(), L.ClassWordText, count, p.StackIndex,
+                                            L.PartFlags, L.PartLocantList, L.PartAtoms);
+        if (Aborted()) return;
+        if (const PathRecord* ch = P->chain()) {
+            for (int k = 1; k <= count; ++k) {
+                NameTreeNode* n = nodeOfEntry(k);
+                if (!n) continue;
+                for (std::size_t j = 1; j <= ch->Atoms.size(); ++j) {
+                    if (ch->Atoms[j] != n->ParentAtom) continue;
+                    n->Position = s.ParentPath[j];
+                    b.Item(L.PartFlags[k]).LocantAtom = n->Position;
+                    break;
+                }
+            }
+        }
+        if (b.Root) {
+            Services().BuildLocantList(b.Root->NextSibling, L.SuffixLocants);
+            if (Aborted()) return;
+        }
+        for (int k = 1; k <= count; ++k) {
+            if (NameTreeNode* n = nodeOfEntry(k)) FormatPrimedLocant(*n, L.SuffixLocants, L.PartLocantList[k],
+                                                                     L.NumberingUndecided, 1);
+            int ik = L.PartFlags[k];
+            bool compound = ik >= 1 && ik <= kPrefixItems && b.Item(ik).Compound;
+            if (s.PrincipalFlagA && (L.ClassWordText == "methane" || L.ClassWordText == "\xE4methane") &&
+                L.PartLocantList[k] == "1" && compound)
+                L.PartLocantList[k].clear();
+            if (s.PrincipalFlagA && s.PrincipalFlagC && k == 2 && L.PartLocantList[2].size() >= 2)
+                L.PartLocantList[2][2] = '\'';
+            work[k].assign(L.PartLocantList[k].str() + work[k].str());
+        }
+        if (s.PrincipalFlagB) {
+            int primed = 0;
+            for (int k = 1; k <= count; ++k)
+                if (work[k].starts_with(">'")) ++primed;
+            if (primed == 2) {
+                for (int k = 1; k <= count; ++k) {
+                    if (work[k][1] != '>') continue;
+                    if (work[k][2] == '-') work[k].insert(2, "'");
+                    else work[k].erase(2, 1);
+                }
+            }
+        }
+    }
+
+    // 9. Order, merge and multiply.
+    if (count >= 2 || L.ClassWordText == "EXPERT") {
+        if (s.FunctionalParentZ && p.Path.size() == 2 && (t0 == "methyl" || t0 == "methylene"))
+            L.ClassWordText.assign("A" + L.ClassWordText.str());
+        if (s.TreeFlagA && p.Path[1] > 'A' && IsIn(L.ClassWordText.view(), {"ethane", "ethene", "ethyne"}))
+            L.ClassWordText[L.ClassWordText.size()] = 'Z';
+        OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
+    }
+
+    // 10. Join.
+    std::string S = Descriptors(P, b.DescriptorLocants);
+    if (Aborted()) return;
+    int entries = 0;
+    while (entries < kMaxParts && !work[entries + 1].empty()) ++entries;
+    for (int k = 2; k <= entries; ++k) work[k].assign("-" + work[k].str());
+    for (int k = 1; k <= entries; ++k) {
+        if (work[k].size() + S.size() > kMaxName) {
+            Fail(229);
+            return;
+        }
+        S += work[k].view();
+    }
+    const bool single = entries == 1;
+    std::string T = p.Text.str();
+    bool hydrazideMark = false;
+    if (T == "hydrazono" || (T == "hydrazide" && single && L.PartAtoms[3] != 0)) S = RemoveItalicN(S);
+    if (T == "hydrazide") hydrazideMark = true;
+    if (entries >= 1 &&
+        (((T == "hydrazine" || T == "diazene >-oxide") && s.GroupFlag1) || (T == "formamidine" && s.GroupFlag3)) &&
+        StartsWith(S, "/'")) {
+        S = SwapNPrimes(S);
+        s.GroupFlag1 = 0;
+    }
+    if (T == "diazene >-oxide" && !single) {
+        bool oxideOnFirst = false;
+        if (const GroupRecord* g = P->group()) {
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+                byte o = g->Atoms[i];
+                if (o < 1 || o > kMaxAtoms || s.AtomElement[o] != 8) continue;
+                for (std::size_t j = 1; j <= g->Atoms.size(); ++j)
+                    if (g->Atoms[j] == L.PartAtoms[1] && L.PartAtoms[1] && Bond(o, g->Atoms[j]) != 0)
+                        oxideOnFirst = true;
+            }
+        }
+        if (!oxideOnFirst) {
+            p.Text.assign("diazene >'-oxide");
+            T = p.Text.str();
+        }
+    }
+
+    // 11. Compose with the parent's text.
+    const std::string_view cw = L.ClassWordText.view();
+    const bool special = single && (IsIn(T, {"methyl", "methylene", "vinylidene"}) ||
+                                    IsIn(cw, {"CARBONYL", "GROUP", "EXPERT", "ExPERT"}) || hydrazideMark);
+    auto plain = [&] { S = T == "amide" ? "(" + S + "-" + T + ")" : S + "-" + T; };
+    if (!special) {
+        plain();
+    } else if (cw == "CARBONYL" && !hydrazideMark) {
+        // the acyl name stands alone
+    } else if (Holds(S, '-')) {
+        plain();
+    } else {
+        if (!T.empty() && !S.empty() && S.back() == 'e' && T[0] == 'a') S.pop_back();
+        if (cw == "GROUP" && IsGroupPrefix(T)) {
+            if (IsIn(S, {"di<#SEC<butyl", "di<#SEC<butylidene", "di<#TERT<butyl", "di<#O<tolyl", "di<#M<tolyl",
+                         "di<#P<tolyl"})) {
+                S = "(" + S + "<" + T + ")";
+                if (parentPath.size() > 1) S = "?" + S;
+            } else {
+                S = fc + S + T;
+            }
+        } else if (cw == "GROUP") {
+            S = fc + S + "-" + T;
+        } else if (cw == "ExPERT") {
+            S = HasNoHyphen(T) ? fc + S + T : S + "-" + T;
+        } else {
+            S = fc + S + T;
+        }
+    }
+    if (S.size() > kMaxName) {
+        Fail(229);
+        return;
+    }
+
+    // 12. The parent's own locant.
+    if (p.Path.size() > 1) {
+        Name255 st;
+        st.assign(S);
+        byte retained = 0;
+        RetainedPrefixName(st, retained);
+        S = st.str();
+        ParentLocantText(b, pIndex, b.Locant);
+        if (Aborted()) return;
+        if (S.size() + b.Locant.size() + 4 > kMaxName) {
+            Fail(229);
+            return;
+        }
+        const std::string l(b.Locant.view());
+        const bool acetic = l == "ACETIC";
+        if (retained == 1) {
+            if (!acetic) S = l + "-" + S;
+        } else {
+            bool simple = single && (IsIn(T, {"methyl", "methylene", "vinylidene"}) ||
+                                     IsIn(cw, {"CARBONYL", "GROUP", "EXPERT", "ExPERT"}));
+            if (!simple || Holds(S, '-')) {
+                S = acetic ? "(" + S + ")" : l + "-(" + S + ")";
+            } else if (!acetic) {
+                if (S == "benzoyl" || (!S.empty() && S[0] == '?')) {
+                    if (!S.empty() && S[0] == '?') S.erase(0, 1);
+                    S = l + "-" + S;
+                } else {
+                    S = l + "-" + fc + S;
+                }
+            } else if (S != "benzoyl") {
+                S = fc + S;
+            }
+        }
+    }
+
+    // 13. Store.
+    p.Text.assign(S);
+    p.Compound = 1;
+}
+
+}  // namespace lexorin::prefixes

@@ -1,0 +1,534 @@
+// Compound prefixes: one substituent item (the child) folded into the item of
+// its parent node.  The child part (locant, stereo descriptors, enclosing
+// marks, text) is joined to the parent's text by the rules of the parent: the
+// tops of later name trees (methyl ester, amide brackets), substituent chains
+// (acyl names), one-carbon parents (chloromethyl, benzyl), characteristic
+// groups (methoxycarbonyl, methylamino, benzenesulfonyl) or the plain "-".
+#include "lexorin/assembly/prefixes/prefixes.h"
+
+namespace lexorin::prefixes {
+
+namespace {
+
+constexpr byte kOptionalOpen = 0x92, kOptionalClose = 0x93;
+const std::string kFc = Byte(marker::kFlagCompound);
+
+// State of one CompoundPrefix call.
+struct Fold {
+    BuildState& b;
+    int child = 0, parent = 0;
+    PrefixItem* c = nullptr;
+    PrefixItem* p = nullptr;
+    NameTreeNode* cn = nullptr;  // the child's node
+    NameTreeNode* pn = nullptr;  // the parent's node
+    std::string joined;
+    std::string locant;
+    byte primeFlag = 0;
+    bool oneCarbon = false, groupFlag = false, enclosure = false;
+
+    explicit Fold(BuildState& state) : b(state) {}
+
+    std::string ParentText() const { return p->Text.str(); }
+    void SetParentText(const std::string& t) { p->Text.assign(t); }
+    int ParentLevel() const { return static_cast<int>(p->Path.size()); }
+    bool JoinedHasHyphen() const { return Holds(joined, '-'); }
+    bool ChildIsOneCarbonChain() const {
+        const PathRecord* ch = cn ? cn->chain() : nullptr;
+        return ch && ch->Atoms.size() == 1;
+    }
+    bool ChildCompound() const { return c->Compound != 0; }
+    byte ParentGroupCode() const {
+        const GroupRecord* g = pn ? pn->group() : nullptr;
+        return g ? g->Code : 0;
+    }
+
+    // Deletes the first pair first+one-of(second) of the joined text.
+    void DeleteMarkerPair(char first, char s1, char s2) {
+        for (std::size_t i = 0; i + 1 < joined.size(); ++i) {
+            if (joined[i] == first && (joined[i + 1] == s1 || joined[i + 1] == s2)) {
+                joined.erase(i, 2);
+                return;
+            }
+        }
+    }
+    // The byte before the last n characters of the joined text becomes a "-"
+    // (inserted when it is not one); with the enclosure flag a ")" goes before it.
+    void CloseSubstituentPart(std::size_t n) {
+        if (joined.size() < n) return;
+        std::size_t at = joined.size() - n;  // index of the first of the last n
+        if (at == 0 || joined[at - 1] != '-') {
+            joined.insert(at, "-");
+        } else {
+            --at;
+        }
+        if (enclosure) joined.insert(at, ")");
+    }
+};
+
+// A ring parent whose substituent at the top of a one-tree name takes no
+// locant: a carbocyclic monocycle, no assembly member, saturated or mancude.
+bool RingTakesNoLocant(const SkeletonRecord& r) {
+    if (r.SkeletonType != 0 || r.AssemblyRole != 0 || St().TreeFlagD != 'A') return false;
+    int d = r.BondCounts[2], t = r.BondCounts[3];
+    return (d == 0 && t == 0) || (t == 0 && 2 * d == r.AtomCount);
+}
+
+bool ChainUnsettled(const PathRecord& ch) {
+    const byte last = ch.Flags.empty() ? 0 : ch.Flags[ch.Flags.size()];
+    return last != 0 || ch.Score == 1;
+}
+
+// ---------------------------------------------------------------------------
+// Later name trees.
+
+void LaterTreeJoin(Fold& f) {
+    f.DeleteMarkerPair('+', '-', static_cast<char>(0xFD));
+    std::string t = f.ParentText();
+    std::string& j = f.joined;
+    if (!IsIn(t, {"amide", "hydrazide", "oxime"})) {
+        j += " " + t;
+        return;
+    }
+    const bool childRing = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
+    if (t == "amide" || (t == "hydrazide" && !f.ChildCompound() && !childRing)) {
+        if (!j.empty() && j.back() == ')') {
+            j.pop_back();
+            if (!j.empty() && j[0] == '(') j.erase(0, 1);
+        }
+    }
+    if (t == "amide") {
+        if (IsIn(j, {"#SEC<butyl", "#SEC<butylidene", "#TERT<butyl", "#O<tolyl", "#M<tolyl", "#P<tolyl", "isopropyl"}))
+            f.c->Compound = 0;
+        if (!f.ChildCompound()) {
+            j = childRing ? "((" + j + ")-" + t + ")" : kFc + j + t;
+        } else if (f.ChildIsOneCarbonChain()) {
+            std::string tail = j.size() >= 6 ? j.substr(j.size() - 6) : std::string();
+            if (f.cn->BondOrder == 2 || tail == "benzyl" || tail == "enzoyl")
+                j = f.JoinedHasHyphen() ? "(" + j + t + ")" : kFc + j + t;
+            else
+                j = f.JoinedHasHyphen() ? "((" + j + ")-" + t + ")" : j + "-" + t;
+        } else {
+            j = f.JoinedHasHyphen() ? "((" + j + ")-" + t + ")" : "(" + kFc + j + "-" + t + ")";
+        }
+    } else if (t == "hydrazide") {
+        j += "-" + t;
+    } else {
+        j = "(" + kFc + j + "-" + t + ")";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Chains below the top and one-carbon parents.
+
+bool IsOxoText(std::string_view j) {
+    return IsIn(j, {"1-oxo", "1-thioxo", "1-imioxo", "1-selenoxo", "1-telluroxo"});
+}
+
+void ChainPartA(Fold& f) {
+    const PathRecord& ch = *f.pn->chain();
+    std::string npart;
+    if (f.joined != "1-imioxo" && f.joined != "1-imioXo" && f.joined.size() > 8) {
+        npart = f.joined;
+        if (!npart.empty() && npart.back() == ')') npart.pop_back();
+        bool capital = EndsWith(npart, "imioXo");
+        if (capital || EndsWith(npart, "imioxo")) {
+            f.joined = "1-imioxo";
+            if (capital) f.p->JoinMode = 4;
+            npart.resize(npart.size() - 6);
+            if (npart.empty() || npart.back() != '-') npart += '-';
+            npart.erase(0, std::min<std::size_t>(2, npart.size()));
+            if (!npart.empty() && npart[0] == '(') npart.erase(0, 1);
+        } else {
+            npart.clear();
+        }
+    }
+    if (f.joined == "1-imioXo") f.joined = "1-imioxo";
+    std::size_t n = ch.Atoms.size();
+    bool longChain = n > 4 || (n == 4 && (ch.Bonds[2] == 2 || ch.Bonds[3] == 2));
+    if (longChain && IsOxoText(f.joined)) {
+        f.b.AcylMergeFlag = 1;
+        std::string t = f.ParentText();
+        if (t == "nonyl") t = "noNyl";
+        bool unsaturated = EndsWith(t, "nyl");
+        t.resize(t.size() >= 2 ? t.size() - 2 : 0);
+        t += AcylEnding(f.joined, unsaturated);
+        for (char& ch2 : t)
+            if (ch2 == 'N') ch2 = 'n';
+        if (unsaturated && t.size() >= 6)
+            for (std::size_t i = 0; i + 6 <= t.size(); ++i)
+                if (t[i] == '-') t[i] = '<';
+        f.SetParentText(t);
+        f.joined = npart + t;
+    } else if (!npart.empty()) {
+        f.b.AcylMergeFlag = 1;
+        Name255 j;
+        j.assign(f.joined + "-" + f.ParentText());
+        byte replaced = 0;
+        RetainedPrefixName(j, replaced);
+        if (replaced) f.SetParentText("");
+        f.joined = npart + j.str();
+    }
+}
+
+void OneCarbonPartB(Fold& f) {
+    std::string t = f.ParentText();
+    std::string& j = f.joined;
+    if (f.ParentLevel() == 1) {
+        if (f.JoinedHasHyphen() || St().TreeFlagD != 'A') j += "-" + t;
+        else j += t;
+        return;
+    }
+    if (j.size() >= 2 && j[0] == '(' && j.back() == ')') j = j.substr(1, j.size() - 2);
+    char second = j.size() >= 2 ? j[1] : 0;
+    if (f.JoinedHasHyphen() || second == 'O' || second == 'M' || second == 'P') {
+        if (j.size() > 6 && (EndsWith(j, "phenyl") || EndsWith(j, "<tolyl")) && (t == "methyl" || t == "methylene")) {
+            j.resize(j.size() - 6);
+            t = t == "methyl" ? "benzyl" : "benzylidene";
+            f.SetParentText(t);
+            if (j.size() >= 2) {
+                if (j[1] == 'M') j = "3-methyl-";
+                else if (j[1] == 'O') j = "2-methyl-";
+                else if (j[1] == 'P') j = "4-methyl-";
+            }
+        }
+    } else if (!j.empty() && static_cast<byte>(j[0]) == marker::kFlagCompound) {
+        j.erase(0, 1);
+    }
+    switch (f.c->JoinMode) {
+        case 2: j += "-" + t; break;
+        case 3: j = "(" + j + ")-" + t; break;
+        case 4:
+        case 5: break;
+        default: j += t; break;
+    }
+    bool childRing = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
+    if ((f.c->Compound == 0 || f.c->JoinMode == 1) && !childRing) j = Byte(marker::kSlotCompound) + j;
+}
+
+// ---------------------------------------------------------------------------
+// Characteristic-group parents.
+
+void EsterPartA(Fold& f) {
+    std::string t = f.ParentText();
+    t.erase(0, 1);  // the variant byte
+    byte code = t.empty() ? 0 : static_cast<byte>(t[0]);
+    bool caret = t.size() >= 2 && t[1] == '^';
+    // The code byte and the designator mark are dropped with every word.
+    std::string rest = t.substr(std::min<std::size_t>(t.size(), caret ? 2 : 1));
+    std::string out;
+    switch (code) {
+        case 1: out = "oxycarbonyl"; break;
+        case 2: out = "peroxycarbonyl"; break;
+        case 3: out = caret ? "sulfanylcarbonyl" : "oxythiocarbonyl"; break;
+        case 4: out = "sulfanylthiocarbonyl"; break;
+        case 5: out = "peroxythiocarbonyl"; break;
+        case 6: out = caret ? "selanylcarbonyl" : "oxyselenocarbonyl"; break;
+        case 7: out = caret ? "tellanylcarbonyl" : "oxytellurocarbonyl"; break;
+        case 12: out = "oxysulfonyl"; break;
+        case 14: out = "peroxysulfonyl"; break;
+        case 15: out = caret ? "sulfanylthiosulfonyl" : "oxythiosulfonyl"; break;
+        case 16: out = "oxysulfinyl"; break;
+        case 17: out = "oxyselenonyl"; break;
+        case 18: out = "oxytelluronyl"; break;
+        default: out = rest; break;
+    }
+    f.SetParentText(out);
+}
+
+bool InAminoFamily(std::string_view t) {
+    static const std::vector<std::string> family = [] {
+        std::vector<std::string> v = {"amino", "imino", "amine", "imine", "sulfamoyl", "carbamoyl", "sulfinamoyl",
+                                      "stibanyl", "arsinoyl"};
+        for (const char* w : {"thiocarbamoyl", "selenocarbamoyl", "tellurocarbamoyl", "thiosulfamoyl",
+                              "aminoselenonyl", "aminotelluronyl", "silanyl", "germanyl", "arsanyl", "phosphanyl",
+                              "bismuthanyl", "stannanyl", "plumbanyl", "iodanyl", "bromanyl", "chloranyl", "azo",
+                              "boranyl"})
+            v.push_back(kFc + w);
+        return v;
+    }();
+    for (const std::string& w : family)
+        if (t == w) return true;
+    return false;
+}
+
+void GroupPartB(Fold& f) {
+    NamingState& s = St();
+    std::string& j = f.joined;
+    f.DeleteMarkerPair('+', '-', static_cast<char>(0xFD));
+    std::string t = f.ParentText();
+    const GroupRecord* g = f.pn->group();
+    const bool atTop = f.ParentLevel() == 1;
+
+    // Diazene oxides: the N' form unless the child sits on the nitrogen that
+    // carries the oxygen.
+    if (t == "diazene >-oxide") {
+        bool onOxideN = false;
+        for (std::size_t i = 1; g && i <= g->Atoms.size(); ++i) {
+            byte a = g->Atoms[i];
+            if (a >= 1 && a <= kMaxAtoms && s.AtomElement[a] == 8 && Bond(f.cn->OwnAtom, a) != 0) onOxideN = true;
+        }
+        if (!onOxideN) {
+            t = "diazene >'-oxide";
+            f.SetParentText(t);
+        }
+    }
+
+    // Alkoxy: "methyl" + "oxy" -> "methoxy".
+    if (StartsWith(t, "oxy") || StartsWith(t, kFc + "ox")) {
+        if (IsIn(j, {"methyl", "phenyl", "ethyl", "butyl", "propyl", "acetyl", "isopropyl", "isobutyl", "cyclopropyl",
+                     "cyclobutyl", "#SEC<butyl", "#TERT<butyl"})) {
+            j.resize(j.size() - 2);
+        } else if (j.size() >= 7) {
+            if (j.back() == ')') {
+                std::string_view v(j);
+                std::string_view t7 = v.substr(v.size() - 7), t6 = v.substr(v.size() - 6);
+                if (IsIn(t7, {"propyl)", "phenyl)", "methyl)", "acetyl)"}) || IsIn(t6, {"ethyl)", "butyl)"})) {
+                    j.resize(j.size() - 3);
+                    j.erase(0, 1);
+                }
+            } else if (EndsWith(j, "methyl") || EndsWith(j, "acetyl")) {
+                j.resize(j.size() - 2);
+            }
+        }
+    }
+
+    // Brackets.
+    std::string h = t.size() >= 9 ? t.substr(0, 9) : std::string();
+    bool keepForHydrazine = h == "hydrazine" || ((h == "hydrazino" || h == "hydrazono") && f.ChildCompound());
+    if (!keepForHydrazine) {
+        byte code = f.ParentGroupCode();
+        bool keep = IsCodeIn(code, {{19, 25}, {72, 72}, {74, 74}, {81, 81}, {83, 83}, {103, 103}, {109, 109},
+                                    {115, 115}, {122, 122}, {161, 164}});
+        if (atTop) keep = keep || IsCodeIn(code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}});
+        if (!keep && j.size() >= 2 && j[0] == '(' && j.back() == ')') {
+            j = j.substr(1, j.size() - 2);
+            if (t == "amine" && f.ChildIsOneCarbonChain() && (j.empty() || j[0] != '@')) f.enclosure = true;
+        }
+    }
+
+    if (InAminoFamily(t)) {
+        if (f.ChildCompound()) {
+            f.p->JoinMode = f.p->LocantMode == 1 ? 5 : 3;
+            bool special = f.ChildIsOneCarbonChain() || f.c->JoinMode == 4 || f.c->JoinMode == 5;
+            if (!special) {
+                j += t;
+            } else {
+                std::string tail = j.size() >= 6 ? j.substr(j.size() - 6) : std::string();
+                bool benzylLike = tail == "benzyl" || tail == "enzoyl";
+                if ((f.ChildIsOneCarbonChain() || f.c->JoinMode == 4) && (t == "imino" || t == "amine" || benzylLike)) {
+                    std::string t11 = j.size() >= 11 ? j.substr(j.size() - 11) : std::string();
+                    if (t == "amine" && f.ChildIsOneCarbonChain() && !benzylLike && t11 != "benzylidene" &&
+                        t11 != "hydrylidene") {
+                        byte bo = f.cn->BondOrder;
+                        f.CloseSubstituentPart(bo == 3 ? 11 : bo == 2 ? 9 : 6);
+                        if (f.enclosure) j = "@-(" + j;
+                        else if (j.empty() || j[0] != '@') j = "@-" + j;
+                    }
+                    j += t;
+                } else {
+                    j = f.JoinedHasHyphen() ? "(" + j + ")-" + t : j + "-" + t;
+                }
+            }
+            if (f.p->LocantMode != 1) f.p->JoinMode = f.JoinedHasHyphen() ? 3 : 2;
+        } else {
+            if (f.cn->NodeKind == kRingNode && !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName)
+                f.p->JoinMode = 3;
+            if (f.p->LocantMode == 1) f.p->JoinMode = 5;
+            j += t;
+        }
+        if (t == "imino" && g) {
+            std::string add;
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+                byte a = g->Atoms[i];
+                if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != 7) continue;
+                byte& code = s.AtomDoubleBondCode[a];
+                if (code == 18) {
+                    add += "(" + Byte(marker::kPlaceholderE) + ")-";
+                    code = 180;
+                } else if (code == 10) {
+                    add += "(" + Byte(marker::kPlaceholderZ) + ")-";
+                    code = 100;
+                }
+            }
+            j = add + j;
+        }
+        return;
+    }
+
+    if (!t.empty() && static_cast<byte>(t[0]) == marker::kFlagFunctionalPrefix) {
+        t.erase(0, 1);
+        f.SetParentText(t);
+        if (const SkeletonRecord* r = f.cn->skeleton()) {
+            byte ty = r->SkeletonType;
+            SubstitutedAcylName(t, j, 0, (ty == 9 || ty == 11 || ty == 12 || ty == 13) ? 1 : 0);
+        } else if (const PathRecord* ch = f.cn->chain()) {
+            if (ch->Atoms.size() > 2) {
+                int pos = 0;
+                for (std::size_t i = 1; i <= ch->Atoms.size(); ++i)
+                    if (ch->Atoms[i] == f.cn->OwnAtom) pos = static_cast<int>(i);
+                LocantText l;
+                Services().Locant(pos, 2, s.SkeletonList, l);
+                j += "-" + l.str() + "-";
+            }
+            j += t;
+        }
+        return;
+    }
+
+    if (h == "hydrazino" || h == "hydrazono" || StartsWith(t, kFc + "hydrazin")) {
+        if (!f.ChildCompound() && (j.empty() || j[0] != '/')) {
+            j += t;
+        } else {
+            if (StartsWith(t, "hydrazono") && !j.empty() && j[0] == '/') {
+                std::size_t dash = j.find('-');
+                j.erase(0, dash == std::string::npos ? j.size() : dash + 1);
+            }
+            j += "-" + t;
+        }
+        return;
+    }
+
+    if (t == "methyl" || t == "methyleneamino") {
+        j = f.JoinedHasHyphen() ? "(" + j + ")-" + t : j + "-" + t;
+        return;
+    }
+
+    const bool hydroperoxide = t == "hydroperoxide" || t == "\xE4hydroperoxide";
+    const bool lambda = (t.size() >= 1 && static_cast<byte>(t[0]) == marker::kLambda) ||
+                        (t.size() >= 2 && static_cast<byte>(t[1]) == marker::kLambda);
+    if (!f.ChildCompound()) {
+        if (atTop || t == kFc + Byte(marker::kAzoxyNNO) + "-azoxy" || t == kFc + Byte(marker::kAzoxyONN) + "-azoxy" ||
+            lambda) {
+            j += (hydroperoxide ? " " : "-") + t;
+        } else if (!j.empty() && (j[0] == '/' || j[0] == '1' || j[0] == '2' || j[0] == '3')) {
+            j += "-" + t;
+            f.p->JoinMode = t == "formimidoyl" ? 4 : 3;
+        } else {
+            j += t;
+        }
+        return;
+    }
+    if (atTop) {
+        j += (hydroperoxide ? " " : "-") + t;
+    } else if (IsCodeIn(f.ParentGroupCode(), {{39, 40}, {148, 148}, {156, 165}, {197, 197}}) || lambda) {
+        j += "-" + t;
+    } else {
+        j += t;
+    }
+}
+
+}  // namespace
+
+void CompoundPrefix(BuildState& b, int child, byte& result) {
+    NamingState& s = St();
+    Fold f(b);
+    result = 0;
+    if (child < 1 || child > kPrefixItems) return;
+    f.child = child;
+    f.c = &b.Item(child);
+    b.AcylMergeFlag = 0;
+    b.Lists->ClassWordText.clear();
+    std::string parentPath(f.c->Path.view());
+    if (parentPath.empty()) return;
+    parentPath.pop_back();
+    f.parent = b.FindItem(parentPath);
+    if (f.parent == 0) return;  // no parent item: the tree is not consistent
+    f.p = &b.Item(f.parent);
+    f.cn = b.NodeOf(*f.c);
+    f.pn = b.NodeOf(*f.p);
+    if (!f.cn || !f.pn) return;
+    const byte treeLetter = f.c->Path[1];
+
+    if (f.c->Compound == 0) {
+        LocantText l;
+        Services().Locant(f.c->LocantAtom, f.c->LocantMode, s.SkeletonList, l);
+        if (s.AbortFlag) return;
+        if (f.c->Path.size() == 2) {
+            if (s.TreeFlagA && treeLetter == 'A') {
+                l.assign("ACETIC");
+            } else {
+                if (SkeletonRecord* r = f.pn->skeleton()) {
+                    f.primeFlag = r->UndecidedNumberingFlag;
+                    if (RingTakesNoLocant(*r)) l.assign("null");
+                } else if (PathRecord* ch = f.pn->chain()) {
+                    f.primeFlag = ChainUnsettled(*ch) ? 1 : 0;
+                    if (ch->Atoms.size() == 2 && s.TreeFlagD == 'A') l.assign("null");
+                }
+                if (!(l == "null")) FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
+                if (s.PrincipalFlagA && l == "1") l.assign("@");
+            }
+        }
+        if (!IsIn(l.view(), {"null", "ACETIC", ">", "?", "/", "@"}))
+            FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
+        f.locant = l.str();
+        bool noLocant = f.locant == "ACETIC" || f.locant == "null";
+        if (!f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName) f.joined = noLocant ? "(" : f.locant + "-(";
+        else if (!noLocant) f.joined = f.locant + "-";
+        std::size_t ze = 0;
+        std::string d = Descriptors(f.cn, b.DescriptorLocants, &ze);
+        if (s.AbortFlag) return;
+        if (ze > 0 && d.size() == ze) f.joined = Byte(kOptionalOpen) + d + f.joined;
+        else f.joined = d + f.joined;
+    }
+
+    const std::string ct = f.c->Text.str();
+    if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
+    else if (!f.joined.empty() && static_cast<byte>(f.joined[0]) == kOptionalOpen) f.joined += ct + Byte(kOptionalClose);
+    else f.joined += ct;
+    f.c->Path.clear();
+
+    if (f.ParentLevel() == 1 && f.p->Path[1] > 'A') {
+        LaterTreeJoin(f);
+    } else {
+        if (f.ParentLevel() == 1 && s.TreeFlagD == 'A') {
+            if (SkeletonRecord* r = f.pn->skeleton()) {
+                if (RingTakesNoLocant(*r)) f.locant = "null";
+            } else if (PathRecord* ch = f.pn->chain()) {
+                if (ch->Atoms.size() == 2) f.locant = "null";
+            } else if (GroupRecord* g = f.pn->group()) {
+                if (g->Code >= 161 && g->Code <= 164) f.locant = "null";
+            }
+        }
+        std::string pt = f.ParentText();
+        f.oneCarbon = IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"}) ||
+                      f.locant == "null";
+        if (f.oneCarbon) {
+            if (!f.joined.empty() && (f.joined[0] == '1' || f.joined[0] == '2' || f.joined[0] == '3')) {
+                f.joined.erase(0, 1);
+                while (!f.joined.empty() && (f.joined[0] == '-' || f.joined[0] == '\'')) f.joined.erase(0, 1);
+            }
+            if (f.locant == "null") f.oneCarbon = false;
+        }
+        if (f.pn->NodeKind == kGroupNode) {
+            f.groupFlag = true;
+            if (StartsWith(pt, "$-")) f.SetParentText(pt.substr(2));
+        }
+        if (f.ParentLevel() >= 2 && f.pn->NodeKind == kChainNode) ChainPartA(f);
+        pt = f.ParentText();
+        if (!pt.empty() && (pt[0] == 1 || pt[0] == 2)) EsterPartA(f);
+
+        if (f.groupFlag) {
+            GroupPartB(f);
+        } else if (f.oneCarbon) {
+            OneCarbonPartB(f);
+        } else {
+            if (f.p->Text.size() + f.joined.size() + 1 >= kMaxName) {
+                Fail(229);
+                return;
+            }
+            if (!b.AcylMergeFlag) f.joined += "-" + f.ParentText();
+        }
+    }
+
+    std::string d = Descriptors(f.pn, b.DescriptorLocants);
+    if (s.AbortFlag) return;
+    if (!d.empty()) {
+        if (!f.joined.empty() && f.joined[0] == '(') f.joined.insert(1, d);
+        else f.joined = d + f.joined;
+    }
+    f.p->Text.assign(f.joined);  // cut at 255
+    f.p->Compound = 1;
+    result = static_cast<byte>(f.parent);
+}
+
+}  // namespace lexorin::prefixes

@@ -1,0 +1,98 @@
+// The prefix builders of the name assembly: the fragments of chain, group and
+// ring nodes, retained prefix names, stereo descriptors of substituents, the
+// fold of one substituent into its parent (compound prefixes) and of several
+// (composition), acyl names, and the locant of a completed prefix.
+//
+// They all work on the state of one BuildPrefixNames call (BuildState), which
+// is handed to them explicitly.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+#include <string_view>
+
+#include "lexorin/assembly/assembly.h"
+
+namespace lexorin::prefixes {
+
+constexpr int kLevelList = 44;  // items of one depth
+
+struct BuildState {
+    PointerStack Stack;           // working copy; entries stay readable by position
+    NameTreeNode* Root = nullptr;
+    PrefixLists* Lists = nullptr;
+    char Level = 'A';
+    byte UnsaturationFlag = 0;
+    byte CurrentItem = 0;
+    byte MarkedResult = 0;
+    byte AcylMergeFlag = 0;
+    LocantText Locant;            // LocantText of an item on its parent
+    LocantText DescriptorLocants[kLocantLists + 1];  // scratch of the descriptor builders
+
+    PrefixItem& Item(int i) { return Lists->PrefixItems[i]; }
+    // The name-tree node of an item (nil for a bad index).
+    NameTreeNode* NodeOf(const PrefixItem& item) const {
+        if (item.StackIndex < 1 || item.StackIndex > kStackCapacity) return nullptr;
+        return Stack.Items[item.StackIndex];
+    }
+    // The first item whose path is the given one; 0 when there is none.
+    int FindItem(std::string_view path) const {
+        for (int i = 1; i <= kPrefixItems; ++i)
+            if (!Lists->PrefixItems[i].Path.empty() && Lists->PrefixItems[i].Path.view() == path) return i;
+        return 0;
+    }
+};
+
+// Text helpers on std::string working copies.
+inline bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+inline bool StartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+inline bool Holds(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
+inline std::string Byte(byte c) { return std::string(1, static_cast<char>(c)); }
+inline std::string Cut(std::string s, std::size_t n) {
+    if (s.size() > n) s.resize(n);
+    return s;
+}
+bool IsIn(std::string_view s, std::initializer_list<std::string_view> words);
+bool IsCodeIn(int code, std::initializer_list<std::pair<int, int>> ranges);
+bool HasNoHyphen(std::string_view s);
+
+// Chain prefixes.
+void ChainPrefix(const PathRecord& chain, int level, byte bondOrder, byte attachAtom, Name255& text,
+                 byte& unsaturation);
+// Functional-group prefixes.
+void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>& path, byte bondOrder,
+                           Name255& text);
+// Retained prefix names; replaced := 1 when a table row matched.
+void RetainedPrefixName(Name255& text, byte& replaced);
+// Stereo descriptors of one node: Z/E (the text is emptied first), then R/S
+// (appended).
+void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text);
+void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text);
+std::string Descriptors(const NameTreeNode* node, LocantText* buffer, std::size_t* zeLength = nullptr);
+
+// Acyl names.
+std::string AcylEnding(std::string_view oxo, bool unsaturated);
+void AcylPrefix(PartText* list, int k, byte* listBytes, byte acylMode, byte retained, ClassWord& classWord,
+                const Name255& joined, byte& count, Name255& itemText);
+void SubstitutedAcylName(std::string_view acylWord, std::string& s, byte benzoylMode, byte ringNameMode);
+
+// The prefix names of one tree letter (the body of BuildPrefixNames).
+void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists& lists);
+
+// Compound prefixes: folds the child item into its parent item.
+void CompoundPrefix(BuildState& b, int child, byte& result);
+// The locant of an item on its parent, and its attachment in front of the
+// text of CurrentItem.
+void ParentLocantText(BuildState& b, int item, LocantText& locant);
+void AttachParentLocant(BuildState& b, byte marked);
+// Italic N locants of a joined prefix text: removed (the locant run at a '/'
+// and its hyphen), or N and N' exchanged.
+std::string RemoveItalicN(std::string s);
+std::string SwapNPrimes(const std::string& s);
+// The composition of a parent with several substituents (siblings[1..n]).
+void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int n);
+
+}  // namespace lexorin::prefixes

@@ -1,0 +1,153 @@
+// Stereo descriptors of substituents: the Z/E and then the R/S descriptor
+// text of one name-tree node, each descriptor marked as cited so that no
+// other node writes it again.  A descriptor text is 0x08, the descriptors
+// separated by ",", 0x09 and "-"; a single descriptor goes without its locant.
+#include "lexorin/assembly/prefixes/prefixes.h"
+
+namespace lexorin::prefixes {
+
+namespace {
+
+constexpr int kDescriptorEntries = kLocantLists;
+
+byte Cite(byte& code) {
+    byte was = code;
+    if (code == 10) code = 100;
+    else if (code == 18) code = 180;
+    else if (code == 1) code = 11;
+    else if (code == 2) code = 22;
+    return was;
+}
+
+byte& DoubleBondCode(int atom) {
+    static thread_local byte scratch;
+    if (atom < 1 || atom > kMaxAtoms) {
+        scratch = 0;
+        return scratch;
+    }
+    return St().AtomDoubleBondCode[atom];
+}
+
+byte& CipCode(int atom) {
+    static thread_local byte scratch;
+    if (atom < 1 || atom > kMaxAtoms) {
+        scratch = 0;
+        return scratch;
+    }
+    return St().AtomCipCode[atom];
+}
+
+void AppendText(LocantText* buffer, int count, Name255& text) {
+    if (count == 0) return;
+    std::string add = Byte(marker::kFixedOpen2);
+    if (count == 1) {
+        const LocantText& e = buffer[1];
+        if (!e.empty()) add += static_cast<char>(e[e.size()]);
+    } else {
+        Services().SortLocantsByPrimes(buffer, count);
+        for (int i = 1; i <= count; ++i) {
+            if (i > 1) add += ',';
+            add += buffer[i].view();
+        }
+    }
+    add += Byte(marker::kFixedClose2);
+    add += '-';
+    text.append(add);  // cut at 255
+}
+
+void Entry(LocantText& e, int atomOrPosition, int mode, byte placeholder) {
+    e.clear();
+    if (mode >= 0) Services().Locant(atomOrPosition, mode, St().SkeletonList, e);
+    e.push_back(placeholder);
+}
+
+}  // namespace
+
+void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text) {
+    text.clear();
+    int count = 0;
+    if (const PathRecord* chain = node.chain()) {
+        int n = static_cast<int>(chain->Atoms.size());
+        for (int i = 1; i <= n; ++i) {
+            bool doubleBond = i < n && chain->Bonds[i] == 2;
+            if (doubleBond) continue;
+            byte& code = DoubleBondCode(chain->Atoms[i]);
+            if (code == 10 || code == 18) Cite(code);
+        }
+        for (int i = 1; i < n; ++i) {
+            if (chain->Bonds[i] != 2) continue;
+            byte& code = DoubleBondCode(chain->Atoms[i]);
+            if (code != 10 && code != 18) continue;
+            if (count >= kDescriptorEntries) break;
+            ++count;
+            Entry(buffer[count], i, 2, code == 18 ? marker::kPlaceholderE : marker::kPlaceholderZ);
+            Cite(code);
+            if (St().AbortFlag) return;
+        }
+    } else if (SkeletonRecord* ring = node.skeleton()) {
+        AtomSet& a = ring->MarkedAtomsA;
+        a.clear();
+        for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i) a.add(ring->AtomList[i]);
+        int atoms = St().AtomCount;
+        for (int x = 1; x <= atoms; ++x) {
+            if (!a.has(static_cast<unsigned>(x))) continue;
+            byte& cx = DoubleBondCode(x);
+            if (cx != 10 && cx != 18) continue;
+            for (int y = 1; y <= atoms; ++y) {
+                if (y == x || !a.has(static_cast<unsigned>(y))) continue;
+                byte& cy = DoubleBondCode(y);
+                if ((cy != 10 && cy != 18) || Bond(x, y) != 2) continue;
+                a.remove(static_cast<unsigned>(x));
+                a.remove(static_cast<unsigned>(y));
+                LocantText lx, ly;
+                Services().Locant(x, 0, St().SkeletonList, lx);
+                Services().Locant(y, 0, St().SkeletonList, ly);
+                if (St().AbortFlag) return;
+                bool xLower = lx.size() < ly.size() || (lx.size() == ly.size() && lx.view() <= ly.view());
+                if (count < kDescriptorEntries) {
+                    ++count;
+                    byte code = xLower ? cx : cy;
+                    buffer[count] = xLower ? lx : ly;
+                    buffer[count].push_back(code == 18 ? marker::kPlaceholderE : marker::kPlaceholderZ);
+                }
+                Cite(cx);
+                Cite(cy);
+                break;
+            }
+        }
+    }
+    AppendText(buffer, count, text);
+}
+
+void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text) {
+    int count = 0;
+    auto take = [&](int atom, int locantValue, int mode) {
+        byte& code = CipCode(atom);
+        if (code != 1 && code != 2) return;
+        if (count >= kDescriptorEntries) return;
+        ++count;
+        Entry(buffer[count], locantValue, mode, code == 1 ? marker::kPlaceholderS : marker::kPlaceholderR);
+        Cite(code);
+    };
+    if (const PathRecord* chain = node.chain()) {
+        for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) take(chain->Atoms[i], static_cast<int>(i), 2);
+    } else if (const SkeletonRecord* ring = node.skeleton()) {
+        for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i) take(ring->AtomList[i], ring->AtomList[i], 0);
+    } else if (const GroupRecord* g = node.group()) {
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) take(g->Atoms[i], 0, -1);
+    }
+    if (St().AbortFlag) return;
+    AppendText(buffer, count, text);
+}
+
+std::string Descriptors(const NameTreeNode* node, LocantText* buffer, std::size_t* zeLength) {
+    if (zeLength) *zeLength = 0;
+    if (!node) return {};
+    Name255 t;
+    BuildDoubleBondDescriptors(*node, buffer, t);
+    if (zeLength) *zeLength = t.size();
+    BuildRsDescriptors(*node, buffer, t);
+    return t.str();
+}
+
+}  // namespace lexorin::prefixes

@@ -1,0 +1,508 @@
+// Substituent locants (module NASSABC): the choice among the numberings a
+// parent still allows by the alphabetical order of its substituents, the
+// locant texts of ring, chain and characteristic-group parents, the locant
+// list of a sibling list and the N-locant form of a substituent that sits on
+// a nitrogen of a characteristic group.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "lexorin/assembly/assembly.h"
+
+namespace lexorin {
+
+namespace {
+
+constexpr byte kUnbondedEntry = 0xEF;  // entry left out of the first selection pass
+constexpr int kMaxCoded = 8;
+
+using CodedNumbering = LocantPair[kMaxRingAtoms + 1];
+
+bool Aborted() { return St().AbortFlag != 0; }
+
+void Decimal(int value, LocantText& text) {
+    text.clear();
+    Services().Locant(value, 2, St().SkeletonList, text);
+}
+
+// Position (1-based) of atom in the candidate; 0 when it does not hold it.
+int PositionOf(const PositionList& c, byte atom) {
+    if (atom == 0) return 0;
+    for (std::size_t i = 1; i <= c.size(); ++i)
+        if (c[i] == atom) return static_cast<int>(i);
+    return 0;
+}
+
+int IndexInAtomList(const SkeletonRecord& r, byte atom) {
+    if (atom == 0) return 0;
+    for (int j = 1; j <= r.AtomCount && j <= kMaxRingAtoms; ++j)
+        if (r.AtomList[j] == atom) return j;
+    return 0;
+}
+
+void ClearNumbering(SkeletonRecord& r, int k) {
+    for (auto& p : r.Numberings[k]) p = LocantPair{};
+}
+
+// The selection state shared by the two kinds of candidates.
+struct Selection {
+    PartText* entries;
+    int count;
+    const byte* atoms;
+    std::unique_ptr<PartText[]> x;  // the copy X of the work list
+    bool hadUnbonded = false;
+
+    Selection(PartText* e, int n, const byte* a) : entries(e), count(n), atoms(a), x(new PartText[kMaxParts + 1]) {}
+
+    // X := the entries with (unbonded) or without their 0xEF mark.
+    void Fill(bool unbonded) {
+        for (int k = 1; k <= kMaxParts; ++k) x[k].clear();
+        for (int k = 1; k <= count; ++k) {
+            bool mark = entries[k][1] == kUnbondedEntry;
+            if (mark) hadUnbonded = true;
+            if (mark == unbonded) x[k] = entries[k];
+        }
+    }
+    void DropMarks() {
+        for (int k = 1; k <= count; ++k)
+            if (entries[k][1] == kUnbondedEntry) entries[k].erase(1, 1);
+    }
+    // The attachment atoms of entry k of X and of every later entry of X with
+    // the same text; those entries of X are emptied.
+    int TakeGroup(int k, byte* group) {
+        int n = 0;
+        PartText text = x[k];
+        for (int f = k; f <= count; ++f) {
+            if (f != k && !(x[f] == text)) continue;
+            if (n < kMaxParts) group[++n] = atoms[f];
+            x[f].clear();
+        }
+        return n;
+    }
+};
+
+int LiveCount(const PositionLists& c) {
+    int n = 0;
+    while (n < kMaxRingAtoms && !c[n + 1].empty()) ++n;
+    return n;
+}
+
+void SelectPaths(Selection& sel, PositionLists& cands) {
+    for (int k = 1; k <= sel.count && LiveCount(cands) > 1; ++k) {
+        if (sel.x[k].empty()) continue;
+        byte group[kMaxParts + 1];
+        int n = sel.TakeGroup(k, group);
+        PositionLists lists;
+        int live = LiveCount(cands);
+        for (int c = 1; c <= live; ++c) {
+            std::string pos;
+            for (int i = 1; i <= n; ++i) {
+                int p = PositionOf(cands[c], group[i]);
+                if (p) pos += static_cast<char>(p);
+            }
+            std::sort(pos.begin(), pos.end(), [](char a, char b) { return byte(a) < byte(b); });
+            lists[c].assign(pos);
+        }
+        Services().KeepLowestCandidates(lists, 1, cands);
+        if (Aborted()) return;
+    }
+}
+
+// Drops, position by position, the candidates whose code is above the lowest.
+int KeepLowestCodedNumberings(CodedNumbering* cands, LocantPair (*codes)[kMaxParts + 1], int live, int m) {
+    bool alive[kMaxCoded + 1] = {};
+    for (int c = 1; c <= live; ++c) alive[c] = true;
+    int left = live;
+    for (int p = 1; p <= m && left > 1; ++p) {
+        int best = -1;
+        for (int c = 1; c <= live; ++c) {
+            if (!alive[c]) continue;
+            int v = codes[c][p].number * 256 + codes[c][p].letter;
+            if (best < 0 || v < best) best = v;
+        }
+        for (int c = 1; c <= live; ++c) {
+            if (alive[c] && codes[c][p].number * 256 + codes[c][p].letter > best) {
+                alive[c] = false;
+                --left;
+            }
+        }
+    }
+    int kept = 0;
+    for (int c = 1; c <= live; ++c) {
+        if (!alive[c]) continue;
+        ++kept;
+        if (kept != c) std::copy(std::begin(cands[c]), std::end(cands[c]), std::begin(cands[kept]));
+    }
+    for (int c = kept + 1; c <= live; ++c) cands[c][1] = LocantPair{};
+    return kept;
+}
+
+int SelectCoded(Selection& sel, const SkeletonRecord& r, CodedNumbering* cands, int live) {
+    for (int k = 1; k <= sel.count && live > 1; ++k) {
+        if (sel.x[k].empty()) continue;
+        byte group[kMaxParts + 1];
+        int n = sel.TakeGroup(k, group);
+        LocantPair codes[kMaxCoded + 1][kMaxParts + 1] = {};
+        int m = 0;
+        for (int c = 1; c <= live; ++c) {
+            int got = 0;
+            for (int i = 1; i <= n; ++i) {
+                int j = IndexInAtomList(r, group[i]);
+                if (j) codes[c][++got] = cands[c][j];
+            }
+            Services().SortWordCodes(codes[c], got);
+            if (got > m) m = got;
+        }
+        live = KeepLowestCodedNumberings(cands, codes, live, m);
+    }
+    return live;
+}
+
+NameTreeNode* StackNode(byte position) {
+    const PointerStack& st = St().NameTreeStack;
+    if (position < 1 || position > kStackCapacity) return nullptr;
+    return st.Items[position];
+}
+
+void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& cands, byte& undecided,
+                         byte nodePosition, LocantText* partLocants) {
+    NamingState& s = St();
+    sel.Fill(false);
+    SelectPaths(sel, cands);
+    if (Aborted()) return;
+    bool secondPass = false;
+    if (LiveCount(cands) > 1 && sel.hadUnbonded) {
+        sel.Fill(true);
+        secondPass = true;
+        SelectPaths(sel, cands);
+        if (Aborted()) return;
+    }
+    sel.DropMarks();
+    bool one = cands[2].empty();
+    if (nodePosition > 0) {
+        NameTreeNode* n = StackNode(nodePosition);
+        if (SkeletonRecord* r = n ? n->skeleton() : nullptr) {
+            for (int i = 1; i <= kMaxRingAtoms; ++i) r->Numberings[1][i].number = cands[1][i];
+            if (one) {
+                if (!secondPass) undecided = 0;
+                ClearNumbering(*r, 2);
+                r->UndecidedNumberingFlag = 0;
+            } else {
+                for (int k = 2; k <= kNumberings; ++k) ClearNumbering(*r, k);
+                for (int c = 2, k = 2; c <= kMaxRingAtoms && k <= kNumberings && !cands[c].empty(); ++c, ++k)
+                    for (int i = 1; i <= kMaxRingAtoms; ++i) r->Numberings[k][i].number = cands[c][i];
+            }
+        } else if (PathRecord* p = n ? n->chain() : nullptr) {
+            if (one) {
+                if (!secondPass && !s.PrincipalFlagA) undecided = 0;
+                p->Score = 0;
+                ChainSettleFlag(*p) = 0;
+            }
+        }
+    }
+    (void)parent;
+    for (int k = 1; k <= sel.count; ++k) {
+        partLocants[k].clear();
+        int p = PositionOf(cands[1], sel.atoms[k]);
+        if (p) Decimal(p, partLocants[k]);
+        if (Aborted()) return;
+    }
+}
+
+void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& undecided, ClassWord& contextWord,
+                 byte nodePosition, LocantText* partLocants) {
+    if (r.SkeletonType <= 10) {
+        PositionLists cands;
+        for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[1].push_back(r.Numberings[1][i].number);
+        int c = 1;
+        for (int k = 2; k <= kNumberings && c < kMaxRingAtoms; ++k) {
+            if (r.Numberings[k][1].number == 0) continue;
+            ++c;
+            for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[c].push_back(r.Numberings[k][i].number);
+        }
+        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants);
+        if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
+        return;
+    }
+    if (r.SkeletonType > 13) return;
+    CodedNumbering cands[kMaxCoded + 1] = {};
+    int live = 0;
+    for (int k = 1; k <= kNumberings && live < kMaxCoded; ++k) {
+        if (k > 1 && r.Numberings[k][1].number == 0) continue;
+        ++live;
+        std::copy(std::begin(r.Numberings[k]), std::end(r.Numberings[k]), std::begin(cands[live]));
+    }
+    sel.Fill(false);
+    live = SelectCoded(sel, r, cands, live);
+    bool secondPass = false;
+    if (live > 1 && sel.hadUnbonded) {
+        sel.Fill(true);
+        secondPass = true;
+        live = SelectCoded(sel, r, cands, live);
+    }
+    sel.DropMarks();
+    bool one = live < 2;
+    if (nodePosition > 0 && !(contextWord == "POST")) {
+        std::copy(std::begin(cands[1]), std::end(cands[1]), std::begin(r.Numberings[1]));
+        NameTreeNode* n = StackNode(nodePosition);
+        if (SkeletonRecord* target = n ? n->skeleton() : nullptr) {
+            if (one) {
+                ClearNumbering(*target, 2);
+                target->UndecidedNumberingFlag = 0;
+                if (!secondPass) undecided = 0;
+            } else {
+                for (int k = 2; k <= kMaxCoded + 1; ++k) ClearNumbering(*target, k);
+                for (int c = 2; c <= live; ++c)
+                    std::copy(std::begin(cands[c]), std::end(cands[c]), std::begin(target->Numberings[c]));
+            }
+        }
+    } else if (one) {
+        r.AltNumberingsFlag = 0;
+    }
+    for (int k = 1; k <= sel.count; ++k) {
+        partLocants[k].clear();
+        int j = IndexInAtomList(r, sel.atoms[k]);
+        if (!j) continue;
+        Decimal(cands[1][j].number, partLocants[k]);
+        if (Aborted()) return;
+        byte letter = cands[1][j].letter;
+        partLocants[k].push_back(Services().LocantLetterCode(letter));
+    }
+}
+
+// Group locant schemes; atoms[k] := 0 marks entry k as done.
+struct GroupScheme {
+    int count;
+    byte* atoms;
+    LocantText* loc;
+
+    void Set(int k, const char* text, bool done) {
+        loc[k].assign(text);
+        if (done) atoms[k] = 0;
+    }
+    void NPrime() {
+        int first = 0;
+        for (int k = 1; k <= count; ++k)
+            if (atoms[k]) { first = k; break; }
+        if (first) {
+            byte a = atoms[first];
+            for (int k = first; k <= count; ++k)
+                if (atoms[k] == a && a) Set(k, "/'", true);
+        }
+        for (int k = 1; k <= count; ++k)
+            if (atoms[k]) Set(k, "/''", false);
+    }
+    void OneThree() {
+        byte a = atoms[1];
+        for (int k = 1; k <= count; ++k) Set(k, atoms[k] == a ? "1" : "3", false);
+    }
+    void MarkAtoms(byte m1, byte m2) {
+        for (int k = 1; k <= count; ++k)
+            if (atoms[k] != m1 && atoms[k] != m2) Set(k, "2", true);
+        int first = 0;
+        for (int k = 1; k <= count; ++k)
+            if (atoms[k]) { first = k; break; }
+        if (!first) return;
+        byte a = atoms[first];
+        for (int k = first; k <= count; ++k)
+            if (atoms[k]) Set(k, atoms[k] == a ? "1" : "3", false);
+    }
+};
+
+void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord& contextWord, LocantText* loc,
+                  byte* atoms) {
+    if (count < 1) return;
+    int same = 0;
+    for (int k = 2; k <= count; ++k)
+        if (entries[k] == entries[1] && atoms[k] != atoms[1]) ++same;
+    if (same >= 2 && count >= 3) {
+        byte a1 = atoms[1];
+        atoms[1] = atoms[2];
+        atoms[2] = atoms[3];
+        atoms[3] = a1;
+    }
+    GroupScheme gs{count, atoms, loc};
+    byte g1 = g.Atoms[1], g2 = g.Atoms[2], g3 = g.Atoms[3];
+    byte c = g.Code;
+    if (c >= 161 && c <= 164) {
+        byte a = atoms[1];
+        gs.Set(1, "1", false);
+        for (int k = 2; k <= count; ++k) {
+            if (atoms[k] == a) gs.Set(k, "1", true);
+            else if (atoms[k]) gs.Set(k, "3", false);
+        }
+        bool allSame = true;
+        for (int k = 2; k <= count; ++k)
+            if (!(entries[k] == entries[1])) allSame = false;
+        if (allSame && count > 2) contextWord.assign("GROUP");
+    } else if (c >= 157 && c <= 160) {
+        if (atoms[1] == g2 && g2) {
+            gs.Set(1, "2", false);
+            if (count >= 2) {
+                byte a = atoms[2];
+                gs.Set(2, "1", false);
+                for (int k = 3; k <= count; ++k) gs.Set(k, atoms[k] == a ? "1" : "3", atoms[k] == a);
+            }
+        } else {
+            byte a = atoms[1];
+            gs.Set(1, "1", false);
+            for (int k = 2; k <= count; ++k) {
+                if (atoms[k] == a) gs.Set(k, "1", true);
+                else gs.Set(k, atoms[k] == g2 && g2 ? "2" : "3", false);
+            }
+        }
+    } else if (c == 165 && g.ClassLetter == 'P') {
+        for (int k = 1; k <= count; ++k)
+            if (atoms[k] == g1 && g1) gs.Set(k, "/", true);
+        gs.NPrime();
+    } else if (c == 165 && g.ClassLetter == 'S') {
+        byte a = atoms[1];
+        for (int k = 1; k <= count; ++k)
+            if (k == 1 || atoms[k] == a) gs.Set(k, "/", true);
+        gs.NPrime();
+    } else if (c == 165 && g.ClassLetter == '3') {
+        if (atoms[1] == g3 && g3) {
+            gs.Set(1, "/''", false);
+            if (count >= 2) {
+                byte a = atoms[2];
+                gs.Set(2, "/", false);
+                for (int k = 3; k <= count; ++k) gs.Set(k, atoms[k] == a ? "/" : "/'", false);
+            }
+        } else {
+            byte a = atoms[1];
+            gs.Set(1, "/", false);
+            for (int k = 2; k <= count; ++k) {
+                if (atoms[k] == a) gs.Set(k, "/", false);
+                else gs.Set(k, atoms[k] == g3 && g3 ? "/''" : "/'", false);
+            }
+        }
+    } else if (c == 0 && g.ClassLetter == 'S') {
+        gs.Set(1, "/", false);
+        if (count >= 2) gs.Set(2, "/'", false);
+    } else if (c == 26) {
+        if (g.ClassLetter == '6') gs.MarkAtoms(g.AuxAtom1, g.AuxAtom2);
+        else if (g.ClassLetter == '7') gs.OneThree();
+        if (g.LocantKind == 0xFF) {
+            byte a = atoms[1];
+            for (int k = 1; k <= count; ++k) gs.Set(k, atoms[k] == a ? "1" : "2", false);
+        } else if (g.LocantKind == 0xFE) {
+            gs.OneThree();
+        } else if (g.LocantKind == 0xFD) {
+            gs.MarkAtoms(g.AuxAtom1, g.AuxAtom2);
+        }
+    } else if (c == 183) {
+        for (int k = 1; k <= count; ++k)
+            if (atoms[k] != g.AuxAtom1 && atoms[k] != g.AuxAtom2) gs.Set(k, "`", true);
+        int first = 0;
+        for (int k = 1; k <= count; ++k)
+            if (atoms[k]) { first = k; break; }
+        if (first) {
+            byte a = atoms[first];
+            for (int k = first; k <= count; ++k) {
+                if (!atoms[k]) continue;
+                if (atoms[k] == a) gs.Set(k, "/", true);
+                else gs.Set(k, "/'", false);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
+                              ClassWord& contextWord, byte countByte, byte nodePosition, byte*,
+                              LocantText* partLocants, byte* partAtoms) {
+    if (!parent) return;
+    NamingState& s = St();
+    int count = countByte > kMaxParts ? kMaxParts : countByte;
+    Selection sel(entries, count, partAtoms);
+    if (SkeletonRecord* r = parent->skeleton()) {
+        RingLocants(parent, *r, sel, numberingUndecided, contextWord, nodePosition, partLocants);
+    } else if (PathRecord* chain = parent->chain()) {
+        // The parent chain in its numbering order (a chain without one is
+        // taken in the order of its own atom list), and its reverse.
+        const PositionList& forward = s.ParentPath.empty() ? chain->Atoms : s.ParentPath;
+        PositionLists cands;
+        cands[1] = forward;
+        for (std::size_t i = forward.size(); i >= 1; --i) cands[2].push_back(forward[i]);
+        ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants);
+        s.ParentPath = cands[1];
+    } else if (GroupRecord* g = parent->group()) {
+        for (int k = 1; k <= count; ++k) partLocants[k].clear();
+        GroupLocants(*g, entries, count, contextWord, partLocants, partAtoms);
+    }
+}
+
+byte CompareNodeLocantSets(SkeletonRecord& r, const byte* partAtoms) {
+    if (r.Numberings[2][1].number == 0 || r.AssemblyRole != 0 || St().NonAlgoResultCode != 11) return 0;
+    if (r.SkeletonType >= 11 && r.SkeletonType <= 13) {
+        r.AltNumberingsFlag = 1;
+    } else if (r.SkeletonType <= 10) {
+        PositionList list1[kNumberings + 1], list2[kNumberings + 1];
+        int n = 0;
+        for (int k = 1; k <= kNumberings; ++k) {
+            if (k > 1 && r.Numberings[k][1].number == 0) continue;
+            PositionList cand;
+            for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cand.push_back(r.Numberings[k][i].number);
+            ++n;
+            byte p1 = static_cast<byte>(PositionOf(cand, partAtoms[1]));
+            byte p2 = static_cast<byte>(PositionOf(cand, partAtoms[2]));
+            list1[n].push_back(p1);
+            list1[n].push_back(p2);
+            list2[n].push_back(p2);
+            list2[n].push_back(p1);
+        }
+        Services().SortLocantLists(list1, n);
+        Services().SortLocantLists(list2, n);
+        if (n >= 1 && list1[1] == list2[1]) r.AltNumberingsFlag = 1;
+    }
+    return r.AltNumberingsFlag ? 1 : 0;
+}
+
+void BuildLocantList(NameTreeNode* first, LocantText* texts) {
+    int n = 0;
+    for (NameTreeNode* m = first; m && n < kMaxParts; m = m->NextSibling) {
+        ++n;
+        texts[n].clear();
+        Services().Locant(m->Position, m->ParentKind, St().SkeletonList, texts[n]);
+        if (Aborted()) return;
+    }
+    if (n >= 2) Services().SortLocantsByPrimes(texts, n);
+}
+
+void FormatPrimedLocant(const NameTreeNode& node, const LocantText* suffixLocants, LocantText& locant, byte flag,
+                        byte mode) {
+    NamingState& s = St();
+    if (Bond(node.ParentAtom, node.OwnAtom) != 0) return;
+    if (suffixLocants[2].empty()) {
+        if (s.LocantStyleFlagB == 0) {
+            locant.assign(">");
+            return;
+        }
+        std::string t = "?";
+        const GroupRecord* g = s.ParentGroups[1];
+        if (g) {
+            int n = g->LinkAtomCount > kMaxLinkAtoms ? kMaxLinkAtoms : g->LinkAtomCount;
+            for (int i = 1; i <= n; ++i)
+                if (g->LinkAtoms[i] == node.OwnAtom && node.OwnAtom && Bond(g->LinkAtoms[i], g->AuxAtom2) != 0)
+                    t += '\'';
+        }
+        locant.assign(t);
+        return;
+    }
+    for (int i = 1; i <= kLocantLists && !suffixLocants[i].empty(); ++i) {
+        if (!(suffixLocants[i] == locant)) continue;
+        std::string t = ">";
+        if (flag == 0 || s.LocantStyleFlagA == 0) {
+            t += '%';
+            t += suffixLocants[i].view();
+            t += '&';
+        } else if (mode != 0) {
+            t.append(static_cast<std::size_t>(i - 1), '\'');
+        }
+        locant.assign(t);  // cut at 16
+        return;
+    }
+}
+
+}  // namespace lexorin

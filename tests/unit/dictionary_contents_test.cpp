@@ -1,0 +1,246 @@
+// The built dictionary on real molecules: the group fragments that common
+// compounds are perceived through, ring records and their numberings, and
+// the component records of salts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dict_fixture.h"
+
+namespace {
+
+using namespace dict_test;
+using lexorin::AtomSet;
+using lexorin::Dict;
+using lexorin::St;
+
+struct BuiltDict {
+    BuiltDict() { St().DictFile = std::fopen(LEXORIN_TEST_DICT_DIR "/RQDIX41.VKT", "rb"); }
+    ~BuiltDict() {
+        lexorin::FreeNamingData();
+        if (St().DictFile) std::fclose(St().DictFile);
+        St().DictFile = nullptr;
+        Dict().MatchedAtoms.clear();
+    }
+};
+
+// Benzene ring on atoms 1..6 (Kekule), the rest given; ring atoms marked.
+void WithBenzene(std::initializer_list<int> rest, std::vector<BondSpec> bonds) {
+    std::vector<int> elements{6, 6, 6, 6, 6, 6};
+    elements.insert(elements.end(), rest.begin(), rest.end());
+    for (int i = 0; i < 6; ++i) bonds.push_back({i + 1, (i + 1) % 6 + 1, 1 + i % 2});
+    lexorin::FreeNamingData();
+    lexorin::AllocateBondMatrix();
+    St().AtomCount = static_cast<byte>(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        St().AtomElement[i + 1] = static_cast<byte>(elements[i]);
+        St().AtomCharge[i + 1] = 0;
+    }
+    for (auto b : bonds) lexorin::Bond(b.a, b.b) = lexorin::Bond(b.b, b.a) = static_cast<byte>(b.order);
+    St().RingAtomSet = AtomSet::of({1, 2, 3, 4, 5, 6});
+}
+
+// The group-fragment scan as group perception runs it: every record in file
+// order, a ring-attached pass and a free pass, matched atoms closed to the
+// records after.  Returns (code, text) of every match.
+std::vector<std::pair<int, std::string>> ScanGroups() {
+    auto& d = Dict();
+    lexorin::NamingState& s = St();
+    std::vector<std::pair<int, std::string>> found;
+    std::set<int> present;
+    auto rebuild = [&]() {
+        lexorin::BuildQuery(AllAtoms());
+        for (int q = 1; q <= lexorin::kMaxAtoms; ++q) d.QueryCharge[q] = 0;
+        for (int a = 1; a <= s.AtomCount; ++a)
+            if (d.MatchedAtoms.has(static_cast<unsigned>(a))) d.QueryElement[a] = lexorin::kExcludedElement;
+    };
+    for (int a = 1; a <= s.AtomCount; ++a)
+        if (!s.RingAtomSet.has(static_cast<unsigned>(a))) present.insert(s.AtomElement[a]);
+    d.MatchedAtoms = s.RingAtomSet;
+    d.IgnoreCharges = 0;
+    rebuild();
+    for (auto& p : d.Pattern) p.Charge = 0;
+    EXPECT_TRUE(lexorin::DictOpenGroupSection());
+    lexorin::PString<68> text;
+    do {
+        if (!lexorin::ReadDictRecord(text, d.DictPos)) break;
+        bool elements = true;
+        for (int k = 1; k <= d.PatternAtomCount; ++k)
+            if (d.Pattern[k].Opcode <= 1 && !present.count(d.Pattern[k].Element)) elements = false;
+        if (!elements) continue;
+        int matches = 0;
+        for (int pass = s.RingAtomSet.empty() ? 1 : 0; pass <= 1; ++pass) {
+            d.RingFlag = static_cast<byte>(pass);
+            while (lexorin::MatchNext(s.AtomCount)) {
+                ++matches;
+                found.push_back({text[2], text.str().substr(2)});
+            }
+        }
+        if (matches) rebuild();
+    } while (d.DictPos != s.DictSectionEnd);
+    return found;
+}
+
+TEST(BuiltDictionary, CommonGroupsArePerceived) {
+    BuiltDict dict;
+    ASSERT_NE(St().DictFile, nullptr);
+    using Found = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        const char* label;
+        std::function<void()> molecule;
+        Found expected;
+    };
+    const Found acid{{1, "carboxylic acid%carboxy"}};
+    const Case cases[] = {
+        {"ethanol", [] { SetMolecule({6, 6, 8}, {{1, 2, 1}, {2, 3, 1}}); }, {{183, "ol%hydroxy"}}},
+        {"acetic acid", [] { SetMolecule({6, 6, 8, 8}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); }, acid},
+        {"methyl acetate", [] { SetMolecule({6, 6, 8, 8, 6}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}); }, acid},
+        {"lactic acid",
+         [] { SetMolecule({6, 6, 8, 6, 8, 8}, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {4, 5, 2}, {4, 6, 1}}); },
+         {{1, "carboxylic acid%carboxy"}, {183, "ol%hydroxy"}}},
+        {"acetamide", [] { SetMolecule({6, 6, 8, 7}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); },
+         {{144, "carboxylic acid?carbamoyl"}}},
+        {"formamide", [] { SetMolecule({6, 8, 7}, {{1, 2, 2}, {1, 3, 1}}); }, {{154, "formamide%formylamino"}}},
+        {"acetaldehyde", [] { SetMolecule({6, 6, 8}, {{1, 2, 1}, {2, 3, 2}}); }, {{175, "carbaldehyde%formyl"}}},
+        {"acetone", [] { SetMolecule({6, 6, 8, 6}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); }, {{179, "one%oxo"}}},
+        {"acetonitrile", [] { SetMolecule({6, 6, 7}, {{1, 2, 1}, {2, 3, 3}}); }, {{172, "carbonitrile%cyano"}}},
+        {"diethyl ether", [] { SetMolecule({6, 6, 8, 6, 6}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}}); },
+         {{0, "%oxy"}}},
+        {"urea", [] { SetMolecule({8, 6, 7, 7}, {{1, 2, 2}, {2, 3, 1}, {2, 4, 1}}); }, {{161, "urea%ureido"}}},
+        {"aniline", [] { WithBenzene({7}, {{1, 7, 1}}); }, {{193, "amine!amino"}}},
+        {"N-methylaniline", [] { WithBenzene({7, 6}, {{1, 7, 1}, {7, 8, 1}}); }, {{193, "amine!amino"}}},
+        {"chlorobenzene", [] { WithBenzene({17}, {{1, 7, 1}}); }, {{0, "%chloro"}}},
+        {"phenol", [] { WithBenzene({8}, {{1, 7, 1}}); }, {{183, "ol%hydroxy"}}},
+        {"nitrobenzene", [] { WithBenzene({7, 8, 8}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}}); }, {{0, "%nitro"}}},
+        {"benzenesulfonamide", [] { WithBenzene({16, 8, 8, 7}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}, {7, 10, 1}}); },
+         {{149, "sulfonic acid?sulfamoyl"}}},
+        {"benzoyl chloride", [] { WithBenzene({6, 8, 17}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 1}}); },
+         {{123, "carbonyl\x09" "chloride#\xFC" "chlorocarbonyl"}}},
+        {"azobenzene fragment", [] { WithBenzene({7, 7, 6}, {{1, 7, 1}, {7, 8, 2}, {8, 9, 1}}); },
+         {{197, "diazene!\xFC" "azo"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.molecule();
+        EXPECT_EQ(ScanGroups(), c.expected);
+    }
+}
+
+TEST(BuiltDictionary, RingRecordsNameTheirSystems) {
+    BuiltDict dict;
+    ASSERT_NE(St().DictFile, nullptr);
+    // Naphthalene drawn in an order of its own: 4 numberings; quinoline: 1.
+    struct Case {
+        const char* label;
+        std::vector<int> elements;
+        std::vector<BondSpec> bonds;
+        std::string name;
+        int numberings;
+    };
+    const std::vector<BondSpec> bicycle{{1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {4, 5, 2}, {5, 6, 1}, {6, 1, 2},
+                                        {5, 7, 1}, {7, 8, 2}, {8, 9, 1}, {9, 10, 2}, {10, 6, 1}};
+    const Case cases[] = {
+        {"naphthalene", {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, bicycle, std::string("\x01\x01") + "naphthalene", 4},
+        {"quinoline", {6, 6, 6, 6, 6, 6, 6, 6, 6, 7}, bicycle, std::string("\x01\x01") + "quinoline", 1},
+        {"isoquinoline", {6, 6, 6, 6, 6, 6, 6, 6, 7, 6}, bicycle, std::string("\x01\x01") + "isoquinoline", 1},
+        {"quinoxaline", {6, 6, 6, 6, 6, 6, 7, 6, 6, 7}, bicycle, std::string("\x01\x01") + "quinoxaline", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        lexorin::NamingState& s = St();
+        lexorin::FreeNamingData();
+        lexorin::AllocateBondMatrix();
+        s.AtomCount = static_cast<byte>(c.elements.size());
+        Key key = MakeKey({2, 10, 0});
+        for (std::size_t i = 0; i < c.elements.size(); ++i) {
+            s.AtomElement[i + 1] = static_cast<byte>(c.elements[i]);
+            if (c.elements[i] == 6) ++key[2];
+            if (c.elements[i] == 7) ++key[7];
+        }
+        for (auto b : c.bonds) lexorin::Bond(b.a, b.b) = lexorin::Bond(b.b, b.a) = static_cast<byte>(b.order);
+        s.RingAtomSet = AllAtoms();
+        s.RingSystemSets[1] = lexorin::NewZeroBlock64();
+        s.RingSystemSets[1]->First = s.RingAtomSet;
+        s.RingSystemList = s.RingSystemListHead = new lexorin::RingSystemRec;
+        s.RingSystemList->SystemNumber = 1;
+        ASSERT_TRUE(lexorin::DictFindKey(key.data(), s.DictSectionEnd));
+        lexorin::PString<200> name;
+        bool named = false;
+        while (!named && Dict().DictPos != s.DictSectionEnd) {
+            ASSERT_TRUE(lexorin::ReadDictRecord(name, Dict().DictPos));
+            lexorin::BuildQuery(AllAtoms());
+            byte start = s.AtomCount;
+            if (!lexorin::MatchRingRecord(start, 1, AtomSet{})) continue;
+            named = true;
+            EXPECT_EQ(name.str(), c.name);
+            int count = 1;
+            while (start > 0 && lexorin::MatchRingRecord(start, 0, s.RingAtomSet)) ++count;
+            EXPECT_EQ(count, c.numberings);
+        }
+        EXPECT_TRUE(named);
+    }
+}
+
+TEST(BuiltDictionary, SaltPartners) {
+    BuiltDict dict;
+    ASSERT_NE(St().DictFile, nullptr);
+    struct Case {
+        const char* label;
+        std::vector<int> elements;
+        std::vector<BondSpec> bonds;
+        std::vector<std::pair<int, int>> charges;
+        std::string text;  // without the kind and code bytes; empty: no record
+    };
+    const Case cases[] = {
+        {"Na+", {11}, {}, {{1, 1}}, "Sodium"},
+        {"neutral Na", {11}, {}, {}, ""},
+        {"Cl-", {17}, {}, {{1, 2}}, "chloride"},
+        {"HCl without H", {17}, {}, {}, "hydrochloride"},
+        {"water with H", {8, 1, 1}, {{1, 2, 1}, {1, 3, 1}}, {}, "hydrate"},
+        {"ammonium", {7, 1, 1, 1, 1}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}}, {{1, 1}}, "Ammonium"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        lexorin::NamingState& s = St();
+        lexorin::FreeNamingData();
+        lexorin::AllocateBondMatrix();
+        s.AtomCount = static_cast<byte>(c.elements.size());
+        std::set<int> present;
+        for (std::size_t i = 0; i < c.elements.size(); ++i) {
+            s.AtomElement[i + 1] = static_cast<byte>(c.elements[i]);
+            s.AtomCharge[i + 1] = 0;
+            present.insert(c.elements[i]);
+        }
+        for (auto b : c.bonds) lexorin::Bond(b.a, b.b) = lexorin::Bond(b.b, b.a) = static_cast<byte>(b.order);
+        for (auto [a, code] : c.charges) s.AtomCharge[a] = static_cast<byte>(code);
+        Key component;
+        component.fill(9);
+        ASSERT_TRUE(lexorin::DictFindKey(component.data(), s.DictSectionEnd));
+        lexorin::BuildQuery(AllAtoms());
+        auto& d = Dict();
+        d.MatchedAtoms.clear();
+        d.IgnoreCharges = 0;
+        d.RingFlag = 1;
+        lexorin::PString<200> name;
+        std::string matched;
+        while (matched.empty() && d.DictPos != s.DictSectionEnd) {
+            ASSERT_TRUE(lexorin::ReadDictRecord(name, d.DictPos));
+            int required = 0;
+            bool elements = true;
+            for (int k = 1; k <= d.PatternAtomCount; ++k)
+                if (d.Pattern[k].Opcode <= 1) {
+                    ++required;
+                    if (!present.count(d.Pattern[k].Element)) elements = false;
+                }
+            if (required > s.AtomCount || !elements) continue;
+            if (lexorin::MatchNext(d.QueryAtomCount)) matched = name.str().substr(2);
+        }
+        EXPECT_EQ(matched, c.text);
+    }
+}
+
+}  // namespace

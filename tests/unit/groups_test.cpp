@@ -1,0 +1,358 @@
+// Characteristic-group perception on the built dictionary: every group
+// fragment on a methyl and on a ring, charged centres, whole-compound names,
+// hydride parents, and components.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "group_molecules.h"
+#include "lexorin/analysis/components.h"
+#include "lexorin/analysis/dictionary.h"
+#include "lexorin/analysis/groups.h"
+#include "lexorin/interface/stages.h"
+#include "naming_call.h"
+
+namespace {
+
+using lexorin::GroupRecord;
+using lexorin::St;
+
+std::string Show(const std::string& t) {
+    std::string out;
+    for (unsigned char c : t) {
+        if (c < 0x20 || c >= 0x7F) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", c);
+            out += b;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// "code text" of every record of GroupList, in order.
+std::vector<std::string> Groups() {
+    std::vector<std::string> v;
+    for (GroupRecord* g = St().GroupList; g; g = g->next) v.push_back(std::to_string(g->Code) + " " + Show(g->Text.str()));
+    return v;
+}
+
+struct GroupFixture : ::testing::Test {
+    void TearDown() override { Close(); }
+    void Close() {
+        lexorin::FreeNamingData();
+        if (St().DictFile) std::fclose(St().DictFile);
+        St().DictFile = nullptr;
+        St().ErrorNumber = 0;
+        St().AbortFlag = 0;
+    }
+    // Loads the molecule and runs ring and group perception on it.
+    bool Perceive(const std::string& smiles) {
+        Close();
+        group_test::LoadSmiles(smiles);
+        St().DictFile = std::fopen(LEXORIN_TEST_DICT_DIR "/RQDIX41.VKT", "rb");
+        EXPECT_NE(St().DictFile, nullptr);
+        if (!lexorin::PerceiveRings()) return false;
+        return lexorin::PerceiveGroups() && !St().AbortFlag;
+    }
+    // The acyclic heteroatoms that lie in no group record.
+    static std::vector<int> LeftOver() {
+        lexorin::NamingState& s = St();
+        std::vector<int> left;
+        for (int a = 1; a <= s.AtomCount; ++a) {
+            if (s.RingAtomSet.has(a) || s.AtomElement[a] == 6) continue;
+            bool in = false;
+            for (GroupRecord* g = s.GroupList; g; g = g->next)
+                if (lexorin::HasAtom(*g, a) && !lexorin::IsLinkAtom(*g, a)) in = true;
+            if (!in) left.push_back(a);
+        }
+        return left;
+    }
+};
+
+// Every fragment of the dictionary, written with R where the methyl or the
+// ring goes; the expected principal (first) record.
+struct FragmentCase {
+    const char* fragment;
+    const char* expected;       // "code text" of the first record
+    const char* ring = nullptr; // the ring in place of benzene (double-bonded attachments)
+};
+
+TEST_F(GroupFixture, EveryFragmentOnMethylAndRing) {
+    const FragmentCase cases[] = {
+        {"RN=C=O", "0 %isocyanato"},
+        {"RN=C=S", "0 %isothiocyanato"},
+        {"ROC#N", "0 %cyanato"},
+        {"RSC#N", "0 %\\xFCthiocyanato"},
+        {"R[N+]#[C-]", "0 %isocyano"},
+        {"RN(=O)=O", "0 %nitro"},
+        {"R[N+](=O)[O-]", "0 %nitro"},
+        {"RN=O", "0 %nitroso"},
+        {"RN=N=N", "0 %azido"},
+        {"R[N-][N+]#N", "0 %azido"},
+        {"R=[N+]=[N-]", "0 %\\xFC" "diazo", "C1CCCCC1"},
+        {"RN=C=NC", "157 carbodiimide%\\xFCiminomethyleneamino"},
+        {"RNC#N", "165 cyanamide%\\xFC" "cyanoamino"},
+        {"RNC(=N)N", "165 guanidine%guanidino"},
+        {"RNC(=O)N", "161 urea%ureido"},
+        {"RNC(=S)N", "162 thiourea%\\xFCthioureido"},
+        {"RNC(=O)O", "56 carbamic acid%carboxyamino"},
+        {"ROC(=O)O", "42 carbonic acid%carboxyoxy"},
+        {"RC(=O)F", "123 carbonyl\\x09" "fluoride#\\xFC" "fluorocarbonyl"},
+        {"RC(=O)Cl", "123 carbonyl\\x09" "chloride#\\xFC" "chlorocarbonyl"},
+        {"RC(=O)Br", "123 carbonyl\\x09" "bromide#\\xFC" "bromocarbonyl"},
+        {"RC(=O)I", "123 carbonyl\\x09iodide#\\xFCiodocarbonyl"},
+        {"RS(=O)(=O)N", "149 sulfonic acid?sulfamoyl"},
+        {"RS(=O)(=O)O", "12 sulfonic acid%sulfo"},
+        {"RS(=O)(=O)C", "0 #\\xFCsulfonyl"},
+        {"RS(=O)C", "0 #\\xFCsulfinyl"},
+        {"RC(=O)NN", "166 carboxylic acid:hydrazinocarbonyl"},
+        {"RC(=O)N", "144 carboxylic acid?carbamoyl"},
+        {"RC(=S)N", "145 carbothioic acid?\\xFCthiocarbamoyl"},
+        {"RNC=O", "154 formamide%formylamino"},
+        {"RC(=N)N", "148 carboxamidine%carbamimidoyl"},
+        {"RC(=O)OO", "2 carboperoxoic acid%hydroperoxycarbonyl"},
+        {"RC(=O)O", "1 carboxylic acid%carboxy"},
+        {"RC(=S)S", "4 carbodithioic acid%dithiocarboxy"},
+        {"RC(=O)S", "3 carbothioic^acid%sulfanylcarbonyl"},
+        {"RC(=S)O", "3 carbothioic acid%hydroxycarbonothioyl"},
+        {"RC#N", "172 carbonitrile%cyano"},
+        {"RC=NO", "175 carbaldehyde@hydroxyiminomethyl"},
+        {"RC=O", "175 carbaldehyde%formyl"},
+        {"RC(=NO)C", "179 one@\\xFC" "aminooxy"},
+        {"RC(=O)C", "179 one%oxo"},
+        {"RC(=S)C", "180 thione%thioxo"},
+        {"RNO", "184 hydroxylamine%hydroxyamino"},
+        {"RN=NC", "197 diazene!\\xFC" "azo"},
+        {"RNN", "195 hydrazine!hydrazino"},
+        {"RO", "183 ol%hydroxy"},
+        {"RS", "185 thiol%sulfanyl"},
+        {"RN", "193 amine!amino"},
+        // A single imine takes the amine text as principal group (no cation).
+        {"RC(=N)C", "193 amine!amino"},
+        {"ROC", "0 %oxy"},
+        {"RSC", "0 \\x01%$-\\xFCsulfanyl"},
+        {"RF", "0 %fluoro"},
+        {"RCl", "0 %chloro"},
+        {"RBr", "0 %bromo"},
+        {"RI", "0 %iodo"},
+        {"R[SiH3]", "199 silane%"},
+        {"RP", "199 phosphane%"},
+    };
+    for (const FragmentCase& c : cases) {
+        for (int variant = 0; variant < 2; ++variant) {
+            std::string smiles = c.fragment;
+            std::string r = variant == 0 ? "C" : c.ring ? c.ring : "C1=CC=CC=C1";
+            smiles.replace(smiles.find('R'), 1, r);
+            SCOPED_TRACE(smiles);
+            ASSERT_TRUE(Perceive(smiles)) << St().ErrorNumber;
+            std::vector<std::string> g = Groups();
+            ASSERT_FALSE(g.empty());
+            EXPECT_EQ(g[0], c.expected);
+            EXPECT_TRUE(LeftOver().empty());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct PerceptionCase {
+    const char* smiles;
+    std::vector<std::string> groups;  // "code text" in list order
+    int error = 0;                    // 0: perception succeeds
+};
+
+TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
+    const PerceptionCase cases[] = {
+        // Ammonium centre: the amine group becomes the onium record.
+        {"C[N+](C)(C)C", {"200 ammonium\\xFC!"}},
+        {"CC[S+](C)C", {"200 \\xFCsulfonium\\xFC!"}},
+        // Diazenium: code 201 with the cationic atom as AuxAtom1, principal as 195.
+        {"C[NH+]=NC", {"195 diazenium%"}},
+        // An anionic acid group carries the charge ("-ate" form, code 203).
+        {"CC(=O)[O-]", {"203 carboxylic acid%carboxy"}},
+        // Charge errors before any ordering.
+        {"OC[CH2+]", {}, 214},
+        {"C[NH3+].C[NH3+]", {}, 214},
+        {"[O-]CC[NH3+]", {}, 214},
+        {"CC[N+](=O)[O-]", {"0 %nitro"}},
+        // Ring S-oxide: a ketone-like group on a heteroatom is an oxide.
+        {"O=S1C=CC=C1", {"198 oxide%oxo"}},
+        // Principal group first, then the prefixes; two equal groups counted once.
+        {"OCC(=O)O", {"1 carboxylic acid%carboxy", "183 ol%hydroxy"}},
+        {"ClCC(O)CO", {"183 ol%hydroxy", "183 ol%hydroxy", "0 %chloro"}},
+        // A group on an acyclic heteroatom that nothing covers.
+        {"CO[Se]C", {}, 270},
+    };
+    for (const PerceptionCase& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        bool ok = Perceive(c.smiles);
+        if (c.error) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(St().ErrorNumber, c.error);
+            EXPECT_EQ(St().GroupList, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(ok) << St().ErrorNumber;
+        EXPECT_EQ(Groups(), c.groups);
+    }
+    ASSERT_TRUE(Perceive("C[NH+]=NC"));
+    EXPECT_EQ(St().GroupList->AuxAtom1, 2);
+    // The count of two equal principal groups.
+    ASSERT_TRUE(Perceive("OCC(O)C"));
+    EXPECT_EQ(St().GroupList->LocantKind, 2);
+    // Only ring atoms or only acyclic carbon: an empty list, no dictionary read.
+    for (const char* s : {"C1CCCCC1", "CCC", "C1=CC=CN=C1"}) {
+        ASSERT_TRUE(Perceive(s));
+        EXPECT_EQ(St().GroupList, nullptr);
+    }
+}
+
+TEST_F(GroupFixture, WholeNamesAndHydrideParents) {
+    struct Case {
+        const char* smiles;
+        const char* name;  // QuilvaranName with NameComplete
+    } cases[] = {
+        {"NC=O", "formamide"},
+        {"O=CCl", "formyl chloride"},
+        {"O=C([O-])C(=O)[O-]", "oxalic acid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        ASSERT_TRUE(Perceive(c.smiles)) << St().ErrorNumber;
+        EXPECT_EQ(St().NameComplete, 1);
+        EXPECT_EQ(St().QuilvaranName.str(), c.name);
+    }
+    // Hydride parents: phosphane, and none with a ring nitrogen.
+    ASSERT_TRUE(Perceive("CP(C)C"));
+    EXPECT_EQ(Groups(), std::vector<std::string>{"199 phosphane%"});
+    EXPECT_EQ(St().GroupList->ClassLetter, 'Y');
+    EXPECT_EQ(St().GroupsFoundFlag, 1);
+    ASSERT_TRUE(Perceive("C1=CC=NC=C1P"));
+    EXPECT_EQ(Groups(), std::vector<std::string>{"0 \\x0C%\\xFCphosphanyl"});
+    // Two phosphorus groups: no parent, both substituents.
+    ASSERT_TRUE(Perceive("PC1=CC=CC=C1P"));
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"0 \\x0C%\\xFCphosphanyl", "0 \\x0C%\\xFCphosphanyl"}));
+    // Silanol: the silane group with a free OH becomes code 183.
+    ASSERT_TRUE(Perceive("C[Si](C)(C)O")) << St().ErrorNumber;
+    EXPECT_EQ(Groups(), std::vector<std::string>{"183 silanol%hydroxysilanyl"});
+    // Silanediol with one O-R: a silanol and an oxy group on the silicon.
+    ASSERT_TRUE(Perceive("C[Si](C)(O)OC")) << St().ErrorNumber;
+    EXPECT_EQ(Groups(), (std::vector<std::string>{"183 silanol%hydroxysilanyl", "0 %oxy"}));
+    // Disiloxane with equally substituted silicon atoms.
+    ASSERT_TRUE(Perceive("C[Si](C)(C)O[Si](C)(C)C")) << St().ErrorNumber;
+    ASSERT_EQ(Groups(), std::vector<std::string>{"26 disiloxane%"});
+    EXPECT_EQ(St().GroupList->LocantKind, 0xFE);
+    ASSERT_TRUE(Perceive("C[Si](C)(C)O[Si](C)C")) << St().ErrorNumber;
+    EXPECT_EQ(St().GroupList->LocantKind, 1);
+    EXPECT_EQ(St().AtomElement[St().GroupList->AuxAtom1], 14);
+}
+
+// The component section: the partner named and removed, flags and texts.
+struct ComponentCase {
+    const char* smiles;
+    const char* text;     // the component text
+    int sign2;            // ComponentChargeSign2
+    int flagA, flagB;
+    int atomsLeft;
+    std::vector<std::string> groups;  // of the part that stays, after perception
+};
+
+TEST_F(GroupFixture, ComponentsAndSalts) {
+    const ComponentCase cases[] = {
+        {"CC(=O)[O-].[Na+]", "Sodium; ", 1, 1, 0, 4, {"203 carboxylic acid%carboxy"}},
+        {"CN.Cl", "; hydrochloride", 0, 0, 0, 2, {"193 amine!amino"}},
+        {"C[NH3+].[Cl-]", "; chloride", 2, 0, 1, 2, {"200 ammonium\\xFC!"}},
+        {"C[N+](C)(C)C.[Br-]", "; bromide", 2, 0, 1, 5, {"200 ammonium\\xFC!"}},
+        {"CC(=O)O.O", "; hydrate", 0, 0, 0, 4, {"1 carboxylic acid%carboxy"}},
+        {"CC(=O)[O-].[NH4+]", "; compound with ammonia", 0, 0, 0, 4, {"203 carboxylic acid%carboxy"}},
+        {"CC(=O)O.[Ca]", "; compound with GENERIC INORGANIC NEUTRAL COMPONENT", 0, 0, 0, 4, {}},
+        {"CC(=O)[O-].[Ba+2]", "GENERIC INORGANIC CATION; ", 1, 1, 0, 4, {}},
+        {"CC(=O)O.[Ba-2]", "; GENERIC INORGANIC ANION", 2, 0, 1, 4, {}},
+    };
+    for (const ComponentCase& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        Close();
+        group_test::LoadSmiles(c.smiles);
+        lexorin::NamingState& s = St();
+        s.DictFile = std::fopen(LEXORIN_TEST_DICT_DIR "/RQDIX41.VKT", "rb");
+        for (int i = 1; i <= lexorin::kDictKeyLength; ++i) s.DictKey[i] = 9;
+        s.TwoComponents = lexorin::DictFindKey(&s.DictKey[1], s.DictSectionEnd) ? 1 : 0;
+        ASSERT_EQ(s.TwoComponents, 1);
+        s.ComponentChargeSign2 = 255;
+        lexorin::SeparateComponents(s.QuilvaranComponentText, lexorin::kMaxName);
+        ASSERT_EQ(s.AbortFlag, 0);
+        EXPECT_EQ(s.QuilvaranComponentText.str(), c.text);
+        EXPECT_EQ(s.CasComponentText.str(), c.text);
+        EXPECT_EQ(s.ComponentChargeSign2, c.sign2);
+        EXPECT_EQ(s.ComponentFlagA, c.flagA);
+        EXPECT_EQ(s.ComponentFlagB, c.flagB);
+        EXPECT_EQ(s.AtomCount, c.atomsLeft);
+        if (c.groups.empty()) continue;
+        ASSERT_TRUE(lexorin::PerceiveRings());
+        ASSERT_TRUE(lexorin::PerceiveGroups()) << s.ErrorNumber;
+        EXPECT_EQ(Groups(), c.groups);
+    }
+}
+
+TEST_F(GroupFixture, TwoOrganicComponentsWaitForTheSecondPass) {
+    group_test::LoadSmiles("CC(=O)[O-].CC[NH3+]");
+    lexorin::NamingState& s = St();
+    s.DictFile = std::fopen(LEXORIN_TEST_DICT_DIR "/RQDIX41.VKT", "rb");
+    for (int i = 1; i <= lexorin::kDictKeyLength; ++i) s.DictKey[i] = 9;
+    s.TwoComponents = lexorin::DictFindKey(&s.DictKey[1], s.DictSectionEnd) ? 1 : 0;
+    lexorin::SeparateComponents(s.QuilvaranComponentText, lexorin::kMaxName);
+    ASSERT_EQ(s.AbortFlag, 0);
+    // The anion (atoms 1..4) is named second; the ammonium (5..7) first.
+    EXPECT_EQ(s.ComponentMode, 1);
+    EXPECT_EQ(s.ComponentFlagB, 1);
+    EXPECT_EQ(s.QuilvaranComponentText.str(), std::string("\x07\x05\x06\x07"));
+    EXPECT_EQ(s.AtomCount, 3);
+    EXPECT_EQ(s.FullAtomElement[4], 8);
+    EXPECT_EQ(s.FullNeighbours[2][1], 1);
+    EXPECT_EQ(s.FullNeighbours[2][2], 3);
+    EXPECT_EQ(s.FullNeighbours[2][3], 3);  // the double bond listed twice
+}
+
+// Whole calls: molfiles reach the stage after group perception.
+TEST(GroupPerceptionEndToEnd, CommonMoleculesPassGroupPerception) {
+    using lexorin_test::Molfile;
+    const std::string next = "ERR-349 = This naming stage is not available in this version";
+    const std::vector<lexorin_test::MolAtom> acetate{{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}, {"O", 1.3, 2.25}};
+    const std::vector<lexorin_test::MolBond> acetateBonds{{1, 2, 1}, {2, 3, 1}, {2, 4, 2}};
+    auto with = [&](lexorin_test::MolAtom extra) {
+        auto atoms = acetate;
+        atoms.push_back(extra);
+        return atoms;
+    };
+    const struct {
+        const char* label;
+        std::string molfile;
+        std::string name;
+    } cases[] = {
+        {"ethanol", Molfile({{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}}, {{1, 2, 1}, {2, 3, 1}}), next},
+        {"acetic acid", Molfile(acetate, acetateBonds), next},
+        {"methylamine hydrochloride", Molfile({{"C", 0, 0}, {"N", 1.3, 0.75}, {"Cl", 4, 0}}, {{1, 2, 1}}), next},
+        {"methylammonium chloride",
+         Molfile({{"C", 0, 0}, {"N", 1.3, 0.75}, {"Cl", 4, 0}}, {{1, 2, 1}}, {"M  CHG  2   2   1   3  -1"}), next},
+        {"acetic acid hydrate", Molfile(with({"O", 5, 0}), acetateBonds), next},
+        {"ammonium acetate", Molfile(with({"N", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}), next},
+        // The stereo request carries no charges: the sodium's odd electron
+        // count does not stop the stereo library.
+        {"sodium acetate", Molfile(with({"Na", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}), next},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        bool guards = false;
+        auto r = lexorin_test::Name(c.molfile.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, &guards);
+        EXPECT_EQ(r.name, c.name);
+        EXPECT_TRUE(guards);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// dictc: the compiler of the readable ring dictionary sources into the binary
+// dictionary file RQDIX41.VKT.
+//
+// Source format (line oriented; a word starting with '#' starts a comment):
+//
+//   group code=183 text="ol%hydroxy"          one group fragment (kind 0xFD)
+//     atom  o O                               a required atom (opcode 0)
+//     atom  c C optional open=1 unsat=1       optional atom (opcode 1), extras
+//     attach a [optional]                     the attachment atom (element 10)
+//     link  r [optional] [test unsat=0 conn=1..4]   a link atom (opcode 8/9 or 6/7)
+//     hydrogen h                              an optional hydrogen (opcode 7)
+//     bond  o-a  c=o  c#n                     bonds: '-' single, '=' double, '#' triple
+//   end
+//
+//   component code=30 text="Sodium"           one component fragment (kind 0xFE)
+//     atom na Na charge=+1                    the same lines; charges allowed
+//   end
+//
+//   ring kind=1 hydro=1 name="chromene" cas="1-benzopyran" [template]
+//     atoms O1 C2 C3 C4 C4a C5 C6 C7 C8 C8a   element symbol + locant (4a, 1', 4'a)
+//     cycle O1 C2 C3 C4 C4a C8a               bonds around a ring
+//     bond  C4a-C8a                           single bonds
+//     start C2                                the start atom (chosen when absent)
+//     mark  code=2 on C4                      a marker step (opcode 7)
+//   end
+//
+// Atom options: optional, open=K (unlisted neighbours), conn=A..B, unsat=K,
+// nsum=K, charge=+K/-K (components only).  Texts take \xNN, \\ and \" escapes;
+// Latin-1 characters written in UTF-8 become their single byte.
+//
+// Step programs are derived from the graphs: group and component steps keep
+// the listed order (rules read the atom order), ring steps follow a
+// breadth-first order from a start atom that no symmetry of the ring system
+// fixes, so that every equivalent numbering is found.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dictc {
+
+using Bytes = std::vector<unsigned char>;
+
+struct Error : std::runtime_error {
+    Error(const std::string& where, const std::string& what) : std::runtime_error(where + ": error: " + what) {}
+};
+
+struct Step {
+    unsigned char op = 0, link = 0, back = 0, element = 0;
+    std::vector<unsigned char> partners;
+    unsigned char minConn = 0, maxConn = 0, unsat = 0, nsum = 0;
+    unsigned char locantNumber = 0, locantLetter = ' ', charge = 0;
+};
+
+enum class Section { Group, Ring, Component };
+
+// One record after compilation, with what the checks need of its source.
+struct Record {
+    Section section = Section::Group;
+    std::string where;  // file:line of the record's first line
+    std::vector<Step> steps;
+    Bytes name;  // kind byte first
+    Bytes key;   // 18 bytes; ring records only
+    // The source graph (prototype molecule for the checks): per listed
+    // atom its element (attachment and link atoms carbon, markers none) and
+    // whether it is part of the pattern's molecule.
+    std::vector<int> protoElement;                 // [0..k-1]
+    std::vector<std::vector<int>> protoBonds;      // {i, j, order}
+    std::vector<int> stepOfProto;                  // step number of each proto atom (0: none)
+    std::vector<std::string> labels;               // proto atom labels
+    int symmetry = 1;                              // ring records: automorphisms of the system
+};
+
+struct Dictionary {
+    std::vector<Record> records;  // in source order
+};
+
+// Parses and compiles the sources (file name, text); throws Error with
+// file:line on any fault of a source.
+Dictionary Compile(const std::vector<std::pair<std::string, std::string>>& sources);
+
+// The binary file: index, group section, ring sections by key, component section.
+Bytes Layout(const Dictionary& dict);
+
+// Reads the written file back with the library's readers and runs every
+// record on its own prototype with the library's matcher; throws Error
+// naming the record on any difference.  Leaves the naming state clean.
+void Verify(const Dictionary& dict, const std::string& path);
+
+// One line per ring record: its name, key, symmetry and start atom.
+std::string Listing(const Dictionary& dict);
+
+}  // namespace dictc

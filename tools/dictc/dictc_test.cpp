@@ -1,0 +1,204 @@
+// The dictionary compiler: the real sources, the derived step programs and
+// the faults it must reject with their source lines.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tools/dictc/dictc.h"
+
+namespace {
+
+using dictc::Bytes;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::pair<std::string, std::string>> RealSources() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const char* f : {"groups.dict", "rings.dict", "components.dict"}) {
+        std::string path = std::string(DICT_SOURCE_DIR) + "/" + f;
+        out.emplace_back(path, ReadFile(path));
+    }
+    return out;
+}
+
+const std::string kMinimal =
+    "group code=183 text=\"ol%hydroxy\"\n  atom o O\n  attach a\n  bond o-a\nend\n"
+    "component code=30 text=\"Sodium\"\n  atom m Na charge=+1\nend\n";
+
+std::string WriteTemp(const Bytes& file) {
+    char tmpl[] = "/tmp/dictc-test-XXXXXX";
+    int fd = mkstemp(tmpl);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, file.data(), file.size()), static_cast<ssize_t>(file.size()));
+    close(fd);
+    return tmpl;
+}
+
+// Every record of the real sources survives the round trip through the
+// library's readers and matches its own prototype first.
+TEST(Dictc, RealSourcesCompileAndVerify) {
+    dictc::Dictionary dict = dictc::Compile(RealSources());
+    Bytes file = dictc::Layout(dict);
+    std::string path = WriteTemp(file);
+    EXPECT_NO_THROW(dictc::Verify(dict, path));
+    std::remove(path.c_str());
+
+    // Symmetry counts of a few systems (numberings offered by the records).
+    std::map<std::string, int> symmetry;
+    for (const dictc::Record& r : dict.records)
+        if (r.section == dictc::Section::Ring)
+            symmetry[std::string(r.name.begin() + 2, r.name.end())] = r.symmetry;
+    EXPECT_EQ(symmetry["naphthalene"], 4);
+    EXPECT_EQ(symmetry["anthracene"], 4);
+    EXPECT_EQ(symmetry["phenanthrene"], 2);
+    EXPECT_EQ(symmetry["quinoline"], 1);
+    EXPECT_EQ(symmetry["purine"], 1);
+    EXPECT_EQ(symmetry["pyrene"], 4);
+    EXPECT_EQ(symmetry["triphenylene"], 6);
+}
+
+TEST(Dictc, DerivedFieldsOfWorkedRecords) {
+    dictc::Dictionary dict = dictc::Compile(
+        {{"t", kMinimal + "ring kind=1 hydro=1 name=\"naphthalene\"\n"
+                          "  atoms C1 C2 C3 C4 C4a C5 C6 C7 C8 C8a\n"
+                          "  cycle C1 C2 C3 C4 C4a C8a\n  cycle C4a C5 C6 C7 C8 C8a\nend\n"}});
+    ASSERT_EQ(dict.records.size(), 3u);
+    // "ol%hydroxy": the bytes of the record body.
+    const dictc::Record& oh = dict.records[0];
+    Bytes file = dictc::Layout(dict);
+    const Bytes expected{0x00, 0x23, 0x00, 0x02, 0, 0, 0, 0, 8, 0, 1, 1, 0, 0, 0, 8, 1, 1, 10, 0, 0, 15, 0, 0,
+                         0x0C, 0xFD, 0xB7, 'o', 'l', '%', 'h', 'y', 'd', 'r', 'o', 'x', 'y'};
+    const std::size_t groupStart = 4 + 22 * 2;
+    ASSERT_GE(file.size(), groupStart + expected.size());
+    EXPECT_EQ(Bytes(file.begin() + groupStart, file.begin() + groupStart + expected.size()), expected);
+    EXPECT_EQ(oh.steps[1].op, 8);
+
+    // Naphthalene: key, start on an alpha carbon, ring degrees as minima.
+    const dictc::Record& n = dict.records[2];
+    EXPECT_EQ(n.key, (Bytes{2, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(n.symmetry, 4);
+    ASSERT_EQ(n.steps.size(), 10u);
+    EXPECT_EQ(n.steps[0].locantLetter, ' ');
+    EXPECT_NE(n.steps[0].locantNumber % 4, 2);  // 1, 4, 5 or 8
+    EXPECT_NE(n.steps[0].locantNumber % 4, 3);
+    int closures = 0;
+    for (const dictc::Step& s : n.steps) {
+        closures += static_cast<int>(s.partners.size());
+        EXPECT_EQ(s.minConn, s.locantLetter == 'a' ? 3 : 2);
+        EXPECT_EQ(s.maxConn, 4);
+        EXPECT_EQ(s.op, 0);
+    }
+    EXPECT_EQ(closures, 2);  // 11 bonds, 9 tree bonds
+    std::string path = WriteTemp(file);
+    EXPECT_NO_THROW(dictc::Verify(dict, path));
+    std::remove(path.c_str());
+}
+
+TEST(Dictc, FaultsNameTheirLine) {
+    struct Case {
+        const char* label;
+        std::string source;
+        std::string message;
+    };
+    const std::string ringHead = "ring kind=1 hydro=1 name=\"x\"\n";
+    std::string bigGroup = "group code=0 text=\"%x\"\n  atom c C\n";
+    for (int i = 1; i <= 11; ++i) bigGroup += "  atom c" + std::to_string(i) + " C\n  bond c-c" + std::to_string(i) + "\n";
+    bigGroup += "end\n";
+    std::string manyLinks = "group code=0 text=\"%x\"\n  atom c C\n";
+    for (int i = 1; i <= 8; ++i) manyLinks += "  link l" + std::to_string(i) + " optional\n  bond c-l" + std::to_string(i) + "\n";
+    manyLinks += "end\n";
+    const Case cases[] = {
+        {"unknown line", "group code=1 text=\"a%b\"\n  atom o O\n  atomm c C\nend\n", "t:3: error: unknown line 'atomm'"},
+        {"no separator", "group code=1 text=\"ab\"\n  atom o O\nend\n", "t:1: error: group text without a separator"},
+        {"charged group", "group code=1 text=\"a%b\"\n  atom o O charge=-1\nend\n", "t:2: error: group fragments carry no charges"},
+        {"code dropped", "group code=199 text=\"a%b\"\n  atom o O\nend\n", "t:1: error: value 199 out of range"},
+        {"unbonded atom", "group code=1 text=\"a%b\"\n  atom o O\n  atom c C\nend\n", "t:3: error: 'c' has no bond"},
+        {"optional start", "group code=1 text=\"a%b\"\n  atom o O optional\nend\n", "t:2: error: the first atom"},
+        {"start not an atom", "group code=1 text=\"a%b\"\n  attach a\nend\n", "t:2: error: the first atom"},
+        {"required below optional",
+         "group code=1 text=\"a%b\"\n  atom o O\n  atom c C optional\n  atom n N\n  bond o-c c-n\nend\n",
+         "t:4: error: 'n' hangs on optional 'c'"},
+        {"closure to a link",
+         "group code=1 text=\"a%b\"\n  atom o O\n  link r\n  atom c C\n  bond o-r o-c c-r\nend\n",
+         "t:4: error: 'c' closes a ring to 'r'"},
+        {"unknown element", "group code=1 text=\"a%b\"\n  atom o Xx\nend\n", "t:2: error: unknown element 'Xx'"},
+        {"unknown bond atom", "group code=1 text=\"a%b\"\n  atom o O\n  bond o-q\nend\n", "t:3: error: unknown atom 'q'"},
+        {"too many group atoms", bigGroup, "t:1: error: more than 11 group atoms"},
+        {"too many links", manyLinks, "t:1: error: more than 7 link atoms"},
+        {"long group text", "group code=1 text=\"" + std::string(60, 'a') + "%" + std::string(6, 'b') + "\"\n  atom o O\nend\n",
+         "t:1: error: group text over 66 characters"},
+        {"missing end", "group code=1 text=\"a%b\"\n  atom o O\ngroup code=1 text=\"a%b\"\n", "t:3: error: 'group' inside a record"},
+        {"end of file", "group code=1 text=\"a%b\"\n  atom o O\n", "t:1: error: record without 'end'"},
+        {"bad escape", "group code=1 text=\"a%\\q\"\n  atom o O\nend\n", "t:1: error: bad escape"},
+        {"ring kind FE", "ring kind=254 hydro=1 name=\"x\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: ring kind 253 and 254"},
+        {"ring name too long", "ring kind=1 hydro=1 name=\"" + std::string(150, 'a') + "\" cas=\"" + std::string(50, 'b') + "\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: ring name over 200 characters"},
+        {"substitute code ending", "ring kind=1 hydro=1 name=\"x+\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: a ring name ending in a substitute code"},
+        {"underscore in name", "ring kind=1 hydro=1 name=\"a_b\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n", "t:1: error: '_' inside"},
+        {"bad locant", ringHead + "  atoms C1 C2x C3\nend\n", "t:2: error: locant letters are a..j"},
+        {"duplicate locant", ringHead + "  atoms C1 N1 C3\nend\n", "t:2: error: locant of 'N1' already used"},
+        {"chain bond", ringHead + "  atoms C1 C2 C3 C4\n  cycle C1 C2 C3\n  bond C3-C4\nend\n", "t:1: error: bond C3-C4 lies on no ring"},
+        {"two systems", ringHead + "  atoms C1 C2 C3 C4 C5 C6\n  cycle C1 C2 C3\n  cycle C4 C5 C6\nend\n", "t:1: error: the ring atoms do not form one system"},
+        {"fixed start",
+         ringHead + "  atoms C1 C2 C3 C4 C4a C5 C6 C7 C8 C8a\n  cycle C1 C2 C3 C4 C4a C8a\n  cycle C4a C5 C6 C7 C8 C8a\n  start C4a\nend\n",
+         "t:5: error: a symmetry of the system keeps 'C4a' in place"},
+        {"symmetric everywhere", ringHead + "  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: every atom is kept in place by a symmetry; give kind=0"},
+        {"bad marker", ringHead + "  atoms C1 C2 C3\n  cycle C1 C2 C3\n  mark code=4 on=C1\nend\n", "t:4: error: marker codes are 2, 3 and 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        bool minimal = c.source.rfind("ring", 0) == 0 || c.source.rfind("group", 0) == 0;
+        std::string text = c.source;
+        try {
+            dictc::Compile({{"t", text}, {"m", minimal ? kMinimal : ""}});
+            ADD_FAILURE() << "accepted";
+        } catch (const dictc::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Dictc, ShadowedRecordsAreReported) {
+    // Hydroxy before the carboxylic acid takes the acid's OH.
+    std::string source = kMinimal +
+                         "group code=1 text=\"carboxylic acid%carboxy\"\n  atom o1 O\n  atom c C\n  atom o2 O\n"
+                         "  attach a optional\n  bond o1=c c-o2 c-a\nend\n";
+    dictc::Dictionary dict = dictc::Compile({{"t", source}});
+    std::string path = WriteTemp(dictc::Layout(dict));
+    try {
+        dictc::Verify(dict, path);
+        ADD_FAILURE() << "accepted";
+    } catch (const dictc::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("t:9: error: its prototype is taken by the earlier record at t:1"),
+                  std::string::npos)
+            << e.what();
+    }
+    // Two ring records of one system: the second can never be reached.
+    std::string rings = kMinimal + "ring kind=0 hydro=1 name=\"a\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n" +
+                        "ring kind=0 hydro=1 name=\"b\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n";
+    dict = dictc::Compile({{"r", rings}});
+    std::remove(path.c_str());
+    path = WriteTemp(dictc::Layout(dict));
+    try {
+        dictc::Verify(dict, path);
+        ADD_FAILURE() << "accepted";
+    } catch (const dictc::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("r:13: error: its ring system is taken by the earlier record at r:9"),
+                  std::string::npos)
+            << e.what();
+    }
+    std::remove(path.c_str());
+}
+
+}  // namespace
