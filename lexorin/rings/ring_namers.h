@@ -11,6 +11,13 @@
 
 namespace lexorin {
 
+// Carbocyclic monocycles (type 0): numbering 1 (and, when undecided, the
+// further equally good numberings) and the house name, which is also the CAS
+// name.  Mode 0 (an assembly component) writes only the ene/yne text.
+void NameCarbocyclicMonocycle(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
+                              byte& parentAtom, GroupRecord* const* parentGroups, byte substituteFlag,
+                              byte& nodeByte, byte mode);
+
 // Von Baeyer bicycles and tricycles (types 1-4).
 void NameVonBaeyerRingSystem(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
                              byte& parentAtom, GroupRecord* const* parentGroups, byte substituteFlag,
