@@ -6,8 +6,7 @@
 // named at once.
 //
 // The ring naming pass over the name tree calls the ring namer of every ring
-// node.  The namers of the hetero monocycles, the dictionary ring systems and
-// the ring assemblies are not part of this version yet: a node that needs one
+// node.  The namers of the dictionary ring systems and the ring assemblies are not part of this version yet: a node that needs one
 // ends the call with error 349.
 #include "lexorin/analysis/ring_dictionary.h"
 #include "lexorin/analysis/ring_typing.h"
@@ -176,7 +175,11 @@ void NameRingNode(NameTreeNode& node, SkeletonRecord& r) {
     case 5: case 6: case 7: case 8:
         NameSpiroSystem(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups, 1);
         break;
-    case 9: case 10:     // hetero monocycles
+    case 9: case 10:
+        NameHeteroMonocycle(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups, 0, z,
+                            1, s.LinkAtomsNext, s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
+                            s.ComponentSetC);
+        break;
     case 11: case 12: case 13:  // dictionary and ortho-fused ring systems
         StageMissing();
         break;
