@@ -447,7 +447,7 @@ private:
         if (retained_ && !sub && d == 0 && M > 0) {
             const int k = 2 * M <= kMaxSubstituents ? 2 * M : kMaxSubstituents;
             P = std::string(s.MultiplyingPrefixes[k].view()) + "hydro-";
-            return true;
+            return Fits(P, I);
         }
         if (d >= M) {
             const AtomSet cited = hydro_ - setC_;
@@ -522,10 +522,11 @@ private:
         return Fits(P, I);
     }
 
+    // A cut hydro text would name another structure: error 229 instead.
     static bool Fits(std::string& P, std::string& I) {
-        if (P.size() > kMaxHydroText) P.resize(kMaxHydroText);
-        if (I.size() > kMaxHydroText) I.resize(kMaxHydroText);
-        return true;
+        if (P.size() <= kMaxHydroText && I.size() <= kMaxHydroText) return true;
+        Fail(kErrTextTooLong);
+        return false;
     }
 
     // The "a"-prefix name: mode 1 the house name, mode 0 the CAS name.
