@@ -149,4 +149,67 @@ TEST_F(HeteroMonocycle, RetainedNameTable) {
     }
 }
 
+TEST_F(HeteroMonocycle, SubstituteRingWritesPlaceholders) {
+    // 2,3-Dihydrofuran as the substitute of a dictionary ring system, O at 1:
+    // hydro positions 2 and 3 without indicated hydrogen.
+    Load(5, RingBonds(1, 5) + "4=5", {{1, 8}});
+    SkeletonRecord r = HeteroRecord(5);
+    auto& s = St();
+    byte parent = 1, valence = 0, att = 0, outer = 0, start = 1;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 1, start, 1, s.LinkAtomsNext,
+                                 s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    ASSERT_EQ(s.ErrorNumber, 0);
+    // Which side of O gets locant 2 is left to the dictionary ring system.
+    const std::string house(r.Name1.view());
+    ASSERT_EQ(house.size(), 11u);
+    EXPECT_EQ(house[0], '\x02') << "two hydro positions";
+    EXPECT_TRUE(house.substr(1, 3) == "2,3" || house.substr(1, 3) == "4,5") << house;
+    EXPECT_EQ(house.substr(4), "\xF8\xF8" "furan");
+}
+
+TEST_F(HeteroMonocycle, AssemblyComponentKeepsTheRetainedFlag) {
+    Load(5, RingBonds(1, 5), {{1, 8}});
+    SkeletonRecord r = HeteroRecord(5);
+    r.NextLinkAtom = 3;
+    auto& s = St();
+    byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 0, s.LinkAtomsPrevious,
+                                 s.LinkAtomsNext, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    ASSERT_EQ(s.ErrorNumber, 0);
+    EXPECT_EQ(std::string(r.Name1.view()), "furan");
+    EXPECT_EQ(r.AltNumberingsFlag, 1) << "oxolane is named as a hydro furan";
+    EXPECT_EQ(r.Numberings[1][3].number, 3) << "the link atom gets the lowest locant after O";
+}
+
+TEST_F(HeteroMonocycle, UndecidedNumberingRaisesNote5WhenEnabled) {
+    for (byte enabled : {byte{0}, byte{1}}) {
+        Load(6, RingBonds(1, 6), {{1, 8}, {4, 8}});  // 1,4-dioxane: four equal numberings
+        SkeletonRecord r = HeteroRecord(6);
+        auto& s = St();
+        s.NumberingNoteEnabled = enabled;
+        byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+        lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
+                                     s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
+                                     s.ComponentSetC);
+        EXPECT_EQ(std::string(r.Name1.view()), "[1,4]dioxane");
+        // The CAS ending of a saturated six-ring of oxygen without nitrogen.
+        EXPECT_EQ(std::string(r.Name2.view()), "1,4-dioxinane");
+        EXPECT_EQ(r.UndecidedNumberingFlag, 1);
+        EXPECT_EQ(s.StageFlags[5], enabled);
+        lexorin::FreeNamingData();
+    }
+}
+
+TEST_F(HeteroMonocycle, LambdaMarkLeadsBothNames) {
+    // Thiolane 1-oxide: four-valent sulfur (code 4) at position 1.
+    Load(6, RingBonds(1, 5) + "1=6", {{1, 16}, {6, 8}});
+    St().AtomValence[1] = 4;
+    SkeletonRecord r = HeteroRecord(5);
+    auto& s = St();
+    byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
+                                 s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    EXPECT_EQ(std::string(r.Name1.view()), "tetrahydro-1\xE0\x1F" "4\x22-thiophene");
+}
+
 }  // namespace

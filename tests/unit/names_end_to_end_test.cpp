@@ -94,7 +94,7 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
     if (skipped > 0) {
         std::string list;
         for (const std::string& id : waiting) list += " " + id;
-        std::printf("[  SKIPPED ] %d of %zu rows wait for naming stages not available yet:%s\n", skipped,
+        std::printf("end-to-end table: %d of %zu rows wait for naming stages not available yet:%s\n", skipped,
                     sizeof(kRows) / sizeof(kRows[0]), list.c_str());
     }
 }
