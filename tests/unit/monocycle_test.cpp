@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lexorin/analysis/ring_typing.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
@@ -285,6 +286,42 @@ TEST_F(RingPass, EmptyTreeAndOtherRolesNameNothing) {
     lexorin::RunRingNamingPass();
     EXPECT_EQ(St().AbortFlag, 0);
     EXPECT_TRUE(r.Name1.empty());
+    St().NameTreeStack.Count = 0;
+}
+
+TEST_F(RingPass, NamesTheRecordsOfTheRingSystemPass) {
+    // 4-Phenylpyridine: the records come from the ring typing (the pyridine
+    // record carries its composition bytes), the tree is made by hand.
+    Load(12, "1=2 2-3 3=4 4-5 5=6 6-1 7=8 8-9 9=10 10-11 11=12 12-7 1-7", {{10, 7}});
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    lexorin::RunRingSystemPass();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    SkeletonRecord* benzene = St().SkeletonList;
+    ASSERT_NE(benzene, nullptr);
+    SkeletonRecord* pyridine = benzene->next;
+    ASSERT_NE(pyridine, nullptr);
+    ASSERT_EQ(pyridine->SkeletonType, 9);
+    NameTreeNode root, child;
+    root.NodeKind = lexorin::kRingNode;
+    root.Payload = pyridine;
+    root.Path.assign("A");
+    child.NodeKind = lexorin::kRingNode;
+    child.Payload = benzene;
+    child.Path.assign("AB");
+    child.BondOrder = 1;
+    child.OwnAtom = 1;
+    child.ParentAtom = 7;
+    root.FirstChild = &child;
+    ASSERT_TRUE(lexorin::PushTreeList(&root, St().NameTreeStack));
+    lexorin::RunRingNamingPass();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_EQ(Name(*pyridine), "pyridine");
+    EXPECT_EQ(std::string(pyridine->Name2.view()), "pyridine");
+    EXPECT_EQ(pyridine->Numberings[1][1].number, 10) << "N gets locant 1";
+    EXPECT_EQ(pyridine->Numberings[1][4].number, 7) << "the phenyl sits at 4";
+    EXPECT_EQ(Name(*benzene), "phenyl");
+    EXPECT_EQ(benzene->Numberings[1][1].number, 1);
+    EXPECT_EQ(St().NameTreeStack.Count, 2);
     St().NameTreeStack.Count = 0;
 }
 
