@@ -167,7 +167,7 @@ private:
 
     AtomSet Single(byte a) const {
         AtomSet s;
-        a ? s.add(a) : s.add(0);
+        s.add(a);  // {0} is no criterion
         return s;
     }
 

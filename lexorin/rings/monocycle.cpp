@@ -219,7 +219,6 @@ private:
     }
 
     void ChooseNumbering() {
-        NamingState& s = St();
         const Criterion unsat[4] = {Bonds(multiple_), Bonds(doubles_), Bonds(triples_), Substituents()};
         byte starts[kMaxRingAtoms + 1] = {};
         if (mode_ == 0) {
@@ -262,7 +261,6 @@ private:
                 }
             }
         }
-        (void)s;
         if (count_ == 0) {
             Numbering order;
             for (int i = 1; i <= Size(); ++i) order.push_back(r_.AtomList[i]);

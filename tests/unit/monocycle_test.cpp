@@ -98,7 +98,9 @@ TEST_F(Monocycle, NamesInEveryMode) {
         Name(r, c);
         EXPECT_EQ(St().AbortFlag, 0);
         EXPECT_EQ(Name(r), t.name);
-        if (c.parent == 0) EXPECT_EQ(r.Numberings[1][1].number, 1) << "the attachment atom has locant 1";
+        if (c.parent == 0) {
+            EXPECT_EQ(r.Numberings[1][1].number, 1) << "the attachment atom has locant 1";
+        }
         lexorin::FreeNamingData();
     }
 }
