@@ -66,6 +66,12 @@ public:
         } else {
             house_.clear();
             if (!Replacement(1)) return;
+            if (mode_ == 0) {
+                // An assembly component keeps its working markers.
+                r_.Name1 = house_;
+                r_.Name2.clear();
+                return;
+            }
         }
         Complete();
     }

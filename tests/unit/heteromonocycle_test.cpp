@@ -212,4 +212,17 @@ TEST_F(HeteroMonocycle, LambdaMarkLeadsBothNames) {
     EXPECT_EQ(std::string(r.Name1.view()), "tetrahydro-1\xE0\x1F" "4\x22-thiophene");
 }
 
+TEST_F(HeteroMonocycle, LargeRingComponentKeepsItsMarkers) {
+    Load(12, RingBonds(1, 12), {{1, 8}});
+    SkeletonRecord r = HeteroRecord(12);
+    r.NextLinkAtom = 4;
+    auto& s = St();
+    byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 0, s.LinkAtomsPrevious,
+                                 s.LinkAtomsNext, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    ASSERT_EQ(s.ErrorNumber, 0);
+    EXPECT_EQ(std::string(r.Name1.view()), "#oxacyclododec#ane");
+    EXPECT_EQ(r.Numberings[1][4].number, 4) << "the link atom as low as O allows";
+}
+
 }  // namespace
