@@ -5,7 +5,9 @@
 // that the typing leaves pending (in a structure of several ring systems) is
 // named at once.
 //
-// The ring naming pass over the name tree is still a stand-in.
+// The ring naming pass over the name tree calls the ring namer of every ring
+// node.  The namers of the dictionary ring systems and the ring assemblies are not part of this version yet: a node that needs one
+// ends the call with error 349.
 #include "lexorin/analysis/ring_dictionary.h"
 #include "lexorin/analysis/ring_typing.h"
 #include "lexorin/interface/stages.h"
@@ -144,6 +146,63 @@ void RunRingSystemPass() {
     }
 }
 
-void RunRingNamingPass() { StageMissing(); }
+namespace {
+
+// Names the record of one ring node by its type.
+void NameRingNode(NameTreeNode& node, SkeletonRecord& r) {
+    NamingState& s = St();
+    s.IsParentNode = node.Path.size() == 1 ? 1 : 0;
+    s.NonAlgoResultCode = 11;
+    s.ZeroNodeByte = 0;
+    s.LinkAtomsPrevious.clear();
+    s.LinkAtomsNext.clear();
+    byte& z = s.ZeroNodeByte;
+    if (r.AssemblyRole == 1) {
+        // A ring assembly: its members are named through the assembly namers.
+        StageMissing();
+        return;
+    }
+    if (r.AssemblyRole != 0) return;
+    switch (r.SkeletonType) {
+    case 0:
+        NameCarbocyclicMonocycle(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups,
+                                 0, z, 1);
+        break;
+    case 1: case 2: case 3: case 4:
+        NameVonBaeyerRingSystem(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups,
+                                0, z, 1);
+        break;
+    case 5: case 6: case 7: case 8:
+        NameSpiroSystem(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups, 1);
+        break;
+    case 9: case 10:
+        NameHeteroMonocycle(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups, 0, z,
+                            1, s.LinkAtomsNext, s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
+                            s.ComponentSetC);
+        break;
+    case 11: case 12: case 13:  // dictionary and ortho-fused ring systems
+        StageMissing();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void RunRingNamingPass() {
+    NamingState& s = St();
+    s.NameTreeNodeCount = s.NameTreeStack.Count;
+    s.NumberingNoteEnabled = 0;
+    while (s.NameTreeStack.Count > 0) {
+        NameTreeNode* node = PopPtr(s.NameTreeStack);
+        s.CurrentNode = node;
+        if (!node || node->NodeKind != kRingNode || !node->skeleton()) continue;
+        NameRingNode(*node, *node->skeleton());
+        if (Aborted()) break;
+    }
+    // The later passes over the tree see every node again.
+    s.NameTreeStack.Count = s.NameTreeNodeCount;
+}
 
 }  // namespace lexorin

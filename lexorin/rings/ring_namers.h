@@ -11,6 +11,30 @@
 
 namespace lexorin {
 
+// Carbocyclic monocycles (type 0): numbering 1 (and, when undecided, the
+// further equally good numberings) and the house name, which is also the CAS
+// name.  Mode 0 (an assembly component) writes only the ene/yne text.
+void NameCarbocyclicMonocycle(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
+                              byte& parentAtom, GroupRecord* const* parentGroups, byte substituteFlag,
+                              byte& nodeByte, byte mode);
+
+// Hetero monocycles (types 9 and 10): numbering, house and CAS names with
+// hydro prefixes, indicated hydrogen, lambda marks and the substituent form.
+// Parameters 10 to 15: the link sets (LinkAtomsNext and LinkAtomsPrevious in
+// tree calls, exchanged in assembly calls), the hydro double-bond count, and
+// the ring's hydro atoms, atoms without a ring double bond and atoms whose
+// hydrogen is never cited (written).  Errors 220 and 339.
+void NameHeteroMonocycle(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
+                         byte& parentAtom, GroupRecord* const* parentGroups, byte substituteFlag, byte& nodeByte,
+                         byte mode, AtomSet& linkSet1, AtomSet& linkSet2, byte hydroDoubleBonds,
+                         AtomSet& hydroAtoms, AtomSet& setB, AtomSet& setC);
+
+// Replaces an exact house-style Hantzsch-Widman name by its retained name;
+// retainedFlag: the name stands for the saturated form too (hydro prefixes
+// go in front); trivialFlag: the substituent form is led by 0xB0.  False,
+// name unchanged, when no row matches.
+bool RetainedHeteroName(PString<kMaxRingName>& name, byte& retainedFlag, byte& trivialFlag);
+
 // Von Baeyer bicycles and tricycles (types 1-4).
 void NameVonBaeyerRingSystem(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
                              byte& parentAtom, GroupRecord* const* parentGroups, byte substituteFlag,

@@ -1,0 +1,228 @@
+// Hetero monocycles: Hantzsch-Widman names in both styles, retained names,
+// hydro prefixes and indicated hydrogen, replacement names, substituent
+// forms and the errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lexorin/model/paths.h"
+#include "lexorin/rings/ring_namers.h"
+#include "ring_molecules.h"
+
+namespace {
+
+using lexorin::AtomSet;
+using lexorin::byte;
+using lexorin::SkeletonRecord;
+using lexorin::St;
+using ringtest::Load;
+using ringtest::RingBonds;
+
+SkeletonRecord HeteroRecord(int size) {
+    SkeletonRecord r;
+    r.SkeletonType = size <= 10 ? 9 : 10;
+    r.AtomCount = static_cast<byte>(size);
+    r.HydrogenationCode = 1;
+    AtomSet atoms;
+    for (int a = 1; a <= size; ++a) {
+        r.AtomList[a] = static_cast<byte>(a);
+        atoms.add(static_cast<unsigned>(a));
+    }
+    lexorin::CountBondsInSet(atoms, r.BondCounts);
+    return r;
+}
+
+struct Result {
+    std::string house, cas;
+    int error = 0;
+};
+
+// Names the ring on atoms 1..size (outer atom size+1 for a substituent form).
+Result NameRing(int size, const std::string& bonds, std::initializer_list<std::pair<int, int>> elements,
+                byte parent = 1, byte valence = 0) {
+    const int atoms = parent ? size : size + 1;
+    Load(atoms, RingBonds(1, size) + bonds, elements);
+    SkeletonRecord r = HeteroRecord(size);
+    auto& s = St();
+    byte att = parent ? 0 : 1, outer = parent ? 0 : static_cast<byte>(size + 1), z = 0;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
+                                 s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    Result out{std::string(r.Name1.view()), std::string(r.Name2.view()), s.ErrorNumber};
+    lexorin::FreeNamingData();
+    return out;
+}
+
+struct Case {
+    const char* what;
+    int size;
+    std::string bonds;
+    std::vector<std::pair<int, int>> elements;
+    byte parent;
+    const char* house;
+    const char* cas;
+};
+
+class HeteroMonocycle : public ::testing::Test {
+protected:
+    void TearDown() override { lexorin::FreeNamingData(); }
+};
+
+TEST_F(HeteroMonocycle, NamesInBothStyles) {
+    const std::vector<Case> cases = {
+        {"pyridine", 6, "1=2 3=4 5=6", {{1, 7}}, 1, "pyridine", "pyridine"},
+        {"piperidine", 6, "", {{1, 7}}, 1, "piperidine", "piperidine"},
+        {"pyrrolidine", 5, "", {{1, 7}}, 1, "pyrrolidine", "pyrrolidine"},
+        {"oxazole: O senior at 1", 5, "2=3 4=5", {{1, 8}, {3, 7}}, 1, "oxazole", "oxazole"},
+        {"oxazole numbered from the other side", 5, "1=2 3=4", {{5, 8}, {2, 7}}, 1, "oxazole", "oxazole"},
+        {"thiazole", 5, "2=3 4=5", {{1, 16}, {3, 7}}, 1, "thiazole", "thiazole"},
+        {"isothiazole", 5, "2=3 4=5", {{1, 16}, {2, 7}}, 1, "isothiazole", "isothiazole"},
+        {"morpholine", 6, "", {{1, 8}, {4, 7}}, 1, "morpholine", "morpholine"},
+        {"1H-imidazole: the NH is indicated", 5, "2=3 4=5", {{1, 7}, {3, 7}}, 1, "1*-imidazole", "1*-imidazole"},
+        {"[1,3]dioxolane: no hydro prefix", 5, "", {{1, 8}, {3, 8}}, 1, "[1,3]dioxolane", "1,3-dioxolane"},
+        {"triazinane", 6, "", {{1, 7}, {2, 7}, {4, 7}}, 1, "[1,2,4]triazinane", "perhydro-1,2,4-triazine"},
+        {"[1,3]thiazepine", 7, "2=3 4=5 6=7", {{1, 16}, {3, 7}}, 1, "[1,3]thiazepine", "1,3-thiazepine"},
+        {"oxirane", 3, "", {{1, 8}}, 1, "oxirane", "oxirane"},
+        {"furazan", 5, "2=3 4=5", {{1, 8}, {2, 7}, {5, 7}}, 1, "furazan", "furazan"},
+        {"tetrahydrofuran", 5, "", {{1, 8}}, 1, "tetrahydro-furan", "tetrahydro-furan"},
+        {"2H-pyran", 6, "3=4 5=6", {{1, 8}}, 1, "2*-pyran", "2*-pyran"},
+        {"3,4-dihydro-2H-pyran", 6, "5=6", {{1, 8}}, 1, "3,4-dihydro-2*-pyran", "3,4-dihydro-2*-pyran"},
+        {"selenane keeps its CAS name", 6, "", {{1, 34}}, 1, "tetrahydro-selenopyran", "selenane"},
+        {"cyclotrisiloxane", 6, "", {{1, 8}, {2, 14}, {3, 8}, {4, 14}, {5, 8}, {6, 14}}, 1,
+         "[1,3,5,2,4,6]trioxatrisilinane", "cyclotrisiloxane"},
+        {"silacyclohexane", 6, "", {{1, 14}}, 1, "silinane", "silacyclohexane"},
+        {"tetraoxa elision", 8, "", {{1, 8}, {3, 8}, {5, 8}, {7, 8}}, 1, "[1,3,5,7]tetroxocane", "1,3,5,7-tetroxocane"},
+        {"oxacyclododecane", 12, "", {{1, 8}}, 1, "oxacyclododecane", ""},
+        {"tetraoxacyclododecane", 12, "", {{1, 8}, {4, 8}, {7, 8}, {10, 8}}, 1, "1,4,7,10-tetraoxacyclododecane", ""},
+        {"pyridin-2-yl: attachment at 2", 6, "1=2 3=4 5=6 2-7", {{6, 7}}, 0, "\xB0pyridin-2-yl", "\xB0pyridin-2-yl"},
+        {"thiazol-2-yl", 5, "1=5 3=4 1-6", {{2, 16}, {5, 7}}, 0, "\xFCthiazol-2-yl", "\xFCthiazol-2-yl"},
+        {"oxiranyl: no locant", 3, "1-4", {{2, 8}}, 0, "\xFCoxiranyl", "\xFCoxiranyl"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        const int atoms = t.parent ? t.size : t.size + 1;
+        Load(atoms, RingBonds(1, t.size) + t.bonds);
+        for (auto [a, e] : t.elements) St().AtomElement[a] = static_cast<byte>(e);
+        SkeletonRecord r = HeteroRecord(t.size);
+        auto& s = St();
+        byte parent = t.parent, valence = t.parent ? 0 : 1, att = t.parent ? 0 : 1;
+        byte outer = t.parent ? 0 : static_cast<byte>(t.size + 1), z = 0;
+        lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
+                                     s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
+                                     s.ComponentSetC);
+        EXPECT_EQ(s.ErrorNumber, 0);
+        EXPECT_EQ(std::string(r.Name1.view()), t.house);
+        EXPECT_EQ(std::string(r.Name2.view()), t.cas);
+        lexorin::FreeNamingData();
+    }
+}
+
+TEST_F(HeteroMonocycle, TripleBondInASmallRingIsRefused) {
+    Result r = NameRing(8, "3#4", {{1, 8}});
+    EXPECT_EQ(r.error, 220);
+    EXPECT_TRUE(r.house.empty());
+}
+
+TEST_F(HeteroMonocycle, RetainedNameTable) {
+    struct Row {
+        const char* in;
+        const char* out;
+        byte f1, f2;
+        bool hit;
+    };
+    const Row rows[] = {
+        {"[1,3]thiazole", "thiazole", 0, 0, true},   {"[1,2]thiazole", "isothiazole", 0, 1, true},
+        {"thiane", "thiopyran", 1, 0, true},         {"oxane", "pyran", 1, 1, true},
+        {"[3,1]thiazole", "[3,1]thiazole", 0, 0, false}, {"azocine", "azocine", 0, 0, false},
+        {"[1,3,5,2,4,6]triazatriborinine", "cyclotriborazane", 0, 0, true},
+        {"[1,2,3,4,5,6,7,8,9,10,11,12,13]abcdefghijkl", "[1,2,3,4,5,6,7,8,9,10,11,12,13]abcdefghijkl", 0, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.in);
+        lexorin::PString<lexorin::kMaxRingName> name(r.in);
+        byte f1 = 9, f2 = 0;
+        EXPECT_EQ(lexorin::RetainedHeteroName(name, f1, f2), r.hit);
+        EXPECT_EQ(std::string(name.view()), r.out);
+        EXPECT_EQ(f1, r.f1);
+        EXPECT_EQ(f2, r.f2);
+    }
+}
+
+TEST_F(HeteroMonocycle, SubstituteRingWritesPlaceholders) {
+    // 2,3-Dihydrofuran as the substitute of a dictionary ring system, O at 1:
+    // hydro positions 2 and 3 without indicated hydrogen.
+    Load(5, RingBonds(1, 5) + "4=5", {{1, 8}});
+    SkeletonRecord r = HeteroRecord(5);
+    auto& s = St();
+    byte parent = 1, valence = 0, att = 0, outer = 0, start = 1;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 1, start, 1, s.LinkAtomsNext,
+                                 s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    ASSERT_EQ(s.ErrorNumber, 0);
+    // Which side of O gets locant 2 is left to the dictionary ring system.
+    const std::string house(r.Name1.view());
+    ASSERT_EQ(house.size(), 11u);
+    EXPECT_EQ(house[0], '\x02') << "two hydro positions";
+    EXPECT_TRUE(house.substr(1, 3) == "2,3" || house.substr(1, 3) == "4,5") << house;
+    EXPECT_EQ(house.substr(4), "\xF8\xF8" "furan");
+}
+
+TEST_F(HeteroMonocycle, AssemblyComponentKeepsTheRetainedFlag) {
+    Load(5, RingBonds(1, 5), {{1, 8}});
+    SkeletonRecord r = HeteroRecord(5);
+    r.NextLinkAtom = 3;
+    auto& s = St();
+    byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 0, s.LinkAtomsPrevious,
+                                 s.LinkAtomsNext, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    ASSERT_EQ(s.ErrorNumber, 0);
+    EXPECT_EQ(std::string(r.Name1.view()), "furan");
+    EXPECT_EQ(r.AltNumberingsFlag, 1) << "oxolane is named as a hydro furan";
+    EXPECT_EQ(r.Numberings[1][3].number, 3) << "the link atom gets the lowest locant after O";
+}
+
+TEST_F(HeteroMonocycle, UndecidedNumberingRaisesNote5WhenEnabled) {
+    for (byte enabled : {byte{0}, byte{1}}) {
+        Load(6, RingBonds(1, 6), {{1, 8}, {4, 8}});  // 1,4-dioxane: four equal numberings
+        SkeletonRecord r = HeteroRecord(6);
+        auto& s = St();
+        s.NumberingNoteEnabled = enabled;
+        byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+        lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
+                                     s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
+                                     s.ComponentSetC);
+        EXPECT_EQ(std::string(r.Name1.view()), "[1,4]dioxane");
+        // The CAS ending of a saturated six-ring of oxygen without nitrogen.
+        EXPECT_EQ(std::string(r.Name2.view()), "1,4-dioxinane");
+        EXPECT_EQ(r.UndecidedNumberingFlag, 1);
+        EXPECT_EQ(s.StageFlags[5], enabled);
+        lexorin::FreeNamingData();
+    }
+}
+
+TEST_F(HeteroMonocycle, LambdaMarkLeadsBothNames) {
+    // Thiolane 1-oxide: four-valent sulfur (code 4) at position 1.
+    Load(6, RingBonds(1, 5) + "1=6", {{1, 16}, {6, 8}});
+    St().AtomValence[1] = 4;
+    SkeletonRecord r = HeteroRecord(5);
+    auto& s = St();
+    byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
+                                 s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    EXPECT_EQ(std::string(r.Name1.view()), "tetrahydro-1\xE0\x1F" "4\x22-thiophene");
+}
+
+TEST_F(HeteroMonocycle, LargeRingComponentKeepsItsMarkers) {
+    Load(12, RingBonds(1, 12), {{1, 8}});
+    SkeletonRecord r = HeteroRecord(12);
+    r.NextLinkAtom = 4;
+    auto& s = St();
+    byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+    lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 0, s.LinkAtomsPrevious,
+                                 s.LinkAtomsNext, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
+    ASSERT_EQ(s.ErrorNumber, 0);
+    EXPECT_EQ(std::string(r.Name1.view()), "#oxacyclododec#ane");
+    EXPECT_EQ(r.Numberings[1][4].number, 4) << "the link atom as low as O allows";
+}
+
+}  // namespace
