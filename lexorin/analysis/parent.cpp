@@ -471,21 +471,26 @@ void SelectParentSkeleton() {
     ChainSearch& cs = tChains;
     s.NumberingNoteEnabled = 0;
     s.MasterRing = nullptr;
-    FreeList(s.MasterChain);
+    s.MasterChain = nullptr;  // an earlier component's chain belongs to its name tree
     FreeList(cs.Parts);
     cs = ChainSearch{};
     FreeRingSearch();
     for (auto& g : s.ParentGroups) g = nullptr;
 
-    // 2. A charged ring atom makes its ring system the parent.
-    if (s.CationCentre != 0 && s.SkeletonList) {
-        for (SkeletonRecord* r = s.SkeletonList; r && !tRings.Rings[1]; r = r->next)
+    // 2. A charged ring atom makes its ring system the parent.  A centre that
+    // no ring skeleton holds (the charge marker of an anion-only structure)
+    // leaves the choice to the groups.
+    SkeletonRecord* charged = nullptr;
+    if (s.CationCentre != 0 && InModel(s.CationCentre))
+        for (SkeletonRecord* r = s.SkeletonList; r && !charged; r = r->next)
             for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k)
                 if (r->AtomList[k] == s.CationCentre) {
-                    tRings.Rings[1] = r;
-                    tRings.RingCount = 1;
+                    charged = r;
                     break;
                 }
+    if (charged) {
+        tRings.Rings[1] = charged;
+        tRings.RingCount = 1;
         s.ParentKind = 5;
         s.GroupsFoundFlag = 0;
     } else if (s.GroupList && (s.GroupList->ClassLetter == 'Y' || s.GroupList->ClassLetter == 'Z')) {

@@ -249,6 +249,8 @@ bool KeepLowestHeteroLocants(RingCandidateArray& c) {
     return KeepLowestCodes(c, seniority, lengths2);
 }
 
+bool KeepByFusionAtoms(RingCandidateArray& c);
+
 bool KeepByAssemblyKind(RingCandidateArray& c) {
     const int n = Count(c);
     int assemblies = 0;
@@ -256,11 +258,143 @@ bool KeepByAssemblyKind(RingCandidateArray& c) {
         if (c[i]->AssemblyRole != 0) ++assemblies;
     if (assemblies > 0 && assemblies < n) {
         bool any = false;
-        return KeepWhere(c, [](const SkeletonRecord& r) { return r.AssemblyRole == 0; }, any);
+        if (!KeepWhere(c, [](const SkeletonRecord& r) { return r.AssemblyRole == 0; }, any)) return false;
+    } else if (assemblies == n) {
+        if (!KeepByValue(c, [](const SkeletonRecord& r) { return static_cast<int>(r.ComponentCount); }, true))
+            return false;
+        const int sys = RingSystemOfSkeleton(*c[1]);
+        const NamingState& s = St();
+        if (sys < 1 || sys > kRingSlots || !s.RingSystemSets[sys] || s.RingSystemSets[sys]->Second.empty())
+            return true;
     }
-    if (assemblies == n)
-        return KeepByValue(c, [](const SkeletonRecord& r) { return static_cast<int>(r.ComponentCount); }, true);
-    return true;
+    return KeepByFusionAtoms(c);
+}
+
+// The fusion-atom list of a ring system: per ring, the most atoms it shares
+// with a neighbouring ring and the rings that touch both.
+int FusionAtomList(const SkeletonRecord& rec, byte* list) {
+    const NamingState& s = St();
+    const int sys = RingSystemOfSkeleton(rec);
+    if (sys < 1 || sys > kRingSlots || !s.RingSystemSets[sys]) return 0;
+    const AtomSet& rings = s.RingSystemSets[sys]->Second;
+    auto ring = [&](int r) -> const AtomSet& {
+        static const AtomSet kEmpty;
+        return (r >= 1 && r <= kRingSlots && s.RingSets[r]) ? s.RingSets[r]->First : kEmpty;
+    };
+    auto touch = [](const AtomSet& a, const AtomSet& b) { return !(a & b).empty(); };
+    int m = 0;
+    for (int r = 1; r <= s.RingCount && r <= kRingSlots; ++r) {
+        if (!rings.has(r)) continue;
+        int value = 0;
+        for (int t = 1; t <= s.RingCount && t <= kRingSlots; ++t) {
+            if (t == r || !rings.has(t) || !touch(ring(r), ring(t))) continue;
+            AtomSet u = ring(t);
+            for (int v = 1; v <= s.RingCount && v <= kRingSlots; ++v)
+                if (v != r && v != t && rings.has(v) && touch(ring(v), ring(r)) && touch(ring(v), ring(t)))
+                    u |= ring(v);
+            value = std::max(value, (ring(r) & u).count());
+        }
+        if (m < 64) list[++m] = static_cast<byte>(value);
+    }
+    std::sort(list + 1, list + 1 + m, [](byte a, byte b) { return a > b; });
+    return m;
+}
+
+bool KeepByFusionAtoms(RingCandidateArray& c) {
+    const int n = Count(c);
+    ByteList lists[kMaxSeniorCandidates + 1] = {};
+    int lengths[kMaxSeniorCandidates + 1] = {};
+    for (int i = 1; i <= n; ++i) lengths[i] = FusionAtomList(*c[i], lists[i]);
+    return KeepLargestLists(c, lists, lengths);
+}
+
+// The next bracketed part after position start whose inner part holds a
+// character of the set; false when there is none.  noPair := no bracket pair
+// at all was found.
+bool FindBracketedPart(const PString<kMaxRingName>& name, std::size_t& start, std::size_t& end, bool& noPair,
+                       byte open, byte close, bool letters) {
+    noPair = true;
+    std::size_t from = start + 1;
+    while (true) {
+        std::size_t o = 0, e = 0;
+        for (std::size_t i = from; i <= name.size() && !o; ++i)
+            if (name[i] == open) o = i;
+        if (!o) return false;
+        for (std::size_t i = o + 1; i <= name.size() && !e; ++i)
+            if (name[i] == close) e = i;
+        if (!e) return false;
+        noPair = false;
+        bool any = false;
+        for (std::size_t i = o + 1; i < e && i <= o + 25; ++i) {
+            byte ch = name[i];
+            if (letters ? (ch >= 'a' && ch <= 'z') : (ch >= '0' && ch <= '9')) any = true;
+        }
+        if (any) {
+            start = o;
+            end = e;
+            return true;
+        }
+        from = e + 1;
+    }
+}
+
+std::string LocantCompareKey(const PString<kMaxRingName>& name, std::size_t start, std::size_t end, bool letters) {
+    std::string key;
+    std::size_t last = std::min(end, start + 26);
+    for (std::size_t i = start + 1; i < last && key.size() < 12; ++i) {
+        byte ch = name[i];
+        if (letters) {
+            if (ch >= 'a' && ch <= 'z') key += static_cast<char>(ch);
+        } else if (ch >= '0' && ch <= '9') {
+            int number = 0, digits = 0;
+            while (i < last && name[i] >= '0' && name[i] <= '9') {
+                if (digits < 3) number = number * 10 + (name[i] - '0');
+                ++digits;
+                ++i;
+            }
+            --i;
+            key += static_cast<char>(static_cast<unsigned char>(number));
+        }
+    }
+    return key;
+}
+
+bool KeepByNameLocants(RingCandidateArray& c, SeniorRingFlags& f, bool letters) {
+    if (f.BracketSearchDone || !f.Polycyclic || !c[1]) return true;
+    const int type = c[1]->SkeletonType;
+    byte open = '[', close = ']';
+    if (type == 11) {
+    } else if (!letters && (type == 3 || type == 4)) {
+        open = 0x1F;
+        close = '"';
+    } else {
+        return true;
+    }
+    std::size_t start = 0, end = 0;
+    bool noPair = true;
+    if (!FindBracketedPart(c[1]->Name1, start, end, noPair, open, close, letters)) {
+        if (noPair) f.BracketSearchDone = 1;
+        return true;
+    }
+    while (true) {
+        const int n = Count(c);
+        auto key = [&](const SkeletonRecord& r) {
+            // Keys are compared as unsigned bytes.
+            std::string k = LocantCompareKey(r.Name1, start, end, letters);
+            return std::basic_string<unsigned char>(k.begin(), k.end());
+        };
+        auto lowest = key(*c[1]);
+        for (int i = 2; i <= n; ++i) lowest = std::min(lowest, key(*c[i]));
+        int kept = 0;
+        for (int i = 1; i <= n; ++i) {
+            SkeletonRecord* r = c[i];
+            c[i] = nullptr;
+            if (key(*r) == lowest) c[++kept] = r;
+        }
+        if (kept < 2) return false;
+        start = end;
+        if (!FindBracketedPart(c[1]->Name1, start, end, noPair, open, close, letters)) return true;
+    }
 }
 
 bool KeepMostSubstituents(RingCandidateArray& c) {
@@ -354,6 +488,9 @@ bool ChooseSeniorRingSystem(RingCandidateArray& c, SeniorRingFlags& f) {
     }
     // 10. single systems before assemblies
     if (f.Polycyclic && !KeepByAssemblyKind(c)) return false;
+    // 11. letters, 12. numbers inside the brackets of the names
+    if (!KeepByNameLocants(c, f, true)) return false;
+    if (!KeepByNameLocants(c, f, false)) return false;
     // 13. most multiple bonds
     if (!KeepByValue(c, [](const SkeletonRecord& r) { return r.BondCounts[2] + r.BondCounts[3]; })) return false;
     // 14. most bonds to outside atoms

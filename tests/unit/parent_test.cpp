@@ -352,6 +352,169 @@ TEST(CarbonylWords, PrefixOfTheRest) {
     EXPECT_STREQ(lexorin::PrefixOfCarbonylWord("azido"), "");
 }
 
+TEST_F(ParentFixture, ChargedRingAtomMakesItsRingThePrincipalParent) {
+    // 4-(hydroxymethyl)pyridinium: the charged ring wins over the group's chain.
+    Perceive("OCC1=CC=[NH+]C=C1");
+    St().CationCentre = 6;
+    ASSERT_EQ(Assemblies(), 1);
+    lexorin::SelectParentSkeleton();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_EQ(St().ParentKind, 5);
+    EXPECT_EQ(St().GroupsFoundFlag, 0);
+    ASSERT_NE(St().MasterRing, nullptr);
+    EXPECT_EQ(St().MasterRing->AtomCount, 6);
+}
+
+TEST_F(ParentFixture, ChargeMarkerOutsideEveryRingLeavesTheChoiceToTheGroups) {
+    Perceive("OC1CCCCC1");
+    St().CationCentre = 255;  // an anion-only structure keeps the marker
+    ASSERT_EQ(Assemblies(), 1);
+    lexorin::SelectParentSkeleton();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_EQ(St().ParentKind, 0);
+    EXPECT_NE(St().MasterRing, nullptr);
+}
+
+// Two principal groups with link atoms on a one-carbon parent (code 193):
+// the second moves onto a new carbon.
+struct OneCarbonSplit : ParentFixture {
+    GroupRecord* g1 = nullptr;
+    GroupRecord* g2 = nullptr;
+    void Build() {
+        Close();
+        group_test::LoadSmiles("C(NC)NC");  // C1, N2, C3, N4, C5
+        lexorin::NamingState& s = St();
+        GroupRecord a;
+        a.Code = 193;
+        a.LocantKind = 2;
+        a.Atoms.push_back(2);
+        a.AttachmentAtom = a.FirstAttachmentAtom = 1;
+        a.LinkAtomCount = 1;
+        a.LinkAtoms[1] = 3;
+        a.Text.assign("amine!amino");
+        lexorin::AppendGroupRecord(s.GroupList, a);
+        a.LocantKind = 1;
+        a.Atoms.clear();
+        a.Atoms.push_back(4);
+        a.LinkAtoms[1] = 5;
+        lexorin::AppendGroupRecord(s.GroupList, a);
+        g1 = s.GroupList;
+        g2 = s.GroupList->next;
+        s.GroupsFoundFlag = 1;
+        s.ParentKind = 2;
+        PathRecord chain;
+        chain.Atoms.push_back(1);
+        chain.Flags.push_back(0);
+        lexorin::AppendPathRecord(s.MasterChain, chain);
+    }
+};
+
+TEST_F(OneCarbonSplit, SecondGroupGetsANewCarbon) {
+    Build();
+    lexorin::AttachPrincipalGroups();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_EQ(St().AtomCount, 6);
+    EXPECT_EQ(St().AtomElement[6], 6);
+    EXPECT_EQ(St().PrincipalFlagA, 1);
+    ASSERT_NE(St().MasterChain, nullptr);
+    EXPECT_EQ(St().MasterChain->Atoms.size(), 2u);
+    EXPECT_EQ(g2->AttachmentAtom, 6);
+    EXPECT_EQ(lexorin::Bond(4, 6), 1);
+    EXPECT_EQ(lexorin::Bond(4, 1), 0);
+    EXPECT_EQ(g1->Code, 193);
+    EXPECT_EQ(g2->Code, 193);
+    EXPECT_EQ(St().ParentKind, 3);
+}
+
+TEST_F(OneCarbonSplit, NoNewCarbonBeyondTheAtomLimit) {
+    Build();
+    St().AtomCount = lexorin::kMaxAtoms;
+    lexorin::AttachPrincipalGroups();
+    EXPECT_EQ(St().ErrorNumber, 212);
+    EXPECT_EQ(St().AtomCount, lexorin::kMaxAtoms);
+}
+
+TEST_F(ParentFixture, TooManyRingCandidatesIsANumberedError) {
+    // Ring perception stops well before 36 ring systems, so the skeleton
+    // list is made by hand: 36 records fill the candidates, 37 are refused.
+    for (int count : {36, 37}) {
+        SCOPED_TRACE(count);
+        Close();
+        lexorin_test::CleanState();
+        for (int i = 1; i <= count; ++i) {
+            SkeletonRecord r;
+            r.SystemNumber = static_cast<lexorin::byte>(i);
+            lexorin::AppendSkeletonRecord(St().SkeletonList, r);
+        }
+        lexorin::SelectParentSkeleton();
+        if (count == 36) {
+            EXPECT_EQ(St().ErrorNumber, 265);  // nothing tells the records apart
+        } else {
+            EXPECT_EQ(St().ErrorNumber, 350);
+        }
+        EXPECT_EQ(St().MasterRing, nullptr);
+    }
+}
+
+// Senior ring criteria on hand-made dictionary records of one carbocyclic
+// bicycle: only the names (and bond counts) differ.
+struct SeniorNames : ::testing::Test {
+    lexorin::RingSystemRec system;
+    SkeletonRecord a, b;
+    void SetUp() override {
+        lexorin_test::CleanState();
+        system.Key[0] = 2;
+        system.Key[1] = 10;
+        system.Key[2] = 10;
+        system.SystemNumber = 1;
+        St().RingSystemListHead = &system;
+        for (SkeletonRecord* r : {&a, &b}) {
+            r->SystemNumber = 1;
+            r->SkeletonType = 11;
+            r->AtomCount = 0;
+        }
+    }
+    void TearDown() override {
+        St().RingSystemListHead = nullptr;
+        lexorin::FreeNamingData();
+    }
+    SkeletonRecord* Choose(bool& undecided) {
+        lexorin::RingCandidateArray c = {};
+        c[1] = &a;
+        c[2] = &b;
+        lexorin::SeniorRingFlags flags;
+        undecided = lexorin::ChooseSeniorRingSystem(c, flags);
+        return c[1];
+    }
+};
+
+TEST_F(SeniorNames, BracketLettersThenNumbersThenBondsThenLetters) {
+    const struct {
+        const char* label;
+        const char* name1;
+        const char* name2;
+        int doubles1, doubles2;
+        int winner;  // 1 or 2, 0 undecided
+    } cases[] = {
+        {"letters in brackets", "cyclopenta[c]naphthalene", "cyclopenta[b]naphthalene", 5, 5, 2},
+        {"numbers in brackets", "furo[3,2-b]pyran", "furo[2,3-b]pyran", 5, 5, 2},
+        {"more double bonds", "azulene", "azulene", 4, 5, 2},
+        {"letters of the names", "naphthalene", "azulene", 5, 5, 2},
+        {"nothing left", "azulene", "azulene", 5, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        a.Name1.assign(c.name1);
+        b.Name1.assign(c.name2);
+        a.BondCounts[2] = static_cast<lexorin::byte>(c.doubles1);
+        b.BondCounts[2] = static_cast<lexorin::byte>(c.doubles2);
+        bool undecided = false;
+        SkeletonRecord* w = Choose(undecided);
+        EXPECT_EQ(undecided, c.winner == 0);
+        if (c.winner) EXPECT_EQ(w, c.winner == 1 ? &a : &b);
+    }
+}
+
 // --- Whole calls ---------------------------------------------------------------
 
 std::vector<lexorin_test::MolAtom> Ring(double cx, double cy, int n = 6) {
