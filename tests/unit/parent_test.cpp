@@ -345,6 +345,105 @@ TEST_F(ParentFixture, AldehydeCarbonAtAChainEndKeepsItsCarbonAsOxo) {
     EXPECT_TRUE(oxo);
 }
 
+TEST_F(ParentFixture, AcidWithAnAmideOnBenzeneTakesTheDistanceAsItsClass) {
+    const struct {
+        const char* label;
+        const char* smiles;
+        int code;
+        bool nameReplaced;
+    } cases[] = {
+        {"phthalamic acid", "OC(=O)C1=CC=CC=C1C(N)=O", 2, true},
+        {"isophthalamic acid", "OC(=O)C1=CC=CC(=C1)C(N)=O", 3, true},
+        {"terephthalamic acid", "OC(=O)C1=CC=C(C=C1)C(N)=O", 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Attach(c.smiles);
+        ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+        EXPECT_EQ(St().ParentKind, 0);
+        EXPECT_EQ(St().ParentClassCode, c.code);
+        ASSERT_NE(St().MasterRing, nullptr);
+        EXPECT_EQ(St().MasterRing->Name1.size() == 1, c.nameReplaced);
+        // The amide group is gone from the group list.
+        for (GroupRecord* g = St().GroupList; g; g = g->next) EXPECT_NE(g->Code, 144);
+    }
+}
+
+TEST_F(ParentFixture, RetainedAcidChains) {
+    Attach("CC(N)=O");  // acetamide
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_EQ(St().ParentClassCode, 1);
+    Attach("CCCCCC(N)=O");  // hexanamide: no retained name
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_EQ(St().ParentClassCode, 0);
+}
+
+// Suffix groups by hand on a chain of three carbons.
+struct SuffixRules : ParentFixture {
+    GroupRecord* Add(int code, int atom, int attachment, int count) {
+        GroupRecord g;
+        g.Code = static_cast<lexorin::byte>(code);
+        g.LocantKind = static_cast<lexorin::byte>(count);
+        g.Atoms.push_back(static_cast<lexorin::byte>(atom));
+        g.AttachmentAtom = g.FirstAttachmentAtom = static_cast<lexorin::byte>(attachment);
+        g.Text.assign("amide%carbamoyl");
+        lexorin::AppendGroupRecord(St().GroupList, g);
+        GroupRecord* last = St().GroupList;
+        while (last->next) last = last->next;
+        return last;
+    }
+    void Chain3() {
+        Close();
+        group_test::LoadSmiles("NC(N)CCN");  // N1 C2 N3 C4 C5 N6
+        St().GroupsFoundFlag = 1;
+        St().ParentKind = 3;
+        PathRecord chain;
+        for (int a : {2, 4, 5}) {
+            chain.Atoms.push_back(static_cast<lexorin::byte>(a));
+            chain.Flags.push_back(0);
+        }
+        chain.Bonds.push_back(1);
+        chain.Bonds.push_back(1);
+        lexorin::AppendPathRecord(St().MasterChain, chain);
+    }
+};
+
+TEST_F(SuffixRules, SecondSuffixOfSomeCodesIsRefused) {
+    for (int code : {148, 144}) {
+        SCOPED_TRACE(code);
+        Chain3();
+        Add(code, 1, 2, 2);
+        Add(code, 6, 5, 1);
+        lexorin::AttachPrincipalGroups();
+        if (code == 148) {
+            EXPECT_EQ(St().ErrorNumber, 228);
+            EXPECT_EQ(St().AbortFlag, 1);
+        } else {
+            EXPECT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+            EXPECT_EQ(St().ParentKind, 3);
+        }
+    }
+}
+
+TEST_F(SuffixRules, CyanamideNotTakenAsFunctionalParentIsRefused) {
+    Chain3();
+    GroupRecord* g = Add(20, 1, 2, 1);
+    g->ClassLetter = 'M';
+    g->Text.assign("cyanamide%\xFC" "cyanoamino");
+    lexorin::AttachPrincipalGroups();
+    // Touching the chain, the group is the functional parent; attached
+    // away from the chain it is singled out by nothing and refused.
+    EXPECT_EQ(St().ParentKind, 18);
+    EXPECT_EQ(St().ParentGroups[1], St().GroupList);
+    EXPECT_EQ(St().GroupList->ClassLetter, 'Y');
+    Chain3();
+    g = Add(20, 3, 1, 1);
+    g->ClassLetter = 'M';
+    g->Text.assign("cyanamide%\xFC" "cyanoamino");
+    lexorin::AttachPrincipalGroups();
+    EXPECT_EQ(St().ErrorNumber, 228);
+}
+
 TEST(CarbonylWords, PrefixOfTheRest) {
     EXPECT_STREQ(lexorin::PrefixOfCarbonylWord("isothiocyanatoselenocarbonyl"), "%isothiocyanato");
     EXPECT_STREQ(lexorin::PrefixOfCarbonylWord("azidocarbonimidoyl"), "%azido");
