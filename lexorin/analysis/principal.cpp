@@ -732,8 +732,10 @@ void AttachPrincipalGroups() {
                 GroupPrefixName(chain, 1, split);
                 if (s.AbortFlag) return;
             }
+            // The first end may have given its carbon away: the last end is
+            // tried only while two atoms are left.
             std::size_t last = chain.Atoms.size();
-            if (last >= 1 && !set.has(chain.Atoms[last]) && chain.Flags[last] == 1) {
+            if (last >= 2 && !set.has(chain.Atoms[last]) && chain.Flags[last] == 1) {
                 GroupPrefixName(chain, 0, split);
                 if (s.AbortFlag) return;
             }

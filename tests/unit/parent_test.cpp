@@ -279,6 +279,15 @@ TEST_F(ParentFixture, LongestChainIsTheParent) {
     for (std::size_t i = 1; i <= St().MasterChain->Bonds.size(); ++i)
         if (St().MasterChain->Bonds[i] == 2) hasDouble = true;
     EXPECT_TRUE(hasDouble);
+    // 2-methylbutane: two equal chains that only the alphabetical order of
+    // prefixes could tell apart raise note 3.
+    Parent("CC(C)CC");
+    ASSERT_EQ(St().AbortFlag, 0);
+    EXPECT_EQ(St().StageFlags[3], 1);
+    EXPECT_EQ(St().MasterChain->Atoms.size(), 4u);
+    // Hexane: one chain, no note.
+    Parent("CCCCCC");
+    EXPECT_EQ(St().StageFlags[3], 0);
 }
 
 // --- Principal groups --------------------------------------------------------
@@ -308,6 +317,56 @@ TEST_F(ParentFixture, ChainParentsOrientedByTheirGroups) {
         EXPECT_EQ(Bytes(St().MasterChain->Atoms), c.chainAtoms);
         EXPECT_EQ(Bytes(St().ParentPath), c.parentPath);
     }
+}
+
+TEST_F(ParentFixture, TheCommonMoleculesGetTheirParents) {
+    const struct {
+        const char* label;
+        const char* smiles;
+        int kind;
+        std::vector<int> parentPath;
+        int ringAtoms;  // 0: no MasterRing
+        std::vector<int> chain;  // empty: no MasterChain
+        const char* suffix;      // text of ParentGroups[1], or nullptr
+    } cases[] = {
+        {"ethanol", "CCO", 2, {1, 2}, 0, {2, 1}, "ol%hydroxy"},
+        {"acetic acid", "CC(=O)O", 2, {1, 2}, 0, {2, 1}, "carboxylic acid%carboxy"},
+        {"hexane", "CCCCCC", 4, {1, 2, 3, 4, 5, 6}, 0, {1, 2, 3, 4, 5, 6}, nullptr},
+        {"2-methylpentane", "CC(C)CCC", 4, {1, 2, 3, 4, 5}, 0, {1, 2, 4, 5, 6}, nullptr},
+        {"toluene", "CC1=CC=CC=C1", 5, {}, 6, {1}, nullptr},
+        {"phenol", "OC1=CC=CC=C1", 0, {2}, 6, {}, "ol%hydroxy"},
+        {"biphenyl", "C1=CC=CC=C1C2=CC=CC=C2", 5, {}, 12, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Attach(c.smiles);
+        ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+        EXPECT_EQ(St().ParentKind, c.kind);
+        EXPECT_EQ(Bytes(St().ParentPath), c.parentPath);
+        if (c.ringAtoms) {
+            ASSERT_NE(St().MasterRing, nullptr);
+            EXPECT_EQ(St().MasterRing->AtomCount, c.ringAtoms);
+        } else {
+            EXPECT_EQ(St().MasterRing, nullptr);
+        }
+        if (c.chain.empty()) {
+            EXPECT_EQ(St().MasterChain, nullptr);
+        } else {
+            ASSERT_NE(St().MasterChain, nullptr);
+            EXPECT_EQ(Bytes(St().MasterChain->Atoms), c.chain);
+        }
+        if (c.suffix) {
+            ASSERT_NE(St().ParentGroups[1], nullptr);
+            EXPECT_EQ(St().ParentGroups[1]->Text.str(), c.suffix);
+        } else {
+            EXPECT_EQ(St().ParentGroups[1], nullptr);
+        }
+    }
+    // The biphenyl parent is the assembly record.
+    Attach("C1=CC=CC=C1C2=CC=CC=C2");
+    ASSERT_NE(St().MasterRing, nullptr);
+    EXPECT_EQ(St().MasterRing->AssemblyRole, 1);
+    EXPECT_EQ(St().MasterRing->ComponentCount, 2);
 }
 
 TEST_F(ParentFixture, SuffixGroupsOfTheParent) {
