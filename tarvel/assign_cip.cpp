@@ -210,7 +210,11 @@ int Work(CT& ct, char* text, int textSize) {
             if (ct.ct_SetAtom(f, j, &set)) return -1;
         }
     }
-    if (ct.ct_CheckValences(1) != 0) return -1;
+    // The request carries no charges, so a salt drawn as separate ions (a
+    // sodium cation, an ammonium chloride) has an odd electron count on one
+    // of its parts: the radical-parity warning says nothing about such a
+    // drawing and does not fail it.  Its message stays in the list.
+    if (ct.ct_CheckValences(1) < 0) return -1;
     if (trace) ct.ct_Dump();
     if (AssignStereo(ct, 0, trace) != 0) return -1;
     if (trace) ct.ct_Dump();

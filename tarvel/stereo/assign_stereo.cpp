@@ -1,10 +1,381 @@
-// Stand-in: the CIP ranking and stereo perception are not part of this
-// version yet.  The table is left as it is, so no atom or bond receives a
-// descriptor and every answer reads "no descriptor".
+// The stereo driver: CIP ranking, 2D perception, removal of stereo that does
+// not apply, and the R/S and Z/E descriptors named from the ligand sites and
+// CIP ranks; a second pass ranks the undecided atoms again with the
+// descriptors of the first pass.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tarvel/cip/cip.h"
+#include "tarvel/log/log.h"
+#include "tarvel/stereo/descriptors.h"
 #include "tarvel/stereo/stereo.h"
+#include "tarvel/stereo/stereo2d.h"
 
 namespace tarvel {
 
-int AssignStereo(CT&, int, int) { return 0; }
+namespace {
+
+constexpr int kLigandLimit = 40;
+
+struct Ligand {
+    int atom = 0, slot = 0, from = 0, to = 0;
+    CtBond bond;
+    char desc[kDescTextLimit + 1] = {};
+};
+
+// The ligands of atom with their bonds; false when they cannot be read.
+bool ReadLigands(CT& ct, int f, int atom, std::vector<Ligand>* out) {
+    int count = 0, neighbours[kLigandLimit], slots[kLigandLimit];
+    if (ct.ct_GetLigands(f, atom, &count, kLigandLimit, neighbours, slots) != 0) return false;
+    out->assign(static_cast<std::size_t>(count), Ligand{});
+    for (int k = 0; k < count; ++k) {
+        Ligand& l = (*out)[k];
+        l.atom = neighbours[k];
+        l.slot = slots[k];
+        ct_InitBond(l.bond, l.desc);
+        if (ct.ct_GetBondAt(f, slots[k], &l.from, &l.to, &l.bond, kDescTextLimit) != 0) return false;
+    }
+    return true;
+}
+
+int WriteBondDesc(CT& ct, int f, int slot, char* desc) {
+    CtBond w;
+    ct_InitBond(w, nullptr);
+    w.desc = desc;
+    return ct.ct_SetBondAt(f, slot, &w);
+}
+
+int ClearStereo(CT& ct, int f, int trace) {
+    if (trace) LogPrintf("clearing stereo at H\n");
+    char desc[kDescTextLimit + 1];
+    for (int k = 0; k < ct.BondCount(f); ++k) {
+        CtBond b;
+        ct_InitBond(b, desc);
+        int x, y;
+        if (int rc = ct.ct_GetBondAt(f, k, &x, &y, &b, kDescTextLimit)) return rc;
+        if (b.TYPE == 2) continue;
+        RemoveListItem(desc, "Z");
+        RemoveListItem(desc, "E");
+        if (int rc = WriteBondDesc(ct, f, k, desc)) return rc;
+    }
+    for (int j = 1; j <= ct.AtomCount(f); ++j) {
+        CtAtom a;
+        ct_InitAtom(a, desc);
+        if (ct.ct_GetAtom(f, j, &a, kDescTextLimit) != 0) continue;
+        RemoveListItem(desc, "Z");
+        RemoveListItem(desc, "E");
+        CtAtom w;
+        ct_InitAtom(w, nullptr);
+        w.desc = desc;
+        if (int rc = ct.ct_SetAtom(f, j, &w)) return rc;
+        if (a.ST != kStTetrahedral && a.ST != kStDoubleBond && a.ST != kStAxial) continue;
+
+        std::vector<Ligand> ligands;
+        if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
+        int protium = a.HC, deuterium = 0, tritium = 0;
+        for (const Ligand& l : ligands) {
+            CtAtom n;
+            ct_InitAtom(n, nullptr);
+            if (ct.ct_GetAtom(f, l.atom, &n, 0) != 0 || n.atomicNumber != 1) continue;
+            if (n.MASS == 2) ++deuterium;
+            else if (n.MASS == 3) ++tritium;
+            else ++protium;
+        }
+        if (protium < 2 && deuterium < 2 && tritium < 2) continue;
+        if (trace) LogPrintf("clear stereo at %d\n", j);
+        const bool doubleBondEnd = a.ST == kStDoubleBond || a.ST == kStAxial;
+        CtAtom cleared;
+        ct_InitAtom(cleared, nullptr);
+        char empty[1] = {0};
+        cleared.ST = kStNone;
+        cleared.desc = empty;
+        if (int rc = ct.ct_SetAtom(f, j, &cleared)) return rc;
+        for (Ligand& l : ligands) {
+            const bool isFrom = l.from == j;
+            CtBond w;
+            ct_InitBond(w, nullptr);
+            (isFrom ? w.LGm : w.LGp) = 0;
+            RemoveListItem(l.desc, isFrom ? "A-" : "A+");
+            RemoveListItem(l.desc, isFrom ? "B-" : "B+");
+            if (doubleBondEnd && l.bond.TYPE == 1) {
+                (isFrom ? w.LGp : w.LGm) = 0;
+                if (!HasListItem(l.desc, isFrom ? "U-" : "U+") &&
+                    AppendListItem(l.desc, isFrom ? "U-" : "U+", kDescTextLimit) != 0)
+                    return kStereoEListFull;
+            }
+            RemoveListItem(l.desc, "Z");
+            RemoveListItem(l.desc, "E");
+            w.desc = l.desc;
+            if (int rc = ct.ct_SetBondAt(f, l.slot, &w)) return rc;
+        }
+        if (!doubleBondEnd) continue;
+        // Undo the double-bond system from this atom on.
+        int at = j;
+        for (int guard = 0; guard <= ct.BondCount(f); ++guard) {
+            if (!ReadLigands(ct, f, at, &ligands)) return kCtEAtom;
+            auto it = std::find_if(ligands.begin(), ligands.end(), [](const Ligand& l) {
+                return l.bond.LGm == kSiteDoubleBond || l.bond.LGp == kSiteDoubleBond;
+            });
+            if (it == ligands.end()) break;
+            CtBond w;
+            ct_InitBond(w, nullptr);
+            w.desc = empty;
+            w.LGm = w.LGp = 0;
+            if (int rc = ct.ct_SetBondAt(f, it->slot, &w)) return rc;
+            at = it->atom;
+        }
+    }
+    return 0;
+}
+
+// A racemic fragment with a single centre: the centre says nothing.
+int ClearRacemicCenter(CT& ct, int f) {
+    int centre = 0;
+    for (int j = 1; j <= ct.AtomCount(f); ++j) {
+        CtAtom a;
+        ct_InitAtom(a, nullptr);
+        if (ct.ct_GetAtom(f, j, &a, 0) != 0) continue;
+        if (a.ST != kStNone && a.ST != kStTetrahedral && a.ST != kStDoubleBond) return 0;
+        if (a.ST == kStTetrahedral) {
+            if (centre) return 0;
+            centre = j;
+        }
+    }
+    if (!centre) return 0;
+    CtAtom w;
+    ct_InitAtom(w, nullptr);
+    char empty[1] = {0};
+    w.ST = kStNone;
+    w.desc = empty;
+    if (int rc = ct.ct_SetAtom(f, centre, &w)) return rc;
+    std::vector<Ligand> ligands;
+    if (!ReadLigands(ct, f, centre, &ligands)) return kCtEAtom;
+    for (Ligand& l : ligands) {
+        const bool isFrom = l.from == centre;
+        CtBond b;
+        ct_InitBond(b, nullptr);
+        (isFrom ? b.LGm : b.LGp) = 0;
+        RemoveListItem(l.desc, isFrom ? "A-" : "A+");
+        RemoveListItem(l.desc, isFrom ? "B-" : "B+");
+        b.desc = l.desc;
+        if (int rc = ct.ct_SetBondAt(f, l.slot, &b)) return rc;
+    }
+    return 1;
+}
+
+void AddToList(std::vector<int>& list, int atom) {
+    if (std::find(list.begin(), list.end(), atom) == list.end()) list.push_back(atom);
+}
+
+// Bubble-sort exchanges of v into ascending order.
+int Exchanges(std::vector<int> v) {
+    int swaps = 0;
+    for (std::size_t pass = 0; pass < v.size(); ++pass)
+        for (std::size_t k = 0; k + 1 < v.size() - pass; ++k)
+            if (v[k] > v[k + 1]) std::swap(v[k], v[k + 1]), ++swaps;
+    return swaps;
+}
+
+int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
+    if (!lists || !haveLists || *haveLists) return kStereoELists;
+    lists->assign(static_cast<std::size_t>(ct.FragCount()), {});
+    int assigned = 0;
+    char desc[kDescTextLimit + 1];
+    for (int f = 0; f < ct.FragCount(); ++f) {
+        if (!ct.FragInUse(f)) continue;
+        std::vector<int>& list = (*lists)[f];
+        for (int j = 1; j <= ct.AtomCount(f); ++j) {
+            CtAtom a;
+            ct_InitAtom(a, desc);
+            if (ct.ct_GetAtom(f, j, &a, kDescTextLimit) != 0) continue;
+            std::vector<Ligand> ligands;
+            if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
+            const int n = static_cast<int>(ligands.size());
+            if (n != 3 && n != 4) continue;
+            if (a.ST != kStTetrahedral) {
+                if (a.atomicNumber == 6 && a.HC + n == 4) AddToList(list, j);
+                continue;
+            }
+            std::vector<std::pair<int, int>> sited;  // (site, rank)
+            bool undecided = false;
+            std::vector<char> used(5, 0);
+            for (const Ligand& l : ligands) {
+                int site = l.from == j ? l.bond.LGm : l.bond.LGp;
+                int rank = l.from == j ? l.bond.RKm : l.bond.RKp;
+                if (rank == 0 || site < 1 || site > 4 || used[site]) undecided = true;
+                else used[site] = 1;
+                for (const auto& [s, r] : sited) undecided = undecided || r == rank;
+                sited.emplace_back(site, rank);
+            }
+            if (undecided) {
+                AddToList(list, j);
+                continue;
+            }
+            if (n == 3)
+                for (int s = 1; s <= 4; ++s)
+                    if (!used[s]) {
+                        sited.emplace_back(s, 4);
+                        break;
+                    }
+            std::sort(sited.begin(), sited.end());
+            std::vector<int> ranks;
+            for (const auto& [s, r] : sited) ranks.push_back(r);
+            const char* letter = Exchanges(ranks) % 2 ? "S" : "R";
+            const char* other = letter[0] == 'R' ? "S" : "R";
+            if (HasListItem(desc, other)) {
+                if (trace) LogPrintf("different R/S at atom %d: %s %s\n", j, other, letter);
+            } else if (HasListItem(desc, letter)) {
+                ++assigned;
+            } else {
+                if (AppendListItem(desc, letter, kDescTextLimit) != 0) return kStereoEListFull;
+                CtAtom w;
+                ct_InitAtom(w, nullptr);
+                w.desc = desc;
+                if (int rc = ct.ct_SetAtom(f, j, &w)) return rc;
+                ++assigned;
+            }
+        }
+
+        for (int k = 0; k < ct.BondCount(f); ++k) {
+            CtBond b;
+            ct_InitBond(b, desc);
+            int x = 0, y = 0;
+            if (int rc = ct.ct_GetBondAt(f, k, &x, &y, &b, kDescTextLimit)) return rc;
+            CtAtom ax, ay;
+            ct_InitAtom(ax, nullptr);
+            ct_InitAtom(ay, nullptr);
+            bool stereo = ct.ct_GetAtom(f, x, &ax, 0) == 0 && ct.ct_GetAtom(f, y, &ay, 0) == 0 &&
+                          ax.ST == kStDoubleBond && ay.ST == kStDoubleBond && b.LGm == kSiteDoubleBond &&
+                          b.LGp == kSiteDoubleBond;
+            const char* letter = nullptr;
+            if (stereo) {
+                // Sites and ranks of the other ligands at both ends.
+                int site[4] = {0, 0, 0, 0}, rank[4] = {0, 0, 0, 0};
+                bool ok = true, tied = false;
+                for (int e = 0; e < 2 && ok; ++e) {
+                    const int end = e == 0 ? x : y, partner = e == 0 ? y : x;
+                    std::vector<Ligand> ligands;
+                    if (!ReadLigands(ct, f, end, &ligands)) return kCtEAtom;
+                    if (ligands.size() < 2 || ligands.size() > 3) {
+                        ok = false;
+                        break;
+                    }
+                    int m = 0;
+                    for (const Ligand& l : ligands) {
+                        if (l.atom == partner) continue;
+                        site[2 * e + m] = l.from == end ? l.bond.LGm : l.bond.LGp;
+                        rank[2 * e + m] = l.from == end ? l.bond.RKm : l.bond.RKp;
+                        ++m;
+                    }
+                    if (m == 2 && rank[2 * e] == rank[2 * e + 1]) {
+                        tied = true;
+                        if (trace) LogPrintf("no CIP for bond\n");
+                        AddToList(list, end);
+                    }
+                    if (m == 1) {
+                        site[2 * e + 1] = InvertParity(site[2 * e]);
+                        rank[2 * e + 1] = 4;
+                    }
+                    if (site[2 * e] > site[2 * e + 1]) {
+                        std::swap(site[2 * e], site[2 * e + 1]);
+                        std::swap(rank[2 * e], rank[2 * e + 1]);
+                    }
+                }
+                if (trace) {
+                    LogPrintf("sites %d %d %d %d\n", site[0], site[1], site[2], site[3]);
+                    LogPrintf("ranks %d %d %d %d\n", rank[0], rank[1], rank[2], rank[3]);
+                }
+                if (ok && !tied) {
+                    bool z = (rank[0] < rank[1] && rank[2] < rank[3]) || (rank[0] > rank[1] && rank[2] > rank[3]);
+                    letter = z ? "Z" : "E";
+                }
+            }
+            if (letter) {
+                const char* other = letter[0] == 'Z' ? "E" : "Z";
+                if (HasListItem(desc, other)) {
+                    if (trace) LogPrintf("different Z/E at bond %d-%d: %s %s\n", x, y, other, letter);
+                } else if (HasListItem(desc, letter)) {
+                    ++assigned;
+                } else {
+                    if (AppendListItem(desc, letter, kDescTextLimit) != 0) return kStereoEListFull;
+                    if (int rc = WriteBondDesc(ct, f, k, desc)) return rc;
+                    ++assigned;
+                }
+            } else {
+                RemoveListItem(desc, "Z");
+                RemoveListItem(desc, "E");
+                if (int rc = WriteBondDesc(ct, f, k, desc)) return rc;
+            }
+        }
+    }
+    if (assigned == 0) {
+        if (trace) LogPrintf("no assignments done\n");
+        lists->clear();
+        *haveLists = false;
+        return 0;
+    }
+    *haveLists = true;
+    if (trace)
+        for (int f = 0; f < static_cast<int>(lists->size()); ++f) {
+            std::string line;
+            for (int atom : (*lists)[f]) line += " " + std::to_string(atom);
+            LogPrintf("stereogenic in %d:%s\n", f, line.c_str());
+        }
+    return 0;
+}
+
+}  // namespace
+
+int AssignStereo(CT& ct, int options, int trace) {
+    CtGlobal g;
+    ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
+    if (int rc = ct.ct_GetGlobal(&g, 0)) return rc;
+    if (int rc = AssignCipDescriptors(ct, trace, nullptr)) return rc;
+    if (trace >= 2) {
+        LogPrintf("vor 2D-Stereo:\n");
+        ct.ct_Dump();
+    }
+    int warning = Stereo2D(ct, options, trace);
+    if (warning < 0) return warning;
+    for (int f = 0; f < ct.FragCount(); ++f)
+        if (ct.FragInUse(f))
+            if (int rc = ClearStereo(ct, f, trace)) return rc;
+    char coefficient[kDescTextLimit + 1], formula[kDescTextLimit + 1], fdesc[kDescTextLimit + 1];
+    for (int f = 0; f < ct.FragCount(); ++f) {
+        if (!ct.FragInUse(f)) continue;
+        CtFrag fr;
+        ct_InitFrag(fr, coefficient, formula, fdesc);
+        if (int rc = ct.ct_GetFrag(f, &fr, kDescTextLimit)) return rc;
+        if (!HasListItem(fdesc, "RAC")) continue;
+        int r = ClearRacemicCenter(ct, f);
+        if (r < 0) return r;
+        if (r == 1) {
+            RemoveListItem(fdesc, "RAC");
+            CtFrag w;
+            ct_InitFrag(w, nullptr, nullptr, nullptr);
+            w.DESC = fdesc;
+            if (int rc = ct.ct_SetFrag(f, &w)) return rc;
+        }
+    }
+    StereoLists lists;
+    bool haveLists = false;
+    if (int rc = CompareStereo(ct, trace, &lists, &haveLists)) return rc;
+    if (haveLists) {
+        if (int rc = AssignCipDescriptors(ct, trace, &lists)) return rc;
+        if (trace >= 2) {
+            LogPrintf("vor 2. 2D-Stereo:\n");
+            ct.ct_Dump();
+        }
+        int again = Stereo2D(ct, options, trace);
+        if (again < 0) return again;
+        if (again > 0) warning = again;
+        lists.clear();
+        haveLists = false;
+        if (int rc = CompareStereo(ct, trace, &lists, &haveLists)) return rc;
+    }
+    return warning;
+}
 
 }  // namespace tarvel

@@ -6,6 +6,11 @@
 
 namespace tarvel {
 
+enum StereoCode {
+    kStereoELists = -225,     // the second-pass lists are already in use
+    kStereoEListFull = -228,  // a descriptor list cannot take another item
+};
+
 // 0, a negative failure code, or a positive warning count.
 int AssignStereo(CT& ct, int options, int trace);
 

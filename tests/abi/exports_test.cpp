@@ -59,7 +59,7 @@ TEST(Exports, HtmlPageFailures) {
 
 // The stereo ranking is not part of this version: a valid request gets an
 // answer without descriptors, a malformed one is refused.
-TEST(Exports, StereoLibraryAnswersWithoutDescriptors) {
+TEST(Exports, StereoLibraryAnswers) {
     std::vector<char> text(62000, '\0');
     std::strcpy(text.data(), "1\r\n0 0 0 6 0 0 0\r\n0\r\n");
     EXPECT_EQ(AssignCip(text.data(), 62000, nullptr), 0);
@@ -69,7 +69,8 @@ TEST(Exports, StereoLibraryAnswersWithoutDescriptors) {
         "0 1 0 0\r\n1 0 2 0\r\n0 2 0 1\r\n0 0 1 0\r\n";
     std::strcpy(text.data(), butene);
     EXPECT_EQ(AssignCip(text.data(), 62000, nullptr), 0);
-    EXPECT_STREQ(text.data(), "4\n6 0 0\n6 0 0\n6 0 0\n6 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n");
+    // Both methyl groups drawn above the double bond: (Z)-but-2-ene.
+    EXPECT_STREQ(text.data(), "4\n6 0 0\n6 0 0\n6 0 0\n6 0 0\n0 0 0 0\n0 0 10 0\n0 0 0 0\n0 0 0 0\n");
     std::strcpy(text.data(), "1\r\n0 0 0 6 0 0\r\n0\r\n");
     EXPECT_EQ(AssignCip(text.data(), 62000, nullptr), -1);
 }

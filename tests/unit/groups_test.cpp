@@ -342,11 +342,9 @@ TEST(GroupPerceptionEndToEnd, CommonMoleculesPassGroupPerception) {
          Molfile({{"C", 0, 0}, {"N", 1.3, 0.75}, {"Cl", 4, 0}}, {{1, 2, 1}}, {"M  CHG  2   2   1   3  -1"}), next},
         {"acetic acid hydrate", Molfile(with({"O", 5, 0}), acetateBonds), next},
         {"ammonium acetate", Molfile(with({"N", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}), next},
-        // The stereo request carries no charges, so the stereo library finds
-        // an odd electron count on the sodium and refuses the drawing before
-        // any naming stage runs; its groups are tested stage by stage above.
-        {"sodium acetate", Molfile(with({"Na", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}),
-         "ERR-333 = Lexorin cannot recognise current stereo chemistry: please re-check the topology of your bonds"},
+        // The stereo request carries no charges: the sodium's odd electron
+        // count does not stop the stereo library.
+        {"sodium acetate", Molfile(with({"Na", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}), next},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -409,13 +409,15 @@ TEST(MolfileRealInputs, WrittenByOtherPrograms) {
             EXPECT_TRUE(PastTheReader(name, text)) << name;
         }
     EXPECT_GE(files, 25);
-    // Sodium salts: charges are not sent, so the stereo library finds an odd
-    // electron count on the sodium and refuses the drawing.
+    // Sodium salts drawn as separate ions: charges are not sent, so the
+    // sodium has an odd electron count; the stereo library takes the drawing
+    // all the same.
     for (const auto& e : std::filesystem::directory_iterator(root / "sodium")) {
         if (e.path().extension() != ".mol") continue;
         SCOPED_TRACE(e.path().filename().string());
         std::string text = ReadFile(e.path());
-        EXPECT_EQ(lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name, Err(333));
+        std::string name = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name;
+        EXPECT_TRUE(PastTheReader(name, text)) << name;
     }
 }
 
@@ -423,12 +425,17 @@ TEST(MolfileRealInputs, CipValidationSuite) {
     const std::filesystem::path dir = std::filesystem::path(LEXORIN_SHARED_DATA_DIR) / "cip" / "mol2d";
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "CIP suite not present";
     lexorin_test::TempDictDir dict;
-    // Isotope labels (213), an iodine triple bond (263) and sodium salts
-    // (333, see above) are refused by rule, and four macrocycles whose ring
-    // systems hold more than 44 atoms stop at ring perception (224); every
-    // other file reads.
-    const std::vector<std::string> refused263 = {"VS170"}, refused333 = {"VS068", "VS165"};
-    const std::vector<std::string> refused224 = {"VS063", "VS078", "VS120", "VS164"};
+    // Isotope labels (213), an iodine triple bond (263) and wedges drawn at
+    // ring atoms of aromatic rings or at cumulenes, as for atropisomers,
+    // helicenes and cyclophanes (333) are refused by rule, and three
+    // macrocycles whose ring systems hold more than 44 atoms stop at ring
+    // perception (224); every other file reads.
+    const std::vector<std::string> refused263 = {"VS170"}, refused224 = {"VS063", "VS078", "VS120"};
+    const std::vector<std::string> refused333 = {"VS010", "VS011", "VS023", "VS055", "VS057", "VS072",
+                                                 "VS073", "VS086", "VS124", "VS155", "VS158", "VS164"};
+    auto listed = [](const std::vector<std::string>& ids, const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
     int read = 0, isotopes = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         std::string id = e.path().stem().string();
@@ -441,9 +448,9 @@ TEST(MolfileRealInputs, CipValidationSuite) {
             EXPECT_EQ(name, Err(213));
         } else if (id == refused263[0]) {
             EXPECT_EQ(name, Err(263));
-        } else if (id == refused333[0] || id == refused333[1]) {
+        } else if (listed(refused333, id)) {
             EXPECT_EQ(name, Err(333));
-        } else if (std::find(refused224.begin(), refused224.end(), id) != refused224.end()) {
+        } else if (listed(refused224, id)) {
             ++read;
             EXPECT_EQ(name, Err(224));
         } else {
@@ -451,7 +458,7 @@ TEST(MolfileRealInputs, CipValidationSuite) {
             EXPECT_TRUE(PastTheReader(name, text)) << name;
         }
     }
-    EXPECT_EQ(read + isotopes, 297);
+    EXPECT_EQ(read + isotopes, 287);
 }
 
 }  // namespace

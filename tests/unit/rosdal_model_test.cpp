@@ -135,8 +135,10 @@ TEST(RosdalModel, NotationsAndTheirModels) {
         {"1-2-3O-4H.", 0, "6 6 8h1 | 1-2 2-3"},
         {"2H-1-3H,1-4-5H.", 0, "6h2 6h1 | 1-2"},
         {"1-3-5O.", 0, "6 6 8 | 1-2 2-3"},
-        // Stereo, ring/chain and ":" marks do not reach the model.
-        {"1-(A-)2-(B)3-(U)4-(R)5-:6-(S+)7.", 0, "6 6 6 6 6 6 6 | 1-2 2-3 3-4 4-5 5-6 6-7"},
+        // Stereo, ring/chain and ":" marks do not reach the model; a wedge at
+        // the end of a chain is refused by the stereo library.
+        {"1-(B)2-(U)3-(R)4-:5-(S+)6.", 0, "6 6 6 6 6 6 | 1-2 2-3 3-4 4-5 5-6"},
+        {"1-(A-)2-(B)3-(U)4-(R)5-:6-(S+)7.", 333, nullptr},
         {"(/B+)1-2=3.", 0, "6 6 6 | 1-2 2=3"},
         // Charges: the code goes into AtomValence and AtomCharge, the centre
         // is still to be chosen.
@@ -294,7 +296,9 @@ TEST(RosdalRequest, StereoMarksOfTheCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notation);
         Road road = RunRosdal(c.notation);
-        ASSERT_EQ(road.error, 0);
+        // A wedge or hash at an atom of one ligand is refused by the stereo
+        // library (333); the request is written all the same.
+        ASSERT_TRUE(road.error == 0 || road.error == 333) << road.error;
         EXPECT_EQ(Cell(road.request, 1, 2), c.cell12);
         EXPECT_EQ(Cell(road.request, 2, 1), c.cell21);
         Done();

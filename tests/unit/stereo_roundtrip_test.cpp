@@ -153,7 +153,7 @@ TEST(StereoRoundTrip, RestoreCitedCodes) {
 }
 
 // The whole trip: the molfile's request, the stereo library's answer, the
-// descriptors read back (none yet: the ranking comes later).
+// descriptors read back: F wedged up, H hashed down, Cl right, Br left is (S).
 TEST(StereoRoundTrip, MolfileThroughTheStereoLibrary) {
     using lexorin_test::MolAtom;
     std::string mol = lexorin_test::Molfile(
@@ -164,11 +164,11 @@ TEST(StereoRoundTrip, MolfileThroughTheStereoLibrary) {
     ASSERT_TRUE(lexorin::ReadMolfile(mol.c_str(), ct.data(), 62000));
     EXPECT_EQ(St().AtomCount, 4);
     ASSERT_EQ(AssignCip(ct.data(), 62000, nullptr), 0);
-    EXPECT_EQ(std::string(ct.data()), "5\n1 0 0\n6 0 0\n9 0 0\n17 0 0\n35 0 0\n"
+    EXPECT_EQ(std::string(ct.data()), "5\n1 0 0\n6 1 0\n9 0 0\n17 0 0\n35 0 0\n"
                                       "0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n");
     ASSERT_TRUE(lexorin::ReadStereoDescriptors(ct.data(), false));
     EXPECT_EQ(St().LocantOrderCount, 5);
-    EXPECT_EQ(St().AtomCipCode[1], 0);
+    EXPECT_EQ(St().AtomCipCode[1], 1);  // S on model atom 1, the carbon
     lexorin::FreeNamingData();
 }
 

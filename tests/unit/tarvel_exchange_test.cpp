@@ -142,9 +142,12 @@ TEST(AssignCipAnswer, SmallBufferKeepsTheBeginningOfTheAnswer) {
     EXPECT_EQ(tiny[2], '#');
 }
 
-TEST(AssignCipAnswer, SodiumAloneFailsTheParityCheck) {
-    // Charges are not sent, so a lone sodium atom has an odd electron count.
-    EXPECT_EQ(Ask("2\n0 0 0 11 0 0 0\n0 0 0 17 0 0 0\n0 0\n0 0\n").result, -1);
+TEST(AssignCipAnswer, SaltOfSeparateIonsIsAccepted) {
+    // Charges are not sent, so a lone sodium atom has an odd electron count;
+    // the drawing is an ordinary salt and is answered all the same.
+    Reply a = Ask("2\n0 0 0 11 0 0 0\n0 0 0 17 0 0 0\n0 0\n0 0\n");
+    EXPECT_EQ(a.result, 0);
+    EXPECT_EQ(a.text, "2\n11 0 0\n17 0 0\n0 0\n0 0\n");
 }
 
 std::vector<std::string> g_lines;

@@ -1,0 +1,666 @@
+// CIP ranking: duplicate atoms for multiple bonds and ring closures,
+// implicit hydrogens, ranking masses, averaged duplicates in six-membered
+// rings of multiply bonded atoms, and in the second pass the R/S and Z/E
+// descriptors of the first pass.
+#include "tarvel/cip/cip.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "tarvel/formats/formula.h"
+#include "tarvel/log/log.h"
+#include "tarvel/stereo/descriptors.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kLigandLimit = 40;
+constexpr int kNodesPerAtom = 100;
+// All centres of one fragment together explore at most this many nodes, so
+// that a very large request ends in reasonable time; centres reached after
+// it keep the ties that their first spheres leave.
+constexpr std::size_t kFragmentNodeBudget = 2000000;
+constexpr std::size_t kFragmentCompareBudget = 100000000;  // ancestor steps of node comparisons
+constexpr std::uint32_t kImplicitH = (2u << 16) | 6u;
+
+std::uint32_t Triple(int z, int mass) {
+    return (static_cast<std::uint32_t>(z) << 16) | (static_cast<std::uint32_t>(mass) & 0xFFFFu);
+}
+
+// The trace text of a doubled atomic number.
+std::string ElementText(int doubled) {
+    switch (doubled) {
+        case 2: return "H";
+        case 12: return "C";
+        case 14: return "N";
+        case 16: return "O";
+        case 18: return "F";
+        case 28: return "Si";
+        case 30: return "P";
+        case 32: return "S";
+        case 34: return "Cl";
+        case 70: return "Br";
+        case 106: return "I";
+        default: break;
+    }
+    char buf[32];
+    if (doubled % 2) std::snprintf(buf, sizeof buf, "[%G]", doubled / 2.0);
+    else std::snprintf(buf, sizeof buf, "[%d]", doubled / 2);
+    return buf;
+}
+
+std::string MassText(int doubledMass) {
+    char buf[32];
+    if (doubledMass % 2) std::snprintf(buf, sizeof buf, "%G", doubledMass / 4.0);
+    else if ((doubledMass / 2) % 2) buf[0] = '\0';
+    else std::snprintf(buf, sizeof buf, "%d", doubledMass / 4);
+    return buf;
+}
+
+// The standard valence of the elements whose higher valences are written
+// with formal double bonds; 0 for the others.
+int HypervalentStandard(int z) {
+    switch (z) {
+        case 15: case 33: case 51: return 3;  // P, As, Sb
+        case 16: case 34: case 52: return 2;  // S, Se, Te
+        case 17: case 35: case 53: return 1;  // Cl, Br, I
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int AtomMass(const char* symbol, int mass) {
+    if (mass != 0) return 2 * mass;
+    return 2 * static_cast<int>(mf_Molmass(symbol) + 0.005) + 1;
+}
+
+CipRanker::CipRanker(CT& ct, int frag, int trace, bool secondPass)
+    : ct_(ct), frag_(frag), trace_(trace), second_(secondPass) {}
+
+int CipRanker::Load() {
+    n_ = ct_.AtomCount(frag_);
+    const std::size_t size = static_cast<std::size_t>(n_) + 1;
+    z_.assign(size, 0), hc_.assign(size, 0), mass_.assign(size, 0), desc_.assign(size, 0), dup_.assign(size, 0);
+    six_.assign(size, 0);
+    st_.assign(size, 0), rs_.assign(size, 0), ze_.assign(size, 0), unresolved_.assign(size, 0);
+    nb_.assign(size, {});
+    char desc[kDescTextLimit + 1];
+    for (int j = 1; j <= n_; ++j) {
+        CtAtom a;
+        ct_InitAtom(a, desc);
+        if (int rc = ct_.ct_GetAtom(frag_, j, &a, kDescTextLimit)) return rc;
+        z_[j] = a.atomicNumber;
+        hc_[j] = a.HC;
+        mass_[j] = AtomMass(a.SYM, a.MASS);
+        st_[j] = a.ST;
+        if (second_) {
+            if (HasListItem(desc, "R")) desc_[j] = 2;
+            if (HasListItem(desc, "S")) desc_[j] = 1;
+            rs_[j] = desc_[j] != 0;
+        }
+        int count = 0;
+        int neighbours[kLigandLimit], slots[kLigandLimit];
+        if (int rc = ct_.ct_GetLigands(frag_, j, &count, kLigandLimit, neighbours, slots)) return rc;
+        for (int k = 0; k < count; ++k) {
+            CtBond b;
+            ct_InitBond(b, nullptr);
+            int x, y;
+            if (int rc = ct_.ct_GetBondAt(frag_, slots[k], &x, &y, &b, 0)) return rc;
+            nb_[j].emplace_back(neighbours[k], b.TYPE);
+        }
+    }
+    // A multiple bond at an atom of the third period or below that exceeds
+    // its standard valence (the S=O of a sulfoxide or sulfone, the P=O of a
+    // phosphine oxide or phosphate) stands for a charge-separated single
+    // bond: it gets no duplicate atoms.
+    std::vector<char> hyper(size, 0);
+    for (int j = 1; j <= n_; ++j) {
+        int standard = HypervalentStandard(z_[j]);
+        if (!standard) continue;
+        int sum = hc_[j];
+        for (const auto& e : nb_[j]) sum += e.second;
+        hyper[j] = sum > standard;
+    }
+    for (int j = 1; j <= n_; ++j)
+        for (auto& e : nb_[j]) {
+            if (e.second > 1 && (hyper[j] || hyper[e.first])) e.second = 1;
+            dup_[j] += e.second > 1 ? e.second - 1 : 0;
+        }
+    if (second_) {
+        for (int k = 0; k < ct_.BondCount(frag_); ++k) {
+            CtBond b;
+            ct_InitBond(b, desc);
+            int x, y;
+            if (int rc = ct_.ct_GetBondAt(frag_, k, &x, &y, &b, kDescTextLimit)) return rc;
+            int v = HasListItem(desc, "Z") ? 2 : HasListItem(desc, "E") ? 1 : 0;
+            if (v && x >= 1 && x <= n_ && y >= 1 && y <= n_) desc_[x] = desc_[y] = v, ze_[x] = ze_[y] = 1;
+        }
+        for (int j = 1; j <= n_; ++j)
+            unresolved_[j] = (st_[j] == 2 && !rs_[j]) || (st_[j] == 15 && !ze_[j]) || st_[j] == 16;
+    }
+    FlagSixRings();
+    FindRingMultipleBonds();
+    if (trace_)
+        for (int j = 1; j <= n_; ++j) LogPrintf("%3d: %d\n", j, six_[j]);
+    return 0;
+}
+
+// Flags the atoms of every cycle of exactly six atoms that all carry a
+// duplicate (an aromatic or otherwise fully unsaturated six-membered ring).
+void CipRanker::FlagSixRings() {
+    std::vector<int> path;
+    std::vector<char> onPath(static_cast<std::size_t>(n_) + 1, 0);
+    for (int start = 1; start <= n_; ++start) {
+        if (dup_[start] == 0 || six_[start]) continue;
+        path.assign(1, start);
+        onPath[start] = 1;
+        // Depth-first over paths of up to six distinct atoms.
+        std::vector<std::size_t> next(1, 0);
+        while (!path.empty()) {
+            int at = path.back();
+            std::size_t& i = next.back();
+            if (path.size() == 6) {
+                for (const auto& e : nb_[at])
+                    if (e.first == start) {
+                        for (int p : path) six_[p] = 1;
+                        break;
+                    }
+                onPath[at] = 0;
+                path.pop_back();
+                next.pop_back();
+                continue;
+            }
+            if (i >= nb_[at].size()) {
+                onPath[at] = 0;
+                path.pop_back();
+                next.pop_back();
+                continue;
+            }
+            int b = nb_[at][i++].first;
+            if (onPath[b] || dup_[b] == 0) continue;
+            onPath[b] = 1;
+            path.push_back(b);
+            next.push_back(0);
+        }
+    }
+}
+
+// The multiple bonds that lie on a ring (bonds that are no bridge of the
+// fragment), outside the flagged six-membered rings.
+void CipRanker::FindRingMultipleBonds() {
+    ringMultiple_.assign(static_cast<std::size_t>(n_) + 1, {});
+    hasRingMultiple_ = false;
+    std::vector<int> order(static_cast<std::size_t>(n_) + 1, 0), low(static_cast<std::size_t>(n_) + 1, 0);
+    int clock = 0;
+    struct Frame {
+        int atom, parent;
+        std::size_t next;
+    };
+    for (int root = 1; root <= n_; ++root) {
+        if (order[root]) continue;
+        std::vector<Frame> stack{{root, 0, 0}};
+        order[root] = low[root] = ++clock;
+        while (!stack.empty()) {
+            Frame& fr = stack.back();
+            if (fr.next < nb_[fr.atom].size()) {
+                int b = nb_[fr.atom][fr.next++].first;
+                if (b == fr.parent) continue;
+                if (order[b]) {
+                    low[fr.atom] = std::min(low[fr.atom], order[b]);
+                } else {
+                    order[b] = low[b] = ++clock;
+                    stack.push_back({b, fr.atom, 0});
+                }
+                continue;
+            }
+            const int atom = fr.atom, parent = fr.parent;
+            stack.pop_back();
+            if (parent) low[parent] = std::min(low[parent], low[atom]);
+        }
+    }
+    // A tree edge parent-child is a bridge when low[child] > order[parent].
+    for (int j = 1; j <= n_; ++j)
+        for (const auto& [b, bondOrder] : nb_[j]) {
+            if (bondOrder < 2 || (six_[j] && six_[b])) continue;
+            int child = order[j] > order[b] ? j : b, parent = child == j ? b : j;
+            bool bridge = low[child] > order[parent];
+            if (!bridge) {
+                ringMultiple_[j].insert(b);
+                hasRingMultiple_ = true;
+            }
+        }
+}
+
+int CipRanker::NewNode(int parent, int atom) {
+    Node node;
+    node.parent = parent;
+    node.atom = atom;
+    node.z = z_[atom];
+    node.mass = mass_[atom];
+    node.desc = useDesc_ ? desc_[atom] : 0;
+    nodes_.push_back(std::move(node));
+    ++created_;
+    groupRank_.push_back(0);
+    return static_cast<int>(nodes_.size()) - 1;
+}
+
+bool CipRanker::OnPath(int node, int atom) const {
+    for (int k = node; k >= 0; k = nodes_[k].parent)
+        if (nodes_[k].atom == atom) return true;
+    return false;
+}
+
+int CipRanker::CompareNodes(int a, int b) const {
+    if (a == b) return 0;
+    std::vector<int> ca, cb;
+    for (int k = a; k >= 0; k = nodes_[k].parent) ca.push_back(k);
+    for (int k = b; k >= 0; k = nodes_[k].parent) cb.push_back(k);
+    compared_ += ca.size() + cb.size();
+    if (static_cast<int>(ca.size()) > n_ + 1 || static_cast<int>(cb.size()) > n_ + 1) return 0;
+    // Drop the common ancestors.
+    while (!ca.empty() && !cb.empty() && ca.back() == cb.back()) ca.pop_back(), cb.pop_back();
+    std::size_t ia = ca.size(), ib = cb.size();
+    while (ia > 0 && ib > 0) {
+        const Node& x = nodes_[ca[--ia]];
+        const Node& y = nodes_[cb[--ib]];
+        if (x.atom != y.atom) {
+            if (x.z != y.z) return x.z < y.z ? -1 : 1;
+            if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
+            if (x.desc != y.desc) return x.desc < y.desc ? -1 : 1;
+        }
+        std::size_t m = std::min(x.subs.size(), y.subs.size());
+        for (std::size_t i = 0; i < m; ++i)
+            if (x.subs[i] != y.subs[i]) return x.subs[i] < y.subs[i] ? -1 : 1;
+        if (x.subs.size() != y.subs.size()) return x.subs.size() < y.subs.size() ? -1 : 1;
+    }
+    if (ia != ib) return ia > ib ? 1 : -1;
+    return 0;
+}
+
+int CipRanker::CompareLigands(const Ligand& a, const Ligand& b) const {
+    int m = std::min(a.sphere, b.sphere);
+    for (int i = 0; i < m; ++i)
+        if (int c = CompareNodes(a.entries[i], b.entries[i])) return c;
+    if (a.sphere != b.sphere) return a.sphere > b.sphere ? 1 : -1;
+    return 0;
+}
+
+int CipRanker::SortLigands(bool final) {
+    const int count = static_cast<int>(order_.size());
+    for (int pass = 0; pass < count; ++pass) {
+        bool swapped = false;
+        for (int k = 0; k + 1 < count - pass; ++k) {
+            int c = CompareLigands(lig_[order_[k]], lig_[order_[k + 1]]);
+            if (c == 0 && !final) {
+                if (trace_) TraceSort(true);
+                return 1;
+            }
+            if (c < 0) {
+                std::swap(order_[k], order_[k + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+    bool tie = false;
+    if (final) {
+        for (int k = 0; k < count; ++k) {
+            if (k > 0 && CompareLigands(lig_[order_[k - 1]], lig_[order_[k]]) == 0) {
+                lig_[order_[k]].rank = lig_[order_[k - 1]].rank;
+                tie = true;
+            } else {
+                lig_[order_[k]].rank = k + 1;
+            }
+        }
+    } else {
+        for (int k = 0; k + 1 < count; ++k)
+            if (CompareLigands(lig_[order_[k]], lig_[order_[k + 1]]) == 0) tie = true;
+    }
+    if (trace_) {
+        TraceSort(tie);
+        if (final) {
+            std::string line;
+            char piece[32];
+            std::snprintf(piece, sizeof piece, "Orders at %d:", centre_);
+            line = piece;
+            for (const Ligand& l : lig_) {
+                std::snprintf(piece, sizeof piece, " %d:%d", l.atom, l.rank);
+                line += piece;
+            }
+            LogPrintf("%s\n", line.c_str());
+        }
+    }
+    return tie ? 1 : 0;
+}
+
+void CipRanker::TraceSort(bool tied) const {
+    LogPrintf("Center %d %ssorted\n", centre_, tied ? "un" : "");
+    for (std::size_t li = 0; li < lig_.size(); ++li) {
+        const Ligand& l = lig_[li];
+        LogPrintf("Ligand %d:\n", l.atom);
+        for (int i = 0; i < l.sphere && i < static_cast<int>(l.entries.size()); ++i) {
+            std::vector<int> chain;
+            for (int k = l.entries[i]; k >= 0; k = nodes_[k].parent) chain.push_back(k);
+            std::string line;
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                const Node& x = nodes_[*it];
+                char head[80];
+                std::snprintf(head, sizeof head, "%s%s%s(%d):", x.desc == 2 ? "[R]" : x.desc == 1 ? "[S]" : "",
+                              MassText(2 * x.mass).c_str(), ElementText(2 * x.z).c_str(), x.atom);
+                line += head;
+            }
+            const Node& last = nodes_[l.entries[i]];
+            for (std::uint32_t t : last.subs) {
+                int z = static_cast<int>(t >> 16), m = static_cast<int>(t & 0xFFFF);
+                line += MassText(m) + ElementText(z) + ";";
+            }
+            LogPrintf("%s%s(R%d)\n", line.c_str(), nodes_[l.entries[0]].closed ? "closed" : "", l.rank);
+        }
+    }
+}
+
+int CipRanker::Explore() {
+    // Drop the entries expanded in the previous sphere; count what this
+    // sphere may create, so that the node limit stops before a partial sphere.
+    std::size_t needed = 0;
+    for (Ligand& l : lig_) {
+        std::vector<int> entries, keys;
+        for (std::size_t i = 0; i < l.entries.size(); ++i) {
+            const Node& x = nodes_[l.entries[i]];
+            if (x.expanded) continue;
+            entries.push_back(l.entries[i]);
+            keys.push_back(l.keys[i]);
+            if (x.atom != centre_ && !x.closed) needed += nb_[x.atom].size();
+        }
+        l.entries.swap(entries);
+        l.keys.swap(keys);
+    }
+    const std::size_t limit = static_cast<std::size_t>(kNodesPerAtom) * static_cast<std::size_t>(std::max(n_, 1));
+    if (nodes_.size() + needed > limit || created_ + needed > kFragmentNodeBudget || compared_ > kFragmentCompareBudget) {
+        limitReached_ = true;
+        for (Ligand& l : lig_) l.sphere = static_cast<int>(l.entries.size());
+        return 2;
+    }
+
+    bool anyExpanded = false;
+    for (Ligand& l : lig_) {
+        const std::size_t previous = l.entries.size();
+        for (std::size_t i = 0; i < previous; ++i) {
+            const int id = l.entries[i];
+            if (nodes_[id].atom == centre_ || nodes_[id].closed) continue;
+            const int atom = nodes_[id].atom;
+            const int parentAtom = nodes_[id].parent >= 0 ? nodes_[nodes_[id].parent].atom : centre_;
+            int avgZ = 0, avgMass = 0, avgCount = 0, exoDup = 0;
+            std::vector<std::uint32_t> subs;
+            bool gotChild = false;
+            for (const auto& [b, order] : nb_[atom]) {
+                const bool flaggedPair = six_[atom] && six_[b];
+                if (flaggedPair) {
+                    avgZ += z_[b], avgMass += mass_[b], ++avgCount;
+                } else if (order > 1) {
+                    exoDup += order - 1;
+                }
+                if (b != parentAtom) {
+                    subs.push_back(Triple(2 * z_[b], 2 * mass_[b]));
+                    // A ring closure back onto the path gives only its
+                    // triple; the centre, reached through a ring, a closed node.
+                    if (z_[b] != 1 && !OnPath(id, b)) {
+                        int child = NewNode(id, b);
+                        if (b == centre_) nodes_[child].closed = true;
+                        l.entries.push_back(child);
+                        l.keys.push_back(l.keys[i]);
+                        gotChild = true;
+                    }
+                }
+                if (!flaggedPair && !(blind_ && ringMultiple_[atom].count(b)))
+                    for (int t = 1; t < order; ++t) subs.push_back(Triple(2 * z_[b], 2 * mass_[b]));
+            }
+            // Averaged duplicates: an atom of a flagged ring carries as many
+            // duplicates as its multiple bonds inside the ring give, each the
+            // mean of its flagged neighbours (the parent included).
+            int averaged = dup_[atom] - exoDup;
+            if (avgCount > 0)
+                for (int t = 0; t < averaged; ++t)
+                    subs.push_back(Triple((2 * avgZ + avgCount / 2) / avgCount, (2 * avgMass + avgCount / 2) / avgCount));
+            for (int h = 0; h < hc_[atom]; ++h) subs.push_back(kImplicitH);
+            std::sort(subs.begin(), subs.end(), std::greater<std::uint32_t>());
+            Node& x = nodes_[id];  // NewNode may have moved the table
+            x.subs.swap(subs);
+            if (gotChild) {
+                x.expanded = true;
+                anyExpanded = true;
+            } else {
+                x.closed = true;
+            }
+        }
+        l.sphere = static_cast<int>(previous);
+        // Order the current sphere and give its entries group ranks.
+        std::vector<std::size_t> idx(previous);
+        for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
+        std::stable_sort(idx.begin(), idx.end(), [&](std::size_t p, std::size_t q) {
+            if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
+            return CompareNodes(l.entries[p], l.entries[q]) > 0;
+        });
+        std::vector<int> entries(l.entries.size()), keys(l.keys.size());
+        for (std::size_t i = 0; i < previous; ++i) entries[i] = l.entries[idx[i]], keys[i] = l.keys[idx[i]];
+        for (std::size_t i = previous; i < l.entries.size(); ++i) entries[i] = l.entries[i], keys[i] = l.keys[i];
+        int group = 1;
+        for (std::size_t i = 0; i < previous; ++i) {
+            if (i > 0 && (keys[i] != keys[i - 1] || CompareNodes(entries[i], entries[i - 1]) != 0)) ++group;
+            groupRank_[entries[i]] = group;
+        }
+        for (std::size_t i = previous; i < entries.size(); ++i) keys[i] = groupRank_[nodes_[entries[i]].parent];
+        l.entries.swap(entries);
+        l.keys.swap(keys);
+    }
+
+    // Branches of two ligands that reach the same atom from the same atom and
+    // compare equal meet in a ring: they cannot separate the ligands further.
+    std::unordered_map<long long, std::vector<std::pair<int, int>>> meet;
+    for (std::size_t li = 0; li < lig_.size(); ++li)
+        for (int id : lig_[li].entries) {
+            if (nodes_[id].parent < 0) continue;
+            long long key = static_cast<long long>(nodes_[id].atom) * (n_ + 2) + nodes_[nodes_[id].parent].atom;
+            meet[key].emplace_back(static_cast<int>(li), id);
+        }
+    for (auto& [key, list] : meet) {
+        if (list.size() < 2) continue;
+        for (std::size_t p = 0; p < list.size(); ++p)
+            for (std::size_t q = p + 1; q < list.size(); ++q)
+                if (list[p].first != list[q].first && CompareNodes(list[p].second, list[q].second) == 0)
+                    nodes_[list[p].second].closed = nodes_[list[q].second].closed = true;
+    }
+    return anyExpanded ? 0 : 1;
+}
+
+int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
+    withheld_ = false;
+    // Ligands that only the places of the double bonds in a ring separate
+    // (the Kekule structures of one conjugated ring system drawn in two
+    // ways) are not told apart by duplicates of one drawing: such a ranking
+    // is withheld.
+    std::vector<int> blind;
+    if (hasRingMultiple_) {
+        blind_ = true;
+        useDesc_ = false;
+        int rb = RankOnce(centre, count, ligands);
+        blind_ = false;
+        if (rb < 0) return rb;
+        for (int k = 0; k < count; ++k) blind.push_back(CipLigandRank(ligands[k]));
+    }
+    useDesc_ = false;
+    int r0 = RankOnce(centre, count, ligands);
+    if (r0 < 0) return r0;
+    std::vector<int> constitution(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) constitution[k] = CipLigandRank(ligands[k]);
+    if (!blind.empty())
+        for (int p = 0; p < count; ++p)
+            for (int q = p + 1; q < count; ++q)
+                if (blind[p] == blind[q] && constitution[p] != constitution[q]) {
+                    withheld_ = true;
+                    if (trace_) LogPrintf("ranks at %d withheld\n", centre);
+                    return 1;
+                }
+    if (!second_) return r0;
+    // The second pass: where the descriptors alone separate two ligands,
+    // the ranking stands only when the sequence rules built here decide it
+    // as the full rules would (see DescriptorsDecideSafely).
+    useDesc_ = true;
+    int r = RankOnce(centre, count, ligands);
+    if (r < 0) return r;
+    std::vector<int> described(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) described[k] = CipLigandRank(ligands[k]);
+    for (int p = 0; p < count; ++p)
+        for (int q = p + 1; q < count; ++q) {
+            if (constitution[p] != constitution[q] || described[p] == described[q]) continue;
+            if (!DescriptorsDecideSafely(ligands[p], ligands[q])) {
+                withheld_ = true;
+                if (trace_) LogPrintf("ranks at %d withheld\n", centre);
+                return 1;
+            }
+        }
+    // The constitution decides first; the descriptors only order ligands
+    // that it leaves tied.
+    std::vector<int> idx(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) idx[k] = k;
+    auto key = [&](int k) { return std::make_pair(constitution[k], described[k]); };
+    std::stable_sort(idx.begin(), idx.end(), [&](int p, int q) { return key(p) < key(q); });
+    bool tie = false;
+    for (int i = 0; i < count; ++i) {
+        Ligand& l = lig_[idx[i]];
+        if (i > 0 && key(idx[i]) == key(idx[i - 1])) {
+            l.rank = lig_[idx[i - 1]].rank;
+            tie = true;
+        } else {
+            l.rank = i + 1;
+        }
+    }
+    for (int i = 0; i < count; ++i) order_[i] = idx[i];
+    if (trace_) {
+        std::string line;
+        for (int k = 0; k < count; ++k) line += " " + std::to_string(lig_[k].atom) + ":" + std::to_string(lig_[k].rank);
+        LogPrintf("Orders at %d:%s\n", centre, line.c_str());
+    }
+    return tie ? 1 : 0;
+}
+
+// The atoms of the branch rooted at ligand, the centre left out.
+std::vector<int> CipRanker::Branch(int ligand) const {
+    std::vector<char> seen(static_cast<std::size_t>(n_) + 1, 0);
+    std::vector<int> out{ligand}, stack{ligand};
+    seen[ligand] = 1;
+    seen[centre_] = 1;
+    while (!stack.empty()) {
+        int x = stack.back();
+        stack.pop_back();
+        for (const auto& e : nb_[x])
+            if (!seen[e.first]) {
+                seen[e.first] = 1;
+                out.push_back(e.first);
+                stack.push_back(e.first);
+            }
+    }
+    return out;
+}
+
+// Two ligands that only their descriptors separate: the merged value (R and
+// Z over S and E) compared sphere by sphere agrees with the sequence rules
+// when each branch carries at most one descriptor (no like/unlike pairs),
+// no branch mixes double-bond and centre descriptors (Z/E rank first), and
+// no branch holds a stereo element still without a descriptor (it may be a
+// pseudoasymmetric one).
+bool CipRanker::DescriptorsDecideSafely(int a, int b) const {
+    for (int ligand : {a, b}) {
+        int descriptors = 0;
+        bool centres = false, bonds = false;
+        for (int atom : Branch(ligand)) {
+            if (unresolved_[atom]) return false;
+            if (rs_[atom]) ++descriptors, centres = true;
+            if (ze_[atom]) bonds = true;
+        }
+        if (centres && bonds) return false;
+        if (descriptors > 1) return false;
+    }
+    return true;
+}
+
+int CipRanker::RankOnce(int centre, int count, const int* ligands) {
+    if (centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands) return kCipEArgs;
+    centre_ = centre;
+    limitReached_ = false;
+    nodes_.clear();
+    groupRank_.clear();
+    lig_.assign(static_cast<std::size_t>(count), Ligand{});
+    order_.resize(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        if (ligands[k] < 1 || ligands[k] > n_) return kCipEArgs;
+        lig_[k].atom = ligands[k];
+        lig_[k].entries.assign(1, NewNode(-1, ligands[k]));
+        lig_[k].keys.assign(1, 0);
+        lig_[k].sphere = 1;
+        order_[k] = k;
+    }
+    if (SortLigands(false) == 0) return 0;
+    for (;;) {
+        int r = Explore();
+        if (r != 0) return SortLigands(true);
+        if (SortLigands(false) == 0) return SortLigands(true);
+    }
+}
+
+int CipRanker::CipLigandRank(int atom) const {
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        const Ligand& l = lig_[order_[k]];
+        if (l.atom == atom) return withheld_ ? 0 : l.rank ? l.rank : static_cast<int>(k) + 1;
+    }
+    return 0;
+}
+
+int AssignCipDescriptors(CT& ct, int trace, const StereoLists* lists) {
+    if (int rc = ct.ct_Pack()) return rc;
+    CtGlobal g;
+    ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
+    if (int rc = ct.ct_GetGlobal(&g, 0)) return rc;
+    for (int f = g.firstFrag; f >= 0 && f <= g.lastFrag; ++f) {
+        if (!ct.FragInUse(f)) continue;
+        std::vector<int> atoms;
+        if (lists) {
+            if (f >= static_cast<int>(lists->size())) continue;
+            atoms = (*lists)[f];
+            if (atoms.empty()) continue;
+        } else {
+            for (int j = 1; j <= ct.AtomCount(f); ++j) atoms.push_back(j);
+        }
+        CipRanker ranker(ct, f, trace, lists != nullptr);
+        if (int rc = ranker.Load()) return rc;
+        for (int j : atoms) {
+            int count = 0;
+            int neighbours[kLigandLimit], slots[kLigandLimit];
+            if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) continue;
+            if (count < 3 || count > 4) continue;
+            int r = ranker.CipRankCenter(j, count, neighbours);
+            if (r < 0) return r;
+            if (r == 1 && ranker.HydrogenCount(j) + count == 4) continue;
+            for (int k = 0; k < count; ++k) {
+                CtBond b;
+                ct_InitBond(b, nullptr);
+                int x = 0, y = 0;
+                if (int rc = ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0)) return rc;
+                ct_InitBond(b, nullptr);
+                std::uint8_t rank = static_cast<std::uint8_t>(ranker.CipLigandRank(neighbours[k]));
+                if (x == j) b.RKm = rank;
+                else b.RKp = rank;
+                if (int rc = ct.ct_SetBondAt(f, slots[k], &b)) return rc;
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace tarvel

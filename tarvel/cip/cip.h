@@ -1,0 +1,100 @@
+// CIP ranking of the ligands of every atom with three or four ligands, by a
+// sphere-by-sphere exploration of the hierarchical digraph around it.
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "tarvel/ct/ct.h"
+
+namespace tarvel {
+
+enum CipCode {
+    kCipEArgs = -226,
+    kCipENoMemory = -206,
+};
+
+// Atoms per fragment (by fragment number) that need another ranking; an
+// empty entry lists none.
+using StereoLists = std::vector<std::vector<int>>;
+
+// The ranking mass: 2 x MASS when MASS is set, else 2 x the integer part of
+// (molar mass + 0.005) + 1, so that an isotope of the nominal mass ranks
+// just below the natural element.
+int AtomMass(const char* symbol, int mass);
+
+// Ranks every centre (lists null) or only the listed atoms, using the R/S
+// and Z/E descriptors of the first pass; writes RK- or RK+ at the centre's
+// end of each ligand bond.  0 or a negative code.
+int AssignCipDescriptors(CT& ct, int trace, const StereoLists* lists);
+
+// The ranker of one fragment, kept for all its centres.
+class CipRanker {
+public:
+    CipRanker(CT& ct, int frag, int trace, bool secondPass);
+    // Reads the fragment; 0 or a table code.
+    int Load();
+    // 0: all ligands distinguished; 1: ties remain; or a negative code.
+    int CipRankCenter(int centre, int count, const int* ligands);
+    // The rank of the ligand rooted at atom; 0 when no ligand has it.
+    int CipLigandRank(int atom) const;
+    bool NodeLimitReached() const { return limitReached_; }
+    int HydrogenCount(int atom) const { return atom >= 1 && atom <= n_ ? hc_[atom] : 0; }
+    bool SixRing(int atom) const { return atom >= 1 && atom <= n_ && six_[atom] != 0; }
+
+private:
+    struct Node {
+        int parent = -1;
+        int atom = 0;
+        int z = 0, mass = 0, desc = 0;
+        bool expanded = false, closed = false;
+        std::vector<std::uint32_t> subs;  // (2 x Z) << 16 | 2 x ranking mass, descending
+    };
+    struct Ligand {
+        int atom = 0;
+        std::vector<int> entries;
+        std::vector<int> keys;
+        int sphere = 1;
+        int rank = 0;
+    };
+
+    void FlagSixRings();
+    void FindRingMultipleBonds();
+    int NewNode(int parent, int atom);
+    int Explore();  // 0 expanded, 1 nothing expanded, 2 node limit
+    int CompareNodes(int a, int b) const;
+    int CompareLigands(const Ligand& a, const Ligand& b) const;
+    int SortLigands(bool final);
+    bool OnPath(int node, int atom) const;
+    int RankOnce(int centre, int count, const int* ligands);
+    std::vector<int> Branch(int ligand) const;
+    bool DescriptorsDecideSafely(int a, int b) const;
+    void TraceSort(bool tied) const;
+
+    CT& ct_;
+    int frag_;
+    int trace_;
+    bool second_;
+    int n_ = 0;
+    std::vector<int> z_, hc_, mass_, desc_, dup_;
+    std::vector<char> six_;
+    std::vector<int> st_;
+    std::vector<char> rs_, ze_, unresolved_;  // second pass: R/S, Z/E, undecided stereo element
+    std::vector<std::unordered_set<int>> ringMultiple_;
+    bool hasRingMultiple_ = false;
+    bool blind_ = false;
+    bool useDesc_ = true;
+    bool withheld_ = false;
+    std::vector<std::vector<std::pair<int, int>>> nb_;  // (neighbour, bond order)
+    int centre_ = 0;
+    std::vector<Ligand> lig_;
+    std::vector<int> order_;  // ligand indices, best first
+    std::vector<Node> nodes_;
+    std::vector<int> groupRank_;
+    bool limitReached_ = false;
+    std::size_t created_ = 0;           // nodes made for all centres of the fragment
+    mutable std::size_t compared_ = 0;  // ancestor steps of their comparisons
+};
+
+}  // namespace tarvel

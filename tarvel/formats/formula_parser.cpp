@@ -1,0 +1,522 @@
+// The molecular formula parser: element tables, symbols, numbers, brackets,
+// counts, and the mass or normalised text of a formula.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string>
+
+#include "tarvel/formats/formula.h"
+
+namespace tarvel {
+
+namespace {
+
+// Symbols of the elements 1 to 120, three characters each, blank-padded.
+const char kFormulaSymbols[] =
+    "H  He Li Be B  C  N  O  F  Ne Na Mg Al Si P  S  Cl Ar K  Ca Sc Ti V  Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br "
+    "Kr Rb Sr Y  Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I  Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb "
+    "Lu Hf Ta W  Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U  Np Pu Am Cm Bk Cf Es Fm Md No Lr "
+    "UnqUnpUnhUnsUnoUneUunUuuUubUutUuqUupUuhUusUuoUueUbn";
+
+struct MassRow {
+    const char* symbol;
+    double mass;
+};
+
+// Molar masses, in the alphabetical order of the English element names.
+const MassRow kMasses[] = {
+    {"Ac", 227.0278}, {"Al", 26.98154}, {"Am", 243.0614}, {"Sb", 121.75},   {"Ar", 39.948},    {"As", 74.9216},
+    {"At", 209.9871}, {"Ba", 137.33},   {"Bk", 247.0703}, {"Be", 9.01218},  {"Bi", 208.9804},  {"B", 10.811},
+    {"Br", 79.904},   {"Cd", 112.41},   {"Ca", 40.078},   {"Cf", 251.0796}, {"C", 12.011},     {"Ce", 140.12},
+    {"Cs", 132.9054}, {"Cl", 35.453},   {"Cr", 51.996},   {"Co", 58.9932},  {"Cu", 63.546},    {"Cm", 247.0703},
+    {"Dy", 162.5},    {"Es", 252.0828}, {"Er", 167.26},   {"Eu", 151.96},   {"Fm", 257.0951},  {"F", 18.998403},
+    {"Fr", 223.0197}, {"Gd", 157.25},   {"Ga", 69.723},   {"Ge", 72.59},    {"Au", 196.9665},  {"Hf", 178.49},
+    {"Ha", 260.1054}, {"He", 4.002602}, {"Ho", 164.9304}, {"H", 1.00794},   {"In", 114.82},    {"I", 126.9045},
+    {"Ir", 192.22},   {"Fe", 55.847},   {"Kr", 83.8},     {"La", 138.9055}, {"Lr", 260},       {"Pb", 207.2},
+    {"Li", 6.941},    {"Lu", 174.967},  {"Mg", 24.305},   {"Mn", 54.938},   {"Md", 258.0986},  {"Hg", 200.59},
+    {"Mo", 95.94},    {"Nd", 144.24},   {"Ne", 20.179},   {"Np", 237.0482}, {"Ni", 58.69},     {"Nb", 92.9064},
+    {"N", 14.0067},   {"No", 259.1009}, {"Os", 190.2},    {"O", 15.9994},   {"Pd", 106.42},    {"P", 30.97376},
+    {"Pt", 195.08},   {"Pu", 244.0642}, {"Po", 208.9824}, {"K", 39.0983},   {"Pr", 140.9077},  {"Pm", 144.9128},
+    {"Pa", 231.0359}, {"Ra", 226.0254}, {"Rn", 222.0167}, {"Re", 186.207},  {"Rh", 102.9055},  {"Rb", 85.4678},
+    {"Ru", 101.07},   {"Ku", 261},      {"Sm", 150.36},   {"Sc", 44.95591}, {"Se", 78.96},     {"Si", 28.0855},
+    {"Ag", 107.8682}, {"Na", 22.98977}, {"Sr", 87.62},    {"S", 32.066},    {"Ta", 180.9479},  {"Tc", 97.9072},
+    {"Te", 127.6},    {"Tb", 158.9254}, {"Tl", 204.383},  {"Th", 232.0381}, {"Tm", 168.9342},  {"Sn", 118.71},
+    {"Ti", 47.88},    {"W", 183.85},    {"U", 238.0289},  {"V", 50.9415},   {"Xe", 131.29},    {"Yb", 173.04},
+    {"Y", 88.9059},   {"Zn", 65.39},    {"Zr", 91.224},
+};
+static_assert(sizeof kMasses / sizeof kMasses[0] == 105, "mass table rows");
+
+bool Upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool Lower(char c) { return c >= 'a' && c <= 'z'; }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Product and sum of counts: a negative value stands for "undefined".
+double Product(double a, double b) {
+    if (a == 0 || b == 0) return 0;
+    if (a < 0 || b < 0) return -1;
+    return a * b;
+}
+double Sum(double a, double b) { return (a < 0 || b < 0) ? -1 : a + b; }
+
+// The symbol starting at text[p] (an upper-case letter and up to two
+// lower-case letters) into sym, blank-padded to three; its length.
+int SymbolAt(const char* text, int p, char sym[4]) {
+    std::memcpy(sym, "   ", 4);
+    int n = 0;
+    sym[n++] = text[p];
+    while (n < 3 && Lower(text[p + n])) {
+        sym[n] = text[p + n];
+        ++n;
+    }
+    return n;
+}
+
+// '(' and ')' form one kind; '[' and '{' open a second kind closed by ']'
+// or '}'.  A closing of the second kind must find as many open '(' as there
+// were at the most recent opening of that kind.
+bool CheckBrackets(const char* text) {
+    int round = 0, square = 0, roundAtSquare = 0;
+    for (const char* p = text; *p; ++p) {
+        switch (*p) {
+            case '(': ++round; break;
+            case ')':
+                if (round == 0) return false;
+                --round;
+                break;
+            case '[':
+            case '{':
+                ++square;
+                roundAtSquare = round;
+                break;
+            case ']':
+            case '}':
+                if (square == 0 || round != roundAtSquare) return false;
+                --square;
+                break;
+            default: break;
+        }
+    }
+    return round == 0 && square == 0;
+}
+
+// Reads a number at text[*pos]: blanks, an optional '+', an optional '-',
+// then a run of digits, '.' and '/'.  No run gives 1.
+double ReadNumber(FormulaParseState& state, const char* text, int* pos) {
+    int p = *pos;
+    while (text[p] == ' ') ++p;
+    if (text[p] == '+') ++p;
+    bool negative = false;
+    if (text[p] == '-') negative = true, ++p;
+    int start = p;
+    while (Digit(text[p]) || text[p] == '.' || text[p] == '/') ++p;
+    *pos = p;
+    int n = p - start;
+    if (n == 0) return 1;
+    if (n >= 30) return 1;
+    std::string run(text + start, static_cast<std::size_t>(n));
+    // Digits with at most one decimal point; a second point is an error and
+    // ends the number.
+    auto decimal = [&](const std::string& s) -> double {
+        std::size_t first = s.find('.');
+        std::size_t stop = s.size();
+        if (first != std::string::npos && s.find('.', first + 1) != std::string::npos) {
+            state.error = kMfBadNumber;
+            stop = s.find('.', first + 1);
+        }
+        if (s.find('/') != std::string::npos) {
+            state.error = kMfBadNumber;
+            stop = std::min(stop, s.find('/'));
+        }
+        std::string part = s.substr(0, stop);
+        if (part.empty() || part == ".") return 0;
+        double v = 0;
+        std::from_chars(part.data(), part.data() + part.size(), v, std::chars_format::fixed);
+        return v;
+    };
+    double value;
+    std::size_t slash = run.find('/');
+    if (slash == std::string::npos) {
+        value = decimal(run);
+    } else if (slash == 0 || slash + 1 == run.size()) {
+        state.error = kMfBadNumber;
+        value = decimal(run.substr(0, slash));
+    } else {
+        double num = decimal(run.substr(0, slash));
+        double den = decimal(run.substr(slash + 1));
+        if (den == 0) {
+            state.error = kMfBadNumber;
+            value = 0;
+        } else {
+            value = num / den;
+        }
+    }
+    return negative ? -value : value;
+}
+
+// Reads a symbol or a charge at text[*pos] into entry (width characters).
+// 0: entry read; 1: character skipped; 2: malformed isotope prefix.
+int ReadSymbol(FormulaParseState& state, char* text, int* pos, bool drop, char* entry) {
+    const int p = *pos;
+    const char c = text[p];
+    if (c == '+' || c == '-') {
+        if (!drop && text[p + 1] == ')') {
+            int o = p - 1;
+            while (o > 0 && text[o] != '(') --o;
+            if (o < 0) o = 0;
+            for (int k = p; k > o + 1; --k) text[k] = text[k - 1];
+            text[o] = 'Q';
+            if (o + 1 <= p) text[o + 1] = c == '+' ? 'x' : 'y';
+            text[p + 1] = ' ';
+            std::memset(entry, ' ', static_cast<std::size_t>(state.width));
+            entry[0] = 'Q';
+            entry[1] = c == '+' ? 'x' : 'y';
+            entry[state.width] = '\0';
+            *pos = p + 2;
+            return 0;
+        }
+        *pos = p + 1;
+        return 1;
+    }
+    char sym[4];
+    int len = SymbolAt(text, p, sym);
+    *pos = p + len;
+    if (drop) {
+        std::memcpy(entry, sym, 3);
+        if (len == 1 && (sym[0] == 'D' || sym[0] == 'T')) entry[0] = 'H';
+        entry[3] = '\0';
+        return 0;
+    }
+    std::memset(entry, ' ', 8);
+    entry[8] = '\0';
+    if (p > 0 && text[p - 1] == ')') {
+        int q = p - 2;
+        int markerEnd = q;
+        while (q >= 0 && (text[q] == '\'' || text[q] == 'g' || text[q] == 'm')) --q;
+        int markers = markerEnd - q;
+        int digitEnd = q;
+        while (q >= 0 && Digit(text[q])) --q;
+        int digits = digitEnd - q;
+        if (q < 0 || text[q] == '(') {
+            if (markers > 3) return 2;
+            std::string m(text + digitEnd + 1, static_cast<std::size_t>(markers));
+            char code = ' ';
+            if (m == "g") code = '0';
+            else if (m == "m") code = '1';
+            else if (m == "m'") code = '2';
+            else if (m == "m''") code = '3';
+            else if (!m.empty()) return 2;
+            if (digits < 1 || digits > 3) return 2;
+            std::memcpy(entry + 7 - digits, text + q + 1, static_cast<std::size_t>(digits));
+            entry[7] = code;
+        }
+    }
+    std::memcpy(entry, sym, 3);
+    if (len == 1 && (sym[0] == 'D' || sym[0] == 'T')) {
+        entry[0] = 'H';
+        std::memcpy(entry + 3, sym[0] == 'D' ? "   2" : "   3", 4);
+    }
+    return 0;
+}
+
+// The printed form of an entry: "(mass marker)" before the symbol.
+std::string EntryText(const char* entry, bool drop) {
+    std::string sym;
+    for (int i = 0; i < 3 && entry[i] != ' '; ++i) sym += entry[i];
+    if (drop) return sym;
+    std::string mass;
+    for (int i = 3; i < 7; ++i)
+        if (entry[i] != ' ') mass += entry[i];
+    if (mass.empty()) return sym;
+    static const char* kMarkers[] = {"g", "m", "m'", "m''"};
+    std::string marker = entry[7] >= '0' && entry[7] <= '3' ? kMarkers[entry[7] - '0'] : "";
+    return "(" + mass + marker + ")" + sym;
+}
+
+// Removes the first occurrence of key and the digits and points after it;
+// the number read there, def when there is none, 0 when key is absent.
+double TakeCharge(std::string& text, const char* key, bool* found) {
+    std::size_t at = text.find(key);
+    *found = at != std::string::npos;
+    if (!*found) return 0;
+    std::size_t end = at + std::strlen(key);
+    while (end < text.size() && (Digit(text[end]) || text[end] == '.')) ++end;
+    std::string number = text.substr(at + std::strlen(key), end - at - std::strlen(key));
+    text.erase(at, end - at);
+    if (number.empty()) return 1;
+    double v = 0;
+    std::from_chars(number.data(), number.data() + number.size(), v, std::chars_format::fixed);
+    return v;
+}
+
+void EraseAll(std::string& text, const std::string& key) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key)) text.erase(at, key.size());
+}
+
+// The charge at the end of a formula text, from its "Qx" and "Qy" counts.
+void FormatCharge(std::string& out) {
+    std::size_t ux = out.find("Qx(x)"), uy = out.find("Qy(x)");
+    if (ux != std::string::npos || uy != std::string::npos) {
+        std::size_t first = std::min(ux, uy);
+        out.erase(first, 5);
+        out += "(x+)";
+        EraseAll(out, "Qy(x)");
+        bool found;
+        TakeCharge(out, "Qx", &found);
+        TakeCharge(out, "Qy", &found);
+        return;
+    }
+    bool fx, fy;
+    double p = TakeCharge(out, "Qx", &fx);
+    double n = TakeCharge(out, "Qy", &fy);
+    if (p < 0 || n < 0) {
+        out += "(x+)";
+        return;
+    }
+    double net = p - n;
+    if (net == 0) return;
+    char number[32];
+    mf_FormatNumber(number, net < 0 ? -net : net);
+    out += "(";
+    out += number;
+    out += net > 0 ? "+)" : "-)";
+}
+
+// "%G" (six significant digits) without the locale's decimal point.
+std::string GeneralText(double value) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::general, 6);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+}  // namespace
+
+bool FormulaSymbolValid(const char* symbol) {
+    char padded[4] = {' ', ' ', ' ', '\0'};
+    for (int i = 0; i < 3 && symbol[i]; ++i) padded[i] = symbol[i];
+    for (int i = 0; kFormulaSymbols[i * 3]; ++i)
+        if (std::memcmp(kFormulaSymbols + i * 3, padded, 3) == 0) return true;
+    return false;
+}
+
+bool ElementMolarMass(const char* symbol, double* mass) {
+    char two[3] = {symbol[0], symbol[0] ? symbol[1] : '\0', '\0'};
+    if (two[1] == ' ') two[1] = '\0';
+    for (const MassRow& row : kMasses)
+        if (std::strcmp(row.symbol, two) == 0) {
+            *mass = row.mass;
+            return true;
+        }
+    return false;
+}
+
+int mf_FormatNumber(char* out, double value) {
+    std::string s = GeneralText(value);
+    if (s.find('E') != std::string::npos) {
+        char buf[400];
+        auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
+        if (r.ec != std::errc{} || r.ptr - buf > 20) {
+            std::strcpy(out, "0");
+            return 1;
+        }
+        s.assign(buf, r.ptr);
+        if (s.size() < 14) s.insert(0, 14 - s.size(), ' ');
+    }
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
+    if (s.size() > 20) {
+        std::strcpy(out, "0");
+        return 1;
+    }
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return 0;
+}
+
+int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize, int* errPos, int massMode) {
+    state.error = 0;
+    if (errPos) *errPos = 0;
+    int dummy = 0;
+    if (!errPos) errPos = &dummy;
+    if (!text || !out || outSize < 1) return kMfBadText;
+    const bool drop = std::strncmp(out, "DROP", 4) == 0;
+    state.width = drop ? 3 : 8;
+    out[0] = '\0';
+    const int w = state.width;
+
+    // Characters, brackets and symbols of the text as given.
+    if (!text[0] || !CheckBrackets(text)) return kMfBadText;
+    for (int i = 0; text[i]; ++i) {
+        char c = text[i];
+        if (!(Digit(c) || Upper(c) || Lower(c) || c == ' ' || std::strchr(".()[]{}+-*/'", c))) {
+            *errPos = i;
+            return kMfBadText;
+        }
+    }
+    for (int i = 0; text[i]; ++i) {
+        if (!Upper(text[i])) continue;
+        char sym[4];
+        int len = SymbolAt(text, i, sym);
+        if (len == 1 && (sym[0] == 'D' || sym[0] == 'T')) sym[0] = 'H';
+        if (!FormulaSymbolValid(sym)) {
+            *errPos = i;
+            return kMfUnknownSymbol;
+        }
+    }
+
+    // The distinct entries.
+    char entries[kFormulaMaxEntries][9];
+    double counts[kFormulaMaxEntries] = {};
+    int n = 0;
+    auto find = [&](const char* e) {
+        for (int k = 0; k < n; ++k)
+            if (std::memcmp(entries[k], e, static_cast<std::size_t>(w)) == 0) return k;
+        return -1;
+    };
+    for (int i = 0; text[i];) {
+        char c = text[i];
+        if (!(Upper(c) || (!drop && (c == '+' || c == '-')))) {
+            ++i;
+            continue;
+        }
+        char entry[9];
+        int at = i;
+        int r = ReadSymbol(state, text, &i, drop, entry);
+        if (r == 1) continue;
+        if (r == 2) {
+            *errPos = at > 0 ? at - 1 : 0;
+            return kMfBadIsotope;
+        }
+        if (find(entry) < 0) {
+            if (n == kFormulaMaxEntries) return kMfTooManyEntries;
+            std::memcpy(entries[n++], entry, 9);
+        }
+    }
+
+    // Hill order when carbon is present, else alphabetical.
+    bool carbon = false;
+    for (int k = 0; k < n; ++k) carbon = carbon || std::memcmp(entries[k], "C  ", 3) == 0;
+    auto group = [&](const char* e) {
+        if (!carbon) return 2;
+        if (std::memcmp(e, "C  ", 3) == 0) return 0;
+        if (std::memcmp(e, "H  ", 3) == 0) return 1;
+        return 2;
+    };
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int k = 0; k + 1 < n; ++k) {
+            int ga = group(entries[k]), gb = group(entries[k + 1]);
+            if (ga > gb || (ga == gb && std::memcmp(entries[k], entries[k + 1], static_cast<std::size_t>(w)) > 0)) {
+                char t[9];
+                std::memcpy(t, entries[k], 9);
+                std::memcpy(entries[k], entries[k + 1], 9);
+                std::memcpy(entries[k + 1], t, 9);
+                swapped = true;
+            }
+        }
+    }
+
+    // Evaluation.
+    struct Level {
+        double counts[kFormulaMaxEntries];
+        double factor;
+    };
+    Level stack[kFormulaMaxDepth + 1];
+    int depth = 0;
+    int pos = 0;
+    double factor = ReadNumber(state, text, &pos);
+    for (;;) {
+        char c = text[pos];
+        if (Upper(c)) {
+            char entry[9];
+            if (ReadSymbol(state, text, &pos, drop, entry) != 0) continue;
+            double m = ReadNumber(state, text, &pos);
+            int k = find(entry);
+            if (k >= 0) counts[k] = Sum(counts[k], Product(factor, m));
+        } else if (c == '(' || c == '[' || c == '{') {
+            if (depth + 1 > kFormulaMaxDepth) {
+                *errPos = pos;
+                return kMfTooDeep;
+            }
+            std::memcpy(stack[depth].counts, counts, sizeof counts);
+            stack[depth].factor = factor;
+            ++depth;
+            std::fill(counts, counts + kFormulaMaxEntries, 0.0);
+            ++pos;
+            factor = ReadNumber(state, text, &pos);
+        } else if (c == ')' || c == ']' || c == '}' || c == '\0') {
+            if (--depth < 0) break;
+            factor = stack[depth].factor;
+            if (c) ++pos;
+            double m = ReadNumber(state, text, &pos);
+            double f = Product(factor, m);
+            for (int k = 0; k < n; ++k) counts[k] = Sum(stack[depth].counts[k], Product(f, counts[k]));
+        } else if (c == '*') {
+            ++pos;
+            factor = ReadNumber(state, text, &pos);
+        } else {
+            ++pos;
+        }
+    }
+
+    if (massMode) {
+        double mass = 0;
+        for (int k = 0; k < n; ++k) {
+            const char* e = entries[k];
+            bool hasMassNumber = w == 8 && std::memcmp(e + 3, "    ", 4) != 0;
+            double m = 0;
+            if (hasMassNumber) {
+                int v = 0;
+                for (int i = 3; i < 7; ++i)
+                    if (Digit(e[i])) v = v * 10 + (e[i] - '0');
+                m = v;
+            } else {
+                char two[3] = {e[0], e[1], '\0'};
+                if (!ElementMolarMass(two, &m)) m = 0;
+            }
+            mass += counts[k] * m;
+        }
+        std::string s = GeneralText(mass);
+        if (s.size() < 12) s.insert(0, 12 - s.size(), ' ');
+        if (static_cast<int>(s.size()) + 1 > outSize) return kMfNoRoom;
+        std::memcpy(out, s.c_str(), s.size() + 1);
+        return state.error;
+    }
+
+    std::string text_out;
+    auto flush = [&]() {
+        std::size_t len = std::min(text_out.size(), static_cast<std::size_t>(outSize - 1));
+        std::memcpy(out, text_out.data(), len);
+        out[len] = '\0';
+    };
+    for (int k = 0; k < n; ++k) {
+        if (counts[k] == 0) continue;
+        char number[32];
+        if (counts[k] < 0) {
+            std::strcpy(number, "(x)");
+        } else if (mf_FormatNumber(number, counts[k]) != 0) {
+            flush();
+            return kMfNoRoom;
+        }
+        if (std::strcmp(number, "0") == 0) continue;
+        if (static_cast<int>(text_out.size() + static_cast<std::size_t>(w) + std::strlen(number)) + 15 > outSize) {
+            flush();
+            return kMfNoRoom;
+        }
+        text_out += EntryText(entries[k], drop);
+        if (std::strcmp(number, "1") != 0) text_out += number;
+    }
+    if (static_cast<int>(text_out.size()) + 15 > outSize) {
+        flush();
+        return kMfNoRoom;
+    }
+    FormatCharge(text_out);
+    flush();
+    return state.error;
+}
+
+}  // namespace tarvel

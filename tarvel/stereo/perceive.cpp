@@ -1,0 +1,473 @@
+// Stereo perception from 2D coordinates.
+//
+// Parities are relative to ascending ligand numbers.  A tetrahedral parity
+// of +1 means: with the first ligand toward the viewer, the other three turn
+// the positive (counter-clockwise, y up) way.  A double-bond parity of -1
+// means the lowest-numbered substituents of its two ends lie on the same side
+// (cis), +1 on opposite sides.
+#include "tarvel/stereo/perceive.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "tarvel/log/log.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kColinear = 400;
+constexpr int kScale = 100;
+constexpr int kSmallRing = 8;
+constexpr int kSystemLimit = 40;
+// A double bond whose atoms stand on one another (a notation without
+// coordinates) is not drawn at all: it has no configuration and no fault.
+constexpr int kUndrawn = -1;
+
+struct Vec {
+    long long x = 0, y = 0;
+};
+
+// The direction from a to b as a point at distance 100 (truncated toward
+// zero); a point on the centre stays there.
+Vec Scaled(const WorkAtom& a, const WorkAtom& b) {
+    double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    double len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0) return {};
+    return {static_cast<long long>(std::trunc(kScale * dx / len)), static_cast<long long>(std::trunc(kScale * dy / len))};
+}
+
+int Orientation(Vec p0, Vec p1, Vec p2) {
+    long long d = (p0.x - p2.x) * (p1.y - p2.y) - (p1.x - p2.x) * (p0.y - p2.y);
+    if (d > -kColinear && d < kColinear) return 0;
+    return d > 0 ? 1 : -1;
+}
+
+int Attempt(const Vec p[4], const int z[4], int* parity) {
+    bool marked = false, conflict = false;
+    int agreed = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (z[k] == 0) continue;
+        marked = true;
+        Vec o[3];
+        int m = 0;
+        for (int i = 0; i < 4; ++i)
+            if (i != k) o[m++] = p[i];
+        int side = Orientation(o[0], o[1], o[2]);
+        if (side == 0) continue;
+        int v = side * z[k] * ((k % 2) ? -1 : 1);
+        if (agreed == 0) agreed = v;
+        else if (agreed != v) conflict = true;
+    }
+    if (!marked) return 1;
+    if (conflict) return 3;
+    if (agreed == 0) return 2;
+    *parity = agreed;
+    return 0;
+}
+
+int FourLigands(const Vec p[4], const int z[4], int* parity) {
+    int r = Attempt(p, z, parity);
+    if (r != 3) return r;
+    int wedges = 0, hashes = 0;
+    for (int k = 0; k < 4; ++k) wedges += z[k] > 0, hashes += z[k] < 0;
+    Vec q[4] = {p[0], p[1], p[2], p[3]};
+    int w[4] = {z[0], z[1], z[2], z[3]};
+    if (wedges == 1 && hashes == 1) {
+        for (int k = 0; k < 4; ++k)
+            if (z[k]) q[k] = {};
+        return Attempt(q, z, parity);
+    }
+    if ((wedges == 3 && hashes == 0) || (hashes == 3 && wedges == 0)) {
+        int kind = wedges ? 1 : -1;
+        for (int k = 0; k < 4; ++k) w[k] = z[k] ? 0 : -kind;
+        int again = Attempt(q, w, parity);
+        return again ? again : 5;
+    }
+    if ((wedges == 3 && hashes == 1) || (hashes == 3 && wedges == 1)) {
+        int single = wedges == 1 ? 1 : -1;
+        for (int k = 0; k < 4; ++k) w[k] = z[k] == single ? single : 0;
+        int again = Attempt(q, w, parity);
+        return again ? again : 6;
+    }
+    return 3;
+}
+
+bool WavyAt(const WorkFrag& wf, int atom) {
+    for (const WorkNeighbour& n : wf.atoms[atom].nb)
+        if (IsWavy(wf.bonds[n.bond])) return true;
+    return false;
+}
+
+bool MarkAt(const WorkFrag& wf, int atom) {
+    for (const WorkNeighbour& n : wf.atoms[atom].nb)
+        if (DirectionAt(wf.bonds[n.bond], atom) != 0) return true;
+    return false;
+}
+
+int Other(const WorkBond& b, int atom) { return b.from == atom ? b.to : b.from; }
+
+// True when bond k lies on a ring of at most limit atoms.
+bool InSmallRing(const WorkFrag& wf, int k, int limit) {
+    const WorkBond& b = wf.bonds[k];
+    std::vector<int> dist(static_cast<std::size_t>(wf.nAtom), -1);
+    std::deque<int> queue{b.from};
+    dist[b.from] = 0;
+    while (!queue.empty()) {
+        int x = queue.front();
+        queue.pop_front();
+        if (dist[x] + 1 >= limit) continue;
+        for (const WorkNeighbour& n : wf.atoms[x].nb) {
+            if (n.bond == k || dist[n.atom] >= 0) continue;
+            dist[n.atom] = dist[x] + 1;
+            if (n.atom == b.to) return dist[n.atom] + 1 <= limit;
+            queue.push_back(n.atom);
+        }
+    }
+    return false;
+}
+
+// Follows a chain of system bonds from atom through bond; returns the last
+// atom and collects the bonds.
+int Walk(const WorkFrag& wf, int atom, int bond, std::vector<int>* bonds) {
+    int at = Other(wf.bonds[bond], atom);
+    if (bonds) bonds->push_back(bond);
+    for (int guard = 0; guard < kSystemLimit; ++guard) {
+        const WorkAtom& a = wf.atoms[at];
+        if (a.nb.size() != 2) break;
+        int next = a.nb[0].bond == bond ? a.nb[1].bond : a.nb[0].bond;
+        if (!wf.bonds[next].DBS || !wf.bonds[bond].DBS) break;
+        bond = next;
+        at = Other(wf.bonds[bond], at);
+        if (bonds) bonds->push_back(bond);
+    }
+    return at;
+}
+
+// The substituents of an end atom other than the atom it is bonded to in
+// the double bond or chain, in neighbour order.
+std::vector<int> Substituents(const WorkFrag& wf, int end, int partner) {
+    std::vector<int> s;
+    for (const WorkNeighbour& n : wf.atoms[end].nb)
+        if (n.atom != partner) s.push_back(n.atom);
+    return s;
+}
+
+// The parity of the double bond or odd cumulene between end atoms e1 and e2
+// (p1 and p2 their neighbours along it): 0 and the parity, or a code.
+int EndsParity(const WorkFrag& wf, int e1, int p1, int e2, int p2, int* parity) {
+    std::vector<int> s1 = Substituents(wf, e1, p1), s2 = Substituents(wf, e2, p2);
+    if (s1.empty() || s2.empty() || s1.size() > 2 || s2.size() > 2) return 1;
+    const WorkAtom& a1 = wf.atoms[e1];
+    const WorkAtom& a2 = wf.atoms[e2];
+    // The side of each substituent is taken against the axis from its own
+    // end toward the other end.
+    auto sides = [&](const WorkAtom& end, const WorkAtom& far, const std::vector<int>& subs, int* t) -> int {
+        Vec axis = Scaled(end, far);
+        if (axis.x == 0 && axis.y == 0) return kUndrawn;
+        int first = 0;
+        for (std::size_t i = 0; i < subs.size(); ++i) {
+            Vec sub = Scaled(end, wf.atoms[subs[i]]);
+            if (sub.x == 0 && sub.y == 0) return kUndrawn;
+            int side = Orientation(axis, sub, Vec{});
+            if (side == 0) return 2;
+            if (i == 0) first = side;
+            else if (side == first) return 3;
+        }
+        *t = first;
+        return 0;
+    };
+    int t1 = 0, t2 = 0;
+    if (int rc = sides(a1, a2, s1, &t1)) return rc;
+    if (int rc = sides(a2, a1, s2, &t2)) return rc;
+    *parity = t1 * t2;
+    return 0;
+}
+
+void TakeBondParity(WorkBond& b, int drawn) {
+    if (b.parity == 0) b.parity = drawn;
+    else if (b.parity != drawn) b.code = 5;
+}
+
+void FischerCentres(WorkFrag& wf) {
+    for (int j = 0; j < wf.nAtom; ++j) {
+        WorkAtom& a = wf.atoms[j];
+        if (!a.fisher) continue;
+        if (a.nb.size() != 4) {
+            a.code = 13;
+            continue;
+        }
+        Vec p[4];
+        int z[4], horizontal = 0, vertical = 0, mask = 0;
+        bool trunkHorizontal = false;
+        for (int k = 0; k < 4; ++k) {
+            p[k] = Scaled(a, wf.atoms[a.nb[k].atom]);
+            if (std::llabs(p[k].y) <= 10) {
+                z[k] = 1, ++horizontal, mask |= 1 << k;
+                trunkHorizontal = trunkHorizontal || wf.atoms[a.nb[k].atom].fisher;
+            } else if (std::llabs(p[k].x) <= 10) {
+                z[k] = -1, ++vertical;
+            } else {
+                z[k] = 0;
+            }
+        }
+        if (horizontal != 2 || vertical != 2) {
+            a.code = 13;
+            continue;
+        }
+        if (trunkHorizontal) {
+            a.code = 14;
+            continue;
+        }
+        a.fisherBits = mask;
+        int parity = 0;
+        if (int rc = FourLigands(p, z, &parity)) {
+            a.code = rc;
+            if (rc < 5) continue;
+        }
+        if (a.parity == 0) a.parity = parity;
+        else if (a.parity != parity) a.code = 19;
+    }
+}
+
+// Axial systems: the ligands of both end atoms projected onto one centre.
+// Returns false when a failure stops the checks of the fragment.
+bool AxialSystems(WorkFrag& wf) {
+    for (int j = 0; j < wf.nAtom; ++j) {
+        WorkAtom& a = wf.atoms[j];
+        if (a.stereo < kClassAxialMin || a.stereo > kClassAxial || a.parity || a.code) continue;
+        int chainBond = -1;
+        for (const WorkNeighbour& n : a.nb)
+            if (wf.bonds[n.bond].DBS) chainBond = n.bond;
+        if (chainBond < 0) continue;
+        std::vector<int> bonds;
+        int last = Walk(wf, j, chainBond, &bonds);
+        if (last < j) continue;  // handled from the lower-numbered end
+        int beforeLast = Other(wf.bonds[bonds.back()], last);
+        int first = j, afterFirst = Other(wf.bonds[chainBond], j);
+        std::vector<int> s1 = Substituents(wf, first, afterFirst), s2 = Substituents(wf, last, beforeLast);
+        if (s1.empty() || s2.empty() || s1.size() > 2 || s2.size() > 2) {
+            a.code = 10;
+            return false;
+        }
+        Vec p[4];
+        int z[4] = {0, 0, 0, 0};
+        int m = 0;
+        const std::pair<int, int> ends[2] = {{first, afterFirst}, {last, beforeLast}};
+        for (int e = 0; e < 2; ++e) {
+            const int end = ends[e].first;
+            const std::vector<int>& subs = e == 0 ? s1 : s2;
+            for (int s : subs) {
+                p[m] = Scaled(wf.atoms[end], wf.atoms[s]);
+                for (const WorkNeighbour& n : wf.atoms[end].nb)
+                    if (n.atom == s) z[m] = DirectionAt(wf.bonds[n.bond], end);
+                ++m;
+            }
+            if (subs.size() == 1) {
+                // The hydrogen lies in the plane of the substituent, mirrored
+                // across the axis of the system.
+                Vec u = Scaled(wf.atoms[end], wf.atoms[ends[e].second]);
+                Vec v = p[m - 1];
+                double dot = static_cast<double>(v.x * u.x + v.y * u.y) / (kScale * kScale);
+                p[m++] = {static_cast<long long>(2 * dot * u.x) - v.x, static_cast<long long>(2 * dot * u.y) - v.y};
+            }
+        }
+        int parity = 0;
+        int rc = FourLigands(p, z, &parity);
+        if (rc && rc < 5) {
+            a.code = rc;
+            return false;
+        }
+        if (rc) a.code = rc;
+        a.parity = parity;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsWavy(const WorkBond& b) { return b.stereo == kWavyFrom || b.stereo == kWavyTo; }
+
+int DirectionAt(const WorkBond& b, int atom) {
+    if (b.from == atom) return b.stereo == kWedgeFrom ? 1 : b.stereo == kHashFrom ? -1 : 0;
+    if (b.to == atom) return b.stereo == kWedgeTo ? 1 : b.stereo == kHashTo ? -1 : 0;
+    return 0;
+}
+
+int FourLigandParity(const long long px[4], const long long py[4], const int z[4], int* parity) {
+    Vec p[4];
+    for (int k = 0; k < 4; ++k) p[k] = {px[k], py[k]};
+    return FourLigands(p, z, parity);
+}
+
+void FindDoubleBondSystems(WorkFrag& wf, int trace) {
+    for (int k = 0; k < wf.nBonds; ++k) {
+        WorkBond& b = wf.bonds[k];
+        if (b.typ != 2 || b.DBS || wf.atoms[b.from].element != 0 || wf.atoms[b.to].element != 0) continue;
+        // Extend through carbons with two neighbours and two double bonds.
+        std::deque<int> chain{k};
+        std::vector<char> inChain(static_cast<std::size_t>(wf.nBonds), 0);
+        inChain[k] = 1;
+        int ends[2] = {b.from, b.to};
+        for (int side = 0; side < 2; ++side) {
+            int at = ends[side], bond = k;
+            while (static_cast<int>(chain.size()) < kSystemLimit) {
+                const WorkAtom& a = wf.atoms[at];
+                if (a.element != 0 || a.nb.size() != 2) break;
+                int next = a.nb[0].bond == bond ? a.nb[1].bond : a.nb[0].bond;
+                if (wf.bonds[next].typ != 2 || wf.bonds[bond].typ != 2 || inChain[next]) break;
+                inChain[next] = 1;
+                if (side == 0) chain.push_front(next);
+                else chain.push_back(next);
+                if (trace) LogPrintf("bond in DBS: %d\n", next);
+                bond = next;
+                at = Other(wf.bonds[bond], at);
+            }
+            ends[side] = at;
+        }
+        if (chain.size() < 2) continue;
+        for (int c : chain) wf.bonds[c].DBS = 1;
+        const int e1 = ends[0], e2 = ends[1];
+        const std::size_t n1 = wf.atoms[e1].nb.size(), n2 = wf.atoms[e2].nb.size();
+        if (n1 < 2 || n1 > 3 || n2 < 2 || n2 > 3) {
+            if (trace) LogPrintf("skip DBS %d...%d\n", e1 + 1, e2 + 1);
+            continue;
+        }
+        wf.bonds[chain.front()].DBS = 2;
+        if (trace) LogPrintf("cumulene %d, %d ... %d\n", static_cast<int>(chain.size()), e1 + 1, e2 + 1);
+        bool wavy = WavyAt(wf, e1) || WavyAt(wf, e2);
+        if (chain.size() % 2 == 0) {
+            if (MarkAt(wf, e1) || MarkAt(wf, e2)) {
+                for (int e : {e1, e2})
+                    if (wf.atoms[e].stereo != 5 && wf.atoms[e].stereo != 6) wf.atoms[e].stereo = kClassAxial;
+                if (wavy) wf.atoms[e1].code = wf.atoms[e2].code = 11;
+            }
+        } else if (!wavy) {
+            for (int c : chain) {
+                const WorkBond& cb = wf.bonds[c];
+                if (cb.from != e1 && cb.from != e2 && cb.to != e1 && cb.to != e2) wf.bonds[c].stereo = kClassOddCumulene;
+            }
+        }
+    }
+}
+
+void CheckCumuleneEnds(WorkFrag& wf, int trace) {
+    for (int k = 0; k < wf.nBonds; ++k) {
+        WorkBond& b = wf.bonds[k];
+        if (b.typ != 2 || b.DBS) continue;
+        bool ok = true;
+        for (int end : {b.from, b.to}) {
+            const int partner = Other(b, end);
+            const WorkAtom& a = wf.atoms[end];
+            const char* why = nullptr;
+            if (a.nb.size() < 2 || a.nb.size() > 3) {
+                why = "wrong # of neighbours";
+            } else {
+                bool single = false, wavy = false, chainBond = false;
+                for (const WorkNeighbour& n : a.nb) {
+                    if (n.atom == partner) continue;
+                    const WorkBond& lb = wf.bonds[n.bond];
+                    wavy = wavy || IsWavy(lb);
+                    single = single || lb.typ == 1;
+                    chainBond = chainBond || (lb.typ > 1 && wf.atoms[n.atom].nb.size() > 1);
+                }
+                if (wavy) why = "wavy bond";
+                else if (!single) why = "no outgoing single bond";
+                else if (chainBond) why = "outgoing chain bond";
+            }
+            if (why) {
+                if (trace) LogPrintf("%d...%d: %s\n", end + 1, partner + 1, why);
+                ok = false;
+                break;
+            }
+        }
+        if (ok) b.stereo = kClassDoubleBond;
+    }
+}
+
+void AtomParities(WorkFrag& wf, int trace) {
+    for (int j = 0; j < wf.nAtom; ++j) {
+        WorkAtom& a = wf.atoms[j];
+        if (a.fisher || a.stereo < 1 || a.stereo > 3) continue;
+        if (WavyAt(wf, j)) continue;
+        const int n = static_cast<int>(a.nb.size());
+        int code = 0, drawn = 0;
+        if (n != 3 && n != 4) {
+            code = 1;
+        } else {
+            Vec p[4];
+            int z[4] = {0, 0, 0, 0};
+            int marked = 0;
+            for (int k = 0; k < n; ++k) {
+                const WorkBond& lb = wf.bonds[a.nb[k].bond];
+                if (!(lb.typ == 1 || (lb.typ == 2 && a.element != 0))) code = 8;
+                z[k] = DirectionAt(lb, j);
+                marked += z[k] != 0;
+                p[k] = Scaled(a, wf.atoms[a.nb[k].atom]);
+            }
+            if (code == 0 && n == 3 && marked > 2) code = 7;
+            if (code == 0) code = FourLigands(p, z, &drawn);
+            if (code != 0 && code != 5 && code != 6) drawn = 0;
+        }
+        if (trace) LogPrintf("atom %d par1 %d par2 %d\n", j + 1, a.parity, drawn);
+        if (code) a.code = code;
+        if (drawn) {
+            if (a.parity == 0) a.parity = drawn;
+            else if (a.parity != drawn) a.code = 19;
+        }
+    }
+}
+
+void BondParities(WorkFrag& wf, int trace) {
+    for (int k = 0; k < wf.nBonds; ++k) {
+        WorkBond& b = wf.bonds[k];
+        if (b.stereo == kClassDoubleBond) {
+            if (b.toplogy == 2 && InSmallRing(wf, k, kSmallRing)) {
+                if (trace) LogPrintf("DB in small ring: %d - %d\n", b.from + 1, b.to + 1);
+                b.code = 4;
+                continue;
+            }
+            int drawn = 0;
+            int rc = EndsParity(wf, b.from, b.to, b.to, b.from, &drawn);
+            if (trace) LogPrintf("bond %d par1 %d par2 %d\n", k, b.parity, drawn);
+            if (rc == kUndrawn) continue;
+            if (rc) {
+                b.code = rc;
+                continue;
+            }
+            TakeBondParity(b, drawn);
+        } else if (b.stereo == kClassOddCumulene) {
+            if (b.toplogy == 2 && InSmallRing(wf, k, kSmallRing)) {
+                if (trace) LogPrintf("cumulene in small ring\n");
+                b.code = 4;
+                continue;
+            }
+            std::vector<int> left, right;
+            int e1 = Walk(wf, b.to, k, &left);
+            int e2 = Walk(wf, b.from, k, &right);
+            int p1 = Other(wf.bonds[left.back()], e1);
+            int p2 = Other(wf.bonds[right.back()], e2);
+            if (e1 > e2) std::swap(e1, e2), std::swap(p1, p2);
+            int drawn = 0;
+            int rc = EndsParity(wf, e1, p1, e2, p2, &drawn);
+            if (rc == kUndrawn) continue;
+            if (rc) {
+                b.code = rc == 2 || rc == 3 ? rc : 1;
+                continue;
+            }
+            TakeBondParity(b, drawn);
+        }
+    }
+}
+
+void PerceiveFragment(WorkFrag& wf, int trace) {
+    FindDoubleBondSystems(wf, trace);
+    CheckCumuleneEnds(wf, trace);
+    FischerCentres(wf);
+    AtomParities(wf, trace);
+    if (!AxialSystems(wf)) return;
+    BondParities(wf, trace);
+}
+
+}  // namespace tarvel

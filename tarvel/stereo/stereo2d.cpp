@@ -1,0 +1,395 @@
+// The 2D stereo perception driver.
+#include "tarvel/stereo/stereo2d.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tarvel/log/log.h"
+#include "tarvel/stereo/descriptors.h"
+#include "tarvel/stereo/errors.h"
+#include "tarvel/stereo/perceive.h"
+
+namespace tarvel {
+
+namespace {
+
+struct BondEnds {
+    int from = 0, to = 0;
+};
+
+int ReadBond(CT& ct, int f, int k, BondEnds* ends, CtBond* b, char* desc) {
+    ct_InitBond(*b, desc);
+    return ct.ct_GetBondAt(f, k, &ends->from, &ends->to, b, kDescTextLimit);
+}
+
+// The site of bond k at atom (table numbers).
+int SetSiteAt(CT& ct, int f, const WorkBond& wb, int atom, int site, int trace) {
+    const int a = wb.from + 1, b = wb.to + 1;
+    return atom == a ? SetBondSites(ct, f, a, b, site, 255, trace) : SetBondSites(ct, f, a, b, 255, site, trace);
+}
+
+void DumpWorkFragment(const WorkFrag& wf) {
+    LogPrintf("work fragment %d: %d atoms, %d bonds\n", wf.frag, wf.nAtom, wf.nBonds);
+    for (int j = 0; j < wf.nAtom; ++j) {
+        const WorkAtom& a = wf.atoms[j];
+        LogPrintf("%4d: code %d stereo %d parity %d status %d topolg %d nNb %d\n", j + 1, a.element, a.stereo,
+                  a.parity, a.code, a.topolg, static_cast<int>(a.nb.size()));
+    }
+    for (int k = 0; k < wf.nBonds; ++k) {
+        const WorkBond& b = wf.bonds[k];
+        LogPrintf("%4d: %d-%d typ %d stereo %d parity %d status %d toplogy %d DBS %d\n", k, b.from + 1, b.to + 1,
+                  b.typ, b.stereo, b.parity, b.code, b.toplogy, b.DBS);
+    }
+}
+
+}  // namespace
+
+int SetAtomStereo(CT& ct, int f, int atom, int value, int trace) {
+    char desc[kDescTextLimit + 1];
+    CtAtom a;
+    ct_InitAtom(a, desc);
+    auto fail = [&]() {
+        LogPrintf(" Error in SetAtom %d\n", atom);
+        StereoErrorList_Add(kKindFailure, atom, 0, kS2DWrite);
+        return kS2DWrite;
+    };
+    if (ct.ct_GetAtom(f, atom, &a, kDescTextLimit) != 0) return fail();
+    CtAtom set;
+    ct_InitAtom(set, nullptr);
+    set.ST = static_cast<std::int8_t>(value);
+    if (value == 0) {
+        if (trace) LogPrintf("delete stereo at %d of %d\n", atom, f);
+        RemoveListItem(desc, "R");
+        RemoveListItem(desc, "S");
+        RemoveListItem(desc, "T-4");
+        set.desc = desc;
+        int count = 0, neighbours[kWorkLigandLimit], slots[kWorkLigandLimit];
+        if (ct.ct_GetLigands(f, atom, &count, kWorkLigandLimit, neighbours, slots) != 0) return fail();
+        for (int k = 0; k < count; ++k) {
+            char bdesc[kDescTextLimit + 1];
+            CtBond b;
+            BondEnds e;
+            if (ReadBond(ct, f, slots[k], &e, &b, bdesc) != 0) return fail();
+            const bool isFrom = e.from == atom;
+            CtBond w;
+            ct_InitBond(w, nullptr);
+            int site = isFrom ? b.LGm : b.LGp;
+            if (site != kSiteDoubleBond) (isFrom ? w.LGm : w.LGp) = 0;
+            RemoveListItem(bdesc, isFrom ? "A-" : "A+");
+            RemoveListItem(bdesc, isFrom ? "B-" : "B+");
+            w.desc = bdesc;
+            if (ct.ct_SetBondAt(f, slots[k], &w) != 0) return fail();
+        }
+    }
+    if (ct.ct_SetAtom(f, atom, &set) != 0) return fail();
+    return 0;
+}
+
+int SetBondSites(CT& ct, int f, int a, int b, int siteA, int siteB, int trace) {
+    int lo = a, hi = b, siteLo = siteA, siteHi = siteB;
+    if (lo > hi) std::swap(lo, hi), std::swap(siteLo, siteHi);
+    CtBond v;
+    ct_InitBond(v, nullptr);
+    v.LGm = static_cast<std::uint8_t>(siteLo);
+    v.LGp = static_cast<std::uint8_t>(siteHi);
+    CtBond probe;
+    ct_InitBond(probe, nullptr);
+    if (ct.ct_GetBond(f, lo, hi, &probe, 0) != 0 || ct.ct_SetBond(f, lo, hi, &v) != 0) {
+        LogPrintf(" SetBond %d- %d Error\n", lo, hi);
+        StereoErrorList_Add(kKindFailure, lo, hi, kS2DSites);
+        return kS2DSites;
+    }
+    if (trace) {
+        if (siteLo != 255) LogPrintf("site %d - %d: %d%c\n", lo, hi, siteLo, '-');
+        if (siteHi != 255) LogPrintf("site %d - %d: %d%c\n", lo, hi, siteHi, '+');
+    }
+    return 0;
+}
+
+int SetBondDescriptor(CT& ct, int f, int a, int b, const char* mark) {
+    if (!mark || std::strlen(mark) != 2) return -1;
+    char desc[kDescTextLimit + 1];
+    CtBond v;
+    ct_InitBond(v, desc);
+    if (ct.ct_GetBond(f, a, b, &v, kDescTextLimit) != 0) return -1;
+    const char letter = mark[0], sign = mark[1];
+    std::vector<std::string> items;
+    for (const char* p = desc; p;) {
+        char item[kDescTextLimit + 1];
+        p = NextListItem(p, item, sizeof item);
+        if (item[0]) items.emplace_back(item);
+    }
+    bool placed = false;
+    for (std::string& item : items) {
+        if (letter == 'U' && item.size() == 2 && item[0] == 'U') {
+            if (item[1] == sign) return 0;
+            if (item[1] == '+' || item[1] == '-') return 1;
+        }
+    }
+    for (std::string& item : items) {
+        if (item.empty()) continue;
+        if (item[0] == '+' || item[0] == '-') return -1;
+        if (item.size() == 2 && item[1] == sign) {
+            if (!std::strchr("ABU", item[0])) return -1;
+            item = mark;
+            placed = true;
+            break;
+        }
+    }
+    std::string list;
+    for (const std::string& item : items) list += (list.empty() ? "" : ",") + item;
+    if (!placed) {
+        if (list.size() + (list.empty() ? 0 : 1) + 2 > static_cast<std::size_t>(kDescTextLimit)) return -1;
+        list += (list.empty() ? "" : ",") + std::string(mark);
+    }
+    CtBond w;
+    ct_InitBond(w, nullptr);
+    w.desc = list.data();
+    if (ct.ct_SetBond(f, a, b, &w) != 0) {
+        LogPrintf(" SetBond %d-%d Error", a, b);
+        return -1;
+    }
+    return 0;
+}
+
+int GetCip(CT& ct, int f, int j, int ranks[4], const WorkFrag& wf, int trace) {
+    const WorkAtom& a = wf.atoms[j];
+    for (int k = 0; k < 4; ++k) ranks[k] = 0;
+    for (std::size_t k = 0; k < a.nb.size() && k < 4; ++k) {
+        CtBond b;
+        ct_InitBond(b, nullptr);
+        int x = 0, y = 0;
+        if (ct.ct_GetBondAt(f, a.nb[k].bond, &x, &y, &b, 0) != 0) {
+            if (trace) LogPrintf("GetBond %d-%d Error\n", j + 1, a.nb[k].atom + 1);
+            return 0;
+        }
+        ranks[k] = RankAt(b, x, j + 1);
+    }
+    return 1;
+}
+
+int Stereo2D(CT& ct, int options, int trace) {
+    StereoErrorList_Reset(-1);
+    WorkCT work;
+    if (int rc = LoadWorkCT(ct, work)) {
+        StereoErrorList_Add(kKindFailure, 0, 0, rc);
+        LogPrintf(" LoadWorkCT ERROR %d \n", rc);
+        FreeWorkCT(work);
+        return rc;
+    }
+    StereoErrors().regNo = work.regNo;
+    int result = 0;
+    int offset = 0;
+    auto failed = [&](int rc) {
+        FreeWorkCT(work);
+        return rc;
+    };
+    char desc[kDescTextLimit + 1];
+    for (WorkFrag& wf : work.frags) {
+        const int f = wf.frag;
+        StereoErrorList_Reset(f);
+        PerceiveFragment(wf, trace);
+        int withParity = 0;
+        for (const WorkAtom& a : wf.atoms) withParity += a.parity != 0;
+
+        for (int j = 0; j < wf.nAtom; ++j) {
+            WorkAtom& a = wf.atoms[j];
+            const int atom = j + 1;
+            const int code = a.code & 0xFF;
+            if ((options & kResetFaulty) && code != 0 && code != 9 && code != 16 && code != 17 && code != 19) {
+                if (trace) LogPrintf("reset atom %d due to code %d\n", atom, code);
+                if (int rc = SetAtomStereo(ct, f, atom, kStNone, trace)) return failed(rc);
+                a.code = 0;
+                if (a.parity) --withParity;
+                a.parity = 0;
+                continue;
+            }
+            if (!(options & kKeepConflictingAtoms) && code == 19) {
+                CtAtom v;
+                ct_InitAtom(v, desc);
+                if (ct.ct_GetAtom(f, atom, &v, kDescTextLimit) != 0) return failed(kS2DWrite);
+                if (HasListItem(desc, "inp")) return failed(kS2DInput);
+                a.parity = -a.parity;
+                if (HasListItem(desc, "R")) {
+                    RemoveListItem(desc, "R");
+                    AppendListItem(desc, "S", kDescTextLimit);
+                } else if (HasListItem(desc, "S")) {
+                    RemoveListItem(desc, "S");
+                    AppendListItem(desc, "R", kDescTextLimit);
+                }
+                CtAtom w;
+                ct_InitAtom(w, nullptr);
+                w.desc = desc;
+                if (ct.ct_SetAtom(f, atom, &w) != 0) return failed(kS2DWrite);
+            }
+            {
+                CtAtom v;
+                ct_InitAtom(v, desc);
+                if (ct.ct_GetAtom(f, atom, &v, kDescTextLimit) != 0) return failed(kS2DWrite);
+                if (HasListItem(desc, "inp")) {
+                    RemoveListItem(desc, "inp");
+                    CtAtom w;
+                    ct_InitAtom(w, nullptr);
+                    w.desc = desc;
+                    if (ct.ct_SetAtom(f, atom, &w) != 0) return failed(kS2DWrite);
+                }
+            }
+            if (a.parity != 0 && a.stereo >= 4) {
+                if (a.HasGroupCode()) continue;
+                if (int rc = SetAtomStereo(ct, f, atom, kStAxial, trace)) return failed(rc);
+                // Sites: the first atom's other ligands 1, 2; 99 along the
+                // chain; the last atom's other ligands 3, 4.
+                int chainBond = -1, chainNext = -1;
+                for (const WorkNeighbour& n : a.nb)
+                    if (wf.bonds[n.bond].DBS) chainBond = n.bond, chainNext = n.atom;
+                if (chainBond < 0) continue;
+                int site = 1;
+                for (const WorkNeighbour& n : a.nb)
+                    if (n.bond != chainBond)
+                        if (int rc = SetSiteAt(ct, f, wf.bonds[n.bond], atom, site++, trace)) return failed(rc);
+                int prev = j, at = chainNext, bond = chainBond;
+                for (int guard = 0; guard < 40; ++guard) {
+                    const WorkBond& cb = wf.bonds[bond];
+                    if (int rc = SetBondSites(ct, f, cb.from + 1, cb.to + 1, kSiteDoubleBond, kSiteDoubleBond, trace))
+                        return failed(rc);
+                    const WorkAtom& x = wf.atoms[at];
+                    int next = -1;
+                    for (const WorkNeighbour& n : x.nb)
+                        if (n.atom != prev && wf.bonds[n.bond].DBS && x.nb.size() == 2) next = n.bond;
+                    if (next < 0) break;
+                    prev = at;
+                    bond = next;
+                    at = wf.bonds[next].from == at ? wf.bonds[next].to : wf.bonds[next].from;
+                }
+                std::vector<int> others;
+                for (const WorkNeighbour& n : wf.atoms[at].nb)
+                    if (n.bond != bond) others.push_back(n.bond);
+                for (std::size_t i = 0; i < others.size() && i < 2; ++i) {
+                    int s = a.parity == -1 ? 3 + static_cast<int>(i) : 4 - static_cast<int>(i);
+                    if (int rc = SetSiteAt(ct, f, wf.bonds[others[i]], at + 1, s, trace)) return failed(rc);
+                }
+            } else if (a.parity != 0) {
+                if (a.HasGroupCode()) continue;
+                if (int rc = SetAtomStereo(ct, f, atom, kStTetrahedral, trace)) return failed(rc);
+                static const int kSites[2][4] = {{1, 2, 3, 4}, {1, 2, 4, 3}};
+                for (std::size_t k = 0; k < a.nb.size() && k < 4; ++k) {
+                    int s = kSites[a.parity == -1 ? 0 : 1][k];
+                    if (int rc = SetSiteAt(ct, f, wf.bonds[a.nb[k].bond], atom, s, trace)) return failed(rc);
+                }
+            } else {
+                if (int rc = SetAtomStereo(ct, f, atom, kStNone, trace)) return failed(rc);
+            }
+        }
+
+        if (withParity == 0) {
+            char coefficient[kDescTextLimit + 1], formula[kDescTextLimit + 1], fdesc[kDescTextLimit + 1];
+            CtFrag fr;
+            ct_InitFrag(fr, coefficient, formula, fdesc);
+            if (ct.ct_GetFrag(f, &fr, kDescTextLimit) != 0) return failed(kS2DWrite);
+            if (trace) LogPrintf("clear RAC, rel, ent, xi\n");
+            for (const char* item : {"xi", "RAC", "rel", "ent"}) RemoveListItem(fdesc, item);
+            CtFrag w;
+            ct_InitFrag(w, nullptr, nullptr, nullptr);
+            w.DESC = fdesc;
+            if (ct.ct_SetFrag(f, &w) != 0) return failed(kS2DWrite);
+        }
+
+        for (int k = 0; k < wf.nBonds; ++k) {
+            WorkBond& b = wf.bonds[k];
+            bool reset = false, wavyWanted = false;
+            if ((b.code == 5 && !(options & kKeepConflictingBonds)) || b.code == 4 ||
+                ((options & kResetFaulty) && b.code != 0 && b.code != 5 && b.code != 6)) {
+                if (trace) LogPrintf("reset bond %d due to code %d\n", k, b.code);
+                wavyWanted = b.code != 4;
+                b.code = 0;
+                reset = true;
+                CtBond w;
+                char empty[1] = {0};
+                ct_InitBond(w, nullptr);
+                w.desc = empty;
+                if (ct.ct_SetBondAt(f, k, &w) != 0) return failed(kS2DWrite);
+            }
+            if (b.parity == 0) continue;
+            if (trace) LogPrintf("start at bond (%d,%d)\n", b.from + 1, b.to + 1);
+            const int doubleSite = reset ? 0 : kSiteDoubleBond;
+            int end1 = b.from, end2 = b.to, in1 = b.to, in2 = b.from;
+            if (b.stereo >= kClassCumuleneMin) {
+                // Follow the cumulene in both directions.
+                for (int side = 0; side < 2; ++side) {
+                    int prev = side == 0 ? b.to : b.from, at = side == 0 ? b.from : b.to;
+                    for (int guard = 0; guard < 40; ++guard) {
+                        const WorkAtom& x = wf.atoms[at];
+                        int next = -1;
+                        if (x.nb.size() == 2)
+                            for (const WorkNeighbour& n : x.nb)
+                                if (n.atom != prev && wf.bonds[n.bond].DBS) next = n.bond;
+                        if (next < 0) break;
+                        const WorkBond& cb = wf.bonds[next];
+                        if (int rc = SetBondSites(ct, f, cb.from + 1, cb.to + 1, doubleSite, doubleSite, trace))
+                            return failed(rc);
+                        prev = at;
+                        at = cb.from == at ? cb.to : cb.from;
+                    }
+                    (side == 0 ? end1 : end2) = at;
+                    (side == 0 ? in1 : in2) = prev;
+                }
+            }
+            if (int rc = SetBondSites(ct, f, b.from + 1, b.to + 1, doubleSite, doubleSite, trace)) return failed(rc);
+            if (trace) LogPrintf("stereo bond (%d,%d)\n", end1 + 1, end2 + 1);
+            const WorkAtom& a1 = wf.atoms[end1];
+            const WorkAtom& a2 = wf.atoms[end2];
+            bool sameGroup = a1.HasGroupCode() && a2.HasGroupCode() &&
+                             ((a1.tchGrp && a1.tchGrp == a2.tchGrp) || (a1.tcpGrp && a1.tcpGrp == a2.tcpGrp) ||
+                              (a1.cchGrp && a1.cchGrp == a2.cchGrp) || (a1.ccpGrp && a1.ccpGrp == a2.ccpGrp));
+            if (!sameGroup) {
+                for (int e : {end1, end2}) {
+                    CtAtom w;
+                    ct_InitAtom(w, nullptr);
+                    w.ST = static_cast<std::int8_t>(reset ? kStNone : kStDoubleBond);
+                    if (ct.ct_SetAtom(f, e + 1, &w) != 0) return failed(kS2DWrite);
+                }
+            }
+            for (int e = 0; e < 2; ++e) {
+                const int end = e == 0 ? end1 : end2, inner = e == 0 ? in1 : in2;
+                int i = 0;
+                for (const WorkNeighbour& n : wf.atoms[end].nb) {
+                    if (n.atom == inner) continue;
+                    int site = e == 0 ? 1 + i : (b.parity == -1 ? 3 + i : 4 - i);
+                    ++i;
+                    if (reset) site = 0;
+                    if (int rc = SetSiteAt(ct, f, wf.bonds[n.bond], end + 1, site, trace)) return failed(rc);
+                    if (reset && wavyWanted) {
+                        const WorkBond& lb = wf.bonds[n.bond];
+                        const char* mark = lb.from == end ? "U-" : "U+";
+                        if (SetBondDescriptor(ct, f, lb.from + 1, lb.to + 1, mark) == 0) wavyWanted = false;
+                    }
+                }
+            }
+            if (reset && wavyWanted) {
+                LogPrintf("ERROR could not set U+/U- to bond %d\n", k);
+                return failed(kS2DWrite);
+            }
+        }
+
+        if (int rc = ct.ct_Pack()) return failed(rc);
+        if (int rc = AssignFragmentDescriptors(ct, f, wf, trace); rc < 0) {
+            StereoErrorList_Add(kKindFailure, 0, -21, rc);
+            if (trace) LogPrintf("exit with error\n");
+            return failed(rc);
+        }
+        int value = StereoErrorList_Collect(wf, offset);
+        if (value != 0) {
+            if (trace) LogPrintf("CheckReturn: %d\n", value);
+            StereoErrorList_Report();
+        }
+        if (result == 0 || value < 0 || (result > 0 && value > result)) result = value;
+        if (trace > 1) DumpWorkFragment(wf);
+        offset += wf.nAtom;
+    }
+    FreeWorkCT(work);
+    return result;
+}
+
+}  // namespace tarvel
