@@ -1,8 +1,682 @@
-// Stand-in: this stage is not part of this version yet.
+// Parent selection: the skeleton that carries most principal groups becomes
+// the parent; a ring wins a tie against a chain and, without principal
+// groups, rings win over chains.  Ties among rings go to the senior ring
+// system criteria, ties among chains to the chain comparison below.
+#include "lexorin/analysis/parent.h"
+
+#include <algorithm>
+
+#include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/checks.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
-void SelectParentSkeleton() { StageMissing(); }
+namespace {
+
+constexpr int kMaxTaken = kMaxSeniorCandidates - 1;  // the last slot stays nil
+
+thread_local ChainSearch tChains;
+
+struct RingSearch {
+    RingCandidateArray Rings = {};
+    int RingCount = 0;
+    int GroupsOnRings = 0;
+    int Best = 0;
+    bool FirstCheckPending = true;
+    bool FirstCheckUsed = false;
+    bool Overflow = false;
+};
+thread_local RingSearch tRings;
+
+GroupRecord* FirstGroup() { return St().GroupList; }
+
+int PrincipalCount() {
+    const GroupRecord* g = FirstGroup();
+    return g ? g->LocantKind : 0;
+}
+
+bool IsLink(const GroupRecord& g, int atom) {
+    for (int i = 1; i <= g.LinkAtomCount && i <= kMaxLinkAtoms; ++i)
+        if (g.LinkAtoms[i] == atom) return true;
+    return false;
+}
+
+// The number of ParentPath positions holding atom that count as a group.
+int GroupsOnAtom(int atom) {
+    const NamingState& s = St();
+    int n = 0;
+    for (std::size_t p = 1; p <= s.ParentPath.size(); ++p)
+        if (s.ParentPath[p] == atom) ++n;
+    if (n > 0 && FirstGroup() && FirstGroup()->Code == 193 && !GroupNitrogenOnAtom(atom)) return 0;
+    return n;
+}
+
+int Length(const PathRecord& r) { return static_cast<int>(r.Atoms.size()); }
+
+int CandidateCount(const ChainCandidateArray& c) {
+    int n = 0;
+    while (n < kMaxSeniorCandidates && c[n + 1]) ++n;
+    return n;
+}
+
+template <class F>
+void KeepLargest(ChainCandidateArray& c, F value) {
+    const int n = CandidateCount(c);
+    if (n < 2) return;
+    int best = value(*c[1]);
+    for (int i = 2; i <= n; ++i) best = std::max(best, value(*c[i]));
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) {
+        PathRecord* r = c[i];
+        c[i] = nullptr;
+        if (value(*r) == best) c[++kept] = r;
+    }
+}
+
+int BondsAbove1(const PathRecord& r) {
+    int m = 0;
+    for (std::size_t i = 1; i <= r.Bonds.size(); ++i)
+        if (r.Bonds[i] > 1) ++m;
+    return m;
+}
+
+int DoubleBonds(const PathRecord& r) {
+    int m = 0;
+    for (std::size_t i = 1; i <= r.Bonds.size(); ++i)
+        if (r.Bonds[i] == 2) ++m;
+    return m;
+}
+
+void KeepMostDoubleBonds(ChainCandidateArray& c) {
+    KeepLargest(c, Length);
+    KeepLargest(c, DoubleBonds);
+}
+
+bool OnChain(const PathRecord& r, int atom) {
+    for (std::size_t i = 1; i <= r.Atoms.size(); ++i)
+        if (r.Atoms[i] == atom) return true;
+    return false;
+}
+
+// The lowest-locant compare strings of the candidates; applies := 0 when a
+// candidate has no locant at all.
+void ChainCompareStrings(int mode, const AtomSet& set, RecordListArray& strings, byte& applies, byte* direction) {
+    ChainCandidateArray& c = tChains.Chains;
+    const int n = CandidateCount(c);
+    applies = 1;
+    for (int i = 1; i <= n; ++i) {
+        const PathRecord& r = *c[i];
+        const int len = Length(r);
+        LocantList forward, backward;
+        if (mode == 0) {
+            for (int p = 1; p <= len; ++p)
+                if (set.has(r.Atoms[p])) forward.push_back(static_cast<byte>(p));
+            for (int p = len; p >= 1; --p)
+                if (set.has(r.Atoms[p])) backward.push_back(static_cast<byte>(len - p + 1));
+        } else if (mode == 1) {
+            for (int p = 1; p < len; ++p)
+                if (set.has(r.Bonds[p])) forward.push_back(static_cast<byte>(p));
+            for (int p = len - 1; p >= 1; --p)
+                if (set.has(r.Bonds[p])) backward.push_back(static_cast<byte>(len - p));
+        } else {
+            for (int p = 1; p <= len; ++p)
+                if (r.Flags[p] == 1) forward.push_back(static_cast<byte>(p));
+            for (int p = len; p >= 1; --p)
+                if (r.Flags[p] == 1) backward.push_back(static_cast<byte>(len - p + 1));
+        }
+        if (forward.empty()) {
+            applies = 0;
+            return;
+        }
+        int cmp = CompareLocantLists(forward, backward);
+        if (direction[i] == 0) {
+            strings[i] = cmp <= 0 ? forward : backward;
+            if (cmp != 0) direction[i] = cmp < 0 ? 1 : 2;
+        } else {
+            strings[i] = direction[i] == 1 ? forward : backward;
+        }
+    }
+}
+
+// Keeps the chains with the lowest strings, carrying their directions along.
+byte KeepLowestChains(byte applies, RecordListArray& strings, byte* direction) {
+    ChainCandidateArray& c = tChains.Chains;
+    if (applies == 0) return CandidateCount(c) >= 2 ? 1 : 0;
+    PathRecord* before[kMaxSeniorCandidates + 1];
+    std::copy(c, c + kMaxSeniorCandidates + 1, before);
+    byte r = KeepLowestRecords(applies, strings, c);
+    byte kept[kMaxSeniorCandidates + 1] = {};
+    int k = 0;
+    for (int i = 1; i <= kMaxSeniorCandidates && before[i] && c[k + 1]; ++i)
+        if (before[i] == c[k + 1]) kept[++k] = direction[i];
+    for (int i = 1; i <= kMaxSeniorCandidates; ++i) direction[i] = kept[i];
+    return r;
+}
+
+void FreeRingSearch() { tRings = RingSearch{}; }
+
+bool AddRing(SkeletonRecord* r) {
+    if (tRings.RingCount >= kMaxSeniorCandidates) {
+        tRings.Overflow = true;
+        return false;
+    }
+    tRings.Rings[++tRings.RingCount] = r;
+    return true;
+}
+
+void ClearRings() {
+    for (auto& r : tRings.Rings) r = nullptr;
+    tRings.RingCount = 0;
+}
+
+void KeepRingsWithMostGroups(SkeletonRecord& r) {
+    const NamingState& s = St();
+    int c = 0;
+    bool counts = true;
+    for (int k = 1; k <= r.AtomCount && k <= kMaxRingAtoms; ++k) {
+        int atom = r.AtomList[k];
+        for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) {
+            if (s.ParentPath[p] != atom) continue;
+            if (tRings.FirstCheckPending && FirstGroup() && FirstGroup()->Code == 193) {
+                tRings.FirstCheckPending = false;
+                tRings.FirstCheckUsed = true;
+                counts = GroupNitrogenOnAtom(atom);
+            }
+            if (counts) {
+                ++c;
+                ++tRings.GroupsOnRings;
+            }
+        }
+    }
+    if (c > tRings.Best) {
+        ClearRings();
+        AddRing(&r);
+        tRings.Best = c;
+    } else if (c == tRings.Best && c > 0) {
+        AddRing(&r);
+    }
+}
+
+bool IsCyanateLike(const GroupRecord& g) {
+    static const char* const kNames[] = {"%cyanato", "%isocyano", "%isocyanato", "%\xFCthiocyanato",
+                                         "%isothiocyanato", "%\xFCselenocyanato", "%isoselenocyanato"};
+    for (const char* n : kNames)
+        if (g.Text == n) return true;
+    return false;
+}
+
+void BuildChainAtomSet() {
+    NamingState& s = St();
+    ChainSearch& cs = tChains;
+    cs.ChainAtoms.clear();
+    AtomSet ringAtoms;
+    for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
+        for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
+    AtomSet cyanate;
+    for (GroupRecord* g = s.GroupList; g; g = g->next)
+        if (IsCyanateLike(*g))
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
+                if (InModel(g->Atoms[i]) && s.AtomElement[g->Atoms[i]] == 6) cyanate.add(g->Atoms[i]);
+    for (int a = 1; a <= ModelAtoms(); ++a)
+        if (s.AtomElement[a] == 6 && !ringAtoms.has(a) && !cyanate.has(a)) cs.ChainAtoms.add(a);
+    cs.SavedChainAtoms = cs.ChainAtoms;
+    SplitIntoComponents(cs.ChainAtoms, cs.Parts, 0, 0);
+}
+
+// The mapping of the intermediate kinds after 6b.4.
+int KindAfterChains(bool rings) {
+    const int chains = CandidateCount(tChains.Chains);
+    if (!rings) return chains >= 2 ? 6 : 3;
+    const int ringCount = tRings.RingCount;
+    if (chains == 0) return ringCount >= 2 ? 12 : 1;
+    if (tChains.Chains[1]->Score > tRings.Best) return chains >= 2 ? 6 : 3;
+    if (chains == 1) return ringCount >= 2 ? 15 : 16;
+    return ringCount >= 2 ? 11 : 9;
+}
+
+void RebuildChains(int minimumGroups) {
+    FreeChainList();
+    SplitIntoComponents(tChains.SavedChainAtoms, tChains.Parts, 0, 0);
+    for (auto& c : tChains.Chains) c = nullptr;
+    BuildChainCandidates(minimumGroups);
+}
+
+void FailParent(int error) {
+    Fail(error);
+    FreeChainList();
+    ClearRings();
+}
+
+}  // namespace
+
+ChainSearch& Chains() { return tChains; }
+
+bool GroupNitrogenOnAtom(int atom) {
+    const NamingState& s = St();
+    int n = PrincipalCount();
+    int k = 0;
+    for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+            int x = g->Atoms[i];
+            if (InModel(x) && s.AtomElement[x] == 7 && !IsLink(*g, x) && BondValue(x, atom) == 1) return true;
+        }
+    return false;
+}
+
+void FreeChainList() {
+    NamingState& s = St();
+    FreeList(tChains.Parts);
+    FreeList(s.MasterChain);
+    for (auto& c : tChains.Chains) c = nullptr;
+}
+
+void BuildChainCandidates(int minimumGroups) {
+    NamingState& s = St();
+    ChainSearch& cs = tChains;
+    int best = 0;
+    for (AtomSetNode* part = cs.Parts; part; part = part->next) {
+        if (s.GroupsFoundFlag) {
+            int g = 0;
+            for (int a = 1; a <= ModelAtoms(); ++a)
+                if (part->Atoms.has(a)) g += GroupsOnAtom(a);
+            if (g < minimumGroups || g <= 0) continue;
+        }
+        byte ends[kMaxAtoms + 1] = {};
+        int endCount = std::min(ChainEnds(part->Atoms, ends, kMaxAtoms), kMaxAtoms);
+        if (endCount == 1) {
+            PathRecord r;
+            r.Atoms.push_back(ends[1]);
+            r.Flags.push_back(0);
+            r.Score = static_cast<byte>(GroupsOnAtom(ends[1]));
+            if (r.Score >= best) {
+                AppendPathRecord(s.MasterChain, r);
+                best = std::max<int>(best, r.Score);
+            }
+            continue;
+        }
+        for (int i = 1; i <= endCount; ++i)
+            for (int j = i + 1; j <= endCount; ++j) {
+                PathRecord r;
+                ShortestPath(ends[i], ends[j], r.Atoms);
+                if (s.AbortFlag) return;
+                if (r.Atoms.empty()) continue;
+                int c = 0;
+                for (std::size_t p = 1; p <= r.Atoms.size(); ++p) c += GroupsOnAtom(r.Atoms[p]);
+                if (s.GroupsFoundFlag && (c < minimumGroups || c <= 0)) continue;
+                BondOrdersOfPath(1, r.Atoms, r.Bonds);
+                if (c >= best) {
+                    r.Score = static_cast<byte>(std::min(c, 255));
+                    r.Flags.resize(r.Atoms.size());
+                    AppendPathRecord(s.MasterChain, r);
+                    best = std::max(best, c);
+                }
+            }
+    }
+
+    // Take the best of the list, at most 35.
+    ChainCandidateArray& c = cs.Chains;
+    for (auto& x : c) x = nullptr;
+    int longest = 0;
+    for (PathRecord* r = s.MasterChain; r; r = r->next) longest = std::max(longest, Length(*r));
+    auto qualifies = [&](const PathRecord& r) { return best == 0 ? Length(r) == longest : r.Score == best; };
+    int taken = 0;
+    s.StageFlags[2] = 0;
+    for (PathRecord* r = s.MasterChain; r; r = r->next) {
+        if (!qualifies(*r)) continue;
+        if (taken == kMaxTaken) {
+            s.StageFlags[2] = 1;  // more candidates of equal standing than can be compared
+            break;
+        }
+        c[++taken] = r;
+    }
+    if (best > 0 && taken >= 2) KeepLargest(c, Length);
+    if (CandidateCount(c) >= 2) {
+        int m = 0;
+        for (int i = 1; i <= CandidateCount(c); ++i) m = std::max(m, BondsAbove1(*c[i]));
+        if (m > 0) {
+            KeepLargest(c, BondsAbove1);
+            if (CandidateCount(c) >= 2) KeepMostDoubleBonds(c);
+        }
+    }
+    // Flags: the positions that carry a substituent.
+    for (int i = 1; i <= CandidateCount(c); ++i) {
+        PathRecord& r = *c[i];
+        r.Flags.resize(r.Atoms.size());
+        for (std::size_t p = 1; p <= r.Atoms.size(); ++p) {
+            byte f = 0;
+            for (int b = 1; b <= ModelAtoms() && !f; ++b) {
+                int v = BondValue(r.Atoms[p], b);
+                if (v >= 1 && v <= 3 && !OnChain(r, b) && !cs.PrincipalAtoms.has(b)) f = 1;
+            }
+            r.Flags[p] = f;
+        }
+    }
+}
+
+bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
+    const NamingState& s = St();
+    const GroupRecord* first = s.GroupList;
+    if (!first) return false;
+    AtomSet x;
+    int skip = first->LocantKind;
+    const GroupRecord* g = s.GroupList;
+    for (int k = 0; g && k < skip; ++k) g = g->next;
+    auto inRanges = [](int code) {
+        return (code >= 1 && code <= 11) || (code >= 123 && code <= 127) || (code >= 144 && code <= 148) ||
+               (code >= 166 && code <= 169) || (code >= 175 && code <= 178);
+    };
+    for (; g; g = g->next) {
+        if (!inRanges(g->Code)) continue;
+        int c = 0;
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+            int a = g->Atoms[i];
+            if (InModel(a) && s.AtomElement[a] == 6 && !IsLink(*g, a)) {
+                x.add(a);
+                c = a;
+            }
+        }
+        bool cond = false;
+        if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
+            for (std::size_t i = 1; i <= g->Atoms.size() && !cond; ++i) {
+                int a = g->Atoms[i];
+                if (!InModel(a) || s.AtomElement[a] != 7 || IsLink(*g, a)) continue;
+                for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                    if (BondValue(a, g->LinkAtoms[l]) != 0) cond = true;
+            }
+        } else if (g->Code == 127) {
+            cond = g->LinkAtomCount > 0;
+        } else if (g->Code == 144) {
+            cond = first->Code == 1 && chainLength <= 4;
+        } else if (g->Code == 175) {
+            cond = true;
+        }
+        if (c != 0 && (g->Atoms.size() == 2 || cond)) {
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+                int a = g->Atoms[i];
+                if (!InModel(a)) continue;
+                byte e = s.AtomElement[a];
+                if ((e == 7 || e == 8 || e == 16 || e == 34 || e == 52) && BondValue(c, a) == 2) {
+                    x.remove(c);
+                    break;
+                }
+            }
+        }
+    }
+    if (x.empty()) return false;
+    set -= x;
+    return true;
+}
+
+void ChooseParentChain(int kind) {
+    NamingState& s = St();
+    ChainCandidateArray& c = tChains.Chains;
+    byte direction[kMaxSeniorCandidates + 1] = {};
+    static thread_local RecordListArray strings;
+    AtomSet pathSet;
+    for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) pathSet.add(s.ParentPath[p]);
+    byte applies = 0;
+    AtomSet multiple, doubles;
+    multiple.add(2);
+    multiple.add(3);
+    doubles.add(2);
+    if (CandidateCount(c) < 2) return;
+    ChainCompareStrings(0, pathSet, strings, applies, direction);
+    if (!KeepLowestChains(applies, strings, direction)) return;
+    ChainCompareStrings(1, multiple, strings, applies, direction);
+    if (!KeepLowestChains(applies, strings, direction)) return;
+    ChainCompareStrings(1, doubles, strings, applies, direction);
+    if (!KeepLowestChains(applies, strings, direction)) return;
+    {
+        PathRecord* before[kMaxSeniorCandidates + 1];
+        std::copy(c, c + kMaxSeniorCandidates + 1, before);
+        byte left = KeepBestRecords(c, 1);
+        byte kept[kMaxSeniorCandidates + 1] = {};
+        int k = 0;
+        for (int i = 1; i <= kMaxSeniorCandidates && before[i] && c[k + 1]; ++i)
+            if (before[i] == c[k + 1]) kept[++k] = direction[i];
+        std::copy(kept, kept + kMaxSeniorCandidates + 1, direction);
+        if (!left) return;
+    }
+    ChainCompareStrings(2, AtomSet{}, strings, applies, direction);
+    KeepLowestChains(applies, strings, direction);
+    if (CandidateCount(c) < 2) return;
+    // Several chains are still equal: the alphabetical order of the prefixes
+    // would decide, which this version does not apply.
+    s.StageFlags[3] = applies;
+    if (kind == 6 || kind == 10 || kind == 11) {
+        int n = PrincipalCount();
+        for (int i = 1; i <= CandidateCount(c); ++i) {
+            int score = 0, k = 0;
+            for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
+                if (g->Variant == 0)
+                    for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p)
+                        if (c[i]->Atoms[p] == g->AttachmentAtom) ++score;
+            c[i]->Score = static_cast<byte>(std::min(score, 255));
+        }
+        if (!KeepBestRecords(c, 0)) {
+            s.StageFlags[3] = 0;
+        } else {
+            int flagged = 0;
+            for (std::size_t p = 1; p <= c[1]->Flags.size(); ++p)
+                if (c[1]->Flags[p] == 1) ++flagged;
+            s.StageFlags[3] = flagged > 1 ? 1 : 0;
+        }
+    }
+}
+
+void SelectParentSkeleton() {
+    NamingState& s = St();
+    ChainSearch& cs = tChains;
+    s.NumberingNoteEnabled = 0;
+    s.MasterRing = nullptr;
+    s.MasterChain = nullptr;  // an earlier component's chain belongs to its name tree
+    FreeList(cs.Parts);
+    cs = ChainSearch{};
+    FreeRingSearch();
+    for (auto& g : s.ParentGroups) g = nullptr;
+
+    // 2. A charged ring atom makes its ring system the parent.  A centre that
+    // no ring skeleton holds (the charge marker of an anion-only structure)
+    // leaves the choice to the groups.
+    SkeletonRecord* charged = nullptr;
+    if (s.CationCentre != 0 && InModel(s.CationCentre))
+        for (SkeletonRecord* r = s.SkeletonList; r && !charged; r = r->next)
+            for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k)
+                if (r->AtomList[k] == s.CationCentre) {
+                    charged = r;
+                    break;
+                }
+    if (charged) {
+        tRings.Rings[1] = charged;
+        tRings.RingCount = 1;
+        s.ParentKind = 5;
+        s.GroupsFoundFlag = 0;
+    } else if (s.GroupList && (s.GroupList->ClassLetter == 'Y' || s.GroupList->ClassLetter == 'Z')) {
+        // 3. The first group is itself a functional parent.
+        GroupRecord* g = s.GroupList;
+        if (CheckUnsupportedGroup(*g)) return;
+        s.ParentKind = 18;
+        s.ParentGroups[1] = g;
+        if (g->LinkAtomCount == 0 && (g->Text == "amine!amino" || g->ClassLetter == 'Z')) s.FunctionalParentZ = 1;
+        return;
+    } else {
+        // 4. The chain atoms and their parts.
+        BuildChainAtomSet();
+        if (s.AbortFlag) {
+            FreeChainList();
+            return;
+        }
+        const bool rings = s.SkeletonList != nullptr;
+        if (s.GroupsFoundFlag != 0) {
+            // 6. Principal groups.
+            const int n = PrincipalCount();
+            s.ParentPath.clear();
+            AtomSet links, hetero, ringAtoms;
+            for (GroupRecord* g = s.GroupList; g; g = g->next) {
+                for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l) links.add(g->LinkAtoms[l]);
+            }
+            for (GroupRecord* g = s.GroupList; g; g = g->next)
+                for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+                    int a = g->Atoms[i];
+                    if (InModel(a) && s.AtomElement[a] != 6 && !links.has(a)) hetero.add(a);
+                }
+            for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
+                for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
+            int k = 0;
+            for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) g->FirstAttachmentAtom = g->AttachmentAtom;
+            auto append = [&](int atom) {
+                if (s.ParentPath.size() >= kMaxChainAtoms) {
+                    FailParent(345);
+                    return false;
+                }
+                s.ParentPath.push_back(static_cast<byte>(atom));
+                return true;
+            };
+            k = 0;
+            for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
+                for (std::size_t i = 1; i <= g->Atoms.size(); ++i) cs.PrincipalAtoms.add(g->Atoms[i]);
+                int a = g->AttachmentAtom;
+                if (g->ClassLetter == 'M' || a == 0) {
+                    if (a != 0 && !append(a)) return;
+                    for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                        if (!append(g->LinkAtoms[l])) return;
+                } else if (ringAtoms.has(a)) {
+                    if (!append(a)) return;
+                } else if (!hetero.has(a)) {
+                    g->FirstAttachmentAtom = static_cast<byte>(a);
+                    if (InModel(a) && s.AtomElement[a] == 6) {
+                        int carbon = 0;
+                        for (std::size_t i = 1; i <= g->Atoms.size() && !carbon; ++i) {
+                            int x = g->Atoms[i];
+                            if (InModel(x) && s.AtomElement[x] == 6 && BondValue(x, a) != 0) carbon = x;
+                        }
+                        if (carbon) {
+                            cs.PrincipalAtoms.remove(carbon);
+                            g->AttachmentAtom = static_cast<byte>(carbon);
+                            if (!append(carbon)) return;
+                        } else if (!append(a)) {
+                            return;
+                        }
+                    }
+                }
+            }
+            if (s.ParentPath.empty()) {
+                FailParent(270);
+                return;
+            }
+            if (n <= 1) {
+                // 6a. One principal group.
+                SkeletonRecord* holder = nullptr;
+                for (SkeletonRecord* r = s.SkeletonList; r && !holder; r = r->next)
+                    for (int a = 1; a <= r->AtomCount && a <= kMaxRingAtoms && !holder; ++a)
+                        for (std::size_t p = 1; p <= s.ParentPath.size(); ++p)
+                            if (s.ParentPath[p] == r->AtomList[a]) holder = r;
+                auto chainKind = [&] { return CandidateCount(cs.Chains) >= 2 ? 6 : 2; };
+                if (holder) {
+                    tRings.Rings[1] = holder;
+                    tRings.RingCount = 1;
+                    s.ParentKind = 0;
+                } else {
+                    BuildChainCandidates(1);
+                    if (s.AbortFlag) { FreeChainList(); return; }
+                    s.ParentKind = static_cast<byte>(chainKind());
+                }
+                if ((s.ParentKind == 2 || s.ParentKind == 6) && cs.Chains[1] && Length(*cs.Chains[1]) > 2 &&
+                    ExcludeGroupCarbons(cs.SavedChainAtoms, Length(*cs.Chains[1]))) {
+                    RebuildChains(1);
+                    if (s.AbortFlag) { FreeChainList(); return; }
+                    s.ParentKind = static_cast<byte>(chainKind());
+                }
+            } else {
+                // 6b. Several principal groups.
+                for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
+                if (tRings.FirstCheckUsed && tRings.RingCount == 0) {
+                    tRings.Best = 0;
+                    tRings.GroupsOnRings = 0;
+                    tRings.FirstCheckPending = false;
+                    for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
+                }
+                if (tRings.Overflow) {
+                    FailParent(kErrTooManyRingCandidates);
+                    return;
+                }
+                const int firstCode = FirstGroup()->Code;
+                if (n - tRings.GroupsOnRings < tRings.Best && firstCode != 193) {
+                    s.ParentKind = static_cast<byte>(tRings.RingCount >= 2 ? 12 : 1);
+                } else {
+                    BuildChainCandidates(tRings.Best);
+                    if (s.AbortFlag) { FreeChainList(); return; }
+                    s.ParentKind = static_cast<byte>(KindAfterChains(rings));
+                    if (cs.Chains[1] && Length(*cs.Chains[1]) > 2 &&
+                        ExcludeGroupCarbons(cs.SavedChainAtoms, Length(*cs.Chains[1]))) {
+                        RebuildChains(tRings.Best);
+                        if (s.AbortFlag) { FreeChainList(); return; }
+                        s.ParentKind = static_cast<byte>(KindAfterChains(rings));
+                    }
+                }
+            }
+        } else {
+            // 7. No principal groups.
+            s.ParentPath.clear();
+            cs.PrincipalAtoms.clear();
+            const bool parts = cs.Parts != nullptr;
+            if (!rings && !parts) {
+                FailParent(270);
+                return;
+            }
+            if (rings) {
+                for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
+                    if (!AddRing(r)) {
+                        FailParent(kErrTooManyRingCandidates);
+                        return;
+                    }
+                const bool manyRings = tRings.RingCount >= 2;
+                if (parts) {
+                    BuildChainCandidates(0);
+                    if (s.AbortFlag) { FreeChainList(); return; }
+                    const bool manyChains = CandidateCount(cs.Chains) >= 2;
+                    s.ParentKind = static_cast<byte>(manyChains ? (manyRings ? 10 : 8) : (manyRings ? 14 : 17));
+                } else {
+                    s.ParentKind = static_cast<byte>(manyRings ? 13 : 5);
+                }
+            } else {
+                BuildChainCandidates(0);
+                if (s.AbortFlag) { FreeChainList(); return; }
+                s.ParentKind = static_cast<byte>(CandidateCount(cs.Chains) >= 2 ? 7 : 4);
+            }
+        }
+    }
+
+    // 8. Comparison and mapping of the intermediate kinds.
+    FreeList(cs.Parts);
+    int kind = s.ParentKind;
+    if (kind >= 6 && kind <= 11) {
+        ChooseParentChain(kind);
+        static const byte kAfterChains[] = {3, 4, 17, 16, 14, 15};
+        kind = kAfterChains[kind - 6];
+    }
+    if (kind >= 12 && kind <= 15) {
+        SeniorRingFlags flags;
+        if (ChooseSeniorRingSystem(tRings.Rings, flags)) {
+            FailParent(265);
+            return;
+        }
+        static const byte kAfterRings[] = {1, 5, 17, 16};
+        kind = kAfterRings[kind - 12];
+    }
+    if (kind == 16) kind = 1;
+    if (kind == 17) kind = 5;
+    s.ParentKind = static_cast<byte>(kind);
+
+    // 9. The result.
+    s.MasterRing = tRings.Rings[1];
+    PathRecord* chain = cs.Chains[1];
+    FreePathRecords(s.MasterChain, chain);
+    s.MasterChain = chain;
+    for (auto& c : cs.Chains) c = nullptr;
+    ClearRings();
+}
 
 }  // namespace lexorin

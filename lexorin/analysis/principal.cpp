@@ -1,8 +1,976 @@
-// Stand-in: this stage is not part of this version yet.
+// The principal characteristic groups on the chosen parent: which groups are
+// cited as suffixes, the functional parents, the orientation and numbering of
+// a parent chain, and the class flags of the retained names.  Bonds between a
+// group and its link atoms may be moved onto the attachment atom as temporary
+// codes 5 and 6; the bonds removed for them are saved, three bytes each
+// (group atom, link atom, order), in QuilvaranName until the name tree puts
+// them back.
+#include "lexorin/analysis/principal.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "lexorin/analysis/groups.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/checks.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
-void AttachPrincipalGroups() { StageMissing(); }
+namespace {
+
+// The parent atoms of the module: the ring's or the working chain's atoms.
+struct ParentAtoms {
+    byte atoms[kMaxAtoms + 1] = {};
+    int count = 0;
+};
+
+bool InRange(int code, std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [lo, hi] : ranges)
+        if (code >= lo && code <= hi) return true;
+    return false;
+}
+
+bool IsFunctionalParentText(const GroupRecord& g) {
+    return g.Text == "carbodiimide%\xFCiminomethyleneamino" || g.Text == "silanediamine%diaminosilanyl" ||
+           g.Text == "cyanamide%\xFC" "cyanoamino";
+}
+
+bool IsLink(const GroupRecord& g, int atom) { return IsLinkAtom(g, atom); }
+
+int Principal() { return St().GroupList ? St().GroupList->LocantKind : 0; }
+
+// Saves a removed bond for the name tree; the store is cut at 255 bytes.
+void SaveBond(int atom, int link, int order) {
+    byte triple[3] = {static_cast<byte>(atom), static_cast<byte>(link), static_cast<byte>(order)};
+    St().QuilvaranName.append(triple, 3);
+}
+
+void SetBond(int i, int j, int v) {
+    if (!InModel(i) || !InModel(j)) return;
+    Bond(i, j) = static_cast<byte>(v);
+    Bond(j, i) = static_cast<byte>(v);
+}
+
+bool GroupNitrogenBondedTo(int atom, const GroupRecord& g) {
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        int x = g.Atoms[i];
+        if (InModel(x) && St().AtomElement[x] == 7 && !IsLink(g, x) && BondValue(x, atom) == 1) return true;
+    }
+    return false;
+}
+
+void LoadRing(ParentAtoms& p, const SkeletonRecord& r) {
+    p.count = 0;
+    for (int k = 1; k <= r.AtomCount && k <= kMaxRingAtoms; ++k) p.atoms[++p.count] = r.AtomList[k];
+}
+
+void LoadChain(ParentAtoms& p, const PathRecord& c) {
+    p.count = 0;
+    for (std::size_t k = 1; k <= c.Atoms.size(); ++k) p.atoms[++p.count] = c.Atoms[k];
+}
+
+// The attachment atom and (for 'M' groups or with links) the link atoms.
+AtomSet TouchSet(const GroupRecord& g) {
+    AtomSet a;
+    if (g.AttachmentAtom) a.add(g.AttachmentAtom);
+    for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) a.add(g.LinkAtoms[l]);
+    return a;
+}
+
+bool QualifiesAsFunctionalParent(const GroupRecord& g, int a, bool classF) {
+    if (g.AttachmentAtom == 0) return true;
+    if (classF && g.ClassLetter == 'F') return true;
+    if (GroupNitrogenBondedTo(a, g)) return true;
+    if (g.Code == 184 || g.Code == 186 || g.Code == 188 || g.Code == 190 || (g.Code >= 195 && g.Code <= 197))
+        return true;
+    return IsFunctionalParentText(g);
+}
+
+bool FunctionalParentNameA(const ParentAtoms& p) {
+    int counted = 0, k = 0;
+    for (const GroupRecord* g = St().GroupList; g && k < Principal(); g = g->next, ++k) {
+        AtomSet a = TouchSet(*g);
+        for (int i = 1; i <= p.count; ++i)
+            if (a.has(p.atoms[i]) && QualifiesAsFunctionalParent(*g, p.atoms[i], false)) {
+                ++counted;
+                break;
+            }
+    }
+    return counted == 1;
+}
+
+void FunctionalParentNameB(const ParentAtoms& p) {
+    for (GroupRecord* g = St().GroupList; g; g = g->next) {
+        AtomSet a = TouchSet(*g);
+        for (int i = 1; i <= p.count; ++i)
+            if (a.has(p.atoms[i]) && QualifiesAsFunctionalParent(*g, p.atoms[i], true)) {
+                g->ClassLetter = 'Y';
+                if (g->Text == "imine!imino") g->Text.assign("amine!amino");
+                St().ParentGroups[1] = g;
+                return;
+            }
+    }
+}
+
+void TrimSecondChalcogenLink() {
+    int k = 0;
+    for (GroupRecord* g = St().GroupList; g && k < Principal(); g = g->next, ++k) {
+        if (g->LinkAtomCount != 2) continue;
+        int l = g->LinkAtoms[1];
+        if (!InModel(l) || St().RingAtomSet.has(l)) continue;
+        byte e = St().AtomElement[l];
+        if (e != 8 && e != 16 && e != 34 && e != 52) continue;
+        if (!HasAtom(*g, g->LinkAtoms[2])) g->LinkAtomCount = 1;
+    }
+}
+
+// Moves the bonds between the group's nitrogens and its link atoms onto t.
+AtomSet RerouteNitrogenLinkBonds(GroupRecord& g, int t) {
+    AtomSet s;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        int x = g.Atoms[i];
+        if (!InModel(x) || St().AtomElement[x] != 7) continue;
+        for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
+            int link = g.LinkAtoms[l];
+            s.add(link);
+            int v = BondValue(x, link);
+            if (v == 1 || v == 2) {
+                SetBond(t, link, v == 1 ? 5 : 6);
+                SaveBond(x, link, v);
+            }
+            SetBond(x, link, 0);
+        }
+    }
+    return s;
+}
+
+bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
+    NamingState& s = St();
+    suffixCount = 0;
+    int k = 0;
+    for (GroupRecord* g = s.GroupList; g && k < Principal(); g = g->next, ++k) {
+        const bool m = g->ClassLetter == 'M' && g->Code != 194;
+        AtomSet a;
+        if (g->AttachmentAtom) a.add(g->AttachmentAtom);
+        if (m)
+            for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l) a.add(g->LinkAtoms[l]);
+        bool accepted = false;
+        for (int i = 1; i <= p.count && !accepted; ++i) {
+            int at = p.atoms[i];
+            if (!a.has(at)) continue;
+            if (m && g->Code == 193 && !GroupNitrogenBondedTo(at, *g)) continue;
+            accepted = true;
+            ++suffixCount;
+            if (suffixCount > 1 && InRange(g->Code, {{19, 25}, {148, 148}, {166, 169}, {184, 184}, {186, 186},
+                                                     {188, 188}, {190, 190}, {195, 197}})) {
+                s.ErrorNumber = 228;
+                return false;
+            }
+            a.remove(at);
+            g->AttachmentAtom = static_cast<byte>(at);
+            if (!a.empty()) {
+                for (int j = a.next(0); j > 0 && j < 256; j = a.next(j)) {
+                    SetBond(at, j, 4);
+                    for (std::size_t x = 1; x <= g->Atoms.size(); ++x)
+                        if (g->Atoms[x] == j) g->Atoms[x] = 0;
+                    for (std::size_t x = 1; x <= s.ParentPath.size(); ++x)
+                        if (s.ParentPath[x] == j) {
+                            s.ParentPath.erase(x, 1);
+                            break;
+                        }
+                }
+                g->LinkAtomCount = 0;
+                int lead = 0;
+                for (std::size_t x = 1; x <= g->Atoms.size(); ++x) {
+                    int y = g->Atoms[x];
+                    if (InModel(y) && (s.AtomElement[y] == 7 || s.AtomElement[y] == 14)) lead = y;
+                }
+                AtomSet rest;
+                for (std::size_t x = 1; x <= g->Atoms.size(); ++x)
+                    if (g->Atoms[x] != 0 && g->Atoms[x] != lead) rest.add(g->Atoms[x]);
+                g->Atoms.clear();
+                if (lead) g->Atoms.push_back(static_cast<byte>(lead));
+                for (int y = rest.next(0); y > 0 && y < 256; y = rest.next(y)) g->Atoms.push_back(static_cast<byte>(y));
+                int f = g->Atoms[1];
+                for (int j = 1; j <= ModelAtoms(); ++j) {
+                    if (BondValue(at, j) != 4) continue;
+                    int v = BondValue(f, j);
+                    if (v == 1) {
+                        SetBond(at, j, 5);
+                        SaveBond(f, j, 1);
+                    } else if (v == 2) {
+                        SetBond(at, j, 6);
+                        SaveBond(f, j, 2);
+                    }
+                    SetBond(f, j, 0);
+                }
+            }
+            if (suffixCount <= kMaxSubstituents) s.ParentGroups[suffixCount] = g;
+            if (CheckUnsupportedGroup(*g)) return false;
+        }
+        if (!accepted && mode == 2) g->AttachmentAtom = g->FirstAttachmentAtom;
+    }
+    if (mode == 0) {
+        s.ParentKind = suffixCount > 1 ? 1 : 0;
+    } else {
+        s.ParentKind = suffixCount > 1 ? 3 : 2;
+        const GroupRecord* g = s.GroupList;
+        for (int i = 0; g && i < Principal(); ++i) g = g->next;
+        if (!g) suffixCount = 0;
+    }
+    return true;
+}
+
+template <std::size_t N>
+void Reverse(PString<N>& p) {
+    for (std::size_t i = 1, j = p.size(); i < j; ++i, --j) std::swap(p[i], p[j]);
+}
+
+void Recompute(PathRecord& c) {
+    c.Bonds.clear();
+    for (std::size_t i = 1; i < c.Atoms.size(); ++i) c.Bonds.push_back(static_cast<byte>(BondValue(c.Atoms[i], c.Atoms[i + 1])));
+}
+
+void SetParentPathRange(int n) {
+    PString<kMaxChainAtoms>& path = St().ParentPath;
+    path.clear();
+    for (int i = 1; i <= n && i <= kMaxChainAtoms; ++i) path.push_back(static_cast<byte>(i));
+}
+
+// Applies the criteria in order until one decides; true when none did.
+bool OrientChain(PathRecord& c, std::initializer_list<std::pair<int, AtomSet>> criteria) {
+    for (const auto& [criterion, set] : criteria)
+        if (!OrientChainByCriterion(c, criterion, set)) return false;
+    return true;
+}
+
+AtomSet Orders(std::initializer_list<int> values) {
+    AtomSet s;
+    for (int v : values) s.add(static_cast<unsigned>(v));
+    return s;
+}
+
+// Moves the principal groups of a one-carbon parent onto one new carbon each.
+bool SplitOneCarbon(PathRecord& chain, int& parentCount) {
+    NamingState& s = St();
+    const int n = Principal();
+    const int c1 = chain.Atoms[1];
+    int m = 0, largest = 0;
+    int k = 0;
+    for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
+        if (g->LinkAtomCount > 0) {
+            ++m;
+            largest = std::max<int>(largest, g->LinkAtomCount);
+        }
+    if (m <= 1) return true;
+    k = 0;
+    for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
+        if (g->LinkAtomCount == largest) {
+            g->Code = 0;
+            break;
+        }
+    for (int links = largest; links >= 0; --links) {
+        k = 0;
+        for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
+            if (g->Code == 0 || g->LinkAtomCount != links) continue;
+            g->Code = 0;
+            // The new carbon needs a free atom number and room on the chain.
+            if (s.AtomCount >= kMaxAtoms || chain.Atoms.size() >= kMaxChainAtoms) {
+                Fail(212);
+                return false;
+            }
+            ++s.AtomCount;
+            const int t = s.AtomCount;
+            s.AtomElement[t] = 6;
+            int last = chain.Atoms[chain.Atoms.size()];
+            int neighbours = 0;
+            for (int j = 1; j <= ModelAtoms(); ++j)
+                if (BondValue(last, j) != 0) ++neighbours;
+            if (neighbours == 2) s.PrincipalFlagC = 1;
+            chain.Atoms.push_back(static_cast<byte>(t));
+            chain.Bonds.push_back(1);
+            chain.Flags.push_back(0);
+            ++parentCount;
+            for (int j = 1; j <= kMaxAtoms; ++j) SetBond(t, j, 0);
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+                int x = g->Atoms[i];
+                int v = BondValue(x, c1);
+                if (v != 0 && x != c1) {
+                    SetBond(x, t, v);
+                    SetBond(x, c1, 0);
+                }
+            }
+            if (g->AttachmentAtom == c1) {
+                g->AttachmentAtom = static_cast<byte>(t);
+            } else {
+                for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                    if (g->LinkAtoms[l] == c1) g->LinkAtoms[l] = static_cast<byte>(t);
+                for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
+                    if (g->Atoms[i] == c1) g->Atoms[i] = static_cast<byte>(t);
+            }
+        }
+    }
+    k = 0;
+    for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) g->Code = 193;
+    return true;
+}
+
+// Cuts the working chain to the stretch between the atoms of S.
+void CutToGroupStretch(PathRecord& chain, const AtomSet& s) {
+    NamingState& st = St();
+    PathRecord whole = chain;
+    AtomSet left = s;
+    PathRecord cut;
+    const int n = static_cast<int>(whole.Atoms.size());
+    int start = 0;
+    for (int p = 1; p <= n && !start; ++p)
+        if (s.has(whole.Atoms[p])) start = p;
+    if (!start) return;
+    int lastTaken = start;
+    for (int p = start; p <= n && !left.empty(); ++p) {
+        cut.Atoms.push_back(whole.Atoms[p]);
+        cut.Flags.push_back(whole.Flags[p]);
+        left.remove(whole.Atoms[p]);
+        lastTaken = p;
+        if (!left.empty() && p < n) cut.Bonds.push_back(whole.Bonds[p]);
+    }
+    if (start != 1) cut.Flags[1] = 1;
+    if (lastTaken != n) cut.Flags[cut.Flags.size()] = 1;
+    if (cut.Atoms.size() == 1) {
+        if (start == 1) return;  // the working chain stays whole
+        cut.Flags[1] = 1;
+    }
+    chain.Atoms = cut.Atoms;
+    chain.Bonds = cut.Bonds;
+    chain.Flags = cut.Flags;
+    (void)st;
+}
+
+bool SingleNitrogenRingAtom(const SkeletonRecord& r, int& nitrogen) {
+    if (r.BondCounts[2] < 1 || r.BondCounts[3] != 0) return false;
+    const RingSystemRec* sys = nullptr;
+    for (const RingSystemRec* x = St().RingSystemListHead; x && !sys; x = x->next)
+        if (x->SystemNumber == r.SystemNumber) sys = x;
+    if (!sys || sys->AtomCount() - sys->CarbonCount() != 1 || sys->Key[7] == 0) return false;
+    nitrogen = 0;
+    for (int k = 1; k <= r.AtomCount && k <= kMaxRingAtoms; ++k)
+        if (St().AtomElement[r.AtomList[k]] == 7) nitrogen = r.AtomList[k];
+    return nitrogen != 0;
+}
+
+void DetachTerminalCarbon(PathRecord& chain) {
+    NamingState& s = St();
+    if (chain.Atoms.size() != 3 || chain.Flags[1] != 0 || chain.Flags[2] != 1 || chain.Flags[3] != 0) return;
+    AtomSet on;
+    for (std::size_t i = 1; i <= 3; ++i) on.add(chain.Atoms[i]);
+    int m = chain.Atoms[2];
+    int outside = 0, carbons = 0, c = 0;
+    for (int j = 1; j <= ModelAtoms(); ++j) {
+        if (on.has(j) || s.RingAtomSet.has(j) || BondValue(m, j) != 1) continue;
+        ++outside;
+        if (s.AtomElement[j] == 6) {
+            ++carbons;
+            c = j;
+        }
+    }
+    if (outside != 1 || carbons != 1) return;
+    for (int j = 1; j <= ModelAtoms(); ++j)
+        if (j != m && !on.has(j) && BondValue(c, j) != 0) return;
+    s.TerminalCarbonDetached = 1;
+    SetBond(m, c, 0);
+}
+
+bool BenzeneLike(const SkeletonRecord* r) {
+    return r && r->AtomCount == 6 && r->AssemblyRole == 0 && r->BondCounts[2] == 3 && r->BondCounts[1] == 3;
+}
+
+int PathAtoms(int from, int to, int limit) {
+    AtomPath path;
+    ShortestPath(from, to, path, limit);
+    return static_cast<int>(path.size());
+}
+
+// Step 4: retained-name classes and the bond moves of some suffix groups.
+void SuffixGroupClasses(PathRecord* chain) {
+    NamingState& s = St();
+    int n = 0;
+    while (n < kMaxSubstituents && s.ParentGroups[n + 1]) ++n;
+    if (n == 0) return;
+    GroupRecord& first = *s.ParentGroups[1];
+    const int code = first.Code;
+    const bool ring = s.ParentKind <= 1;
+    AtomSet set;
+    if (n == 1 && code == 194) {
+        s.ParentKind = 18;
+        first.Text.assign("amine!amino");
+        s.StageFlags[2] = s.StageFlags[3] = 0;
+        return;
+    }
+    if (code >= 8 && code <= 11) {
+        for (int i = 1; i <= n; ++i) {
+            GroupRecord& g = *s.ParentGroups[i];
+            set = RerouteNitrogenLinkBonds(g, g.AttachmentAtom);
+            PString<kMaxGroupAtoms> kept;
+            for (std::size_t x = 1; x <= g.Atoms.size(); ++x)
+                if (!set.has(g.Atoms[x]) && g.Atoms[x] != g.AttachmentAtom) kept.push_back(g.Atoms[x]);
+            g.LinkAtomCount = 0;
+            int found = 0;
+            for (std::size_t x = 1; x <= kept.size(); ++x) {
+                byte e = InModel(kept[x]) ? s.AtomElement[kept[x]] : 0;
+                if (e != 8 && e != 16 && e != 34 && e != 52) continue;
+                for (int k = 1; k < 256; ++k) {
+                    if (set.has(k)) {
+                        set.remove(k);
+                        if (BondValue(kept[x], k) != 0 && g.LinkAtomCount < kMaxLinkAtoms) {
+                            g.LinkAtoms[++g.LinkAtomCount] = static_cast<byte>(k);
+                            found = k;
+                        }
+                    }
+                    if (set.empty() || g.LinkAtomCount > 0) break;
+                }
+            }
+            g.Atoms = kept;
+            if (found) {
+                g.Atoms.push_back(static_cast<byte>(found));
+                if (n > 1) s.LocantStyleFlagA = 0;
+            }
+        }
+    }
+    if (code == 148) {
+        if (!ring && chain && chain->Atoms.size() == 3 && chain->Bonds[1] == 1 && chain->Bonds[2] == 1)
+            DetachTerminalCarbon(*chain);
+        RerouteNitrogenLinkBonds(first, first.AttachmentAtom);
+        s.LocantStyleFlagB = 1;
+    }
+    if (code == 127) {
+        bool links = false;
+        for (int i = 1; i <= n; ++i) {
+            RerouteNitrogenLinkBonds(*s.ParentGroups[i], s.ParentGroups[i]->AttachmentAtom);
+            if (s.ParentGroups[i]->LinkAtomCount > 0) links = true;
+        }
+        if (n > 1 && links) s.LocantStyleFlagA = 0;
+    }
+    // Retained acid parents.
+    bool retained = false;
+    if ((n == 1 || n == 2) && code >= 144 && code <= 147) {
+        if (ring) {
+            const SkeletonRecord* r = s.MasterRing;
+            if (BenzeneLike(r)) {
+                int nitrogen = 0;
+                if (r->SkeletonType == 0) retained = true;
+                else if (r->SkeletonType == 9 && n == 1 && SingleNitrogenRingAtom(*r, nitrogen)) {
+                    int len = PathAtoms(nitrogen, first.AttachmentAtom, 6);
+                    retained = len == 3 || len == 4;
+                }
+            }
+        } else if (chain) {
+            const auto& b = chain->Bonds;
+            const std::size_t len = chain->Atoms.size();
+            if (len == 2 && b[1] == 1) retained = true;
+            else if (len == 3 && b[1] == 1 && b[2] == 1) {
+                retained = true;
+                if (n == 1) DetachTerminalCarbon(*chain);
+            } else if (len == 3 && ((b[1] == 1 && b[2] == 2) || (b[1] == 2 && b[2] == 1))) {
+                retained = true;
+            } else if (len == 4 && b[1] == 1 && b[2] == 1 && b[3] == 1) {
+                retained = true;
+            }
+        }
+    } else if (n == 1 && code == 149) {
+        if (ring) retained = BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == 0 && s.ParentKind == 0;
+        else retained = chain && chain->Atoms.size() == 1 && s.ParentKind == 2;
+    }
+    if (retained) {
+        s.ParentClassCode = 1;
+        for (int i = 1; i <= n; ++i) {
+            GroupRecord& g = *s.ParentGroups[i];
+            if (g.Variant != 3) continue;
+            set = RerouteNitrogenLinkBonds(g, g.AttachmentAtom);
+            PString<kMaxGroupAtoms> kept;
+            for (std::size_t x = 1; x <= g.Atoms.size(); ++x)
+                if (!set.has(g.Atoms[x]) && g.Atoms[x] != g.AttachmentAtom) kept.push_back(g.Atoms[x]);
+            g.Atoms = kept;
+            g.Variant = 0;
+            g.LinkAtomCount = 0;
+        }
+        return;
+    }
+    // One acid group merged with one amide group into the parent.
+    if (n != 1 || code != 1) return;
+    AtomSet eligible;
+    if (ring && s.ParentKind == 0 && BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == 0) {
+        for (int k = 1; k <= 6; ++k) eligible.add(s.MasterRing->AtomList[k]);
+    } else if (!ring && s.ParentKind == 2 && chain) {
+        const std::size_t len = chain->Atoms.size();
+        const auto& b = chain->Bonds;
+        if (len == 1 || (len == 2 && b[1] == 1) || (len == 3 && b[1] == 1 && b[2] == 1)) {
+            eligible.add(chain->Atoms[1]);
+            eligible.add(chain->Atoms[len]);
+        }
+    }
+    if (eligible.empty()) return;
+    GroupRecord* g0 = nullptr;
+    int found = 0;
+    for (GroupRecord* g = s.GroupList; g; g = g->next)
+        if (g->Code == 144 && eligible.has(g->AttachmentAtom)) {
+            ++found;
+            g0 = g;
+        }
+    if (found != 1) return;
+    s.ParentClassCode = 2;
+    set.clear();
+    int x = 0;
+    const int att = g0->AttachmentAtom;
+    if (!ring) {
+        for (std::size_t i = 1; i <= g0->Atoms.size(); ++i) {
+            int y = g0->Atoms[i];
+            if (BondValue(y, att) != 1) continue;
+            x = y;
+            if (chain->Atoms.size() >= kMaxChainAtoms || s.ParentPath.size() >= kMaxChainAtoms) {
+                Fail(226);
+                return;
+            }
+            if (att == chain->Atoms[chain->Atoms.size()]) {
+                chain->Atoms.push_back(static_cast<byte>(y));
+                chain->Bonds.push_back(1);
+                chain->Flags.push_back(g0->LinkAtomCount > 0 ? 1 : 0);
+                s.ParentPath.push_back(static_cast<byte>(s.ParentPath[s.ParentPath.size()] + 1));
+            } else {
+                PString<kMaxChainAtoms> a, b, f;
+                a.push_back(static_cast<byte>(y));
+                a.append(chain->Atoms);
+                b.push_back(1);
+                b.append(chain->Bonds);
+                f.push_back(g0->LinkAtomCount > 0 ? 1 : 0);
+                f.append(chain->Flags);
+                chain->Atoms = a;
+                chain->Bonds = b;
+                chain->Flags = f;
+                PString<kMaxChainAtoms> p;
+                p.push_back(static_cast<byte>(s.ParentPath[1] + 1));
+                p.append(s.ParentPath);
+                s.ParentPath = p;
+            }
+            if (g0->LinkAtomCount > 0) set = RerouteNitrogenLinkBonds(*g0, y);
+        }
+    } else {
+        if (g0->LinkAtomCount > 0) set = RerouteNitrogenLinkBonds(*g0, att);
+        for (std::size_t i = 1; i <= g0->Atoms.size(); ++i)
+            if (BondValue(g0->Atoms[i], att) == 1) x = g0->Atoms[i];
+        SetBond(x, att, 0);
+        int len = PathAtoms(att, first.AttachmentAtom, 6);
+        s.ParentClassCode = static_cast<byte>(len);
+        if (len < 4) {
+            s.MasterRing->Name1.clear();
+            s.MasterRing->Name1.push_back(static_cast<byte>(att));
+        }
+    }
+    for (std::size_t i = 1; i <= g0->Atoms.size(); ++i) {
+        int y = g0->Atoms[i];
+        if (set.has(y)) continue;
+        int v = BondValue(x, y);
+        if (v == 1 || v == 2) SetBond(x, y, 0);
+    }
+    // The group list without G0; its non-link atoms become hydrogens.
+    for (std::size_t i = 1; i <= g0->Atoms.size(); ++i)
+        if (!IsLink(*g0, g0->Atoms[i]) && InModel(g0->Atoms[i])) s.AtomElement[g0->Atoms[i]] = 1;
+    GroupRecord** link = &s.GroupList;
+    while (*link && *link != g0) link = &(*link)->next;
+    if (*link) {
+        *link = g0->next;
+        delete g0;
+    }
+}
+
+}  // namespace
+
+bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
+    NamingState& s = St();
+    const int n = static_cast<int>(c.Atoms.size());
+    LocantList forward, backward;
+    auto both = [&](auto entry) {
+        for (int i = 1; i <= n; ++i) entry(i, forward, i);
+        for (int i = n; i >= 1; --i) entry(i, backward, n - i + 1);
+    };
+    if (criterion == kOrientByAtoms) {
+        both([&](int i, LocantList& l, int loc) {
+            if (set.has(c.Atoms[i])) l.push_back(static_cast<byte>(loc));
+        });
+    } else if (criterion == kOrientByBondOrders) {
+        for (int i = 1; i < n; ++i)
+            if (set.has(c.Bonds[i])) forward.push_back(static_cast<byte>(i));
+        for (int i = n - 1; i >= 1; --i)
+            if (set.has(c.Bonds[i])) backward.push_back(static_cast<byte>(n - i));
+    } else if (criterion == kOrientBySubstituents) {
+        AtomSet on;
+        for (int i = 1; i <= n; ++i) on.add(c.Atoms[i]);
+        both([&](int i, LocantList& l, int loc) {
+            if (c.Flags[i] != 1) return;
+            for (int j = 1; j <= ModelAtoms(); ++j) {
+                int v = BondValue(c.Atoms[i], j);
+                if (!on.has(j) && v >= 1 && v <= 3) l.push_back(static_cast<byte>(loc));
+            }
+        });
+    } else if (criterion == kOrientByTemporaryBonds) {
+        if (s.ParentGroups[1] && s.ParentGroups[1]->Code == 193)
+            both([&](int i, LocantList& l, int) {
+                int cnt = 0;
+                for (int j = 1; j <= ModelAtoms(); ++j)
+                    if (BondValue(c.Atoms[i], j) > 3) ++cnt;
+                if (cnt > 0) l.push_back(static_cast<byte>(44 - std::min(cnt, 43)));
+            });
+    }
+    bool undecided = forward.empty() || forward == backward;
+    if (!undecided && CompareLocantLists(backward, forward) < 0) {
+        Reverse(c.Atoms);
+        Reverse(c.Flags);
+        Recompute(c);
+    }
+    SetParentPathRange(n);
+    return undecided;
+}
+
+void AttachPrincipalGroups() {
+    NamingState& s = St();
+    ParentAtoms parent;
+    GroupRecord* first = s.GroupList;
+
+    // 1. A principal group that is itself a functional parent.
+    if (s.ParentKind < 4 && first &&
+        (first->ClassLetter == 'F' || first->ClassLetter == 'M' || first->AttachmentAtom == 0)) {
+        if (s.ParentKind <= 1) {
+            if (!s.MasterRing) { Fail(346); return; }
+            LoadRing(parent, *s.MasterRing);
+        } else {
+            if (!s.MasterChain) { Fail(347); return; }
+            LoadChain(parent, *s.MasterChain);
+        }
+        if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 || first->ClassLetter == 'F') {
+            if (s.AbortFlag) return;
+            s.ParentKind = 18;
+            FunctionalParentNameB(parent);
+            if (first->Code == 154 || first->Code == 155) TrimSecondChalcogenLink();
+            if (s.ParentGroups[1] && CheckUnsupportedGroup(*s.ParentGroups[1])) s.AbortFlag = 1;
+            s.StageFlags[2] = s.StageFlags[3] = 0;
+            return;
+        }
+        if (IsFunctionalParentText(*first)) {
+            Fail(228);
+            return;
+        }
+    }
+
+    // 2. A charged ring system.
+    if (s.HeteroGroupFlag != 0 && s.ParentKind == 5) {
+        if (!s.MasterRing) { Fail(346); return; }
+        for (int k = 1; k <= s.MasterRing->AtomCount && k <= kMaxRingAtoms; ++k)
+            if (s.MasterRing->AtomList[k] == s.CationCentre) s.HeteroGroupFlag = 0;
+        if (s.HeteroGroupFlag) {
+            AtomSet att;
+            int k = 0;
+            for (GroupRecord* g = s.GroupList; g && k < (first ? first->LocantKind : 0); g = g->next, ++k)
+                att.add(g->AttachmentAtom);
+            int n = 0;
+            for (int i = 1; i <= s.MasterRing->AtomCount && i <= kMaxRingAtoms; ++i)
+                if (att.has(s.MasterRing->AtomList[i])) ++n;
+            if (n == 1) s.ParentKind = 0;
+            else if (n >= 2 && n <= 44) s.ParentKind = 1;
+        }
+    }
+
+    // 3. By parent kind.
+    int suffixCount = 0;
+    PathRecord chain;
+    bool haveChain = false;
+    if (s.ParentKind <= 1) {
+        if (!s.MasterRing) { Fail(346); return; }
+        LoadRing(parent, *s.MasterRing);
+        if (!ChooseSuffixGroups(parent, 0, suffixCount)) { s.AbortFlag = 1; return; }
+        s.StageFlags[2] = s.StageFlags[3] = 0;
+    } else if (s.ParentKind <= 3) {
+        if (!s.MasterChain) { Fail(347); return; }
+        chain = *s.MasterChain;
+        chain.next = nullptr;
+        haveChain = true;
+        int parentCount = static_cast<int>(chain.Atoms.size());
+        if (first && first->Code == 193) {
+            if (chain.Atoms.size() == 1) {
+                s.PrincipalFlagA = 1;
+                if (!SplitOneCarbon(chain, parentCount)) return;
+            } else {
+                int atoms = 0, k = 0;
+                for (GroupRecord* g = s.GroupList; g && k < first->LocantKind; g = g->next, ++k)
+                    atoms += static_cast<int>(g->Atoms.size());
+                if (atoms == 5) s.PrincipalFlagB = 1;
+            }
+        }
+        LoadChain(parent, chain);
+        if (!ChooseSuffixGroups(parent, 2, suffixCount)) { s.AbortFlag = 1; return; }
+        AtomSet set;
+        for (int i = 1; i <= kMaxSubstituents && s.ParentGroups[i]; ++i) {
+            const GroupRecord& g = *s.ParentGroups[i];
+            for (std::size_t x = 1; x <= g.Atoms.size(); ++x) set.add(g.Atoms[x]);
+            for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) set.remove(g.LinkAtoms[l]);
+        }
+        for (std::size_t x = 1; x <= chain.Atoms.size(); ++x) set.add(chain.Atoms[x]);
+        chain.Flags.resize(chain.Atoms.size());
+        for (std::size_t p = 1; p <= chain.Atoms.size(); ++p) {
+            byte f = 0;
+            for (int j = 1; j <= ModelAtoms() && !f; ++j)
+                if (!set.has(j) && BondValue(chain.Atoms[p], j) != 0) f = 1;
+            chain.Flags[p] = f;
+        }
+        set.clear();
+        for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) set.add(s.ParentPath[p]);
+        const GroupRecord* p1 = s.ParentGroups[1];
+        const bool split = chain.Atoms.size() == 2 && suffixCount == 1 && p1 &&
+                           InRange(p1->Code, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
+        if (chain.Atoms.size() >= 2 && suffixCount != 0) {
+            if (!set.has(chain.Atoms[1]) && chain.Flags[1] == 1) {
+                GroupPrefixName(chain, 1, split);
+                if (s.AbortFlag) return;
+            }
+            // The first end may have given its carbon away: the last end is
+            // tried only while two atoms are left.
+            std::size_t last = chain.Atoms.size();
+            if (last >= 2 && !set.has(chain.Atoms[last]) && chain.Flags[last] == 1) {
+                GroupPrefixName(chain, 0, split);
+                if (s.AbortFlag) return;
+            }
+        }
+        if (p1 && p1->Code == 191 && s.ParentKind == 3 && chain.Atoms.size() >= 2) {
+            *s.MasterChain = chain;
+            s.MasterChain->next = nullptr;
+            CutToGroupStretch(chain, set);
+        }
+        if (chain.Atoms.size() >= 2) {
+            const bool undecided = OrientChain(chain, {{kOrientByAtoms, set},
+                                                       {kOrientByBondOrders, Orders({2, 3})},
+                                                       {kOrientByBondOrders, Orders({2})},
+                                                       {kOrientByBondOrders, Orders({3})},
+                                                       {kOrientBySubstituents, set}});
+            if (undecided) OrientChainByCriterion(chain, kOrientByTemporaryBonds, set);
+        } else {
+            SetParentPathRange(1);
+        }
+        *s.MasterChain = chain;
+        s.MasterChain->next = nullptr;
+    } else if (s.ParentKind == 4) {
+        if (!s.MasterChain) { Fail(347); return; }
+        chain = *s.MasterChain;
+        chain.next = nullptr;
+        if (chain.Atoms.size() >= 2) {
+            OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
+                                {kOrientByBondOrders, Orders({2})},
+                                {kOrientByBondOrders, Orders({3})},
+                                {kOrientBySubstituents, AtomSet{}}});
+        } else {
+            SetParentPathRange(1);
+        }
+        *s.MasterChain = chain;
+        s.MasterChain->next = nullptr;
+    } else if (s.ParentKind == 5) {
+        s.StageFlags[2] = s.StageFlags[3] = 0;
+    }
+
+    // 4. The suffix groups and the retained-name classes.
+    if (s.ParentKind < 4) SuffixGroupClasses(haveChain ? s.MasterChain : nullptr);
+}
+
+const char* PrefixOfCarbonylWord(const char* word) {
+    static const char* const kStems[] = {"azido", "isocyanato", "isothiocyanato", "isoselenocyanato",
+                                         "isotellurocyanato", "isocyano"};
+    static const char* const kTexts[] = {"%azido", "%isocyanato", "%isothiocyanato", "%isoselenocyanato",
+                                         "%isotellurocyanato", "%isocyano"};
+    static const char* const kCarbonyls[] = {"carbonyl", "thiocarbonyl", "selenocarbonyl", "tellurocarbonyl",
+                                             "carbonimidoyl"};
+    const std::string_view w(word ? word : "");
+    for (int i = 0; i < 6; ++i)
+        for (const char* c : kCarbonyls)
+            if (w == std::string(kStems[i]) + c) return kTexts[i];
+    return "";
+}
+
+void GroupPrefixName(PathRecord& chain, int end, bool split) {
+    NamingState& s = St();
+    const std::size_t n = chain.Atoms.size();
+    if (n == 0) return;
+    const int t = end == 1 ? chain.Atoms[1] : chain.Atoms[n];
+    auto codeOk = [](int c) {
+        return InRange(c, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
+    };
+    // 1. The group of the terminal carbon.
+    GroupRecord* g = s.GroupList;
+    for (int k = 0; g && k < Principal(); ++k) g = g->next;
+    for (; g; g = g->next)
+        if (codeOk(g->Code) && HasAtom(*g, t) && !IsLink(*g, t)) break;
+    if (!g) return;
+    // 2. Split permission.
+    bool a = split;
+    if (!a) {
+        if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
+            for (std::size_t i = 1; i <= g->Atoms.size() && !a; ++i) {
+                int x = g->Atoms[i];
+                if (!InModel(x) || s.AtomElement[x] != 7 || IsLink(*g, x)) continue;
+                for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                    if (BondValue(x, g->LinkAtoms[l]) != 0) a = true;
+            }
+        } else if (g->Code == 127) {
+            a = g->LinkAtomCount > 0;
+        } else if (g->Code == 172 || g->Code == 173) {
+            a = n == 2;
+        } else if (g->Code == 175) {
+            a = true;
+        }
+    }
+    if (s.ParentGroups[1] && s.ParentGroups[1]->Code == 1 && g->Code == 144) a = false;
+    // 3. The atom double-bonded (or, with permission, triple-bonded) to t.
+    int y = 0;
+    if (g->Atoms.size() == 2 || a) {
+        for (std::size_t i = 1; i <= g->Atoms.size() && !y; ++i) {
+            int x = g->Atoms[i];
+            if (!InModel(x)) continue;
+            byte e = s.AtomElement[x];
+            int v = BondValue(t, x);
+            if ((e == 7 || e == 8 || e == 16 || e == 34 || e == 52) && v == 2) y = x;
+            else if (a && e == 7 && v == 3) y = x;
+        }
+    }
+    // 4. Without it the carbon leaves the chain.
+    if (!y) {
+        if (end == 1) {
+            chain.Atoms.erase(1, 1);
+            chain.Bonds.erase(1, 1);
+            chain.Flags.erase(1, 1);
+            if (!chain.Flags.empty()) chain.Flags[1] = 1;
+        } else {
+            chain.Atoms.erase(n, 1);
+            if (!chain.Bonds.empty()) chain.Bonds.erase(chain.Bonds.size(), 1);
+            chain.Flags.erase(n, 1);
+            if (!chain.Flags.empty()) chain.Flags[chain.Flags.size()] = 1;
+        }
+        return;
+    }
+    // 5. The rest of a larger group becomes a record of its own.
+    bool makeR = g->Atoms.size() > 2 && BondValue(t, y) == 2;
+    GroupRecord r;
+    if (makeR) {
+        r.Code = 0;
+        r.LocantKind = 1;
+        r.AttachmentAtom = static_cast<byte>(t);
+        r.FirstAttachmentAtom = static_cast<byte>(t);
+        const int firstLink = g->LinkAtomCount > 0 ? g->LinkAtoms[1] : 0;
+        if (g->Code >= 8 && g->Code <= 11) {
+            int z = 0;
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+                int x = g->Atoms[i];
+                byte e = InModel(x) ? s.AtomElement[x] : 0;
+                if ((e == 8 || e == 16 || e == 34 || e == 52) && x != t && x != y && !IsLink(*g, x)) z = x;
+            }
+            if (z) r.Atoms.push_back(static_cast<byte>(z));
+            int w = 0;
+            for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
+                int link = g->LinkAtoms[l];
+                if (link != t && link != y && z && BondValue(z, link) != 0) w = link;
+            }
+            if (w) {
+                r.LinkAtomCount = 1;
+                r.LinkAtoms[1] = static_cast<byte>(w);
+                r.Atoms.clear();
+                r.Atoms.push_back(static_cast<byte>(z));
+                r.Atoms.push_back(static_cast<byte>(w));
+            }
+        } else if (g->Code == 127) {
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+                int x = g->Atoms[i];
+                if (x != t && x != y && x != firstLink) r.Atoms.push_back(static_cast<byte>(x));
+            }
+        } else {
+            r.LinkAtomCount = g->LinkAtomCount;
+            for (int l = 1; l <= kMaxLinkAtoms; ++l) r.LinkAtoms[l] = g->LinkAtoms[l];
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+                int x = g->Atoms[i];
+                if (x != t && x != y) r.Atoms.push_back(static_cast<byte>(x));
+            }
+        }
+        const int one = r.Atoms.size() == 1 && InModel(r.Atoms[1]) ? s.AtomElement[r.Atoms[1]] : 0;
+        const int ye = s.AtomElement[y];
+        const int code = g->Code;
+        const char* text = "";
+        if (code >= 1 && code <= 11 && (one == 8 || one == 16 || one == 34 || one == 52)) {
+            text = one == 8 ? "%hydroxy" : one == 16 ? "%mercapto" : one == 34 ? "%selanyl" : "%tellanyl";
+        } else if ((code == 2 || code == 5) && r.Atoms.size() != 1) {
+            text = g->LinkAtomCount == 0 ? "%hydroperoxy" : "%peroxy";
+        } else if ((code == 1 || code == 8 || (code == 3 && ye == 16)) && r.Atoms.size() != 1) {
+            text = "%oxy";
+        } else if ((code == 4 || code == 9 || (code == 3 && ye == 8)) && r.Atoms.size() != 1) {
+            text = "%sulfanyl";
+        } else if (code == 10 && r.Atoms.size() != 1) {
+            text = "%selanyl";
+        } else if (code == 11 && r.Atoms.size() != 1) {
+            text = "%tellanyl";
+        } else if (code >= 123 && code <= 127 && (one == 9 || one == 17 || one == 35 || one == 53)) {
+            text = one == 9 ? "%fluoro" : one == 17 ? "%chloro" : one == 35 ? "%bromo" : "%iodo";
+        } else if (code >= 123 && code <= 127) {
+            // The word starts two characters after the first '#'.
+            std::string full = g->Text.str();
+            std::size_t hash = full.find('#');
+            if (hash == std::string::npos || hash + 1 >= full.size()) {
+                Fail(270);
+                return;
+            }
+            std::string word = hash + 2 <= full.size() ? full.substr(hash + 2) : std::string();
+            text = PrefixOfCarbonylWord(word.c_str());
+        } else if (code >= 144 && code <= 148) {
+            text = "%amino";
+        } else if (code >= 166 && code <= 169) {
+            text = "%hydrazino";
+            r.Code = g->Code;
+            r.Variant = g->Variant;
+            r.AuxAtom1 = g->AuxAtom1;
+            r.AuxAtom2 = g->AuxAtom2;
+        } else if (code == 175) {
+            text = g->LinkAtomCount > 0 ? "%oxy" : "%hydroxy";
+        }
+        r.Text.assign(text);
+    }
+    // 6. The group itself becomes the prefix on t.  Code 173 keeps the last
+    // oxygen among its first three atoms.
+    int oxygen173 = 0;
+    for (std::size_t i = 1; i <= 3 && i <= g->Atoms.size(); ++i)
+        if (InModel(g->Atoms[i]) && s.AtomElement[g->Atoms[i]] == 8) oxygen173 = g->Atoms[i];
+    if (((g->Code >= 8 && g->Code <= 11) || g->Code == 127) && g->LinkAtomCount > 0) {
+        byte link = g->LinkAtoms[1];
+        g->Atoms.clear();
+        g->Atoms.push_back(static_cast<byte>(y));
+        g->Atoms.push_back(link);
+    } else {
+        g->LinkAtomCount = 0;
+        g->Atoms.clear();
+        g->Atoms.push_back(static_cast<byte>(y));
+    }
+    switch (s.AtomElement[y]) {
+        case 7: g->Text.assign("%imino"); break;
+        case 8: g->Text.assign("%oxo"); break;
+        case 16: g->Text.assign("%thioxo"); break;
+        case 34: g->Text.assign("%selenoxo"); break;
+        default: g->Text.assign("%telluroxo"); break;
+    }
+    if (g->Code == 172) {
+        g->Text.assign("%nitrilo");
+    } else if (g->Code == 173) {
+        g->Text.assign("%oxynitrilo");
+        if (oxygen173) g->Atoms.push_back(static_cast<byte>(oxygen173));
+    }
+    g->FirstAttachmentAtom = g->AttachmentAtom;
+    g->AttachmentAtom = static_cast<byte>(t);
+    g->Code = 0;
+    g->Variant = 0;
+    g->AuxAtom1 = 0;
+    g->AuxAtom2 = 0;
+    if (makeR) AppendGroupRecord(s.GroupList, r);
+}
 
 }  // namespace lexorin

@@ -86,6 +86,7 @@ const Message kMessages[] = {
     {347, "Senior chain cannot be selected: so called master chain is without data"},
     {348, "Structure - including stereochemical descriptors - exceeds the set length limit (currently 62Kb)"},
     {kErrStageMissing, "This naming stage is not available in this version"},
+    {kErrTooManyRingCandidates, "Senior ring system cannot be selected: currently up to 36 ring candidates allowed"},
     {999, "Error in your input ROSDAL/MOLFILE structure"},
 };
 

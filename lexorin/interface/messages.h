@@ -13,6 +13,8 @@ const char* SupportContact();
 
 // A stage reached that this build does not carry.
 constexpr std::int32_t kErrStageMissing = 349;
+// More ring skeletons of equal standing than parent selection compares.
+constexpr std::int32_t kErrTooManyRingCandidates = 350;
 
 // The text of an error number, or nullptr for a number without one.
 const char* ErrorText(std::int32_t number);

@@ -536,8 +536,10 @@ TEST(DictionaryRingSystemPass, MolfilesOfNaphthaleneAndQuinoline) {
                 if (r.AtomList[i] == 10) EXPECT_EQ(r.Numberings[1][i].number, 1);
         }
         EXPECT_EQ(St().StageFlags[9], 0);
-        EXPECT_EQ(lexorin::PerceiveRingAssemblies(), 0);
-        EXPECT_EQ(St().ErrorNumber, 349);
+        // One ring system: no assembly, and the list stays as it is.
+        EXPECT_EQ(lexorin::PerceiveRingAssemblies(), 1);
+        EXPECT_EQ(St().AssemblyCount, 0);
+        EXPECT_EQ(CountRecords(St().SkeletonList), 1);
     }
 }
 
