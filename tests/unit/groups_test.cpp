@@ -358,7 +358,8 @@ TEST(GroupPerceptionEndToEnd, CommonMoleculesPassGroupPerception) {
         {"ammonium acetate", Molfile(with({"N", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}), next},
         // The stereo request carries no charges: the sodium's odd electron
         // count does not stop the stereo library.
-        {"sodium acetate", Molfile(with({"Na", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}), next},
+        {"sodium acetate", Molfile(with({"Na", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}),
+         "Sodium; acetate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
