@@ -119,7 +119,11 @@ void CapitalizeName(Name255& name, Name255& componentText, Name255& savedName) {
         componentText = name;
         name = savedName;
     }
-    if (!(name == "GENERIC INORGANIC CATION; ")) {
+    // A name that already begins with a capital (the cation texts of the
+    // component records, "Sodium; ") keeps its case: its first lower-case
+    // letter is inside the word ("SOdium").
+    const bool capitalised = !name.empty() && name[1] >= 'A' && name[1] <= 'Z';
+    if (!(name == "GENERIC INORGANIC CATION; ") && !capitalised) {
         // Letters of a run right after '#', '$', "'" or a digit keep their case.
         AtomSet protectedAt;
         for (std::size_t i = 2; i <= name.size(); ++i) {

@@ -82,29 +82,38 @@ const char* const kEthanol =
     "    1.2990   -0.2500    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
     "  1  2  1  0\n  2  3  1  0\nM  END\n";
 
-// Two threads naming at once each get the answer to their own call; the
-// molfile thread goes through the stereo round trip every time.
+// Threads naming at once each get the answer to their own call; the molfile
+// threads go through the stereo round trip every time, one of them to the
+// name, one to the error of its empty dictionary.
 TEST(Exports, ConcurrentCallsDoNotMeet) {
     TempDictDir dict;
-    const std::string dir = dict.str();
-    auto worker = [&](const char* format, const char* expectedPrefix, bool* ok) {
+    const std::string empty = dict.str();
+    auto worker = [&](const char* format, const char* dir, int result, std::string expected, bool* ok) {
         *ok = true;
         for (int i = 0; i < 300 && *ok; ++i) {
             bool guards = false;
-            auto r = Name(kEthanol, format, dir.c_str(), &guards);
-            *ok = guards && r.result == 1 && r.name.rfind(expectedPrefix, 0) == 0 && r.cas == r.name;
+            auto r = Name(kEthanol, format, dir, &guards);
+            bool answer = result == 0 ? r.name == expected : r.name.rfind(expected, 0) == 0;
+            *ok = guards && r.result == result && answer && r.cas == r.name;
         }
     };
-    bool ok1 = false, ok2 = false, ok3 = false;
-    std::thread t1(worker, nullptr, "ERR-316", &ok1);
-    std::thread t2(worker, "SDF", "ERR-311", &ok2);
-    std::thread t3(worker, "MOLFILE", "ERR-349", &ok3);
+    // The empty dictionary's answer to ethanol, from a call of its own.
+    auto alone = Name(kEthanol, "MOLFILE", empty.c_str());
+    ASSERT_EQ(alone.result, 1);
+    ASSERT_EQ(alone.name.rfind("ERR-", 0), 0u) << alone.name;
+    bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
+    std::thread t1(worker, nullptr, empty.c_str(), 1, "ERR-316", &ok1);
+    std::thread t2(worker, "SDF", empty.c_str(), 1, "ERR-311", &ok2);
+    std::thread t3(worker, "MOLFILE", LEXORIN_TEST_DICT_DIR, 0, "Ethanol", &ok3);
+    std::thread t4(worker, "MOLFILE", empty.c_str(), 1, alone.name, &ok4);
     t1.join();
     t2.join();
     t3.join();
+    t4.join();
     EXPECT_TRUE(ok1);
     EXPECT_TRUE(ok2);
     EXPECT_TRUE(ok3);
+    EXPECT_TRUE(ok4);
 }
 
 }  // namespace

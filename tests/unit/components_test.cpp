@@ -60,6 +60,12 @@ TEST_F(ComponentFixture, CapitalizeWithFlagAPutsTheComponentFirst) {
     EXPECT_EQ(name, "Sodium; ");
     EXPECT_EQ(comp, "acetate");
     EXPECT_EQ(saved, "sodium; ");
+    // The cation texts of the component records begin with their capital.
+    St().ComponentFlagA = 1;
+    Name255 acetate("acetate"), sodium("Sodium; "), before;
+    CapitalizeName(acetate, sodium, before);
+    EXPECT_EQ(acetate, "Sodium; ");
+    EXPECT_EQ(sodium, "acetate");
 }
 
 TEST_F(ComponentFixture, JoinWithoutFlagsIsACompound) {

@@ -13,7 +13,6 @@ using lexorin_test::TempDictDir;
 
 namespace {
 
-const std::string kMissing = "ERR-349 = This naming stage is not available in this version";
 // The molfile reader's answer to a text that is no molfile: the call got past
 // the entry checks.
 const std::string kNotMolfile =
@@ -201,19 +200,30 @@ TEST(Driver, ChargeBalanceOfTwoComponents) {
 }
 
 TEST(Driver, NothingSurvivesACall) {
+    auto nothingLeft = [] {
+        const lexorin::NamingState& s = lexorin::St();
+        EXPECT_EQ(s.BondMatrix, nullptr);
+        EXPECT_EQ(s.GroupList, nullptr);
+        EXPECT_EQ(s.SkeletonList, nullptr);
+        EXPECT_EQ(s.SkeletonList2, nullptr);
+        EXPECT_EQ(s.SkeletonCursor, nullptr);
+        EXPECT_EQ(s.RingSystemList, nullptr);
+        EXPECT_EQ(s.MasterChain, nullptr);
+        EXPECT_EQ(s.NameTreeRoot, nullptr);
+        EXPECT_EQ(s.DictFile, nullptr);
+        EXPECT_EQ(s.RingCount + s.RingSystemCount + s.AssemblyCount, 0);
+    };
+    // A call that stops in the name tree (the empty dictionary has no terms)
+    // and one that runs the whole road to the name.
     TempDictDir dict;
-    EXPECT_EQ(Name(kEthanol, "MOLFILE", dict.str().c_str()).name, kMissing);
-    const lexorin::NamingState& s = lexorin::St();
-    EXPECT_EQ(s.BondMatrix, nullptr);
-    EXPECT_EQ(s.GroupList, nullptr);
-    EXPECT_EQ(s.SkeletonList, nullptr);
-    EXPECT_EQ(s.SkeletonList2, nullptr);
-    EXPECT_EQ(s.SkeletonCursor, nullptr);
-    EXPECT_EQ(s.RingSystemList, nullptr);
-    EXPECT_EQ(s.MasterChain, nullptr);
-    EXPECT_EQ(s.NameTreeRoot, nullptr);
-    EXPECT_EQ(s.DictFile, nullptr);
-    EXPECT_EQ(s.RingCount + s.RingSystemCount + s.AssemblyCount, 0);
+    auto stopped = Name(kEthanol, "MOLFILE", dict.str().c_str());
+    EXPECT_EQ(stopped.result, 1);
+    EXPECT_EQ(stopped.name.rfind("ERR-", 0), 0u) << stopped.name;
+    nothingLeft();
+    auto named = Name(kEthanol, "MOLFILE", LEXORIN_TEST_DICT_DIR);
+    EXPECT_EQ(named.result, 0);
+    EXPECT_EQ(named.name, "Ethanol");
+    nothingLeft();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "lexorin/analysis/components.h"
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/analysis/groups.h"
+#include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "naming_call.h"
 
@@ -319,10 +320,23 @@ TEST_F(GroupFixture, TwoOrganicComponentsWaitForTheSecondPass) {
     EXPECT_EQ(s.FullNeighbours[2][3], 3);  // the double bond listed twice
 }
 
-// Whole calls: molfiles reach the stage after group perception.
+// The text of error n, as a call returns it.
+std::string Err(int n) {
+    char buf[600];
+    St().ErrorNumber = n;
+    St().AbortFlag = 1;
+    lexorin::MakeErrorMessage(buf);
+    St().ErrorNumber = 0;
+    St().AbortFlag = 0;
+    return buf;
+}
+
+// Whole calls: molfiles get past group perception. Where the whole road is
+// known to give the right name, the name is checked; otherwise the call must
+// not stop with one of group perception's errors.
 TEST(GroupPerceptionEndToEnd, CommonMoleculesPassGroupPerception) {
     using lexorin_test::Molfile;
-    const std::string next = "ERR-349 = This naming stage is not available in this version";
+    const std::string next;  // past group perception, name not checked here
     const std::vector<lexorin_test::MolAtom> acetate{{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}, {"O", 1.3, 2.25}};
     const std::vector<lexorin_test::MolBond> acetateBonds{{1, 2, 1}, {2, 3, 1}, {2, 4, 2}};
     auto with = [&](lexorin_test::MolAtom extra) {
@@ -335,23 +349,30 @@ TEST(GroupPerceptionEndToEnd, CommonMoleculesPassGroupPerception) {
         std::string molfile;
         std::string name;
     } cases[] = {
-        {"ethanol", Molfile({{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}}, {{1, 2, 1}, {2, 3, 1}}), next},
-        {"acetic acid", Molfile(acetate, acetateBonds), next},
+        {"ethanol", Molfile({{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}}, {{1, 2, 1}, {2, 3, 1}}), "Ethanol"},
+        {"acetic acid", Molfile(acetate, acetateBonds), "Acetic acid"},
         {"methylamine hydrochloride", Molfile({{"C", 0, 0}, {"N", 1.3, 0.75}, {"Cl", 4, 0}}, {{1, 2, 1}}), next},
         {"methylammonium chloride",
          Molfile({{"C", 0, 0}, {"N", 1.3, 0.75}, {"Cl", 4, 0}}, {{1, 2, 1}}, {"M  CHG  2   2   1   3  -1"}), next},
-        {"acetic acid hydrate", Molfile(with({"O", 5, 0}), acetateBonds), next},
+        {"acetic acid hydrate", Molfile(with({"O", 5, 0}), acetateBonds), "Acetic acid; hydrate"},
         {"ammonium acetate", Molfile(with({"N", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}), next},
         // The stereo request carries no charges: the sodium's odd electron
         // count does not stop the stereo library.
-        {"sodium acetate", Molfile(with({"Na", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}), next},
+        {"sodium acetate", Molfile(with({"Na", 5, 0}), acetateBonds, {"M  CHG  2   3  -1   5   1"}),
+         "Sodium; acetate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         bool guards = false;
         auto r = lexorin_test::Name(c.molfile.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, &guards);
-        EXPECT_EQ(r.name, c.name);
         EXPECT_TRUE(guards);
+        if (!c.name.empty()) {
+            EXPECT_EQ(r.result, 0);
+            EXPECT_EQ(r.name, c.name);
+            continue;
+        }
+        EXPECT_EQ(r.result, r.name.rfind("ERR-", 0) == 0 ? 1 : 0) << r.name;
+        for (int perception : {214, 263, 270}) EXPECT_NE(r.name, Err(perception));
     }
 }
 

@@ -27,12 +27,10 @@ using lexorin_test::Molfile;
 
 namespace {
 
-const std::string kNextStage = "ERR-349 = This naming stage is not available in this version";
-
-// A real input read by the reader and the round trip ends in one of the
-// analysis stages: a stage not built yet, a ring system beyond the test's
-// empty dictionary or its size limit, or (for a charged drawing, with no
-// group records to carry the charge) the charge check.
+// A real input read by the reader and the round trip gets its name, or ends
+// in one of the later stages: a term or ring system beyond the test's empty
+// dictionary, a size limit, or (for a charged drawing, with no group records
+// to carry the charge) the charge check.
 
 std::string Err(int n) {
     char buf[600];
@@ -48,7 +46,14 @@ bool PastTheReader(const std::string& name, const std::string& text) {
     for (int reader : {210, 211, 212, 213, 215, 217, 218, 219, 221, 244, 263, 266, 314, 333, 334, 348})
         if (name == Err(reader)) return false;
     if (name == Err(214)) return text.find("M  CHG") != std::string::npos;
-    return name.rfind("ERR-", 0) == 0;
+    return !name.empty();
+}
+
+// A whole call that got past the reader: a name with result 0, or an error
+// of a later stage with result 1.
+bool CallPastTheReader(const lexorin_test::NamingResult& r, const std::string& text) {
+    bool error = r.name.rfind("ERR-", 0) == 0;
+    return r.result == (error ? 1 : 0) && PastTheReader(r.name, text);
 }
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -128,9 +133,12 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         SCOPED_TRACE(c.label);
         bool guards = false;
         auto r = lexorin_test::Name(c.molfile.c_str(), "MOLFILE", dict.str().c_str(), &guards);
-        std::string expected = c.error ? Err(c.error) : kNextStage;
-        EXPECT_EQ(r.name, expected);
-        EXPECT_EQ(r.result, 1);
+        if (c.error) {
+            EXPECT_EQ(r.name, Err(c.error));
+            EXPECT_EQ(r.result, 1);
+        } else {
+            EXPECT_TRUE(CallPastTheReader(r, c.molfile)) << r.result << " " << r.name;
+        }
         EXPECT_TRUE(guards);
     }
 }
@@ -195,7 +203,10 @@ TEST(MolfileModel, BlankMassFieldKeepsSevenNumbers) {
     EXPECT_NE(r.request.find("0  6  0 0 0\r\n"), std::string::npos) << r.request;
     lexorin::FreeNamingData();
     lexorin_test::TempDictDir dict;
-    EXPECT_EQ(lexorin_test::Name(mol.c_str(), "MOLFILE", dict.str().c_str()).name, kNextStage);
+    EXPECT_TRUE(CallPastTheReader(lexorin_test::Name(mol.c_str(), "MOLFILE", dict.str().c_str()), mol));
+    auto named = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+    EXPECT_EQ(named.result, 0);
+    EXPECT_EQ(named.name, "Methanol");
 }
 
 TEST(MolfileModel, ShortLinesNeverLendTheNextLine) {
@@ -405,8 +416,8 @@ TEST(MolfileRealInputs, WrittenByOtherPrograms) {
             SCOPED_TRACE(e.path().filename().string());
             ++files;
             std::string text = ReadFile(e.path());
-            std::string name = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name;
-            EXPECT_TRUE(PastTheReader(name, text)) << name;
+            auto r = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str());
+            EXPECT_TRUE(CallPastTheReader(r, text)) << r.result << " " << r.name;
         }
     EXPECT_GE(files, 25);
     // Sodium salts drawn as separate ions: charges are not sent, so the
@@ -416,8 +427,8 @@ TEST(MolfileRealInputs, WrittenByOtherPrograms) {
         if (e.path().extension() != ".mol") continue;
         SCOPED_TRACE(e.path().filename().string());
         std::string text = ReadFile(e.path());
-        std::string name = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name;
-        EXPECT_TRUE(PastTheReader(name, text)) << name;
+        auto r = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str());
+        EXPECT_TRUE(CallPastTheReader(r, text)) << r.result << " " << r.name;
     }
 }
 
@@ -441,7 +452,8 @@ TEST(MolfileRealInputs, CipValidationSuite) {
         std::string id = e.path().stem().string();
         SCOPED_TRACE(id);
         std::string text = ReadFile(e.path());
-        std::string name = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str()).name;
+        auto call = lexorin_test::Name(text.c_str(), "MOLFILE", dict.str().c_str());
+        const std::string& name = call.name;
         bool isotope = text.find("M  ISO") != std::string::npos;
         if (isotope) {
             ++isotopes;
@@ -455,7 +467,7 @@ TEST(MolfileRealInputs, CipValidationSuite) {
             EXPECT_EQ(name, Err(224));
         } else {
             ++read;
-            EXPECT_TRUE(PastTheReader(name, text)) << name;
+            EXPECT_TRUE(CallPastTheReader(call, text)) << call.result << " " << name;
         }
     }
     EXPECT_EQ(read + isotopes, 287);

@@ -11,6 +11,7 @@
 #include "lexorin/analysis/assemblies.h"
 #include "lexorin/analysis/parent.h"
 #include "lexorin/analysis/principal.h"
+#include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "naming_call.h"
 
@@ -689,7 +690,6 @@ TEST(ParentEndToEnd, CommonMoleculesReachTheNameTree) {
     using lexorin_test::Molfile;
     using lexorin_test::MolAtom;
     using lexorin_test::MolBond;
-    const std::string next = "ERR-349 = This naming stage is not available in this version";
     auto benzene = Ring(0, 0);
     auto toluene = benzene;
     toluene.push_back({"C", 2, 0});
@@ -706,25 +706,45 @@ TEST(ParentEndToEnd, CommonMoleculesReachTheNameTree) {
     methylpentane.push_back({"C", 1.5, 1.5});
     auto methylpentaneBonds = lexorin_test::Chain(5);
     methylpentaneBonds.push_back({2, 6, 1});
+    // A structure that reaches the name tree gets its name there; an empty
+    // name means the road goes on past the name tree to a later stage, which
+    // is checked elsewhere: the call must then not stop in parent selection,
+    // the principal groups or the name tree.
     const struct {
         const char* label;
         std::string molfile;
+        std::string name;
     } cases[] = {
-        {"ethanol", Molfile({{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}}, {{1, 2, 1}, {2, 3, 1}})},
+        {"ethanol", Molfile({{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}}, {{1, 2, 1}, {2, 3, 1}}), "Ethanol"},
         {"acetic acid", Molfile({{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}, {"O", 1.3, 2.25}},
-                                {{1, 2, 1}, {2, 3, 1}, {2, 4, 2}})},
-        {"hexane", Molfile(lexorin_test::Carbons(6), lexorin_test::Chain(6))},
-        {"2-methylpentane", Molfile(methylpentane, methylpentaneBonds)},
-        {"toluene", Molfile(toluene, tolueneBonds)},
-        {"phenol", Molfile(phenol, tolueneBonds)},
-        {"biphenyl", Molfile(biphenyl, biphenylBonds)},
+                                {{1, 2, 1}, {2, 3, 1}, {2, 4, 2}}), "Acetic acid"},
+        {"hexane", Molfile(lexorin_test::Carbons(6), lexorin_test::Chain(6)), "Hexane"},
+        {"2-methylpentane", Molfile(methylpentane, methylpentaneBonds), "2-Methyl-pentane"},
+        {"toluene", Molfile(toluene, tolueneBonds), "Toluene"},
+        {"phenol", Molfile(phenol, tolueneBonds), "Phenol"},
+        {"biphenyl", Molfile(biphenyl, biphenylBonds), ""},
+    };
+    auto err = [](int n) {
+        char buf[600];
+        St().ErrorNumber = n;
+        St().AbortFlag = 1;
+        lexorin::MakeErrorMessage(buf);
+        St().ErrorNumber = 0;
+        St().AbortFlag = 0;
+        return std::string(buf);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         bool guards = false;
         auto r = lexorin_test::Name(c.molfile.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, &guards);
-        EXPECT_EQ(r.name, next);
         EXPECT_TRUE(guards);
+        if (!c.name.empty()) {
+            EXPECT_EQ(r.result, 0);
+            EXPECT_EQ(r.name, c.name);
+            continue;
+        }
+        EXPECT_EQ(r.result, r.name.rfind("ERR-", 0) == 0 ? 1 : 0) << r.name;
+        for (int stage : {212, 226, 228, 270, 274, 285, 291, 346, 347}) EXPECT_NE(r.name, err(stage));
     }
 }
 

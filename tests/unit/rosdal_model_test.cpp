@@ -24,7 +24,6 @@ using lexorin_test::Molfile;
 
 namespace {
 
-const std::string kNextStage = "ERR-349 = This naming stage is not available in this version";
 
 std::string Err(int n) {
     char buf[600];
@@ -402,10 +401,22 @@ TEST(RosdalErrors, EveryRefusalHasItsNumber) {
         SCOPED_TRACE(c.record.substr(0, 60));
         bool guards = false;
         auto r = lexorin_test::Name(c.record.c_str(), "ROSDAL", dict.str().c_str(), &guards);
-        EXPECT_EQ(r.name, c.error ? Err(c.error) : kNextStage);
+        EXPECT_TRUE(guards);
+        if (c.error == 0) {
+            // Accepted: with the empty dictionary the call ends in a later
+            // stage, never in one of the refusals above; with the real
+            // dictionary the record (ethanol) gets its name.
+            for (const ErrorCase& refusal : cases)
+                if (refusal.error) { EXPECT_NE(r.name, Err(refusal.error)); }
+            auto named = lexorin_test::Name(c.record.c_str(), "ROSDAL", LEXORIN_TEST_DICT_DIR, &guards);
+            EXPECT_EQ(named.result, 0);
+            EXPECT_EQ(named.name, "Ethanol");
+            EXPECT_TRUE(guards);
+            continue;
+        }
+        EXPECT_EQ(r.name, Err(c.error));
         EXPECT_EQ(r.cas, r.name);
         EXPECT_EQ(r.result, 1);
-        EXPECT_TRUE(guards);
     }
 }
 
