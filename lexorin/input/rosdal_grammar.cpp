@@ -114,6 +114,27 @@ void ReadStAttribute() {
     if (Cur() == '(') SkipParenthesised();
 }
 
+// Reads "low,high>" after the opening '<' of a range; an empty bound (the
+// ',' or '>' right away) keeps the default.  False when a number failed.
+bool ReadRangeBounds(std::int32_t& low, std::int32_t& high, std::int32_t (*readNumber)()) {
+    RosdalParse& r = R();
+    if (Cur() == ',') {
+        ++r.Pos;
+    } else {
+        low = readNumber();
+        if (Failed()) return false;
+        ++r.Pos;
+    }
+    if (Cur() == '>') {
+        ++r.Pos;
+    } else {
+        high = readNumber();
+        if (Failed()) return false;
+        ++r.Pos;
+    }
+    return true;
+}
+
 void ReadQueryRange(int key) {
     RosdalParse& r = R();
     if (Cur() != '<') {
@@ -122,20 +143,7 @@ void ReadQueryRange(int key) {
     }
     ++r.Pos;
     std::int32_t low = -32767, high = 32767;
-    if (Cur() == ',') {
-        ++r.Pos;
-    } else {
-        low = ReadRosdalSigned16();
-        if (Failed()) return;
-        ++r.Pos;
-    }
-    if (Cur() == '>') {
-        ++r.Pos;
-    } else {
-        high = ReadRosdalSigned16();
-        if (Failed()) return;
-        ++r.Pos;
-    }
+    if (!ReadRangeBounds(low, high, ReadRosdalSigned16)) return;
     r.Hdr.Ranges[key].Low = low;
     r.Hdr.Ranges[key].High = high;
 }
@@ -348,20 +356,7 @@ void ReadElementRange(int atom, bool withHydrogen) {
     if (Cur() != '<') return;
     ++r.Pos;
     std::int32_t low = 2, high = 104;
-    if (Cur() == ',') {
-        ++r.Pos;
-    } else {
-        low = ReadRosdalNumber16();
-        if (Failed()) return;
-        ++r.Pos;
-    }
-    if (Cur() == '>') {
-        ++r.Pos;
-    } else {
-        high = ReadRosdalNumber16();
-        if (Failed()) return;
-        ++r.Pos;
-    }
+    if (!ReadRangeBounds(low, high, ReadRosdalNumber16)) return;
     std::uint8_t kind = withHydrogen ? kKindRangeH : kKindRange;
     if (low == 1) {
         low = 2;
