@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cctype>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -115,6 +116,16 @@ inline int LoadSmiles(const std::string& smiles) {
     for (const B& b : bonds) lexorin::Bond(b.a, b.b) = lexorin::Bond(b.b, b.a) = static_cast<byte>(b.order);
     s.TwoComponents = components == 2 ? 1 : 0;
     return components;
+}
+
+// Ends a staged run in a test: releases the run's data, closes the
+// dictionary and clears the error protocol.
+inline void CloseStagedRun() {
+    lexorin::FreeNamingData();
+    if (lexorin::St().DictFile) std::fclose(lexorin::St().DictFile);
+    lexorin::St().DictFile = nullptr;
+    lexorin::St().ErrorNumber = 0;
+    lexorin::St().AbortFlag = 0;
 }
 
 }  // namespace group_test

@@ -43,13 +43,7 @@ std::vector<std::string> Groups() {
 
 struct GroupFixture : ::testing::Test {
     void TearDown() override { Close(); }
-    void Close() {
-        lexorin::FreeNamingData();
-        if (St().DictFile) std::fclose(St().DictFile);
-        St().DictFile = nullptr;
-        St().ErrorNumber = 0;
-        St().AbortFlag = 0;
-    }
+    void Close() { group_test::CloseStagedRun(); }
     // Loads the molecule and runs ring and group perception on it.
     bool Perceive(const std::string& smiles) {
         Close();

@@ -36,13 +36,7 @@ std::vector<int> Bytes(const lexorin::PString<44>& p) {
 
 struct ParentFixture : ::testing::Test {
     void TearDown() override { Close(); }
-    void Close() {
-        lexorin::FreeNamingData();
-        if (St().DictFile) std::fclose(St().DictFile);
-        St().DictFile = nullptr;
-        St().ErrorNumber = 0;
-        St().AbortFlag = 0;
-    }
+    void Close() { group_test::CloseStagedRun(); }
     // Loads the molecule and runs the stages up to the ring systems.
     void Perceive(const std::string& smiles) {
         Close();
