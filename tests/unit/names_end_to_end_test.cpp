@@ -78,6 +78,11 @@ const Row kRows[] = {
     {"phenylpropynylamine", "NCC#Cc1ccccc1", "3-Phenyl-prop-2-ynylamine", "3-Phenyl-prop-2-ynylamine"},
     {"ethylamine", "CCN", "Ethylamine", "Ethylamine"},
     {"methyl_acetate", "COC(C)=O", "Acetic acid methyl ester", "Acetic acid methyl ester"},
+    // Two substituents on a substituent chain: locants on the chain's own
+    // numbering from its attachment.
+    {"octopamine", "NCC(O)c1ccc(O)cc1", "4-(2-Amino-1-hydroxy-ethyl)-phenol", "4-(2-Amino-1-hydroxy-ethyl)-phenol"},
+    {"nisoxetine", "CNCCC(c1ccccc1)Oc1ccccc1OC", "[3-(2-Methoxy-phenoxy)-3-phenyl-propyl]-methyl-amine",
+     "[3-(2-Methoxy-phenoxy)-3-phenyl-propyl]-methyl-amine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
