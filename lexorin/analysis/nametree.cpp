@@ -43,6 +43,18 @@ bool IsLinkAtom(const GroupRecord& g, byte a) {
     return false;
 }
 
+// Whether atom x of the group is bonded to one of the group's link atoms or
+// to its attachment atom: the atoms its own text does not name.  Whatever
+// hangs there (the alkyl of "%oxy", the substituents of an amine parent, the
+// alcohol part of an ester) is a substituent of the group node; without it
+// the name would drop those atoms ("2-oxy-phenol" for guaiacol).
+bool BondedToLinkOrAttachment(const GroupRecord& g, byte x) {
+    if (g.AttachmentAtom != 0 && BondValue(x, g.AttachmentAtom) != 0) return true;
+    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
+        if (g.LinkAtoms[k] != 0 && BondValue(x, g.LinkAtoms[k]) != 0) return true;
+    return false;
+}
+
 bool Is(const GroupRecord& g, std::string_view t) { return g.Text.view() == t; }
 
 bool HashText(const GroupRecord& g) { return g.Text[1] == '#' || g.Text[2] == '#'; }
@@ -462,7 +474,8 @@ void BuildBelow(NameTreeNode* root) {
                 const bool nitrogen =
                     s.AtomElement[x] == 7 &&
                     CodeIn(g->Code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122});
-                if (phosphorus || nitrogen) BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
+                if (phosphorus || nitrogen || BondedToLinkOrAttachment(*g, x))
+                    BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
             }
         }
         if (list) {

@@ -419,6 +419,16 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
     if (SkeletonRecord* r = parent->skeleton()) {
         RingLocants(parent, *r, sel, numberingUndecided, contextWord, nodePosition, partLocants);
     } else if (PathRecord* chain = parent->chain()) {
+        if (parent->Path.size() > 1) {
+            // A substituent chain is numbered from its own attachment, and
+            // its substituents' locant atoms are already its positions (the
+            // name tree gives them so): the one candidate is 1..n.  ParentPath
+            // (the parent chain's numbering) is neither read nor rewritten.
+            PositionLists cands;
+            for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) cands[1].push_back(static_cast<byte>(i));
+            ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants);
+            return;
+        }
         // The parent chain in its numbering order (a chain without one is
         // taken in the order of its own atom list), and its reverse.
         const PositionList& forward = s.ParentPath.empty() ? chain->Atoms : s.ParentPath;

@@ -68,6 +68,21 @@ const Row kRows[] = {
     {"chloro_methylpropane", "CC(C)CCl", "1-Chloro-2-methyl-propane", "1-Chloro-2-methyl-propane"},
     {"naphthalene", "c1ccc2ccccc2c1", "Naphthalene", "Naphthalene"},
     {"pyridinehcl", "c1ccncc1.Cl", "Pyridine; hydrochloride", "Pyridine; hydrochloride"},
+    // Ethers keep their alkyl or aryl part; amine parents and esters keep
+    // what hangs on their nitrogen or oxygen.
+    {"guaiacol", "COc1ccccc1O", "2-Methoxy-phenol", "2-Methoxy-phenol"},
+    {"methoxytyramine", "COC1=C(C=CC(=C1)CCN)O", "4-(2-Amino-ethyl)-2-methoxy-phenol",
+     "4-(2-Amino-ethyl)-2-methoxy-phenol"},
+    {"methacetin", "CC(=O)Nc1ccc(OC)cc1", "#N!-(4-Methoxy-phenyl)-acetamide", "#N!-(4-Methoxy-phenyl)-acetamide"},
+    {"phenoxyphenol", "Oc1ccc(Oc2ccccc2)cc1", "4-Phenoxy-phenol", "4-Phenoxy-phenol"},
+    {"phenylpropynylamine", "NCC#Cc1ccccc1", "3-Phenyl-prop-2-ynylamine", "3-Phenyl-prop-2-ynylamine"},
+    {"ethylamine", "CCN", "Ethylamine", "Ethylamine"},
+    {"methyl_acetate", "COC(C)=O", "Acetic acid methyl ester", "Acetic acid methyl ester"},
+    // Two substituents on a substituent chain: locants on the chain's own
+    // numbering from its attachment.
+    {"octopamine", "NCC(O)c1ccc(O)cc1", "4-(2-Amino-1-hydroxy-ethyl)-phenol", "4-(2-Amino-1-hydroxy-ethyl)-phenol"},
+    {"nisoxetine", "CNCCC(c1ccccc1)Oc1ccccc1OC", "[3-(2-Methoxy-phenoxy)-3-phenyl-propyl]-methyl-amine",
+     "[3-(2-Methoxy-phenoxy)-3-phenyl-propyl]-methyl-amine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -180,9 +180,35 @@ TEST_F(NameTreeTest, RingRootWithARingAndAGroupWithLinkAtoms) {
     ASSERT_NE(gn, nullptr);
     EXPECT_EQ(gn->group(), g);
     EXPECT_EQ(gn->ParentKind, kRingNode);
-    // The methyl hangs on the group: only phosphorus and some nitrogen atoms
-    // carry children of a group, so the link atom is taken as no node here.
-    EXPECT_EQ(gn->FirstChild, nullptr);
+    // The methyl on the group's link atom is the group's child (a chain on
+    // the oxygen), so the ether is named with its alkyl part ("methoxy").
+    NameTreeNode* m = gn->FirstChild;
+    ASSERT_NE(m, nullptr) << "the link atom's methyl must not be dropped";
+    EXPECT_EQ(m->NodeKind, kChainNode);
+    EXPECT_EQ(m->OwnAtom, 9);
+    EXPECT_EQ(m->ParentAtom, 8);
+    EXPECT_EQ(m->ParentKind, kGroupNode);
+    EXPECT_EQ(m->NextSibling, nullptr);
+}
+
+TEST_F(NameTreeTest, AnAmineParentCarriesTheChainOnItsNitrogen) {
+    // Ethylamine as a group parent: N 3 attached at carbon 2 of the chain
+    // 1-2.  The chain hangs on the nitrogen; without it the name is "Amine".
+    Atoms({6, 6, 7});
+    Chain(1, 3);
+    St().ParentKind = 18;
+    GroupRecord* g = Group(193, {3}, 2, "amine!amino");
+    St().ParentGroups[1] = g;
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    NameTreeNode* root = St().NameTreeRoot;
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->FirstChild, nullptr);
+    EXPECT_EQ(root->FirstChild->NodeKind, kChainNode);
+    EXPECT_EQ(root->FirstChild->ParentAtom, 3);
+    const PathRecord* ch = root->FirstChild->chain();
+    ASSERT_NE(ch, nullptr);
+    EXPECT_EQ(ch->Atoms.size(), 2u);
 }
 
 TEST_F(NameTreeTest, AnAcyclicHeteroatomOutsideEveryGroupIsError274) {

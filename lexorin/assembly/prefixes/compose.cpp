@@ -328,7 +328,9 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                 if (!n) continue;
                 for (std::size_t j = 1; j <= ch->Atoms.size(); ++j) {
                     if (ch->Atoms[j] != n->ParentAtom) continue;
-                    n->Position = s.ParentPath[j];
+                    // The root chain is numbered by ParentPath; a
+                    // substituent chain by its own atom list.
+                    n->Position = P->Path.size() > 1 ? static_cast<byte>(j) : s.ParentPath[j];
                     b.Item(L.PartFlags[k]).LocantAtom = n->Position;
                     break;
                 }
