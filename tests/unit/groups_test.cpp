@@ -315,15 +315,7 @@ TEST_F(GroupFixture, TwoOrganicComponentsWaitForTheSecondPass) {
 }
 
 // The text of error n, as a call returns it.
-std::string Err(int n) {
-    char buf[600];
-    St().ErrorNumber = n;
-    St().AbortFlag = 1;
-    lexorin::MakeErrorMessage(buf);
-    St().ErrorNumber = 0;
-    St().AbortFlag = 0;
-    return buf;
-}
+using lexorin_test::Err;
 
 // Whole calls: molfiles get past group perception. Where the whole road is
 // known to give the right name, the name is checked; otherwise the call must

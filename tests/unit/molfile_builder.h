@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lexorin/interface/messages.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin_test {
@@ -53,6 +54,21 @@ inline std::vector<MolBond> Chain(int n) {
     std::vector<MolBond> v;
     for (int i = 1; i < n; ++i) v.push_back({i, i + 1, 1});
     return v;
+}
+
+// The error text of number n as the naming call returns it; the error
+// protocol of the state is left as it was.
+inline std::string Err(int n) {
+    char buf[600];
+    auto& s = lexorin::St();
+    const auto number = s.ErrorNumber;
+    const auto abort = s.AbortFlag;
+    s.ErrorNumber = n;
+    s.AbortFlag = 1;
+    lexorin::MakeErrorMessage(buf);
+    s.ErrorNumber = number;
+    s.AbortFlag = abort;
+    return buf;
 }
 
 // Starts a direct stage call from a clean naming state.

@@ -32,13 +32,7 @@ namespace {
 // dictionary, a size limit, or (for a charged drawing, with no group records
 // to carry the charge) the charge check.
 
-std::string Err(int n) {
-    char buf[600];
-    St().ErrorNumber = n;
-    St().AbortFlag = 1;
-    lexorin::MakeErrorMessage(buf);
-    return buf;
-}
+using lexorin_test::Err;
 
 bool PastTheReader(const std::string& name, const std::string& text) {
     // The errors of the reader and the stereo round trip; 214 also comes from

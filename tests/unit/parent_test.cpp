@@ -664,7 +664,7 @@ TEST_F(SeniorNames, BracketLettersThenNumbersThenBondsThenLetters) {
         bool undecided = false;
         SkeletonRecord* w = Choose(undecided);
         EXPECT_EQ(undecided, c.winner == 0);
-        if (c.winner) EXPECT_EQ(w, c.winner == 1 ? &a : &b);
+        if (c.winner) { EXPECT_EQ(w, c.winner == 1 ? &a : &b); }
     }
 }
 

@@ -346,7 +346,7 @@ TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
     EXPECT_EQ(St().AtomElement[4], 7);  // restored
     // The numbering of lowest heteroatom locants comes first.
     for (int i = 1; i <= r.AtomCount; ++i)
-        if (r.AtomList[i] == 4) EXPECT_EQ(r.Numberings[1][i].number, 2);
+        if (r.AtomList[i] == 4) { EXPECT_EQ(r.Numberings[1][i].number, 2); }
 }
 
 TEST_F(HandBuiltSection, ReplacementClearsTheTypingError) {
@@ -533,7 +533,7 @@ TEST(DictionaryRingSystemPass, MolfilesOfNaphthaleneAndQuinoline) {
         EXPECT_EQ(r.AltNumberingsFlag, 1);  // kind 1, whatever was found
         if (c.tenth[0] == 'N') {
             for (int i = 1; i <= 10; ++i)
-                if (r.AtomList[i] == 10) EXPECT_EQ(r.Numberings[1][i].number, 1);
+                if (r.AtomList[i] == 10) { EXPECT_EQ(r.Numberings[1][i].number, 1); }
         }
         EXPECT_EQ(St().StageFlags[9], 0);
         // One ring system: no assembly, and the list stays as it is.

@@ -25,13 +25,7 @@ using lexorin_test::Molfile;
 namespace {
 
 
-std::string Err(int n) {
-    char buf[600];
-    St().ErrorNumber = n;
-    St().AbortFlag = 1;
-    lexorin::MakeErrorMessage(buf);
-    return buf;
-}
+using lexorin_test::Err;
 
 // Releases what a road left: the model data and the stereo blocks (the
 // naming entry drops the blocks' pointers when it starts).
@@ -480,7 +474,7 @@ TEST(RosdalTwins, SameModelAsTheMolfile) {
         const std::string rosName = lexorin_test::Name(Record(t.notation).c_str(), "ROSDAL", dict.str().c_str()).name;
         const std::string molName = lexorin_test::Name(molfile.c_str(), "MOLFILE", dict.str().c_str()).name;
         EXPECT_EQ(rosName, molName);
-        if (t.error) EXPECT_EQ(rosName, Err(t.error));
+        if (t.error) { EXPECT_EQ(rosName, Err(t.error)); }
     }
 }
 

@@ -323,8 +323,8 @@ TEST(WorkMolecule, MarksAndRings) {
     EXPECT_EQ(wf.atoms[6].topolg, 1);
     for (const WorkBond& b : wf.bonds) EXPECT_EQ(b.toplogy, b.to == 6 ? 1 : 2);
     for (const WorkBond& b : wf.bonds) {
-        if (b.from == 0 && b.to == 1) EXPECT_EQ(b.stereo, kWavyFrom);
-        if (b.to == 6) EXPECT_EQ(b.stereo, kHashTo);
+        if (b.from == 0 && b.to == 1) { EXPECT_EQ(b.stereo, kWavyFrom); }
+        if (b.to == 6) { EXPECT_EQ(b.stereo, kHashTo); }
     }
     EXPECT_EQ(wf.atoms[6].stereo, 3);
     EXPECT_EQ(wf.atoms[0].element, 0) << "carbon is 0";
