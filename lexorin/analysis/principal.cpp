@@ -246,6 +246,13 @@ bool OrientChain(PathRecord& c, std::initializer_list<std::pair<int, AtomSet>> c
     return true;
 }
 
+// Once a criterion has oriented the parent chain its direction is fixed:
+// the alphabetical order of the prefixes may only decide a tie.
+void SettleDirection(PathRecord& c, bool undecided) {
+    c.Settle = undecided ? 1 : 0;
+    if (!undecided && c.Score == 1) c.Score = 0;
+}
+
 AtomSet Orders(std::initializer_list<int> values) {
     AtomSet s;
     for (int v : values) s.add(static_cast<unsigned>(v));
@@ -752,6 +759,7 @@ void AttachPrincipalGroups() {
                                                        {kOrientByBondOrders, Orders({3})},
                                                        {kOrientBySubstituents, set}});
             if (undecided) OrientChainByCriterion(chain, kOrientByTemporaryBonds, set);
+            SettleDirection(chain, undecided);
         } else {
             SetParentPathRange(1);
         }
@@ -762,10 +770,11 @@ void AttachPrincipalGroups() {
         chain = *s.MasterChain;
         chain.next = nullptr;
         if (chain.Atoms.size() >= 2) {
-            OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
-                                {kOrientByBondOrders, Orders({2})},
-                                {kOrientByBondOrders, Orders({3})},
-                                {kOrientBySubstituents, AtomSet{}}});
+            const bool undecided = OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
+                                                       {kOrientByBondOrders, Orders({2})},
+                                                       {kOrientByBondOrders, Orders({3})},
+                                                       {kOrientBySubstituents, AtomSet{}}});
+            SettleDirection(chain, undecided);
         } else {
             SetParentPathRange(1);
         }

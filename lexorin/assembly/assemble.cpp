@@ -648,14 +648,7 @@ SkeletonRecord* PlainRingParent(const NameWork& w) {
 
 bool HasSecondNumbering(const SkeletonRecord& r) { return r.Numberings[2][1].number != 0; }
 
-byte& ChainSettleFlag(PathRecord& p) {
-    static thread_local byte scratch;
-    if (p.Flags.empty()) {
-        scratch = 0;
-        return scratch;
-    }
-    return p.Flags[p.Flags.size()];
-}
+byte& ChainSettleFlag(PathRecord& p) { return p.Settle; }
 
 bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces) {
     std::size_t total = 0;

@@ -430,11 +430,13 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
             return;
         }
         // The parent chain in its numbering order (a chain without one is
-        // taken in the order of its own atom list), and its reverse.
+        // taken in the order of its own atom list), and its reverse while
+        // the chain's orientation left the direction open.
         const PositionList& forward = s.ParentPath.empty() ? chain->Atoms : s.ParentPath;
         PositionLists cands;
         cands[1] = forward;
-        for (std::size_t i = forward.size(); i >= 1; --i) cands[2].push_back(forward[i]);
+        if (chain->LocantsOpen())
+            for (std::size_t i = forward.size(); i >= 1; --i) cands[2].push_back(forward[i]);
         ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants);
         s.ParentPath = cands[1];
     } else if (GroupRecord* g = parent->group()) {

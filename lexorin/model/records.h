@@ -68,7 +68,14 @@ struct PathRecord {
     PString<kMaxChainAtoms> Bonds;
     PString<kMaxChainAtoms> Flags;
     byte Score = 0;
+    // 1 while the direction of a parent chain is still open after its
+    // orientation (principal groups, multiple bonds and substituent locants
+    // all tie); name assembly then lets the prefixes' order decide.
+    byte Settle = 0;
     PathRecord* next = nullptr;
+
+    // Name assembly may still choose the chain's direction.
+    bool LocantsOpen() const { return Settle != 0 || Score == 1; }
 };
 
 struct AtomSetNode {

@@ -83,6 +83,14 @@ const Row kRows[] = {
     {"octopamine", "NCC(O)c1ccc(O)cc1", "4-(2-Amino-1-hydroxy-ethyl)-phenol", "4-(2-Amino-1-hydroxy-ethyl)-phenol"},
     {"nisoxetine", "CNCCC(c1ccccc1)Oc1ccccc1OC", "[3-(2-Methoxy-phenoxy)-3-phenyl-propyl]-methyl-amine",
      "[3-(2-Methoxy-phenoxy)-3-phenyl-propyl]-methyl-amine"},
+    // The principal group fixes the parent chain's direction; the prefixes'
+    // alphabetical order only breaks a tie the chain leaves open.
+    {"aminophenylethanol", "NCC(O)c1ccccc1", "2-Amino-1-phenyl-ethanol", "2-Amino-1-phenyl-ethanol"},
+    {"pentafluoropropanol", "OCC(F)(F)C(F)(F)F", "2,2,3,3,3-Pentafluoro-propan-1-ol",
+     "2,2,3,3,3-Pentafluoro-propan-1-ol"},
+    {"hydroxymethylbutanone", "CC(=O)C(C)(C)O", "3-Hydroxy-3-methyl-butan-2-one", "3-Hydroxy-3-methyl-butan-2-one"},
+    {"acetoxyaminopropionic", "CC(=O)OCC(N)C(=O)O", "3-Acetoxy-2-amino-propionic acid",
+     "3-Acetoxy-2-amino-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -508,6 +508,7 @@ TEST_F(LocantFixture, UnbondedEntriesOnlyBreakTies) {
 
 TEST_F(LocantFixture, ChainDirection) {
     PathRecord c = Chain(5);
+    c.Settle = 1;  // the orientation left the direction open
     parent.NodeKind = kChainNode;
     parent.Payload = &c;
     St().ParentPath = c.Atoms;
@@ -515,6 +516,19 @@ TEST_F(LocantFixture, ChainDirection) {
     EXPECT_EQ(St().ParentPath[1], 5);
     St().ParentPath = c.Atoms;
     EXPECT_EQ(Run({{"-chloro", 3}}), Texts{"3"});  // equal sets keep the forward direction
+    EXPECT_EQ(St().ParentPath[1], 1);
+}
+
+TEST_F(LocantFixture, SettledChainKeepsItsDirection) {
+    // The principal group (or a multiple bond) fixed the direction: a
+    // substituent near the far end must not turn the chain round.
+    PathRecord c = Chain(5);
+    c.Settle = 0;
+    c.Score = 0;
+    parent.NodeKind = kChainNode;
+    parent.Payload = &c;
+    St().ParentPath = c.Atoms;
+    EXPECT_EQ(Run({{"-chloro", 4}}), Texts{"4"});
     EXPECT_EQ(St().ParentPath[1], 1);
 }
 

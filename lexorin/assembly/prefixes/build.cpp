@@ -15,11 +15,6 @@ namespace {
 
 bool Aborted() { return St().AbortFlag != 0; }
 
-bool ChainUnsettled(const PathRecord& ch) {
-    const byte last = ch.Flags.empty() ? 0 : ch.Flags[ch.Flags.size()];
-    return last != 0 || ch.Score == 1;
-}
-
 void NodeFragment(BuildState& b, PrefixItem& item, NameTreeNode& node) {
     NamingState& s = St();
     item.Text.clear();
@@ -85,7 +80,7 @@ void ParentLocantText(BuildState& b, int m, LocantText& locant) {
         if (int p = b.FindItem(parentPath)) {
             if (const NameTreeNode* pn = b.NodeOf(b.Item(p))) {
                 if (const SkeletonRecord* r = pn->skeleton()) flag = r->UndecidedNumberingFlag;
-                else if (const PathRecord* ch = pn->chain()) flag = ChainUnsettled(*ch) ? 1 : 0;
+                else if (const PathRecord* ch = pn->chain()) flag = ch->LocantsOpen() ? 1 : 0;
             }
         }
         if (const NameTreeNode* n = b.NodeOf(item); n && !Aborted())

@@ -152,8 +152,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                                    ? 1
                                    : 0;
     } else if (PathRecord* ch = P->chain()) {
-        byte last = ch->Flags.empty() ? 0 : ch->Flags[ch->Flags.size()];
-        L.NumberingUndecided = (last != 0 || ch->Score == 1) ? 1 : 0;
+        L.NumberingUndecided = ch->LocantsOpen() ? 1 : 0;
     }
 
     // 2-3. The work list.

@@ -73,11 +73,6 @@ bool RingTakesNoLocant(const SkeletonRecord& r) {
     return (d == 0 && t == 0) || (t == 0 && 2 * d == r.AtomCount);
 }
 
-bool ChainUnsettled(const PathRecord& ch) {
-    const byte last = ch.Flags.empty() ? 0 : ch.Flags[ch.Flags.size()];
-    return last != 0 || ch.Score == 1;
-}
-
 // ---------------------------------------------------------------------------
 // Later name trees.
 
@@ -451,7 +446,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
                     f.primeFlag = r->UndecidedNumberingFlag;
                     if (RingTakesNoLocant(*r)) l.assign("null");
                 } else if (PathRecord* ch = f.pn->chain()) {
-                    f.primeFlag = ChainUnsettled(*ch) ? 1 : 0;
+                    f.primeFlag = ch->LocantsOpen() ? 1 : 0;
                     if (ch->Atoms.size() == 2 && s.TreeFlagD == 'A') l.assign("null");
                 }
                 if (!(l == "null")) FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
