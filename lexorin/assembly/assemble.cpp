@@ -73,18 +73,32 @@ bool RunPrefixBuilder(NameWork& w, char level) {
     return true;
 }
 
+// A stem led by '(' loses that parenthesis and the one that closes it; the
+// closer need not be the last character ("(2-chloro-ethyl) ester").
+void DropLeadingParentheses(std::string& stem) {
+    if (stem.empty() || stem[0] != '(') return;
+    int depth = 0;
+    for (std::size_t i = 0; i < stem.size(); ++i) {
+        if (stem[i] == '(') ++depth;
+        else if (stem[i] == ')' && --depth == 0) {
+            stem.erase(i, 1);
+            stem.erase(0, 1);
+            return;
+        }
+    }
+    stem.erase(0, 1);  // no closer: only the opener goes
+}
+
 void StripPartLocant(PartText& part) {
     if (part.empty() || IsItalicDesignator(part[1])) return;
     std::size_t dash = part.view().find('-');
     if (dash != std::string_view::npos) part.erase(1, dash + 1);
     if (part[1] == '(') {
-        part.erase(1, 1);
-        byte cls = St().ParentClassCode;
-        if (cls >= 5 && cls <= 7) {
-            if (part[part.size()] == ')') part.erase(part.size(), 1);
-        } else if (part.size() >= 2 && part[part.size() - 1] == ')') {
-            part.erase(part.size() - 1, 1);
-        }
+        // The parenthesis that closes the opener goes with it, wherever it
+        // stands: a class word may follow it ("(2-ethyl-hexyl) ester").
+        std::string p = part.str();
+        DropLeadingParentheses(p);
+        part.assign(p);
     }
 }
 
@@ -298,7 +312,7 @@ void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, i
             if (italic) {
                 JoinChecked(name, {name.view(), c, "-", stem, lw});
             } else {
-                if (!stem.empty() && stem[0] == '(') stem = stem.size() >= 2 ? stem.substr(1, stem.size() - 2) : "";
+                DropLeadingParentheses(stem);
                 JoinChecked(name, {name.view(), stem, lw});
             }
             return;

@@ -91,6 +91,14 @@ const Row kRows[] = {
     {"hydroxymethylbutanone", "CC(=O)C(C)(C)O", "3-Hydroxy-3-methyl-butan-2-one", "3-Hydroxy-3-methyl-butan-2-one"},
     {"acetoxyaminopropionic", "CC(=O)OCC(N)C(=O)O", "3-Acetoxy-2-amino-propionic acid",
      "3-Acetoxy-2-amino-propionic acid"},
+    // The alcohol part of an ester loses the parentheses around a
+    // substituted substituent, with the class word after them.
+    {"fluoropentyl_acetate", "CC(=O)OCCCCCF", "Acetic acid 5-fluoro-pentyl ester", "Acetic acid 5-fluoro-pentyl ester"},
+    {"butyl_ethylhexyl_phthalate", "CCCCC(CC)COC(=O)c1ccccc1C(=O)OCCCC",
+     "Phthalic acid butyl ester 2-ethyl-hexyl ester", "Phthalic acid butyl ester 2-ethyl-hexyl ester"},
+    {"adiphenine_hcl", "CCN(CC)CCOC(=O)C(c1ccccc1)c1ccccc1.Cl",
+     "Diphenyl-acetic acid 2-diethylamino-ethyl ester; hydrochloride",
+     "Diphenyl-acetic acid 2-diethylamino-ethyl ester; hydrochloride"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
