@@ -475,7 +475,28 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     g.Code = g.Variant = 0;
 }
 
+// A carbamic acid ester entered at its esterified oxygen: the group is named
+// from that oxygen as "carbamoyloxy"; the substituents of its nitrogen hang
+// below it (the builder enters the nitrogen of the group).
+bool CarbamoyloxyAtOxygen(CallState& cs, GroupRecord& g) {
+    if (g.Code != 56 || Element(cs.entry) != 8) return false;
+    const int centre = LastOfElement(g, 6);
+    if (!centre || BondValue(cs.entry, centre) != 1) return false;
+    g.Text.assign("%\xFC" "carbamoyloxy");
+    return true;
+}
+
+// The link atom of the group bonded to the chalcogen a (its alcohol part), 0
+// when there is none.
+int LinkOn(const GroupRecord& g, int a) {
+    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
+        if (g.LinkAtoms[k] != 0 && BondValue(a, g.LinkAtoms[k]) != 0 && g.LinkAtoms[k] != g.AttachmentAtom)
+            return g.LinkAtoms[k];
+    return 0;
+}
+
 void CarbamicFamily(CallState& cs, GroupRecord& g) {
+    if (CarbamoyloxyAtOxygen(cs, g)) return;
     if (Element(cs.entry) != 7) return;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
@@ -520,6 +541,19 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         }
         if (name) first.Text.assign(name);
         AppendGroupRecord(*cs.groups, first);
+    } else if (c == 56 && single && double1 && Element(single) == 8 && Element(double1) == 8 && LinkOn(g, single)) {
+        // A carbamic acid ester entered at its nitrogen: the rest is one
+        // ester group on the nitrogen, named with its alcohol part as
+        // "...oxycarbonyl" ("ethoxycarbonylamino").
+        GroupRecord ester = first;
+        ester.Code = 1;
+        ester.Variant = 2;
+        SetAtoms(ester, {double1, centre, single});
+        ester.AttachmentAtom = static_cast<byte>(cs.entry);
+        ester.LinkAtomCount = 1;
+        ester.LinkAtoms[1] = static_cast<byte>(LinkOn(g, single));
+        ester.Text.assign("carboxylic acid%carboxy");
+        AppendGroupRecord(*cs.groups, ester);
     } else {
         GroupRecord second = first;
         SetFirstAtom(first, single);
