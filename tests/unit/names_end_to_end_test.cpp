@@ -99,6 +99,26 @@ const Row kRows[] = {
     {"adiphenine_hcl", "CCN(CC)CCOC(=O)C(c1ccccc1)c1ccccc1.Cl",
      "Diphenyl-acetic acid 2-diethylamino-ethyl ester; hydrochloride",
      "Diphenyl-acetic acid 2-diethylamino-ethyl ester; hydrochloride"},
+    // Carbamic and carbonic acid esters: the alcohol part only on the ester word.
+    {"phenylpropyl_carbamate", "NC(=O)OCCCc1ccccc1", "Carbamic acid 3-phenyl-propyl ester",
+     "Carbamic acid 3-phenyl-propyl ester"},
+    {"chlorpropham", "CC(C)OC(=O)Nc1cccc(Cl)c1", "(3-Chloro-phenyl)-carbamic acid isopropyl ester",
+     "(3-Chloro-phenyl)-carbamic acid isopropyl ester"},
+    {"boc_putrescine", "CC(C)(C)OC(=O)NCCCCN", "(4-Amino-butyl)-carbamic acid #tert!-butyl ester",
+     "(4-Amino-butyl)-carbamic acid #tert!-butyl ester"},
+    {"carbamoylcholine", "C[N+](C)(C)CCOC(=O)N", "(2-Carbamoyloxy-ethyl)-trimethyl-ammonium",
+     "(2-Carbamoyloxy-ethyl)-trimethyl-ammonium"},
+    {"neostigmine", "CN(C)C(=O)Oc1cccc(c1)[N+](C)(C)C", "(3-Dimethylcarbamoyloxy-phenyl)-trimethyl-ammonium",
+     "(3-Dimethylcarbamoyloxy-phenyl)-trimethyl-ammonium"},
+    {"meprobamate", "CCCC(C)(COC(N)=O)COC(N)=O", "Carbamic acid 2-carbamoyloxymethyl-2-methyl-pentyl ester",
+     "Carbamic acid 2-carbamoyloxymethyl-2-methyl-pentyl ester"},
+    {"ethoxycarbonylamino_benzoic_acid", "CCOC(=O)Nc1ccc(cc1)C(=O)O", "4-Ethoxycarbonylamino-benzoic acid",
+     "4-Ethoxycarbonylamino-benzoic acid"},
+    {"diethyl_carbonate", "CCOC(=O)OCC", "Carbonic acid diethyl ester", "Carbonic acid diethyl ester"},
+    {"bis_fluoroethyl_carbonate", "FCCOC(=O)OCCF", "Carbonic acid bis-(2-fluoro-ethyl) ester",
+     "Carbonic acid bis-(2-fluoro-ethyl) ester"},
+    {"isopropyl_methyl_carbonate", "COC(=O)OC(C)C", "Carbonic acid isopropyl ester methyl ester",
+     "Carbonic acid isopropyl ester methyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

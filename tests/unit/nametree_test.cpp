@@ -779,6 +779,70 @@ TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
     EXPECT_EQ(r->AuxAtom1, 0);
 }
 
+TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSubstituent) {
+    // Methyl N-methylcarbamate: C6-N1-C2(=O3)-O4-C5; C6 is the attachment
+    // atom (the nitrogen's link), C5 the link atom of the ester oxygen.
+    Atoms({7, 6, 8, 8, 6, 6});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(4, 5);
+    Bond(1, 6);
+    GroupRecord* r = Group(56, {3, 2, 1, 5, 4}, 6, "carbamic acid%carboxyamino", {5});
+    r->Variant = 2;
+    r->AuxAtom1 = 4;
+    St().ParentGroups[1] = r;
+    St().ParentKind = 18;
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    NameTreeNode* root = St().NameTreeRoot;
+    EXPECT_EQ(root->BondOrder, '=');
+    EXPECT_EQ(r->LinkAtomCount, 13) << "the split root carries no suffix at its attachment atom";
+    ASSERT_NE(root->FirstChild, nullptr);
+    EXPECT_EQ(root->FirstChild->OwnAtom, 6) << "the nitrogen's methyl names the acid";
+    EXPECT_EQ(root->FirstChild->ParentAtom, 1);
+    EXPECT_EQ(root->FirstChild->NextSibling, nullptr);
+    NameTreeNode* copy = root->NextSibling;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->NextSibling, nullptr);
+    ASSERT_NE(copy->FirstChild, nullptr) << "the ester part names the alcohol";
+    EXPECT_EQ(copy->FirstChild->OwnAtom, 5);
+    EXPECT_EQ(copy->FirstChild->ParentAtom, 4);
+    EXPECT_EQ(copy->FirstChild->NextSibling, nullptr);
+}
+
+TEST_F(FunctionalParent, CarbonateGetsOneEsterPartPerAlcohol) {
+    // Ethyl methyl carbonate: C5-O2-C1(=O4)-O3-C6-C7; links 5 and 6.
+    Atoms({6, 8, 8, 8, 6, 6, 6});
+    Bond(1, 2);
+    Bond(1, 3);
+    Bond(1, 4, 2);
+    Bond(2, 5);
+    Bond(3, 6);
+    Bond(6, 7);
+    GroupRecord* r = Group(42, {4, 1, 2, 3, 5, 6}, 0, "carbonic acid%carboxyoxy", {5, 6});
+    r->Variant = 2;
+    St().ParentGroups[1] = r;
+    St().ParentKind = 18;
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    NameTreeNode* root = St().NameTreeRoot;
+    EXPECT_EQ(root->FirstChild, nullptr) << "no alcohol part on the acid itself";
+    NameTreeNode* b = root->NextSibling;
+    ASSERT_NE(b, nullptr);
+    NameTreeNode* c = b->NextSibling;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->NextSibling, nullptr);
+    ASSERT_NE(b->FirstChild, nullptr);
+    ASSERT_NE(c->FirstChild, nullptr);
+    EXPECT_EQ(b->FirstChild->ParentAtom, 2);
+    EXPECT_EQ(b->FirstChild->OwnAtom, 5);
+    EXPECT_EQ(b->FirstChild->NextSibling, nullptr);
+    EXPECT_EQ(c->FirstChild->ParentAtom, 3);
+    EXPECT_EQ(c->FirstChild->OwnAtom, 6);
+    EXPECT_EQ(c->FirstChild->NextSibling, nullptr);
+}
+
 TEST_F(FunctionalParent, FormamideMovesTheLinkBondToTheCarbon) {
     // N-methylformamide: C1(=O2)-N3-C4; link atom 4.
     Atoms({6, 8, 7, 6});
@@ -892,6 +956,45 @@ TEST_F(AcidGroups, CarbamicAcidEnteredAtNitrogen) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%carboxy"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1}));
     EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{2, 4, 3}));
+}
+
+TEST_F(AcidGroups, CarbamicEsterEnteredAtNitrogenBecomesAnEsterGroupOnAmino) {
+    // N1-C2(=O3)-O4-C6; N1 on parent atom 5; C6 the link of the ester oxygen.
+    Atoms({7, 6, 8, 8, 6, 6});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(1, 5);
+    Bond(4, 6);
+    GroupRecord* g = Group(56, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
+    g->Variant = 2;
+    Enter(1, 5);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "carboxylic acid%carboxy"}));
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1}));
+    const GroupRecord* ester = g->next;
+    ASSERT_NE(ester, nullptr);
+    EXPECT_EQ(Ints(ester->Atoms), (std::vector<int>{3, 2, 4}));
+    EXPECT_EQ(ester->Code, 1);
+    EXPECT_EQ(ester->Variant, 2);
+    EXPECT_EQ(ester->AttachmentAtom, 1);
+    ASSERT_EQ(ester->LinkAtomCount, 1);
+    EXPECT_EQ(ester->LinkAtoms[1], 6) << "the alcohol part hangs on the ester group";
+}
+
+TEST_F(AcidGroups, CarbamicEsterEnteredAtItsEsterOxygenIsCarbamoyloxy) {
+    // Atoms as above; entered at O4 from its link C6.
+    Atoms({7, 6, 8, 8, 6, 6});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(1, 5);
+    Bond(4, 6);
+    GroupRecord* g = Group(56, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
+    g->Variant = 2;
+    Enter(4, 6);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%\xFC" "carbamoyloxy"}));
+    EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 2, 1, 4})) << "the nitrogen stays for its substituents";
+    EXPECT_EQ(g->Code, 56);
 }
 
 TEST_F(AcidGroups, SulfamicAcidVariantThreeAppendsSulfonylThenHydroxy) {
