@@ -540,7 +540,11 @@ void BuildBelow(NameTreeNode* root) {
                 const bool nitrogen =
                     s.AtomElement[x] == 7 &&
                     CodeIn(g->Code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122});
-                if (phosphorus || nitrogen || BondedToLinkOrAttachment(*g, x))
+                // The formamide rule moved the nitrogen's substituents of a
+                // formamide root onto its carbon as temporary bonds: they hang there.
+                const bool formamideRoot = cur == root && (g->Code == 154 || g->Code == 155) &&
+                                           HasTemporaryBondNeighbour(w.X, x);
+                if (phosphorus || nitrogen || formamideRoot || BondedToLinkOrAttachment(*g, x))
                     BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
             }
         }

@@ -258,6 +258,14 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
 
     if (s.PrincipalFlagA && (contextWord == "methane" || contextWord == "\xE4methane")) {
         contextWord.assign("METHADIAMINE");
+        // N locants that already tell the two amino groups apart (N, N') keep
+        // their heads; the N' head below is for two unprimed ones.
+        bool primed = false;
+        for (int k = 1; k <= count; ++k) {
+            std::string head, rest;
+            Split(entries[k], head, rest);
+            if (head.find('>') != std::string::npos && head.find('\'') != std::string::npos) primed = true;
+        }
         for (int k = 1; k <= count; ++k) {
             std::string head, rest;
             Split(entries[k], head, rest);
@@ -270,7 +278,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
                     s.PrincipalFlagB = 0;
                 }
             }
-            if (s.PrincipalFlagC && count == 2 && head.find('>') != std::string::npos) head = ">'-";
+            if (s.PrincipalFlagC && count == 2 && !primed && head.find('>') != std::string::npos) head = ">'-";
             Assign(entries[k], head + rest);
         }
     }

@@ -191,8 +191,11 @@ struct Retainer {
         const bool isoStem = Bare(w.StemText) == "2-methyl-propane";
         const bool detached = St().TerminalCarbonDetached == 1;
         byte cls = Class();
+        // The iso form replaces the whole stem only when that stem is the
+        // "2-methyl-propane" it stands for; after a detached terminal carbon
+        // the stem is "...propane" and its prefixes (N-substituents) stay.
         auto iso = [&](const char* plain, const char* isoForm, bool useIso) -> const char* {
-            if (useIso) clearStem = true;
+            if (useIso && isoStem) clearStem = true;
             return useIso ? isoForm : plain;
         };
         if (suffix == "oic acid") {
@@ -217,7 +220,7 @@ struct Retainer {
                 if (isoStem) clearStem = true;
                 suffix = word + (isoStem ? "isobutyric acid" : "propionic acid");
             } else if (cls == 1) {
-                if (detached) clearStem = true;
+                if (detached && isoStem) clearStem = true;
                 suffix = word + (detached ? "isobutyramide" : "propionamide");
             }
         } else if (suffix == "imidic acid" || suffix == "imidothioic acid" || suffix == "imidoselenoic acid" ||
@@ -398,7 +401,9 @@ struct Retainer {
             for (char c : suffix)
                 if (!(c >= '0' && c <= '9') && c != '-' && c != ',') cleaned += c;
             suffix = cleaned;
-            if (w.SuffixCount == 1 && suffix == "one") {
+            // Only the bare parent is formaldehyde: with prefixes the ketone
+            // keeps its parent name (diphenyl-methanone).
+            if (w.SuffixCount == 1 && suffix == "one" && Bare(w.StemText) == "methane") {
                 w.StemText.assign("formaldehyde");
                 w.SuffixText.clear();
                 return;

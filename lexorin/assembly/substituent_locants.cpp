@@ -505,6 +505,12 @@ void FormatPrimedLocant(const NameTreeNode& node, const LocantText* suffixLocant
     for (int i = 1; i <= kLocantLists && !suffixLocants[i].empty(); ++i) {
         if (!(suffixLocants[i] == locant)) continue;
         std::string t = ">";
+        // The two amino groups of a methanediamine sit on the one carbon the
+        // split gave two positions: their N locants are N and N', never N1, N2.
+        if (s.PrincipalFlagA) {
+            flag = 1;
+            mode = 1;
+        }
         if (flag == 0 || s.LocantStyleFlagA == 0) {
             t += '%';
             t += suffixLocants[i].view();

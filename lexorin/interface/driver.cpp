@@ -279,11 +279,16 @@ bool NameStructure(LocantText* table) {
         s.ComponentFlagB = 0;
     }
     if (!ChargesBalanced()) { Fail(292); return false; }
+    // Each join hands the component flags over to the other component; both
+    // styles join with the flags as the second pass left them.
+    const byte flagA = s.ComponentFlagA, flagB = s.ComponentFlagB;
     if (!s.SavedQuilvaranName.empty()) {
         JoinComponentNames(s.QuilvaranName, s.QuilvaranComponentText, s.SavedQuilvaranName);
         if (Aborted()) return false;
     }
     if (!s.SavedCasName.empty()) {
+        s.ComponentFlagA = flagA;
+        s.ComponentFlagB = flagB;
         JoinComponentNames(s.CasName, s.CasComponentText, s.SavedCasName);
         if (Aborted()) return false;
     }

@@ -263,7 +263,7 @@ TEST_F(BuilderFixture, SubstitutedAcylNames) {
     const Case cases[] = {
         {"carbonyl", "phenyl", 1, 0, "benzoyl"},
         {"carbothioyl", "phenyl", 1, 0, "thiobenzoyl"},
-        {"carbonyl", "carboxy", 1, 0, "oxalyl"},
+        {"carbonyl", "carboxy", 1, 0, "oxalo"},  // HOOC-CO-: one free valence, not the two of oxalyl
         {"carbonyl", "methoxycarbonyl", 1, 0, "methoxyoxalyl"},
         {"carbonyl", "carbamoyl", 1, 0, "aminooxalyl"},
         {"carbonyl", "#P<tolyl", 1, 0, "4-methyl-benzoyl"},

@@ -79,8 +79,10 @@ bool AcetylFromCarbonylTail(std::string& s, const std::string& x) {
         }
         done = true;
     }
+    // A carboxy group on the oxo carbon makes the one-valent HOOC-CO- group,
+    // oxalo; oxalyl is the two-valent -CO-CO-.
     if (s == "carboxy") {
-        s = x == "oxo" ? "oxalyl" : x + "acetyl";
+        s = x == "oxo" ? "oxalo" : x + "acetyl";
         done = true;
     }
     s = Cut(s, kMaxName);

@@ -434,6 +434,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     if (!f.cn || !f.pn) return;
     const byte treeLetter = f.c->Path[1];
 
+    bool optional = false;  // the child part opens with the optional mark 0x92
     if (f.c->Compound == 0) {
         LocantText l;
         Services().Locant(f.c->LocantAtom, f.c->LocantMode, s.SkeletonList, l);
@@ -462,13 +463,23 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
         std::size_t ze = 0;
         std::string d = Descriptors(f.cn, b.DescriptorLocants, &ze);
         if (s.AbortFlag) return;
-        if (ze > 0 && d.size() == ze) f.joined = Byte(kOptionalOpen) + d + f.joined;
-        else f.joined = d + f.joined;
+        if (ze > 0 && d.size() == ze) {
+            // A Z/E descriptor of a plain substituent goes with the
+            // substituent's name, inside the marks and after its locant:
+            // "4-((E)-pent-2-enyl)", not "((E)-4-pent-2-enyl)", which reads
+            // as a locant of the pentenyl itself.
+            const bool ringName = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
+            if (!ringName && !noLocant) f.joined += Byte(kOptionalOpen) + d;
+            else f.joined = Byte(kOptionalOpen) + d + f.joined;
+            optional = true;
+        } else {
+            f.joined = d + f.joined;
+        }
     }
 
     const std::string ct = f.c->Text.str();
     if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
-    else if (!f.joined.empty() && static_cast<byte>(f.joined[0]) == kOptionalOpen) f.joined += ct + Byte(kOptionalClose);
+    else if (optional) f.joined += ct + Byte(kOptionalClose);
     else f.joined += ct;
     f.c->Path.clear();
 

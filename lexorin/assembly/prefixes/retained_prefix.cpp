@@ -133,11 +133,16 @@ void RetainedPrefixName(Name255& io, byte& replaced) {
         if (replaced) {
             text = "(" + d + text + ")";
         } else {
-            text = d + text;
+            // The descriptor goes back in front, unless it stood right after
+            // the optional opener behind a locant: then it goes back there.
+            if (p1 && p2 && e1 == p1 - 1) text.insert(e1, d);
+            else text = d + text;
             if (p1 && p2) {
-                // The closer first, so that the opener does not move it.
-                text.insert(std::min(p2 - 1, text.size()), ")");
+                // The positions are those of the text as it came in: the opener
+                // takes the place of the removed 0x92, so the closer's position
+                // holds once the opener is in.
                 text.insert(std::min(p1 - 1, text.size()), "(");
+                text.insert(std::min(p2 - 1, text.size()), ")");
             }
         }
     }
