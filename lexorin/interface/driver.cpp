@@ -9,6 +9,7 @@
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/interface/driver.h"
+#include "lexorin/analysis/components.h"
 #include "tarvel/tarvel.h"
 
 namespace lexorin {
@@ -278,6 +279,7 @@ bool NameStructure(LocantText* table) {
         s.ComponentFlagA = 0;
         s.ComponentFlagB = 0;
     }
+    KeepAmmoniumCation();
     if (!ChargesBalanced()) { Fail(292); return false; }
     if (!s.SavedQuilvaranName.empty()) {
         JoinComponentNames(s.QuilvaranName, s.QuilvaranComponentText, s.SavedQuilvaranName);
