@@ -93,7 +93,7 @@ void NameFromRecord(const PString<kMaxRecordName>& record, Name255& text) {
         if (c == 52) name += "(IV)";
         out = name + "; ";
         if (out == "Ammonium; " && s.RosdalCNumber != -1) {
-            out = "; compound with ammonia";
+            out = kAmmoniaText;
             s.ComponentFlagA = 0;
             s.ComponentChargeSign2 = 0;
         } else {
@@ -254,6 +254,19 @@ void SeparateComponents(Name255& text, int maxLength) {
     SaveWholeStructure(text);
     if (s.AbortFlag) return;
     RemoveAtoms(*chosen);
+}
+
+// An ammonium partner is first taken as ammonia beside a neutral main part
+// (the common drawing of an acid next to NH4+).  When the main part turned out
+// to be an anion, the partner is the ammonium cation of a salt after all.
+void KeepAmmoniumCation() {
+    NamingState& s = St();
+    if (s.ComponentChargeSign1 != 2 || s.ComponentChargeSign2 != 0) return;
+    if (!(s.QuilvaranComponentText == kAmmoniaText) || !(s.CasComponentText == kAmmoniaText)) return;
+    s.QuilvaranComponentText.assign("Ammonium; ");
+    s.CasComponentText.assign("Ammonium; ");
+    s.ComponentFlagA = 1;
+    s.ComponentChargeSign2 = 1;
 }
 
 }  // namespace lexorin

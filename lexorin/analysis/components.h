@@ -17,4 +17,11 @@ bool ComponentHasCharge(int kind);
 // ComponentHasCharge) is the one named second.  Errors 210 and 214 for it.
 void SaveWholeStructure(Name255& text);
 
+// The component text of an ammonium partner taken as ammonia.
+inline constexpr const char* kAmmoniaText = "; compound with ammonia";
+
+// Before the charge balance: an ammonium partner taken as ammonia beside a
+// main part that is an anion becomes the salt's cation again.
+void KeepAmmoniumCation();
+
 }  // namespace lexorin

@@ -9,6 +9,7 @@
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/interface/driver.h"
+#include "lexorin/analysis/components.h"
 #include "tarvel/tarvel.h"
 
 namespace lexorin {
@@ -278,6 +279,7 @@ bool NameStructure(LocantText* table) {
         s.ComponentFlagA = 0;
         s.ComponentFlagB = 0;
     }
+    KeepAmmoniumCation();
     if (!ChargesBalanced()) { Fail(292); return false; }
     // Each join hands the component flags over to the other component; both
     // styles join with the flags as the second pass left them.

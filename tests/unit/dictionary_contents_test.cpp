@@ -202,6 +202,12 @@ TEST(BuiltDictionary, SaltPartners) {
         {"HCl without H", {17}, {}, {}, "hydrochloride"},
         {"water with H", {8, 1, 1}, {{1, 2, 1}, {1, 3, 1}}, {}, "hydrate"},
         {"ammonium", {7, 1, 1, 1, 1}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}}, {{1, 1}}, "Ammonium"},
+        {"nitric acid, charge-separated", {7, 8, 8, 8}, {{1, 2, 2}, {1, 3, 1}, {1, 4, 1}}, {{1, 1}, {4, 2}},
+         "nitric acid"},
+        {"nitric acid, five bonds at N", {7, 8, 8, 8}, {{1, 2, 2}, {1, 3, 2}, {1, 4, 1}}, {}, "nitric acid"},
+        {"nitrate", {7, 8, 8, 8}, {{1, 2, 2}, {1, 3, 1}, {1, 4, 1}}, {{1, 1}, {3, 2}, {4, 2}}, "nitrate"},
+        {"hexafluorophosphate", {15, 9, 9, 9, 9, 9, 9},
+         {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 1}, {1, 7, 1}}, {{1, 2}}, "hexafluorophosphate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "lexorin/analysis/components.h"
 #include "lexorin/interface/driver.h"
 #include "lexorin/interface/messages.h"
 #include "naming_call.h"
@@ -196,6 +197,38 @@ TEST(Driver, ChargeBalanceOfTwoComponents) {
         s.ComponentChargeSign1 = static_cast<lexorin::byte>(c.sign1);
         s.ComponentChargeSign2 = static_cast<lexorin::byte>(c.sign2);
         EXPECT_EQ(lexorin::ChargesBalanced(), c.ok) << c.sign1 << "/" << c.sign2;
+    }
+}
+
+// An ammonium partner taken as ammonia becomes the cation again only beside
+// an anionic main part; the texts of other partners are left alone.
+TEST(Driver, AmmoniumPartnerOfAnAnion) {
+    lexorin::NamingState& s = lexorin::St();
+    struct {
+        int sign1;
+        const char* text;
+        const char* after;
+        int sign2;
+        bool balanced;
+    } cases[] = {
+        {2, "; compound with ammonia", "Ammonium; ", 1, true},
+        {0, "; compound with ammonia", "; compound with ammonia", 0, true},
+        {1, "; compound with ammonia", "; compound with ammonia", 0, false},
+        {2, "; compound with nitric acid", "; compound with nitric acid", 0, false},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.text);
+        s.ComponentChargeSign1 = static_cast<lexorin::byte>(c.sign1);
+        s.ComponentChargeSign2 = 0;
+        s.ComponentFlagA = 0;
+        s.QuilvaranComponentText.assign(c.text);
+        s.CasComponentText.assign(c.text);
+        lexorin::KeepAmmoniumCation();
+        EXPECT_EQ(s.QuilvaranComponentText.str(), c.after);
+        EXPECT_EQ(s.CasComponentText.str(), c.after);
+        EXPECT_EQ(s.ComponentChargeSign2, c.sign2);
+        EXPECT_EQ(s.ComponentFlagA, c.sign2 == 1 ? 1 : 0);
+        EXPECT_EQ(lexorin::ChargesBalanced(), c.balanced);
     }
 }
 

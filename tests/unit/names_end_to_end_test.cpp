@@ -145,6 +145,27 @@ const Row kRows[] = {
     {"whole_methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
      "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine"},
     {"whole_methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
+    // Selenium, tellurium and the element hydrides; salts with ammonium,
+    // nitric acid and nitrate; diazonium and phosphonium cations.
+    {"selanylacetic", "C[Se]CC(=O)O", "Methylselanyl-acetic acid", "Methylselanyl-acetic acid"},
+    {"selenocysteine", "C(C(C(=O)O)N)[SeH]", "2-Amino-3-selanyl-propionic acid", "2-Amino-3-selanyl-propionic acid"},
+    {"tellanylacetate", "C[Te]CC(=O)[O-]", "Methyltellanyl-acetic acid anion", "Methyltellanyl-acetic acid anion"},
+    {"tributylstannane", "CCCC[SnH](CCCC)CCCC", "Tributyl-stannane", "Tributyl-stannane"},
+    {"tetraethylplumbane", "CC[Pb](CC)(CC)CC", "Tetraethyl-plumbane", "Tetraethyl-plumbane"},
+    {"triethylborane", "B(CC)(CC)CC", "Triethyl-borane", "Triethyl-borane"},
+    {"tetramethylgermane", "C[Ge](C)(C)C", "Tetramethyl-germane", "Tetramethyl-germane"},
+    {"ammonium_picrate", "C1=C(C=C(C(=C1[N+](=O)[O-])[O-])[N+](=O)[O-])[N+](=O)[O-].[NH4+]", "Ammonium; picrate",
+     "Ammonium; picrate"},
+    {"ammonium_acetate", "CC(=O)[O-].[NH4+]", "Ammonium; acetate", "Ammonium; acetate"},
+    {"guanidine_nitric_acid", "CCCN(CCC)C(=N)N.[N+](=O)(O)[O-]",
+     "#N!,#N!-Dipropyl-guanidine; compound with nitric acid", "#N!,#N!-Dipropyl-guanidine; compound with nitric acid"},
+    {"ethylammonium_nitrate", "CC[NH3+].[N+](=O)([O-])[O-]", "Ethyl-ammonium; nitrate", "Ethyl-ammonium; nitrate"},
+    {"benzenediazonium", "C1=CC=C(C=C1)[N+]#N", "Phenyl-diazonium", "Phenyl-diazonium"},
+    {"diazonium_pf6", "C1=CC=C(C=C1)[N+]#N.F[P-](F)(F)(F)(F)F", "Phenyl-diazonium; hexafluorophosphate",
+     "Phenyl-diazonium; hexafluorophosphate"},
+    {"phosphonium_bromide", "C1=CC=C(C=C1)[P+](C2=CC=CC=C2)(C3=CC=CC=C3)C.[Br-]",
+     "Methyl-triphenyl-phosphonium; bromide", "Methyl-triphenyl-phosphonium; bromide"},
+    {"tetramethylphosphonium", "C[P+](C)(C)C", "Tetramethyl-phosphonium", "Tetramethyl-phosphonium"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
