@@ -214,6 +214,31 @@ void CollectHydroxyAtoms() {
     }
 }
 
+namespace {
+
+// A nitroso group on the nitrogen of another group (an N-nitroso amine, amide
+// or urea): the nitrogen belongs to that group, which names the nitroso group
+// as its substituent.
+bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
+    const int n = nitroso.AttachmentAtom;
+    if (nitroso.Code != 0 || nitroso.Text != "%nitroso" || ElementOf(n) != 7) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
+    return false;
+}
+
+// The nitrogen of such a nitroso group as a link or attachment atom of the
+// group it hangs on.
+bool NitrosoLink(const GroupRecord& g, int link) {
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r != &g && HasAtom(*r, link) && !IsLinkAtom(*r, link) && NitrosoOnGroupNitrogen(*r) &&
+            HasAtom(g, r->AttachmentAtom) && !IsLinkAtom(g, r->AttachmentAtom))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool CheckGroupAttachment(const GroupRecord& g) {
     NamingState& s = St();
     GroupWorkState& w = GroupWork();
@@ -242,7 +267,8 @@ bool CheckGroupAttachment(const GroupRecord& g) {
     if (candidate(a)) {
         bool exempt = commonExemption(a) ||
                       (ElementOf(a) == 14 && g.Atoms.size() == 1 && IsHalogen(ElementOf(g.Atoms[1]))) ||
-                      (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g));
+                      (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) ||
+                      NitrosoOnGroupNitrogen(g) || NitrosoLink(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
@@ -254,7 +280,8 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (((g.Code >= 8 && g.Code <= 11) || g.Code == 148 || g.Code == 156) && !w.AmideNitrogens.empty() &&
              w.HydroxyAtoms.has(static_cast<unsigned>(link))) ||
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || (t >= 1 && t <= 3) || t == 9 || t == 10) &&
-             w.AmideNitrogens.has(static_cast<unsigned>(link)));
+             w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
+            NitrosoLink(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == 127 && bondToGroup(a, 2)) offender = a;

@@ -66,10 +66,11 @@ void GroupTextsOnNode(GroupRecord& g, int j, int a, int b, int k) {
         Rename(g, "formimidic acid%\xFCoxymethyleneamino", "formimidic acid%\xFChydroxymethyleneamino");
         Rename(g, "thioformimidic acid%\xFCsulfanylmethyleneamino", "thioformimidic acid%\xFCmercaptomethyleneamino");
     }
-    // 3. An oxide on a ring nitrogen is an oxy prefix, unless it is the
-    // double-bonded oxygen of the cation centre.
+    // 3. An oxide on a ring nitrogen is an oxido prefix (1-oxido-pyridin-2-
+    // ylamine), unless it is the double-bonded oxygen of the cation centre.
+    // ("oxy" would read as the bridging -O- prefix.)
     if (k == kRingNode && Element(a) == 7 && !(a == s.CationCentre && b == 2))
-        if (Is(g, "one%oxo") || Is(g, "oxide%oxo")) g.Text.assign("%oxy");
+        if (Is(g, "one%oxo") || Is(g, "oxide%oxo")) g.Text.assign("%oxido");
     // 4. Azo only between two carbons of the parent side.
     if (Is(g, "diazene!\xFC" "azo") && !(Element(a) == 6 && g.LinkAtomCount > 0))
         g.Text.assign("diazene!\xFC" "diazenyl");

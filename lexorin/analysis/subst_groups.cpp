@@ -206,6 +206,7 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
         }
     }
     kept.push_back(static_cast<byte>(entry));
+    const PString<kMaxGroupAtoms> before = g.Atoms;
     g.Atoms = kept;
 
     const int c = g.Code;
@@ -222,6 +223,20 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
         if (linkBond == 1) g.Text.assign(":hydrazino");
         else if (linkBond == 2) g.Text.assign(":hydrazono");
         if (entry == g.AuxAtom2) std::swap(g.AuxAtom1, g.AuxAtom2);
+        // Entered at the far nitrogen: the acyl carbon released to the chain
+        // hangs on the other nitrogen, and becomes a link atom there, so that
+        // the tree walks on from that nitrogen to the acyl part.
+        for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+            const int n = g.Atoms[k];
+            if (n == entry || Element(n) != 7) continue;
+            for (std::size_t m = 1; m <= before.size(); ++m) {
+                const int x = before[m];
+                if (Element(x) != 6 || BondValue(n, x) == 0) continue;
+                bool known = false;
+                for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) known = known || g.LinkAtoms[l] == x;
+                if (!known && g.LinkAtomCount < kMaxLinkAtoms) g.LinkAtoms[++g.LinkAtomCount] = static_cast<byte>(x);
+            }
+        }
     }
 
     bool walkOn = false;
@@ -1108,6 +1123,18 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
         g.Code = g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
         AppendGroupRecord(*cs.groups, first);
+    } else if (g.Code >= 184 && IsChalcogen(entry)) {
+        // Entered at the chalcogen (an O-substituted hydroxylamine and its S,
+        // Se, Te analogues): the nitrogen is the far end of the prefix,
+        // "aminooxy"; "hydroxyamino" would put the nitrogen at the entry.
+        switch (ee) {
+            case 8: g.Text.assign("%\xFC" "aminooxy"); break;
+            case 16: g.Text.assign("%\xFC" "aminosulfanyl"); break;
+            case 34: g.Text.assign("%\xFC" "aminoselanyl"); break;
+            default: g.Text.assign("%\xFC" "aminotellanyl"); break;
+        }
+        g.Code = g.Variant = 0;
+        g.AuxAtom1 = g.AuxAtom2 = 0;
     } else if (g.Code == 175 || g.Code == 179) {
         PString<kMaxGroupAtoms> rest;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {

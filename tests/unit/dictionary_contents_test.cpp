@@ -130,6 +130,48 @@ TEST(BuiltDictionary, CommonGroupsArePerceived) {
     }
 }
 
+// The nitrogen-oxygen and oxygen-oxygen groups: each is perceived whole, so
+// that no oxygen or nitrogen is left hanging on an acyclic heteroatom.
+TEST(BuiltDictionary, NitrogenAndPeroxyGroupsArePerceivedWhole) {
+    BuiltDict dict;
+    ASSERT_NE(St().DictFile, nullptr);
+    using Found = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        const char* label;
+        std::function<void()> molecule;
+        Found expected;
+    };
+    const Case cases[] = {
+        {"acetohydroxamic acid", [] { SetMolecule({6, 6, 8, 7, 8}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}); },
+         {{144, "carboxylic acid=carbamoyl"}}},
+        {"S-methylisothiourea", [] { SetMolecule({6, 16, 6, 7, 7}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}}); },
+         {{158, "isothiourea%\xFCisothioureido"}}},
+        {"O-methylisourea", [] { SetMolecule({6, 8, 6, 7, 7}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}}); },
+         {{157, "isourea%isoureido"}}},
+        {"ethyl hydroperoxide", [] { SetMolecule({6, 6, 8, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}}); },
+         {{191, "hydroperoxide!hydroperoxy"}}},
+        {"diethyl peroxide",
+         [] { SetMolecule({6, 6, 8, 8, 6, 6}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 6, 1}}); },
+         {{0, "%peroxy"}}},
+        {"ethyl nitrate",
+         [] { SetMolecule({6, 6, 8, 7, 8, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}, {4, 6, 2}}); },
+         {{0, "%\xFCnitrooxy"}}},
+        {"ethyl nitrite", [] { SetMolecule({6, 6, 8, 7, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}}); },
+         {{0, "%\xFCnitrosooxy"}}},
+        {"ethyl thionitrite", [] { SetMolecule({6, 6, 16, 7, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}}); },
+         {{0, "%\xFCnitrososulfanyl"}}},
+        {"N,N-dihydroxyaniline", [] { WithBenzene({7, 8, 8}, {{1, 7, 1}, {7, 8, 1}, {7, 9, 1}}); },
+         {{0, "%\xFC" "dihydroxyamino"}}},
+        {"N-nitrosodimethylamine", [] { SetMolecule({6, 7, 6, 7, 8}, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {4, 5, 2}}); },
+         {{0, "%nitroso"}, {193, "amine!amino"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.molecule();
+        EXPECT_EQ(ScanGroups(), c.expected);
+    }
+}
+
 TEST(BuiltDictionary, RingRecordsNameTheirSystems) {
     BuiltDict dict;
     ASSERT_NE(St().DictFile, nullptr);

@@ -166,6 +166,23 @@ const Row kRows[] = {
     {"phosphonium_bromide", "C1=CC=C(C=C1)[P+](C2=CC=CC=C2)(C3=CC=CC=C3)C.[Br-]",
      "Methyl-triphenyl-phosphonium; bromide", "Methyl-triphenyl-phosphonium; bromide"},
     {"tetramethylphosphonium", "C[P+](C)(C)C", "Tetramethyl-phosphonium", "Tetramethyl-phosphonium"},
+    // Nitrogen and oxygen groups: hydroxamic acids, isothioureas, peroxides,
+    // N-oxides, nitrates, N-nitroso, nitrites, aminooxy, acyl hydrazines.
+    {"ngrp_hydroxamic", "CC(=O)NO", "#N!-Hydroxy-acetamide", "#N!-Hydroxy-acetamide"},
+    {"ngrp_hydroxamic_acid", "CC(C)CC(C(=O)NO)C(=O)O", "2-Hydroxycarbamoyl-4-methyl-pentanoic acid", "2-Hydroxycarbamoyl-4-methyl-pentanoic acid"},
+    {"ngrp_isothiourea_s", "CSC(=N)N", "2-Methyl-isothiourea", "2-Methyl-isothiourea"},
+    {"ngrp_isothiourea_n", "C=CCN=C(N)S", "1-Allyl-isothiourea", "1-Allyl-isothiourea"},
+    {"ngrp_hydroperoxide", "CC(C)(C)OO", "2-Methyl-prop-2-yl-hydroperoxide", "2-Methyl-prop-2-yl-hydroperoxide"},
+    {"ngrp_peroxide", "CC(C)(C)OOC(C)(C)C", "2-#tert!-Butylperoxy-2-methyl-propane", "2-#tert!-Butylperoxy-2-methyl-propane"},
+    {"ngrp_ring_n_oxide", "NC1=CC=CC=[N+]1[O-]", "1-Oxido-pyridin-2-ylamine", "1-Oxido-pyridin-2-ylamine"},
+    {"ngrp_nitrate", "C(C(CO[N+](=O)[O-])O[N+](=O)[O-])O[N+](=O)[O-]", "1,2,3-Tris-nitrooxy-propane", "1,2,3-Tris-nitrooxy-propane"},
+    {"ngrp_dihydroxyamino", "C1=CC=C(C=C1)N(O)O", "Dihydroxyamino-benzene", "Dihydroxyamino-benzene"},
+    {"ngrp_nitrosamine", "CN(C)N=O", "Dimethyl-nitroso-amine", "Dimethyl-nitroso-amine"},
+    {"ngrp_nitrosourea", "C(CCl)NC(=O)N(CCCl)N=O", "1,3-Bis-(2-chloro-ethyl)-1-nitroso-urea", "1,3-Bis-(2-chloro-ethyl)-1-nitroso-urea"},
+    {"ngrp_nitrite", "CC(C)CCON=O", "3-Methyl-1-nitrosooxy-butane", "3-Methyl-1-nitrosooxy-butane"},
+    {"ngrp_thionitrite", "CC(=O)NC(C(=O)O)C(C)(C)SN=O", "2-Acetylamino-3-methyl-3-nitrososulfanyl-butyric acid", "2-Acetylamino-3-methyl-3-nitrososulfanyl-butyric acid"},
+    {"ngrp_aminooxy", "C(C(=O)O)ON", "Aminooxy-acetic acid", "Aminooxy-acetic acid"},
+    {"ngrp_acylhydrazino", "C1=CN=CC=C1C(=O)NNCS(=O)(=O)O", "[#N!'-(Pyridine-4-carbonyl)-hydrazino]-methanesulfonic acid", "[#N!'-(Pyridine-4-carbonyl)-hydrazino]-methanesulfonic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

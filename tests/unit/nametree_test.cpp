@@ -688,14 +688,14 @@ TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
     EXPECT_EQ(n->Text.str(), "%imino");
 }
 
-TEST_F(GroupTexts, OxoOnARingNitrogenIsOxyExceptOnTheDoublyBondedCationCentre) {
+TEST_F(GroupTexts, OxoOnARingNitrogenIsOxidoExceptOnTheDoublyBondedCationCentre) {
     Atoms({7, 8});
     GroupRecord* g = Group(0, {2}, 1, "oxide%oxo");
     St().CationCentre = 1;
     GroupTextsOnNode(*g, 2, 1, 2, kRingNode);
     EXPECT_EQ(g->Text.str(), "oxide%oxo");
     GroupTextsOnNode(*g, 2, 1, 1, kRingNode);
-    EXPECT_EQ(g->Text.str(), "%oxy");
+    EXPECT_EQ(g->Text.str(), "%oxido");
 }
 
 TEST_F(GroupTexts, YlideneFormsOfHydridePrefixes) {

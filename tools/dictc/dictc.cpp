@@ -379,9 +379,12 @@ Record CompileFragment(Section section, const Line& head, const std::vector<Line
         if (attachments > 1) throw Error(head.where, "more than one attachment atom");
         if (text.size() + 2 > static_cast<std::size_t>(lexorin::kMaxGroupText))
             throw Error(head.where, "group text over 66 characters");
-        static const std::string marks = "%!#?:@";
+        // The designators = ^ \xB2 \xB3 stand in the place of the amide mark
+        // '?' in the texts of N-chalcogen amides (the chalcogen split turns
+        // them into '?').
+        static const std::string marks = "%!#?:@=^\xB2\xB3";
         if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return marks.find(static_cast<char>(c)) != std::string::npos; }))
-            throw Error(head.where, "group text without a separator mark (% ! # ? : @)");
+            throw Error(head.where, "group text without a separator mark (% ! # ? : @ = ^)");
     } else if (text.size() + 2 > static_cast<std::size_t>(lexorin::kMaxRecordName)) {
         throw Error(head.where, "component text over 198 characters");
     }
