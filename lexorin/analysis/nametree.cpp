@@ -18,10 +18,17 @@ namespace {
 
 thread_local NameTreeSets t_sets;
 
-// The functional-parent root: its split mark and the split atoms Y.
+// The functional-parent root: its split mark and the split atoms Y.  For the
+// carbonic and carbamic acid esters every copy beside the root is one ester
+// part: it carries the chalcogen whose alcohol part it names ("... methyl
+// ester"), and the root keeps only the substituents of its nitrogen.
 struct FunctionalRoot {
     bool splitMark = false;
     AtomSet y;
+    bool esterParts = false;
+    int copies = 0;
+    NameTreeNode* copyNode[kStackCapacity + 1] = {};
+    byte esterAtom[kStackCapacity + 1] = {};
 };
 thread_local FunctionalRoot t_root;
 
@@ -192,25 +199,35 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                    (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
     root.BondOrder = (e && !CodeIn(r.Code, {157, 165})) ? 13 : 0;
     byte splitAtom = 0;
-    auto addCopy = [&]() {
+    // Carbonic acid (42) and carbamic acid (56) esters: one ester part per
+    // esterified chalcogen.
+    t_root.esterParts = e && r.Variant == 2 && (r.Code == 42 || r.Code == 56);
+    auto addCopy = [&](byte esterAtom = 0) {
         if (t_sets.nodeCount >= kStackCapacity) { Fail(285); return; }
         NameTreeNode h = root;
         h.ParentKind = kGroupNode;
         h.BondOrder = 0;
         h.Payload = &r;
-        AppendNameTreeNode(copies, h);
+        NameTreeNode* n = AppendNameTreeNode(copies, h);
+        FunctionalRoot& fr = t_root;
+        if (fr.esterParts && fr.copies < kStackCapacity) {
+            ++fr.copies;
+            fr.copyNode[fr.copies] = n;
+            fr.esterAtom[fr.copies] = esterAtom;
+        }
     };
     if (e) {
         if (r.Variant == 2) {
             s.TreeFlagE = 0;
             t_root.splitMark = true;
             if (CodeIn(r.Code, {23, 25, 55, 64, 71, 74, 80, 83})) {
-                addCopy();
+                addCopy(r.AuxAtom1);
             } else {
                 const int links = r.LinkAtomCount <= kMaxLinkAtoms ? r.LinkAtomCount : kMaxLinkAtoms;
                 for (int k = 1; k <= links && !Aborted(); ++k) {
                     const byte l = r.LinkAtoms[k];
                     bool ok = true;
+                    byte esterAtom = 0;
                     for (std::size_t m = 1; m <= r.Atoms.size(); ++m) {
                         const byte x = r.Atoms[m];
                         const int order = BondValue(x, l);
@@ -219,6 +236,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                             s.AtomElement[x] == 7)
                             ok = false;
                         if (!ok) continue;
+                        esterAtom = x;
                         if (s.TreeFlagE < 255) ++s.TreeFlagE;
                         if (s.TreeFlagE == 1) r.AuxAtom1 = x;
                         else if (s.TreeFlagE == 2) r.AuxAtom2 = x;
@@ -234,7 +252,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                             addCopy();
                         }
                     } else if (r.Code != 13 && ok) {
-                        addCopy();
+                        addCopy(esterAtom);
                     }
                 }
             }
@@ -397,12 +415,71 @@ bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
     return true;
 }
 
+// The italic designator of the chalcogen x of the root group that carries
+// the substituents, as the root's bond-order mark.
+void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x) {
+    NamingState& s = St();
+    if (!InModel(x)) return;
+    switch (s.AtomElement[x]) {
+        case 8: {
+            bool peroxy = false;
+            for (std::size_t m = 1; m <= r.Atoms.size(); ++m)
+                if (r.Atoms[m] != x && InModel(r.Atoms[m]) && s.AtomElement[r.Atoms[m]] == 8 &&
+                    BondValue(x, r.Atoms[m]) != 0)
+                    peroxy = true;
+            root.BondOrder = peroxy ? 0xB1 : '=';
+            break;
+        }
+        case 16: root.BondOrder = '^'; break;
+        case 34: root.BondOrder = 0xB2; break;
+        case 52: root.BondOrder = 0xB3; break;
+        default: break;
+    }
+}
+
+bool IsEsterPartAtom(byte x) {
+    const FunctionalRoot& fr = t_root;
+    for (int k = 1; k <= fr.copies; ++k)
+        if (fr.esterAtom[k] == x && x != 0) return true;
+    return false;
+}
+
+// The ester atom of a copy beside the root; 0 when the node is none.
+byte EsterAtomOfCopy(const NameTreeNode* n) {
+    const FunctionalRoot& fr = t_root;
+    if (!fr.esterParts) return 0;
+    for (int k = 1; k <= fr.copies; ++k)
+        if (fr.copyNode[k] == n) return fr.esterAtom[k];
+    return 0;
+}
+
 // The functional-parent root reached by the builder: its substituents, and
 // the italic designator of the atom that carries them.
 void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& list) {
     NamingState& s = St();
     NameTreeSets& w = t_sets;
     FunctionalRoot& fr = t_root;
+    if (fr.esterParts) {
+        // The alcohol parts belong to the ester parts beside the root; the
+        // root keeps the rest (the substituents of a carbamic nitrogen).
+        // The link count 13 marks the split root: its attachment atom (a
+        // substituent of the nitrogen) then carries no suffix.
+        if (fr.copies > 0 && CodeIn(r.Code, kKeyAtomCodes)) r.LinkAtomCount = 13;
+        for (int k = 1; k <= fr.copies; ++k) {
+            const byte x = fr.esterAtom[k];
+            for (int j = 1; j <= ModelAtoms() && x; ++j)
+                if (BondValue(x, j) != 0 && !w.X.has(j)) {
+                    MarkDesignator(root, r, x);
+                    break;
+                }
+        }
+        for (std::size_t i = 1; i <= r.Atoms.size() && !Aborted(); ++i) {
+            const byte x = r.Atoms[i];
+            if (!w.F1.has(x) || x == r.AttachmentAtom || IsEsterPartAtom(x)) continue;
+            BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
+        }
+        return;
+    }
     bool first = true;
     for (std::size_t i = 1; i <= r.Atoms.size() && !Aborted(); ++i) {
         const byte x = r.Atoms[i];
@@ -418,23 +495,7 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
         } else {
             BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
         }
-        if (fr.splitMark && w.found && s.ParentClassCode != 6 && InModel(x)) {
-            switch (s.AtomElement[x]) {
-                case 8: {
-                    bool peroxy = false;
-                    for (std::size_t m = 1; m <= r.Atoms.size(); ++m)
-                        if (r.Atoms[m] != x && InModel(r.Atoms[m]) && s.AtomElement[r.Atoms[m]] == 8 &&
-                            BondValue(x, r.Atoms[m]) != 0)
-                            peroxy = true;
-                    root.BondOrder = peroxy ? 0xB1 : '=';
-                    break;
-                }
-                case 16: root.BondOrder = '^'; break;
-                case 34: root.BondOrder = 0xB2; break;
-                case 52: root.BondOrder = 0xB3; break;
-                default: break;
-            }
-        }
+        if (fr.splitMark && w.found && s.ParentClassCode != 6) MarkDesignator(root, r, x);
     }
 }
 
@@ -465,8 +526,13 @@ void BuildBelow(NameTreeNode* root) {
         } else if (GroupRecord* g = cur->group()) {
             w.f4Flag = HashText(*g);
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) w.X.add(g->Atoms[i]);
+            const byte esterAtom = cur->Path.size() == 1 ? EsterAtomOfCopy(cur) : 0;
             if (cur->BondOrder == 13) {
                 ExpandFunctionalRoot(*cur, *g, list);
+            } else if (esterAtom) {
+                // An ester part beside the root: only its alcohol part.
+                for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
+                    if (g->Atoms[i] == esterAtom) BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, esterAtom);
             } else for (std::size_t i = 1; i <= g->Atoms.size() && !Aborted(); ++i) {
                 byte x = g->Atoms[i];
                 if (!w.F1.has(x) || !InModel(x)) continue;
