@@ -216,6 +216,9 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
             fr.esterAtom[fr.copies] = esterAtom;
         }
     };
+    // Dithiocarbamic (64) and sulfuric acid esters (65) have their ester
+    // parts the same way.
+    if (e && r.Variant == 2 && (r.Code == 64 || r.Code == 65)) t_root.esterParts = true;
     if (e) {
         if (r.Variant == 2) {
             s.TreeFlagE = 0;
