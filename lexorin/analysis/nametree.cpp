@@ -160,6 +160,11 @@ void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
 const std::initializer_list<int> kKeyAtomCodes = {23, 25, 55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103,
                                                   108, 109, 114, 115, 122, 122};
 
+// The phosphorus acids named as functional parents with their ester parts:
+// phosphonic (19..22), phosphinic (23..25) and phosphoric acids (84..92,
+// without the phosphorimidic 88 and 90) and their chalcogen variants.
+bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 92}); }
+
 // The formamide form of a functional-parent root: the link atoms move from
 // its nitrogen to its carbon by the temporary codes 5 and 6.
 void FormamideRule(GroupRecord& r) {
@@ -201,7 +206,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
     byte splitAtom = 0;
     // Carbonic acid (42) and carbamic acid (56) esters: one ester part per
     // esterified chalcogen.
-    t_root.esterParts = e && r.Variant == 2 && (r.Code == 42 || r.Code == 56);
+    t_root.esterParts = e && r.Variant == 2 && (r.Code == 42 || r.Code == 56 || PhosphorusAcidEster(r.Code));
     auto addCopy = [&](byte esterAtom = 0) {
         if (t_sets.nodeCount >= kStackCapacity) { Fail(285); return; }
         NameTreeNode h = root;
