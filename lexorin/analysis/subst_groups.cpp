@@ -410,6 +410,27 @@ void SetAtoms(GroupRecord& g, std::initializer_list<int> atoms) {
     for (int a : atoms) g.Atoms.push_back(static_cast<byte>(a));
 }
 
+// The group's outer atoms (its attachment atom and link atoms) that bond to an
+// atom of a split-off record become that record's link atoms: the name tree
+// hangs what sits there (the R of an R-sulfonyl part) on the record's node,
+// which would otherwise drop it ("sulfonylamino" for a sulfonamide).
+void CarryOuterAtoms(const GroupRecord& g, GroupRecord& work) {
+    auto bondsToWork = [&](int x) {
+        for (std::size_t k = 1; k <= work.Atoms.size(); ++k)
+            if (BondValue(work.Atoms[k], x) != 0) return true;
+        return false;
+    };
+    auto add = [&](int x) {
+        if (x == 0 || !InModel(x) || Contains(work, x) || !bondsToWork(x)) return;
+        for (int k = 1; k <= work.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
+            if (work.LinkAtoms[k] == x) return;
+        if (work.LinkAtomCount >= kMaxLinkAtoms) return;
+        work.LinkAtoms[++work.LinkAtomCount] = static_cast<byte>(x);
+    };
+    add(g.AttachmentAtom);
+    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k) add(g.LinkAtoms[k]);
+}
+
 // ---- Sulfur and phosphorus acid groups ----
 
 void SulfonylFamily(CallState& cs, GroupRecord& g) {
@@ -446,6 +467,7 @@ void SulfonylFamily(CallState& cs, GroupRecord& g) {
         default: break;
     }
     g.Code = g.Variant = 0;
+    CarryOuterAtoms(g, first);
     AppendGroupRecord(*cs.groups, first);
 }
 
@@ -800,6 +822,7 @@ void AmideAtNitrogen(CallState& cs, GroupRecord& g) {
     else if (LinkBond(cs) == 2) g.Text.assign("imine!imino");
     SetAtoms(g, {cs.entry});
     g.Code = g.Variant = 0;
+    CarryOuterAtoms(g, first);
     AppendGroupRecord(*cs.groups, first);
 }
 
