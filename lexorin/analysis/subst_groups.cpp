@@ -471,6 +471,17 @@ void SulfonylFamily(CallState& cs, GroupRecord& g) {
     AppendGroupRecord(*cs.groups, first);
 }
 
+// One atom of a phosphorus acid group named as a prefix of its own (hydroxy,
+// oxy, sulfanyl ...); an oxy or sulfanyl atom keeps the outer atom it bonds
+// to, so that the ester's alcohol part is named on it (R-oxy).
+void PrefixPhosphorusAtom(CallState& cs, const GroupRecord& g, GroupRecord& work, int a) {
+    work.LinkAtomCount = 0;
+    SetFirstAtom(work, a);
+    SimpleElementPrefix(work, cs.previous);
+    CarryOuterAtoms(g, work);
+    AppendGroupRecord(*cs.groups, work);
+}
+
 void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     if (g.LinkAtomCount == 0) return;
     const int entry = cs.entry;
@@ -480,7 +491,7 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     const int x = LastDoublyBondedTo(g, p);
     const PString<kMaxGroupAtoms> atoms = g.Atoms;
     for (std::size_t k = 1; k <= atoms.size(); ++k)
-        if (atoms[k] != x && atoms[k] != p && atoms[k] != entry) PrefixOneAtom(cs, first, atoms[k]);
+        if (atoms[k] != x && atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
     if (IsChalcogen(entry)) {
         SetAtoms(g, {x, p, entry});
         if (Element(x) == 8) g.Text.assign("%phosphinoyl");
@@ -594,12 +605,8 @@ void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
         const int a = g.Atoms[k];
         if (a != x && a != p && a != entry && a != a1) a2 = a;
     }
-    SetFirstAtom(first, a1);
-    SimpleElementPrefix(first, cs.previous);
-    AppendGroupRecord(*cs.groups, first);
-    SetFirstAtom(second, a2);
-    SimpleElementPrefix(second, cs.previous);
-    AppendGroupRecord(*cs.groups, second);
+    PrefixPhosphorusAtom(cs, g, first, a1);
+    PrefixPhosphorusAtom(cs, g, second, a2);
     SetAtoms(g, {p, x, entry});
     PhosphorylPrefix(x, entry, g.Text);
 }
@@ -613,7 +620,7 @@ void PhosphorimidoylFamily(CallState& cs, GroupRecord& g) {
     if (IsChalcogen(entry)) {
         const int n = LastOfElement(g, 7);
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != n && atoms[k] != p && atoms[k] != entry) PrefixOneAtom(cs, first, atoms[k]);
+            if (atoms[k] != n && atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
         SetAtoms(g, {p, n, entry});
         g.AuxAtom1 = static_cast<byte>(n);
         g.AuxAtom2 = static_cast<byte>(p);
@@ -621,7 +628,7 @@ void PhosphorimidoylFamily(CallState& cs, GroupRecord& g) {
         else if (Element(entry) == 16) g.Text.assign("%phosphorimidoylsulfanyl");
     } else {
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != p && atoms[k] != entry) PrefixOneAtom(cs, first, atoms[k]);
+            if (atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
         SetAtoms(g, {p, entry});
         g.Text.assign("\x25\xE0\x1F\x35\x22-phosphanylideneamino");
         g.Code = g.Variant = 0;
@@ -681,7 +688,7 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         AppendGroupRecord(*cs.groups, second);
         const PString<kMaxGroupAtoms> atoms = g.Atoms;
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != 7) PrefixOneAtom(cs, first, atoms[k]);
+            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != 7) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
     }
     NitrogenPrefix(cs, g);
 }
@@ -692,7 +699,7 @@ void PhosphanylFamily(CallState& cs, GroupRecord& g) {
     const int p = LastOfElement(g, 15);
     const PString<kMaxGroupAtoms> atoms = g.Atoms;
     for (std::size_t k = 1; k <= atoms.size(); ++k)
-        if (atoms[k] != p) PrefixOneAtom(cs, first, atoms[k]);
+        if (atoms[k] != p) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
     SetAtoms(g, {p});
     g.Text.assign("%phosphanyl");
     g.AuxAtom1 = 0;
