@@ -573,13 +573,22 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
     NitrogenPrefix(cs, g);
 }
 
+int CountOfElement(const GroupRecord& g, int element) {
+    int n = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (Element(g.Atoms[k]) == element) ++n;
+    return n;
+}
+
 void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int e = Element(entry);
     if (g.LinkAtomCount == 1) {
         const char* name = nullptr;
         switch (g.Code) {
-            case 84: name = "%\xFCphosphonooxy"; break;
+            case 84:  // diphosphoric acid keeps the prefix of its record
+                if (CountOfElement(g, 15) == 1) name = "%\xFCphosphonooxy";
+                break;
             case 85: name = e == 8 ? "%\xFCthiophosphonooxy" : e == 16 ? "%\xFCphosphonosulfanyl" : nullptr; break;
             case 86: name = e == 8 ? "%\xFCselenophosphonooxy" : e == 34 ? "%\xFCphosphonoselanyl" : nullptr; break;
             case 87: name = e == 8 ? "%\xFCtellurophosphonooxy" : e == 52 ? "%\xFCphosphonotellanyl" : nullptr; break;
