@@ -165,6 +165,12 @@ const std::initializer_list<int> kKeyAtomCodes = {23, 25, 55, 64, 71, 74, 80, 83
 // without the phosphorimidic 88 and 90) and their chalcogen variants.
 bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 92}); }
 
+// Those of them whose ester parts are led by the designator of their
+// chalcogen (the thio, seleno and telluro acids with O and S choices).
+bool PhosphorusDesignatorEster(int code) { return CodeIn(code, {20, 21, 24, 24, 85, 87, 89, 89, 91, 91}); }
+
+void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x);
+
 // The formamide form of a functional-parent root: the link atoms move from
 // its nitrogen to its carbon by the temporary codes 5 and 6.
 void FormamideRule(GroupRecord& r) {
@@ -272,6 +278,10 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
         }
     }
     if (Aborted()) return false;
+    // An ester part of a thio acid of phosphorus says which chalcogen carries
+    // its alcohol part: the italic designator in front of "ester".
+    if (t_root.esterParts && PhosphorusDesignatorEster(r.Code))
+        for (int k = 1; k <= t_root.copies; ++k) MarkDesignator(*t_root.copyNode[k], r, t_root.esterAtom[k]);
     if (r.AuxAtom1 != 0) {
         if (CodeIn(r.Code, {134, 143, 156, 156})) root.BondOrder = 0;
         for (byte a : {splitAtom, r.AuxAtom1, r.AuxAtom2})
