@@ -160,6 +160,18 @@ void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
 const std::initializer_list<int> kKeyAtomCodes = {23, 25, 55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103,
                                                   108, 109, 114, 115, 122, 122};
 
+// The phosphorus acids named as functional parents with their ester parts:
+// phosphonic (19..22), phosphinic (23..25) and phosphoric acids (84..92,
+// without the phosphorimidic 88 and 90) and their chalcogen variants, and
+// phosphorous acid (116).
+bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 92, 116, 116}); }
+
+// Those of them whose ester parts are led by the designator of their
+// chalcogen (the thio, seleno and telluro acids with O and S choices).
+bool PhosphorusDesignatorEster(int code) { return CodeIn(code, {20, 21, 24, 24, 85, 87, 89, 89, 91, 91}); }
+
+void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x);
+
 // The formamide form of a functional-parent root: the link atoms move from
 // its nitrogen to its carbon by the temporary codes 5 and 6.
 void FormamideRule(GroupRecord& r) {
@@ -201,7 +213,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
     byte splitAtom = 0;
     // Carbonic acid (42) and carbamic acid (56) esters: one ester part per
     // esterified chalcogen.
-    t_root.esterParts = e && r.Variant == 2 && (r.Code == 42 || r.Code == 56);
+    t_root.esterParts = e && r.Variant == 2 && (r.Code == 42 || r.Code == 56 || PhosphorusAcidEster(r.Code));
     auto addCopy = [&](byte esterAtom = 0) {
         if (t_sets.nodeCount >= kStackCapacity) { Fail(285); return; }
         NameTreeNode h = root;
@@ -270,6 +282,10 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
         }
     }
     if (Aborted()) return false;
+    // An ester part of a thio acid of phosphorus says which chalcogen carries
+    // its alcohol part: the italic designator in front of "ester".
+    if (t_root.esterParts && PhosphorusDesignatorEster(r.Code))
+        for (int k = 1; k <= t_root.copies; ++k) MarkDesignator(*t_root.copyNode[k], r, t_root.esterAtom[k]);
     if (r.AuxAtom1 != 0) {
         if (CodeIn(r.Code, {134, 143, 156, 156})) root.BondOrder = 0;
         for (byte a : {splitAtom, r.AuxAtom1, r.AuxAtom2})

@@ -486,6 +486,17 @@ void SulfonylFamily(CallState& cs, GroupRecord& g) {
     AppendGroupRecord(*cs.groups, first);
 }
 
+// One atom of a phosphorus acid group named as a prefix of its own (hydroxy,
+// oxy, sulfanyl ...); an oxy or sulfanyl atom keeps the outer atom it bonds
+// to, so that the ester's alcohol part is named on it (R-oxy).
+void PrefixPhosphorusAtom(CallState& cs, const GroupRecord& g, GroupRecord& work, int a) {
+    work.LinkAtomCount = 0;
+    SetFirstAtom(work, a);
+    SimpleElementPrefix(work, cs.previous);
+    CarryOuterAtoms(g, work);
+    AppendGroupRecord(*cs.groups, work);
+}
+
 void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     if (g.LinkAtomCount == 0) return;
     const int entry = cs.entry;
@@ -495,7 +506,7 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     const int x = LastDoublyBondedTo(g, p);
     const PString<kMaxGroupAtoms> atoms = g.Atoms;
     for (std::size_t k = 1; k <= atoms.size(); ++k)
-        if (atoms[k] != x && atoms[k] != p && atoms[k] != entry) PrefixOneAtom(cs, first, atoms[k]);
+        if (atoms[k] != x && atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
     if (IsChalcogen(entry)) {
         SetAtoms(g, {x, p, entry});
         if (Element(x) == 8) g.Text.assign("%phosphinoyl");
@@ -611,13 +622,22 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
     NitrogenPrefix(cs, g);
 }
 
+int CountOfElement(const GroupRecord& g, int element) {
+    int n = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (Element(g.Atoms[k]) == element) ++n;
+    return n;
+}
+
 void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int e = Element(entry);
     if (g.LinkAtomCount == 1) {
         const char* name = nullptr;
         switch (g.Code) {
-            case 84: name = "%\xFCphosphonooxy"; break;
+            case 84:  // diphosphoric acid keeps the prefix of its record
+                if (CountOfElement(g, 15) == 1) name = "%\xFCphosphonooxy";
+                break;
             case 85: name = e == 8 ? "%\xFCthiophosphonooxy" : e == 16 ? "%\xFCphosphonosulfanyl" : nullptr; break;
             case 86: name = e == 8 ? "%\xFCselenophosphonooxy" : e == 34 ? "%\xFCphosphonoselanyl" : nullptr; break;
             case 87: name = e == 8 ? "%\xFCtellurophosphonooxy" : e == 52 ? "%\xFCphosphonotellanyl" : nullptr; break;
@@ -643,12 +663,8 @@ void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
         const int a = g.Atoms[k];
         if (a != x && a != p && a != entry && a != a1) a2 = a;
     }
-    SetFirstAtom(first, a1);
-    SimpleElementPrefix(first, cs.previous);
-    AppendGroupRecord(*cs.groups, first);
-    SetFirstAtom(second, a2);
-    SimpleElementPrefix(second, cs.previous);
-    AppendGroupRecord(*cs.groups, second);
+    PrefixPhosphorusAtom(cs, g, first, a1);
+    PrefixPhosphorusAtom(cs, g, second, a2);
     SetAtoms(g, {p, x, entry});
     PhosphorylPrefix(x, entry, g.Text);
 }
@@ -662,7 +678,7 @@ void PhosphorimidoylFamily(CallState& cs, GroupRecord& g) {
     if (IsChalcogen(entry)) {
         const int n = LastOfElement(g, 7);
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != n && atoms[k] != p && atoms[k] != entry) PrefixOneAtom(cs, first, atoms[k]);
+            if (atoms[k] != n && atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
         SetAtoms(g, {p, n, entry});
         g.AuxAtom1 = static_cast<byte>(n);
         g.AuxAtom2 = static_cast<byte>(p);
@@ -670,7 +686,7 @@ void PhosphorimidoylFamily(CallState& cs, GroupRecord& g) {
         else if (Element(entry) == 16) g.Text.assign("%phosphorimidoylsulfanyl");
     } else {
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != p && atoms[k] != entry) PrefixOneAtom(cs, first, atoms[k]);
+            if (atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
         SetAtoms(g, {p, entry});
         g.Text.assign("\x25\xE0\x1F\x35\x22-phosphanylideneamino");
         g.Code = g.Variant = 0;
@@ -730,7 +746,7 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         AppendGroupRecord(*cs.groups, second);
         const PString<kMaxGroupAtoms> atoms = g.Atoms;
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != 7) PrefixOneAtom(cs, first, atoms[k]);
+            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != 7) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
     }
     NitrogenPrefix(cs, g);
 }
@@ -741,7 +757,7 @@ void PhosphanylFamily(CallState& cs, GroupRecord& g) {
     const int p = LastOfElement(g, 15);
     const PString<kMaxGroupAtoms> atoms = g.Atoms;
     for (std::size_t k = 1; k <= atoms.size(); ++k)
-        if (atoms[k] != p) PrefixOneAtom(cs, first, atoms[k]);
+        if (atoms[k] != p) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
     SetAtoms(g, {p});
     g.Text.assign("%phosphanyl");
     g.AuxAtom1 = 0;

@@ -218,6 +218,29 @@ const Row kRows[] = {
     {"cysteinesulfinic_acid", "C(C(C(=O)O)N)S(=O)O", "2-Amino-3-sulfino-propionic acid",
      "2-Amino-3-sulfino-propionic acid"},
     {"hydroxymethanesulfinic_acid", "C(O)S(=O)O", "Hydroxy-methanesulfinic acid", "Hydroxy-methanesulfinic acid"},
+    // Phosphorus acids: phosphate monoesters and a diester as functional
+    // parents, phosphonic and phosphinic acids, ester parts with their
+    // chalcogen designators, a diphosphate and the split prefix forms.
+    {"p_ethyl_phosphate", "CCOP(=O)(O)O", "Phosphoric acid monoethyl ester", "Phosphoric acid monoethyl ester"},
+    {"p_thiazolylethyl_phosphate", "CC1=C(SC=N1)CCOP(=O)(O)O",
+     "Phosphoric acid mono-[2-(4-methyl-thiazol-5-yl)-ethyl] ester",
+     "Phosphoric acid mono-[2-(4-methyl-thiazol-5-yl)-ethyl] ester"},
+    {"p_diester", "CCCCCCCCCCCCCCCCOCC(COP(=O)(O)OCCN)OC",
+     "Phosphoric acid 2-amino-ethyl ester 3-hexadecyloxy-2-methoxy-propyl ester",
+     "Phosphoric acid 2-amino-ethyl ester 3-hexadecyloxy-2-methoxy-propyl ester"},
+    {"p_aminoethylphosphonic", "C(CP(=O)(O)O)N", "(2-Amino-ethyl)-phosphonic acid", "(2-Amino-ethyl)-phosphonic acid"},
+    {"p_phosphonopropionic", "C(CP(=O)(O)O)C(=O)O", "3-Phosphono-propionic acid", "3-Phosphono-propionic acid"},
+    {"p_phosphinic", "CP(=O)(CCCN)O", "(3-Amino-propyl)-methyl-phosphinic acid", "(3-Amino-propyl)-methyl-phosphinic acid"},
+    {"p_thiophosphate", "CCOP(=S)(OCC)OC1=CC=C(C=C1)N",
+     "Phosphorothioic acid #O!-(4-amino-phenyl) ester di-#O!-ethyl ester",
+     "Phosphorothioic acid #O!-(4-amino-phenyl) ester di-#O!-ethyl ester"},
+    {"p_dithiophosphate", "CNC(=O)CSP(=S)(OC)OC",
+     "Phosphorodithioic acid #S!-methylcarbamoylmethyl ester di-#O!-methyl ester",
+     "Phosphorodithioic acid #S!-methylcarbamoylmethyl ester di-#O!-methyl ester"},
+    {"p_prenyl_diphosphate", "CC(C)=CCOP(=O)(O)OP(=O)(O)O", "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester",
+     "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester"},
+    {"p_dimethoxyphosphoryloxy", "CCOC(=O)COP(=O)(OC)OC", "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester",
+     "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

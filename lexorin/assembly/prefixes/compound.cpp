@@ -81,6 +81,13 @@ void LaterTreeJoin(Fold& f) {
     std::string t = f.ParentText();
     std::string& j = f.joined;
     if (!IsIn(t, {"amide", "hydrazide", "oxime"})) {
+        // An ester led by its italic designator names the chalcogen in front
+        // of the alcohol part ("O-methyl ester"), where the parser reads it.
+        const unsigned char d = t.size() == 6 ? static_cast<unsigned char>(t[0]) : 0;
+        if ((d == '=' || d == '^' || d == 0xB1 || d == 0xB2 || d == 0xB3) && t.compare(1, 5, "ester") == 0) {
+            j = std::string(1, t[0]) + "-" + j + " ester";
+            return;
+        }
         j += " " + t;
         return;
     }
