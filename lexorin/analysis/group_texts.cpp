@@ -183,11 +183,13 @@ void OrderNitrogenGroupAtoms(GroupRecord& g) {
         byte other = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
             byte x = g.Atoms[i];
-            if (Element(x) == 7 && n < 3) {
-                ++n;
+            if (Element(x) == 7) {
+                // A biguanide has five nitrogens: only the plain guanidine
+                // shape is ordered here.
+                if (++n > 3) return;
                 keys[n] = static_cast<byte>(NeighbourCount(x));
                 values[n] = x;
-            } else if (Element(x) != 7) {
+            } else {
                 other = x;
             }
         }

@@ -1078,6 +1078,11 @@ void Ureido(CallState& cs, GroupRecord& g) {
 }
 
 void Guanidino(CallState& cs, GroupRecord& g) {
+    // A biguanide has no substituent prefix of its own here.
+    if (g.Atoms.size() == 7) {
+        Fail(270);
+        return;
+    }
     const int lb = LinkBond(cs);
     g.ClassLetter = 0;
     if (lb == 1) g.Text.assign("%guanidino");

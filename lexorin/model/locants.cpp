@@ -134,6 +134,18 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         return;
     }
 
+    if (code == 165 && g.Atoms.size() == 7) {
+        // Biguanide: its nitrogens are numbered 1 to 5 along the chain
+        // N1-C-N2 / N3 / C-N4-N5 in the order the record lists them.
+        int nth = 0;
+        for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
+            const byte x = g.Atoms[p];
+            if (x == 0 || x > St().AtomCount || St().AtomElement[x] != 7) continue;
+            ++nth;
+            if (g.Atoms[p] == a) text.push_back(static_cast<byte>('0' + nth));
+        }
+        return;
+    }
     if (code >= 157 && code <= 165) {
         for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
             if (g.Atoms[p] != a) continue;

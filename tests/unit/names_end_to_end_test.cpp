@@ -241,6 +241,13 @@ const Row kRows[] = {
      "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester"},
     {"p_dimethoxyphosphoryloxy", "CCOC(=O)COP(=O)(OC)OC", "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester",
      "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester"},
+    // Acyl hydrazones and biguanides (the biguanide nitrogens numbered 1 to 5).
+    {"amid_acylhydrazone", "O=C(NN=C1CCCCC1)c1ccccc1", "Benzoic acid cyclohexylidene-hydrazide",
+     "Benzoic acid cyclohexylidene-hydrazide"},
+    {"amid_biguanide", "NC(=N)NC(=N)N", "Biguanide", "Biguanide"},
+    {"amid_metformin", "CN(C)C(=N)N=C(N)N", "5,5-Dimethyl-biguanide", "5,5-Dimethyl-biguanide"},
+    {"amid_proguanil", "CC(C)N=C(N)N=C(N)NC1=CC=C(C=C1)Cl", "1-(4-Chloro-phenyl)-4-isopropyl-biguanide",
+     "1-(4-Chloro-phenyl)-4-isopropyl-biguanide"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
