@@ -241,7 +241,7 @@ const Row kRows[] = {
      "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester"},
     {"p_dimethoxyphosphoryloxy", "CCOC(=O)COP(=O)(OC)OC", "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester",
      "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester"},
-    // arsenic and boron acids, alkoxysilanes, disulfides
+    // arsenic and boron acids, alkoxysilanes, disulfides, sulfamic acids, sulfites
     {"misc_arsanilic", "C1=CC(=CC=C1N)[As](=O)(O)O", "(4-Amino-phenyl)-arsonic acid", "(4-Amino-phenyl)-arsonic acid"},
     {"misc_cacodylic", "C[As](=O)(C)O", "Dimethyl-arsinic acid", "Dimethyl-arsinic acid"},
     {"misc_phenylboronic", "B(C1=CC=CC=C1)(O)O", "Phenyl-boronic acid", "Phenyl-boronic acid"},
@@ -251,6 +251,8 @@ const Row kRows[] = {
     {"misc_triethoxyvinylsilane", "CCO[Si](C=C)(OCC)OCC", "Triethoxy-vinyl-silane", "Triethoxy-vinyl-silane"},
     {"misc_diethyl_disulfide", "CCSSCC", "Ethyldisulfanyl-ethane", "Ethyldisulfanyl-ethane"},
     {"misc_cystine", "C(C(C(=O)O)N)SSCC(C(=O)O)N", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid"},
+    {"misc_cyclamic", "C1CCC(CC1)NS(=O)(=O)O", "Cyclohexyl-sulfamic acid", "Cyclohexyl-sulfamic acid"},
+    {"misc_dimethyl_sulfite", "COS(=O)OC", "Sulfurous acid dimethyl ester", "Sulfurous acid dimethyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
