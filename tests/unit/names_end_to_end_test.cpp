@@ -248,6 +248,18 @@ const Row kRows[] = {
     {"amid_metformin", "CN(C)C(=N)N=C(N)N", "5,5-Dimethyl-biguanide", "5,5-Dimethyl-biguanide"},
     {"amid_proguanil", "CC(C)N=C(N)N=C(N)NC1=CC=C(C=C1)Cl", "1-(4-Chloro-phenyl)-4-isopropyl-biguanide",
      "1-(4-Chloro-phenyl)-4-isopropyl-biguanide"},
+    // arsenic and boron acids, alkoxysilanes, disulfides, sulfamic acids, sulfites
+    {"misc_arsanilic", "C1=CC(=CC=C1N)[As](=O)(O)O", "(4-Amino-phenyl)-arsonic acid", "(4-Amino-phenyl)-arsonic acid"},
+    {"misc_cacodylic", "C[As](=O)(C)O", "Dimethyl-arsinic acid", "Dimethyl-arsinic acid"},
+    {"misc_phenylboronic", "B(C1=CC=CC=C1)(O)O", "Phenyl-boronic acid", "Phenyl-boronic acid"},
+    {"misc_borinic_ester", "B(C1=CC=CC=C1)(C2=CC=CC=C2)OCCN", "Diphenyl-borinic acid 2-amino-ethyl ester", "Diphenyl-borinic acid 2-amino-ethyl ester"},
+    {"misc_trimethyl_borate", "B(OC)(OC)OC", "Boric acid trimethyl ester", "Boric acid trimethyl ester"},
+    {"misc_tetraethoxysilane", "CCO[Si](OCC)(OCC)OCC", "Tetraethoxy-silane", "Tetraethoxy-silane"},
+    {"misc_triethoxyvinylsilane", "CCO[Si](C=C)(OCC)OCC", "Triethoxy-vinyl-silane", "Triethoxy-vinyl-silane"},
+    {"misc_diethyl_disulfide", "CCSSCC", "Ethyldisulfanyl-ethane", "Ethyldisulfanyl-ethane"},
+    {"misc_cystine", "C(C(C(=O)O)N)SSCC(C(=O)O)N", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid"},
+    {"misc_cyclamic", "C1CCC(CC1)NS(=O)(=O)O", "Cyclohexyl-sulfamic acid", "Cyclohexyl-sulfamic acid"},
+    {"misc_dimethyl_sulfite", "COS(=O)OC", "Sulfurous acid dimethyl ester", "Sulfurous acid dimethyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
