@@ -927,6 +927,9 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
 void BuildNameTree() {
     NamingState& s = St();
     t_sets = NameTreeSets{};
+    // The ester parts of a functional-parent root of an earlier call must
+    // not reach a tree without one.
+    t_root = FunctionalRoot{};
     s.TreeFlagA = s.TreeFlagB = s.TreeFlagC = 0;
     const int suffixCount = LeadingSuffixGroups();
 
