@@ -231,6 +231,8 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
     // Dithiocarbamic (64) and sulfuric acid esters (65) have their ester
     // parts the same way.
     if (e && r.Variant == 2 && (r.Code == 64 || r.Code == 65)) t_root.esterParts = true;
+    // Formic acid esters (27) likewise: the alcohol part is the ester's.
+    if (e && r.Variant == 2 && r.Code == 27) t_root.esterParts = true;
     if (e) {
         if (r.Variant == 2) {
             s.TreeFlagE = 0;
@@ -941,6 +943,9 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
 void BuildNameTree() {
     NamingState& s = St();
     t_sets = NameTreeSets{};
+    // The ester parts of a functional-parent root of an earlier call must
+    // not reach a tree without one.
+    t_root = FunctionalRoot{};
     s.TreeFlagA = s.TreeFlagB = s.TreeFlagC = 0;
     const int suffixCount = LeadingSuffixGroups();
 

@@ -553,6 +553,13 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
         // part is taken as empty); the joins of several parts use the one
         // part that was found.
         int k = kept ? kept : (partIndex >= 2 ? foundIndex : 0);
+        // A single part led by an S, Se or Te designator (the S-ester of a
+        // thio acid) joins as itself, so that the designator stays in the
+        // name: "thioacetic acid S-methyl ester".  An O-ester reads right
+        // without its designator and keeps the plain join.
+        if (k == 0 && partIndex == 1 && !parts[1].empty() &&
+            (parts[1][1] == marker::kItalicS || parts[1][1] == marker::kItalicSe || parts[1][1] == marker::kItalicTe))
+            k = 1;
         PartText part;
         LocantText locant;
         if (k >= 1 && k <= kMaxParts) {

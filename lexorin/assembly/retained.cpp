@@ -243,7 +243,9 @@ struct Retainer {
     bool Ethane() {
         const std::string before = suffix;
         byte cls = Class();
-        if (St().TreeFlagB && suffix.size() >= 3 && suffix.compare(0, 3, "-1-") == 0) {
+        // An acyl suffix ("-1-carbonyl chloride") already counts the carbon
+        // of the group in the chain: it takes the acetyl form below instead.
+        if (St().TreeFlagB && !w.AcylJoinFlag && suffix.size() >= 3 && suffix.compare(0, 3, "-1-") == 0) {
             suffix.erase(0, 3);
             std::string word = tail;
             if (!suffix.empty() && IsVowel(suffix[0]) && !word.empty()) word.pop_back();

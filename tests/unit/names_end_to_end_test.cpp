@@ -260,6 +260,19 @@ const Row kRows[] = {
     {"misc_cystine", "C(C(C(=O)O)N)SSCC(C(=O)O)N", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid"},
     {"misc_cyclamic", "C1CCC(CC1)NS(=O)(=O)O", "Cyclohexyl-sulfamic acid", "Cyclohexyl-sulfamic acid"},
     {"misc_dimethyl_sulfite", "COS(=O)OC", "Sulfurous acid dimethyl ester", "Sulfurous acid dimethyl ester"},
+    // Acetyl halides, formic acid and its esters, and thio acid S-esters.
+    {"acetyl_chloride", "CC(=O)Cl", "Acetyl chloride", "Acetyl chloride"},
+    {"trichloroacetyl_fluoride", "C(=O)(C(Cl)(Cl)Cl)F", "Trichloro-acetyl fluoride", "Trichloro-acetyl fluoride"},
+    {"phenylacetyl_chloride", "C1=CC=C(C=C1)CC(=O)Cl", "Phenyl-acetyl chloride", "Phenyl-acetyl chloride"},
+    {"methyl_formate", "COC=O", "Formic acid methyl ester", "Formic acid methyl ester"},
+    {"benzyl_formate", "C1=CC=C(C=C1)COC=O", "Formic acid benzyl ester", "Formic acid benzyl ester"},
+    {"formic_acid", "OC=O", "Formic acid", "Formic acid"},
+    {"s_fluorobutyl_thioacetate", "CC(=O)SCCCCF", "Thioacetic acid #S!-(4-fluoro-butyl) ester",
+     "Thioacetic acid #S!-(4-fluoro-butyl) ester"},
+    {"o_methyl_thioacetate", "CC(=S)OC", "Thioacetic acid methyl ester", "Thioacetic acid methyl ester"},
+    {"s_ester_aminothiobenzoate", "CCN(CC)CCSC(=O)C1=CC=C(C=C1)N",
+     "4-Amino-thiobenzoic acid #S!-(2-diethylamino-ethyl) ester",
+     "4-Amino-thiobenzoic acid #S!-(2-diethylamino-ethyl) ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -295,6 +308,23 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         for (const std::string& id : waiting) list += " " + id;
         std::printf("end-to-end table: %d of %zu rows wait for naming stages not available yet:%s\n", skipped,
                     sizeof(kRows) / sizeof(kRows[0]), list.c_str());
+    }
+}
+
+// The ester parts of a functional-parent root (formic or sulfuric acid
+// esters) belong to that call only: the next ester on the same thread still
+// gets its alcohol part.
+TEST(NamesEndToEnd, EsterPartsDoNotCarryOverToTheNextCall) {
+    const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";
+    const std::string thionoEster = ReadFile(dir + "o_methyl_thioacetate.mol");
+    for (const char* before : {"methyl_formate", "ethyl_sulfate"}) {
+        SCOPED_TRACE(before);
+        const std::string first = ReadFile(dir + before + ".mol");
+        ASSERT_FALSE(first.empty());
+        ASSERT_FALSE(thionoEster.empty());
+        lexorin_test::Name(first.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        lexorin_test::NamingResult r = lexorin_test::Name(thionoEster.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        EXPECT_EQ(r.name, "Thioacetic acid methyl ester");
     }
 }
 
