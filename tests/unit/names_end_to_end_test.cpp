@@ -260,6 +260,10 @@ const Row kRows[] = {
     {"misc_cystine", "C(C(C(=O)O)N)SSCC(C(=O)O)N", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid"},
     {"misc_cyclamic", "C1CCC(CC1)NS(=O)(=O)O", "Cyclohexyl-sulfamic acid", "Cyclohexyl-sulfamic acid"},
     {"misc_dimethyl_sulfite", "COS(=O)OC", "Sulfurous acid dimethyl ester", "Sulfurous acid dimethyl ester"},
+    // Phosphonic and phosphoric acid halides and their esters
+    {"pubchem_7871_sarin_like", "CC(C)OP(=O)(C)F", "Methanephosphonofluoridic acid isopropyl ester", "Methanephosphonofluoridic acid isopropyl ester"},
+    {"pubchem_5936_dfp", "CC(C)OP(=O)(OC(C)C)F", "Phosphorofluoridic acid diisopropyl ester", "Phosphorofluoridic acid diisopropyl ester"},
+    {"pubchem_1294_phosphonochloridate", "CCC(COC1=CC=CC=C1)OP(=O)(C)Cl", "Methanephosphonochloridic acid 1-phenoxymethyl-propyl ester", "Methanephosphonochloridic acid 1-phenoxymethyl-propyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
