@@ -164,7 +164,7 @@ const std::initializer_list<int> kKeyAtomCodes = {23, 25, 55, 64, 71, 74, 80, 83
 // phosphonic (19..22), phosphinic (23..25) and phosphoric acids (84..92,
 // without the phosphorimidic 88 and 90) and their chalcogen variants, and
 // phosphorous acid (116).
-bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 92, 116, 116}); }
+bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 96, 116, 116}); }
 
 // Those of them whose ester parts are led by the designator of their
 // chalcogen (the thio, seleno and telluro acids with O and S choices).

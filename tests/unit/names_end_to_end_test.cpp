@@ -273,6 +273,10 @@ const Row kRows[] = {
     {"s_ester_aminothiobenzoate", "CCN(CC)CCSC(=O)C1=CC=C(C=C1)N",
      "4-Amino-thiobenzoic acid #S!-(2-diethylamino-ethyl) ester",
      "4-Amino-thiobenzoic acid #S!-(2-diethylamino-ethyl) ester"},
+    // Phosphonic and phosphoric acid halides and their esters
+    {"pubchem_7871_sarin_like", "CC(C)OP(=O)(C)F", "Methanephosphonofluoridic acid isopropyl ester", "Methanephosphonofluoridic acid isopropyl ester"},
+    {"pubchem_5936_dfp", "CC(C)OP(=O)(OC(C)C)F", "Phosphorofluoridic acid diisopropyl ester", "Phosphorofluoridic acid diisopropyl ester"},
+    {"pubchem_1294_phosphonochloridate", "CCC(COC1=CC=CC=C1)OP(=O)(C)Cl", "Methanephosphonochloridic acid 1-phenoxymethyl-propyl ester", "Methanephosphonochloridic acid 1-phenoxymethyl-propyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
