@@ -260,6 +260,10 @@ const Row kRows[] = {
     {"misc_cystine", "C(C(C(=O)O)N)SSCC(C(=O)O)N", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid"},
     {"misc_cyclamic", "C1CCC(CC1)NS(=O)(=O)O", "Cyclohexyl-sulfamic acid", "Cyclohexyl-sulfamic acid"},
     {"misc_dimethyl_sulfite", "COS(=O)OC", "Sulfurous acid dimethyl ester", "Sulfurous acid dimethyl ester"},
+    // Compound prefixes enclosed where their locant would read onto an inner stem or parent.
+    {"brk_borono_acylamino", "B(C(CC1=CC(=CC=C1)C(=O)O)NC(=O)CC2=CC=CC=C2)(O)O", "3-[2-Borono-2-(phenylacetylamino)-ethyl]-benzoic acid", "3-[2-Borono-2-(phenylacetylamino)-ethyl]-benzoic acid"},
+    {"brk_propyldisulfanyl", "CCCSSC(C)c1ccccc1C(O)=O", "2-[1-(Propyldisulfanyl)-ethyl]-benzoic acid", "2-[1-(Propyldisulfanyl)-ethyl]-benzoic acid"},
+    {"brk_phosphinoylmethyl", "CCP(=O)(O)Cc1ccccc1C(=O)O", "2-[(Ethyl-hydroxy-phosphinoyl)-methyl]-benzoic acid", "2-[(Ethyl-hydroxy-phosphinoyl)-methyl]-benzoic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
