@@ -277,6 +277,10 @@ const Row kRows[] = {
     {"pubchem_7871_sarin_like", "CC(C)OP(=O)(C)F", "Methanephosphonofluoridic acid isopropyl ester", "Methanephosphonofluoridic acid isopropyl ester"},
     {"pubchem_5936_dfp", "CC(C)OP(=O)(OC(C)C)F", "Phosphorofluoridic acid diisopropyl ester", "Phosphorofluoridic acid diisopropyl ester"},
     {"pubchem_1294_phosphonochloridate", "CCC(COC1=CC=CC=C1)OP(=O)(C)Cl", "Methanephosphonochloridic acid 1-phenoxymethyl-propyl ester", "Methanephosphonochloridic acid 1-phenoxymethyl-propyl ester"},
+    // Compound prefixes enclosed where their locant would read onto an inner stem or parent.
+    {"brk_borono_acylamino", "B(C(CC1=CC(=CC=C1)C(=O)O)NC(=O)CC2=CC=CC=C2)(O)O", "3-[2-Borono-2-(phenylacetylamino)-ethyl]-benzoic acid", "3-[2-Borono-2-(phenylacetylamino)-ethyl]-benzoic acid"},
+    {"brk_propyldisulfanyl", "CCCSSC(C)c1ccccc1C(O)=O", "2-[1-(Propyldisulfanyl)-ethyl]-benzoic acid", "2-[1-(Propyldisulfanyl)-ethyl]-benzoic acid"},
+    {"brk_phosphinoylmethyl", "CCP(=O)(O)Cc1ccccc1C(=O)O", "2-[(Ethyl-hydroxy-phosphinoyl)-methyl]-benzoic acid", "2-[(Ethyl-hydroxy-phosphinoyl)-methyl]-benzoic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -62,6 +62,24 @@ bool IsAlkoxy(std::string_view t) {
                     "phenoxy", "#SEC<butoxy", "cyclopropoxy", "cyclobutoxy"});
 }
 
+// A compound prefix written without marks whose leading locant would be read
+// as a locant of its own inner stem: "1-propyldisulfanyl" reads as
+// propan-1-yl..., "2-phenylacetylamino" after "2-borono-" as a substituted
+// acetyl.  Such a prefix is enclosed after its locant.
+bool ReadsAsLocantOfInnerStem(std::string_view t) {
+    for (std::string_view alkyl : {"propyl", "butyl", "pentyl", "hexyl", "heptyl", "octyl", "nonyl", "decyl"})
+        if (t.substr(0, alkyl.size()) == alkyl && t.find("disulfanyl", alkyl.size()) != std::string_view::npos)
+            return true;
+    // A substituted acyl stem of two or more carbons inside the prefix.
+    for (std::string_view acyl : {"acetyl", "propionyl", "butyryl"}) {
+        std::size_t at = t.find(acyl);
+        if (at != std::string_view::npos && at > 0 && at + acyl.size() < t.size() &&
+            !(at >= 3 && t.substr(at - 3, 3) == "iso"))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ParentLocantText(BuildState& b, int m, LocantText& locant) {
@@ -115,6 +133,8 @@ void AttachParentLocant(BuildState& b, byte marked) {
         }
     } else if (IsAlkoxy(t) || b.AcylMergeFlag) {
         if (!acetic) t = l + "-" + t;
+    } else if (!acetic && ReadsAsLocantOfInnerStem(t)) {
+        t = l + "-(" + t + ")";
     } else {
         t = acetic ? fc + t : l + "-" + fc + t;
     }

@@ -196,7 +196,14 @@ void OneCarbonPartB(Fold& f) {
     } else if (!j.empty() && static_cast<byte>(j[0]) == marker::kFlagCompound) {
         j.erase(0, 1);
     }
-    switch (f.c->JoinMode) {
+    // A child with several unlocated substituents of its own ("ethyl-hydroxy-
+    // phosphinoyl") is enclosed: unmarked, its substituents read as
+    // substituents of the one-carbon parent.
+    byte mode = f.c->JoinMode;
+    if (mode == 0 && f.cn->NodeKind == kGroupNode && f.JoinedHasHyphen() && !j.empty() && !std::isdigit(static_cast<unsigned char>(j[0])) &&
+        j[0] != '@' && j[0] != '#' && j[0] != '/' && (t == "methyl" || t == "methylene"))
+        mode = 3;
+    switch (mode) {
         case 2: j += "-" + t; break;
         case 3: j = "(" + j + ")-" + t; break;
         case 4:
