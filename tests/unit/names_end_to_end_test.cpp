@@ -281,6 +281,10 @@ const Row kRows[] = {
     {"brk_borono_acylamino", "B(C(CC1=CC(=CC=C1)C(=O)O)NC(=O)CC2=CC=CC=C2)(O)O", "3-[2-Borono-2-(phenylacetylamino)-ethyl]-benzoic acid", "3-[2-Borono-2-(phenylacetylamino)-ethyl]-benzoic acid"},
     {"brk_propyldisulfanyl", "CCCSSC(C)c1ccccc1C(O)=O", "2-[1-(Propyldisulfanyl)-ethyl]-benzoic acid", "2-[1-(Propyldisulfanyl)-ethyl]-benzoic acid"},
     {"brk_phosphinoylmethyl", "CCP(=O)(O)Cc1ccccc1C(=O)O", "2-[(Ethyl-hydroxy-phosphinoyl)-methyl]-benzoic acid", "2-[(Ethyl-hydroxy-phosphinoyl)-methyl]-benzoic acid"},
+    // One carbon with only its oxygen and halogens (or ester oxygen): whole names.
+    {"formaldehyde", "C=O", "Formaldehyde", "Formaldehyde"},
+    {"phosgene", "ClC(Cl)=O", "Carbonyl dichloride", "Carbonyl dichloride"},
+    {"methyl_chloroformate", "COC(=O)Cl", "Chloroformic acid methyl ester", "Chloroformic acid methyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
