@@ -260,6 +260,10 @@ const Row kRows[] = {
     {"misc_cystine", "C(C(C(=O)O)N)SSCC(C(=O)O)N", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid"},
     {"misc_cyclamic", "C1CCC(CC1)NS(=O)(=O)O", "Cyclohexyl-sulfamic acid", "Cyclohexyl-sulfamic acid"},
     {"misc_dimethyl_sulfite", "COS(=O)OC", "Sulfurous acid dimethyl ester", "Sulfurous acid dimethyl ester"},
+    // semicarbazides: the amide nitrogen is 4
+    {"semicarbazide", "NC(=O)NN", "Semicarbazide", "Semicarbazide"},
+    {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
+    {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
