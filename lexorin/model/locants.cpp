@@ -146,6 +146,19 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         }
         return;
     }
+    if (code == 161 && g.Text.size() >= 13 && std::memcmp(g.Text.data(), "semicarbazide", 13) == 0) {
+        // Semicarbazide: the record lists the amide nitrogen (4), then the
+        // hydrazine nitrogens 2 and 1.
+        static const byte kSemicarbazide[] = {'4', '2', '1'};
+        int nth = 0;
+        for (std::size_t p = 1; p <= g.Atoms.size() && nth < 3; ++p) {
+            const byte x = g.Atoms[p];
+            if (x == 0 || x > St().AtomCount || St().AtomElement[x] != 7) continue;
+            if (x == a) text.push_back(kSemicarbazide[nth]);
+            ++nth;
+        }
+        return;
+    }
     if (code >= 157 && code <= 165) {
         for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
             if (g.Atoms[p] != a) continue;

@@ -285,6 +285,10 @@ const Row kRows[] = {
     {"formaldehyde", "C=O", "Formaldehyde", "Formaldehyde"},
     {"phosgene", "ClC(Cl)=O", "Carbonyl dichloride", "Carbonyl dichloride"},
     {"methyl_chloroformate", "COC(=O)Cl", "Chloroformic acid methyl ester", "Chloroformic acid methyl ester"},
+    // semicarbazides: the amide nitrogen is 4
+    {"semicarbazide", "NC(=O)NN", "Semicarbazide", "Semicarbazide"},
+    {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
+    {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
