@@ -289,6 +289,8 @@ const Row kRows[] = {
     {"semicarbazide", "NC(=O)NN", "Semicarbazide", "Semicarbazide"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
+    {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},
+    {"thiocyanic_acid", "SC#N", "Thiocyanic acid", "Thiocyanic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
