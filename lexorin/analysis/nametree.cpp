@@ -170,6 +170,13 @@ bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89
 // chalcogen (the thio, seleno and telluro acids with O and S choices).
 bool PhosphorusDesignatorEster(int code) { return CodeIn(code, {20, 21, 24, 24, 85, 87, 89, 89, 91, 91}); }
 
+// The acids whose esters get one ester part per esterified chalcogen, each
+// naming its own alcohol part: formic (27), carbonic (42), carbamic (56),
+// dithiocarbamic (64), sulfuric (65) and the phosphorus acids.
+bool NamesEsterParts(int code) {
+    return CodeIn(code, {27, 27, 42, 42, 56, 56, 64, 65}) || PhosphorusAcidEster(code);
+}
+
 void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x);
 
 // The formamide form of a functional-parent root: the link atoms move from
@@ -211,9 +218,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                    (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
     root.BondOrder = (e && !CodeIn(r.Code, {157, 165})) ? 13 : 0;
     byte splitAtom = 0;
-    // Carbonic acid (42) and carbamic acid (56) esters: one ester part per
-    // esterified chalcogen.
-    t_root.esterParts = e && r.Variant == 2 && (r.Code == 42 || r.Code == 56 || PhosphorusAcidEster(r.Code));
+    t_root.esterParts = e && r.Variant == 2 && NamesEsterParts(r.Code);
     auto addCopy = [&](byte esterAtom = 0) {
         if (t_sets.nodeCount >= kStackCapacity) { Fail(285); return; }
         NameTreeNode h = root;
@@ -228,11 +233,6 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
             fr.esterAtom[fr.copies] = esterAtom;
         }
     };
-    // Dithiocarbamic (64) and sulfuric acid esters (65) have their ester
-    // parts the same way.
-    if (e && r.Variant == 2 && (r.Code == 64 || r.Code == 65)) t_root.esterParts = true;
-    // Formic acid esters (27) likewise: the alcohol part is the ester's.
-    if (e && r.Variant == 2 && r.Code == 27) t_root.esterParts = true;
     if (e) {
         if (r.Variant == 2) {
             s.TreeFlagE = 0;
