@@ -2,6 +2,7 @@
 // of group perception (counting, copying in code order, principal class).
 #include <string>
 
+#include "lexorin/model/codes.h"
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/analysis/groups.h"
 
@@ -72,12 +73,6 @@ bool AddLinkAtom(GroupRecord& r, int atom) {
 }
 
 namespace {
-
-bool InCodes(int c, std::initializer_list<std::pair<int, int>> ranges) {
-    for (auto [lo, hi] : ranges)
-        if (c >= lo && c <= hi) return true;
-    return false;
-}
 
 // The non-link atoms of the record of one element, in atom order.
 template <class F>
@@ -181,11 +176,11 @@ void GeneralCase(GroupRecord& r) {
         if (r.LinkAtomCount > 1 || r.AuxAtom1) r.Variant = 2;
         return;
     }
-    const bool esterAmide = InCodes(c, {{55, 64}, {71, 74}, {80, 83}, {88, 88}, {90, 90}, {102, 103}, {108, 109},
+    const bool esterAmide = CodeIn(c, {{55, 64}, {71, 74}, {80, 83}, {88, 88}, {90, 90}, {102, 103}, {108, 109},
                                         {114, 115}, {122, 122}});
     if (esterAmide) {
         EsterAmideCorrection(r);
-        if (InCodes(c, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80}, {82, 82},
+        if (CodeIn(c, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80}, {82, 82},
                         {102, 102}, {108, 108}, {114, 114}}))
             NitrogensToFront(r);
         return;

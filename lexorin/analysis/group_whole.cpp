@@ -5,6 +5,7 @@
 // second link atom of formamide-type groups.
 #include <string>
 
+#include "lexorin/model/codes.h"
 #include "lexorin/analysis/groups.h"
 
 namespace lexorin {
@@ -12,12 +13,6 @@ namespace lexorin {
 namespace {
 
 bool IsStop(byte c) { return c == '#' || c == '%' || c == ':' || c == '=' || c == '?' || c == '^' || c == 0xB2 || c == 0xB3; }
-
-bool InRanges(int c, std::initializer_list<std::pair<int, int>> ranges) {
-    for (auto [lo, hi] : ranges)
-        if (c >= lo && c <= hi) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -27,7 +22,7 @@ void WholeCompoundTest() {
     GroupRecord* g = s.GroupList;
     if (!g) return;
     const int c = g->Code;
-    bool complete = (InRanges(c, {{27, 54}, {134, 143}, {154, 156}, {170, 171}}) && g->LinkAtomCount == 0) ||
+    bool complete = (CodeIn(c, {{27, 54}, {134, 143}, {154, 156}, {170, 171}}) && g->LinkAtomCount == 0) ||
                     (c >= 123 && c <= 126 && g->AttachmentAtom == 0) || w.SaltFlag1 || w.SaltFlag2;
     if (!complete) return;
     s.NameComplete = 1;
@@ -301,7 +296,7 @@ void LambdaLocantPass() {
 void ChalcogenSplitPass() {
     NamingState& s = St();
     for (GroupRecord* g = s.GroupList; g; g = g->next) {
-        if (!InRanges(g->Code, {{144, 147}, {149, 155}})) continue;
+        if (!CodeIn(g->Code, {{144, 147}, {149, 155}})) continue;
         std::size_t at = 0;
         for (std::size_t i = 1; i <= g->Text.size() && !at; ++i) {
             byte c = g->Text[i];

@@ -2,6 +2,7 @@
 // siblings "B", "C", ..., the substituents (rings, groups, chains) below every
 // node, each node's path, the naming order on NameTreeStack, and the undoing
 // of the temporary bond codes that principal-group attachment left.
+#include "lexorin/model/codes.h"
 #include "lexorin/analysis/nametree.h"
 
 #include <initializer_list>
@@ -19,9 +20,9 @@ namespace {
 thread_local NameTreeSets t_sets;
 
 // The functional-parent root: its split mark and the split atoms Y.  For the
-// carbonic and carbamic acid esters every copy beside the root is one ester
-// part: it carries the chalcogen whose alcohol part it names ("... methyl
-// ester"), and the root keeps only the substituents of its nitrogen.
+// acids of NamesEsterParts every copy beside the root is one ester part: it
+// carries the chalcogen whose alcohol part it names ("... methyl ester"), and
+// the root keeps the rest (the substituents of a carbamic nitrogen).
 struct FunctionalRoot {
     bool splitMark = false;
     AtomSet y;
@@ -35,13 +36,6 @@ thread_local FunctionalRoot t_root;
 bool Aborted() { return St().AbortFlag != 0; }
 
 // Inclusive code ranges {lo, hi, lo, hi, ...}.
-bool CodeIn(int code, std::initializer_list<int> ranges) {
-    const int* p = ranges.begin();
-    for (std::size_t i = 0; i + 1 < ranges.size(); i += 2)
-        if (code >= p[i] && code <= p[i + 1]) return true;
-    return false;
-}
-
 bool HasLinks(const GroupRecord& g) { return g.LinkAtomCount > 0; }
 
 bool IsLinkAtom(const GroupRecord& g, byte a) {

@@ -5,6 +5,7 @@
 // codes 5 and 6; the bonds removed for them are saved, three bytes each
 // (group atom, link atom, order), in QuilvaranName until the name tree puts
 // them back.
+#include "lexorin/model/codes.h"
 #include "lexorin/analysis/principal.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ struct ParentAtoms {
     byte atoms[kMaxAtoms + 1] = {};
     int count = 0;
 };
-
-bool InRange(int code, std::initializer_list<std::pair<int, int>> ranges) {
-    for (auto [lo, hi] : ranges)
-        if (code >= lo && code <= hi) return true;
-    return false;
-}
 
 bool IsFunctionalParentText(const GroupRecord& g) {
     return g.Text == "carbodiimide%\xFCiminomethyleneamino" || g.Text == "silanediamine%diaminosilanyl" ||
@@ -163,7 +158,7 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
             if (m && g->Code == 193 && !GroupNitrogenBondedTo(at, *g)) continue;
             accepted = true;
             ++suffixCount;
-            if (suffixCount > 1 && InRange(g->Code, {{19, 25}, {148, 148}, {166, 169}, {184, 184}, {186, 186},
+            if (suffixCount > 1 && CodeIn(g->Code, {{19, 25}, {148, 148}, {166, 169}, {184, 184}, {186, 186},
                                                      {188, 188}, {190, 190}, {195, 197}})) {
                 s.ErrorNumber = 228;
                 return false;
@@ -733,7 +728,7 @@ void AttachPrincipalGroups() {
         for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) set.add(s.ParentPath[p]);
         const GroupRecord* p1 = s.ParentGroups[1];
         const bool split = chain.Atoms.size() == 2 && suffixCount == 1 && p1 &&
-                           InRange(p1->Code, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
+                           CodeIn(p1->Code, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
         if (chain.Atoms.size() >= 2 && suffixCount != 0) {
             if (!set.has(chain.Atoms[1]) && chain.Flags[1] == 1) {
                 GroupPrefixName(chain, 1, split);
@@ -808,7 +803,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
     if (n == 0) return;
     const int t = end == 1 ? chain.Atoms[1] : chain.Atoms[n];
     auto codeOk = [](int c) {
-        return InRange(c, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
+        return CodeIn(c, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
     };
     // 1. The group of the terminal carbon.
     GroupRecord* g = s.GroupList;

@@ -9,23 +9,25 @@
 #include <string_view>
 #include <utility>
 
+#include "lexorin/model/codes.h"
 #include "lexorin/analysis/nametree.h"
 
 namespace lexorin {
 
 namespace {
 
-bool CodeIn(int code, std::initializer_list<int> ranges) {
-    const int* p = ranges.begin();
-    for (std::size_t i = 0; i + 1 < ranges.size(); i += 2)
-        if (code >= p[i] && code <= p[i + 1]) return true;
-    return false;
-}
-
 int Element(int a) { return InModel(a) ? St().AtomElement[a] : 0; }
 bool IsChalcogen(int a) {
     int e = Element(a);
     return e == 8 || e == 16 || e == 34 || e == 52;
+}
+
+// Adds x to the record's link atoms unless it is one already; a full list
+// leaves it out.
+void AddLinkOnce(GroupRecord& g, int x) {
+    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
+        if (g.LinkAtoms[k] == x) return;
+    if (g.LinkAtomCount < kMaxLinkAtoms) g.LinkAtoms[++g.LinkAtomCount] = static_cast<byte>(x);
 }
 
 bool Qualifies(const GroupRecord& g) {
@@ -231,10 +233,7 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
             if (n == entry || Element(n) != 7) continue;
             for (std::size_t m = 1; m <= before.size(); ++m) {
                 const int x = before[m];
-                if (Element(x) != 6 || BondValue(n, x) == 0) continue;
-                bool known = false;
-                for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) known = known || g.LinkAtoms[l] == x;
-                if (!known && g.LinkAtomCount < kMaxLinkAtoms) g.LinkAtoms[++g.LinkAtomCount] = static_cast<byte>(x);
+                if (Element(x) == 6 && BondValue(n, x) != 0) AddLinkOnce(g, x);
             }
         }
     }
@@ -436,11 +435,7 @@ void CarryOuterAtoms(const GroupRecord& g, GroupRecord& work) {
         return false;
     };
     auto add = [&](int x) {
-        if (x == 0 || !InModel(x) || Contains(work, x) || !bondsToWork(x)) return;
-        for (int k = 1; k <= work.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
-            if (work.LinkAtoms[k] == x) return;
-        if (work.LinkAtomCount >= kMaxLinkAtoms) return;
-        work.LinkAtoms[++work.LinkAtomCount] = static_cast<byte>(x);
+        if (x != 0 && InModel(x) && !Contains(work, x) && bondsToWork(x)) AddLinkOnce(work, x);
     };
     add(g.AttachmentAtom);
     for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k) add(g.LinkAtoms[k]);

@@ -127,7 +127,7 @@ void AppendNameParts(NameWork& w, Name255& text, int count) {
         } else if (w.RootKind == kGroupNode) {
             strip = plus;
         } else if (PathRecord* chain = w.Root->chain()) {
-            strip = ChainSettleFlag(*chain) == 1 || sentinel || plus;
+            strip = chain->Settle == 1 || sentinel || plus;
         }
         if (strip) StripPartLocant(part);
         if (sentinel) continue;
@@ -289,7 +289,7 @@ void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, i
         if (atoms[1] != atoms[2]) {
             if (SkeletonRecord* ring = w.Root->skeleton()) form = HasSecondNumbering(*ring) ? kMono : kSeparate;
             else if (PathRecord* chain = w.Root->chain()) {
-                byte f = ChainSettleFlag(*chain);
+                byte f = chain->Settle;
                 form = f == 0 ? kSeparate : (f == 1 ? kMono : kNone);
             }
         } else {
@@ -604,7 +604,7 @@ void AssembleWith(NameWork& w, Name255& name) {
                 w.LocantWord.clear();
                 if (w.SuffixKind == 20 && s.LocantStyleFlagA == 0) {
                     if (SkeletonRecord* ring = w.Root->skeleton()) ring->UndecidedNumberingFlag = 0;
-                    else if (PathRecord* chain = w.Root->chain()) ChainSettleFlag(*chain) = 0;
+                    else if (PathRecord* chain = w.Root->chain()) chain->Settle = 0;
                 }
                 AppendNameParts(w, w.SuffixText, n);
                 if (Aborted()) return;
@@ -668,8 +668,6 @@ SkeletonRecord* PlainRingParent(const NameWork& w) {
 }
 
 bool HasSecondNumbering(const SkeletonRecord& r) { return r.Numberings[2][1].number != 0; }
-
-byte& ChainSettleFlag(PathRecord& p) { return p.Settle; }
 
 bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces) {
     std::size_t total = 0;

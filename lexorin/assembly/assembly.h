@@ -108,8 +108,6 @@ struct NameWork {
 SkeletonRecord* PlainRingParent(const NameWork& w);
 // True when numbering 2 (the first alternative) of the record exists.
 bool HasSecondNumbering(const SkeletonRecord& r);
-// The settle flag of a chain (1 while its direction is open).
-byte& ChainSettleFlag(PathRecord& p);
 
 // Joins the pieces into out; a result of 255 characters or more is error 229
 // (false, out unchanged).

@@ -196,7 +196,7 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
             if (one) {
                 if (!secondPass && !s.PrincipalFlagA) undecided = 0;
                 p->Score = 0;
-                ChainSettleFlag(*p) = 0;
+                p->Settle = 0;
             }
         }
     }

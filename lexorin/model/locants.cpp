@@ -1,5 +1,6 @@
 // Locant text of an atom, letter codes, citation order of locants and the
 // storing of candidate numberings.
+#include "lexorin/model/codes.h"
 #include "lexorin/model/locants.h"
 
 #include <cstdio>
@@ -65,12 +66,6 @@ bool IsOneOf(int code, std::initializer_list<int> codes) {
     return false;
 }
 
-bool InRanges(int code, std::initializer_list<std::pair<int, int>> ranges) {
-    for (auto [lo, hi] : ranges)
-        if (code >= lo && code <= hi) return true;
-    return false;
-}
-
 // The locant one group gives the atom (empty when it gives none).
 void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
     const int code = g.Code;
@@ -115,7 +110,7 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         return;
     }
 
-    if (InRanges(code, {{8, 11}, {13, 13}, {39, 40}, {134, 143}, {148, 148}, {156, 156}, {166, 171}, {195, 197}})) {
+    if (CodeIn(code, {{8, 11}, {13, 13}, {39, 40}, {134, 143}, {148, 148}, {156, 156}, {166, 171}, {195, 197}})) {
         const byte mark = code == 148 ? '?' : '/';
         if (a == A1) {
             text.push_back(mark);

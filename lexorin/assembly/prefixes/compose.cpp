@@ -265,7 +265,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     } else if (GroupRecord* g = P->group()) {
         L.ClassWordText.assign("GROUP");
         if (Holds(g->Text.view(), ':') ||
-            IsCodeIn(g->Code, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80},
+            CodeIn(g->Code, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80},
                                {82, 82}, {102, 102}, {108, 108}, {114, 114}, {157, 160}, {165, 165}})) {
             L.ClassWordText.clear();
         } else if (g->Code >= 161 && g->Code <= 164) {
@@ -292,13 +292,13 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             if (g->AuxAtom1 == 0) {
                 byte first = g->Text.empty() ? 0 : g->Text[1];
                 if (IsAmideLikeGroupName(g->Text.view()) ||
-                    IsCodeIn(first, {{12, 12}, {15, 15}, {17, 17}, {19, 20}, {31, 31}, {42, 42}, {44, 44}, {46, 49}})) {
+                    CodeIn(first, {{12, 12}, {15, 15}, {17, 17}, {19, 20}, {31, 31}, {42, 42}, {44, 44}, {46, 49}})) {
                     if (anyRingOrCompound()) {
                         p.JoinMode = 3;
                         if (p.LocantMode == 1) p.JoinMode = 5;
                     }
                 }
-            } else if (IsCodeIn(g->Code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}, {72, 72}, {74, 74},
+            } else if (CodeIn(g->Code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}, {72, 72}, {74, 74},
                                           {81, 81}, {83, 83}})) {
                 if (anyRingOrCompound()) p.JoinMode = 3;
             } else {

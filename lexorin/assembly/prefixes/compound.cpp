@@ -83,8 +83,7 @@ void LaterTreeJoin(Fold& f) {
     if (!IsIn(t, {"amide", "hydrazide", "oxime"})) {
         // An ester led by its italic designator names the chalcogen in front
         // of the alcohol part ("O-methyl ester"), where the parser reads it.
-        const unsigned char d = t.size() == 6 ? static_cast<unsigned char>(t[0]) : 0;
-        if ((d == '=' || d == '^' || d == 0xB1 || d == 0xB2 || d == 0xB3) && t.compare(1, 5, "ester") == 0) {
+        if (t.size() == 6 && marker::IsItalicDesignator(static_cast<byte>(t[0])) && t.compare(1, 5, "ester") == 0) {
             j = std::string(1, t[0]) + "-" + j + " ester";
             return;
         }
@@ -306,9 +305,9 @@ void GroupPartB(Fold& f) {
     bool keepForHydrazine = h == "hydrazine" || ((h == "hydrazino" || h == "hydrazono") && f.ChildCompound());
     if (!keepForHydrazine) {
         byte code = f.ParentGroupCode();
-        bool keep = IsCodeIn(code, {{19, 25}, {72, 72}, {74, 74}, {81, 81}, {83, 83}, {103, 103}, {109, 109},
+        bool keep = CodeIn(code, {{19, 25}, {72, 72}, {74, 74}, {81, 81}, {83, 83}, {103, 103}, {109, 109},
                                     {115, 115}, {122, 122}, {161, 164}});
-        if (atTop) keep = keep || IsCodeIn(code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}});
+        if (atTop) keep = keep || CodeIn(code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}});
         if (!keep && j.size() >= 2 && j[0] == '(' && j.back() == ')') {
             j = j.substr(1, j.size() - 2);
             if (t == "amine" && f.ChildIsOneCarbonChain() && (j.empty() || j[0] != '@')) f.enclosure = true;
@@ -419,7 +418,7 @@ void GroupPartB(Fold& f) {
     }
     if (atTop) {
         j += (hydroperoxide ? " " : "-") + t;
-    } else if (IsCodeIn(f.ParentGroupCode(), {{39, 40}, {148, 148}, {156, 165}, {197, 197}}) || lambda) {
+    } else if (CodeIn(f.ParentGroupCode(), {{39, 40}, {148, 148}, {156, 165}, {197, 197}}) || lambda) {
         j += "-" + t;
     } else {
         j += t;

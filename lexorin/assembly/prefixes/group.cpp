@@ -46,17 +46,17 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
         if (mark == marker::kSepClassWord && St().ParentKind != 18) text = "!" + text;
         if (path[1] > 'A') {
             int c = group.Code;
-            if (IsCodeIn(c, {{1, 122}, {174, 174}})) {
+            if (CodeIn(c, {{1, 122}, {174, 174}})) {
                 if (group.Variant == 2) {
                     text = "ester";
-                    if (IsCodeIn(c, {{20, 21}, {24, 24}, {29, 30}, {33, 33}, {35, 36}, {38, 38}, {43, 43},
+                    if (CodeIn(c, {{20, 21}, {24, 24}, {29, 30}, {33, 33}, {35, 36}, {38, 38}, {43, 43},
                                      {45, 51}, {53, 54}, {57, 62}, {66, 66}, {85, 87}, {89, 91}, {104, 109},
                                      {117, 117}}))
                         text = Byte(bondOrder) + text;
                 }
-            } else if (IsCodeIn(c, {{144, 147}, {149, 154}})) {
+            } else if (CodeIn(c, {{144, 147}, {149, 154}})) {
                 if (group.Variant == 3) text = "amide";
-            } else if (IsCodeIn(c, {{166, 171}})) {
+            } else if (CodeIn(c, {{166, 171}})) {
                 if (group.Variant == 4) text = "hydrazide";
             } else if (c == 175 || c == 179) {
                 if (mark == marker::kSepOxime) text = "oxime";

@@ -12,6 +12,7 @@
 #include <vector>
 #include <string_view>
 
+#include "lexorin/model/codes.h"
 #include "lexorin/assembly/assembly.h"
 
 namespace lexorin::prefixes {
@@ -56,7 +57,6 @@ inline std::string Cut(std::string s, std::size_t n) {
     return s;
 }
 bool IsIn(std::string_view s, std::initializer_list<std::string_view> words);
-bool IsCodeIn(int code, std::initializer_list<std::pair<int, int>> ranges);
 bool HasNoHyphen(std::string_view s);
 
 // Chain prefixes.

@@ -4,6 +4,7 @@
 // put back; the marks 0x92/0x93 around a substituent with Z/E descriptors
 // only become brackets when the descriptor stays in front of a prefix that no
 // retained name replaced.
+#include "lexorin/model/codes.h"
 #include "lexorin/assembly/prefixes/prefixes.h"
 
 namespace lexorin::prefixes {
@@ -87,12 +88,6 @@ const std::vector<RetainedRow>& RetainedPrefixTable() {
 bool IsIn(std::string_view s, std::initializer_list<std::string_view> words) {
     for (std::string_view w : words)
         if (s == w) return true;
-    return false;
-}
-
-bool IsCodeIn(int code, std::initializer_list<std::pair<int, int>> ranges) {
-    for (auto [lo, hi] : ranges)
-        if (code >= lo && code <= hi) return true;
     return false;
 }
 
