@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "lexorin/assembly/markers.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/interface/stages.h"
 
 namespace lexorin {

@@ -1,0 +1,44 @@
+// Elements by name.  An atom's element is its atomic number; these are the
+// ones the naming rules single out.
+#pragma once
+
+namespace lexorin::element {
+
+constexpr int kNone = 0;
+constexpr int kHydrogen = 1;
+constexpr int kLithium = 3;
+constexpr int kBeryllium = 4;
+constexpr int kBoron = 5;
+constexpr int kCarbon = 6;
+constexpr int kNitrogen = 7;
+constexpr int kOxygen = 8;
+constexpr int kFluorine = 9;
+constexpr int kSodium = 11;
+constexpr int kMagnesium = 12;
+constexpr int kAluminium = 13;
+constexpr int kSilicon = 14;
+constexpr int kPhosphorus = 15;
+constexpr int kSulfur = 16;
+constexpr int kChlorine = 17;
+constexpr int kPotassium = 19;
+constexpr int kCalcium = 20;
+constexpr int kZinc = 30;
+constexpr int kGermanium = 32;
+constexpr int kArsenic = 33;
+constexpr int kSelenium = 34;
+constexpr int kBromine = 35;
+constexpr int kSilver = 47;
+constexpr int kTin = 50;
+constexpr int kAntimony = 51;
+constexpr int kTellurium = 52;
+constexpr int kIodine = 53;
+constexpr int kPlatinum = 78;
+constexpr int kMercury = 80;
+constexpr int kLead = 82;
+constexpr int kBismuth = 83;
+constexpr int kPlutonium = 94;        // the last element a structure may hold
+
+constexpr bool IsChalcogen(int e) { return e == kOxygen || e == kSulfur || e == kSelenium || e == kTellurium; }
+constexpr bool IsHalogen(int e) { return e == kFluorine || e == kChlorine || e == kBromine || e == kIodine; }
+
+}  // namespace lexorin::element
