@@ -37,11 +37,4 @@ enum class BondCell : byte {
 
 constexpr byte Cell(BondCell c) { return static_cast<byte>(c); }
 
-// The restored codes are read as the bond order they stand for.
-constexpr int RestoredOrder(int cell) {
-    return cell == Cell(BondCell::kRestoredSingle)   ? 1
-           : cell == Cell(BondCell::kRestoredDouble) ? 2
-                                                     : cell;
-}
-
 }  // namespace lexorin
