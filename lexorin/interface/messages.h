@@ -4,17 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "lexorin/interface/errors.h"
+
 namespace lexorin {
 
 // Where users are asked to report problems; ends the default message and 290.
 // Set at build time (LEXORIN_SUPPORT_CONTACT).  It must not contain '_', '~',
 // '`' or '^', or the error text would fail the driver's final check.
 const char* SupportContact();
-
-// A stage reached that this build does not carry.
-constexpr std::int32_t kErrStageMissing = 349;
-// More ring skeletons of equal standing than parent selection compares.
-constexpr std::int32_t kErrTooManyRingCandidates = 350;
 
 // The text of an error number, or nullptr for a number without one.
 const char* ErrorText(std::int32_t number);
