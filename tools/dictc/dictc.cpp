@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "lexorin/analysis/dictionary.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/state.h"
 
 namespace dictc {
@@ -220,11 +221,26 @@ void ParseBonds(const Line& line, std::size_t from, const std::map<std::string, 
 
 bool StepOptional(const Step& s) { return s.op & 1; }
 
+// A group record names its code: name= must be a constant of
+// lexorin/model/group_codes.h (without its leading k) whose value is the
+// record's code.
+void CheckGroupName(const Options& o, int code, const std::string& where) {
+    if (!o.has("name")) throw Error(where, "a group needs name= (a constant of lexorin/model/group_codes.h)");
+    const std::string name = o.get("name");
+    const int named = lexorin::group::NamedCode(name);
+    if (named < 0) throw Error(where, "unknown group code name '" + name + "'");
+    if (named != code)
+        throw Error(where, "group code name '" + name + "' is code " + std::to_string(named) + ", not " +
+                               std::to_string(code));
+}
+
 Record CompileFragment(Section section, const Line& head, const std::vector<Line>& body) {
     const bool group = section == Section::Group;
-    Options ho = ParseOptions(head.tokens, 1, head.where, {"code", "text"}, {});
+    Options ho = group ? ParseOptions(head.tokens, 1, head.where, {"code", "name", "text"}, {})
+                       : ParseOptions(head.tokens, 1, head.where, {"code", "text"}, {});
     if (!ho.has("code") || !ho.has("text")) throw Error(head.where, "a fragment needs code= and text=");
     int code = group ? ho.integer("code", 0, 198) : ho.integer("code", 0, 255);
+    if (group) CheckGroupName(ho, code, head.where);
     Bytes text = DecodeText(ho.get("text"), head.where);
 
     std::vector<GAtom> atoms;

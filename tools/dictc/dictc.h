@@ -3,7 +3,9 @@
 //
 // Source format (line oriented; a word starting with '#' starts a comment):
 //
-//   group code=183 text="ol%hydroxy"          one group fragment (kind 0xFD)
+//   group code=183 name=Alcohol text="ol%hydroxy"   one group fragment (kind 0xFD);
+//                                           name= is the code's constant in
+//                                           lexorin/model/group_codes.h (no k)
 //     atom  o O                               a required atom (opcode 0)
 //     atom  c C optional open=1 unsat=1       optional atom (opcode 1), extras
 //     attach a [optional]                     the attachment atom (element 10)
