@@ -518,6 +518,18 @@ constexpr int kOniumWholeName = 171;         // the group takes code 202
 constexpr int kDiazene = 172;                // the group takes code 197
 constexpr int kFirstHydrazine = 173;         // 173..179: the group takes code 195
 constexpr int kLastCharged = 179;
+
+struct NamedLeadCode {
+    std::string_view name;
+    int code;
+};
+// The lead bytes a dictionary text may begin with, by name.
+inline constexpr NamedLeadCode kNamedLeadCodes[] = {
+    {"Diazonium", kDiazonium},
+    {"Sulfoniumylidyne", kSulfoniumylidyne},
+    {"OniumWholeName", kOniumWholeName},
+    {"Diazene", kDiazene},
+};
 }  // namespace lead
 
 // ---- class letters of a group record (GroupRecord::ClassLetter)

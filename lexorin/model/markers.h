@@ -15,6 +15,8 @@
 // closer inside the bracket pass); the names below say which meaning is meant.
 #pragma once
 
+#include <string_view>
+
 #include "lexorin/model/pstring.h"
 
 namespace lexorin::marker {
@@ -103,5 +105,46 @@ inline bool IsItalicDesignator(byte c) {
 
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
+
+// Acyl-form marks: the byte in a group name between an acyl word and the class
+// word that follows it ("carbonyl" 0x09 "fluoride"); name assembly reads it as
+// the acyl ending of the suffix.  0x09 is also kFixedClose2 in working names.
+constexpr byte kAcylOyl = 0x09;        // "oyl"
+constexpr byte kAcylThioyl = 0x0A;     // "thioyl"
+constexpr byte kAcylSelenoyl = 0x0B;   // "selenoyl"
+constexpr byte kAcylTelluroyl = 0x0C;  // "telluroyl"
+constexpr byte kAcylImidoyl = 0x14;    // "imidoyl"
+
+// The marks by name, as the dictionary sources write them inside texts
+// ("%{compound}thiocyanato"); the dictionary compiler reads this table.
+struct NamedMarker {
+    std::string_view name;
+    byte value;
+};
+inline constexpr NamedMarker kNamedMarkers[] = {
+    {"compound", kFlagCompound},
+    {"functional-prefix", kFlagFunctionalPrefix},
+    {"ring-name", kFlagRingName},
+    {"multiple-bonds", kFlagMultipleBonds},
+    {"slot-compound", kSlotCompound},
+    {"slot-simple", kSlotSimple},
+    {"fixed-open-1", kFixedOpen1}, {"fixed-close-1", kFixedClose1},
+    {"fixed-open-2", kFixedOpen2}, {"fixed-close-2", kFixedClose2},
+    {"fixed-open-3", kFixedOpen3}, {"fixed-close-3", kFixedClose3},
+    {"no-letter", kNoLetter},
+    {"letter-a", kLetterA}, {"letter-j", kLetterJ},
+    {"prime-mark", kPrimeMark}, {"prime", kPrime},
+    {"primed-a", kPrimedA}, {"primed-d", kPrimedD},
+    {"super-code-open", kSuperCodeOpen}, {"super-code-close", kSuperCodeClose},
+    {"italic-P", kItalicP}, {"italic-OO", kItalicOO}, {"italic-Se", kItalicSe}, {"italic-Te", kItalicTe},
+    {"italic-C", kItalicC},
+    {"azoxy-NNO", kAzoxyNNO}, {"azoxy-ONN", kAzoxyONN},
+    {"lambda", kLambda}, {"beta", kBeta},
+    {"protected-hyphen-2", kProtectedHyphen2},
+    {"placeholder-E", kPlaceholderE}, {"placeholder-Z", kPlaceholderZ},
+    {"placeholder-S", kPlaceholderS}, {"placeholder-R", kPlaceholderR},
+    {"acyl-oyl", kAcylOyl}, {"acyl-thioyl", kAcylThioyl}, {"acyl-selenoyl", kAcylSelenoyl},
+    {"acyl-telluroyl", kAcylTelluroyl}, {"acyl-imidoyl", kAcylImidoyl},
+};
 
 }  // namespace lexorin::marker

@@ -11,6 +11,7 @@
 
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/model/group_codes.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
 
 namespace dictc {
@@ -67,29 +68,68 @@ std::vector<std::string> Tokenize(const std::string& text, const std::string& wh
     return out;
 }
 
-// Decodes a quoted text: escapes and Latin-1 characters written in UTF-8.
+// The byte of a named mark "{name}" of a text: a marker of
+// lexorin/model/markers.h, "{hydride:Name}" an element-hydride code and
+// "{lead:Name}" a charged-group lead byte of lexorin/model/group_codes.h
+// (names without their leading k); -1 when the name is unknown.
+int NamedMark(std::string_view name) {
+    auto code = [](std::string_view n, const auto& table) {
+        for (const auto& entry : table)
+            if (entry.name == n) return static_cast<int>(entry.code);
+        return -1;
+    };
+    if (name.substr(0, 8) == "hydride:") return code(name.substr(8), lexorin::group::hydride::kNamedHydrideCodes);
+    if (name.substr(0, 5) == "lead:") return code(name.substr(5), lexorin::group::lead::kNamedLeadCodes);
+    for (const lexorin::marker::NamedMarker& m : lexorin::marker::kNamedMarkers)
+        if (m.name == name) return m.value;
+    return -1;
+}
+
+// The name of a marker byte, when it has one.
+const char* MarkerName(unsigned char byte) {
+    for (const lexorin::marker::NamedMarker& m : lexorin::marker::kNamedMarkers)
+        if (m.value == byte) return m.name.data();
+    return nullptr;
+}
+
+// Decodes a quoted text: escapes, named marks and Latin-1 characters written
+// in UTF-8.  A Latin-1 character whose byte is a marker is refused: markers
+// are written by name.
 Bytes DecodeText(const std::string& quoted, const std::string& where) {
     if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
         throw Error(where, "text must be quoted: " + quoted);
     Bytes out;
-    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+    const std::size_t end = quoted.size() - 1;  // the closing quote
+    for (std::size_t i = 1; i < end; ++i) {
         unsigned char c = static_cast<unsigned char>(quoted[i]);
         if (c == '\\') {
-            char n = i + 2 < quoted.size() ? quoted[i + 1] : '\0';
-            if (n == '\\' || n == '"') {
+            char n = i + 1 < end ? quoted[i + 1] : '\0';
+            if (n == '\\' || n == '"' || n == '{') {
                 out.push_back(static_cast<unsigned char>(n));
                 ++i;
-            } else if (n == 'x' && i + 3 < quoted.size() && std::isxdigit(static_cast<unsigned char>(quoted[i + 2])) &&
+            } else if (n == 'x' && i + 3 < end && std::isxdigit(static_cast<unsigned char>(quoted[i + 2])) &&
                        std::isxdigit(static_cast<unsigned char>(quoted[i + 3]))) {
                 out.push_back(static_cast<unsigned char>(std::stoi(quoted.substr(i + 2, 2), nullptr, 16)));
                 i += 3;
             } else {
                 throw Error(where, "bad escape in text " + quoted);
             }
+        } else if (c == '{') {
+            const std::size_t close = quoted.find('}', i + 1);
+            if (close == std::string::npos || close >= end) throw Error(where, "unterminated mark in text " + quoted);
+            const std::string name = quoted.substr(i + 1, close - i - 1);
+            const int value = NamedMark(name);
+            if (value < 0) throw Error(where, "unknown mark '{" + name + "}' in text " + quoted);
+            out.push_back(static_cast<unsigned char>(value));
+            i = close;
         } else if (c == 0xC2 || c == 0xC3) {
-            unsigned char d = i + 2 < quoted.size() ? static_cast<unsigned char>(quoted[i + 1]) : 0;
+            unsigned char d = i + 1 < end ? static_cast<unsigned char>(quoted[i + 1]) : 0;
             if ((d & 0xC0) != 0x80) throw Error(where, "bad UTF-8 in text " + quoted);
-            out.push_back(static_cast<unsigned char>(((c & 0x03) << 6) | (d & 0x3F)));
+            const unsigned char byte = static_cast<unsigned char>(((c & 0x03) << 6) | (d & 0x3F));
+            if (const char* name = MarkerName(byte))
+                throw Error(where, "a marker byte written as a character: write {" + std::string(name) + "} in text " +
+                                       quoted);
+            out.push_back(byte);
             ++i;
         } else if (c >= 0x80) {
             throw Error(where, "only Latin-1 characters may appear in texts: " + quoted);

@@ -27,8 +27,21 @@
 //   end
 //
 // Atom options: optional, open=K (unlisted neighbours), conn=A..B, unsat=K,
-// nsum=K, charge=+K/-K (components only).  Texts take \xNN, \\ and \" escapes;
-// Latin-1 characters written in UTF-8 become their single byte.
+// nsum=K, charge=+K/-K (components only).
+//
+// Texts are Latin-1 byte strings.  Bytes that are not plain text are written
+// by name, as marks in braces:
+//   {compound}, {acyl-oyl}, {lambda}, {italic-Se} ...  a marker byte, by its
+//       name in lexorin::marker::kNamedMarkers (lexorin/model/markers.h);
+//       e.g. "%{compound}thiocyanato": the prefix form is a compound prefix;
+//   {hydride:Silane}, {hydride:Disiloxane} ...  an element-hydride code that
+//       leads a group text (lexorin::group::hydride::kNamedHydrideCodes);
+//   {lead:Diazonium} ...  the lead byte of a charged-group text
+//       (lexorin::group::lead::kNamedLeadCodes, lexorin/model/group_codes.h).
+// An unknown mark is refused with its file and line.  Other Latin-1
+// characters may be written in UTF-8 (they become their single byte), except
+// the bytes that are markers: those must be written by name.  Escapes: \\,
+// \", \{ (a literal brace) and \xNN (any byte; the sources use names).
 //
 // Step programs are derived from the graphs: group and component steps keep
 // the listed order (rules read the atom order), ring steps follow a

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/markers.h"
 #include "tools/dictc/dictc.h"
 
 namespace {
@@ -102,6 +104,22 @@ TEST(Dictc, DerivedFieldsOfWorkedRecords) {
     std::remove(path.c_str());
 }
 
+// Named marks become their bytes: the marker table of the model and the
+// hydride and lead codes of the group-code header.
+TEST(Dictc, NamedMarksInTexts) {
+    using namespace lexorin;
+    dictc::Dictionary dict = dictc::Compile(
+        {{"t", "group code=0 name=PrefixOnly text=\"{hydride:Silane}%{compound}silanyl\"\n  atom s Si\nend\n"
+               "group code=0 name=PrefixOnly text=\"{lead:Diazonium}x{acyl-oyl}y\\{z%{lambda}\"\n  atom n N\nend\n" +
+                   kMinimal}});
+    ASSERT_EQ(dict.records.size(), 4u);
+    const Bytes silanyl(dict.records[0].name.begin() + 2, dict.records[0].name.end());
+    EXPECT_EQ(silanyl, (Bytes{group::hydride::kSilane, '%', marker::kFlagCompound, 's', 'i', 'l', 'a', 'n', 'y', 'l'}));
+    const Bytes other(dict.records[1].name.begin() + 2, dict.records[1].name.end());
+    EXPECT_EQ(other, (Bytes{group::lead::kDiazonium, 'x', marker::kAcylOyl, 'y', '{', 'z', '%', marker::kLambda}));
+    EXPECT_EQ(dict.records[0].name[1], group::kPrefixOnly);
+}
+
 TEST(Dictc, FaultsNameTheirLine) {
     struct Case {
         const char* label;
@@ -127,6 +145,14 @@ TEST(Dictc, FaultsNameTheirLine) {
          "t:1: error: group code name 'Alcohol' is code 183, not 1"},
         {"range bound as name", "group code=1 name=FirstAcid text=\"a%b\"\n  atom o O\nend\n",
          "t:1: error: unknown group code name 'FirstAcid'"},
+        {"unknown mark", "group code=1 name=CarboxylicAcid text=\"a%{compund}b\"\n  atom o O\nend\n",
+         "t:1: error: unknown mark '{compund}'"},
+        {"unknown hydride mark", "group code=0 name=PrefixOnly text=\"{hydride:Silicane}%b\"\n  atom o O\nend\n",
+         "t:1: error: unknown mark '{hydride:Silicane}'"},
+        {"unterminated mark", "group code=1 name=CarboxylicAcid text=\"a%{compound\"\n  atom o O\nend\n",
+         "t:1: error: unterminated mark"},
+        {"marker as a glyph", "group code=0 name=PrefixOnly text=\"%\xC3\xBCthiocyanato\"\n  atom o O\nend\n",
+         "t:1: error: a marker byte written as a character: write {compound}"},
         {"unbonded atom", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O\n  atom c C\nend\n", "t:3: error: 'c' has no bond"},
         {"optional start", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O optional\nend\n", "t:2: error: the first atom"},
         {"start not an atom", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  attach a\nend\n", "t:2: error: the first atom"},
