@@ -115,6 +115,10 @@ constexpr byte kAcylSelenoyl = 0x0B;   // "selenoyl"
 constexpr byte kAcylTelluroyl = 0x0C;  // "telluroyl"
 constexpr byte kAcylImidoyl = 0x14;    // "imidoyl"
 
+// The end of a substitute ring's hydro-prefix text, where the dictionary
+// ring's own hydro prefixes are merged in.
+constexpr byte kHydroPlaceholder = 0xF8;
+
 // The marks by name, as the dictionary sources write them inside texts
 // ("%{compound}thiocyanato"); the dictionary compiler reads this table.
 struct NamedMarker {
@@ -141,6 +145,7 @@ inline constexpr NamedMarker kNamedMarkers[] = {
     {"azoxy-NNO", kAzoxyNNO}, {"azoxy-ONN", kAzoxyONN},
     {"lambda", kLambda}, {"beta", kBeta},
     {"protected-hyphen-2", kProtectedHyphen2},
+    {"hydro-placeholder", kHydroPlaceholder},
     {"placeholder-E", kPlaceholderE}, {"placeholder-Z", kPlaceholderZ},
     {"placeholder-S", kPlaceholderS}, {"placeholder-R", kPlaceholderR},
     {"acyl-oyl", kAcylOyl}, {"acyl-thioyl", kAcylThioyl}, {"acyl-selenoyl", kAcylSelenoyl},

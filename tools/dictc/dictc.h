@@ -62,6 +62,15 @@ struct Error : std::runtime_error {
     Error(const std::string& where, const std::string& what) : std::runtime_error(where + ": error: " + what) {}
 };
 
+// Step opcodes of a record program, as the library's matcher reads them.
+constexpr unsigned char kOpRequired = 0;        // a required atom
+constexpr unsigned char kOpOptional = 1;        // an optional atom
+constexpr unsigned char kOpLinkTest = 6;        // a link atom that is only tested
+constexpr unsigned char kOpMarkOrHydrogen = 7;  // an optional hydrogen; in ring records a marker step
+constexpr unsigned char kOpLink = 8;            // a link or attachment atom
+constexpr unsigned char kOpLinkOptional = 9;    // an optional link or attachment atom
+constexpr unsigned char kOpLastLink = 15;       // opcodes 6..15 are link atoms
+
 struct Step {
     unsigned char op = 0, link = 0, back = 0, element = 0;
     std::vector<unsigned char> partners;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "lexorin/analysis/dictionary.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "tools/dictc/dictc.h"
@@ -76,12 +78,19 @@ TEST(Dictc, DerivedFieldsOfWorkedRecords) {
     // "ol%hydroxy": the bytes of the record body.
     const dictc::Record& oh = dict.records[0];
     Bytes file = dictc::Layout(dict);
-    const Bytes expected{0x00, 0x23, 0x00, 0x02, 0, 0, 0, 0, 8, 0, 1, 1, 0, 0, 0, 8, 1, 1, 10, 0, 0, 15, 0, 0,
-                         0x0C, 0xFD, 0xB7, 'o', 'l', '%', 'h', 'y', 'd', 'r', 'o', 'x', 'y'};
+    using namespace lexorin;
+    const Bytes expected{
+        0x00, 0x23,  // body size
+        0x00, 0x02,  // two steps
+        // the required oxygen: opcode, link, back, element, no closures; conn 1..1, unsat, nsum
+        0, dictc::kOpRequired, 0, 0, element::kOxygen, 0, 1, 1, 0, 0,
+        // the attachment atom on step 1
+        0, dictc::kOpLink, 1, 1, kElementAttachment, 0, 0, 15, 0, 0,
+        0x0C, kKindGroupNoCharges, group::kAlcohol, 'o', 'l', '%', 'h', 'y', 'd', 'r', 'o', 'x', 'y'};
     const std::size_t groupStart = 4 + 22 * 2;
     ASSERT_GE(file.size(), groupStart + expected.size());
     EXPECT_EQ(Bytes(file.begin() + groupStart, file.begin() + groupStart + expected.size()), expected);
-    EXPECT_EQ(oh.steps[1].op, 8);
+    EXPECT_EQ(oh.steps[1].op, dictc::kOpLink);
 
     // Naphthalene: key, start on an alpha carbon, ring degrees as minima.
     const dictc::Record& n = dict.records[2];
@@ -96,7 +105,7 @@ TEST(Dictc, DerivedFieldsOfWorkedRecords) {
         closures += static_cast<int>(s.partners.size());
         EXPECT_EQ(s.minConn, s.locantLetter == 'a' ? 3 : 2);
         EXPECT_EQ(s.maxConn, 4);
-        EXPECT_EQ(s.op, 0);
+        EXPECT_EQ(s.op, dictc::kOpRequired);
     }
     EXPECT_EQ(closures, 2);  // 11 bonds, 9 tree bonds
     std::string path = WriteTemp(file);
