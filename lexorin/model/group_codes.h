@@ -431,6 +431,17 @@ inline constexpr NamedGroupCode kNamedGroupCodes[] = {
 };
 #undef LEXORIN_GROUP_CODE
 
+// Every name stands once in the table.
+constexpr bool NamesUnique() {
+    for (const NamedGroupCode& a : kNamedGroupCodes) {
+        int seen = 0;
+        for (const NamedGroupCode& b : kNamedGroupCodes) seen += a.name == b.name ? 1 : 0;
+        if (seen != 1) return false;
+    }
+    return true;
+}
+static_assert(NamesUnique(), "a group code name is listed twice");
+
 // The code of a named group code; -1 when the name is not in the table.
 constexpr int NamedCode(std::string_view name) {
     for (const NamedGroupCode& n : kNamedGroupCodes)
