@@ -29,11 +29,11 @@ void NeutraliseChargePairs(GroupRecord* list) {
     static const std::string kTexts[] = {"%nitro",
                                          "%azido",
                                          "%#ACI-nitro",
-                                         "%" + kCompoundText + "nitrooxy",
-                                         "%" + kCompoundText + "nitrosulfanyl",
-                                         "%" + kCompoundText + "nitroselanyl",
-                                         "%" + kCompoundText + "nitrotellanyl",
-                                         "%" + kCompoundText + "diazo",
+                                         CompoundPrefix("nitrooxy"),
+                                         CompoundPrefix("nitrosulfanyl"),
+                                         CompoundPrefix("nitroselanyl"),
+                                         CompoundPrefix("nitrotellanyl"),
+                                         CompoundPrefix("diazo"),
                                          "%isocyano"};
     for (GroupRecord* g = list; g; g = g->next) {
         bool listed = false;

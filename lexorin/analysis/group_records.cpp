@@ -403,4 +403,10 @@ std::string LambdaText(int valence) {
            marker::Text(marker::kSuperCodeClose) + "-";
 }
 
+std::string CompoundPrefix(std::string_view word) {
+    std::string t = "%" + kCompoundText;
+    t += word;
+    return t;
+}
+
 }  // namespace lexorin

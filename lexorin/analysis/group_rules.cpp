@@ -266,15 +266,17 @@ bool CheckGroupAttachment(const GroupRecord& g) {
                bondToGroup(a, BondCell::kHiddenSingleOther);
     };
     auto candidate = [&](int a) {
-        return a >= 1 && a <= s.AtomCount && !s.RingAtomSet.has(static_cast<unsigned>(a)) && Element(a) != element::kCarbon;
+        return a >= 1 && a <= s.AtomCount && !s.RingAtomSet.has(static_cast<unsigned>(a)) &&
+               Element(a) != element::kCarbon;
     };
     int offender = 0;
     const int a = g.AttachmentAtom;
     if (candidate(a)) {
-        bool exempt = commonExemption(a) ||
-                      (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
-                      (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) ||
-                      NitrosoOnGroupNitrogen(g) || NitrosoLink(g, a);
+        bool exempt =
+            commonExemption(a) ||
+            (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
+            (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || NitrosoOnGroupNitrogen(g) ||
+            NitrosoLink(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {

@@ -133,7 +133,7 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
             for (const auto& row : kMiddle)
                 if (Element(entry) == row.element) middle = &row;
             if (middle) {
-                g.Text.assign(marker::Text(middle->code) + "%" + kCompoundText + middle->prefix);
+                g.Text.assign(marker::Text(middle->code) + CompoundPrefix(middle->prefix));
                 auto listed = [](int e) {
                     return e == element::kNitrogen || e == element::kPhosphorus || e == element::kArsenic ||
                            e == element::kAntimony || e == element::kBismuth || e == kMarkerElement;
@@ -162,7 +162,7 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
                 if (end) {
                     g.Text.clear();
                     g.Text.push_back(first);
-                    g.Text.append("%" + kCompoundText + end);
+                    g.Text.append(CompoundPrefix(end));
                 }
             }
         }
@@ -250,7 +250,7 @@ void NameSiliconGroups(const AtomSet& f2) {
             }
             g->Atoms.clear();
             if (stem) g->Atoms.push_back(stem);
-            g->Text.assign("%" + kCompoundText + "silanyl");
+            g->Text.assign(CompoundPrefix("silanyl"));
             g->AuxAtom1 = g->AuxAtom2 = 0;
         } else if (Is(*g, "cyanamide%" + kCompoundText + "cyanoamino") && free) {
             byte stem = 0, cyanoN = 0;

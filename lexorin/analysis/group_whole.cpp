@@ -314,12 +314,12 @@ void LambdaLocantPass() {
         {hydride(1, "%$-" + kCompoundText + "sulfanyl"), element::kSulfur, 6},
         {hydride(3, "%$-" + kCompoundText + "tellanyl"), element::kTellurium, 6},
         {hydride(17, "%stibanyl"), element::kAntimony, 3},
-        {hydride(15, "%" + kCompoundText + "arsanyl"), element::kArsenic, 4},
-        {hydride(12, "%" + kCompoundText + "phosphanyl"), element::kPhosphorus, 4},
-        {hydride(19, "%" + kCompoundText + "bismuthanyl"), element::kBismuth, 4},
-        {hydride(47, "%" + kCompoundText + "chloranyl"), element::kChlorine, 4},
-        {hydride(48, "%" + kCompoundText + "bromanyl"), element::kBromine, 4},
-        {hydride(49, "%" + kCompoundText + "iodanyl"), element::kIodine, 4},
+        {hydride(15, CompoundPrefix("arsanyl")), element::kArsenic, 4},
+        {hydride(12, CompoundPrefix("phosphanyl")), element::kPhosphorus, 4},
+        {hydride(19, CompoundPrefix("bismuthanyl")), element::kBismuth, 4},
+        {hydride(47, CompoundPrefix("chloranyl")), element::kChlorine, 4},
+        {hydride(48, CompoundPrefix("bromanyl")), element::kBromine, 4},
+        {hydride(49, CompoundPrefix("iodanyl")), element::kIodine, 4},
     };
     for (GroupRecord* g = St().GroupList; g; g = g->next)
         for (const Entry& e : kEntries)
@@ -397,9 +397,9 @@ void ChalcogenSplitPass() {
         const bool links = n.LinkAtomCount > 0;
         switch (m) {
             case marker::kItalicO: n.Text.assign(links ? "%oxy" : "%hydroxy"); break;
-            case marker::kItalicS: n.Text.assign(links ? "%" + kCompoundText + "sulfanyl" : "%mercapto"); break;
-            case marker::kItalicSe: n.Text.assign("%" + kCompoundText + "selanyl"); break;
-            default: n.Text.assign("%" + kCompoundText + "tellanyl"); break;
+            case marker::kItalicS: n.Text.assign(links ? CompoundPrefix("sulfanyl") : "%mercapto"); break;
+            case marker::kItalicSe: n.Text.assign(CompoundPrefix("selanyl")); break;
+            default: n.Text.assign(CompoundPrefix("tellanyl")); break;
         }
         g->Atoms.clear();
         AddGroupAtom(*g, w);

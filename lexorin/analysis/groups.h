@@ -9,6 +9,7 @@
 
 #include <bitset>
 #include <string>
+#include <string_view>
 
 #include "lexorin/model/common.h"
 #include "lexorin/model/state.h"
@@ -92,5 +93,8 @@ bool SetOxideText(GroupRecord& record);
 // The lambda text: the lambda mark, the valence digits as a superscript code
 // and a hyphen.
 std::string LambdaText(int valence);
+// The text of a prefix-only group that names a compound substituent: the
+// prefix separator, the compound flag and the word ("%", 0xFC, "sulfanyl").
+std::string CompoundPrefix(std::string_view word);
 
 }  // namespace lexorin

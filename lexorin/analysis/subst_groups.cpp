@@ -83,7 +83,7 @@ bool EsterLikeName(GroupRecord& g, int entry) {
     const char* name = nullptr;
     auto pick = [&](const char* manyLinks, const char* fewLinks) { name = many ? manyLinks : fewLinks; };
     auto assign = [&]() {
-        if (name) g.Text.assign("%" + kCompoundText + name);
+        if (name) g.Text.assign(CompoundPrefix(name));
     };
     switch (g.Code) {
         case 42: pick("oxycarbonyloxy", nullptr); break;
@@ -224,7 +224,9 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
     if (c == 2 || c == 5) {
         g.Text.assign("%peroxy");
     } else if (CodeIn(c, {1, 1, 3, 4, 6, 11})) {
-        if (const std::string w = ChalcogenWord(Element(entry), "%oxy", "%" + kCompoundText + "sulfanyl", "%" + kCompoundText + "selanyl", "%" + kCompoundText + "tellanyl"); !w.empty())
+        if (const std::string w = ChalcogenWord(Element(entry), "%oxy", CompoundPrefix("sulfanyl"),
+                                                CompoundPrefix("selanyl"), CompoundPrefix("tellanyl"));
+            !w.empty())
             g.Text.assign(w);
     } else if (CodeIn(c, {144, 148})) {
         g.AuxAtom1 = g.AuxAtom2 = 0;
@@ -283,22 +285,30 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
         if (!r) {
             first.Atoms.push_back(static_cast<byte>(att));
             if (far == element::kOxygen && ae == element::kOxygen) first.Text.assign("%carboxy");
-            else if ((far == element::kOxygen && ae == element::kSulfur) || (far == element::kSulfur && ae == element::kOxygen)) first.Text.assign("%" + kCompoundText + "thiocarboxy");
-            else if (far == element::kSulfur && ae == element::kSulfur) first.Text.assign("%" + kCompoundText + "dithiocarboxy");
+            else if ((far == element::kOxygen && ae == element::kSulfur) ||
+                     (far == element::kSulfur && ae == element::kOxygen))
+                first.Text.assign(CompoundPrefix("thiocarboxy"));
+            else if (far == element::kSulfur && ae == element::kSulfur)
+                first.Text.assign(CompoundPrefix("dithiocarboxy"));
         } else {
             if (far == element::kOxygen) first.Text.assign("%carbonyl");
-            else if (far == element::kSulfur) first.Text.assign("%" + kCompoundText + "thiocarbonyl");
+            else if (far == element::kSulfur) first.Text.assign(CompoundPrefix("thiocarbonyl"));
             second.Atoms.push_back(static_cast<byte>(att));
             if (partner == 0) {
-                if (const std::string w = ChalcogenWord(ae, "%oxy", "%" + kCompoundText + "sulfanyl", "%" + kCompoundText + "selanyl", "%" + kCompoundText + "tellanyl"); !w.empty())
+                if (const std::string w = ChalcogenWord(ae, "%oxy", CompoundPrefix("sulfanyl"),
+                                                        CompoundPrefix("selanyl"), CompoundPrefix("tellanyl"));
+                    !w.empty())
                     second.Text.assign(w);
             } else {
                 second.Atoms.push_back(static_cast<byte>(partner));
                 const int pe = Element(partner);
                 if (ae == element::kOxygen && pe == element::kOxygen) second.Text.assign("%peroxy");
-                else if (ae == element::kOxygen && pe == element::kSulfur) second.Text.assign("%" + kCompoundText + "sulfanyloxy");
-                else if (ae == element::kSulfur && pe == element::kOxygen) second.Text.assign("%" + kCompoundText + "oxysulfanyl");
-                else if (ae == element::kSulfur && pe == element::kSulfur) second.Text.assign("%" + kCompoundText + "disulfanyl");
+                else if (ae == element::kOxygen && pe == element::kSulfur)
+                    second.Text.assign(CompoundPrefix("sulfanyloxy"));
+                else if (ae == element::kSulfur && pe == element::kOxygen)
+                    second.Text.assign(CompoundPrefix("oxysulfanyl"));
+                else if (ae == element::kSulfur && pe == element::kSulfur)
+                    second.Text.assign(CompoundPrefix("disulfanyl"));
             }
             AppendGroupRecord(*cs.groups, second);
         }
@@ -357,18 +367,12 @@ void SimpleElementPrefix(GroupRecord& r, int previous) {
     }
 }
 
-// Puts the atom first in the first work record, names it and appends it.
-void PrefixOneAtom(CallState& cs, GroupRecord& first, int a) {
-    SetFirstAtom(first, a);
-    SimpleElementPrefix(first, cs.previous);
-    AppendGroupRecord(*cs.groups, first);
-}
-
 void PhosphorylPrefix(int doubly, int entry, PString<kMaxGroupText>& name) {
     if (const std::string w = ChalcogenWord(Element(doubly), "%phosphoryl", "%thiophosphoryl", "%selenophosphoryl",
                                       "%tellurophosphoryl"); !w.empty())
         name.assign(w);
-    if (const std::string w = ChalcogenWord(Element(entry), "oxy", "sulfanyl", "selanyl", "tellanyl"); !w.empty()) name.append(w);
+    if (const std::string w = ChalcogenWord(Element(entry), "oxy", "sulfanyl", "selanyl", "tellanyl"); !w.empty())
+        name.append(w);
 }
 
 void GroupCodePrefix(const GroupRecord& g, GroupRecord& target) {
@@ -474,7 +478,7 @@ void SulfonylFamily(CallState& cs, GroupRecord& g) {
             if (g.Atoms[k] != entry) first.Atoms.push_back(g.Atoms[k]);
         SetAtoms(g, {entry});
         if (Element(entry) == element::kOxygen) g.Text.assign("%oxy");
-        else if (Element(entry) == element::kSulfur) g.Text.assign("%" + kCompoundText + "sulfanyl");
+        else if (Element(entry) == element::kSulfur) g.Text.assign(CompoundPrefix("sulfanyl"));
     }
     switch (g.Code) {
         case 12: case 13: case 14: first.Text.assign("#" + kCompoundText + "sulfonyl"); break;
@@ -536,7 +540,7 @@ bool CarbamoyloxyAtOxygen(CallState& cs, GroupRecord& g) {
     if (g.Code != 56 || Element(cs.entry) != element::kOxygen) return false;
     const int centre = LastOfElement(g, element::kCarbon);
     if (!centre || BondValue(cs.entry, centre) != 1) return false;
-    g.Text.assign("%" + kCompoundText + "carbamoyloxy");
+    g.Text.assign(CompoundPrefix("carbamoyloxy"));
     return true;
 }
 
@@ -643,14 +647,34 @@ void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
         std::string name;
         switch (g.Code) {
             case 84:  // diphosphoric acid keeps the prefix of its record
-                if (CountOfElement(g, element::kPhosphorus) == 1) name = "%" + kCompoundText + "phosphonooxy";
+                if (CountOfElement(g, element::kPhosphorus) == 1) name = CompoundPrefix("phosphonooxy");
                 break;
-            case 85: name = e == element::kOxygen ? "%" + kCompoundText + "thiophosphonooxy" : e == element::kSulfur ? "%" + kCompoundText + "phosphonosulfanyl" : ""; break;
-            case 86: name = e == element::kOxygen ? "%" + kCompoundText + "selenophosphonooxy" : e == element::kSelenium ? "%" + kCompoundText + "phosphonoselanyl" : ""; break;
-            case 87: name = e == element::kOxygen ? "%" + kCompoundText + "tellurophosphonooxy" : e == element::kTellurium ? "%" + kCompoundText + "phosphonotellanyl" : ""; break;
-            case 89: name = e == element::kOxygen ? "%" + kCompoundText + "dithiophosphonooxy" : e == element::kSulfur ? "%" + kCompoundText + "thiophosphonosulfanyl" : ""; break;
-            case 91: name = e == element::kOxygen ? "%" + kCompoundText + "trithiophosphonooxy" : e == element::kSulfur ? "%dithiophosphonosulfanyl" : ""; break;
-            case 92: name = "%" + kCompoundText + "trithiophosphonosulfanyl"; break;
+            case 85:
+                name = e == element::kOxygen   ? CompoundPrefix("thiophosphonooxy")
+                       : e == element::kSulfur ? CompoundPrefix("phosphonosulfanyl")
+                                               : "";
+                break;
+            case 86:
+                name = e == element::kOxygen     ? CompoundPrefix("selenophosphonooxy")
+                       : e == element::kSelenium ? CompoundPrefix("phosphonoselanyl")
+                                                 : "";
+                break;
+            case 87:
+                name = e == element::kOxygen      ? CompoundPrefix("tellurophosphonooxy")
+                       : e == element::kTellurium ? CompoundPrefix("phosphonotellanyl")
+                                                  : "";
+                break;
+            case 89:
+                name = e == element::kOxygen   ? CompoundPrefix("dithiophosphonooxy")
+                       : e == element::kSulfur ? CompoundPrefix("thiophosphonosulfanyl")
+                                               : "";
+                break;
+            case 91:
+                name = e == element::kOxygen   ? CompoundPrefix("trithiophosphonooxy")
+                       : e == element::kSulfur ? "%dithiophosphonosulfanyl"
+                                               : "";
+                break;
+            case 92: name = CompoundPrefix("trithiophosphonosulfanyl"); break;
             default: break;
         }
         if (!name.empty()) g.Text.assign(name);
@@ -740,8 +764,8 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
             if (Element(g.Atoms[k]) != element::kNitrogen) first.Atoms.push_back(g.Atoms[k]);
         switch (g.Code) {
             case 102: case 103: first.Text.assign("%phosphono"); break;
-            case 108: case 109: first.Text.assign("%" + kCompoundText + "thiophosphono"); break;
-            case 114: case 115: first.Text.assign("%" + kCompoundText + "dithiophosphono"); break;
+            case 108: case 109: first.Text.assign(CompoundPrefix("thiophosphono")); break;
+            case 114: case 115: first.Text.assign(CompoundPrefix("dithiophosphono")); break;
             default: break;
         }
         AppendGroupRecord(*cs.groups, first);
@@ -753,7 +777,8 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         AppendGroupRecord(*cs.groups, second);
         const PString<kMaxGroupAtoms> atoms = g.Atoms;
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != element::kNitrogen) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
+            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != element::kNitrogen)
+                PrefixPhosphorusAtom(cs, g, first, atoms[k]);
     }
     NitrogenPrefix(cs, g);
 }
@@ -782,9 +807,9 @@ void ChalcogenPrefix(const GroupRecord& g, GroupRecord& target) {
         const int a = g.Atoms[k];
         switch (Element(a)) {
             case element::kOxygen: target.Text.assign(many ? "%oxy" : "%hydroxy"); break;
-            case element::kSulfur: target.Text.assign(many ? "%" + kCompoundText + "sulfanyl" : "%mercapto"); break;
-            case element::kSelenium: target.Text.assign("%" + kCompoundText + "selanyl"); break;
-            case element::kTellurium: target.Text.assign("%" + kCompoundText + "tellanyl"); break;
+            case element::kSulfur: target.Text.assign(many ? CompoundPrefix("sulfanyl") : "%mercapto"); break;
+            case element::kSelenium: target.Text.assign(CompoundPrefix("selanyl")); break;
+            case element::kTellurium: target.Text.assign(CompoundPrefix("tellanyl")); break;
             default: break;
         }
         SetFirstAtom(target, a);
@@ -858,7 +883,8 @@ void ChalcogenHFamily(CallState& cs, GroupRecord& g) {
     } else if (ee == element::kNitrogen) {
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
             const int a = g.Atoms[k];
-            if (a != entry && a != first.Atoms[1] && BondValue(a, entry) == 2 && Element(a) == element::kCarbon) ReleaseCarbon(cs, a);
+            if (a != entry && a != first.Atoms[1] && BondValue(a, entry) == 2 && Element(a) == element::kCarbon)
+                ReleaseCarbon(cs, a);
         }
         g.Text.assign("amine!amino");
     }
@@ -878,7 +904,7 @@ void AmideAtNitrogen(CallState& cs, GroupRecord& g) {
         case 152: first.Text.assign("#" + kCompoundText + "selenonyl"); break;
         case 153: first.Text.assign("#" + kCompoundText + "telluronyl"); break;
         case 154: first.Text.assign("%formyl"); break;
-        case 155: first.Text.assign("%" + kCompoundText + "thioformyl"); break;
+        case 155: first.Text.assign(CompoundPrefix("thioformyl")); break;
         default: break;
     }
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
@@ -977,10 +1003,11 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
     if (Element(entry) == element::kNitrogen) {
         const int lb = LinkBond(cs);
         if (lb == 1) {
-            static const std::string kNames[] = {"%isoureido", "%" + kCompoundText + "isothioureido", "%" + kCompoundText + "isoselenoureido",
-                                                 "%" + kCompoundText + "isotelluroureido"};
+            static const std::string kNames[] = {"%isoureido", CompoundPrefix("isothioureido"),
+                                                 CompoundPrefix("isoselenoureido"), CompoundPrefix("isotelluroureido")};
             g.Text.assign(kNames[c - 157]);
-            FirstFourAtoms(g, entry, LastChalcogen(g), LastNitrogenOtherThan(g, entry), LastOfElement(g, element::kCarbon));
+            FirstFourAtoms(g, entry, LastChalcogen(g), LastNitrogenOtherThan(g, entry),
+                           LastOfElement(g, element::kCarbon));
             return false;
         }
         if (lb != 2) return false;
@@ -1008,9 +1035,11 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
                         SetFirstAtom(second, a);
                         switch (Element(a)) {
                             case element::kOxygen: second.Text.assign(many ? "%oxy" : "%hydroxy"); break;
-                            case element::kSulfur: second.Text.assign(many ? "%" + kCompoundText + "sulfanyl" : "%mercapto"); break;
-                            case element::kSelenium: second.Text.assign("%" + kCompoundText + "selanyl"); break;
-                            default: second.Text.assign("%" + kCompoundText + "tellanyl"); break;
+                            case element::kSulfur:
+                                second.Text.assign(many ? CompoundPrefix("sulfanyl") : "%mercapto");
+                                break;
+                            case element::kSelenium: second.Text.assign(CompoundPrefix("selanyl")); break;
+                            default: second.Text.assign(CompoundPrefix("tellanyl")); break;
                         }
                     } else if (Element(a) == element::kCarbon && !IsLinkAtom(g, a)) {
                         release = a;
@@ -1023,10 +1052,16 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
             } else {
                 const bool many = g.LinkAtomCount > 1;
                 switch (c) {
-                    case 157: g.Text.assign(many ? "%" + kCompoundText + "oxycarbonimidoylimino" : "%" + kCompoundText + "hydroxycarbonimidoylimino"); break;
-                    case 158: g.Text.assign(many ? "%" + kCompoundText + "sulfanylcarbonimidoylimino" : "%" + kCompoundText + "mercaptocarbonimidoylimino"); break;
-                    case 159: g.Text.assign("%" + kCompoundText + "selanylcarbonimidoylimino"); break;
-                    default: g.Text.assign("%" + kCompoundText + "tellanylcarbonimidoylimino"); break;
+                    case 157:
+                        g.Text.assign(many ? CompoundPrefix("oxycarbonimidoylimino")
+                                           : CompoundPrefix("hydroxycarbonimidoylimino"));
+                        break;
+                    case 158:
+                        g.Text.assign(many ? CompoundPrefix("sulfanylcarbonimidoylimino")
+                                           : CompoundPrefix("mercaptocarbonimidoylimino"));
+                        break;
+                    case 159: g.Text.assign(CompoundPrefix("selanylcarbonimidoylimino")); break;
+                    default: g.Text.assign(CompoundPrefix("tellanylcarbonimidoylimino")); break;
                 }
                 g.Code = 0;
             }
@@ -1040,8 +1075,10 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
         }
         return true;
     }
-    if (const std::string w = ChalcogenWord(Element(entry), "%" + kCompoundText + "carbamimidoyloxy", "%" + kCompoundText + "carbamimidoylsulfanyl",
-                                      "%" + kCompoundText + "carbamimidoylselanyl", "%" + kCompoundText + "carbamimidoyltellanyl"); !w.empty())
+    if (const std::string w =
+            ChalcogenWord(Element(entry), CompoundPrefix("carbamimidoyloxy"), CompoundPrefix("carbamimidoylsulfanyl"),
+                          CompoundPrefix("carbamimidoylselanyl"), CompoundPrefix("carbamimidoyltellanyl"));
+        !w.empty())
         g.Text.assign(w);
     if (g.LinkAtomCount > 2) {
         int d1 = 0, d2 = 0;
@@ -1067,12 +1104,14 @@ void Ureido(CallState& cs, GroupRecord& g) {
         g.ClassLetter = 0;
         const int o = LastChalcogen(g);
         FirstFourAtoms(g, cs.entry, o, LastNitrogenOtherThan(g, cs.entry), LastOfElement(g, element::kCarbon));
-        if (const std::string w = ChalcogenWord(Element(o), "%ureido", "%" + kCompoundText + "thioureido", "%" + kCompoundText + "selenoureido",
-                                          "%" + kCompoundText + "telluroureido"); !w.empty())
+        if (const std::string w = ChalcogenWord(Element(o), "%ureido", CompoundPrefix("thioureido"),
+                                                CompoundPrefix("selenoureido"), CompoundPrefix("telluroureido"));
+            !w.empty())
             g.Text.assign(w);
     } else if (lb == 2) {
-        static const std::string kNames[] = {"%" + kCompoundText + "carbamoylimino", "%" + kCompoundText + "thiocarbamoylimino",
-                                             "%" + kCompoundText + "selenocarbamoylimino", "%" + kCompoundText + "tellurocarbamoylimino"};
+        static const std::string kNames[] = {CompoundPrefix("carbamoylimino"), CompoundPrefix("thiocarbamoylimino"),
+                                             CompoundPrefix("selenocarbamoylimino"),
+                                             CompoundPrefix("tellurocarbamoylimino")};
         g.Text.assign(kNames[g.Code - 161]);
         g.Code = 0;
     }
@@ -1087,7 +1126,7 @@ void Guanidino(CallState& cs, GroupRecord& g) {
     const int lb = LinkBond(cs);
     g.ClassLetter = 0;
     if (lb == 1) g.Text.assign("%guanidino");
-    else if (lb == 2) g.Text.assign("%" + kCompoundText + "carbamimidoylimino");
+    else if (lb == 2) g.Text.assign(CompoundPrefix("carbamimidoylimino"));
     int d1 = 0, d2 = 0;
     NitrogenKeyAtoms(g, cs.entry, d1, d2);
     const bool equal = d1 == d2 && d1 > 1;
@@ -1116,7 +1155,7 @@ void Guanidino(CallState& cs, GroupRecord& g) {
 
 void Formohydrazide(CallState& cs, GroupRecord& g) {
     GroupRecord first = WorkRecord();
-    first.Text.assign(g.Code == 170 ? "%formyl" : "%" + kCompoundText + "thioformyl");
+    first.Text.assign(g.Code == 170 ? "%formyl" : CompoundPrefix("thioformyl"));
     PString<kMaxGroupAtoms> nitrogens;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
         if (Element(g.Atoms[k]) != element::kNitrogen) first.Atoms.push_back(g.Atoms[k]);
@@ -1151,16 +1190,19 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
                     if (g.Code == 179) first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxy" : "%oxy");
                     else first.Text.assign(HangsOnNothing(g) ? "%hydroxy" : "%oxy");
                     break;
-                case element::kSulfur: first.Text.assign(HangsOnNothing(g) ? "%mercapto" : "%" + kCompoundText + "sulfanyl"); break;
-                case element::kSelenium: first.Text.assign("%" + kCompoundText + "selanyl"); break;
-                case element::kTellurium: first.Text.assign("%" + kCompoundText + "tellanyl"); break;
+                case element::kSulfur:
+                    first.Text.assign(HangsOnNothing(g) ? "%mercapto" : CompoundPrefix("sulfanyl"));
+                    break;
+                case element::kSelenium: first.Text.assign(CompoundPrefix("selanyl")); break;
+                case element::kTellurium: first.Text.assign(CompoundPrefix("tellanyl")); break;
                 default: break;
             }
             g.Text.assign(g.Code == 179 ? "imine!imino" : "amine!amino");
         } else {
             first.Atoms.clear();
             for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-                if (Element(g.Atoms[k]) == element::kNitrogen || Element(g.Atoms[k]) == element::kOxygen) first.Atoms.push_back(g.Atoms[k]);
+                if (Element(g.Atoms[k]) == element::kNitrogen || Element(g.Atoms[k]) == element::kOxygen)
+                    first.Atoms.push_back(g.Atoms[k]);
             first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxyimino" : "%oxyimino");
             g.Text.assign("%methyl");
         }
@@ -1173,10 +1215,10 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
         // Se, Te analogues): the nitrogen is the far end of the prefix,
         // "aminooxy"; "hydroxyamino" would put the nitrogen at the entry.
         switch (ee) {
-            case element::kOxygen: g.Text.assign("%" + kCompoundText + "aminooxy"); break;
-            case element::kSulfur: g.Text.assign("%" + kCompoundText + "aminosulfanyl"); break;
-            case element::kSelenium: g.Text.assign("%" + kCompoundText + "aminoselanyl"); break;
-            default: g.Text.assign("%" + kCompoundText + "aminotellanyl"); break;
+            case element::kOxygen: g.Text.assign(CompoundPrefix("aminooxy")); break;
+            case element::kSulfur: g.Text.assign(CompoundPrefix("aminosulfanyl")); break;
+            case element::kSelenium: g.Text.assign(CompoundPrefix("aminoselanyl")); break;
+            default: g.Text.assign(CompoundPrefix("aminotellanyl")); break;
         }
         g.Code = g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
