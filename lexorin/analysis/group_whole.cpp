@@ -52,7 +52,8 @@ void WholeCompoundTest() {
     } else if (c >= 123 && c <= 126) {
         std::string name(s.QuilvaranName.view());
         std::size_t k = 0;
-        // The acyl marker (oyl to telluroyl) stands where "formyl " ends.
+        // The name is the class word after the acyl marker (oyl to telluroyl),
+        // with the formyl word of the chalcogen in front ("formyl chloride").
         auto acyl = [](char c) {
             const byte b = static_cast<byte>(c);
             return b >= marker::kAcylOyl && b <= marker::kAcylTelluroyl;

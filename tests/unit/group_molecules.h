@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/state.h"
 #include "molfile_builder.h"
@@ -126,7 +127,7 @@ inline void CloseStagedRun() {
     lexorin::FreeNamingData();
     if (lexorin::St().DictFile) std::fclose(lexorin::St().DictFile);
     lexorin::St().DictFile = nullptr;
-    lexorin::St().ErrorNumber = 0;
+    lexorin::St().ErrorNumber = lexorin::kErrNone;
     lexorin::St().AbortFlag = 0;
 }
 
