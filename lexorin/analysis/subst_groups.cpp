@@ -262,8 +262,8 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
             first.Text.assign(w);
         } else if (Element(x) == element::kNitrogen) {
             first.Code = static_cast<byte>(c);
-            // The capital X marks the imino-oxo prefix of an amidine-like
-            // group other than code 148 for the assembly of its item.
+            // The imino-oxo prefix: plain for code 148, else with the capital
+            // X that name assembly reads as a flag (see kIminoOxoMarked).
             first.Text.assign("%" + std::string(c == 148 ? marker::kIminoOxo : marker::kIminoOxoMarked));
             if (g.LinkAtomCount > 1 && !cs.doubly) {
                 first.AuxAtom1 = static_cast<byte>(x);
