@@ -15,6 +15,7 @@
 // closer inside the bracket pass); the names below say which meaning is meant.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "lexorin/model/pstring.h"
@@ -76,6 +77,17 @@ constexpr byte kSilicon = '`';         // plain Si locant
 constexpr byte kLambda = 0xE0;
 constexpr byte kBeta = 0xE1;
 
+// Acyl marker bytes: one byte 9 to 20 in the suffix form of a group name, in
+// the place of a blank, says that the suffix takes an acyl form; the class
+// word of that form follows it up to the next '#'.
+constexpr byte kAcylFirst = 0x09;
+constexpr byte kAcylOyl = 0x09;
+constexpr byte kAcylThioyl = 0x0A;
+constexpr byte kAcylSelenoyl = 0x0B;
+constexpr byte kAcylTelluroyl = 0x0C;
+constexpr byte kAcylImidoyl = 0x14;
+constexpr byte kAcylLast = 0x14;
+
 // Protected hyphens.
 constexpr byte kProtectedHyphen = '<';
 constexpr byte kProtectedHyphen2 = 0xBC;
@@ -98,6 +110,19 @@ constexpr byte kSlotSimple = 0xFF;
 constexpr byte kPairedOpen = '|';
 constexpr byte kPairedClose = 0xFC;
 
+// The imino-oxo prefix written with a capital X ("%imioXo" in a group name,
+// "1-imioXo" once it has its locant) is the same C(=NH) group as "imioxo";
+// the capital marks it so that the item it is folded into is joined with
+// join mode 4.  The plain text replaces it before it reaches a name.
+constexpr std::string_view kIminoOxoMarked = "imioXo";
+constexpr std::string_view kIminoOxo = "imioxo";
+
+// Texts written in code that hold marker bytes are built from these pieces:
+// "%" + kCompoundText + "sulfanyl" is the prefix text "%", the compound
+// flag, "sulfanyl"; Text(c) is any one marker as a text.
+inline std::string Text(byte c) { return std::string(1, static_cast<char>(c)); }
+inline const std::string kCompoundText = Text(kFlagCompound);
+
 // The italic designators that lead ester-like and class parts: O, S, O-O, Se, Te.
 inline bool IsItalicDesignator(byte c) {
     return c == kItalicO || c == kItalicS || c == kItalicOO || c == kItalicSe || c == kItalicTe;
@@ -105,15 +130,6 @@ inline bool IsItalicDesignator(byte c) {
 
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
-
-// Acyl-form marks: the byte in a group name between an acyl word and the class
-// word that follows it ("carbonyl" 0x09 "fluoride"); name assembly reads it as
-// the acyl ending of the suffix.  0x09 is also kFixedClose2 in working names.
-constexpr byte kAcylOyl = 0x09;        // "oyl"
-constexpr byte kAcylThioyl = 0x0A;     // "thioyl"
-constexpr byte kAcylSelenoyl = 0x0B;   // "selenoyl"
-constexpr byte kAcylTelluroyl = 0x0C;  // "telluroyl"
-constexpr byte kAcylImidoyl = 0x14;    // "imidoyl"
 
 // The end of a substitute ring's hydro-prefix text, where the dictionary
 // ring's own hydro prefixes are merged in.
