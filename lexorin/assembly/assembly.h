@@ -1,15 +1,56 @@
 // Name assembly: the working state of one AssembleName call, the routines that
-// work on it (suffixes, retained names, further parts), and the services that
-// the assembly calls in neighbouring modules.
+// work on it (suffixes, retained names, further parts), the texts its routines
+// pass to each other as flags, and the table of services that the assembly
+// calls in neighbouring stages.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
-#include "lexorin/model/markers.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
+
+// The one-byte text of a marker or code byte, to build working texts from the
+// named bytes.
+inline std::string Byte(byte c) { return std::string(1, static_cast<char>(c)); }
+
+// Context words: the prefix builders, the ordering and the locant routines
+// pass some of their decisions to each other by setting the context word
+// (ClassWordText) to one of these texts.  They sort as nothing and never
+// reach a returned name.
+// A characteristic-group parent whose substituents join it as one compound
+// prefix, without locants.
+constexpr std::string_view kContextGroupParent = "GROUP";
+// The locants of the further parts of a name are decided afresh: the chosen
+// numbering is not written back to the parent.
+constexpr std::string_view kContextFurtherParts = "POST";
+// A retained acyl name formed on an ethyl chain (acetyl): its substituents
+// take no locants.
+constexpr std::string_view kContextRetainedAcyl = "EXPERT";
+// Every free position of the parent carries the same substituent: the
+// substituents take no locants.
+constexpr std::string_view kContextFullySubstituted = "ExPERT";
+// A one-carbon acyl group named from the substituent on its carbon (benzoyl):
+// the acyl name stands alone.
+constexpr std::string_view kContextOneCarbonAcyl = "CARBONYL";
+// The two amino groups of a methanediamine parent.
+constexpr std::string_view kContextMethanediamine = "METHADIAMINE";
+
+// Locant texts that say that no locant is written for a substituent: on the
+// parent of an acetic-acid name, and on a parent that takes none (cyclohexyl,
+// phenyl, ethyl at the top of a one-tree name).
+constexpr std::string_view kLocantAcetic = "ACETIC";
+constexpr std::string_view kLocantNone = "null";
+
+// The text of an empty class part of a multi-part name: it sorts last and is
+// never written.
+constexpr std::string_view kEmptyClassPart = "zzz";
 
 constexpr int kPartCapacity = 240;    // one further part of a name
 constexpr int kMaxParts = 44;
@@ -86,6 +127,15 @@ struct AssemblyServices {
 AssemblyServices DefaultAssemblyServices();
 AssemblyServices& Services();  // this thread's table
 
+// SuffixKind of a NameWork: 0, the acyl marker byte of the first principal
+// group's suffix form (marker::kAcylFirst to kAcylLast), or, once the suffixes
+// of two acyl groups of one parent are joined, one of these.
+constexpr byte kSuffixTwoAcyls = 5;     // two oyl groups ("phthaloyl di...")
+constexpr byte kSuffixTwoImidoyls = 6;  // two imidoyl groups ("phthalodiimidoyl di...")
+inline bool IsAcylKind(byte kind) { return kind >= marker::kAcylFirst && kind <= marker::kAcylLast; }
+// The oyl, thioyl, selenoyl and telluroyl forms.
+inline bool IsChalcogenAcylKind(byte kind) { return kind >= marker::kAcylOyl && kind <= marker::kAcylTelluroyl; }
+
 // Working state of one AssembleName call; the suffix, retained-name and
 // further-part routines read and write it.
 struct NameWork {
@@ -109,8 +159,8 @@ SkeletonRecord* PlainRingParent(const NameWork& w);
 // True when numbering 2 (the first alternative) of the record exists.
 bool HasSecondNumbering(const SkeletonRecord& r);
 
-// Joins the pieces into out; a result of 255 characters or more is error 229
-// (false, out unchanged).
+// Joins the pieces into out; a result of 255 characters or more is
+// kErrTextTooLong (false, out unchanged).
 bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces);
 inline std::string_view View(const byte* p, std::size_t n) { return {reinterpret_cast<const char*>(p), n}; }
 

@@ -37,11 +37,11 @@ std::string Cut(std::string s, std::size_t capacity) {
 
 const char* AcylWord(byte kind) {
     switch (kind) {
-        case 9: return "oyl";
-        case 10: return "thioyl";
-        case 11: return "selenoyl";
-        case 12: return "telluroyl";
-        case 20: return "imidoyl";
+        case marker::kAcylOyl: return "oyl";
+        case marker::kAcylThioyl: return "thioyl";
+        case marker::kAcylSelenoyl: return "selenoyl";
+        case marker::kAcylTelluroyl: return "telluroyl";
+        case marker::kAcylImidoyl: return "imidoyl";
         default: return nullptr;
     }
 }
@@ -76,20 +76,20 @@ void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::
 
 bool SuffixPairs(Name255& suffix) {
     static const struct {
-        const char* ring;
+        std::string ring;
         const char* chain;
     } kPairs[] = {
         {"carboxylic acid", "oic acid"},
         {"carboperoxoic acid", "peroxoic acid"},
         {"carboperoxothioic acid", "peroxothioic acid"},
         {"carbothioic acid", "thioic acid"},
-        {"carbothioic^acid", "thioic acid"},
-        {"thiosulfonic^acid", "thiosulfonic acid"},
+        {"carbothioic" + Byte(marker::kItalicS) + "acid", "thioic acid"},
+        {"thiosulfonic" + Byte(marker::kItalicS) + "acid", "thiosulfonic acid"},
         {"carbodithioic acid", "dithioic acid"},
         {"carboselenoic acid", "selenoic acid"},
-        {"carboselenoic\xB2" "acid", "selenoic acid"},
+        {"carboselenoic" + Byte(marker::kItalicSe) + "acid", "selenoic acid"},
         {"carbotelluroic acid", "telluroic acid"},
-        {"carbotelluroic\xB3" "acid", "telluroic acid"},
+        {"carbotelluroic" + Byte(marker::kItalicTe) + "acid", "telluroic acid"},
         {"carbaldehyde", "al"},
         {"carbothioaldehyde", "thial"},
         {"carboselenoaldehyde", "selenal"},
@@ -132,7 +132,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
     if (!esterLike) {
         for (std::size_t i = 0; i < suffix.size(); ++i) {
             byte c = static_cast<byte>(suffix[i]);
-            if (c >= 9 && c <= 20) {
+            if (IsAcylKind(c)) {
                 acylPos = i + 1;
                 w.SuffixKind = c;
                 suffix[i] = ' ';
@@ -149,7 +149,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
     for (auto& t : L.SuffixLocants) t.clear();
     std::string multLoc;
     int count = 0;
-    const bool acyl = w.SuffixKind >= 9 && w.SuffixKind <= 20;
+    const bool acyl = IsAcylKind(w.SuffixKind);
 
     for (NameTreeNode* m = first; m; m = m->NextSibling) {
         if (m->ParentKind == 1) continue;  // a locant inside a group is no suffix group
@@ -166,7 +166,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
             }
         }
         Services().Locant(m->Position, m->ParentKind, s.SkeletonList, local[k]);
-        if (s.AbortFlag) return;
+        if (Aborted()) return;
         L.SuffixLocants[k] = local[k];
         if (k <= kMaxParts) L.PartAtoms[k] = m->ParentAtom;
         const GroupRecord* g = m->group();
@@ -174,7 +174,10 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
             if (!g) continue;
             std::string own;
             GroupSuffixForm(w, *g, own, 20);
-            std::size_t at = own.find_first_of(std::string(" ^\xB2\xB3"));
+            // The place of the ester's substituent: a blank (O) or an italic
+            // S, Se or Te designator.
+            const std::string places = " " + Byte(marker::kItalicS) + Byte(marker::kItalicSe) + Byte(marker::kItalicTe);
+            std::size_t at = own.find_first_of(places);
             if (at == std::string::npos) continue;
             LocantText t;
             t.push_back(own[at] == ' ' ? marker::kItalicO : static_cast<byte>(own[at]));

@@ -15,6 +15,8 @@
 // closer inside the bracket pass); the names below say which meaning is meant.
 #pragma once
 
+#include <string_view>
+
 #include "lexorin/model/pstring.h"
 
 namespace lexorin::marker {
@@ -49,6 +51,8 @@ constexpr byte kLetterJ = 0x18;
 constexpr byte kPrimeMark = 0x19;
 constexpr byte kPrime = 0x1A;
 constexpr byte kPrimedA = 0x1B;        // 0x1B..0x1E: "'a".."'d"
+constexpr byte kPrimedB = 0x1C;
+constexpr byte kPrimedC = 0x1D;
 constexpr byte kPrimedD = 0x1E;
 constexpr byte kSuperCodeOpen = 0x1F;
 constexpr byte kSuperCodeClose = 0x22;
@@ -74,6 +78,20 @@ constexpr byte kSilicon = '`';         // plain Si locant
 constexpr byte kLambda = 0xE0;
 constexpr byte kBeta = 0xE1;
 
+// The first byte of the sort words 0xE4 "methane" and 0xE4 "hydroperoxide".
+constexpr byte kSortWord = 0xE4;
+
+// Acyl marker bytes: one byte 9 to 20 in the suffix form of a group name, in
+// the place of a blank, says that the suffix takes an acyl form; the class
+// word of that form follows it up to the next '#'.
+constexpr byte kAcylFirst = 0x09;
+constexpr byte kAcylOyl = 0x09;
+constexpr byte kAcylThioyl = 0x0A;
+constexpr byte kAcylSelenoyl = 0x0B;
+constexpr byte kAcylTelluroyl = 0x0C;
+constexpr byte kAcylImidoyl = 0x14;
+constexpr byte kAcylLast = 0x14;
+
 // Protected hyphens.
 constexpr byte kProtectedHyphen = '<';
 constexpr byte kProtectedHyphen2 = 0xBC;
@@ -92,9 +110,22 @@ constexpr byte kFlagCompound = 0xFC;
 constexpr byte kSlotCompound = 0xFE;
 constexpr byte kSlotSimple = 0xFF;
 
+// Marks of the prefix builders.
+constexpr byte kNoLocantDash = 0xFD;   // may follow the no-locant mark '+' in place of its '-'
+constexpr byte kUnbondedEntry = 0xEF;  // leads an entry left out of the first numbering selection
+constexpr byte kOptionalOpen = 0x92;   // around a substituent with Z/E descriptors: brackets
+constexpr byte kOptionalClose = 0x93;  // only when the descriptor stays in front
+
 // Pass-local marks of the bracket pass.
 constexpr byte kPairedOpen = '|';
 constexpr byte kPairedClose = 0xFC;
+
+// The imino-oxo prefix written with a capital X ("%imioXo" in a group name,
+// "1-imioXo" once it has its locant) is the same C(=NH) group as "imioxo";
+// the capital marks it so that the item it is folded into is joined with
+// join mode 4.  The plain text replaces it before it reaches a name.
+constexpr std::string_view kIminoOxoMarked = "imioXo";
+constexpr std::string_view kIminoOxo = "imioxo";
 
 // The italic designators that lead ester-like and class parts: O, S, O-O, Se, Te.
 inline bool IsItalicDesignator(byte c) {

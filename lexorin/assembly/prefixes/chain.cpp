@@ -1,7 +1,8 @@
 // Chain prefixes: the parent hydride name of a chain (butane, but-1-ene,
 // propene) or its substituent prefix (butyl, but-2-enyl, vinyl, allyl,
 // ethylidene, methylidyne).  Every hyphen of the result is the protected
-// hyphen 0xBC; a multiply bonded substituent chain is led by 0xB0.
+// hyphen (marker::kProtectedHyphen2); a substituent chain with multiple bonds
+// is led by the multiple-bonds flag.
 #include "lexorin/assembly/prefixes/prefixes.h"
 
 namespace lexorin::prefixes {

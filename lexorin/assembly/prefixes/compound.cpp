@@ -10,8 +10,15 @@ namespace lexorin::prefixes {
 
 namespace {
 
-constexpr byte kOptionalOpen = 0x92, kOptionalClose = 0x93;
+using marker::kIminoOxo;
+using marker::kIminoOxoMarked;
+using marker::kOptionalClose;
+using marker::kOptionalOpen;
+
 const std::string kFc = Byte(marker::kFlagCompound);
+const std::string kSortedHydroperoxide = Byte(marker::kSortWord) + "hydroperoxide";
+const std::string kLocantedIminoOxo = "1-" + std::string(kIminoOxo);
+const std::string kLocantedIminoOxoMarked = "1-" + std::string(kIminoOxoMarked);
 
 // State of one CompoundPrefix call.
 struct Fold {
@@ -77,7 +84,7 @@ bool RingTakesNoLocant(const SkeletonRecord& r) {
 // Later name trees.
 
 void LaterTreeJoin(Fold& f) {
-    f.DeleteMarkerPair('+', '-', static_cast<char>(0xFD));
+    f.DeleteMarkerPair('+', '-', static_cast<char>(marker::kNoLocantDash));
     std::string t = f.ParentText();
     std::string& j = f.joined;
     if (!IsIn(t, {"amide", "hydrazide", "oxime"})) {
@@ -122,18 +129,18 @@ void LaterTreeJoin(Fold& f) {
 // Chains below the top and one-carbon parents.
 
 bool IsOxoText(std::string_view j) {
-    return IsIn(j, {"1-oxo", "1-thioxo", "1-imioxo", "1-selenoxo", "1-telluroxo"});
+    return IsIn(j, {"1-oxo", "1-thioxo", kLocantedIminoOxo, "1-selenoxo", "1-telluroxo"});
 }
 
 void ChainPartA(Fold& f) {
     const PathRecord& ch = *f.pn->chain();
     std::string npart;
-    if (f.joined != "1-imioxo" && f.joined != "1-imioXo" && f.joined.size() > 8) {
+    if (f.joined != kLocantedIminoOxo && f.joined != kLocantedIminoOxoMarked && f.joined.size() > 8) {
         npart = f.joined;
         if (!npart.empty() && npart.back() == ')') npart.pop_back();
-        bool capital = EndsWith(npart, "imioXo");
-        if (capital || EndsWith(npart, "imioxo")) {
-            f.joined = "1-imioxo";
+        bool capital = EndsWith(npart, kIminoOxoMarked);
+        if (capital || EndsWith(npart, kIminoOxo)) {
+            f.joined = kLocantedIminoOxo;
             if (capital) f.p->JoinMode = 4;
             npart.resize(npart.size() - 6);
             if (npart.empty() || npart.back() != '-') npart += '-';
@@ -143,7 +150,7 @@ void ChainPartA(Fold& f) {
             npart.clear();
         }
     }
-    if (f.joined == "1-imioXo") f.joined = "1-imioxo";
+    if (f.joined == kLocantedIminoOxoMarked) f.joined = kLocantedIminoOxo;
     std::size_t n = ch.Atoms.size();
     bool longChain = n > 4 || (n == 4 && (ch.Bonds[2] == 2 || ch.Bonds[3] == 2));
     if (longChain && IsOxoText(f.joined)) {
@@ -262,7 +269,7 @@ bool InAminoFamily(std::string_view t) {
 void GroupPartB(Fold& f) {
     NamingState& s = St();
     std::string& j = f.joined;
-    f.DeleteMarkerPair('+', '-', static_cast<char>(0xFD));
+    f.DeleteMarkerPair('+', '-', static_cast<char>(marker::kNoLocantDash));
     std::string t = f.ParentText();
     const GroupRecord* g = f.pn->group();
     const bool atTop = f.ParentLevel() == 1;
@@ -273,7 +280,8 @@ void GroupPartB(Fold& f) {
         bool onOxideN = false;
         for (std::size_t i = 1; g && i <= g->Atoms.size(); ++i) {
             byte a = g->Atoms[i];
-            if (a >= 1 && a <= kMaxAtoms && s.AtomElement[a] == 8 && Bond(f.cn->OwnAtom, a) != 0) onOxideN = true;
+            if (a >= 1 && a <= kMaxAtoms && s.AtomElement[a] == element::kOxygen && Bond(f.cn->OwnAtom, a) != 0)
+                onOxideN = true;
         }
         if (!onOxideN) {
             t = "diazene >'-oxide";
@@ -348,7 +356,7 @@ void GroupPartB(Fold& f) {
             std::string add;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 byte a = g->Atoms[i];
-                if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != 7) continue;
+                if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element::kNitrogen) continue;
                 byte& code = s.AtomDoubleBondCode[a];
                 if (code == 18) {
                     add += "(" + Byte(marker::kPlaceholderE) + ")-";
@@ -401,7 +409,7 @@ void GroupPartB(Fold& f) {
         return;
     }
 
-    const bool hydroperoxide = t == "hydroperoxide" || t == "\xE4hydroperoxide";
+    const bool hydroperoxide = t == "hydroperoxide" || t == kSortedHydroperoxide;
     const bool lambda = (t.size() >= 1 && static_cast<byte>(t[0]) == marker::kLambda) ||
                         (t.size() >= 2 && static_cast<byte>(t[1]) == marker::kLambda);
     if (!f.ChildCompound()) {
@@ -447,35 +455,35 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     if (!f.cn || !f.pn) return;
     const byte treeLetter = f.c->Path[1];
 
-    bool optional = false;  // the child part opens with the optional mark 0x92
+    bool optional = false;  // the child part opens with the optional mark
     if (f.c->Compound == 0) {
         LocantText l;
         Services().Locant(f.c->LocantAtom, f.c->LocantMode, s.SkeletonList, l);
-        if (s.AbortFlag) return;
+        if (Aborted()) return;
         if (f.c->Path.size() == 2) {
             if (s.TreeFlagA && treeLetter == 'A') {
-                l.assign("ACETIC");
+                l.assign(kLocantAcetic);
             } else {
                 if (SkeletonRecord* r = f.pn->skeleton()) {
                     f.primeFlag = r->UndecidedNumberingFlag;
-                    if (RingTakesNoLocant(*r)) l.assign("null");
+                    if (RingTakesNoLocant(*r)) l.assign(kLocantNone);
                 } else if (PathRecord* ch = f.pn->chain()) {
                     f.primeFlag = ch->LocantsOpen() ? 1 : 0;
-                    if (ch->Atoms.size() == 2 && s.TreeFlagD == 'A') l.assign("null");
+                    if (ch->Atoms.size() == 2 && s.TreeFlagD == 'A') l.assign(kLocantNone);
                 }
-                if (!(l == "null")) FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
+                if (!(l == kLocantNone)) FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
                 if (s.PrincipalFlagA && l == "1") l.assign("@");
             }
         }
-        if (!IsIn(l.view(), {"null", "ACETIC", ">", "?", "/", "@"}))
+        if (!IsIn(l.view(), {kLocantNone, kLocantAcetic, ">", "?", "/", "@"}))
             FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
         f.locant = l.str();
-        bool noLocant = f.locant == "ACETIC" || f.locant == "null";
+        bool noLocant = f.locant == kLocantAcetic || f.locant == kLocantNone;
         if (!f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName) f.joined = noLocant ? "(" : f.locant + "-(";
         else if (!noLocant) f.joined = f.locant + "-";
         std::size_t ze = 0;
         std::string d = Descriptors(f.cn, b.DescriptorLocants, &ze);
-        if (s.AbortFlag) return;
+        if (Aborted()) return;
         if (ze > 0 && d.size() == ze) {
             // A Z/E descriptor of a plain substituent goes with the
             // substituent's name, inside the marks and after its locant:
@@ -501,22 +509,22 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     } else {
         if (f.ParentLevel() == 1 && s.TreeFlagD == 'A') {
             if (SkeletonRecord* r = f.pn->skeleton()) {
-                if (RingTakesNoLocant(*r)) f.locant = "null";
+                if (RingTakesNoLocant(*r)) f.locant = kLocantNone;
             } else if (PathRecord* ch = f.pn->chain()) {
-                if (ch->Atoms.size() == 2) f.locant = "null";
+                if (ch->Atoms.size() == 2) f.locant = kLocantNone;
             } else if (GroupRecord* g = f.pn->group()) {
-                if (g->Code >= 161 && g->Code <= 164) f.locant = "null";
+                if (g->Code >= 161 && g->Code <= 164) f.locant = kLocantNone;
             }
         }
         std::string pt = f.ParentText();
         f.oneCarbon = IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"}) ||
-                      f.locant == "null";
+                      f.locant == kLocantNone;
         if (f.oneCarbon) {
             if (!f.joined.empty() && (f.joined[0] == '1' || f.joined[0] == '2' || f.joined[0] == '3')) {
                 f.joined.erase(0, 1);
                 while (!f.joined.empty() && (f.joined[0] == '-' || f.joined[0] == '\'')) f.joined.erase(0, 1);
             }
-            if (f.locant == "null") f.oneCarbon = false;
+            if (f.locant == kLocantNone) f.oneCarbon = false;
         }
         if (f.pn->NodeKind == kGroupNode) {
             f.groupFlag = true;
@@ -532,7 +540,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             OneCarbonPartB(f);
         } else {
             if (f.p->Text.size() + f.joined.size() + 1 >= kMaxName) {
-                Fail(229);
+                Fail(kErrTextTooLong);
                 return;
             }
             if (!b.AcylMergeFlag) f.joined += "-" + f.ParentText();
@@ -540,7 +548,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     }
 
     std::string d = Descriptors(f.pn, b.DescriptorLocants);
-    if (s.AbortFlag) return;
+    if (Aborted()) return;
     if (!d.empty()) {
         if (!f.joined.empty() && f.joined[0] == '(') f.joined.insert(1, d);
         else f.joined = d + f.joined;

@@ -1,6 +1,6 @@
 // Functional-group prefixes: the fragment of a characteristic-group node, its
-// prefix form as a substituent (with the flag 0xFA or the variant and code
-// bytes of ester-like groups), its suffix form at the top of a name tree, or
+// prefix form as a substituent (with the functional-prefix flag or the variant
+// and code bytes of ester-like groups), its suffix form at the top of a name tree, or
 // the class word ("ester", "amide", "hydrazide", "oxime") at the top of a
 // later tree of a multi-part name.
 #include "lexorin/assembly/prefixes/prefixes.h"
@@ -39,7 +39,8 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
         if (mark == marker::kSepHash) text = Byte(marker::kFlagFunctionalPrefix) + text;
         if (group.Code >= 1 && group.Code <= 25 && group.Variant != 0) {
             if (designators == 0) text = Byte(group.Variant) + Byte(group.Code) + text;
-            else if (designators == 1) text = Byte(group.Variant) + Byte(group.Code) + "^" + text;
+            else if (designators == 1)
+                text = Byte(group.Variant) + Byte(group.Code) + Byte(marker::kItalicS) + text;
         }
     } else {
         text = std::string(name.substr(0, sep));

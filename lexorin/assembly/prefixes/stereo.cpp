@@ -1,7 +1,8 @@
 // Stereo descriptors of substituents: the Z/E and then the R/S descriptor
 // text of one name-tree node, each descriptor marked as cited so that no
-// other node writes it again.  A descriptor text is 0x08, the descriptors
-// separated by ",", 0x09 and "-"; a single descriptor goes without its locant.
+// other node writes it again.  A descriptor text is the fixed opener
+// marker::kFixedOpen2, the descriptors separated by ",", the fixed closer
+// kFixedClose2 and "-"; a single descriptor goes without its locant.
 #include "lexorin/assembly/prefixes/prefixes.h"
 
 namespace lexorin::prefixes {
@@ -82,7 +83,7 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             ++count;
             Entry(buffer[count], i, 2, code == 18 ? marker::kPlaceholderE : marker::kPlaceholderZ);
             Cite(code);
-            if (St().AbortFlag) return;
+            if (Aborted()) return;
         }
     } else if (SkeletonRecord* ring = node.skeleton()) {
         AtomSet& a = ring->MarkedAtomsA;
@@ -102,7 +103,7 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
                 LocantText lx, ly;
                 Services().Locant(x, 0, St().SkeletonList, lx);
                 Services().Locant(y, 0, St().SkeletonList, ly);
-                if (St().AbortFlag) return;
+                if (Aborted()) return;
                 bool xLower = lx.size() < ly.size() || (lx.size() == ly.size() && lx.view() <= ly.view());
                 if (count < kDescriptorEntries) {
                     ++count;
@@ -136,7 +137,7 @@ void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& t
     } else if (const GroupRecord* g = node.group()) {
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) take(g->Atoms[i], 0, -1);
     }
-    if (St().AbortFlag) return;
+    if (Aborted()) return;
     AppendText(buffer, count, text);
 }
 
