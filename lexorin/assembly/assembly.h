@@ -30,8 +30,9 @@ constexpr std::string_view kContextGroupParent = "GROUP";
 // The locants of the further parts of a name are decided afresh: the chosen
 // numbering is not written back to the parent.
 constexpr std::string_view kContextFurtherParts = "POST";
-// A retained acyl name formed on an ethyl chain (acetyl): its substituents
-// take no locants.
+// Set by the acyl names when a retained acyl name leaves "ethyl" as the
+// class word: the substituents take no locants and join as on a one-carbon
+// parent.
 constexpr std::string_view kContextRetainedAcyl = "EXPERT";
 // Every free position of the parent carries the same substituent: the
 // substituents take no locants.
