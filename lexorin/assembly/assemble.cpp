@@ -135,11 +135,11 @@ void AppendNameParts(NameWork& w, Name255& text, int count) {
     }
 }
 
-// The position (1-based) at which numbering k of a type 0..10 record holds the
-// atom; 0 when it does not.
-int PositionIn(const SkeletonRecord& r, int k, byte atom) {
+// The position (1-based) at which the given numbering of a type 0..10 record
+// holds the atom; 0 when it does not.
+int PositionIn(const SkeletonRecord& record, int numbering, byte atom) {
     for (int p = 1; p <= kMaxRingAtoms; ++p)
-        if (r.Numberings[k][p].number == atom && atom != 0) return p;
+        if (record.Numberings[numbering][p].number == atom && atom != 0) return p;
     return 0;
 }
 

@@ -166,7 +166,7 @@ bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces);
 inline std::string_view View(const byte* p, std::size_t n) { return {reinterpret_cast<const char*>(p), n}; }
 
 // Suffixes.
-void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::size_t capacity);
+void GroupSuffixForm(NameWork& w, const GroupRecord& group, std::string& text, std::size_t capacity);
 bool SuffixPairs(Name255& suffix);  // true when the chain form differs
 void BuildSuffix(NameWork& w, NameTreeNode* first);
 

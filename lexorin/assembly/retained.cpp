@@ -183,7 +183,8 @@ struct Retainer {
                     {"benzamidine", "dithiobenzoic acid", "benzonitrile", "benzonitrile /-oxide"});
         }
         if (w.AcylJoinFlag) AcylName("benzoyl ", "benzimidoyl ");
-        if ((w.SuffixKind == kSuffixTwoAcyls || w.SuffixKind == kSuffixTwoImidoyls) && suffix.size() >= 4 && suffix[1] == '1' &&
+        if ((w.SuffixKind == kSuffixTwoAcyls || w.SuffixKind == kSuffixTwoImidoyls) && suffix.size() >= 4 &&
+            suffix[1] == '1' &&
             (suffix[3] == '2' || suffix[3] == '3' || suffix[3] == '4')) {
             std::string head = suffix[3] == '2' ? "" : suffix[3] == '3' ? "iso" : "tere";
             TwoAcyls(head + "phthaloyl di", head + "phthalodiimidoyl di");
@@ -378,8 +379,9 @@ struct Retainer {
             return;
         }
         // Acyl forms of but-2/3-ene and but-2/3-yne.
-        for (const std::string& b : {"but" + kHyphen + "2" + kHyphen + "ene", "but" + kHyphen + "3" + kHyphen + "ene",
-                                     "but" + kHyphen + "2" + kHyphen + "yne", "but" + kHyphen + "3" + kHyphen + "yne"}) {
+        for (const std::string& b :
+             {"but" + kHyphen + "2" + kHyphen + "ene", "but" + kHyphen + "3" + kHyphen + "ene",
+              "but" + kHyphen + "2" + kHyphen + "yne", "but" + kHyphen + "3" + kHyphen + "yne"}) {
             if (EndsWith(stem, b)) {
                 if (IsChalcogenAcylKind(w.SuffixKind)) AcylTail();
                 return;

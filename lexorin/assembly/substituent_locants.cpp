@@ -1,8 +1,8 @@
-// Substituent locants: the choice among the numberings a
-// parent still allows by the alphabetical order of its substituents, the
-// locant texts of ring, chain and characteristic-group parents, the locant
-// list of a sibling list and the N-locant form of a substituent that sits on
-// a nitrogen of a characteristic group.
+// Substituent locants: the choice among the numberings a parent still allows
+// by the alphabetical order of its substituents, the locant texts of ring,
+// chain and characteristic-group parents, the locant list of a sibling list
+// and the N-locant form of a substituent that sits on a nitrogen of a
+// characteristic group.
 #include <algorithm>
 #include <memory>
 #include <string>

@@ -25,11 +25,6 @@ bool IsThioAcidChainSuffix(std::string_view s) {
     return s == "dithioic acid" || s == "thioic acid" || s == "selenoic acid" || s == "telluroic acid";
 }
 
-bool IsMark(byte c) {
-    return c == marker::kSepSuffix || c == marker::kSepClassWord || c == marker::kSepHash ||
-           c == marker::kSepAmide || c == marker::kSepHydrazide || c == marker::kSepOxime;
-}
-
 std::string Cut(std::string s, std::size_t capacity) {
     if (s.size() > capacity) s.resize(capacity);
     return s;
@@ -48,11 +43,11 @@ const char* AcylWord(byte kind) {
 
 }  // namespace
 
-void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::size_t capacity) {
+void GroupSuffixForm(NameWork& w, const GroupRecord& group, std::string& text, std::size_t capacity) {
     NamingState& s = St();
-    std::string_view name = g.Text.view();
+    std::string_view name = group.Text.view();
     std::size_t mark = 0;
-    while (mark < name.size() && !IsMark(static_cast<byte>(name[mark]))) ++mark;
+    while (mark < name.size() && !marker::IsGroupNameSeparator(static_cast<byte>(name[mark]))) ++mark;
     text = Cut(std::string(name.substr(0, mark)), capacity);
     if (mark == name.size()) return;  // no mark: the whole text is the suffix form
     switch (static_cast<byte>(name[mark])) {
@@ -69,7 +64,7 @@ void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::
             s.ParentClassCode = 7;
             break;
         default:  // '%' and '#'
-            if (s.ParentClassCode >= 2 && s.ParentClassCode <= 4 && g.Variant == 2) w.Variant2Seen = 1;
+            if (s.ParentClassCode >= 2 && s.ParentClassCode <= 4 && group.Variant == 2) w.Variant2Seen = 1;
             break;
     }
 }

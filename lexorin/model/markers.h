@@ -132,6 +132,12 @@ inline bool IsItalicDesignator(byte c) {
     return c == kItalicO || c == kItalicS || c == kItalicOO || c == kItalicSe || c == kItalicTe;
 }
 
+// The separators of a group name (suffix form, separator, prefix form).
+inline bool IsGroupNameSeparator(byte c) {
+    return c == kSepSuffix || c == kSepClassWord || c == kSepHash || c == kSepAmide || c == kSepHydrazide ||
+           c == kSepOxime;
+}
+
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
 

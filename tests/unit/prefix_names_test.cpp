@@ -104,7 +104,8 @@ struct TreeBuilder {
     }
 
     // A characteristic group of one atom (element) named text.
-    NameTreeNode* Group(NameTreeNode* parent, int where, const char* text, int element = element::kChlorine, byte code = 50) {
+    NameTreeNode* Group(NameTreeNode* parent, int where, const char* text, int element = element::kChlorine,
+                        byte code = 50) {
         groups.push_back(std::make_unique<GroupRecord>());
         GroupRecord* g = groups.back().get();
         g->Text.assign(text);

@@ -114,7 +114,10 @@ void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, by
         if (AcetylFromCarbonylTail(substituent, PlainOxoWord(acylWord))) return;
     }
     if (EndsWith(substituent, "tolyl") && substituent.size() >= 2) {
-        const char* pos = substituent[1] == 'O' ? "2-" : substituent[1] == 'M' ? "3-" : substituent[1] == 'P' ? "4-" : "";
+        const char* pos = substituent[1] == 'O'   ? "2-"
+                          : substituent[1] == 'M' ? "3-"
+                          : substituent[1] == 'P' ? "4-"
+                                                  : "";
         std::string t;
         BenzeneAcylName(acylWord, t, 1);
         if (!t.empty()) substituent = std::string(pos) + "methyl-" + t;
@@ -133,7 +136,8 @@ void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, by
                 keep = keep || EndsWith(word, "chroman") || EndsWith(word, "furazan") || EndsWith(word, "pyran") ||
                        EndsWith(word, "furan");
             if (!keep) {
-                if (ringNameMode == 0) substituent.insert(h, EndsWith(word, "antan") || EndsWith(word, "en") ? "e" : "ane");
+                if (ringNameMode == 0)
+                    substituent.insert(h, EndsWith(word, "antan") || EndsWith(word, "en") ? "e" : "ane");
                 else if (ringNameMode == 1) substituent.insert(h, "e");
             }
         }
@@ -152,7 +156,8 @@ void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, by
         return;
     }
     if (EndsWith(substituent, "yl")) {
-        if (IsChalcogenAcylWord(acylWord) && AcetylFromCarbonylTail(substituent, "amino" + PlainOxoWord(acylWord))) return;
+        if (IsChalcogenAcylWord(acylWord) && AcetylFromCarbonylTail(substituent, "amino" + PlainOxoWord(acylWord)))
+            return;
         Drop(substituent, 2);
         substituent = Cut(substituent + "ane" + std::string(acylWord), kMaxName);
         return;

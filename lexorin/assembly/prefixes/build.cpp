@@ -1,7 +1,7 @@
-// Prefix names of the name-tree nodes: for one tree letter,
-// every node of the tree gets its fragment, then the fragments fold together
-// from the deepest nodes upward until the top node of the tree carries the
-// text of its whole subtree.  A parent with one substituent at a depth takes
+// Prefix names of the name-tree nodes: for one tree letter, every node of the
+// tree gets its fragment, then the fragments fold together from the deepest
+// nodes upward until the top node of the tree carries the text of its whole
+// subtree.  A parent with one substituent at a depth takes
 // it by CompoundPrefix; a parent with several is composed (ComposeParent):
 // work list of entries, locants chosen afresh where the numbering is open,
 // ordering and multiplication, join, parent text and the parent's own locant.

@@ -155,7 +155,8 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     // The attachment atoms of this composition, in the order the entries take
     // (the sibling set is read from its end), so that the numbering test
     // below compares the atoms of these substituents.
-    for (int k = 1; k <= siblingCount && k <= kMaxParts; ++k) L.PartAtoms[k] = b.Item(siblings[siblingCount + 1 - k]).LocantAtom;
+    for (int k = 1; k <= siblingCount && k <= kMaxParts; ++k)
+        L.PartAtoms[k] = b.Item(siblings[siblingCount + 1 - k]).LocantAtom;
 
     // Is the parent's numbering still open?
     L.NumberingUndecided = 0;

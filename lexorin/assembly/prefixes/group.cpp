@@ -1,20 +1,11 @@
 // Functional-group prefixes: the fragment of a characteristic-group node, its
-// prefix form as a substituent (with the functional-prefix flag or the variant
-// and code bytes of ester-like groups), its suffix form at the top of a name tree, or
-// the class word ("ester", "amide", "hydrazide", "oxime") at the top of a
-// later tree of a multi-part name.
+// prefix form as a substituent (with the functional-prefix flag or the
+// variant and code bytes of ester-like groups), its suffix form at the top of
+// a name tree, or the class word ("ester", "amide", "hydrazide", "oxime") at
+// the top of a later tree of a multi-part name.
 #include "lexorin/assembly/prefixes/prefixes.h"
 
 namespace lexorin::prefixes {
-
-namespace {
-
-bool IsSeparator(byte c) {
-    return c == marker::kSepSuffix || c == marker::kSepClassWord || c == marker::kSepHash ||
-           c == marker::kSepAmide || c == marker::kSepHydrazide || c == marker::kSepOxime;
-}
-
-}  // namespace
 
 void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>& path, byte bondOrder,
                            Name255& out) {
@@ -23,7 +14,7 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
     // A name without a separator is taken as all suffix form (the scan stops
     // at the end of the name).
     std::size_t sep = 0;
-    while (sep < name.size() && !IsSeparator(static_cast<byte>(name[sep]))) ++sep;
+    while (sep < name.size() && !marker::IsGroupNameSeparator(static_cast<byte>(name[sep]))) ++sep;
     byte mark = sep < name.size() ? static_cast<byte>(name[sep]) : 0;
     int designators = 0;
     for (std::size_t i = 0; i < sep; ++i) {

@@ -2,8 +2,8 @@
 // "1-oxo-propyl") replaced by its retained or shortened name (isopropyl,
 // propionyl).  A stereo descriptor in front is taken off for the look-up and
 // put back; the optional marks around a substituent with Z/E descriptors
-// (marker::kOptionalOpen, kOptionalClose) only become brackets when the descriptor stays in front of a prefix that no
-// retained name replaced.
+// (marker::kOptionalOpen, kOptionalClose) only become brackets when the
+// descriptor stays in front of a prefix that no retained name replaced.
 #include "lexorin/model/codes.h"
 #include "lexorin/assembly/prefixes/prefixes.h"
 
