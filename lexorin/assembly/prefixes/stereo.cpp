@@ -4,6 +4,7 @@
 // marker::kFixedOpen2, the descriptors separated by ",", the fixed closer
 // kFixedClose2 and "-"; a single descriptor goes without its locant.
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/bond_cells.h"
 
 namespace lexorin::prefixes {
 
@@ -97,7 +98,7 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             for (int y = 1; y <= atoms; ++y) {
                 if (y == x || !a.has(static_cast<unsigned>(y))) continue;
                 byte& cy = DoubleBondCode(y);
-                if ((cy != 10 && cy != 18) || Bond(x, y) != 2) continue;
+                if ((cy != 10 && cy != 18) || Bond(x, y) != Cell(BondCell::kDouble)) continue;
                 a.remove(static_cast<unsigned>(x));
                 a.remove(static_cast<unsigned>(y));
                 LocantText lx, ly;
