@@ -42,6 +42,14 @@ constexpr std::string_view kContextFullySubstituted = "ExPERT";
 constexpr std::string_view kContextOneCarbonAcyl = "CARBONYL";
 // The two amino groups of a methanediamine parent.
 constexpr std::string_view kContextMethanediamine = "METHADIAMINE";
+// A one-carbon parent ("methyl", "methylene") of a functional parent of
+// class Z: its context word is its text behind this capital, and its
+// substituents take italic C locants.
+constexpr char kContextCarbonLocantsMark = 'A';
+// The last character of an "ethane", "ethene" or "ethyne" context word
+// outside tree A becomes this capital, so that the one-carbon locant rule
+// that TreeFlagA extends to those words holds in tree A only.
+constexpr char kContextOutsideTreeAMark = 'Z';
 
 // Locant texts that say that no locant is written for a substituent: on the
 // parent of an acetic-acid name, and on a parent that takes none (cyclohexyl,

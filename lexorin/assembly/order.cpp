@@ -19,6 +19,8 @@ namespace {
 using Key = std::string;
 
 const std::string kSortedMethane = Byte(marker::kSortWord) + "methane";
+const std::string kMarkedMethyl = kContextCarbonLocantsMark + std::string("methyl");
+const std::string kMarkedMethylene = kContextCarbonLocantsMark + std::string("methylene");
 
 bool IsLocantHeadByte(byte c) {
     return (c >= marker::kNoLetter && c <= marker::kPrimedD) || c == '%' || c == '&' || c == '\'' || c == '+' ||
@@ -192,7 +194,8 @@ void WriteMultipliers(PartText& entry) {
 bool IsOneCarbonContext(const ClassWord& w) {
     std::string_view v = w.view();
     using namespace std::string_view_literals;
-    for (std::string_view k : {"methyl"sv, "methylene"sv, "Amethyl"sv, "Amethylene"sv, "methane"sv, "vinylidene"sv,
+    for (std::string_view k : {"methyl"sv, "methylene"sv, std::string_view(kMarkedMethyl),
+                               std::string_view(kMarkedMethylene), "methane"sv, "vinylidene"sv,
                                kContextGroupParent, kContextRetainedAcyl, kContextFullySubstituted})
         if (v == k) return true;
     return St().TreeFlagA && (v == "ethane" || v == "ethene" || v == "ethyne");
@@ -306,7 +309,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
             if (!rest.empty() && rest[0] == '-') rest.erase(0, 1);
             Assign(entries[k], rest);
         }
-        bool amethyl = contextWord == "Amethyl" || contextWord == "Amethylene";
+        bool amethyl = contextWord == kMarkedMethyl || contextWord == kMarkedMethylene;
         if (nLocant || amethyl) {
             for (int k = 1; k <= count; ++k) {
                 byte f = entries[k][1];

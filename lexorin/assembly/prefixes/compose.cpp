@@ -387,9 +387,9 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     // Order, merge and multiply.
     if (count >= 2 || L.ClassWordText == kContextRetainedAcyl) {
         if (s.FunctionalParentZ && p.Path.size() == 2 && (t0 == "methyl" || t0 == "methylene"))
-            L.ClassWordText.assign("A" + L.ClassWordText.str());
+            L.ClassWordText.assign(kContextCarbonLocantsMark + L.ClassWordText.str());
         if (s.TreeFlagA && p.Path[1] > 'A' && IsIn(L.ClassWordText.view(), {"ethane", "ethene", "ethyne"}))
-            L.ClassWordText[L.ClassWordText.size()] = 'Z';
+            L.ClassWordText[L.ClassWordText.size()] = kContextOutsideTreeAMark;
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
     }
 
