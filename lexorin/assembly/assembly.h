@@ -69,6 +69,16 @@ constexpr int kPrefixItems = 64;
 using PartText = PString<kPartCapacity>;
 using ClassWord = PString<17>;
 
+// The JoinMode of a prefix item: how its text, once it is a child, joins the
+// text of a one-carbon parent (and how the fold into a characteristic-group
+// parent treats it).  0 until a fold decides otherwise.
+constexpr byte kJoinPlain = 0;             // child text + parent text
+constexpr byte kJoinPlainMarked = 1;       // the same, with the one-carbon mark in front (no fold sets it)
+constexpr byte kJoinHyphen = 2;            // child text + "-" + parent text
+constexpr byte kJoinBracketed = 3;         // "(" + child text + ")-" + parent text
+constexpr byte kJoinAlone = 4;             // the child text alone (an item built on imino-oxo or formimidoyl)
+constexpr byte kJoinAloneGroupLocant = 5;  // the child text alone, for an item whose locant is a group's
+
 // One collected name-tree node of the prefix builder.  An empty Path marks a
 // free item or one already folded into its parent.
 struct PrefixItem {
@@ -77,7 +87,7 @@ struct PrefixItem {
     byte LocantMode = 0;
     byte StackIndex = 0;
     byte Compound = 0;
-    byte JoinMode = 0;
+    byte JoinMode = kJoinPlain;
     Name255 Text;
 };
 

@@ -164,7 +164,7 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         item.LocantAtom = node->Position;
         item.LocantMode = node->ParentKind;
         item.Compound = 0;
-        item.JoinMode = 0;
+        item.JoinMode = kJoinPlain;
         NodeFragment(b, item, *node);
         if (Aborted()) return;
         item.Path = node->Path;

@@ -241,7 +241,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                         if (!sx.empty() && sx.back() == ')') sx.pop_back();
                         bool capital = EndsWith(sx, kIminoOxoMarked);
                         if ((capital || EndsWith(sx, kIminoOxo)) && count < kMaxParts) {
-                            if (capital) p.JoinMode = 4;
+                            if (capital) p.JoinMode = kJoinAlone;
                             work[k].assign(kLocantedIminoOxo);
                             sx.resize(sx.size() - 6);
                             if (!sx.empty() && sx.back() == '-') sx.pop_back();
@@ -259,7 +259,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                         acylDone = true;
                         if (ek == kLocantedIminoOxoMarked) {
                             work[k].assign(kLocantedIminoOxo);
-                            p.JoinMode = 4;
+                            p.JoinMode = kJoinAlone;
                         }
                         Name255 o;
                         o.assign(work[k].str() + "-" + L.ClassWordText.str());
@@ -313,13 +313,13 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                 if (IsAmideLikeGroupName(g->Text.view()) ||
                     CodeIn(first, {{12, 12}, {15, 15}, {17, 17}, {19, 20}, {31, 31}, {42, 42}, {44, 44}, {46, 49}})) {
                     if (anyRingOrCompound()) {
-                        p.JoinMode = 3;
-                        if (p.LocantMode == 1) p.JoinMode = 5;
+                        p.JoinMode = kJoinBracketed;
+                        if (p.LocantMode == kGroupNode) p.JoinMode = kJoinAloneGroupLocant;
                     }
                 }
             } else if (CodeIn(g->Code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}, {72, 72}, {74, 74},
                                           {81, 81}, {83, 83}})) {
-                if (anyRingOrCompound()) p.JoinMode = 3;
+                if (anyRingOrCompound()) p.JoinMode = kJoinBracketed;
             } else {
                 L.ClassWordText.clear();
             }

@@ -141,7 +141,7 @@ void ChainPartA(Fold& f) {
         bool capital = EndsWith(npart, kIminoOxoMarked);
         if (capital || EndsWith(npart, kIminoOxo)) {
             f.joined = kLocantedIminoOxo;
-            if (capital) f.p->JoinMode = 4;
+            if (capital) f.p->JoinMode = kJoinAlone;
             npart.resize(npart.size() - 6);
             if (npart.empty() || npart.back() != '-') npart += '-';
             npart.erase(0, std::min<std::size_t>(2, npart.size()));
@@ -206,18 +206,19 @@ void OneCarbonPartB(Fold& f) {
     // phosphinoyl") is enclosed: unmarked, its substituents read as
     // substituents of the one-carbon parent.
     byte mode = f.c->JoinMode;
-    if (mode == 0 && f.cn->NodeKind == kGroupNode && f.JoinedHasHyphen() && !j.empty() && !std::isdigit(static_cast<unsigned char>(j[0])) &&
-        j[0] != '@' && j[0] != '#' && j[0] != '/' && (t == "methyl" || t == "methylene"))
-        mode = 3;
+    if (mode == kJoinPlain && f.cn->NodeKind == kGroupNode && f.JoinedHasHyphen() && !j.empty() &&
+        !std::isdigit(static_cast<unsigned char>(j[0])) && j[0] != '@' && j[0] != '#' && j[0] != '/' &&
+        (t == "methyl" || t == "methylene"))
+        mode = kJoinBracketed;
     switch (mode) {
-        case 2: j += "-" + t; break;
-        case 3: j = "(" + j + ")-" + t; break;
-        case 4:
-        case 5: break;
+        case kJoinHyphen: j += "-" + t; break;
+        case kJoinBracketed: j = "(" + j + ")-" + t; break;
+        case kJoinAlone:
+        case kJoinAloneGroupLocant: break;
         default: j += t; break;
     }
     bool childRing = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
-    if ((f.c->Compound == 0 || f.c->JoinMode == 1) && !childRing) j = Byte(marker::kSlotCompound) + j;
+    if ((f.c->Compound == 0 || f.c->JoinMode == kJoinPlainMarked) && !childRing) j = Byte(marker::kSlotCompound) + j;
 }
 
 // ---------------------------------------------------------------------------
@@ -324,14 +325,16 @@ void GroupPartB(Fold& f) {
 
     if (InAminoFamily(t)) {
         if (f.ChildCompound()) {
-            f.p->JoinMode = f.p->LocantMode == 1 ? 5 : 3;
-            bool special = f.ChildIsOneCarbonChain() || f.c->JoinMode == 4 || f.c->JoinMode == 5;
+            f.p->JoinMode = f.p->LocantMode == kGroupNode ? kJoinAloneGroupLocant : kJoinBracketed;
+            bool special =
+                f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone || f.c->JoinMode == kJoinAloneGroupLocant;
             if (!special) {
                 j += t;
             } else {
                 std::string tail = j.size() >= 6 ? j.substr(j.size() - 6) : std::string();
                 bool benzylLike = tail == "benzyl" || tail == "enzoyl";
-                if ((f.ChildIsOneCarbonChain() || f.c->JoinMode == 4) && (t == "imino" || t == "amine" || benzylLike)) {
+                if ((f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone) &&
+                    (t == "imino" || t == "amine" || benzylLike)) {
                     std::string t11 = j.size() >= 11 ? j.substr(j.size() - 11) : std::string();
                     if (t == "amine" && f.ChildIsOneCarbonChain() && !benzylLike && t11 != "benzylidene" &&
                         t11 != "hydrylidene") {
@@ -345,11 +348,11 @@ void GroupPartB(Fold& f) {
                     j = f.JoinedHasHyphen() ? "(" + j + ")-" + t : j + "-" + t;
                 }
             }
-            if (f.p->LocantMode != 1) f.p->JoinMode = f.JoinedHasHyphen() ? 3 : 2;
+            if (f.p->LocantMode != kGroupNode) f.p->JoinMode = f.JoinedHasHyphen() ? kJoinBracketed : kJoinHyphen;
         } else {
             if (f.cn->NodeKind == kRingNode && !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName)
-                f.p->JoinMode = 3;
-            if (f.p->LocantMode == 1) f.p->JoinMode = 5;
+                f.p->JoinMode = kJoinBracketed;
+            if (f.p->LocantMode == kGroupNode) f.p->JoinMode = kJoinAloneGroupLocant;
             j += t;
         }
         if (t == "imino" && g) {
@@ -418,7 +421,7 @@ void GroupPartB(Fold& f) {
             j += (hydroperoxide ? " " : "-") + t;
         } else if (!j.empty() && (j[0] == '/' || j[0] == '1' || j[0] == '2' || j[0] == '3')) {
             j += "-" + t;
-            f.p->JoinMode = t == "formimidoyl" ? 4 : 3;
+            f.p->JoinMode = t == "formimidoyl" ? kJoinAlone : kJoinBracketed;
         } else {
             j += t;
         }
