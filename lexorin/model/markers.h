@@ -12,7 +12,8 @@
 // '!' class separator / italic closer, '%' separator / superscript opener,
 // '?' amide class / placeholder N, 0x40 oxime class / italic C, 0xE2 azoxy
 // NNO / lambda mark of an assembly component, 0xFC compound flag / paired
-// closer inside the bracket pass); the names below say which meaning is meant.
+// closer inside the bracket pass, 0x09 fixed closer / acyl marker of a suffix
+// form); the names below say which meaning is meant.
 #pragma once
 
 #include <string_view>
@@ -113,8 +114,10 @@ constexpr byte kSlotSimple = 0xFF;
 // Marks of the prefix builders.
 constexpr byte kNoLocantDash = 0xFD;   // may follow the no-locant mark '+' in place of its '-'
 constexpr byte kUnbondedEntry = 0xEF;  // leads an entry left out of the first numbering selection
-constexpr byte kOptionalOpen = 0x92;   // around a substituent with Z/E descriptors: brackets
-constexpr byte kOptionalClose = 0x93;  // only when the descriptor stays in front
+// Optional brackets around a substituent with Z/E descriptors: they become
+// "(" and ")" only when the descriptor stays in front of the prefix.
+constexpr byte kOptionalOpen = 0x92;
+constexpr byte kOptionalClose = 0x93;
 
 // Pass-local marks of the bracket pass.
 constexpr byte kPairedOpen = '|';
@@ -122,8 +125,9 @@ constexpr byte kPairedClose = 0xFC;
 
 // The imino-oxo prefix written with a capital X ("%imioXo" in a group name,
 // "1-imioXo" once it has its locant) is the same C(=NH) group as "imioxo";
-// the capital marks it so that the item it is folded into is joined with
-// join mode 4.  The plain text replaces it before it reaches a name.
+// the capital marks it so that the item it is folded into later joins a
+// one-carbon parent alone.  The plain text replaces it before it reaches a
+// name.
 constexpr std::string_view kIminoOxoMarked = "imioXo";
 constexpr std::string_view kIminoOxo = "imioxo";
 
