@@ -12,8 +12,9 @@
 // '!' class separator / italic closer, '%' separator / superscript opener,
 // '?' amide class / placeholder N, 0x40 oxime class / italic C, 0xE2 azoxy
 // NNO / lambda mark of an assembly component, 0xFC compound flag / paired
-// closer inside the bracket pass, 0x09 fixed closer / acyl marker of a suffix
-// form); the names below say which meaning is meant.
+// closer inside the bracket pass, 0x09 to 0x14 acyl markers of a suffix form /
+// fixed closer, no-letter and letter codes a to f); the names below say which
+// meaning is meant.
 #pragma once
 
 #include <string_view>
