@@ -17,6 +17,7 @@
 // meaning is meant.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "lexorin/model/pstring.h"
@@ -131,6 +132,12 @@ constexpr byte kPairedClose = 0xFC;
 // name.
 constexpr std::string_view kIminoOxoMarked = "imioXo";
 constexpr std::string_view kIminoOxo = "imioxo";
+
+// Texts written in code that hold marker bytes are built from these pieces:
+// "%" + kCompoundText + "sulfanyl" is the prefix text "%", the compound
+// flag, "sulfanyl"; Text(c) is any one marker as a text.
+inline std::string Text(byte c) { return std::string(1, static_cast<char>(c)); }
+inline const std::string kCompoundText = Text(kFlagCompound);
 
 // The italic designators that lead ester-like and class parts: O, S, O-O, Se, Te.
 inline bool IsItalicDesignator(byte c) {
