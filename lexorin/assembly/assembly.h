@@ -16,10 +16,6 @@
 
 namespace lexorin {
 
-// The one-byte text of a marker or code byte, to build working texts from the
-// named bytes.
-inline std::string Byte(byte c) { return std::string(1, static_cast<char>(c)); }
-
 // Context words: the prefix builders, the ordering and the locant routines
 // pass some of their decisions to each other by setting the context word
 // (ClassWordText) to one of these texts.  They sort as nothing and never

@@ -18,7 +18,7 @@ namespace {
 
 using Key = std::string;
 
-const std::string kSortedMethane = Byte(marker::kSortWord) + "methane";
+const std::string kSortedMethane = marker::Text(marker::kSortWord) + "methane";
 const std::string kMarkedMethyl = kContextCarbonLocantsMark + std::string("methyl");
 const std::string kMarkedMethylene = kContextCarbonLocantsMark + std::string("methylene");
 

@@ -12,12 +12,12 @@ namespace {
 
 // Chain stems as the chain prefixes write them: every hyphen is the protected
 // hyphen.
-const std::string kHyphen = Byte(marker::kProtectedHyphen2);
+const std::string kHyphen = marker::Text(marker::kProtectedHyphen2);
 const std::string kPropEne = "prop" + kHyphen + "2" + kHyphen + "ene";
 const std::string kPropYne = "prop" + kHyphen + "2" + kHyphen + "yne";
 // Ring suffixes as the ring namers write them: every locant is followed by the
 // no-letter code.
-const std::string kNoLetter = Byte(marker::kNoLetter);
+const std::string kNoLetter = marker::Text(marker::kNoLetter);
 const std::string kDione12 = "-1" + kNoLetter + ",2" + kNoLetter + "-dione";
 const std::string kDione14 = "-1" + kNoLetter + ",4" + kNoLetter + "-dione";
 const std::string kDione910 = "-9" + kNoLetter + ",10" + kNoLetter + "-dione";

@@ -78,13 +78,13 @@ bool SuffixPairs(Name255& suffix) {
         {"carboperoxoic acid", "peroxoic acid"},
         {"carboperoxothioic acid", "peroxothioic acid"},
         {"carbothioic acid", "thioic acid"},
-        {"carbothioic" + Byte(marker::kItalicS) + "acid", "thioic acid"},
-        {"thiosulfonic" + Byte(marker::kItalicS) + "acid", "thiosulfonic acid"},
+        {"carbothioic" + marker::Text(marker::kItalicS) + "acid", "thioic acid"},
+        {"thiosulfonic" + marker::Text(marker::kItalicS) + "acid", "thiosulfonic acid"},
         {"carbodithioic acid", "dithioic acid"},
         {"carboselenoic acid", "selenoic acid"},
-        {"carboselenoic" + Byte(marker::kItalicSe) + "acid", "selenoic acid"},
+        {"carboselenoic" + marker::Text(marker::kItalicSe) + "acid", "selenoic acid"},
         {"carbotelluroic acid", "telluroic acid"},
-        {"carbotelluroic" + Byte(marker::kItalicTe) + "acid", "telluroic acid"},
+        {"carbotelluroic" + marker::Text(marker::kItalicTe) + "acid", "telluroic acid"},
         {"carbaldehyde", "al"},
         {"carbothioaldehyde", "thial"},
         {"carboselenoaldehyde", "selenal"},
@@ -171,7 +171,8 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
             GroupSuffixForm(w, *g, own, 20);
             // The place of the ester's substituent: a blank (O) or an italic
             // S, Se or Te designator.
-            const std::string places = " " + Byte(marker::kItalicS) + Byte(marker::kItalicSe) + Byte(marker::kItalicTe);
+            const std::string places =
+                " " + marker::Text(marker::kItalicS) + marker::Text(marker::kItalicSe) + marker::Text(marker::kItalicTe);
             std::size_t at = own.find_first_of(places);
             if (at == std::string::npos) continue;
             LocantText t;

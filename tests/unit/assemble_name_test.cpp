@@ -20,8 +20,8 @@ using namespace lexorin;
 // whose suffix form takes the acyl form ("carbonyl chloride" as "...oyl
 // chloride"), and chain stems as the chain prefixes write them (protected
 // hyphens).
-const std::string kAcylChloride = "carbonyl" + Byte(marker::kAcylOyl) + "chloride#chlorocarbonyl";
-const std::string kHyphen = Byte(marker::kProtectedHyphen2);
+const std::string kAcylChloride = "carbonyl" + marker::Text(marker::kAcylOyl) + "chloride#chlorocarbonyl";
+const std::string kHyphen = marker::Text(marker::kProtectedHyphen2);
 const std::string kPropEne = "prop" + kHyphen + "2" + kHyphen + "ene";
 const std::string kPropYne = "prop" + kHyphen + "2" + kHyphen + "yne";
 
@@ -300,7 +300,7 @@ TEST_F(AssembleFixture, NaphthoquinoneNeedsACarbocycle) {
         for (int a = 1; a <= 10; ++a) St().AtomElement[a] = element::kCarbon;
         St().AtomElement[5] = element;
         Services().Locant = [](int atom, int, SkeletonRecord*, LocantText& t) {
-            t.assign(std::to_string(atom) + Byte(marker::kNoLetter));
+            t.assign(std::to_string(atom) + marker::Text(marker::kNoLetter));
             return true;
         };
         tree.Group("one%oxo", 1, 1, 0);

@@ -12,7 +12,7 @@ using lexorin::St;
 using namespace lexorin::marker;
 
 // The one-byte text of a marker.
-std::string M(lexorin::byte c) { return lexorin::Byte(c); }
+std::string M(lexorin::byte c) { return lexorin::marker::Text(c); }
 
 struct FinishFixture : ::testing::Test {
     void SetUp() override {

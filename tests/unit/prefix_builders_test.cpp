@@ -15,17 +15,19 @@ using namespace lexorin::prefixes;
 
 // Working texts are built from the named marker bytes: the multiple-bonds
 // flag, the protected hyphen, the compound flag, the stereo placeholders.
-const std::string B0 = Byte(marker::kFlagMultipleBonds), BC = Byte(marker::kProtectedHyphen2),
-                  FC = Byte(marker::kFlagCompound);
-const std::string Z = Byte(marker::kPlaceholderZ), E = Byte(marker::kPlaceholderE),
-                  S = Byte(marker::kPlaceholderS), R = Byte(marker::kPlaceholderR);
+const std::string B0 = marker::Text(marker::kFlagMultipleBonds), BC = marker::Text(marker::kProtectedHyphen2),
+                  FC = marker::kCompoundText;
+const std::string Z = marker::Text(marker::kPlaceholderZ), E = marker::Text(marker::kPlaceholderE),
+                  S = marker::Text(marker::kPlaceholderS), R = marker::Text(marker::kPlaceholderR);
 
 // A descriptor text as the stereo builders write it, and the same descriptors
 // in the brackets the retained prefix names turn them into.
 std::string Descriptor(const std::string& inner) {
-    return Byte(marker::kFixedOpen2) + inner + Byte(marker::kFixedClose2) + "-";
+    return marker::Text(marker::kFixedOpen2) + inner + marker::Text(marker::kFixedClose2) + "-";
 }
-std::string Fixed(const std::string& inner) { return Byte(marker::kFixedOpen1) + inner + Byte(marker::kFixedClose1); }
+std::string Fixed(const std::string& inner) {
+    return marker::Text(marker::kFixedOpen1) + inner + marker::Text(marker::kFixedClose1);
+}
 
 struct BuilderFixture : ::testing::Test {
     AssemblyServices saved;
@@ -135,12 +137,14 @@ TEST_F(BuilderFixture, FunctionalGroupFragments) {
         {"top of tree A", "ol%hydroxy", "A", 50, 0, 1, 2, "ol"},
         {"class word", "amine!amino", "B", 50, 0, 1, 2, "!amine"},
         {"functional parent", "amine!amino", "B", 50, 0, 1, 18, "amine"},
-        {"hash prefix", "sulfonyl#sulfonyl", "AB", 150, 0, 1, 2, Byte(marker::kFlagFunctionalPrefix) + "sulfonyl"},
+        {"hash prefix", "sulfonyl#sulfonyl", "AB", 150, 0, 1, 2,
+         marker::Text(marker::kFlagFunctionalPrefix) + "sulfonyl"},
         // The variant byte (1) and the code byte (3) lead the prefix form.
-        {"ester code bytes", "carboxylic acid%carboxy", "AA", 3, 1, 1, 2, Byte(1) + Byte(3) + "carboxy"},
-        {"one designator", "carbo^ic acid%x", "AA", 3, 1, 1, 2, Byte(1) + Byte(3) + "^x"},
+        {"ester code bytes", "carboxylic acid%carboxy", "AA", 3, 1, 1, 2,
+         marker::Text(1) + marker::Text(3) + "carboxy"},
+        {"one designator", "carbo^ic acid%x", "AA", 3, 1, 1, 2, marker::Text(1) + marker::Text(3) + "^x"},
         {"two designators", "carbo^^ic acid%x", "AA", 3, 1, 1, 2, "x"},
-        {"ester led by the bond order", "carboxylic acid%carboxy", "B", 20, 2, 1, 2, Byte(1) + "ester"},
+        {"ester led by the bond order", "carboxylic acid%carboxy", "B", 20, 2, 1, 2, marker::Text(1) + "ester"},
         {"ester class in tree A", "carboxylic acid%carboxy", "A", 20, 2, 1, 2, "carboxylic acid"},
         {"amide", "carboxamide?carbamoyl", "B", 144, 3, 1, 2, "amide"},
         {"hydrazide", "carbohydrazide:hydrazinocarbonyl", "C", 166, 4, 1, 2, "hydrazide"},
@@ -182,10 +186,11 @@ TEST_F(BuilderFixture, RetainedPrefixNames) {
         {"1-selenoxo-" + propynyl, "propyneselenoyl", 1},
         {"3-phenyl-acryloyl", "(3-phenyl-acryloyl)", 1},
         {Descriptor(Z) + "1-methyl-vinyl", "(" + Fixed(Z) + "-isopropenyl)", 1},
-        {Byte(marker::kOptionalOpen) + Descriptor(Z) + "2-chloro-vinyl" + Byte(marker::kOptionalClose),
+        {marker::Text(marker::kOptionalOpen) + Descriptor(Z) + "2-chloro-vinyl" + marker::Text(marker::kOptionalClose),
          "(" + Fixed(Z) + "-2-chloro-vinyl)", 0},
-        {Byte(marker::kOptionalOpen) + Descriptor(Z) + "2-chloro-vinyl", Fixed(Z) + "-2-chloro-vinyl", 0},
-        {Byte(marker::kOptionalOpen) + "2-chloro-vinyl" + Byte(marker::kOptionalClose), "2-chloro-vinyl", 0},
+        {marker::Text(marker::kOptionalOpen) + Descriptor(Z) + "2-chloro-vinyl", Fixed(Z) + "-2-chloro-vinyl", 0},
+        {marker::Text(marker::kOptionalOpen) + "2-chloro-vinyl" + marker::Text(marker::kOptionalClose), "2-chloro-vinyl",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -421,8 +426,8 @@ TEST_F(BuilderFixture, OrderingAndMultiplication) {
         {"methyl parent", {"1-chloro", "1-bromo"}, 0, "methyl", {"bromo", "chloro"}},
         {"methyl parent, merged", {"1-chloro", "1-chloro"}, 0, "methyl", {"dichloro"}},
         {"C locants beside an N locant", {"1-chloro", ">-methyl"}, 0, "methyl",
-         {Byte(marker::kItalicC) + "-chloro", ">-methyl"}},
-        {"flagged ring", {"2-" + Byte(marker::kFlagRingName) + "pyridyl"}, 0, "", {"2-(pyridyl)"}},
+         {marker::Text(marker::kItalicC) + "-chloro", ">-methyl"}},
+        {"flagged ring", {"2-" + marker::Text(marker::kFlagRingName) + "pyridyl"}, 0, "", {"2-(pyridyl)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -451,7 +456,7 @@ TEST_F(BuilderFixture, MethadiamineLocants) {
     St().PrincipalFlagA = 1;
     OrderResult r = Order({"1-chloro", "2-bromo"}, 0, "methane");
     EXPECT_EQ(r.context, kContextMethanediamine);
-    EXPECT_EQ(r.entries, (Texts{"2-bromo", Byte(marker::kItalicC) + "-chloro"}));
+    EXPECT_EQ(r.entries, (Texts{"2-bromo", marker::Text(marker::kItalicC) + "-chloro"}));
 }
 
 TEST_F(BuilderFixture, FortyFourEntriesAreCountedForTheCarbonLocants) {
@@ -460,7 +465,7 @@ TEST_F(BuilderFixture, FortyFourEntriesAreCountedForTheCarbonLocants) {
     for (int i = 0; i < 20; ++i) {
         std::string w = std::string(1, static_cast<char>('a' + i)) + "x";
         in.push_back("1-" + w);
-        out.push_back(Byte(marker::kItalicC) + "-" + w);
+        out.push_back(marker::Text(marker::kItalicC) + "-" + w);
     }
     in.push_back(">-zz");
     out.push_back(">-zz");
@@ -517,7 +522,7 @@ TEST_F(LocantFixture, BenzeneNumberingFollowsTheFirstEntry) {
 TEST_F(LocantFixture, UnbondedEntriesOnlyBreakTies) {
     Benzene();
     // the unbonded entry alone would take atom 4 as 1; bromo decides first.
-    EXPECT_EQ(Run({{"-bromo", 2}, {Byte(marker::kUnbondedEntry) + "-methyl", 4}}), (Texts{"1", "3"}));
+    EXPECT_EQ(Run({{"-bromo", 2}, {marker::Text(marker::kUnbondedEntry) + "-methyl", 4}}), (Texts{"1", "3"}));
     EXPECT_EQ(entries[2], "-methyl");
 }
 

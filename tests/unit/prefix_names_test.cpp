@@ -355,7 +355,7 @@ TEST_F(PrefixNameFixture, LaterTreeTops) {
         byte code, variant;
         std::string text;
     };
-    const std::string compound = Byte(marker::kFlagCompound);
+    const std::string& compound = marker::kCompoundText;
     const Case cases[] = {
         {"carboxylic acid%carboxy", 1, 2, "methyl ester"},
         {"carboxamide?carbamoyl", 144, 3, compound + "methylamide"},

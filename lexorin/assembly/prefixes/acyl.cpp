@@ -9,7 +9,7 @@ namespace lexorin::prefixes {
 
 namespace {
 
-const std::string kFc = Byte(marker::kFlagCompound);
+const std::string& kFc = marker::kCompoundText;  // the compound flag as a text
 
 void Drop(std::string& s, std::size_t n) { s.resize(s.size() >= n ? s.size() - n : 0); }
 

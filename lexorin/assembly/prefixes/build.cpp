@@ -115,10 +115,10 @@ void AttachParentLocant(BuildState& b, byte marked) {
         Fail(kErrTextTooLong);
         return;
     }
-    if (s.PrincipalFlagA && m.Path.size() == 2 && b.Locant == "1") b.Locant.assign(Byte(marker::kItalicC));
+    if (s.PrincipalFlagA && m.Path.size() == 2 && b.Locant == "1") b.Locant.assign(marker::Text(marker::kItalicC));
     const std::string l(b.Locant.view());
     const bool acetic = l == kLocantAcetic;
-    const std::string fc = Byte(marker::kFlagCompound);
+    const std::string& fc = marker::kCompoundText;
     if (b.UnsaturationFlag == 1) {
         if (!acetic) t = l + "-" + t;
     } else if (Holds(t, '-')) {

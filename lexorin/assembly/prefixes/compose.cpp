@@ -16,13 +16,13 @@ using marker::kIminoOxo;
 using marker::kIminoOxoMarked;
 using marker::kUnbondedEntry;
 
-const std::string kSortedMethane = Byte(marker::kSortWord) + "methane";
+const std::string kSortedMethane = marker::Text(marker::kSortWord) + "methane";
 const std::string kLocantedIminoOxo = "1-" + std::string(kIminoOxo);
 const std::string kLocantedIminoOxoMarked = "1-" + std::string(kIminoOxoMarked);
 
 bool IsGroupPrefix(std::string_view t) {
     static const std::vector<std::string> table = [] {
-        const std::string u = Byte(marker::kFlagCompound);
+        const std::string& u = marker::kCompoundText;
         std::vector<std::string> v = {"amino", "amide", "carbamoyl", "sulfamoyl", "sulfinamoyl", "stibanyl",
                                       "arsinoyl"};
         for (const char* w :
@@ -41,7 +41,7 @@ bool IsGroupPrefix(std::string_view t) {
 }
 
 bool IsAmideLikeGroupName(std::string_view n) {
-    const std::string u = Byte(marker::kFlagCompound);
+    const std::string& u = marker::kCompoundText;
     return IsIn(n, {"carboxylic acid?carbamoyl", "carbothioic acid?" + u + "thiocarbamoyl",
                     "carboselenoic acid?" + u + "selenocarbamoyl", "carbotelluroic acid?" + u + "tellurocarbamoyl",
                     "sulfonic acid?sulfamoyl", "thiosulfonic acid?" + u + "thiosulfamoyl",
@@ -150,7 +150,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     PrefixItem& p = b.Item(pIndex);
     NameTreeNode* P = b.NodeOf(p);
     if (!P) return;
-    const std::string fc = Byte(marker::kFlagCompound);
+    const std::string& fc = marker::kCompoundText;
 
     // The attachment atoms of this composition, in the order the entries take
     // (the sibling set is read from its end), so that the numbering test
@@ -335,7 +335,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         };
         for (int k = 1; k <= count; ++k) {
             NameTreeNode* n = nodeOfEntry(k);
-            if (n && BondValue(*n) == 0) work[k].insert(1, Byte(kUnbondedEntry));
+            if (n && BondValue(*n) == 0) work[k].insert(1, marker::Text(kUnbondedEntry));
         }
         Services().AssignSubstituentLocants(P, L.NumberingUndecided, work.get(), L.ClassWordText, count, p.StackIndex,
                                             L.PartFlags, L.PartLocantList, L.PartAtoms);

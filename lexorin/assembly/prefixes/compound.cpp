@@ -15,8 +15,8 @@ using marker::kIminoOxoMarked;
 using marker::kOptionalClose;
 using marker::kOptionalOpen;
 
-const std::string kFc = Byte(marker::kFlagCompound);
-const std::string kSortedHydroperoxide = Byte(marker::kSortWord) + "hydroperoxide";
+const std::string& kFc = marker::kCompoundText;  // the compound flag as a text
+const std::string kSortedHydroperoxide = marker::Text(marker::kSortWord) + "hydroperoxide";
 const std::string kLocantedIminoOxo = "1-" + std::string(kIminoOxo);
 const std::string kLocantedIminoOxoMarked = "1-" + std::string(kIminoOxoMarked);
 
@@ -218,7 +218,8 @@ void OneCarbonPartB(Fold& f) {
         default: j += t; break;
     }
     bool childRing = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
-    if ((f.c->Compound == 0 || f.c->JoinMode == kJoinPlainMarked) && !childRing) j = Byte(marker::kSlotCompound) + j;
+    if ((f.c->Compound == 0 || f.c->JoinMode == kJoinPlainMarked) && !childRing)
+        j = marker::Text(marker::kSlotCompound) + j;
 }
 
 // ---------------------------------------------------------------------------
@@ -362,10 +363,10 @@ void GroupPartB(Fold& f) {
                 if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element::kNitrogen) continue;
                 byte& code = s.AtomDoubleBondCode[a];
                 if (code == 18) {
-                    add += "(" + Byte(marker::kPlaceholderE) + ")-";
+                    add += "(" + marker::Text(marker::kPlaceholderE) + ")-";
                     code = 180;
                 } else if (code == 10) {
-                    add += "(" + Byte(marker::kPlaceholderZ) + ")-";
+                    add += "(" + marker::Text(marker::kPlaceholderZ) + ")-";
                     code = 100;
                 }
             }
@@ -416,7 +417,8 @@ void GroupPartB(Fold& f) {
     const bool lambda = (t.size() >= 1 && static_cast<byte>(t[0]) == marker::kLambda) ||
                         (t.size() >= 2 && static_cast<byte>(t[1]) == marker::kLambda);
     if (!f.ChildCompound()) {
-        if (atTop || t == kFc + Byte(marker::kAzoxyNNO) + "-azoxy" || t == kFc + Byte(marker::kAzoxyONN) + "-azoxy" ||
+        if (atTop || t == kFc + marker::Text(marker::kAzoxyNNO) + "-azoxy" ||
+            t == kFc + marker::Text(marker::kAzoxyONN) + "-azoxy" ||
             lambda) {
             j += (hydroperoxide ? " " : "-") + t;
         } else if (!j.empty() && (j[0] == '/' || j[0] == '1' || j[0] == '2' || j[0] == '3')) {
@@ -493,8 +495,8 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             // "4-((E)-pent-2-enyl)", not "((E)-4-pent-2-enyl)", which reads
             // as a locant of the pentenyl itself.
             const bool ringName = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
-            if (!ringName && !noLocant) f.joined += Byte(kOptionalOpen) + d;
-            else f.joined = Byte(kOptionalOpen) + d + f.joined;
+            if (!ringName && !noLocant) f.joined += marker::Text(kOptionalOpen) + d;
+            else f.joined = marker::Text(kOptionalOpen) + d + f.joined;
             optional = true;
         } else {
             f.joined = d + f.joined;
@@ -503,7 +505,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
 
     const std::string ct = f.c->Text.str();
     if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
-    else if (optional) f.joined += ct + Byte(kOptionalClose);
+    else if (optional) f.joined += ct + marker::Text(kOptionalClose);
     else f.joined += ct;
     f.c->Path.clear();
 

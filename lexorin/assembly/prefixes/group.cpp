@@ -27,11 +27,11 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
         return;
     } else if (level >= 2) {
         text = sep < name.size() ? std::string(name.substr(sep + 1)) : std::string();
-        if (mark == marker::kSepHash) text = Byte(marker::kFlagFunctionalPrefix) + text;
+        if (mark == marker::kSepHash) text = marker::Text(marker::kFlagFunctionalPrefix) + text;
         if (group.Code >= 1 && group.Code <= 25 && group.Variant != 0) {
-            if (designators == 0) text = Byte(group.Variant) + Byte(group.Code) + text;
+            if (designators == 0) text = marker::Text(group.Variant) + marker::Text(group.Code) + text;
             else if (designators == 1)
-                text = Byte(group.Variant) + Byte(group.Code) + Byte(marker::kItalicS) + text;
+                text = marker::Text(group.Variant) + marker::Text(group.Code) + marker::Text(marker::kItalicS) + text;
         }
     } else {
         text = std::string(name.substr(0, sep));
@@ -44,7 +44,7 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
                     if (CodeIn(c, {{20, 21}, {24, 24}, {29, 30}, {33, 33}, {35, 36}, {38, 38}, {43, 43},
                                      {45, 51}, {53, 54}, {57, 62}, {66, 66}, {85, 87}, {89, 91}, {104, 109},
                                      {117, 117}}))
-                        text = Byte(bondOrder) + text;
+                        text = marker::Text(bondOrder) + text;
                 }
             } else if (CodeIn(c, {{144, 147}, {149, 154}})) {
                 if (group.Variant == 3) text = "amide";

@@ -45,8 +45,8 @@ struct BuildState {
     }
 };
 
-// Text helpers on std::string working copies (EndsWith, StartsWith and Byte
-// come from the model and the assembly).
+// Text helpers on std::string working copies (EndsWith, StartsWith and
+// marker::Text come from the model).
 inline bool Holds(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 inline std::string Cut(std::string text, std::size_t capacity) {
     if (text.size() > capacity) text.resize(capacity);

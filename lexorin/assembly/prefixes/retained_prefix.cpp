@@ -21,9 +21,10 @@ struct RetainedRow {
 
 const std::vector<RetainedRow>& RetainedPrefixTable() {
     static const std::vector<RetainedRow> rows = [] {
-        const std::string fc = Byte(marker::kFlagCompound);
-        const std::string propynyl = Byte(marker::kFlagMultipleBonds) + "prop" + Byte(marker::kProtectedHyphen2) +
-                                     "2" + Byte(marker::kProtectedHyphen2) + "ynyl";
+        const std::string& fc = marker::kCompoundText;
+        const std::string propynyl = marker::Text(marker::kFlagMultipleBonds) + "prop" +
+                                     marker::Text(marker::kProtectedHyphen2) +
+                                     "2" + marker::Text(marker::kProtectedHyphen2) + "ynyl";
         return std::vector<RetainedRow>{
             {"1-methyl-ethyl", "isopropyl"},
             {"2-methyl-propyl", "isobutyl"},

@@ -41,7 +41,7 @@ byte& CipCode(int atom) {
 
 void AppendText(LocantText* buffer, int count, Name255& text) {
     if (count == 0) return;
-    std::string add = Byte(marker::kFixedOpen2);
+    std::string add = marker::Text(marker::kFixedOpen2);
     if (count == 1) {
         const LocantText& e = buffer[1];
         if (!e.empty()) add += static_cast<char>(e[e.size()]);
@@ -52,7 +52,7 @@ void AppendText(LocantText* buffer, int count, Name255& text) {
             add += buffer[i].view();
         }
     }
-    add += Byte(marker::kFixedClose2);
+    add += marker::Text(marker::kFixedClose2);
     add += '-';
     text.append(add);  // cut at 255
 }
