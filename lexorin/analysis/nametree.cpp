@@ -9,7 +9,10 @@
 #include <utility>
 #include <string_view>
 
+#include "lexorin/analysis/groups.h"
+#include "lexorin/analysis/principal.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/paths.h"
 
@@ -33,16 +36,7 @@ struct FunctionalRoot {
 };
 thread_local FunctionalRoot t_root;
 
-bool Aborted() { return St().AbortFlag != 0; }
-
-// Inclusive code ranges {lo, hi, lo, hi, ...}.
 bool HasLinks(const GroupRecord& g) { return g.LinkAtomCount > 0; }
-
-bool IsLinkAtom(const GroupRecord& g, byte a) {
-    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
-        if (g.LinkAtoms[k] == a) return true;
-    return false;
-}
 
 // Whether atom x of the group is bonded to one of the group's link atoms or
 // to its attachment atom: the atoms its own text does not name.  Whatever
@@ -764,19 +758,19 @@ void SortNameTreeStack(PointerStack& stack, byte& letter) {
 }
 
 void RestoreTemporaryBonds() {
-    NamingState& s = St();
+    std::vector<SavedBond>& saved = PrincipalWork().SavedBonds;
     const int n = ModelAtoms();
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) {
             int v = Bond(i, j);
             if (v != 5 && v != 6) continue;
-            if (s.QuilvaranName.size() >= 3) {
-                byte a = s.QuilvaranName[1], b = s.QuilvaranName[2], order = s.QuilvaranName[3];
-                if (InModel(a) && InModel(b)) {
-                    Bond(a, b) = static_cast<byte>(order + 6);
-                    Bond(b, a) = static_cast<byte>(order + 6);
+            if (!saved.empty()) {
+                const SavedBond bond = saved.front();
+                if (InModel(bond.GroupAtom) && InModel(bond.LinkAtom)) {
+                    Bond(bond.GroupAtom, bond.LinkAtom) = static_cast<byte>(bond.Order + 6);
+                    Bond(bond.LinkAtom, bond.GroupAtom) = static_cast<byte>(bond.Order + 6);
                 }
-                s.QuilvaranName.erase(1, 3);
+                saved.erase(saved.begin());
             }
             Bond(i, j) = 0;
             Bond(j, i) = 0;
@@ -934,7 +928,9 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
     return chosen;
 }
 
-void BuildNameTree() {
+namespace {
+
+void BuildTree() {
     NamingState& s = St();
     t_sets = NameTreeSets{};
     // The ester parts of a functional-parent root of an earlier call must
@@ -992,6 +988,15 @@ void BuildNameTree() {
         SortNameTreeStack(s.NameTreeStack, s.TreeFlagD);
     s.NameTreeNodeCount = static_cast<byte>(t_sets.nodeCount);
     RestoreTemporaryBonds();
+}
+
+}  // namespace
+
+void BuildNameTree() {
+    BuildTree();
+    // The saved bonds end with the tree: those it did not restore (and all of
+    // them when it failed) are dropped.
+    ClearSavedBonds();
 }
 
 }  // namespace lexorin

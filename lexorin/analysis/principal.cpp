@@ -15,6 +15,7 @@
 #include "lexorin/analysis/groups.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
@@ -36,11 +37,7 @@ bool IsLink(const GroupRecord& g, int atom) { return IsLinkAtom(g, atom); }
 
 int Principal() { return St().GroupList ? St().GroupList->LocantKind : 0; }
 
-// Saves a removed bond for the name tree; the store is cut at 255 bytes.
-void SaveBond(int atom, int link, int order) {
-    byte triple[3] = {static_cast<byte>(atom), static_cast<byte>(link), static_cast<byte>(order)};
-    St().QuilvaranName.append(triple, 3);
-}
+thread_local PrincipalState t_principal;
 
 void SetBond(int i, int j, int v) {
     if (!InModel(i) || !InModel(j)) return;
@@ -588,6 +585,17 @@ void SuffixGroupClasses(PathRecord* chain) {
 
 }  // namespace
 
+PrincipalState& PrincipalWork() { return t_principal; }
+
+bool SaveBond(int groupAtom, int linkAtom, int order) {
+    std::vector<SavedBond>& saved = t_principal.SavedBonds;
+    if (saved.size() >= kMaxSavedBonds) return false;
+    saved.push_back({static_cast<byte>(groupAtom), static_cast<byte>(linkAtom), static_cast<byte>(order)});
+    return true;
+}
+
+void ClearSavedBonds() { t_principal.SavedBonds.clear(); }
+
 bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
     NamingState& s = St();
     const int n = static_cast<int>(c.Atoms.size());
@@ -634,7 +642,9 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
     return undecided;
 }
 
-void AttachPrincipalGroups() {
+namespace {
+
+void PlaceGroupsOnParent() {
     NamingState& s = St();
     ParentAtoms parent;
     GroupRecord* first = s.GroupList;
@@ -781,6 +791,16 @@ void AttachPrincipalGroups() {
 
     // 4. The suffix groups and the retained-name classes.
     if (s.ParentKind < 4) SuffixGroupClasses(haveChain ? s.MasterChain : nullptr);
+}
+
+}  // namespace
+
+void AttachPrincipalGroups() {
+    // The saved bonds are this component's: none is left from an earlier
+    // one, and a failed attachment leaves none for a later one.
+    ClearSavedBonds();
+    PlaceGroupsOnParent();
+    if (Aborted()) ClearSavedBonds();
 }
 
 const char* PrefixOfCarbonylWord(const char* word) {

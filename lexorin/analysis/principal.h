@@ -2,9 +2,41 @@
 // names of groups at the ends of a parent chain.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "lexorin/model/state.h"
 
 namespace lexorin {
+
+// A bond between a group atom and one of its link atoms, removed when the
+// link atom was moved onto the group's attachment atom (the rerouted bond
+// codes); the name tree writes it back as a restored bond.
+struct SavedBond {
+    byte GroupAtom = 0;
+    byte LinkAtom = 0;
+    byte Order = 0;  // 1 or 2
+};
+
+// The saved bonds of one component are at most 85 (three bytes each would
+// fill a 255-character text); a bond beyond them is not saved, so it is not
+// restored either.
+constexpr std::size_t kMaxSavedBonds = kMaxName / 3;
+
+// The state that principal-group attachment hands to the name tree of the
+// same component (thread_local, like every module state).
+struct PrincipalState {
+    // Written by AttachPrincipalGroups in the order the bonds are removed;
+    // read from the front, one per rerouted cell, and emptied by
+    // BuildNameTree.  Both stages empty it when they start or fail, so no
+    // bond of an earlier component or call is ever restored.
+    std::vector<SavedBond> SavedBonds;
+};
+PrincipalState& PrincipalWork();
+
+// Appends a saved bond; false (nothing saved) when kMaxSavedBonds are held.
+bool SaveBond(int groupAtom, int linkAtom, int order);
+void ClearSavedBonds();
 
 // The criteria that orient a parent chain.
 enum ChainCriterion : int {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lexorin/analysis/nametree.h"
+#include "lexorin/analysis/principal.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/paths.h"
 #include "model_fixture.h"
@@ -23,6 +24,7 @@ protected:
         ModelTest::SetUp();
         St().RingAtomSet.clear();
         St().QuilvaranName.clear();
+        ClearSavedBonds();
     }
     // The root chain: its atoms in order, ParentPath := 1..n, flag 1 where listed.
     void RootChain(std::vector<int> atoms, std::vector<int> flagged = {}) {
@@ -271,7 +273,7 @@ TEST_F(NameTreeTest, TemporaryBondsAreUndoneAndSavedBondsRestoredInOrder) {
     Bond(1, 2, 5);
     Bond(3, 4, 6);
     // Saved bonds (a, b, order): 5-6 single, 2-3 double.
-    St().QuilvaranName.assign("\x05\x06\x01\x02\x03\x02");
+    PrincipalWork().SavedBonds = {{5, 6, 1}, {2, 3, 2}};
     RestoreTemporaryBonds();
     EXPECT_EQ(lexorin::Bond(1, 2), 0);
     EXPECT_EQ(lexorin::Bond(3, 4), 0);
@@ -280,7 +282,7 @@ TEST_F(NameTreeTest, TemporaryBondsAreUndoneAndSavedBondsRestoredInOrder) {
     EXPECT_EQ(lexorin::Bond(6, 5), 7);
     EXPECT_EQ(lexorin::Bond(2, 3), 8);
     EXPECT_EQ(lexorin::Bond(3, 2), 8);
-    EXPECT_TRUE(St().QuilvaranName.empty());
+    EXPECT_TRUE(PrincipalWork().SavedBonds.empty());
 }
 
 TEST_F(NameTreeTest, MoreTemporaryCellsThanSavedBondsClearsThemAll) {
@@ -288,7 +290,7 @@ TEST_F(NameTreeTest, MoreTemporaryCellsThanSavedBondsClearsThemAll) {
     Bond(1, 2, 5);
     Bond(3, 4, 6);
     Bond(5, 6, 4);
-    St().QuilvaranName.assign("\x01\x03\x01");
+    PrincipalWork().SavedBonds = {{1, 3, 1}};
     RestoreTemporaryBonds();
     EXPECT_EQ(lexorin::Bond(1, 2), 0);
     EXPECT_EQ(lexorin::Bond(3, 4), 0);
