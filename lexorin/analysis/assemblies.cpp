@@ -4,6 +4,9 @@
 #include "lexorin/analysis/assemblies.h"
 
 #include "lexorin/interface/stages.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
@@ -125,15 +128,15 @@ int PerceiveRingAssemblies() {
             continue;
         }
         if (count > kMaxAssemblyRings) {
-            Fail(261);
+            Fail(kErrAssemblyTooManyRings);
             return 0;
         }
         if (IsBranchingAssembly(members)) {
-            Fail(260);
+            Fail(kErrBranchedAssembly);
             return 0;
         }
         if (st.AssemblyCount >= kRingSlots) {
-            Fail(261);
+            Fail(kErrAssemblyTooManyRings);
             return 0;
         }
         ++st.AssemblyCount;
@@ -141,7 +144,7 @@ int PerceiveRingAssemblies() {
         st.AssemblySets[st.AssemblyCount] = block;
         block->First = atoms;
         if (atoms.count() > kMaxAssemblyAtoms) {
-            Fail(225);
+            Fail(kErrAssemblyTooLarge);
             return 0;
         }
         block->Second = members;

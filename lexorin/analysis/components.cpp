@@ -9,6 +9,8 @@
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
 
 namespace lexorin {
 
@@ -31,7 +33,7 @@ int SetSize(const AtomSet& set) {
 
 bool HasCarbon(const AtomSet& set) {
     for (int a = set.next(0); a > 0 && a <= St().AtomCount; a = set.next(a))
-        if (St().AtomElement[a] == 6) return true;
+        if (St().AtomElement[a] == element::kCarbon) return true;
     return false;
 }
 
@@ -170,7 +172,7 @@ void SaveWholeStructure(Name255& text) {
             const byte order = Bond(i, j);
             for (int r = 0; r < order && r < 3; ++r) {
                 if (k >= kMaxNeighbours) {
-                    Fail(263);  // more bonds than the saved structure holds
+                    Fail(kErrValency);  // more bonds than the saved structure holds
                     return;
                 }
                 s.FullNeighbours[i][++k] = static_cast<byte>(j);
@@ -178,8 +180,8 @@ void SaveWholeStructure(Name255& text) {
         }
     }
     for (int a = x.next(0); a > 0 && a <= s.AtomCount; a = x.next(a)) {
-        if (!AllowedOrganicElement(s.AtomElement[a])) Fail(210);
-        else if (!s.AbortFlag && s.AtomCharge[a] > 2) Fail(214);
+        if (!AllowedOrganicElement(s.AtomElement[a])) Fail(kErrNotOrganic);
+        else if (!s.AbortFlag && s.AtomCharge[a] > 2) Fail(kErrChargesTooComplex);
     }
 }
 

@@ -8,20 +8,23 @@
 
 namespace lexorin {
 
-// Chain-eligible carbons and group atoms the chain chooser reads, and the
-// atom the substituent being built hangs on.
+// The atom sets of one tree build: what is placed, what belongs to groups,
+// the chain-eligible carbons the chain chooser reads, and the atom the
+// substituent being built hangs on.  BuildNameTree starts each build with
+// empty sets; the inner steps below read and write them.
 struct NameTreeSets {
-    AtomSet X;    // atoms already placed in the tree
-    AtomSet F1;   // atoms of every group, link atoms excluded
-    AtomSet F2;   // atoms of the suffix groups
-    AtomSet F3;   // atoms from which a substituent's own groups are perceived (0: carbons too)
-    AtomSet F4;   // atoms bonded to a group whose text begins with '#' in its first two bytes
-    AtomSet F6;   // atoms of cyano-like groups
-    AtomSet C;    // chain-eligible carbons
-    bool f4Flag = false;
-    bool found = false;
+    AtomSet Placed;               // atoms already placed in the tree
+    AtomSet GroupAtoms;           // atoms of every group, link atoms excluded
+    AtomSet SuffixGroupAtoms;     // atoms of the suffix groups (ring or chain root only)
+    AtomSet OwnGroupEntries;      // atoms from which a substituent's own groups are perceived
+                                  // (member 0: from carbon atoms too)
+    AtomSet HashGroupNeighbours;  // atoms bonded to a group whose text has '#' in its first two bytes
+    AtomSet CyanoLikeAtoms;       // atoms of cyano-like groups
+    AtomSet ChainCarbons;         // chain-eligible carbons
+    bool expandingHashGroup = false;  // the group node being expanded has such a '#' text
+    bool found = false;               // BuildTreeFromAtom met an atom not yet placed
     int nodeCount = 0;
-    byte currentAtom = 0;
+    byte currentAtom = 0;             // the atom the substituent being built hangs on
 };
 NameTreeSets& TreeSets();
 
@@ -41,11 +44,13 @@ void SortNameTreeStack(PointerStack& stack, byte& letter);
 // nil when the abort flag is set or no chain exists.
 PathRecord* ChooseSubstituentChain(int entry, bool middleEntry);
 // Reshapes the group entered at `entry` from `previous` (the split of the
-// characteristic groups entered from the parent side).
-void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, AtomSet& f1, AtomSet& c);
-// Settles the text of group g entered at j from the parent atom a (bond
-// order b, parent node kind k).
-void GroupTextsOnNode(GroupRecord& g, int j, int a, int b, int k);
+// characteristic groups entered from the parent side); carbons leave
+// groupAtoms for chainCarbons.
+void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, AtomSet& groupAtoms,
+                               AtomSet& chainCarbons);
+// Settles the text of the group entered at entryAtom from parentAtom (by a
+// bond of order bondOrder, from a parent node of kind parentKind).
+void GroupTextsOnNode(GroupRecord& group, int entryAtom, int parentAtom, int bondOrder, int parentKind);
 // Codes 157-165: the nitrogen atoms first, ordered by their bonded atoms, and
 // the class letter of their substitution pattern.
 void OrderNitrogenGroupAtoms(GroupRecord& g);

@@ -10,6 +10,9 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
@@ -218,9 +221,9 @@ void BuildChainAtomSet() {
     for (GroupRecord* g = s.GroupList; g; g = g->next)
         if (IsCyanateLike(*g))
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
-                if (InModel(g->Atoms[i]) && s.AtomElement[g->Atoms[i]] == 6) cyanate.add(g->Atoms[i]);
+                if (Element(g->Atoms[i]) == element::kCarbon) cyanate.add(g->Atoms[i]);
     for (int a = 1; a <= ModelAtoms(); ++a)
-        if (s.AtomElement[a] == 6 && !ringAtoms.has(a) && !cyanate.has(a)) cs.ChainAtoms.add(a);
+        if (s.AtomElement[a] == element::kCarbon && !ringAtoms.has(a) && !cyanate.has(a)) cs.ChainAtoms.add(a);
     cs.SavedChainAtoms = cs.ChainAtoms;
     SplitIntoComponents(cs.ChainAtoms, cs.Parts, 0, 0);
 }
@@ -260,7 +263,7 @@ bool GroupNitrogenOnAtom(int atom) {
     for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int x = g->Atoms[i];
-            if (InModel(x) && s.AtomElement[x] == 7 && !IsLink(*g, x) && BondValue(x, atom) == 1) return true;
+            if (Element(x) == element::kNitrogen && !IsLink(*g, x) && BondValue(x, atom) == 1) return true;
         }
     return false;
 }
@@ -372,7 +375,7 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
         int c = 0;
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int a = g->Atoms[i];
-            if (InModel(a) && s.AtomElement[a] == 6 && !IsLink(*g, a)) {
+            if (Element(a) == element::kCarbon && !IsLink(*g, a)) {
                 x.add(a);
                 c = a;
             }
@@ -381,7 +384,7 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
         if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
             for (std::size_t i = 1; i <= g->Atoms.size() && !cond; ++i) {
                 int a = g->Atoms[i];
-                if (!InModel(a) || s.AtomElement[a] != 7 || IsLink(*g, a)) continue;
+                if (Element(a) != element::kNitrogen || IsLink(*g, a)) continue;
                 for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                     if (BondValue(a, g->LinkAtoms[l]) != 0) cond = true;
             }
@@ -520,7 +523,7 @@ void SelectParentSkeleton() {
             for (GroupRecord* g = s.GroupList; g; g = g->next)
                 for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                     int a = g->Atoms[i];
-                    if (InModel(a) && s.AtomElement[a] != 6 && !links.has(a)) hetero.add(a);
+                    if (Element(a) != element::kCarbon && !links.has(a)) hetero.add(a);
                 }
             for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
                 for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
@@ -528,7 +531,7 @@ void SelectParentSkeleton() {
             for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) g->FirstAttachmentAtom = g->AttachmentAtom;
             auto append = [&](int atom) {
                 if (s.ParentPath.size() >= kMaxChainAtoms) {
-                    FailParent(345);
+                    FailParent(kErrTooManyPrincipalGroups);
                     return false;
                 }
                 s.ParentPath.push_back(static_cast<byte>(atom));
@@ -546,11 +549,11 @@ void SelectParentSkeleton() {
                     if (!append(a)) return;
                 } else if (!hetero.has(a)) {
                     g->FirstAttachmentAtom = static_cast<byte>(a);
-                    if (InModel(a) && s.AtomElement[a] == 6) {
+                    if (Element(a) == element::kCarbon) {
                         int carbon = 0;
                         for (std::size_t i = 1; i <= g->Atoms.size() && !carbon; ++i) {
                             int x = g->Atoms[i];
-                            if (InModel(x) && s.AtomElement[x] == 6 && BondValue(x, a) != 0) carbon = x;
+                            if (Element(x) == element::kCarbon && BondValue(x, a) != 0) carbon = x;
                         }
                         if (carbon) {
                             cs.PrincipalAtoms.remove(carbon);
@@ -563,7 +566,7 @@ void SelectParentSkeleton() {
                 }
             }
             if (s.ParentPath.empty()) {
-                FailParent(270);
+                FailParent(kErrUnknownGroup);
                 return;
             }
             if (n <= 1) {
@@ -623,7 +626,7 @@ void SelectParentSkeleton() {
             cs.PrincipalAtoms.clear();
             const bool parts = cs.Parts != nullptr;
             if (!rings && !parts) {
-                FailParent(270);
+                FailParent(kErrUnknownGroup);
                 return;
             }
             if (rings) {
@@ -660,7 +663,7 @@ void SelectParentSkeleton() {
     if (kind >= 12 && kind <= 15) {
         SeniorRingFlags flags;
         if (ChooseSeniorRingSystem(tRings.Rings, flags)) {
-            FailParent(265);
+            FailParent(kErrSeniorRingUndecided);
             return;
         }
         static const byte kAfterRings[] = {1, 5, 17, 16};

@@ -12,15 +12,12 @@
 #include <memory>
 
 #include "lexorin/interface/stages.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
 
 namespace lexorin {
 
 namespace {
-
-constexpr int kErrRingAnalysis = 216;
-constexpr int kErrRingSystemSize = 224;
-constexpr int kErrValency = 263;
-constexpr int kErrTooManyRings = 344;
 
 struct NeighbourList {
     byte count = 0;
@@ -355,7 +352,7 @@ bool CorrectValences() {
                 byte cell = Bond(a, b);
                 if (cell == 1) sum += 1;
                 else if (cell == 3) sum += 3;
-                else if (cell == 2 && s.AtomElement[b] != 8) sum += 2;
+                else if (cell == 2 && s.AtomElement[b] != element::kOxygen) sum += 2;
             }
             if (sum == 5) {
                 Fail(kErrValency);
@@ -457,7 +454,7 @@ bool PerceiveRings() {
     for (const FoundRing& r : rings) {
         ++k;
         if (k > kMaxRings) {
-            Fail(kErrTooManyRings);
+            Fail(kErrTooManySubRings);
             s.RingCount = kMaxRings;
             s.RingSystemCount = kMaxRings;
             return true;  // only AbortFlag tells the failure, as for the caller of a stage
@@ -478,7 +475,7 @@ bool PerceiveRings() {
         RingSystemRec rec;
         CountRingSystemComposition(rec, block.First);
         if (rec.AtomCount() > kMaxRingAtoms) {
-            Fail(kErrRingSystemSize);
+            Fail(kErrRingSystemTooLarge);
             return false;
         }
         rec.SystemNumber = static_cast<byte>(sys);

@@ -16,7 +16,9 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/interface/errors.h"
 
 namespace lexorin {
 
@@ -48,7 +50,7 @@ void SetBond(int i, int j, int v) {
 bool GroupNitrogenBondedTo(int atom, const GroupRecord& g) {
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int x = g.Atoms[i];
-        if (InModel(x) && St().AtomElement[x] == 7 && !IsLink(g, x) && BondValue(x, atom) == 1) return true;
+        if (Element(x) == element::kNitrogen && !IsLink(g, x) && BondValue(x, atom) == 1) return true;
     }
     return false;
 }
@@ -123,7 +125,7 @@ AtomSet RerouteNitrogenLinkBonds(GroupRecord& g, int t) {
     AtomSet s;
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int x = g.Atoms[i];
-        if (!InModel(x) || St().AtomElement[x] != 7) continue;
+        if (Element(x) != element::kNitrogen) continue;
         for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
             int link = g.LinkAtoms[l];
             s.add(link);
@@ -157,7 +159,7 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
             ++suffixCount;
             if (suffixCount > 1 && CodeIn(g->Code, {{19, 25}, {148, 148}, {166, 169}, {184, 184}, {186, 186},
                                                      {188, 188}, {190, 190}, {195, 197}})) {
-                s.ErrorNumber = 228;
+                s.ErrorNumber = kErrMultipleSuffixUnsupported;
                 return false;
             }
             a.remove(at);
@@ -177,7 +179,7 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
                 int lead = 0;
                 for (std::size_t x = 1; x <= g->Atoms.size(); ++x) {
                     int y = g->Atoms[x];
-                    if (InModel(y) && (s.AtomElement[y] == 7 || s.AtomElement[y] == 14)) lead = y;
+                    if (InModel(y) && (s.AtomElement[y] == element::kNitrogen || s.AtomElement[y] == element::kSilicon)) lead = y;
                 }
                 AtomSet rest;
                 for (std::size_t x = 1; x <= g->Atoms.size(); ++x)
@@ -277,12 +279,12 @@ bool SplitOneCarbon(PathRecord& chain, int& parentCount) {
             g->Code = 0;
             // The new carbon needs a free atom number and room on the chain.
             if (s.AtomCount >= kMaxAtoms || chain.Atoms.size() >= kMaxChainAtoms) {
-                Fail(212);
+                Fail(kErrTooManyAtoms);
                 return false;
             }
             ++s.AtomCount;
             const int t = s.AtomCount;
-            s.AtomElement[t] = 6;
+            s.AtomElement[t] = element::kCarbon;
             int last = chain.Atoms[chain.Atoms.size()];
             int neighbours = 0;
             for (int j = 1; j <= ModelAtoms(); ++j)
@@ -355,7 +357,7 @@ bool SingleNitrogenRingAtom(const SkeletonRecord& r, int& nitrogen) {
     if (!sys || sys->AtomCount() - sys->CarbonCount() != 1 || sys->Key[7] == 0) return false;
     nitrogen = 0;
     for (int k = 1; k <= r.AtomCount && k <= kMaxRingAtoms; ++k)
-        if (St().AtomElement[r.AtomList[k]] == 7) nitrogen = r.AtomList[k];
+        if (St().AtomElement[r.AtomList[k]] == element::kNitrogen) nitrogen = r.AtomList[k];
     return nitrogen != 0;
 }
 
@@ -369,7 +371,7 @@ void DetachTerminalCarbon(PathRecord& chain) {
     for (int j = 1; j <= ModelAtoms(); ++j) {
         if (on.has(j) || s.RingAtomSet.has(j) || BondValue(m, j) != 1) continue;
         ++outside;
-        if (s.AtomElement[j] == 6) {
+        if (s.AtomElement[j] == element::kCarbon) {
             ++carbons;
             c = j;
         }
@@ -528,7 +530,7 @@ void SuffixGroupClasses(PathRecord* chain) {
             if (BondValue(y, att) != 1) continue;
             x = y;
             if (chain->Atoms.size() >= kMaxChainAtoms || s.ParentPath.size() >= kMaxChainAtoms) {
-                Fail(226);
+                Fail(kErrChainTooLong);
                 return;
             }
             if (att == chain->Atoms[chain->Atoms.size()]) {
@@ -574,7 +576,7 @@ void SuffixGroupClasses(PathRecord* chain) {
     }
     // The group list without G0; its non-link atoms become hydrogens.
     for (std::size_t i = 1; i <= g0->Atoms.size(); ++i)
-        if (!IsLink(*g0, g0->Atoms[i]) && InModel(g0->Atoms[i])) s.AtomElement[g0->Atoms[i]] = 1;
+        if (!IsLink(*g0, g0->Atoms[i]) && InModel(g0->Atoms[i])) s.AtomElement[g0->Atoms[i]] = element::kHydrogen;
     GroupRecord** link = &s.GroupList;
     while (*link && *link != g0) link = &(*link)->next;
     if (*link) {
@@ -653,10 +655,10 @@ void PlaceGroupsOnParent() {
     if (s.ParentKind < 4 && first &&
         (first->ClassLetter == 'F' || first->ClassLetter == 'M' || first->AttachmentAtom == 0)) {
         if (s.ParentKind <= 1) {
-            if (!s.MasterRing) { Fail(346); return; }
+            if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
             LoadRing(parent, *s.MasterRing);
         } else {
-            if (!s.MasterChain) { Fail(347); return; }
+            if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
             LoadChain(parent, *s.MasterChain);
         }
         if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 || first->ClassLetter == 'F') {
@@ -669,14 +671,14 @@ void PlaceGroupsOnParent() {
             return;
         }
         if (IsFunctionalParentText(*first)) {
-            Fail(228);
+            Fail(kErrMultipleSuffixUnsupported);
             return;
         }
     }
 
     // 2. A charged ring system.
     if (s.HeteroGroupFlag != 0 && s.ParentKind == 5) {
-        if (!s.MasterRing) { Fail(346); return; }
+        if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
         for (int k = 1; k <= s.MasterRing->AtomCount && k <= kMaxRingAtoms; ++k)
             if (s.MasterRing->AtomList[k] == s.CationCentre) s.HeteroGroupFlag = 0;
         if (s.HeteroGroupFlag) {
@@ -697,12 +699,12 @@ void PlaceGroupsOnParent() {
     PathRecord chain;
     bool haveChain = false;
     if (s.ParentKind <= 1) {
-        if (!s.MasterRing) { Fail(346); return; }
+        if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
         LoadRing(parent, *s.MasterRing);
         if (!ChooseSuffixGroups(parent, 0, suffixCount)) { s.AbortFlag = 1; return; }
         s.StageFlags[2] = s.StageFlags[3] = 0;
     } else if (s.ParentKind <= 3) {
-        if (!s.MasterChain) { Fail(347); return; }
+        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
         chain = *s.MasterChain;
         chain.next = nullptr;
         haveChain = true;
@@ -771,7 +773,7 @@ void PlaceGroupsOnParent() {
         *s.MasterChain = chain;
         s.MasterChain->next = nullptr;
     } else if (s.ParentKind == 4) {
-        if (!s.MasterChain) { Fail(347); return; }
+        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
         chain = *s.MasterChain;
         chain.next = nullptr;
         if (chain.Atoms.size() >= 2) {
@@ -837,7 +839,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
             for (std::size_t i = 1; i <= g->Atoms.size() && !a; ++i) {
                 int x = g->Atoms[i];
-                if (!InModel(x) || s.AtomElement[x] != 7 || IsLink(*g, x)) continue;
+                if (Element(x) != element::kNitrogen || IsLink(*g, x)) continue;
                 for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                     if (BondValue(x, g->LinkAtoms[l]) != 0) a = true;
             }
@@ -942,7 +944,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
             std::string full = g->Text.str();
             std::size_t hash = full.find('#');
             if (hash == std::string::npos || hash + 1 >= full.size()) {
-                Fail(270);
+                Fail(kErrUnknownGroup);
                 return;
             }
             std::string word = hash + 2 <= full.size() ? full.substr(hash + 2) : std::string();
@@ -964,7 +966,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
     // oxygen among its first three atoms.
     int oxygen173 = 0;
     for (std::size_t i = 1; i <= 3 && i <= g->Atoms.size(); ++i)
-        if (InModel(g->Atoms[i]) && s.AtomElement[g->Atoms[i]] == 8) oxygen173 = g->Atoms[i];
+        if (Element(g->Atoms[i]) == element::kOxygen) oxygen173 = g->Atoms[i];
     if (((g->Code >= 8 && g->Code <= 11) || g->Code == 127) && g->LinkAtomCount > 0) {
         byte link = g->LinkAtoms[1];
         g->Atoms.clear();

@@ -15,14 +15,14 @@
 #include "lexorin/model/locants.h"
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
 namespace {
 
-constexpr int kErrTextTooLong = 229;
-constexpr byte kNoLetter = 14;
-constexpr byte kPrefixedNameFlag = 0xFB;
 constexpr int kMaxFusionPaths = 4;
 constexpr int kFusionPathAtoms = 15;
 constexpr unsigned kMarkedMember = 255;
@@ -82,7 +82,7 @@ bool MapRecordToSkeleton(bool first, AtomSet& X, AtomSet& markedB, AtomSet& mark
             ++atomCount;
             atomList[atomCount] = static_cast<byte>(atom);
             numbering[atomCount].number = p.LocantNumber;
-            numbering[atomCount].letter = p.LocantLetter == ' ' ? kNoLetter : p.LocantLetter;
+            numbering[atomCount].letter = p.LocantLetter == ' ' ? marker::kNoLetter : p.LocantLetter;
         } else if (!marker) {
             if (q != 0 && d.QueryUnsaturation[q] != p.Unsaturation) return false;
         }
@@ -269,7 +269,7 @@ bool PrefixName(PString<kMaxRingName>& name, const PString<80>& prefixes) {
             break;
         }
     PString<kMaxRingName> out;
-    bool ok = out.push_back(kPrefixedNameFlag) && out.append(p) && out.push_back('T') && out.append(name);
+    bool ok = out.push_back(marker::kFlagRingName) && out.append(p) && out.push_back('T') && out.append(name);
     if (!ok) {
         Fail(kErrTextTooLong);
         return false;
@@ -404,7 +404,7 @@ bool NameDictionaryRing(const RingSystemRec& system, byte mode) {
     std::memcpy(saved, s.AtomElement, sizeof saved);
     const AtomSet& atoms = s.RingSystemSets[number]->First;
     for (int a = atoms.next(0); a > 0 && a <= kMaxAtoms; a = atoms.next(a))
-        if (s.AtomElement[a] != 6) s.AtomElement[a] = 6;
+        if (s.AtomElement[a] != element::kCarbon) s.AtomElement[a] = element::kCarbon;
     auto restore = [&]() { std::memcpy(s.AtomElement, saved, sizeof saved); };
 
     if (!DictFindKey(key, s.DictSectionEnd) || !BuildSkeletonFromDictionary()) {
@@ -425,7 +425,7 @@ bool NameDictionaryRing(const RingSystemRec& system, byte mode) {
         return false;
     }
     s.StageFlags[9] = 1;
-    s.ErrorNumber = 0;
+    s.ErrorNumber = kErrNone;
     const bool replaces = mode == 0 && !s.SkeletonCursor && previous;
     if (t.AltNumberingsFlag) ChooseNumberingByHeteroatoms(t);
     StoreInto(last, t);

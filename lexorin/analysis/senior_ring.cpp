@@ -5,6 +5,9 @@
 
 #include "lexorin/analysis/parent.h"
 #include "lexorin/model/lowest_locants.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
@@ -472,7 +475,7 @@ bool ChooseSeniorRingSystem(RingCandidateArray& c, SeniorRingFlags& f) {
         if (!KeepByValue(c, [](const SkeletonRecord& r) {
                 int n = 0;
                 for (int k = 1; k <= AtomsOf(r); ++k)
-                    if (St().AtomElement[r.AtomList[k]] != 6) ++n;
+                    if (St().AtomElement[r.AtomList[k]] != element::kCarbon) ++n;
                 return n;
             }))
             return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/interface/errors.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using namespace lexorin;
 struct ComponentFixture : ::testing::Test {
     void SetUp() override {
         auto& s = St();
-        s.ErrorNumber = 0;
+        s.ErrorNumber = kErrNone;
         s.AbortFlag = 0;
         s.ComponentFlagA = 0;
         s.ComponentFlagB = 0;

@@ -10,6 +10,7 @@
 #include "lexorin/analysis/nametree.h"
 #include "lexorin/analysis/principal.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/paths.h"
 #include "model_fixture.h"
 
@@ -335,7 +336,7 @@ protected:
         auto& w = TreeSets();
         w = NameTreeSets{};
         for (int a = 1; a <= St().AtomCount; ++a)
-            if (St().AtomElement[a] == 6 && a != current) w.C.add(a);
+            if (St().AtomElement[a] == element::kCarbon && a != current) w.ChainCarbons.add(a);
         w.currentAtom = static_cast<byte>(current);
         return ChooseSubstituentChain(entry, middle);
     }
@@ -423,8 +424,8 @@ TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
     GroupRecord* g = Group(176, {3, 4}, 2, "al%formyl");
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.C = AtomSet::of({2, 3});
-    w.F1 = AtomSet::of({3, 4});
+    w.ChainCarbons = AtomSet::of({2, 3});
+    w.GroupAtoms = AtomSet::of({3, 4});
     w.currentAtom = 1;
     PathRecord* r = ChooseSubstituentChain(2, false);
     ASSERT_NE(r, nullptr);
@@ -432,7 +433,7 @@ TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
     EXPECT_EQ(g->Text.str(), "%oxo");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
     EXPECT_EQ(g->Code, 0);
-    EXPECT_FALSE(w.F1.has(3));
+    EXPECT_FALSE(w.GroupAtoms.has(3));
     delete r;
 }
 
@@ -445,15 +446,15 @@ TEST_F(ChainEnd, ACarbonWithoutADoubleBondToItsGroupLeavesTheChain) {
     Group(144, {4, 5}, 3, "amide%carbamoyl");
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.C = AtomSet::of({2, 3, 4});
-    w.F1 = AtomSet::of({4, 5});
+    w.ChainCarbons = AtomSet::of({2, 3, 4});
+    w.GroupAtoms = AtomSet::of({4, 5});
     w.currentAtom = 1;
     PathRecord* r = ChooseSubstituentChain(2, false);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 3}));
     EXPECT_EQ(Ints(r->Flags), (std::vector<int>{0, 1}));
     EXPECT_EQ(r->Bonds.size(), 1u);
-    EXPECT_TRUE(w.F1.has(4));
+    EXPECT_TRUE(w.GroupAtoms.has(4));
     delete r;
 }
 
@@ -467,8 +468,8 @@ TEST_F(ChainEnd, AnImidicAcidCarbonBecomesIminoWithAHydroxyRecord) {
     GroupRecord* g = Group(8, {3, 4, 5}, 2, "carboximidic acid%\xFChydroxycarbonimidoyl");
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.C = AtomSet::of({2, 3});
-    w.F1 = AtomSet::of({3, 4, 5});
+    w.ChainCarbons = AtomSet::of({2, 3});
+    w.GroupAtoms = AtomSet::of({3, 4, 5});
     w.currentAtom = 1;
     PathRecord* r = ChooseSubstituentChain(2, false);
     ASSERT_NE(r, nullptr);
@@ -492,7 +493,7 @@ protected:
     void Enter(int entry, int previous) {
         auto& w = TreeSets();
         w = NameTreeSets{};
-        PerceiveSubstituentGroups(entry, previous, St().GroupList, w.F1, w.C);
+        PerceiveSubstituentGroups(entry, previous, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     }
 };
 
@@ -595,13 +596,13 @@ TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
     g->Variant = 2;
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.F1 = AtomSet::of({1, 2, 3, 4});
-    PerceiveSubstituentGroups(4, 6, St().GroupList, w.F1, w.C);
+    w.GroupAtoms = AtomSet::of({1, 2, 3, 4});
+    PerceiveSubstituentGroups(4, 6, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(g->Text.str(), "%peroxy");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 4}));
     EXPECT_EQ(g->Code, 0);
-    EXPECT_TRUE(w.C.has(1)) << "the acid carbon goes to the chain";
-    EXPECT_FALSE(w.F1.has(1));
+    EXPECT_TRUE(w.ChainCarbons.has(1)) << "the acid carbon goes to the chain";
+    EXPECT_FALSE(w.GroupAtoms.has(1));
     ASSERT_NE(g->next, nullptr);
     EXPECT_EQ(g->next->Text.str(), "%oxo");
     EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{2}));
@@ -621,8 +622,8 @@ TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
     g->Variant = 2;
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.F1 = AtomSet::of({1, 2, 3});
-    PerceiveSubstituentGroups(3, 6, St().GroupList, w.F1, w.C);
+    w.GroupAtoms = AtomSet::of({1, 2, 3});
+    PerceiveSubstituentGroups(3, 6, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(g->Text.str(), "%oxy");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3}));
     GroupRecord* second = g->next;
@@ -633,7 +634,7 @@ TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Text.str(), "%carbonyl");
     EXPECT_EQ(Ints(first->Atoms), (std::vector<int>{1, 2}));
-    EXPECT_FALSE(w.C.has(1)) << "through a chalcogen the carbon stays with the group";
+    EXPECT_FALSE(w.ChainCarbons.has(1)) << "through a chalcogen the carbon stays with the group";
 }
 
 TEST_F(ChalcogenChain, AmideEnteredAtItsNitrogenBecomesAmino) {
@@ -648,12 +649,12 @@ TEST_F(ChalcogenChain, AmideEnteredAtItsNitrogenBecomesAmino) {
     g->AuxAtom1 = 3;
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.F1 = AtomSet::of({1, 2, 3});
-    PerceiveSubstituentGroups(3, 5, St().GroupList, w.F1, w.C);
+    w.GroupAtoms = AtomSet::of({1, 2, 3});
+    PerceiveSubstituentGroups(3, 5, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(g->Text.str(), "amine!amino");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3}));
     EXPECT_EQ(g->AuxAtom1, 0);
-    EXPECT_TRUE(w.C.has(1));
+    EXPECT_TRUE(w.ChainCarbons.has(1));
     ASSERT_NE(g->next, nullptr);
     EXPECT_EQ(g->next->Text.str(), "%oxo");
 }
@@ -1084,11 +1085,11 @@ TEST_F(NitrogenGroups, IsoureaByADoubleBondWithALinkedNitrogen) {
     GroupRecord* g = Group(157, {1, 2, 3, 4}, 6, "isourea%x", {5, 6});
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.F1 = AtomSet::of({1, 2, 3, 4});
-    PerceiveSubstituentGroups(1, 6, St().GroupList, w.F1, w.C);
+    w.GroupAtoms = AtomSet::of({1, 2, 3, 4});
+    PerceiveSubstituentGroups(1, 6, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"%imino", "%imino", "%hydroxy"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1}));
-    EXPECT_TRUE(w.C.has(2)) << "the carbon goes to the chain";
+    EXPECT_TRUE(w.ChainCarbons.has(2)) << "the carbon goes to the chain";
 }
 
 TEST_F(NitrogenGroups, GuanidineWithTwoEquallySubstitutedNitrogens) {

@@ -727,7 +727,7 @@ TEST(ParentEndToEnd, CommonMoleculesReachTheNameTree) {
         St().ErrorNumber = n;
         St().AbortFlag = 1;
         lexorin::MakeErrorMessage(buf);
-        St().ErrorNumber = 0;
+        St().ErrorNumber = lexorin::kErrNone;
         St().AbortFlag = 0;
         return std::string(buf);
     };

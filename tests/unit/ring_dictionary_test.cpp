@@ -13,6 +13,7 @@
 #include "dict_fixture.h"
 #include "lexorin/analysis/ring_dictionary.h"
 #include "lexorin/analysis/ring_typing.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/paths.h"
 #include "molfile_builder.h"
@@ -224,7 +225,7 @@ const SkeletonRecord* NameFromSection(const std::vector<dict_test::Record>& reco
     file.reset();
     file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{kBicycleKey, records}}));
     Load(atoms, std::string(kBicycle) + " " + extraBonds);
-    if (atoms > 4) St().AtomElement[5] = 8;
+    if (atoms > 4) St().AtomElement[5] = lexorin::element::kOxygen;
     return NameFirstSystem();
 }
 
@@ -334,7 +335,7 @@ bool NameByReplacement(const std::vector<dict_test::Record>& records, byte mode)
 }
 
 TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
-    St().ErrorNumber = 0;
+    St().ErrorNumber = lexorin::kErrNone;
     ASSERT_TRUE(NameByReplacement({BicycleRecord(std::string("\x01\x01") + "bicyclobutane_cas")}, 1));
     // Mode 1 with a single record in the list: it stays and carries the name.
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
@@ -351,7 +352,7 @@ TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
 
 TEST_F(HandBuiltSection, ReplacementClearsTheTypingError) {
     LoadMolecule(4, kBicycle, {{4, 7}});
-    St().ErrorNumber = 250;
+    St().ErrorNumber = lexorin::kErrRingNotInDictionary;
     ASSERT_TRUE(NameByReplacement({BicycleRecord(std::string("\x01\x01") + "bicyclobutane")}, 1));
     EXPECT_EQ(St().ErrorNumber, 0);
     EXPECT_EQ(St().AbortFlag, 0);
