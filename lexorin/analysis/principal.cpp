@@ -1,10 +1,9 @@
 // The principal characteristic groups on the chosen parent: which groups are
 // cited as suffixes, the functional parents, the orientation and numbering of
 // a parent chain, and the class flags of the retained names.  Bonds between a
-// group and its link atoms may be moved onto the attachment atom as temporary
-// codes 5 and 6; the bonds removed for them are saved, three bytes each
-// (group atom, link atom, order), in QuilvaranName until the name tree puts
-// them back.
+// group and its link atoms may be moved onto the attachment atom as rerouted
+// bond cells; the bonds removed for them are kept as saved bonds
+// (PrincipalWork) until the name tree puts them back.
 #include "lexorin/model/codes.h"
 #include "lexorin/analysis/principal.h"
 
@@ -14,6 +13,7 @@
 
 #include "lexorin/analysis/groups.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/markers.h"
@@ -31,11 +31,8 @@ struct ParentAtoms {
 };
 
 bool IsFunctionalParentText(const GroupRecord& g) {
-    return g.Text == "carbodiimide%\xFCiminomethyleneamino" || g.Text == "silanediamine%diaminosilanyl" ||
-           g.Text == "cyanamide%\xFC" "cyanoamino";
+    return g.Text == kCarbodiimideText || g.Text == kSilanediamineText || g.Text == kCyanamideText;
 }
-
-bool IsLink(const GroupRecord& g, int atom) { return IsLinkAtom(g, atom); }
 
 int Principal() { return St().GroupList ? St().GroupList->LocantKind : 0; }
 
@@ -50,7 +47,7 @@ void SetBond(int i, int j, int v) {
 bool GroupNitrogenBondedTo(int atom, const GroupRecord& g) {
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int x = g.Atoms[i];
-        if (Element(x) == element::kNitrogen && !IsLink(g, x) && BondValue(x, atom) == 1) return true;
+        if (Element(x) == element::kNitrogen && !IsLinkAtom(g, x) && BondValue(x, atom) == 1) return true;
     }
     return false;
 }
@@ -114,13 +111,13 @@ void TrimSecondChalcogenLink() {
         if (g->LinkAtomCount != 2) continue;
         int l = g->LinkAtoms[1];
         if (!InModel(l) || St().RingAtomSet.has(l)) continue;
-        byte e = St().AtomElement[l];
-        if (e != 8 && e != 16 && e != 34 && e != 52) continue;
+        if (!element::IsChalcogen(St().AtomElement[l])) continue;
         if (!HasAtom(*g, g->LinkAtoms[2])) g->LinkAtomCount = 1;
     }
 }
 
-// Moves the bonds between the group's nitrogens and its link atoms onto t.
+// Moves the bonds between the group's nitrogens and its link atoms onto t as
+// rerouted cells, saving each removed single or double bond.
 AtomSet RerouteNitrogenLinkBonds(GroupRecord& g, int t) {
     AtomSet s;
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
@@ -131,7 +128,7 @@ AtomSet RerouteNitrogenLinkBonds(GroupRecord& g, int t) {
             s.add(link);
             int v = BondValue(x, link);
             if (v == 1 || v == 2) {
-                SetBond(t, link, v == 1 ? 5 : 6);
+                SetBond(t, link, Cell(v == 1 ? BondCell::kReroutedSingle : BondCell::kReroutedDouble));
                 SaveBond(x, link, v);
             }
             SetBond(x, link, 0);
@@ -166,7 +163,7 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
             g->AttachmentAtom = static_cast<byte>(at);
             if (!a.empty()) {
                 for (int j = a.next(0); j > 0 && j < 256; j = a.next(j)) {
-                    SetBond(at, j, 4);
+                    SetBond(at, j, Cell(BondCell::kExtraAttachment));
                     for (std::size_t x = 1; x <= g->Atoms.size(); ++x)
                         if (g->Atoms[x] == j) g->Atoms[x] = 0;
                     for (std::size_t x = 1; x <= s.ParentPath.size(); ++x)
@@ -179,7 +176,7 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
                 int lead = 0;
                 for (std::size_t x = 1; x <= g->Atoms.size(); ++x) {
                     int y = g->Atoms[x];
-                    if (InModel(y) && (s.AtomElement[y] == element::kNitrogen || s.AtomElement[y] == element::kSilicon)) lead = y;
+                    if (Element(y) == element::kNitrogen || Element(y) == element::kSilicon) lead = y;
                 }
                 AtomSet rest;
                 for (std::size_t x = 1; x <= g->Atoms.size(); ++x)
@@ -189,13 +186,13 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
                 for (int y = rest.next(0); y > 0 && y < 256; y = rest.next(y)) g->Atoms.push_back(static_cast<byte>(y));
                 int f = g->Atoms[1];
                 for (int j = 1; j <= ModelAtoms(); ++j) {
-                    if (BondValue(at, j) != 4) continue;
+                    if (BondValue(at, j) != Cell(BondCell::kExtraAttachment)) continue;
                     int v = BondValue(f, j);
                     if (v == 1) {
-                        SetBond(at, j, 5);
+                        SetBond(at, j, Cell(BondCell::kReroutedSingle));
                         SaveBond(f, j, 1);
                     } else if (v == 2) {
-                        SetBond(at, j, 6);
+                        SetBond(at, j, Cell(BondCell::kReroutedDouble));
                         SaveBond(f, j, 2);
                     }
                     SetBond(f, j, 0);
@@ -393,7 +390,8 @@ int PathAtoms(int from, int to, int limit) {
     return static_cast<int>(path.size());
 }
 
-// Step 4: retained-name classes and the bond moves of some suffix groups.
+// The retained-name classes of the suffix groups, and the bond moves some of
+// them need.
 void SuffixGroupClasses(PathRecord* chain) {
     NamingState& s = St();
     int n = 0;
@@ -419,8 +417,7 @@ void SuffixGroupClasses(PathRecord* chain) {
             g.LinkAtomCount = 0;
             int found = 0;
             for (std::size_t x = 1; x <= kept.size(); ++x) {
-                byte e = InModel(kept[x]) ? s.AtomElement[kept[x]] : 0;
-                if (e != 8 && e != 16 && e != 34 && e != 52) continue;
+                if (!element::IsChalcogen(Element(kept[x]))) continue;
                 for (int k = 1; k < 256; ++k) {
                     if (set.has(k)) {
                         set.remove(k);
@@ -576,7 +573,7 @@ void SuffixGroupClasses(PathRecord* chain) {
     }
     // The group list without G0; its non-link atoms become hydrogens.
     for (std::size_t i = 1; i <= g0->Atoms.size(); ++i)
-        if (!IsLink(*g0, g0->Atoms[i]) && InModel(g0->Atoms[i])) s.AtomElement[g0->Atoms[i]] = element::kHydrogen;
+        if (!IsLinkAtom(*g0, g0->Atoms[i]) && InModel(g0->Atoms[i])) s.AtomElement[g0->Atoms[i]] = element::kHydrogen;
     GroupRecord** link = &s.GroupList;
     while (*link && *link != g0) link = &(*link)->next;
     if (*link) {
@@ -630,7 +627,7 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
             both([&](int i, LocantList& l, int) {
                 int cnt = 0;
                 for (int j = 1; j <= ModelAtoms(); ++j)
-                    if (BondValue(c.Atoms[i], j) > 3) ++cnt;
+                    if (BondValue(c.Atoms[i], j) > Cell(BondCell::kTriple)) ++cnt;
                 if (cnt > 0) l.push_back(static_cast<byte>(44 - std::min(cnt, 43)));
             });
     }
@@ -651,7 +648,7 @@ void PlaceGroupsOnParent() {
     ParentAtoms parent;
     GroupRecord* first = s.GroupList;
 
-    // 1. A principal group that is itself a functional parent.
+    // A principal group that is itself a functional parent.
     if (s.ParentKind < 4 && first &&
         (first->ClassLetter == 'F' || first->ClassLetter == 'M' || first->AttachmentAtom == 0)) {
         if (s.ParentKind <= 1) {
@@ -676,7 +673,7 @@ void PlaceGroupsOnParent() {
         }
     }
 
-    // 2. A charged ring system.
+    // A charged ring system.
     if (s.HeteroGroupFlag != 0 && s.ParentKind == 5) {
         if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
         for (int k = 1; k <= s.MasterRing->AtomCount && k <= kMaxRingAtoms; ++k)
@@ -694,7 +691,8 @@ void PlaceGroupsOnParent() {
         }
     }
 
-    // 3. By parent kind.
+    // The suffix groups by parent kind: on a ring, on a chain with principal
+    // groups (its ends, cut and orientation), on a bare chain.
     int suffixCount = 0;
     PathRecord chain;
     bool haveChain = false;
@@ -791,7 +789,7 @@ void PlaceGroupsOnParent() {
         s.StageFlags[2] = s.StageFlags[3] = 0;
     }
 
-    // 4. The suffix groups and the retained-name classes.
+    // The retained-name classes of the suffix groups.
     if (s.ParentKind < 4) SuffixGroupClasses(haveChain ? s.MasterChain : nullptr);
 }
 
@@ -827,19 +825,19 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
     auto codeOk = [](int c) {
         return CodeIn(c, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
     };
-    // 1. The group of the terminal carbon.
+    // The group of the terminal carbon.
     GroupRecord* g = s.GroupList;
     for (int k = 0; g && k < Principal(); ++k) g = g->next;
     for (; g; g = g->next)
-        if (codeOk(g->Code) && HasAtom(*g, t) && !IsLink(*g, t)) break;
+        if (codeOk(g->Code) && HasAtom(*g, t) && !IsLinkAtom(*g, t)) break;
     if (!g) return;
-    // 2. Split permission.
+    // Whether the group may be split on the carbon.
     bool a = split;
     if (!a) {
         if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
             for (std::size_t i = 1; i <= g->Atoms.size() && !a; ++i) {
                 int x = g->Atoms[i];
-                if (Element(x) != element::kNitrogen || IsLink(*g, x)) continue;
+                if (Element(x) != element::kNitrogen || IsLinkAtom(*g, x)) continue;
                 for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                     if (BondValue(x, g->LinkAtoms[l]) != 0) a = true;
             }
@@ -852,7 +850,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         }
     }
     if (s.ParentGroups[1] && s.ParentGroups[1]->Code == 1 && g->Code == 144) a = false;
-    // 3. The atom double-bonded (or, with permission, triple-bonded) to t.
+    // The atom double-bonded (or, when splitting is allowed, triple-bonded) to t.
     int y = 0;
     if (g->Atoms.size() == 2 || a) {
         for (std::size_t i = 1; i <= g->Atoms.size() && !y; ++i) {
@@ -860,11 +858,11 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
             if (!InModel(x)) continue;
             byte e = s.AtomElement[x];
             int v = BondValue(t, x);
-            if ((e == 7 || e == 8 || e == 16 || e == 34 || e == 52) && v == 2) y = x;
-            else if (a && e == 7 && v == 3) y = x;
+            if ((e == element::kNitrogen || element::IsChalcogen(e)) && v == 2) y = x;
+            else if (a && e == element::kNitrogen && v == 3) y = x;
         }
     }
-    // 4. Without it the carbon leaves the chain.
+    // Without it the carbon leaves the chain.
     if (!y) {
         if (end == 1) {
             chain.Atoms.erase(1, 1);
@@ -879,7 +877,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         }
         return;
     }
-    // 5. The rest of a larger group becomes a record of its own.
+    // The rest of a larger group becomes a record of its own.
     bool makeR = g->Atoms.size() > 2 && BondValue(t, y) == 2;
     GroupRecord r;
     if (makeR) {
@@ -892,8 +890,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
             int z = 0;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 int x = g->Atoms[i];
-                byte e = InModel(x) ? s.AtomElement[x] : 0;
-                if ((e == 8 || e == 16 || e == 34 || e == 52) && x != t && x != y && !IsLink(*g, x)) z = x;
+                if (element::IsChalcogen(Element(x)) && x != t && x != y && !IsLinkAtom(*g, x)) z = x;
             }
             if (z) r.Atoms.push_back(static_cast<byte>(z));
             int w = 0;
@@ -921,24 +918,30 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
                 if (x != t && x != y) r.Atoms.push_back(static_cast<byte>(x));
             }
         }
-        const int one = r.Atoms.size() == 1 && InModel(r.Atoms[1]) ? s.AtomElement[r.Atoms[1]] : 0;
+        const int one = r.Atoms.size() == 1 ? Element(r.Atoms[1]) : element::kNone;
         const int ye = s.AtomElement[y];
         const int code = g->Code;
         const char* text = "";
-        if (code >= 1 && code <= 11 && (one == 8 || one == 16 || one == 34 || one == 52)) {
-            text = one == 8 ? "%hydroxy" : one == 16 ? "%mercapto" : one == 34 ? "%selanyl" : "%tellanyl";
+        if (code >= 1 && code <= 11 && element::IsChalcogen(one)) {
+            text = one == element::kOxygen     ? "%hydroxy"
+                   : one == element::kSulfur   ? "%mercapto"
+                   : one == element::kSelenium ? "%selanyl"
+                                               : "%tellanyl";
         } else if ((code == 2 || code == 5) && r.Atoms.size() != 1) {
             text = g->LinkAtomCount == 0 ? "%hydroperoxy" : "%peroxy";
-        } else if ((code == 1 || code == 8 || (code == 3 && ye == 16)) && r.Atoms.size() != 1) {
+        } else if ((code == 1 || code == 8 || (code == 3 && ye == element::kSulfur)) && r.Atoms.size() != 1) {
             text = "%oxy";
-        } else if ((code == 4 || code == 9 || (code == 3 && ye == 8)) && r.Atoms.size() != 1) {
+        } else if ((code == 4 || code == 9 || (code == 3 && ye == element::kOxygen)) && r.Atoms.size() != 1) {
             text = "%sulfanyl";
         } else if (code == 10 && r.Atoms.size() != 1) {
             text = "%selanyl";
         } else if (code == 11 && r.Atoms.size() != 1) {
             text = "%tellanyl";
-        } else if (code >= 123 && code <= 127 && (one == 9 || one == 17 || one == 35 || one == 53)) {
-            text = one == 9 ? "%fluoro" : one == 17 ? "%chloro" : one == 35 ? "%bromo" : "%iodo";
+        } else if (code >= 123 && code <= 127 && element::IsHalogen(one)) {
+            text = one == element::kFluorine   ? "%fluoro"
+                   : one == element::kChlorine ? "%chloro"
+                   : one == element::kBromine  ? "%bromo"
+                                               : "%iodo";
         } else if (code >= 123 && code <= 127) {
             // The word starts two characters after the first '#'.
             std::string full = g->Text.str();
@@ -962,7 +965,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         }
         r.Text.assign(text);
     }
-    // 6. The group itself becomes the prefix on t.  Code 173 keeps the last
+    // The group itself becomes the prefix on t.  Code 173 keeps the last
     // oxygen among its first three atoms.
     int oxygen173 = 0;
     for (std::size_t i = 1; i <= 3 && i <= g->Atoms.size(); ++i)
@@ -978,10 +981,10 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         g->Atoms.push_back(static_cast<byte>(y));
     }
     switch (s.AtomElement[y]) {
-        case 7: g->Text.assign("%imino"); break;
-        case 8: g->Text.assign("%oxo"); break;
-        case 16: g->Text.assign("%thioxo"); break;
-        case 34: g->Text.assign("%selenoxo"); break;
+        case element::kNitrogen: g->Text.assign("%imino"); break;
+        case element::kOxygen: g->Text.assign("%oxo"); break;
+        case element::kSulfur: g->Text.assign("%thioxo"); break;
+        case element::kSelenium: g->Text.assign("%selenoxo"); break;
         default: g->Text.assign("%telluroxo"); break;
     }
     if (g->Code == 172) {
