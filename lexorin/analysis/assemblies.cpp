@@ -44,7 +44,7 @@ bool PairsWith(const SkeletonRecord& p, const SkeletonRecord& q) {
     }
     if (p.PrevLinkAtom != q.PrevLinkAtom) {
         bool hetero = p.SkeletonType == 9;
-        bool dict = p.SkeletonType == 11 && !(p.Name1.size() > 0 && p.Name1[1] == 0xFB);
+        bool dict = p.SkeletonType == 11 && !(p.Name1.size() > 0 && p.Name1[1] == marker::kFlagRingName);
         if (!hetero && !dict) return false;
     }
     return true;

@@ -113,9 +113,12 @@ void NameFromRecord(const PString<kMaxRecordName>& record, Name255& text) {
 }
 
 bool AllowedOrganicElement(byte e) {
+    using namespace element;
     switch (e) {
-        case 1: case 5: case 6: case 7: case 8: case 9: case 14: case 15: case 16: case 17:
-        case 32: case 33: case 34: case 35: case 50: case 51: case 52: case 53: case 80: case 82: case 83:
+        case kHydrogen: case kBoron: case kCarbon: case kNitrogen: case kOxygen: case kFluorine: case kSilicon:
+        case kPhosphorus: case kSulfur: case kChlorine: case kGermanium: case kArsenic: case kSelenium:
+        case kBromine: case kTin: case kAntimony: case kTellurium: case kIodine: case kMercury: case kLead:
+        case kBismuth:
             return true;
         default:
             return false;

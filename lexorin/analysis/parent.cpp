@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "lexorin/analysis/groups.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
@@ -38,12 +39,6 @@ GroupRecord* FirstGroup() { return St().GroupList; }
 int PrincipalCount() {
     const GroupRecord* g = FirstGroup();
     return g ? g->LocantKind : 0;
-}
-
-bool IsLink(const GroupRecord& g, int atom) {
-    for (int i = 1; i <= g.LinkAtomCount && i <= kMaxLinkAtoms; ++i)
-        if (g.LinkAtoms[i] == atom) return true;
-    return false;
 }
 
 // The number of ParentPath positions holding atom that count as a group.
@@ -203,8 +198,10 @@ void KeepRingsWithMostGroups(SkeletonRecord& r) {
 }
 
 bool IsCyanateLike(const GroupRecord& g) {
-    static const char* const kNames[] = {"%cyanato", "%isocyano", "%isocyanato", "%\xFCthiocyanato",
-                                         "%isothiocyanato", "%\xFCselenocyanato", "%isoselenocyanato"};
+    // The thiocyanato and selenocyanato texts carry the compound-prefix flag
+    // (marker::kFlagCompound) after the separator.
+    static const char* const kNames[] = {"%cyanato", "%isocyano", "%isocyanato", "%\xFC" "thiocyanato",
+                                         "%isothiocyanato", "%\xFC" "selenocyanato", "%isoselenocyanato"};
     for (const char* n : kNames)
         if (g.Text == n) return true;
     return false;
@@ -228,7 +225,8 @@ void BuildChainAtomSet() {
     SplitIntoComponents(cs.ChainAtoms, cs.Parts, 0, 0);
 }
 
-// The mapping of the intermediate kinds after 6b.4.
+// The intermediate kind once the chain candidates of several principal groups
+// are known: whether chains, rings or both are left to compare.
 int KindAfterChains(bool rings) {
     const int chains = CandidateCount(tChains.Chains);
     if (!rings) return chains >= 2 ? 6 : 3;
@@ -263,7 +261,7 @@ bool GroupNitrogenOnAtom(int atom) {
     for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int x = g->Atoms[i];
-            if (Element(x) == element::kNitrogen && !IsLink(*g, x) && BondValue(x, atom) == 1) return true;
+            if (Element(x) == element::kNitrogen && !IsLinkAtom(*g, x) && BondValue(x, atom) == 1) return true;
         }
     return false;
 }
@@ -375,7 +373,7 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
         int c = 0;
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int a = g->Atoms[i];
-            if (Element(a) == element::kCarbon && !IsLink(*g, a)) {
+            if (Element(a) == element::kCarbon && !IsLinkAtom(*g, a)) {
                 x.add(a);
                 c = a;
             }
@@ -384,7 +382,7 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
         if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
             for (std::size_t i = 1; i <= g->Atoms.size() && !cond; ++i) {
                 int a = g->Atoms[i];
-                if (Element(a) != element::kNitrogen || IsLink(*g, a)) continue;
+                if (Element(a) != element::kNitrogen || IsLinkAtom(*g, a)) continue;
                 for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                     if (BondValue(a, g->LinkAtoms[l]) != 0) cond = true;
             }
@@ -400,7 +398,7 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
                 int a = g->Atoms[i];
                 if (!InModel(a)) continue;
                 byte e = s.AtomElement[a];
-                if ((e == 7 || e == 8 || e == 16 || e == 34 || e == 52) && BondValue(c, a) == 2) {
+                if ((e == element::kNitrogen || element::IsChalcogen(e)) && BondValue(c, a) == 2) {
                     x.remove(c);
                     break;
                 }
@@ -480,7 +478,7 @@ void SelectParentSkeleton() {
     FreeRingSearch();
     for (auto& g : s.ParentGroups) g = nullptr;
 
-    // 2. A charged ring atom makes its ring system the parent.  A centre that
+    // A charged ring atom makes its ring system the parent.  A centre that
     // no ring skeleton holds (the charge marker of an anion-only structure)
     // leaves the choice to the groups.
     SkeletonRecord* charged = nullptr;
@@ -497,7 +495,7 @@ void SelectParentSkeleton() {
         s.ParentKind = 5;
         s.GroupsFoundFlag = 0;
     } else if (s.GroupList && (s.GroupList->ClassLetter == 'Y' || s.GroupList->ClassLetter == 'Z')) {
-        // 3. The first group is itself a functional parent.
+        // The first group is itself a functional parent.
         GroupRecord* g = s.GroupList;
         if (CheckUnsupportedGroup(*g)) return;
         s.ParentKind = 18;
@@ -505,7 +503,7 @@ void SelectParentSkeleton() {
         if (g->LinkAtomCount == 0 && (g->Text == "amine!amino" || g->ClassLetter == 'Z')) s.FunctionalParentZ = 1;
         return;
     } else {
-        // 4. The chain atoms and their parts.
+        // The chain atoms and their parts.
         BuildChainAtomSet();
         if (s.AbortFlag) {
             FreeChainList();
@@ -513,7 +511,7 @@ void SelectParentSkeleton() {
         }
         const bool rings = s.SkeletonList != nullptr;
         if (s.GroupsFoundFlag != 0) {
-            // 6. Principal groups.
+            // With principal groups: the atoms that carry them.
             const int n = PrincipalCount();
             s.ParentPath.clear();
             AtomSet links, hetero, ringAtoms;
@@ -570,7 +568,7 @@ void SelectParentSkeleton() {
                 return;
             }
             if (n <= 1) {
-                // 6a. One principal group.
+                // One principal group: its ring, else the chains through it.
                 SkeletonRecord* holder = nullptr;
                 for (SkeletonRecord* r = s.SkeletonList; r && !holder; r = r->next)
                     for (int a = 1; a <= r->AtomCount && a <= kMaxRingAtoms && !holder; ++a)
@@ -593,7 +591,7 @@ void SelectParentSkeleton() {
                     s.ParentKind = static_cast<byte>(chainKind());
                 }
             } else {
-                // 6b. Several principal groups.
+                // Several principal groups: the rings or chains that carry most.
                 for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
                 if (tRings.FirstCheckUsed && tRings.RingCount == 0) {
                     tRings.Best = 0;
@@ -621,7 +619,7 @@ void SelectParentSkeleton() {
                 }
             }
         } else {
-            // 7. No principal groups.
+            // No principal groups: every ring system and chain competes.
             s.ParentPath.clear();
             cs.PrincipalAtoms.clear();
             const bool parts = cs.Parts != nullptr;
@@ -652,7 +650,7 @@ void SelectParentSkeleton() {
         }
     }
 
-    // 8. Comparison and mapping of the intermediate kinds.
+    // The comparisons the intermediate kind calls for, and the final kind.
     FreeList(cs.Parts);
     int kind = s.ParentKind;
     if (kind >= 6 && kind <= 11) {
@@ -673,7 +671,7 @@ void SelectParentSkeleton() {
     if (kind == 17) kind = 5;
     s.ParentKind = static_cast<byte>(kind);
 
-    // 9. The result.
+    // The chosen ring or chain.
     s.MasterRing = tRings.Rings[1];
     PathRecord* chain = cs.Chains[1];
     FreePathRecords(s.MasterChain, chain);

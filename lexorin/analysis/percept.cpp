@@ -1,4 +1,5 @@
-// Module PERCEPT: ring perception.
+// Ring perception: one ring per ring-closure bond, the ring systems they
+// form, and the composition key of each system.
 //
 // The atoms are relabelled breadth first; every bond to a smaller label other
 // than the tree bond to the parent closes a ring.  For each closure bond the
@@ -346,7 +347,7 @@ bool CorrectValences() {
     for (int a = 1; a <= n; ++a) {
         byte e = s.AtomElement[a];
         bool inRing = s.RingAtomSet.has(static_cast<unsigned>(a));
-        if (e == 7 && inRing && s.AtomValence[a] == 0) {
+        if (e == element::kNitrogen && inRing && s.AtomValence[a] == 0) {
             int sum = 0;
             for (int b = 1; b <= n; ++b) {
                 byte cell = Bond(a, b);
@@ -358,7 +359,8 @@ bool CorrectValences() {
                 Fail(kErrValency);
                 ok = false;
             }
-        } else if ((e == 16 || e == 34 || e == 52) && !inRing && s.AtomValence[a] == 6) {
+        } else if ((e == element::kSulfur || e == element::kSelenium || e == element::kTellurium) && !inRing &&
+                   s.AtomValence[a] == 6) {
             s.AtomValence[a] = 0;
         }
     }
@@ -417,7 +419,7 @@ void CountRingSystemComposition(RingSystemRec& record, const AtomSet& atoms) {
         ++total;
         byte e = s.AtomElement[a];
         int position = 0;
-        if (e == 6) ++record.Key[2];
+        if (e == element::kCarbon) ++record.Key[2];
         else if (HeteroKeyPosition(e, position)) ++record.Key[position - 2];
     }
     record.Key[1] = static_cast<byte>(total);

@@ -1,4 +1,4 @@
-// Module ALGOASS: names and numberings of hetero monocycles (types 9, 10) and
+// Names and numberings of hetero monocycles (types 9, 10) and
 // ortho-fused bicycles (types 12, 13), written by the typing before its record
 // is appended.
 //
@@ -24,7 +24,7 @@ constexpr int kMaxRingPathCandidates = 43;  // the candidate array keeps one emp
 
 // 19 count bytes: F, Cl, Br, I over the atom list, then the key's counts.
 void WriteCompositionBytes(SkeletonRecord& t, const byte* key18) {
-    static const byte halogens[4] = {9, 17, 35, 53};
+    static const byte halogens[4] = {element::kFluorine, element::kChlorine, element::kBromine, element::kIodine};
     t.Name1.clear();
     for (byte h : halogens) {
         byte count = 0;

@@ -1,4 +1,4 @@
-// Module ALGOASS: algorithmic typing of ring systems.
+// Algorithmic typing of ring systems.
 //
 // The type follows from the ring count, the atoms the rings share and the
 // heteroatoms: monocycles (0, 9, 10), von Baeyer bicycles (1, 2), ortho-fused
