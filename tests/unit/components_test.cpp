@@ -5,10 +5,14 @@
 
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
+#include "marker_text.h"
 
 namespace {
 
 using namespace lexorin;
+using marker_text::Text;
 
 struct ComponentFixture : ::testing::Test {
     void SetUp() override {
@@ -147,7 +151,7 @@ TEST_F(ComponentFixture, PrepareSecondComponentRestoresTheModel) {
     s.CasName.assign("sodium cas");
     // Atoms 1-2 (C=O) are the first component; 3 is a charged atom.
     for (int a = 1; a <= 3; ++a) {
-        s.FullAtomElement[a] = static_cast<byte>(a == 2 ? 8 : 6);
+        s.FullAtomElement[a] = static_cast<byte>(a == 2 ? element::kOxygen : element::kCarbon);
         s.FullAtomValence[a] = static_cast<byte>(a == 3 ? 2 : 0);
     }
     for (auto& row : s.FullNeighbours)
@@ -178,15 +182,17 @@ TEST(LocantText, CodesBecomePlainCharacters) {
     const struct {
         std::string in, out;
     } cases[] = {
-        {"2\x0F", "2a"},
-        {"4\x1B", "4'a"},
-        {"/\x1A", "N'"},
-        {"3\x19", "3'"},  // the prime mark of a substitute locant
-        {"1\x0E", "1"},
+        {Text("2", marker::kLetterA), "2a"},
+        {Text("4", marker::kPrimedA), "4'a"},
+        {Text(marker::kItalicN, marker::kPrime), "N'"},
+        {Text("3", marker::kPrimeMark), "3'"},  // the prime mark of a substitute locant
+        {Text("1", marker::kNoLetter), "1"},
         {"=,^,@,`,~,*", "O,S,C,Si,H,*"},
-        {"\xB1\xB2\xB3\xB4\xE2\xE3", "O-OSeTePNNOONN"},
+        {Text(marker::kItalicOO, marker::kItalicSe, marker::kItalicTe, marker::kItalicP, marker::kAzoxyNNO,
+              marker::kAzoxyONN),
+         "O-OSeTePNNOONN"},
         {"", ""},
-        {std::string(15, '1') + "\xB1", std::string(15, '1') + "O"},
+        {std::string(15, '1') + Text(marker::kItalicOO), std::string(15, '1') + "O"},
     };
     for (const auto& c : cases) {
         LocantText t;

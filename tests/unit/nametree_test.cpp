@@ -13,11 +13,14 @@
 #include "lexorin/model/elements.h"
 #include "lexorin/model/paths.h"
 #include "model_fixture.h"
+#include "marker_text.h"
 
 namespace lexorin_test {
 namespace {
 
 using namespace lexorin;
+using namespace lexorin::element;
+using marker_text::Text;
 
 class NameTreeTest : public ModelTest {
 protected:
@@ -84,7 +87,7 @@ protected:
 
 TEST_F(NameTreeTest, ChainRootWithSubstituentChainsAndAGroup) {
     // Hexane 1..6 as the parent; a propyl 7-8-9 at C3 and a chlorine 10 at C5.
-    Atoms({6, 6, 6, 6, 6, 6, 6, 6, 6, 17});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kChlorine});
     Chain(1, 6);
     Bond(3, 7);
     Chain(7, 9);
@@ -119,7 +122,7 @@ TEST_F(NameTreeTest, ChainRootWithSubstituentChainsAndAGroup) {
 
 TEST_F(NameTreeTest, SuffixGroupsStandBesideTheRootAndItsSubtreePopsFirst) {
     // Propane 1-2-3 with OH (4) at C1 and at C3 (5) as suffix groups, methyl 6 at C2.
-    Atoms({6, 6, 6, 8, 8, 6});
+    Atoms({kCarbon, kCarbon, kCarbon, kOxygen, kOxygen, kCarbon});
     Chain(1, 3);
     Bond(1, 4);
     Bond(3, 5);
@@ -149,7 +152,7 @@ TEST_F(NameTreeTest, SuffixGroupsStandBesideTheRootAndItsSubtreePopsFirst) {
 }
 
 TEST_F(NameTreeTest, OneSuffixGroupOnAChainSetsFlagB) {
-    Atoms({6, 6, 8});
+    Atoms({kCarbon, kCarbon, kOxygen});
     Chain(1, 3);
     RootChain({1, 2});
     St().ParentGroups[1] = Group(191, {3}, 2, "ol%hydroxy");
@@ -161,7 +164,7 @@ TEST_F(NameTreeTest, OneSuffixGroupOnAChainSetsFlagB) {
 TEST_F(NameTreeTest, RingRootWithARingAndAGroupWithLinkAtoms) {
     // Cyclopropane 1-2-3; cyclobutane 4..7 at atom 1; an ether-like group
     // (atoms 8 and the link atom 9, a methyl) at atom 2.
-    Atoms({6, 6, 6, 6, 6, 6, 6, 8, 6});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kOxygen, kCarbon});
     Path({1, 2, 3}, true);
     Path({4, 5, 6, 7}, true);
     Bond(1, 4);
@@ -197,7 +200,7 @@ TEST_F(NameTreeTest, RingRootWithARingAndAGroupWithLinkAtoms) {
 TEST_F(NameTreeTest, AnAmineParentCarriesTheChainOnItsNitrogen) {
     // Ethylamine as a group parent: N 3 attached at carbon 2 of the chain
     // 1-2.  The chain hangs on the nitrogen; without it the name is "Amine".
-    Atoms({6, 6, 7});
+    Atoms({kCarbon, kCarbon, kNitrogen});
     Chain(1, 3);
     St().ParentKind = 18;
     GroupRecord* g = Group(193, {3}, 2, "amine!amino");
@@ -215,7 +218,7 @@ TEST_F(NameTreeTest, AnAmineParentCarriesTheChainOnItsNitrogen) {
 }
 
 TEST_F(NameTreeTest, AnAcyclicHeteroatomOutsideEveryGroupIsError274) {
-    Atoms({6, 6, 7});
+    Atoms({kCarbon, kCarbon, kNitrogen});
     Chain(1, 3);
     RootChain({1, 2});
     BuildNameTree();
@@ -223,7 +226,7 @@ TEST_F(NameTreeTest, AnAcyclicHeteroatomOutsideEveryGroupIsError274) {
 }
 
 TEST_F(NameTreeTest, ARingAtomWithoutItsSkeletonIsError274NotANilPayload) {
-    Atoms({6, 6, 6, 6});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon});
     Chain(1, 2);
     Bond(2, 3);
     St().RingAtomSet.add(3);  // no skeleton record holds atom 3
@@ -301,7 +304,7 @@ TEST_F(NameTreeTest, MoreTemporaryCellsThanSavedBondsClearsThemAll) {
 
 TEST_F(NameTreeTest, TemporaryBondToTheChainGivesANodeWithItsOrder) {
     // Chain 1-2; atom 3 hangs on 2 by the temporary code 6 (a double bond).
-    Atoms({6, 6, 6});
+    Atoms({kCarbon, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 6);
     RootChain({1, 2});
@@ -417,7 +420,7 @@ class ChainEnd : public ChainChoice {};
 
 TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
     // Parent atom 1, chain 2-3, aldehyde 3=O4 (group of C3 and O4).
-    Atoms({6, 6, 6, 8});
+    Atoms({kCarbon, kCarbon, kCarbon, kOxygen});
     Bond(1, 2);
     Bond(2, 3);
     Bond(3, 4, 2);
@@ -439,7 +442,7 @@ TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
 
 TEST_F(ChainEnd, ACarbonWithoutADoubleBondToItsGroupLeavesTheChain) {
     // Parent atom 1, chain 2-3-4; C4 belongs to a group with N5 by a single bond.
-    Atoms({6, 6, 6, 6, 7});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon, kNitrogen});
     Bond(1, 2);
     Chain(2, 4);
     Bond(4, 5);
@@ -460,12 +463,12 @@ TEST_F(ChainEnd, ACarbonWithoutADoubleBondToItsGroupLeavesTheChain) {
 
 TEST_F(ChainEnd, AnImidicAcidCarbonBecomesIminoWithAHydroxyRecord) {
     // Parent 1, chain 2-3; C3(=N4)O5H: code 8.
-    Atoms({6, 6, 6, 7, 8});
+    Atoms({kCarbon, kCarbon, kCarbon, kNitrogen, kOxygen});
     Bond(1, 2);
     Bond(2, 3);
     Bond(3, 4, 2);
     Bond(3, 5);
-    GroupRecord* g = Group(8, {3, 4, 5}, 2, "carboximidic acid%\xFChydroxycarbonimidoyl");
+    GroupRecord* g = Group(8, {3, 4, 5}, 2, Text("carboximidic acid%", marker::kFlagCompound, "hydroxycarbonimidoyl").c_str());
     auto& w = TreeSets();
     w = NameTreeSets{};
     w.ChainCarbons = AtomSet::of({2, 3});
@@ -499,7 +502,7 @@ protected:
 
 TEST_F(SubstituentGroups, CarbonicDiesterNamesByLinkCount) {
     // O1-C2(=O3)-O4 with links; entered at O1 from atom 5.
-    Atoms({8, 6, 8, 8, 6, 6});
+    Atoms({kOxygen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -512,12 +515,12 @@ TEST_F(SubstituentGroups, CarbonicDiesterNamesByLinkCount) {
     one->LinkAtomCount = 2;
     one->LinkAtoms[2] = 6;
     Enter(1, 5);
-    EXPECT_EQ(one->Text.str(), "%\xFCoxycarbonyloxy");
+    EXPECT_EQ(one->Text.str(), Text("%", marker::kFlagCompound, "oxycarbonyloxy"));
 }
 
 TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     // C1(=O2)(O3-O4): entered at O4 (bonded to O3): carboxyperoxy.
-    Atoms({6, 8, 8, 8, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kOxygen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(3, 4);
@@ -525,11 +528,11 @@ TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     GroupRecord* g = Group(43, {1, 2, 3, 4}, 5, "x", {5});
     g->Variant = 3;
     Enter(4, 5);
-    EXPECT_EQ(g->Text.str(), "%\xFC" "carboxyperoxy");
+    EXPECT_EQ(g->Text.str(), Text("%", marker::kFlagCompound, "carboxyperoxy"));
 
     // A group whose entry oxygen O3 is bonded to the carbon and to no oxygen,
     // two links; a later record holding O3 is handled too.
-    Atoms({6, 8, 8, 8, 6, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -541,12 +544,12 @@ TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     GroupRecord* b = Group(42, {3}, 5, "y", {5, 6});
     b->Variant = 2;
     Enter(3, 5);
-    EXPECT_EQ(a->Text.str(), "%\xFCperoxycarbonyloxy");
-    EXPECT_EQ(b->Text.str(), "%\xFCoxycarbonyloxy") << "the walk goes on after code 43 without an O-O entry";
+    EXPECT_EQ(a->Text.str(), Text("%", marker::kFlagCompound, "peroxycarbonyloxy"));
+    EXPECT_EQ(b->Text.str(), Text("%", marker::kFlagCompound, "oxycarbonyloxy")) << "the walk goes on after code 43 without an O-O entry";
 }
 
 TEST_F(SubstituentGroups, QualificationByVariantAndSize) {
-    Atoms({8, 6, 8, 8, 6, 6});
+    Atoms({kOxygen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 5);
     GroupRecord* g = Group(42, {1, 2, 3, 4}, 5, "keep", {5, 6});
@@ -564,7 +567,7 @@ TEST_F(SubstituentGroups, QualificationByVariantAndSize) {
 
 TEST_F(SubstituentGroups, AmidineDoubleBondMovesToTheGroupNitrogen) {
     // Entry N1 = C2, C2 - N3H2; entered at N1 from atom 4; one link.
-    Atoms({7, 6, 7, 6});
+    Atoms({kNitrogen, kCarbon, kNitrogen, kCarbon});
     Bond(1, 2, 2);
     Bond(2, 3);
     Bond(1, 4);
@@ -586,7 +589,7 @@ class ChalcogenChain : public SubstituentGroups {};
 
 TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
     // Chain carbon 5 - C1(=O2)-O3-O4 - parent atom 6; the group hangs on 5.
-    Atoms({6, 8, 8, 8, 6, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(5, 1);
     Bond(1, 2, 2);
     Bond(1, 3);
@@ -612,7 +615,7 @@ TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
 
 TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
     // Methyl 7 - O5 - C1(=O2) - O3 - parent atom 6; the group hangs on O5.
-    Atoms({6, 8, 8, 6, 8, 6, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kCarbon, kOxygen, kCarbon, kCarbon});
     Bond(7, 5);
     Bond(5, 1);
     Bond(1, 2, 2);
@@ -639,7 +642,7 @@ TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
 
 TEST_F(ChalcogenChain, AmideEnteredAtItsNitrogenBecomesAmino) {
     // Chain carbon 4 - C1(=O2) - N3 - parent atom 5.
-    Atoms({6, 8, 7, 6, 6});
+    Atoms({kCarbon, kOxygen, kNitrogen, kCarbon, kCarbon});
     Bond(4, 1);
     Bond(1, 2, 2);
     Bond(1, 3);
@@ -668,16 +671,16 @@ namespace {
 class GroupTexts : public NameTreeTest {};
 
 TEST_F(GroupTexts, AzoKeepsItsNameOnlyOnACarbonWithALinkAtom) {
-    Atoms({6, 7, 7, 6, 7});
-    GroupRecord* g = Group(197, {2, 3}, 1, "diazene!\xFC" "azo", {4});
+    Atoms({kCarbon, kNitrogen, kNitrogen, kCarbon, kNitrogen});
+    GroupRecord* g = Group(197, {2, 3}, 1, Text("diazene!", marker::kFlagCompound, "azo").c_str(), {4});
     GroupTextsOnNode(*g, 2, 1, 1, kChainNode);
-    EXPECT_EQ(g->Text.str(), "diazene!\xFC" "azo");
+    EXPECT_EQ(g->Text.str(), Text("diazene!", marker::kFlagCompound, "azo"));
     GroupTextsOnNode(*g, 2, 5, 1, kChainNode);
-    EXPECT_EQ(g->Text.str(), "diazene!\xFC" "diazenyl");
+    EXPECT_EQ(g->Text.str(), Text("diazene!", marker::kFlagCompound, "diazenyl"));
 }
 
 TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
-    Atoms({6, 7, 7});
+    Atoms({kCarbon, kNitrogen, kNitrogen});
     GroupRecord* g = Group(0, {2, 3}, 1, "hydrazine!hydrazino");
     g->AuxAtom1 = 3;
     g->AuxAtom2 = 2;
@@ -692,7 +695,7 @@ TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
 }
 
 TEST_F(GroupTexts, OxoOnARingNitrogenIsOxidoExceptOnTheDoublyBondedCationCentre) {
-    Atoms({7, 8});
+    Atoms({kNitrogen, kOxygen});
     GroupRecord* g = Group(0, {2}, 1, "oxide%oxo");
     St().CationCentre = 1;
     GroupTextsOnNode(*g, 2, 1, 2, kRingNode);
@@ -702,7 +705,7 @@ TEST_F(GroupTexts, OxoOnARingNitrogenIsOxidoExceptOnTheDoublyBondedCationCentre)
 }
 
 TEST_F(GroupTexts, YlideneFormsOfHydridePrefixes) {
-    Atoms({6, 16});
+    Atoms({kCarbon, kSulfur});
     GroupRecord* g = Group(0, {2}, 1, "\x01%$-sulfanyl");
     GroupTextsOnNode(*g, 2, 1, 2, kChainNode);
     EXPECT_EQ(g->Text.str(), "\x01%sulfanylidene") << "the two characters from the marker on go";
@@ -710,7 +713,7 @@ TEST_F(GroupTexts, YlideneFormsOfHydridePrefixes) {
 
 TEST_F(GroupTexts, GuanidineNitrogensOrderedByTheirNeighbours) {
     // C1 with N2 (bonded to 5 and 6), N3 and N4 (terminal).
-    Atoms({6, 7, 7, 7, 6, 6});
+    Atoms({kCarbon, kNitrogen, kNitrogen, kNitrogen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 3, 2);
     Bond(1, 4);
@@ -723,7 +726,7 @@ TEST_F(GroupTexts, GuanidineNitrogensOrderedByTheirNeighbours) {
 }
 
 TEST_F(GroupTexts, SilanolSplitsUnlessItIsASuffixGroup) {
-    Atoms({6, 14, 8});
+    Atoms({kCarbon, kSilicon, kOxygen});
     Bond(1, 2);
     Bond(2, 3);
     GroupRecord* g = Group(183, {3, 2}, 1, "silanol%hydroxysilanyl");
@@ -731,7 +734,7 @@ TEST_F(GroupTexts, SilanolSplitsUnlessItIsASuffixGroup) {
     EXPECT_EQ(g->Text.str(), "silanol%hydroxysilanyl");
     EXPECT_EQ(g->next, nullptr);
     NameSiliconGroups(AtomSet{});
-    EXPECT_EQ(g->Text.str(), "%\xFCsilanyl");
+    EXPECT_EQ(g->Text.str(), Text("%", marker::kFlagCompound, "silanyl"));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{2}));
     ASSERT_NE(g->next, nullptr);
     EXPECT_EQ(g->next->Text.str(), "%hydroxy");
@@ -756,7 +759,7 @@ class FunctionalParent : public NameTreeTest {};
 TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
     // Methyl carbamate: N1-C2(=O3)-O4-C5; the root group holds 1..4 and the
     // link atom 5.
-    Atoms({7, 6, 8, 8, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -785,7 +788,7 @@ TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
 TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSubstituent) {
     // Methyl N-methylcarbamate: C6-N1-C2(=O3)-O4-C5; C6 is the attachment
     // atom (the nitrogen's link), C5 the link atom of the ester oxygen.
-    Atoms({7, 6, 8, 8, 6, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -816,7 +819,7 @@ TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSu
 
 TEST_F(FunctionalParent, CarbonateGetsOneEsterPartPerAlcohol) {
     // Ethyl methyl carbonate: C5-O2-C1(=O4)-O3-C6-C7; links 5 and 6.
-    Atoms({6, 8, 8, 8, 6, 6, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 3);
     Bond(1, 4, 2);
@@ -848,7 +851,7 @@ TEST_F(FunctionalParent, CarbonateGetsOneEsterPartPerAlcohol) {
 
 TEST_F(FunctionalParent, FormamideMovesTheLinkBondToTheCarbon) {
     // N-methylformamide: C1(=O2)-N3-C4; link atom 4.
-    Atoms({6, 8, 7, 6});
+    Atoms({kCarbon, kOxygen, kNitrogen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(3, 4);
@@ -875,7 +878,7 @@ class AcidGroups : public SubstituentGroups {
 protected:
     // Sulfonic ester S1(=O2)(=O3)-O4, O4 bonded to the parent atom 5, S1 to carbon 6.
     void SulfonicEster(int code) {
-        Atoms({16, 8, 8, 8, 6, 6});
+        Atoms({kSulfur, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon});
         Bond(1, 2, 2);
         Bond(1, 3, 2);
         Bond(1, 4);
@@ -895,7 +898,7 @@ TEST_F(AcidGroups, SulfonicEsterEnteredAtItsSingleBondedOxygen) {
     SulfonicEster(12);
     Enter(4, 5);
     GroupRecord* g = St().GroupList;
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"%oxy", "#\xFCsulfonyl"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%oxy", Text("#", marker::kFlagCompound, "sulfonyl")}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
     EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(g->Code, 0);
@@ -909,7 +912,7 @@ TEST_F(AcidGroups, SulfonicEsterEnteredAtADoublyBondedOxygenIsLeft) {
 
 TEST_F(AcidGroups, ThiosulfonateByEntryElement) {
     // S1(=O2)(=O3)-S4: entered at S4.
-    Atoms({16, 8, 8, 16, 6, 6});
+    Atoms({kSulfur, kOxygen, kOxygen, kSulfur, kCarbon, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3, 2);
     Bond(1, 4);
@@ -917,11 +920,11 @@ TEST_F(AcidGroups, ThiosulfonateByEntryElement) {
     GroupRecord* g = Group(15, {1, 2, 3, 4}, 6, "x", {5});
     g->Variant = 2;
     Enter(4, 5);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"%\xFCsulfanyl", "#\xFCsulfonyl"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Text("%", marker::kFlagCompound, "sulfanyl"), Text("#", marker::kFlagCompound, "sulfonyl")}));
 }
 
 TEST_F(AcidGroups, PhosphorylWithoutLinkAtomsIsLeft) {
-    Atoms({15, 8, 8, 8, 6});
+    Atoms({kPhosphorus, kOxygen, kOxygen, kOxygen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -933,7 +936,7 @@ TEST_F(AcidGroups, PhosphorylWithoutLinkAtomsIsLeft) {
 
 TEST_F(AcidGroups, PhosphonicAcidEnteredAtOxygen) {
     // P1(=O2)(-O3H)-O4-parent 5; P1 on carbon 6.
-    Atoms({15, 8, 8, 8, 6, 6});
+    Atoms({kPhosphorus, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -949,7 +952,7 @@ TEST_F(AcidGroups, PhosphonicAcidEnteredAtOxygen) {
 
 TEST_F(AcidGroups, CarbamicAcidEnteredAtNitrogen) {
     // N1-C2(=O3)-O4H; N1 on parent atom 5.
-    Atoms({7, 6, 8, 8, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -963,7 +966,7 @@ TEST_F(AcidGroups, CarbamicAcidEnteredAtNitrogen) {
 
 TEST_F(AcidGroups, CarbamicEsterEnteredAtNitrogenBecomesAnEsterGroupOnAmino) {
     // N1-C2(=O3)-O4-C6; N1 on parent atom 5; C6 the link of the ester oxygen.
-    Atoms({7, 6, 8, 8, 6, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -986,7 +989,7 @@ TEST_F(AcidGroups, CarbamicEsterEnteredAtNitrogenBecomesAnEsterGroupOnAmino) {
 
 TEST_F(AcidGroups, CarbamicEsterEnteredAtItsEsterOxygenIsCarbamoyloxy) {
     // Atoms as above; entered at O4 from its link C6.
-    Atoms({7, 6, 8, 8, 6, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -995,14 +998,14 @@ TEST_F(AcidGroups, CarbamicEsterEnteredAtItsEsterOxygenIsCarbamoyloxy) {
     GroupRecord* g = Group(56, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
     g->Variant = 2;
     Enter(4, 6);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"%\xFC" "carbamoyloxy"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{Text("%", marker::kFlagCompound, "carbamoyloxy")}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 2, 1, 4})) << "the nitrogen stays for its substituents";
     EXPECT_EQ(g->Code, 56);
 }
 
 TEST_F(AcidGroups, SulfamicAcidVariantThreeAppendsSulfonylThenHydroxy) {
     // N1-S2(=O3)(=O4)-O5H; N1 on parent atom 6.
-    Atoms({7, 16, 8, 8, 8, 6});
+    Atoms({kNitrogen, kSulfur, kOxygen, kOxygen, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4, 2);
@@ -1016,7 +1019,7 @@ TEST_F(AcidGroups, SulfamicAcidVariantThreeAppendsSulfonylThenHydroxy) {
 }
 
 TEST_F(AcidGroups, TrithiophosphonoSulfanylHasNoCompoundFlag) {
-    Atoms({15, 16, 16, 16, 16, 6});
+    Atoms({kPhosphorus, kSulfur, kSulfur, kSulfur, kSulfur, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -1029,14 +1032,14 @@ TEST_F(AcidGroups, TrithiophosphonoSulfanylHasNoCompoundFlag) {
 
 TEST_F(AcidGroups, PhosphorimidoylEnteredAtNitrogen) {
     // P1(=N2)(O3H)(O4H): entered at N2 from atom 5.
-    Atoms({15, 7, 8, 8, 6});
+    Atoms({kPhosphorus, kNitrogen, kOxygen, kOxygen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
     Bond(2, 5);
     GroupRecord* g = Group(90, {1, 2, 3, 4}, 5, "x");
     Enter(2, 5);
-    EXPECT_EQ(g->Text.str(), "\x25\xE0\x1F\x35\x22-phosphanylideneamino");
+    EXPECT_EQ(g->Text.str(), Text("%", marker::kLambda, marker::kSuperCodeOpen, "5", marker::kSuperCodeClose, "-phosphanylideneamino"));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1, 2}));
     EXPECT_EQ(Texts().size(), 3u) << "two hydroxy records";
 }
@@ -1051,7 +1054,7 @@ class NitrogenGroups : public AcidGroups {};
 
 TEST_F(NitrogenGroups, AnImineEnteredAtItsCarbonIsLeft) {
     // C1(=N2H)-O3H entered at C1 from atom 4: the nitrogen has no other neighbour.
-    Atoms({6, 7, 8, 6});
+    Atoms({kCarbon, kNitrogen, kOxygen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -1062,7 +1065,7 @@ TEST_F(NitrogenGroups, AnImineEnteredAtItsCarbonIsLeft) {
 
 TEST_F(NitrogenGroups, FormamideEnteredAtItsNitrogenByADoubleBond) {
     // O1=C2-N3, N3 doubly bonded to the parent atom 4.
-    Atoms({8, 6, 7, 6});
+    Atoms({kOxygen, kCarbon, kNitrogen, kCarbon});
     Bond(1, 2, 2);
     Bond(2, 3);
     Bond(3, 4, 2);
@@ -1076,7 +1079,7 @@ TEST_F(NitrogenGroups, FormamideEnteredAtItsNitrogenByADoubleBond) {
 
 TEST_F(NitrogenGroups, IsoureaByADoubleBondWithALinkedNitrogen) {
     // N1=C2(-O3H)-N4-C5 (C5 a link atom); N1 doubly bonded to parent atom 6.
-    Atoms({7, 6, 8, 7, 6, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kNitrogen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3);
     Bond(2, 4, 2);
@@ -1094,7 +1097,7 @@ TEST_F(NitrogenGroups, IsoureaByADoubleBondWithALinkedNitrogen) {
 
 TEST_F(NitrogenGroups, GuanidineWithTwoEquallySubstitutedNitrogens) {
     // N1 (entry, on parent 7) - C2(=N3-C5)-N4-C6.
-    Atoms({7, 6, 7, 7, 6, 6, 6});
+    Atoms({kNitrogen, kCarbon, kNitrogen, kNitrogen, kCarbon, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -1110,7 +1113,7 @@ TEST_F(NitrogenGroups, GuanidineWithTwoEquallySubstitutedNitrogens) {
 
 TEST_F(NitrogenGroups, DiazeneOxideOfThreeAtomsKeepsCode13) {
     // N1(=N2)-O3 on parent nitrogen 4.
-    Atoms({7, 7, 8, 7});
+    Atoms({kNitrogen, kNitrogen, kOxygen, kNitrogen});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -1124,7 +1127,7 @@ TEST_F(NitrogenGroups, DiazeneOxideOfThreeAtomsKeepsCode13) {
 
 TEST_F(NitrogenGroups, HydroxylamineOnNothingIsHydroxyEvenAfterTheAtomCountGrows) {
     // N1-O2H entered at N1 from atom 3; the group hangs on no atom.
-    Atoms({7, 8, 6, 6});
+    Atoms({kNitrogen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 3);
     GroupRecord* g = Group(184, {1, 2}, 0, "hydroxylamine%x");

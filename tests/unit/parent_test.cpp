@@ -487,7 +487,7 @@ TEST_F(SuffixRules, CyanamideNotTakenAsFunctionalParentIsRefused) {
     Chain3();
     GroupRecord* g = Add(20, 1, 2, 1);
     g->ClassLetter = 'M';
-    g->Text.assign("cyanamide%\xFC" "cyanoamino");
+    g->Text.assign(lexorin::kCyanamideText);
     lexorin::AttachPrincipalGroups();
     // Touching the chain, the group is the functional parent; attached
     // away from the chain it is singled out by nothing and refused.
@@ -497,7 +497,7 @@ TEST_F(SuffixRules, CyanamideNotTakenAsFunctionalParentIsRefused) {
     Chain3();
     g = Add(20, 3, 1, 1);
     g->ClassLetter = 'M';
-    g->Text.assign("cyanamide%\xFC" "cyanoamino");
+    g->Text.assign(lexorin::kCyanamideText);
     lexorin::AttachPrincipalGroups();
     EXPECT_EQ(St().ErrorNumber, 228);
 }
