@@ -1,7 +1,7 @@
 // The name tree: the parent at the root, its suffix groups as the root's
 // siblings "B", "C", ..., the substituents (rings, groups, chains) below every
 // node, each node's path, the naming order on NameTreeStack, and the undoing
-// of the temporary bond codes that principal-group attachment left.
+// of the rerouted bond cells that principal-group attachment left.
 #include "lexorin/model/codes.h"
 #include "lexorin/analysis/nametree.h"
 
@@ -226,11 +226,13 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
         const int count = r.LocantKind;
         for (int i = 1; i <= count && i <= kMaxSubstituents && s.ParentGroups[i]; ++i) s.ParentGroups[i]->Code = 0;
     }
-    const bool e = r.AttachmentAtom == 0 || (HasLinks(r) && CodeIn(r.Code, {19, 22})) ||
-                   (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
-    root.BondOrder = (e && !CodeIn(r.Code, {157, 165})) ? 13 : 0;
+    // The root is named in its functional-parent form: without an attachment
+    // atom, a linked phosphonic acid, or a key-atom acid with its key atom.
+    const bool functionalForm = r.AttachmentAtom == 0 || (HasLinks(r) && CodeIn(r.Code, {19, 22})) ||
+                                (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
+    root.BondOrder = (functionalForm && !CodeIn(r.Code, {157, 165})) ? 13 : 0;
     byte splitAtom = 0;
-    t_root.esterParts = e && r.Variant == 2 && NamesEsterParts(r.Code);
+    t_root.esterParts = functionalForm && r.Variant == 2 && NamesEsterParts(r.Code);
     auto addCopy = [&](byte esterAtom = 0) {
         if (t_sets.nodeCount >= kStackCapacity) { Fail(kErrTooManyStemCandidates); return; }
         NameTreeNode h = root;
@@ -245,7 +247,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
             fr.esterAtom[fr.copies] = esterAtom;
         }
     };
-    if (e) {
+    if (functionalForm) {
         if (r.Variant == 2) {
             s.TreeFlagE = 0;
             t_root.splitMark = true;
@@ -575,7 +577,7 @@ void BuildBelow(NameTreeNode* root) {
                     s.AtomElement[x] == element::kNitrogen &&
                     CodeIn(g->Code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122});
                 // The formamide rule moved the nitrogen's substituents of a
-                // formamide root onto its carbon as temporary bonds: they hang there.
+                // formamide root onto its carbon as rerouted bonds: they hang there.
                 const bool formamideRoot = cur == root && (g->Code == 154 || g->Code == 155) &&
                                            HasTemporaryBondNeighbour(w.Placed, x);
                 if (phosphorus || nitrogen || formamideRoot || BondedToLinkOrAttachment(*g, x))

@@ -35,7 +35,7 @@ void SetNodePaths(PString<kMaxTreePath> p, NameTreeNode* list);
 void FreeNameTreeNodes(NameTreeNode*& list);
 SkeletonRecord* FindSkeletonOfAtom(int atom, SkeletonRecord* list);
 GroupRecord* FindGroupOfAtom(int atom, GroupRecord* list);
-// Some atom outside the set has the temporary bond code 5 or 6 to the atom.
+// Some atom outside the set is bonded to the atom by a rerouted bond cell.
 bool HasTemporaryBondNeighbour(const AtomSet& set, int atom);
 // Reorders the stack so that the run of nodes whose path begins with 'A' is on
 // top; letter := the first path character of the bottom node.
@@ -59,7 +59,8 @@ void SortPairedBytesDescending(byte* keys, byte* values, int n);
 // Splits silanol, silanediamine and cyanamide groups that are not suffix
 // groups (first atom outside f2) into their stem and heteroatom prefixes.
 void NameSiliconGroups(const AtomSet& f2);
-// Undoes the temporary bond codes 5 and 6, restoring the saved bonds as 7 and 8.
+// Clears the rerouted bond cells; for each one the next saved bond (in the
+// order saved) is written back as a restored bond.
 void RestoreTemporaryBonds();
 
 }  // namespace lexorin

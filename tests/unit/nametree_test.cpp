@@ -1,7 +1,7 @@
 // The name tree on hand-made parent state: the shared state that parent
 // selection and principal-group attachment leave (ParentKind, ParentPath,
 // ParentGroups, MasterRing/MasterChain, GroupList, SkeletonList and the
-// temporary bond codes) is set up directly.
+// rerouted bond cells) is set up directly.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "lexorin/analysis/nametree.h"
 #include "lexorin/analysis/principal.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/paths.h"
 #include "model_fixture.h"
@@ -274,39 +275,39 @@ INSTANTIATE_TEST_SUITE_P(NameTree, LevelLimit, ::testing::Values(std::pair{24, 0
 
 TEST_F(NameTreeTest, TemporaryBondsAreUndoneAndSavedBondsRestoredInOrder) {
     Carbons(6);
-    Bond(1, 2, 5);
-    Bond(3, 4, 6);
+    Bond(1, 2, Cell(BondCell::kReroutedSingle));
+    Bond(3, 4, Cell(BondCell::kReroutedDouble));
     // Saved bonds (a, b, order): 5-6 single, 2-3 double.
     PrincipalWork().SavedBonds = {{5, 6, 1}, {2, 3, 2}};
     RestoreTemporaryBonds();
     EXPECT_EQ(lexorin::Bond(1, 2), 0);
     EXPECT_EQ(lexorin::Bond(3, 4), 0);
     EXPECT_EQ(lexorin::Bond(4, 3), 0);
-    EXPECT_EQ(lexorin::Bond(5, 6), 7);
-    EXPECT_EQ(lexorin::Bond(6, 5), 7);
-    EXPECT_EQ(lexorin::Bond(2, 3), 8);
-    EXPECT_EQ(lexorin::Bond(3, 2), 8);
+    EXPECT_EQ(lexorin::Bond(5, 6), Cell(BondCell::kRestoredSingle));
+    EXPECT_EQ(lexorin::Bond(6, 5), Cell(BondCell::kRestoredSingle));
+    EXPECT_EQ(lexorin::Bond(2, 3), Cell(BondCell::kRestoredDouble));
+    EXPECT_EQ(lexorin::Bond(3, 2), Cell(BondCell::kRestoredDouble));
     EXPECT_TRUE(PrincipalWork().SavedBonds.empty());
 }
 
 TEST_F(NameTreeTest, MoreTemporaryCellsThanSavedBondsClearsThemAll) {
     Carbons(6);
-    Bond(1, 2, 5);
-    Bond(3, 4, 6);
-    Bond(5, 6, 4);
+    Bond(1, 2, Cell(BondCell::kReroutedSingle));
+    Bond(3, 4, Cell(BondCell::kReroutedDouble));
+    Bond(5, 6, Cell(BondCell::kExtraAttachment));
     PrincipalWork().SavedBonds = {{1, 3, 1}};
     RestoreTemporaryBonds();
     EXPECT_EQ(lexorin::Bond(1, 2), 0);
     EXPECT_EQ(lexorin::Bond(3, 4), 0);
-    EXPECT_EQ(lexorin::Bond(1, 3), 7);
-    EXPECT_EQ(lexorin::Bond(5, 6), 4) << "code 4 is left";
+    EXPECT_EQ(lexorin::Bond(1, 3), Cell(BondCell::kRestoredSingle));
+    EXPECT_EQ(lexorin::Bond(5, 6), Cell(BondCell::kExtraAttachment)) << "an extra-attachment cell is left";
 }
 
 TEST_F(NameTreeTest, TemporaryBondToTheChainGivesANodeWithItsOrder) {
-    // Chain 1-2; atom 3 hangs on 2 by the temporary code 6 (a double bond).
+    // Chain 1-2; atom 3 hangs on 2 by a rerouted double bond.
     Atoms({kCarbon, kCarbon, kCarbon});
     Bond(1, 2);
-    Bond(2, 3, 6);
+    Bond(2, 3, Cell(BondCell::kReroutedDouble));
     RootChain({1, 2});
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0);
@@ -314,7 +315,7 @@ TEST_F(NameTreeTest, TemporaryBondToTheChainGivesANodeWithItsOrder) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->OwnAtom, 3);
     EXPECT_EQ(c->BondOrder, 2);
-    EXPECT_EQ(lexorin::Bond(2, 3), 0) << "no code 5 or 6 is left";
+    EXPECT_EQ(lexorin::Bond(2, 3), 0) << "no rerouted cell is left";
 }
 
 TEST_F(NameTreeTest, SortedStackPutsRunAOnTop) {
