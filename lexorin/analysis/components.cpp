@@ -7,9 +7,9 @@
 
 #include "lexorin/analysis/components.h"
 #include "lexorin/analysis/dictionary.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
-#include "lexorin/interface/errors.h"
 #include "lexorin/model/common.h"
 
 namespace lexorin {

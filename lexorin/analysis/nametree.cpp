@@ -11,12 +11,12 @@
 
 #include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/principal.h"
-#include "lexorin/interface/stages.h"
 #include "lexorin/interface/errors.h"
+#include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
-#include "lexorin/model/markers.h"
 #include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {

@@ -7,13 +7,12 @@
 #include <algorithm>
 
 #include "lexorin/analysis/groups.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
-#include "lexorin/model/paths.h"
-#include "lexorin/interface/errors.h"
 #include "lexorin/model/common.h"
-#include "lexorin/model/markers.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 

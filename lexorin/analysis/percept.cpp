@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "lexorin/interface/stages.h"
 #include "lexorin/interface/errors.h"
+#include "lexorin/interface/stages.h"
 #include "lexorin/model/common.h"
 
 namespace lexorin {

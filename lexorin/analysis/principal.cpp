@@ -12,13 +12,12 @@
 #include <string_view>
 
 #include "lexorin/analysis/groups.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
-#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
-#include "lexorin/interface/errors.h"
 
 namespace lexorin {
 

@@ -12,12 +12,12 @@
 #include <cstring>
 
 #include "lexorin/analysis/dictionary.h"
-#include "lexorin/model/locants.h"
-#include "lexorin/model/lowest_locants.h"
-#include "lexorin/model/paths.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/locants.h"
+#include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 

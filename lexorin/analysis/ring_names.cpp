@@ -10,11 +10,11 @@
 #include <string>
 
 #include "lexorin/analysis/ring_typing.h"
-#include "lexorin/model/lowest_locants.h"
-#include "lexorin/model/paths.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 

@@ -11,10 +11,10 @@
 
 #include <vector>
 
-#include "lexorin/interface/stages.h"
-#include "lexorin/model/paths.h"
 #include "lexorin/interface/errors.h"
+#include "lexorin/interface/stages.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
