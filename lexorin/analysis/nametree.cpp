@@ -32,12 +32,6 @@ constexpr byte kBeforeFirstPathLetter = 'A' - 1;
 // A restored bond's cell is its bond order + 6 (restored single, double).
 constexpr int kRestoredOffset = Cell(BondCell::kRestoredSingle) - Cell(BondCell::kSingle);
 
-// Prefix texts of a chalcogen that links on: the compound-prefix flag
-// (marker::kFlagCompound) follows the separator.
-constexpr const char* kCompoundSulfanylText = "%\xFC" "sulfanyl";
-constexpr const char* kCompoundSelanylText = "%\xFC" "selanyl";
-constexpr const char* kCompoundTellanylText = "%\xFC" "tellanyl";
-
 // The functional-parent root: its split mark and its split atoms.  For the
 // acids of NamesEsterParts every copy beside the root is one ester part: it
 // carries the chalcogen whose alcohol part it names ("... methyl ester"), and
@@ -649,9 +643,9 @@ void SettleChainEndGroup(PathRecord& chain) {
                         const bool linked = work.LinkAtomCount == 1;
                         switch (s.AtomElement[x]) {
                             case element::kOxygen: work.Text.assign(linked ? "%oxy" : "%hydroxy"); break;
-                            case element::kSulfur: work.Text.assign(linked ? kCompoundSulfanylText : "%mercapto"); break;
-                            case element::kSelenium: work.Text.assign(kCompoundSelanylText); break;
-                            default: work.Text.assign(kCompoundTellanylText); break;
+                            case element::kSulfur: work.Text.assign(linked ? CompoundPrefix("sulfanyl") : "%mercapto"); break;
+                            case element::kSelenium: work.Text.assign(CompoundPrefix("selanyl")); break;
+                            default: work.Text.assign(CompoundPrefix("tellanyl")); break;
                         }
                     }
                 } else if (g->Code == 127) {

@@ -5,6 +5,7 @@
 #include "lexorin/analysis/parent.h"
 
 #include <algorithm>
+#include <string>
 
 #include "lexorin/analysis/groups.h"
 #include "lexorin/interface/errors.h"
@@ -197,11 +198,11 @@ void KeepRingsWithMostGroups(SkeletonRecord& r) {
 }
 
 bool IsCyanateLike(const GroupRecord& g) {
-    // The thiocyanato and selenocyanato texts carry the compound-prefix flag
-    // (marker::kFlagCompound) after the separator.
-    static const char* const kNames[] = {"%cyanato", "%isocyano", "%isocyanato", "%\xFC" "thiocyanato",
-                                         "%isothiocyanato", "%\xFC" "selenocyanato", "%isoselenocyanato"};
-    for (const char* n : kNames)
+    static const std::string kNames[] = {"%cyanato",        "%isocyano",
+                                         "%isocyanato",     CompoundPrefix("thiocyanato"),
+                                         "%isothiocyanato", CompoundPrefix("selenocyanato"),
+                                         "%isoselenocyanato"};
+    for (const std::string& n : kNames)
         if (g.Text == n) return true;
     return false;
 }

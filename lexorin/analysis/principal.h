@@ -3,19 +3,20 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
 
 // The group texts of the functional parents that principal-group attachment
-// and the name tree recognise by their text.  In the first two the byte after
-// the separator is the compound-prefix flag (marker::kFlagCompound).
-inline constexpr std::string_view kCarbodiimideText = "carbodiimide%\xFC" "iminomethyleneamino";
-inline constexpr std::string_view kCyanamideText = "cyanamide%\xFC" "cyanoamino";
-inline constexpr std::string_view kSilanediamineText = "silanediamine%diaminosilanyl";
+// and the name tree recognise by their text (the first two with the compound
+// flag after the separator).
+inline const std::string kCarbodiimideText = "carbodiimide%" + marker::kCompoundText + "iminomethyleneamino";
+inline const std::string kCyanamideText = "cyanamide%" + marker::kCompoundText + "cyanoamino";
+inline const std::string kSilanediamineText = "silanediamine%diaminosilanyl";
 
 // A bond between a group atom and one of its link atoms, removed when the
 // link atom was moved onto the group's attachment atom (the rerouted bond

@@ -7,12 +7,10 @@
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/markers.h"
-#include "marker_text.h"
 
 namespace {
 
 using namespace lexorin;
-using marker_text::Text;
 
 struct ComponentFixture : ::testing::Test {
     void SetUp() override {
@@ -182,17 +180,16 @@ TEST(LocantText, CodesBecomePlainCharacters) {
     const struct {
         std::string in, out;
     } cases[] = {
-        {Text("2", marker::kLetterA), "2a"},
-        {Text("4", marker::kPrimedA), "4'a"},
-        {Text(marker::kItalicN, marker::kPrime), "N'"},
-        {Text("3", marker::kPrimeMark), "3'"},  // the prime mark of a substitute locant
-        {Text("1", marker::kNoLetter), "1"},
+        {"2" + marker::Text(marker::kLetterA), "2a"},
+        {"4" + marker::Text(marker::kPrimedA), "4'a"},
+        {marker::Text(marker::kItalicN) + marker::Text(marker::kPrime), "N'"},
+        {"3" + marker::Text(marker::kPrimeMark), "3'"},  // the prime mark of a substitute locant
+        {"1" + marker::Text(marker::kNoLetter), "1"},
         {"=,^,@,`,~,*", "O,S,C,Si,H,*"},
-        {Text(marker::kItalicOO, marker::kItalicSe, marker::kItalicTe, marker::kItalicP, marker::kAzoxyNNO,
-              marker::kAzoxyONN),
+        {marker::Text(marker::kItalicOO) + marker::Text(marker::kItalicSe) + marker::Text(marker::kItalicTe) + marker::Text(marker::kItalicP) + marker::Text(marker::kAzoxyNNO) + marker::Text(marker::kAzoxyONN),
          "O-OSeTePNNOONN"},
         {"", ""},
-        {std::string(15, '1') + Text(marker::kItalicOO), std::string(15, '1') + "O"},
+        {std::string(15, '1') + marker::Text(marker::kItalicOO), std::string(15, '1') + "O"},
     };
     for (const auto& c : cases) {
         LocantText t;

@@ -12,16 +12,15 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "model_fixture.h"
-#include "marker_text.h"
 
 namespace lexorin_test {
 namespace {
 
 using namespace lexorin;
 using namespace lexorin::element;
-using marker_text::Text;
 
 class NameTreeTest : public ModelTest {
 protected:
@@ -469,7 +468,7 @@ TEST_F(ChainEnd, AnImidicAcidCarbonBecomesIminoWithAHydroxyRecord) {
     Bond(2, 3);
     Bond(3, 4, 2);
     Bond(3, 5);
-    GroupRecord* g = Group(8, {3, 4, 5}, 2, Text("carboximidic acid%", marker::kFlagCompound, "hydroxycarbonimidoyl").c_str());
+    GroupRecord* g = Group(8, {3, 4, 5}, 2, ("carboximidic acid%" + marker::kCompoundText + "hydroxycarbonimidoyl").c_str());
     auto& w = TreeSets();
     w = NameTreeSets{};
     w.ChainCarbons = AtomSet::of({2, 3});
@@ -516,7 +515,7 @@ TEST_F(SubstituentGroups, CarbonicDiesterNamesByLinkCount) {
     one->LinkAtomCount = 2;
     one->LinkAtoms[2] = 6;
     Enter(1, 5);
-    EXPECT_EQ(one->Text.str(), Text("%", marker::kFlagCompound, "oxycarbonyloxy"));
+    EXPECT_EQ(one->Text.str(), "%" + marker::kCompoundText + "oxycarbonyloxy");
 }
 
 TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
@@ -529,7 +528,7 @@ TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     GroupRecord* g = Group(43, {1, 2, 3, 4}, 5, "x", {5});
     g->Variant = 3;
     Enter(4, 5);
-    EXPECT_EQ(g->Text.str(), Text("%", marker::kFlagCompound, "carboxyperoxy"));
+    EXPECT_EQ(g->Text.str(), "%" + marker::kCompoundText + "carboxyperoxy");
 
     // A group whose entry oxygen O3 is bonded to the carbon and to no oxygen,
     // two links; a later record holding O3 is handled too.
@@ -545,8 +544,8 @@ TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     GroupRecord* b = Group(42, {3}, 5, "y", {5, 6});
     b->Variant = 2;
     Enter(3, 5);
-    EXPECT_EQ(a->Text.str(), Text("%", marker::kFlagCompound, "peroxycarbonyloxy"));
-    EXPECT_EQ(b->Text.str(), Text("%", marker::kFlagCompound, "oxycarbonyloxy")) << "the walk goes on after code 43 without an O-O entry";
+    EXPECT_EQ(a->Text.str(), "%" + marker::kCompoundText + "peroxycarbonyloxy");
+    EXPECT_EQ(b->Text.str(), "%" + marker::kCompoundText + "oxycarbonyloxy") << "the walk goes on after code 43 without an O-O entry";
 }
 
 TEST_F(SubstituentGroups, QualificationByVariantAndSize) {
@@ -673,11 +672,11 @@ class GroupTexts : public NameTreeTest {};
 
 TEST_F(GroupTexts, AzoKeepsItsNameOnlyOnACarbonWithALinkAtom) {
     Atoms({kCarbon, kNitrogen, kNitrogen, kCarbon, kNitrogen});
-    GroupRecord* g = Group(197, {2, 3}, 1, Text("diazene!", marker::kFlagCompound, "azo").c_str(), {4});
+    GroupRecord* g = Group(197, {2, 3}, 1, ("diazene!" + marker::kCompoundText + "azo").c_str(), {4});
     GroupTextsOnNode(*g, 2, 1, 1, kChainNode);
-    EXPECT_EQ(g->Text.str(), Text("diazene!", marker::kFlagCompound, "azo"));
+    EXPECT_EQ(g->Text.str(), "diazene!" + marker::kCompoundText + "azo");
     GroupTextsOnNode(*g, 2, 5, 1, kChainNode);
-    EXPECT_EQ(g->Text.str(), Text("diazene!", marker::kFlagCompound, "diazenyl"));
+    EXPECT_EQ(g->Text.str(), "diazene!" + marker::kCompoundText + "diazenyl");
 }
 
 TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
@@ -735,7 +734,7 @@ TEST_F(GroupTexts, SilanolSplitsUnlessItIsASuffixGroup) {
     EXPECT_EQ(g->Text.str(), "silanol%hydroxysilanyl");
     EXPECT_EQ(g->next, nullptr);
     NameSiliconGroups(AtomSet{});
-    EXPECT_EQ(g->Text.str(), Text("%", marker::kFlagCompound, "silanyl"));
+    EXPECT_EQ(g->Text.str(), "%" + marker::kCompoundText + "silanyl");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{2}));
     ASSERT_NE(g->next, nullptr);
     EXPECT_EQ(g->next->Text.str(), "%hydroxy");
@@ -899,7 +898,7 @@ TEST_F(AcidGroups, SulfonicEsterEnteredAtItsSingleBondedOxygen) {
     SulfonicEster(12);
     Enter(4, 5);
     GroupRecord* g = St().GroupList;
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"%oxy", Text("#", marker::kFlagCompound, "sulfonyl")}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%oxy", "#" + marker::kCompoundText + "sulfonyl"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
     EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(g->Code, 0);
@@ -921,7 +920,7 @@ TEST_F(AcidGroups, ThiosulfonateByEntryElement) {
     GroupRecord* g = Group(15, {1, 2, 3, 4}, 6, "x", {5});
     g->Variant = 2;
     Enter(4, 5);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{Text("%", marker::kFlagCompound, "sulfanyl"), Text("#", marker::kFlagCompound, "sulfonyl")}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%" + marker::kCompoundText + "sulfanyl", "#" + marker::kCompoundText + "sulfonyl"}));
 }
 
 TEST_F(AcidGroups, PhosphorylWithoutLinkAtomsIsLeft) {
@@ -999,7 +998,7 @@ TEST_F(AcidGroups, CarbamicEsterEnteredAtItsEsterOxygenIsCarbamoyloxy) {
     GroupRecord* g = Group(56, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
     g->Variant = 2;
     Enter(4, 6);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{Text("%", marker::kFlagCompound, "carbamoyloxy")}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%" + marker::kCompoundText + "carbamoyloxy"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 2, 1, 4})) << "the nitrogen stays for its substituents";
     EXPECT_EQ(g->Code, 56);
 }
@@ -1040,7 +1039,7 @@ TEST_F(AcidGroups, PhosphorimidoylEnteredAtNitrogen) {
     Bond(2, 5);
     GroupRecord* g = Group(90, {1, 2, 3, 4}, 5, "x");
     Enter(2, 5);
-    EXPECT_EQ(g->Text.str(), Text("%", marker::kLambda, marker::kSuperCodeOpen, "5", marker::kSuperCodeClose, "-phosphanylideneamino"));
+    EXPECT_EQ(g->Text.str(), "%" + marker::Text(marker::kLambda) + marker::Text(marker::kSuperCodeOpen) + "5" + marker::Text(marker::kSuperCodeClose) + "-phosphanylideneamino");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1, 2}));
     EXPECT_EQ(Texts().size(), 3u) << "two hydroxy records";
 }

@@ -17,16 +17,21 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 #include "molfile_builder.h"
 #include "ring_molecules.h"
-#include "marker_text.h"
 
 namespace {
 
 using lexorin::AtomSet;
 using namespace lexorin::element;
-using marker_text::Text;
 namespace marker = lexorin::marker;
+
+// Marker bytes of ring names and replacement prefixes, as texts.
+const std::string kNoLetter = marker::Text(marker::kNoLetter);
+const std::string kRingNameFlag = marker::Text(marker::kFlagRingName);
+const std::string kLambdaOpen = marker::Text(marker::kLambda) + marker::Text(marker::kSuperCodeOpen);
+const std::string kSuperClose = marker::Text(marker::kSuperCodeClose);
 using lexorin::byte;
 using lexorin::Dict;
 using lexorin::SkeletonRecord;
@@ -352,8 +357,8 @@ TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     const SkeletonRecord& r = *St().SkeletonList;
     EXPECT_EQ(r.SkeletonType, 11);
-    EXPECT_EQ(r.Name1.str(), Text(marker::kFlagRingName, "2", marker::kNoLetter, "-aza-T", "bicyclobutane"));
-    EXPECT_EQ(r.Name2.str(), Text(marker::kFlagRingName, "2", marker::kNoLetter, "-aza-T", "cas"));
+    EXPECT_EQ(r.Name1.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tbicyclobutane");
+    EXPECT_EQ(r.Name2.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tcas");
     EXPECT_EQ(St().StageFlags[9], 1);
     EXPECT_EQ(St().AtomElement[4], 7);  // restored
     // The numbering of lowest heteroatom locants comes first.
@@ -407,7 +412,7 @@ TEST_F(HandBuiltSection, ModeZeroReplacesTheTypingsRecord) {
     ASSERT_TRUE(lexorin::NameDictionaryRing(*rs, 0));
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     EXPECT_EQ(St().SkeletonList->SkeletonType, 11);
-    EXPECT_EQ(St().SkeletonList->Name1.str(), Text(marker::kFlagRingName, "2", marker::kNoLetter, "-aza-T", "bicyclobutane"));
+    EXPECT_EQ(St().SkeletonList->Name1.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tbicyclobutane");
     file.reset();
 }
 
@@ -431,10 +436,10 @@ TEST_F(HandBuiltSection, PrefixTextFollowsHeteroOrder) {
         std::string text;
     };
     const Case cases[] = {
-        {"2-oxa-1,3-diaza", {{1, kNitrogen}, {2, kOxygen}, {3, kNitrogen}}, {}, Text("2", marker::kNoLetter, "-oxa-1", marker::kNoLetter, ",3", marker::kNoLetter, "-diaza-")},
+        {"2-oxa-1,3-diaza", {{1, kNitrogen}, {2, kOxygen}, {3, kNitrogen}}, {}, "2" + kNoLetter + "-oxa-1" + kNoLetter + ",3" + kNoLetter + "-diaza-"},
         {"three kinds, atom order ignored", {{1, kNitrogen}, {2, kSulfur}, {3, kOxygen}, {4, kChlorine}}, {},
-         Text("4", marker::kNoLetter, "-chlora-3", marker::kNoLetter, "-oxa-2", marker::kNoLetter, "-thia-1", marker::kNoLetter, "-aza-")},
-        {"explicit valence", {{1, kSulfur}, {3, kNitrogen}}, {{1, 4}}, Text("1", marker::kNoLetter, marker::kLambda, marker::kSuperCodeOpen, "4", marker::kSuperCodeClose, "-thia-3", marker::kNoLetter, "-aza-")},
+         "4" + kNoLetter + "-chlora-3" + kNoLetter + "-oxa-2" + kNoLetter + "-thia-1" + kNoLetter + "-aza-"},
+        {"explicit valence", {{1, kSulfur}, {3, kNitrogen}}, {{1, 4}}, "1" + kNoLetter + kLambdaOpen + "4" + kSuperClose + "-thia-3" + kNoLetter + "-aza-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -460,7 +465,7 @@ TEST_F(HandBuiltSection, RenumberingTheRetrysRecordDropsTheFirstLambdaText) {
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     const SkeletonRecord& r = *St().SkeletonList;
     EXPECT_EQ(r.SkeletonType, 11);
-    EXPECT_EQ(r.Name1.str(), Text(marker::kFlagRingName, "1", marker::kNoLetter, ",3", marker::kNoLetter, marker::kLambda, marker::kSuperCodeOpen, "6", marker::kSuperCodeClose, "-dithia-T", "skeleton"));
+    EXPECT_EQ(r.Name1.str(), kRingNameFlag + "1" + kNoLetter + ",3" + kNoLetter + kLambdaOpen + "6" + kSuperClose + "-dithia-Tskeleton");
     EXPECT_EQ(St().StageFlags[7], 0);
     EXPECT_EQ(St().StageFlags[9], 1);
 }
@@ -478,13 +483,13 @@ TEST(DictionaryRingSystemPass, HeteroSystemsTakeTheirCarbonSkeletonsName) {
     const Case cases[] = {
         // Typed 2 with flag 7, named from indene.
         {"thieno[2,3-b]pyridine", 9, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 5-1 4-9", {{1, kSulfur}, {6, kNitrogen}},
-         Text(marker::kFlagRingName, "1", marker::kNoLetter, "-thia-7", marker::kNoLetter, "-aza-T", "indene"), 1},
+         kRingNameFlag + "1" + kNoLetter + "-thia-7" + kNoLetter + "-aza-Tindene", 1},
         // Four rings: the typing fails (250), the name comes from pyrene.
         {"1-azapyrene", 16, "1=2 2-3 3=4 4-5 5=6 6-7 7=8 8-9 9=10 10-11 11=12 12-13 13=14 14-15 15=16 14-1 15-4 16-7 16-11",
-         {{1, kNitrogen}}, Text(marker::kFlagRingName, "1", marker::kNoLetter, "-aza-T", "pyrene"), 1},
+         {{1, kNitrogen}}, kRingNameFlag + "1" + kNoLetter + "-aza-Tpyrene", 1},
         // No record for benzocycloheptene: the all-carbon retry types it.
         {"1H-1-benzazepine", 11, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 9-10 10=11 7-1 11-6", {{1, kNitrogen}},
-         Text(marker::kFlagRingName, "5", marker::kNoLetter, "-aza-T", "benzocycloheptene"), 1},
+         kRingNameFlag + "5" + kNoLetter + "-aza-Tbenzocycloheptene", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
