@@ -27,18 +27,19 @@ struct SavedBond {
     byte Order = 0;  // 1 or 2
 };
 
-// The saved bonds of one component are at most 85 (three bytes each would
-// fill a 255-character text); a bond beyond them is not saved, so it is not
-// restored either.
+// The saved bonds of one component are at most 85, the bound the naming
+// rules give them (three bytes each in a text of 255 characters); a bond
+// beyond them is not saved, so it is not restored either.
 constexpr std::size_t kMaxSavedBonds = kMaxName / 3;
 
 // The state that principal-group attachment hands to the name tree of the
 // same component (thread_local, like every module state).
 struct PrincipalState {
     // Written by AttachPrincipalGroups in the order the bonds are removed;
-    // read from the front, one per rerouted cell, and emptied by
-    // BuildNameTree.  Both stages empty it when they start or fail, so no
-    // bond of an earlier component or call is ever restored.
+    // read from the front, one per rerouted cell, by BuildNameTree, which
+    // empties it when it ends, whatever the outcome.  AttachPrincipalGroups
+    // empties it when it starts and when it fails, so no bond of an earlier
+    // component or call is ever restored.
     std::vector<SavedBond> SavedBonds;
 };
 PrincipalState& PrincipalWork();
