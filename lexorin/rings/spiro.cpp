@@ -93,7 +93,9 @@ public:
             if (Aborted()) return;
             house_ = r_.Name1;
         }
-        for (int k = 2; k < kNumberings; ++k)
+        // The last slot carried the typing's branch sizes, which the drawn
+        // rings give here; no later stage may read it as a numbering.
+        for (int k = 2; k <= kNumberings; ++k)
             for (int i = 1; i <= kMaxRingAtoms; ++i) r_.Numberings[k][i] = {};
         StoreNumberings(r_, candidates_, marker::kNoLetter);
         if (mode_ == 1) {

@@ -24,8 +24,8 @@ namespace {
 // reached again, or ones that the choice would rank after the kept ones.
 constexpr int kMaxSolutions = 12;
 constexpr int kMaxFurtherPerSolution = 11;
-// Numberings 1..26 of a record (the 27th carries the bridge sizes).
-constexpr int kMaxStoredNumberings = kNumberings - 1;
+// Numbering 1 and 26 further numberings of a record; more are dropped.
+constexpr int kMaxStoredNumberings = kNumberings;
 
 struct Solution {
     int sizes[3] = {};
@@ -315,7 +315,7 @@ private:
     void WriteName(int chosen, Numbering& numbering) {
         const Solution& s = solutions_[chosen];
         // Numbering 1 and the further numberings, as many as the record holds.
-        for (int k = 2; k <= kMaxStoredNumberings; ++k) StoreNumbering(k, Numbering{});
+        for (int k = 2; k <= kNumberings; ++k) StoreNumbering(k, Numbering{});
         StoreNumbering(1, s.numbering);
         int slot = 1;
         auto further = [&](const Numbering& n) {

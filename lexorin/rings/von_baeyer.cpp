@@ -160,10 +160,12 @@ private:
             Fail(kErrTextTooLong);
             return;
         }
-        // Only the numberings of this call stand.
-        for (int k = 2; k < kNumberings; ++k)
+        // Only the numberings of this call stand.  The last slot carried the
+        // typing's bridge sizes; the sizes come from the drawn bridges here,
+        // and a later stage must not read that slot as a numbering.
+        for (int k = 2; k <= kNumberings; ++k)
             for (int i = 1; i <= kMaxRingAtoms; ++i) r_.Numberings[k][i] = {};
-        for (int k = kNumberings; k <= kMaxRingAtoms; ++k) candidates[k].clear();
+        for (int k = kNumberings + 1; k <= kMaxRingAtoms; ++k) candidates[k].clear();
         StoreNumberings(r_, candidates, w_.letter);
         numbering_ = candidates[1];
     }
