@@ -3,6 +3,8 @@
 // errors of malformed ring sets, and cages that test the bounded lists.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 #include "lexorin/rings/von_baeyer.h"
+#include "naming_call.h"
 #include "ring_molecules.h"
 
 namespace {
@@ -478,6 +481,46 @@ TEST_F(Bridged, MalformedSpiroRecordsGiveError343) {
         EXPECT_EQ(St().AbortFlag, 1);
         EXPECT_EQ(St().ErrorNumber, lexorin::kErrSpiroLocants);
         lexorin::FreeNamingData();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadMolfile(const char* name) {
+    std::ifstream in(std::string(LEXORIN_TEST_DATA_DIR) + "/bridged/" + name, std::ios::binary);
+    std::ostringstream t;
+    t << in.rdbuf();
+    return t.str();
+}
+
+// Whole naming calls: a fused tricycle that the dictionary does not hold
+// gets a von Baeyer name with note 7; a system of four rings that no namer
+// covers ends with error 250; a von Baeyer system beside another ring system
+// is named at once by the ring-system pass and again as a tree node.
+TEST(BridgedNamingCalls, NotesErrorsAndPendingRecords) {
+    struct Case {
+        const char* file;
+        const char* name;
+        const char* notes;
+    };
+    const Case cases[] = {
+        {"fused_tricycle.mol", "Tricyclo[5.3.0.0%3,5&]decane",
+         "#7: Please note: Von Baeyer name suggested for a ring which is not yet in dictionary"},
+        {"tetracycle.mol",
+         "ERR-250 = Ring system is a good candidate for our next ring dictionary update. Please advise us.", ""},
+        {"phenyl_adamantane.mol", "1-Phenyl-adamantane", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string mol = ReadMolfile(c.file);
+        ASSERT_FALSE(mol.empty());
+        bool guards = false;
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, &guards);
+        EXPECT_TRUE(guards);
+        EXPECT_EQ(r.name, c.name);
+        EXPECT_EQ(r.notes.substr(0, std::string(c.notes).size()), c.notes);
     }
 }
 
