@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
@@ -26,6 +27,8 @@ int Count(const CandidateArray& c) {
     while (n < kMaxRingAtoms && !c[n + 1].empty()) ++n;
     return n;
 }
+
+bool IsDouble(int v) { return v == Cell(BondCell::kDouble) || v == Cell(BondCell::kRestoredDouble); }
 
 Numbering Reversed(const Numbering& p) {
     Numbering r;
@@ -392,7 +395,7 @@ private:
             if (SpiroAtoms(&x, 1) == 1 && InModel(x) && s.AtomValence[x] > 4)
                 for (int k = 1; k <= Count(candidates_); ++k) {
                     const int v = BondValue(candidates_[k][1], x);
-                    if (v == 2 || v == 3) {
+                    if (v == Cell(BondCell::kDouble) || v == Cell(BondCell::kTriple)) {
                         LocantList l;
                         l.push_back(1);
                         l.append(lists[k]);
@@ -454,14 +457,14 @@ private:
         for (int i = 1; i < n; ++i) {
             const int a = numbering_[static_cast<std::size_t>(i)];
             const int v = BondValue(a, numbering_[static_cast<std::size_t>(i + 1)]);
-            if (v == 2 || v == 8) {
+            if (IsDouble(v)) {
                 t += std::to_string(i) + mark + ",";
                 ++cited;
                 continue;
             }
             for (int j = i + 2; j <= n; ++j) {
                 const int w = BondValue(a, numbering_[static_cast<std::size_t>(j)]);
-                if (w == 2 || w == 8) {
+                if (IsDouble(w)) {
                     t += std::to_string(i) + mark;
                     t += static_cast<char>(marker::kFixedOpen3);
                     t += std::to_string(j) + mark;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
@@ -79,7 +80,7 @@ public:
             AppendLocantYl(cas_, w_.valence, w_.attachment);
             if (Aborted()) return;
         }
-        if (!house_.empty() && house_[1] != marker::kFlagMultipleBonds && house_[1] != marker::kFlagRingName) {
+        if (!house_.empty() && house_[1] != marker::kFlagRetainedName && house_[1] != marker::kFlagRingName) {
             if (!Lead(house_, marker::kFlagCompound)) return;
             if (!cas_.empty() && !Lead(cas_, marker::kFlagCompound)) return;
         }
@@ -184,7 +185,7 @@ private:
             house_.resize(house_.size() - 1);
         }
         RingName retained;
-        retained.push_back(marker::kFlagMultipleBonds);
+        retained.push_back(marker::kFlagRetainedName);
         retained.append("adamantanene");
         if (house_ == retained) {
             house_.resize(house_.size() - 2);
@@ -198,7 +199,7 @@ private:
         return vonbaeyer::RingBond(w_, numbering_[static_cast<std::size_t>(i)], numbering_[static_cast<std::size_t>(j)]);
     }
 
-    static bool IsDouble(int v) { return v == 2 || v == 8; }
+    static bool IsDouble(int v) { return v == Cell(BondCell::kDouble) || v == Cell(BondCell::kRestoredDouble); }
 
     void AddEneLocants() {
         const NamingState& s = St();

@@ -150,6 +150,8 @@ TEST_F(Bridged, EachCriterionDecidesInItsTurn) {
         {"highest valence code", kNorbornane, {}, 0, 0, 0, 0, 0, 0, 3, 3, 2, 1},
         {"multiple bond", "1-2 2=3 3-4 4-5 5-6 6-1 1-7 7-4 ", {}, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2},
         {"double bond before triple bond", "1-2 2=3 3-4 4-5 5#6 6-1 1-7 7-4 ", {}, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2},
+        // A triple bond alone never decides: once all multiple bonds and the
+        // double bonds tie, so do the triple bonds.
         {"substituent", std::string(kNorbornane) + "3-8", {}, 0, 0, 0, 0, 0, 0, 0, 3, 2, 1},
         {"a double bond to the bridge is cited from its lower end", "1-2 2-3 3-4 4-5 5-6 6-1 1=7 7-4 ", {}, 0, 0,
          0, 0, 0, 0, 0, 1, 1, 2},
@@ -249,6 +251,29 @@ TEST_F(Bridged, PrimedSubstituteLocants) {
     ASSERT_EQ(St().AbortFlag, 0);
     EXPECT_EQ(Text(r->Name1), "bicyclo[2.2.1]hept-2\x19-ene");
     EXPECT_EQ(r->Numberings[1][1].letter, lexorin::marker::kLetterPrimed);
+}
+
+// The marker bytes of these names reach the final text as the prime, the
+// superscript markup and plain parentheses (capitals come later).
+TEST_F(Bridged, MarkersResolveInTheFinalText) {
+    lexorin::FillWordTables();
+    struct Case {
+        const char* working;
+        const char* final;
+    };
+    const Case cases[] = {
+        {"bicyclo[2.2.1]hept-2\x19-ene", "bicyclo[2.2.1]hept-2'-ene"},
+        {"tricyclo[5.2.1.0\x1F" "2,6\x22]decane", "tricyclo[5.2.1.0%2,6&]decane"},
+        {"bicyclo[4.4.0]dec-1\xC8" "6\xC9-ene", "bicyclo[4.4.0]dec-1(6)-ene"},
+        {"\xB0" "adamantane", "adamantane"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.final);
+        lexorin::Name255 name;
+        name.assign(c.working);
+        lexorin::FinishName(name);
+        EXPECT_EQ(std::string(name.view()), c.final);
+    }
 }
 
 TEST_F(Bridged, TheBridgeSizeSlotIsNoNumberingAfterNaming) {
