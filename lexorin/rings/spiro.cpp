@@ -142,6 +142,8 @@ private:
         NamingState& s = St();
         s.RingSubstAtomCount = 0;
         s.PrimeMark.clear();
+        // The flag tells of this call's numbering only.
+        r_.UndecidedNumberingFlag = 0;
         const int n = r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms;
         for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups_) {

@@ -119,6 +119,9 @@ private:
         NamingState& s = St();
         s.RingSubstAtomCount = 0;
         s.PrimeMark.clear();
+        // The flag tells of this call's numbering (a record may be named
+        // more than once: pending, then as a node; once per assembly direction).
+        r_.UndecidedNumberingFlag = 0;
         const int n = r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms;
         for (int i = 1; i <= n; ++i) w_.ring.add(r_.AtomList[i]);
         if (w_.parent == 1) {
