@@ -27,6 +27,8 @@ using lexorin::St;
 using ringtest::Load;
 using ringtest::RingBonds;
 
+// Spiro[4.5]decane: spiro atom 1, five-ring 1-2-3-4-5, six-ring 1-6-...-10.
+const char* const kSpiroDecaneBonds = "1-2 2-3 3-4 4-5 5-1 1-6 6-7 7-8 8-9 9-10 10-1 ";
 // Norbornane drawn with bridgeheads 1 and 4: 1-2-3-4, 4-5-6-1, 1-7-4.
 const char* const kNorbornane = "1-2 2-3 3-4 4-5 5-6 6-1 1-7 7-4 ";
 // Bicyclo[2.2.2]octane: bridgeheads 1 and 4, bridges 2-3, 5-6, 7-8.
@@ -405,6 +407,41 @@ TEST_F(Bridged, CagesStayInsideTheLists) {
                 EXPECT_EQ(seen.count(), c.atoms) << k;
             }
         }
+        lexorin::FreeNamingData();
+    }
+}
+
+// Beside another ring system, a von Baeyer or spiro system is named at once
+// by the ring-system pass, in the working form (no node yet, mode 0), and its
+// record then joins the skeleton list with its bonds counted again.
+TEST_F(Bridged, PendingRecordsAreNamedByTheRingSystemPass) {
+    struct Case {
+        const char* what;
+        int atoms;
+        std::string bonds;
+        byte type;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {"norbornene beside a cyclopropane", 10, "1-2 2=3 3-4 4-5 5-6 6-1 1-7 7-4 8-9 9-10 10-8", 1,
+         "bicyclo[2.2.1]hept#ane"},
+        {"spirodecane beside a cyclopropane", 13, std::string(kSpiroDecaneBonds) + "11-12 12-13 13-11", 5,
+         "spiro[4.5]dec#ane"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(c.atoms, c.bonds);
+        ASSERT_TRUE(lexorin::PerceiveRings());
+        St().IsParentNode = 1;
+        lexorin::RunRingSystemPass();
+        ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+        EXPECT_EQ(St().SkeletonCursor, nullptr);
+        const SkeletonRecord* r = St().SkeletonList;
+        while (r && r->SkeletonType != c.type) r = r->next;
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Text(r->Name1), c.name);
+        for (int i = 1; i <= r->AtomCount; ++i) EXPECT_NE(Locant(*r, r->AtomList[i]), 0) << i;
+        if (c.type == 1) EXPECT_EQ(r->BondCounts[2], 1);
         lexorin::FreeNamingData();
     }
 }
