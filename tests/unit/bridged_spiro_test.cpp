@@ -325,6 +325,11 @@ TEST_F(Bridged, TricycloNames) {
          "\xB0" "adamantane", "tricyclo[3.3.1.1\x1F" "3,7\x22]decane"},
         {"a secondary bridge of no atom", 7, "1-2 2-3 3-4 4-5 5-6 6-1 1-7 7-4 2-6",
          "tricyclo[2.2.1.0\x1F" "2,6\x22]heptane", ""},
+        // Bicyclo[5.3.0] with the cyclopropane bond as secondary bridge, or
+        // bicyclo[7.1.0] with the other fusion bond: the same main ring and
+        // main bridge, and the more symmetric division wins.
+        {"the more symmetric division of the main ring", 10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-9 9-10 10-1 5-7 3-9",
+         "tricyclo[5.3.0.0\x1F" "3,5\x22]decane", ""},
         {"the skeleton of dicyclopentadiene", 10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-9 9-1 1-10 10-7 2-6",
          "tricyclo[5.2.1.0\x1F" "2,6\x22]decane", ""},
     };
