@@ -15,6 +15,9 @@
 // closer inside the bracket pass); the names below say which meaning is meant.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "lexorin/model/pstring.h"
 
 namespace lexorin::marker {
@@ -74,6 +77,17 @@ constexpr byte kSilicon = '`';         // plain Si locant
 constexpr byte kLambda = 0xE0;
 constexpr byte kBeta = 0xE1;
 
+// Acyl marker bytes: one byte 9 to 20 in the suffix form of a group name, in
+// the place of a blank, says that the suffix takes an acyl form; the class
+// word of that form follows it up to the next '#'.
+constexpr byte kAcylFirst = 0x09;
+constexpr byte kAcylOyl = 0x09;
+constexpr byte kAcylThioyl = 0x0A;
+constexpr byte kAcylSelenoyl = 0x0B;
+constexpr byte kAcylTelluroyl = 0x0C;
+constexpr byte kAcylImidoyl = 0x14;
+constexpr byte kAcylLast = 0x14;
+
 // Protected hyphens.
 constexpr byte kProtectedHyphen = '<';
 constexpr byte kProtectedHyphen2 = 0xBC;
@@ -96,6 +110,19 @@ constexpr byte kSlotSimple = 0xFF;
 constexpr byte kPairedOpen = '|';
 constexpr byte kPairedClose = 0xFC;
 
+// The imino-oxo prefix written with a capital X ("%imioXo" in a group name,
+// "1-imioXo" once it has its locant) is the same C(=NH) group as "imioxo";
+// the capital marks it so that the item it is folded into is joined with
+// join mode 4.  The plain text replaces it before it reaches a name.
+constexpr std::string_view kIminoOxoMarked = "imioXo";
+constexpr std::string_view kIminoOxo = "imioxo";
+
+// Texts written in code that hold marker bytes are built from these pieces:
+// "%" + kCompoundText + "sulfanyl" is the prefix text "%", the compound
+// flag, "sulfanyl"; Text(c) is any one marker as a text.
+inline std::string Text(byte c) { return std::string(1, static_cast<char>(c)); }
+inline const std::string kCompoundText = Text(kFlagCompound);
+
 // The italic designators that lead ester-like and class parts: O, S, O-O, Se, Te.
 inline bool IsItalicDesignator(byte c) {
     return c == kItalicO || c == kItalicS || c == kItalicOO || c == kItalicSe || c == kItalicTe;
@@ -103,6 +130,43 @@ inline bool IsItalicDesignator(byte c) {
 
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
+
+// The end of a substitute ring's hydro-prefix text, where the dictionary
+// ring's own hydro prefixes are merged in.
+constexpr byte kHydroPlaceholder = 0xF8;
+
+// The marks by name, as the dictionary sources write them inside texts
+// ("%{compound}thiocyanato"); the dictionary compiler reads this table.
+struct NamedMarker {
+    std::string_view name;
+    byte value;
+};
+inline constexpr NamedMarker kNamedMarkers[] = {
+    {"compound", kFlagCompound},
+    {"functional-prefix", kFlagFunctionalPrefix},
+    {"ring-name", kFlagRingName},
+    {"multiple-bonds", kFlagMultipleBonds},
+    {"slot-compound", kSlotCompound},
+    {"slot-simple", kSlotSimple},
+    {"fixed-open-1", kFixedOpen1}, {"fixed-close-1", kFixedClose1},
+    {"fixed-open-2", kFixedOpen2}, {"fixed-close-2", kFixedClose2},
+    {"fixed-open-3", kFixedOpen3}, {"fixed-close-3", kFixedClose3},
+    {"no-letter", kNoLetter},
+    {"letter-a", kLetterA}, {"letter-j", kLetterJ},
+    {"prime-mark", kPrimeMark}, {"prime", kPrime},
+    {"primed-a", kPrimedA}, {"primed-d", kPrimedD},
+    {"super-code-open", kSuperCodeOpen}, {"super-code-close", kSuperCodeClose},
+    {"italic-P", kItalicP}, {"italic-OO", kItalicOO}, {"italic-Se", kItalicSe}, {"italic-Te", kItalicTe},
+    {"italic-C", kItalicC},
+    {"azoxy-NNO", kAzoxyNNO}, {"azoxy-ONN", kAzoxyONN},
+    {"lambda", kLambda}, {"beta", kBeta},
+    {"protected-hyphen-2", kProtectedHyphen2},
+    {"hydro-placeholder", kHydroPlaceholder},
+    {"placeholder-E", kPlaceholderE}, {"placeholder-Z", kPlaceholderZ},
+    {"placeholder-S", kPlaceholderS}, {"placeholder-R", kPlaceholderR},
+    {"acyl-oyl", kAcylOyl}, {"acyl-thioyl", kAcylThioyl}, {"acyl-selenoyl", kAcylSelenoyl},
+    {"acyl-telluroyl", kAcylTelluroyl}, {"acyl-imidoyl", kAcylImidoyl},
+};
 
 }  // namespace lexorin::marker
 
