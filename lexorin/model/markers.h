@@ -191,3 +191,15 @@ inline constexpr NamedMarker kNamedMarkers[] = {
 };
 
 }  // namespace lexorin::marker
+
+namespace lexorin::marker {
+
+// The letter byte of a stored numbering whose locants are primed ('"'); the
+// locant text turns it into kPrime.
+constexpr byte kLetterPrimed = 0x22;
+
+// Leads a retained ring name (adamantane) whose substituent form needs no
+// enclosing marks of its own; the same byte as kFlagMultipleBonds.
+constexpr byte kFlagRetainedName = 0xB0;
+
+}  // namespace lexorin::marker
