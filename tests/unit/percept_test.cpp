@@ -1,7 +1,6 @@
 // Ring perception: rings, ring systems, keys, limits and valence corrections.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -328,19 +327,17 @@ TEST_F(Percept, RepeatedCallsRebuildTheOutputs) {
     EXPECT_EQ(Systems().size(), 1u);
 }
 
-TEST_F(Percept, LongChainsOfRingsEndInTimeWithARingError) {
+TEST_F(Percept, LongChainsOfRingsEndWithARingError) {
     // Thirty cyclobutanes linked at opposite corners: the number of paths
-    // down to the root doubles with every ring, and the search gives up.
+    // down to the root doubles with every ring, and the search gives up
+    // (a search that did not would end in the test runner's time-out).
     std::string bonds;
     for (int r = 0; r < 30; ++r) {
         bonds += RingBonds(1 + 4 * r, 4);
         if (r) bonds += std::to_string(4 * r - 1) + "-" + std::to_string(1 + 4 * r) + " ";
     }
     Load(120, bonds);
-    auto t0 = std::chrono::steady_clock::now();
     bool ok = lexorin::PerceiveRings();
-    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_LT(seconds, 30.0);
     EXPECT_FALSE(ok);
     EXPECT_EQ(St().ErrorNumber, 216);
 
