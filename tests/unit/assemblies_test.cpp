@@ -354,6 +354,72 @@ TEST_F(Assembly, AHydroDescriptorThatDoesNotFitIsAnError) {
     EXPECT_EQ(a.Name1.str(), "1,2,3,4,5,6,1',2',3',4',5',6'-dodecahydro-\xFC[2,2']bipyridinyl");
 }
 
+// Dictionary members: two naphthalene units (locants 1..8, 4a, 8a) bonded at
+// their 2-positions.
+class FusedAssemblyName : public Assembly {
+protected:
+    std::vector<SkeletonRecord> members_;
+    void Road(const char* house, const char* cas) {
+        Load(20, "2-12");
+        St().NonAlgoResultCode = 11;  // the dictionary name stands
+        auto& s = St();
+        static const byte numbers[10] = {1, 2, 3, 4, 5, 6, 7, 8, 4, 8};
+        members_.assign(2, SkeletonRecord{});
+        for (int k = 1; k <= 2; ++k) {
+            members_[k - 1] = Member(k, (k - 1) * 10 + 1, 10, static_cast<byte>(k), 0);
+            members_[k - 1].SkeletonType = 11;
+        }
+        for (int d = 1; d <= 2; ++d)
+            for (int k = 1; k <= 2; ++k) {
+                const int member = d == 1 ? k : 3 - k;
+                s.AssemblyComponents[d][k] = &members_[member - 1];
+                for (int i = 1; i <= 10; ++i) {
+                    const int pos = (k - 1) * 10 + i;
+                    s.AssemblyAtomTable[d][pos] = static_cast<byte>((member - 1) * 10 + i);
+                    s.AssemblyLocantTable[d][pos] = {numbers[i - 1], static_cast<byte>(i > 8 ? 'a' : ' ')};
+                }
+                s.AssemblyMemberName1[d][k].assign(house);
+                s.AssemblyMemberName2[d][k].assign(cas);
+                const byte link = static_cast<byte>((member - 1) * 10 + 2);
+                s.AssemblyPrevLinkAtom[d][k] = k > 1 ? link : 0;
+                s.AssemblyNextLinkAtom[d][k] = k < 2 ? link : 0;
+            }
+        SkeletonRecord a = AssemblyRecord(11, 2, 20);
+        a.BondCounts[2] = 10;
+        lexorin::AppendSkeletonRecord(s.SkeletonList, a);
+    }
+    std::string Name(byte parent, std::string* cas = nullptr) {
+        byte p = parent, bond = 1, own = 0, outer = 0;
+        SkeletonRecord& r = *St().SkeletonList;
+        if (parent == 0) own = 7;  // the free valence at 7
+        lexorin::NameFusedRingAssembly(r, p, bond, own, outer, St().ParentGroups);
+        if (cas) *cas = r.Name2.str();
+        return r.Name1.str();
+    }
+};
+
+TEST_F(FusedAssemblyName, BinaphthalenylWithPrimedJunctionLocants) {
+    Road("naphthalene", "");
+    std::string cas;
+    EXPECT_EQ(Name(1, &cas), "[2\x0E,2\x0E']binaphthalenyl");
+    EXPECT_TRUE(cas.empty()) << "no CAS variant: the CAS name stays empty";
+    EXPECT_EQ(St().SkeletonList->AtomList[11], 11);
+    Road("naphthalene", "");
+    EXPECT_EQ(Name(0), "\xFC[2\x0E,2\x0E']binaphthalenyl-7\x0E-yl");
+}
+
+// The CAS name carries the same primed lambda text as the house name, and
+// the lambda group of member 1 leaves both names (its locant stays).
+TEST_F(FusedAssemblyName, LambdaLocantsInBothStyles) {
+    Road("1\xE2\x1F" "5\x22-benzophosphinine", "1\xE2\x1F" "5\x22-benzophosphorine");
+    std::string cas;
+    const std::string house = Name(1, &cas);
+    const std::string lambda = "1\xE0\x1F" "5\x22,1'\xE0\x1F" "5\x22-";
+    EXPECT_EQ(house, lambda + "[2\x0E,2\x0E']bi[1-benzophosphininyl]");
+    EXPECT_EQ(cas, lambda + "[2\x0E,2\x0E']bi[1-benzophosphorinyl]");
+    EXPECT_EQ(cas.find('\xE2'), std::string::npos);
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream t;
