@@ -332,10 +332,14 @@ const Row kRows[] = {
     // direction, those of the second member primed.  OPSIN reads no ene
     // ending on an assembly name, so these names do not parse; the structures
     // were checked through the equivalent names bi(cyclohex-1-en-1-yl),
-    // 4-cyclohexylcyclohexene and 3-(cyclohex-3-en-1-yl)cyclohexene.
+    // 4-cyclohexylcyclohexene and 3-(cyclohex-3-en-1-yl)cyclohexene.  A
+    // ring-closing double bond takes the compound locant 1(6), primed 1'(6')
+    // in the second member (the quinone's oxo groups number first).
     {"assembly_bicyclohexyldiene", "C1CCC(=CC1)C1=CCCCC1", "Bicyclohexyl-1,1'-diene", "Bicyclohexyl-1,1'-diene"},
     {"assembly_bicyclohexylene_3", "C1CCC(CC1)C1CC=CCC1", "Bicyclohexyl-3-ene", "Bicyclohexyl-3-ene"},
     {"assembly_bicyclohexyldiene_23", "C1=CC(CCC1)C1CCC=CC1", "Bicyclohexyl-2,3'-diene", "Bicyclohexyl-2,3'-diene"},
+    {"assembly_bibenzoquinone", "O=C1C=CC(=O)C(=C1)C1=CC(=O)C=CC1=O",
+     "Bicyclohexyl-1(6),3,1'(6'),3'-tetraene-2,5,2',5'-tetraone", "Bicyclohexyl-1(6),3,1'(6'),3'-tetraene-2,5,2',5'-tetraone"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -11,6 +11,7 @@
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/locants.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
@@ -255,8 +256,10 @@ void ParseLocantString(const PString<kMaxRingName>& name, byte delimiter, std::v
     int value = -1;
     for (std::size_t i = 0; i <= group.size(); ++i) {
         const char c = i < group.size() ? group[i] : ',';
-        if (c == '(') {
-            const std::size_t close = group.find(')', i);
+        if (c == '(' || static_cast<byte>(c) == marker::kFixedOpen3) {
+            // A compound locant's second part, e.g. the 6 of 1(6), is no
+            // locant of its own.
+            const std::size_t close = group.find(c == '(' ? ')' : static_cast<char>(marker::kFixedClose3), i);
             i = close == std::string_view::npos ? group.size() : close;
         }
         if (c >= '0' && c <= '9') {

@@ -56,6 +56,39 @@ bool BondGroup(std::string_view name, char delimiter, std::string& group) {
     return true;
 }
 
+// The member namer cites the ring-closing bond of a monocycle (from locant m
+// to 1) as locant m; in a name that locant would stand for no bond.  It
+// becomes the compound locant 1(m), cited first.
+void CompoundClosingLocant(std::string& name, int m) {
+    if (m < 3) return;
+    for (char delimiter : {'%', '!'}) {
+        const std::size_t first = name.find(delimiter);
+        if (first == std::string::npos) continue;
+        const std::size_t second = name.find(delimiter, first + 1);
+        if (second == std::string::npos) continue;
+        const std::string group = name.substr(first + 1, second - first - 1);
+        const std::string closing = std::to_string(m);
+        std::string kept;
+        bool found = false;
+        std::size_t start = 0;
+        while (start <= group.size()) {
+            std::size_t comma = group.find(',', start);
+            if (comma == std::string::npos) comma = group.size();
+            const std::string item = group.substr(start, comma - start);
+            if (item == closing) found = true;
+            else if (!item.empty()) kept += (kept.empty() ? "" : ",") + item;
+            start = comma + 1;
+        }
+        if (!found) continue;
+        std::string compound = "1";
+        compound += static_cast<char>(marker::kFixedOpen3);
+        compound += closing;
+        compound += static_cast<char>(marker::kFixedClose3);
+        if (!kept.empty()) compound += "," + kept;
+        name.replace(first + 1, second - first - 1, compound);
+    }
+}
+
 }  // namespace
 
 void AddPrimesToComponentName(RingName& name, int componentCount, byte delimiter,
@@ -115,6 +148,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     std::string ch[kMaxAssemblyRings + 1], cc[kMaxAssemblyRings + 1];
     for (int c = 1; c <= n; ++c) {
         ch[c] = s.AssemblyMemberName1[dir][c].str();
+        if (r.SkeletonType == 0) CompoundClosingLocant(ch[c], m);
         cc[c] = s.AssemblyMemberName2[dir][c].empty() ? ch[c] : s.AssemblyMemberName2[dir][c].str();
     }
 
