@@ -328,6 +328,9 @@ const Row kRows[] = {
     {"assembly_octahydrobifuran", "C1CCOC1C1CCCO1", "Octahydro-[2,2']bifuranyl", "Octahydro-2,2'-bifuranyl"},
     {"assembly_bipiperidine_14", "C1CCN(CC1)C1CCNCC1", "[1,4']Bipiperidinyl", "1,4'-Bipiperidinyl"},
     {"assembly_methylbipyridinium", "C[n+]1ccc(cc1)-c1ccncc1.[I-]", "1-Methyl-[4,4']bipyridinyl-1-ium; iodide", "1-Methyl-4,4'-bipyridinyl-1-ium; iodide"},
+    // An assembly ylidene substituent: the drawn E double bond in both names.
+    {"assembly_tercyclohexylidene_acetic", "OC(=O)/C=C1\\CCCC(C1)C1CCC(CC1)C1CCCCC1",
+     "[1,1';4',1'']Tercyclohexan-(3E)-ylidene-acetic acid", "1,1';4',1''-Tercyclohexan-(3E)-ylidene-acetic acid"},
     // Unsaturated carbocycle assemblies: the ene locants of the chosen
     // direction, those of the second member primed.  OPSIN reads no ene
     // ending on an assembly name, so these names do not parse; the structures

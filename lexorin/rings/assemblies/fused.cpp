@@ -166,15 +166,22 @@ void NameFusedRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrde
     casName.assign(cas);
 
     if (isParentNode == 0) {
+        // An ylidene descriptor counts as cited once both names carry it.
+        const bool inModel = ownAtom >= 1 && ownAtom <= kMaxAtoms;
+        const byte before = inModel ? s.AtomDoubleBondCode[ownAtom] : 0;
+        byte cited = before;
         for (RingName* t : {&houseName, &casName}) {
             if (t->empty()) continue;
+            if (inModel) s.AtomDoubleBondCode[ownAtom] = before;
             AppendLocantYl(*t, bondOrder, ownAtom);
             if (Aborted()) return;
+            if (inModel) cited = s.AtomDoubleBondCode[ownAtom];
             std::string led(1, static_cast<char>(marker::kFlagCompound));
             led += t->view();
             if (!Fits(led, kMaxRingName)) return;
             t->assign(led);
         }
+        if (inModel) s.AtomDoubleBondCode[ownAtom] = cited;
         if ((r.SkeletonType == 13 || s.NonAlgoResultCode != 11 || s.StageFlags[8] != 0) &&
             s.AssemblyHydroAtoms.empty()) {
             for (RingName* t : {&houseName, &casName}) {

@@ -383,11 +383,17 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     if (!Store(houseName, house) || !Store(casName, cas)) return;
 
     // 10. The substituent ending.
+    // An ylidene descriptor counts as cited once both names carry it.
     if (isParentNode == 0) {
+        const bool inModel = ownAtom >= 1 && ownAtom <= kMaxAtoms;
+        const byte before = inModel ? s.AtomDoubleBondCode[ownAtom] : 0;
         AppendLocantYl(houseName, bondOrder, ownAtom);
         if (Aborted()) return;
+        const byte cited = inModel ? s.AtomDoubleBondCode[ownAtom] : 0;
+        if (inModel) s.AtomDoubleBondCode[ownAtom] = before;
         AppendLocantYl(casName, bondOrder, ownAtom);
         if (Aborted()) return;
+        if (inModel) s.AtomDoubleBondCode[ownAtom] = cited;
     }
 
     // 11. Leading flags.
