@@ -448,3 +448,28 @@ TEST(AssemblyCalls, AnAssemblyThenMonocyclesInOneSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+// The locant output gives every atom its primed locant in the assembly.
+TEST(AssemblyCalls, PrimedLocantsOfEveryAtom) {
+    const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";
+    struct Step {
+        const char* file;
+        const char* locants;
+    };
+    for (const Step& step : {Step{"assembly_p_terphenyl", "4_3_2_1_6_5_1'_2'_3'_4'_5'_6'_1''_2''_3''_4''_5''_6''"},
+                             Step{"assembly_methylbiphenyl", "1_4_3_2_1_6_5_1'_2'_3'_4'_5'_6'"},
+                             Step{"assembly_bipyridine_22", "5_4_3_2_1_6_2'_3'_4'_5'_6'_1'"}}) {
+        SCOPED_TRACE(step.file);
+        const std::string mol = ReadFile(dir + step.file + ".mol");
+        ASSERT_FALSE(mol.empty());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        std::string locants = r.locants;
+        while (!locants.empty() && (locants.back() == '\n' || locants.back() == '\r' || locants.back() == ' '))
+            locants.pop_back();
+        EXPECT_EQ(locants, step.locants);
+    }
+}
+
+}  // namespace
