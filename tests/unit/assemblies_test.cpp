@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lexorin/interface/stages.h"
 #include "lexorin/model/records.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/assemblies/direction.h"
@@ -162,6 +163,23 @@ TEST_F(Assembly, AComponentCountOutsideThePrefixTableEndsTheCall) {
         EXPECT_EQ(s.ErrorNumber, 261);
         lexorin::FreeNamingData();
     }
+}
+
+// Through the ring naming pass: an assembly record without members (no
+// component count) ends the call with a numbered error.
+TEST_F(Assembly, TheRingPassEndsOnAnAssemblyRecordWithoutMembers) {
+    Load(6, RingBonds(1, 6));
+    Members(2);
+    SkeletonRecord r = AssemblyRecord(0, 0, 6);
+    NameTreeNode node;
+    node.NodeKind = lexorin::kRingNode;
+    node.Payload = &r;
+    node.Path.assign("A");
+    ASSERT_TRUE(lexorin::PushPtr(St().NameTreeStack, &node));
+    lexorin::RunRingNamingPass();
+    EXPECT_EQ(St().ErrorNumber, 261);
+    EXPECT_EQ(St().NameTreeStack.Count, 1);
+    St().NameTreeStack.Count = 0;
 }
 
 TEST_F(Assembly, UnsaturationGroupsOfTheMembersArePrimed) {
