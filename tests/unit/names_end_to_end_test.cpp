@@ -343,6 +343,14 @@ const Row kRows[] = {
     {"assembly_bicyclohexyldiene_23", "C1=CC(CCC1)C1CCC=CC1", "Bicyclohexyl-2,3'-diene", "Bicyclohexyl-2,3'-diene"},
     {"assembly_bibenzoquinone", "O=C1C=CC(=O)C(=C1)C1=CC(=O)C=CC1=O",
      "Bicyclohexyl-1(6),3,1'(6'),3'-tetraene-2,5,2',5'-tetraone", "Bicyclohexyl-1(6),3,1'(6'),3'-tetraene-2,5,2',5'-tetraone"},
+    // Assemblies of von Baeyer members (checked once the von Baeyer namer is
+    // available; the names were made with it).  The adamantane stem keeps
+    // its "an" (adamantanylidene); OPSIN reads only 2,2'-biadamantylidene,
+    // which was checked for the structure.
+    {"assembly_bibicyclooctyl", "C1CC2CCC1CC2C1CC2CCC1CC2", "[2,2']Bi[bicyclo[2.2.2]octyl]",
+     "2,2'-Bi[bicyclo[2.2.2]octyl]"},
+    {"assembly_biadamantylidene", "C1C2CC3CC1CC(C2)C3=C1C2CC3CC(C2)CC1C3", "[2,2']Biadamantanylidene",
+     "2,2'-Biadamantanylidene"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
