@@ -101,8 +101,8 @@ void BondLists(const AssemblyWork& w, int d, byte delimiter, std::vector<int> (&
 
 bool BondEntries(const AssemblyWork& w, int d, int mode, EntryList& list) {
     std::vector<int> E[kMaxAssemblyRings + 1], Y[kMaxAssemblyRings + 1];
-    if (mode == kAssemblyDoubles || mode == kAssemblyMultiple) BondLists(w, d, '%', E);
-    if (mode == kAssemblyTriples || mode == kAssemblyMultiple) BondLists(w, d, '!', Y);
+    if (mode == kAssemblyDoubles || mode == kAssemblyMultiple) BondLists(w, d, marker::kEneGroup, E);
+    if (mode == kAssemblyTriples || mode == kAssemblyMultiple) BondLists(w, d, marker::kYneGroup, Y);
     for (int j = 1; j <= w.n && j <= kMaxAssemblyRings; ++j) {
         std::vector<int> values;
         if (mode == kAssemblyDoubles) values = E[j];

@@ -17,6 +17,9 @@ namespace lexorin {
 
 namespace {
 
+// Stands in front of a name, or as the descriptor, while nothing is there yet.
+constexpr char kNothingYet = '!';
+
 struct HydroEntry {
     byte atom = 0;
     std::string text;
@@ -36,7 +39,7 @@ bool IsDictionaryType(byte t) { return t >= 11 && t <= 13; }
 
 bool Front(RingName& name, const std::string& text, byte parent) {
     std::string t = text + name.str();
-    if (!t.empty() && t[0] == '!') t.erase(0, 1);
+    if (!t.empty() && t[0] == kNothingYet) t.erase(0, 1);
     if (parent == 0) t.insert(t.begin(), static_cast<char>(marker::kFlagRingName));
     if (t.size() > kMaxRingName) {
         Fail(kErrTextTooLong);
@@ -146,7 +149,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
             if (e >= M) {
                 for (HydroEntry& h : entries) {
                     h.hydro = false;
-                    if (!U.has(h.atom)) out.indicated += h.text + "*,";
+                    if (!U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
                 }
             } else {
                 const int d = static_cast<int>(entries.size()) - 2 * (M - e);
@@ -171,7 +174,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
                             accepted = true;
                             last = h.atom;
                             h.hydro = false;
-                            if (!U.has(h.atom)) out.indicated += h.text + "*,";
+                            if (!U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
                             break;
                         }
                     }
@@ -193,29 +196,29 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
     }
 
     // 3-4. The indicated hydrogen of the members, then '-' and the name.
-    std::string house = "!" + r.Name1.str(), cas = r.Name2.empty() ? std::string() : "!" + r.Name2.str();
+    std::string house = kNothingYet + r.Name1.str(), cas = r.Name2.empty() ? std::string() : kNothingYet + r.Name2.str();
     for (int c = n; c >= 1; --c) {
         if (members[c].indicated.empty()) continue;
         for (std::string* t : {&house, &cas}) {
             if (t->empty()) continue;
-            if ((*t)[0] == '!') (*t)[0] = '-';
+            if ((*t)[0] == kNothingYet) (*t)[0] = '-';
             else t->insert(t->begin(), ',');
             t->insert(0, members[c].indicated);
         }
     }
     // 5. The hydro locants of all members, in member order.
-    std::string descriptor = "!";
+    std::string descriptor(1, kNothingYet);
     int total = 0;
     for (int c = n; c >= 1; --c) {
         if (members[c].count == 0) continue;
         total += members[c].count;
-        if (descriptor[0] == '!') descriptor[0] = '-';
+        if (descriptor[0] == kNothingYet) descriptor[0] = '-';
         else descriptor.insert(descriptor.begin(), ',');
         descriptor.insert(0, members[c].locants);
     }
     // 6. The descriptor in front of both names.
     auto join = [&](std::string& name, bool withMultiplier) {
-        if (!name.empty() && name[0] == '!') name.erase(0, 1);
+        if (!name.empty() && name[0] == kNothingYet) name.erase(0, 1);
         if (withMultiplier && total >= 2)
             descriptor += std::string(s.MultiplyingPrefixes[total <= kMaxSubstituents ? total : kMaxSubstituents].view()) +
                           "hydro-";
@@ -224,7 +227,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
             return false;
         }
         name = descriptor + name;
-        if (!name.empty() && name[0] == '!') name.erase(0, 1);
+        if (!name.empty() && name[0] == kNothingYet) name.erase(0, 1);
         if (isParentNode == 0) name.insert(name.begin(), static_cast<char>(marker::kFlagRingName));
         return true;
     };

@@ -20,7 +20,6 @@ constexpr std::size_t kMaxWorkText = 100;   // descriptor, lambda text, stems, l
 constexpr std::size_t kMaxBondGroup = 80;   // one member's unsaturation group
 constexpr std::size_t kLambdaGroup = 5;     // 0xE0, 0x1F, the digit, '"' and the separator
 constexpr int kDoubleBond = 2;
-constexpr byte kReplacementSlot = '#';
 
 std::string Primes(int count) { return std::string(count > 0 ? count : 0, '\''); }
 
@@ -61,7 +60,7 @@ bool BondGroup(std::string_view name, char delimiter, std::string& group) {
 // becomes the compound locant 1(m), cited first.
 void CompoundClosingLocant(std::string& name, int m) {
     if (m < 3) return;
-    for (char delimiter : {'%', '!'}) {
+    for (char delimiter : {static_cast<char>(marker::kEneGroup), static_cast<char>(marker::kYneGroup)}) {
         const std::size_t first = name.find(delimiter);
         if (first == std::string::npos) continue;
         const std::size_t second = name.find(delimiter, first + 1);
@@ -225,7 +224,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         // 6. Hetero stems.
         cas = house;
         const byte lead = ch[1].empty() ? 0 : static_cast<byte>(ch[1][0]);
-        if (lead == marker::kFlagRingName || lead == '&' || lead == '[' || type == 10) {
+        if (lead == marker::kFlagRingName || lead == marker::kReplacementLead || lead == '[' || type == 10) {
             bracket = true;
             house += '[';
             cas += '[';
@@ -278,8 +277,8 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
             houseStem = ch[c];
             casStem = cc[c];
         } else {
-            const std::size_t a = ch[1].find(static_cast<char>(kReplacementSlot));
-            const std::size_t b = a == std::string::npos ? a : ch[1].find(static_cast<char>(kReplacementSlot), a + 1);
+            const std::size_t a = ch[1].find(static_cast<char>(marker::kReplacementSlot));
+            const std::size_t b = a == std::string::npos ? a : ch[1].find(static_cast<char>(marker::kReplacementSlot), a + 1);
             if (b == std::string::npos) {
                 // A replacement-prefix name without its slot marks: no stem.
                 Fail(kErrAssemblyMixedSystems);
@@ -347,7 +346,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
             if (bracket) *t += "]";
             RingName work;
             if (!Store(work, *t)) return;
-            AddPrimesToComponentName(work, n, '%', memberHouse);
+            AddPrimesToComponentName(work, n, marker::kEneGroup, memberHouse);
             if (Aborted()) return;
             *t = work.str();
             *t += x == 1 ? "-ene" : "-" + std::string(s.MultiplyingPrefixes[x <= kMaxSubstituents ? x : 1].view()) + "ene";
@@ -364,7 +363,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
             }
             RingName work;
             if (!Store(work, *t)) return;
-            AddPrimesToComponentName(work, n, '!', memberHouse);
+            AddPrimesToComponentName(work, n, marker::kYneGroup, memberHouse);
             if (Aborted()) return;
             *t = work.str();
             *t += y == 1 ? "-yne" : "-" + std::string(s.MultiplyingPrefixes[y <= kMaxSubstituents ? y : 1].view()) + "yne";
