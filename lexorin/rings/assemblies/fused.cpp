@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/locants.h"
@@ -20,8 +21,8 @@ namespace lexorin {
 namespace {
 
 constexpr std::size_t kMaxWorkText = 100;
+constexpr byte kDictionaryNameStands = 11;  // the dictionary namer's result: its name stands
 constexpr std::size_t kLambdaTail = 4;   // 0x1F, the digit, '"' and the separator
-constexpr int kDoubleBond = 2;
 
 bool IsLocantChar(char c) {
     const byte b = static_cast<byte>(c);
@@ -134,7 +135,7 @@ void NameFusedRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrde
         lambda.back() = '-';
     }
     const bool junctionDouble =
-        BondValue(s.AssemblyNextLinkAtom[dir][1], s.AssemblyPrevLinkAtom[dir][2]) == kDoubleBond;
+        BondValue(s.AssemblyNextLinkAtom[dir][1], s.AssemblyPrevLinkAtom[dir][2]) == Cell(BondCell::kDouble);
     if (n == 2) {
         AppendAssemblyYl(house, junctionDouble);
         if (!cas.empty()) AppendAssemblyYl(cas, junctionDouble);
@@ -182,7 +183,7 @@ void NameFusedRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrde
             t->assign(led);
         }
         if (inModel) s.AtomDoubleBondCode[ownAtom] = cited;
-        if ((r.SkeletonType == 13 || s.NonAlgoResultCode != 11 || s.StageFlags[8] != 0) &&
+        if ((r.SkeletonType == 13 || s.NonAlgoResultCode != kDictionaryNameStands || s.StageFlags[8] != 0) &&
             s.AssemblyHydroAtoms.empty()) {
             for (RingName* t : {&houseName, &casName}) {
                 if (t->empty()) continue;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/markers.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr std::size_t kMaxWorkText = 100;   // descriptor, lambda text, stems, locant texts
 constexpr std::size_t kMaxBondGroup = 80;   // one member's unsaturation group
 constexpr std::size_t kLambdaGroup = 5;     // 0xE0, 0x1F, the digit, '"' and the separator
-constexpr int kDoubleBond = 2;
 
 std::string Primes(int count) { return std::string(count > 0 ? count : 0, '\''); }
 
@@ -155,7 +155,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     const bool hetero = type == 2 || type == 4 || type == 6 || type == 8 || type == 9 || type == 10;
     const int x = r.BondCounts[2], y = r.BondCounts[3];
     const bool junctionDouble =
-        BondValue(s.AssemblyNextLinkAtom[dir][1], s.AssemblyPrevLinkAtom[dir][2]) == kDoubleBond;
+        BondValue(s.AssemblyNextLinkAtom[dir][1], s.AssemblyPrevLinkAtom[dir][2]) == Cell(BondCell::kDouble);
     bool whole = false, bracket = false, bracketSeen = false;
     std::string lambda;
 
