@@ -6,11 +6,13 @@
 // named at once.
 //
 // The ring naming pass over the name tree calls the ring namer of every ring
-// node.  The namers of the dictionary ring systems and the ring assemblies are not part of this version yet: a node that needs one
-// ends the call with error 349.
+// node; a ring assembly takes the assembly road.  The namer of the dictionary
+// ring systems is not part of this version yet: a node that needs it ends the
+// call with error 349.
 #include "lexorin/analysis/ring_dictionary.h"
 #include "lexorin/analysis/ring_typing.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/ring_namers.h"
 
 namespace lexorin {
@@ -159,7 +161,7 @@ void NameRingNode(NameTreeNode& node, SkeletonRecord& r) {
     byte& z = s.ZeroNodeByte;
     if (r.AssemblyRole == 1) {
         // A ring assembly: its members are named through the assembly namers.
-        StageMissing();
+        NameRingAssemblyNode(node, r);
         return;
     }
     if (r.AssemblyRole != 0) return;

@@ -125,6 +125,14 @@ constexpr byte kOptionalClose = 0x93;
 constexpr byte kPairedOpen = '|';
 constexpr byte kPairedClose = 0xFC;
 
+// Working marks of ring names: the ene and yne locant groups ("-%1,3%-diene",
+// "-!2!-yne"), the slot marks around the stem of a name with replacement
+// prefixes ("#oxacyclododec#ane"), and the lead of such a name in a parent.
+constexpr byte kEneGroup = '%';
+constexpr byte kYneGroup = '!';
+constexpr byte kReplacementSlot = '#';
+constexpr byte kReplacementLead = '&';
+
 // The imino-oxo prefix written with a capital X ("%imioXo" in a group name,
 // "1-imioXo" once it has its locant) is the same C(=NH) group as "imioxo";
 // the capital marks it so that the item it is folded into later joins a

@@ -112,6 +112,12 @@ struct NamingState {
     AtomSet ComponentSetB;
     AtomSet ComponentSetC;
     byte TreeFlagE = 0;
+    // The house and CAS names each assembly member got in each numbering
+    // direction ([direction 1..2][member 1..8]); the assembly namers read the
+    // unsaturation and lambda texts of the chosen direction from here.
+    PString<kMaxRingName> AssemblyMemberName1[3][kMaxAssemblyRings + 1];
+    PString<kMaxRingName> AssemblyMemberName2[3][kMaxAssemblyRings + 1];
+    byte AssemblyDirection = 1;  // the numbering direction the assembly namer chose
 
     // Groups, parent and name tree.
     GroupRecord* GroupList = nullptr;

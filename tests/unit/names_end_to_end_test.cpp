@@ -333,6 +333,66 @@ const Row kRows[] = {
     {"tri_memantine", "CC12CC3CC(C)(CC(N)(C3)C1)C2", "3,5-Dimethyl-adamantan-1-ylamine", "3,5-Dimethyl-tricyclo[3.3.1.1%3,7&]decan-1-ylamine"},
     {"tri_adamantan2ol", "OC1C2CC3CC(C2)CC1C3", "Adamantan-2-ol", "Tricyclo[3.3.1.1%3,7&]decan-2-ol"},
     {"tri_adamantyl_acetamide", "CC(=O)NC12CC3CC(CC(C3)C1)C2", "#N!-Adamantan-1-yl-acetamide", "#N!-Tricyclo[3.3.1.1%3,7&]decan-1-yl-acetamide"},
+    // Ring assemblies of monocycles: primed junction locants in the locant
+    // text (house "[1,1';4',1'']terphenyl", CAS "1,1';4',1''-terphenyl"; the
+    // "[1,1']" of a two-member carbocycle is dropped), the unprimed member
+    // chosen by principal groups, free valence, hydro atoms and substituents,
+    // primed hydro prefixes and indicated hydrogen, an assembly as a
+    // substituent, and a cationic member.
+    {"assembly_biphenyl", "c1ccc(cc1)-c1ccccc1", "Biphenyl", "Biphenyl"},
+    {"assembly_methylbiphenyl", "Cc1ccc(cc1)-c1ccccc1", "4-Methyl-biphenyl", "4-Methyl-biphenyl"},
+    {"assembly_biphenylcarboxylic", "OC(=O)c1ccc(cc1)-c1ccccc1", "Biphenyl-4-carboxylic acid", "Biphenyl-4-carboxylic acid"},
+    {"assembly_dichlorobiphenyl", "Clc1ccc(cc1)-c1ccc(Cl)cc1", "4,4'-Dichloro-biphenyl", "4,4'-Dichloro-biphenyl"},
+    {"assembly_biphenylylamine", "Nc1ccccc1-c1ccccc1", "Biphenyl-2-ylamine", "Biphenyl-2-ylamine"},
+    {"assembly_tetrafluorobiphenyl", "Fc1cccc(F)c1-c1c(F)cccc1F", "2,6,2',6'-Tetrafluoro-biphenyl", "2,6,2',6'-Tetrafluoro-biphenyl"},
+    {"assembly_diphenic_acid", "OC(=O)c1ccccc1-c1ccccc1C(=O)O", "Biphenyl-2,2'-dicarboxylic acid", "Biphenyl-2,2'-dicarboxylic acid"},
+    {"assembly_methylbiphenylcarboxylic", "Cc1ccc(cc1)-c1ccccc1C(=O)O", "4'-Methyl-biphenyl-2-carboxylic acid", "4'-Methyl-biphenyl-2-carboxylic acid"},
+    {"assembly_o_terphenyl", "c1ccc(cc1)-c1ccccc1-c1ccccc1", "[1,1';2',1'']Terphenyl", "1,1';2',1''-Terphenyl"},
+    {"assembly_m_terphenyl", "c1ccc(cc1)-c1cccc(c1)-c1ccccc1", "[1,1';3',1'']Terphenyl", "1,1';3',1''-Terphenyl"},
+    {"assembly_p_terphenyl", "c1ccc(cc1)-c1ccc(cc1)-c1ccccc1", "[1,1';4',1'']Terphenyl", "1,1';4',1''-Terphenyl"},
+    {"assembly_methylterphenyl", "Cc1ccccc1-c1ccc(cc1)-c1ccccc1", "2-Methyl-[1,1';4',1'']terphenyl", "2-Methyl-1,1';4',1''-terphenyl"},
+    {"assembly_quaterphenyl", "c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccccc1", "[1,1';4',1'';4'',1''']Quaterphenyl", "1,1';4',1'';4'',1'''-Quaterphenyl"},
+    {"assembly_bipyridine_22", "c1ccc(nc1)-c1ccccn1", "[2,2']Bipyridinyl", "2,2'-Bipyridinyl"},
+    {"assembly_bipyridine_44", "c1cc(ccn1)-c1ccncc1", "[4,4']Bipyridinyl", "4,4'-Bipyridinyl"},
+    {"assembly_bithiophene", "c1csc(c1)-c1cccs1", "[2,2']Bithiophenyl", "2,2'-Bithiophenyl"},
+    {"assembly_terthiophene", "c1csc(c1)-c1ccc(s1)-c1cccs1", "[2,2';5',2'']Terthiophene", "2,2';5',2''-Terthiophene"},
+    {"assembly_bicyclohexyl", "C1CCC(CC1)C1CCCCC1", "Bicyclohexyl", "Bicyclohexyl"},
+    {"assembly_bicyclopropyl", "C1CC1C1CC1", "Bicyclopropyl", "Bicyclopropyl"},
+    {"assembly_tercyclohexane", "C1CCC(CC1)C1CCCCC1C1CCCCC1", "[1,1';2',1'']Tercyclohexane", "1,1';2',1''-Tercyclohexane"},
+    {"assembly_biphenylyl_acetamide", "CC(=O)Nc1ccc(cc1)-c1ccccc1", "#N!-Biphenyl-4-yl-acetamide", "#N!-Biphenyl-4-yl-acetamide"},
+    {"assembly_felbinac", "OC(=O)Cc1ccc(cc1)-c1ccccc1", "Biphenyl-4-yl-acetic acid", "Biphenyl-4-yl-acetic acid"},
+    {"assembly_flurbiprofen", "C[C@H](C(=O)O)c1ccc(c(F)c1)-c1ccccc1", "(S)-2-(2-Fluoro-biphenyl-4-yl)-propionic acid", "(S)-2-(2-Fluoro-biphenyl-4-yl)-propionic acid"},
+    {"assembly_biphenylylethanol", "C[C@H](O)c1ccc(cc1)-c1ccccc1", "(S)-1-Biphenyl-4-yl-ethanol", "(S)-1-Biphenyl-4-yl-ethanol"},
+    {"assembly_bipyridinylmethanol", "OCc1cccc(n1)-c1ccccn1", "[2,2']Bipyridinyl-6-yl-methanol", "2,2'-Bipyridinyl-6-yl-methanol"},
+    {"assembly_hexahydrobipyridine", "C1CC(CCN1)c1ccncc1", "1,2,3,4,5,6-Hexahydro-[4,4']bipyridinyl", "1,2,3,4,5,6-Hexahydro-4,4'-bipyridinyl"},
+    {"assembly_tetrahydrobipyran", "C1CC=COC1C1CCC=CO1", "3,4,3',4'-Tetrahydro-2#H!,2'#H!-[2,2']bipyranyl", "3,4,3',4'-Tetrahydro-2#H!,2'#H!-2,2'-bipyranyl"},
+    {"assembly_bipyrrole", "c1cc[nH]c1-c1ccc[nH]1", "1#H!,1'#H!-[2,2']Bipyrrolyl", "1#H!,1'#H!-2,2'-Bipyrrolyl"},
+    {"assembly_octahydrobifuran", "C1CCOC1C1CCCO1", "Octahydro-[2,2']bifuranyl", "Octahydro-2,2'-bifuranyl"},
+    {"assembly_bipiperidine_14", "C1CCN(CC1)C1CCNCC1", "[1,4']Bipiperidinyl", "1,4'-Bipiperidinyl"},
+    {"assembly_methylbipyridinium", "C[n+]1ccc(cc1)-c1ccncc1.[I-]", "1-Methyl-[4,4']bipyridinyl-1-ium; iodide", "1-Methyl-4,4'-bipyridinyl-1-ium; iodide"},
+    // An assembly ylidene substituent: the drawn E double bond in both names.
+    {"assembly_tercyclohexylidene_acetic", "OC(=O)/C=C1\\CCCC(C1)C1CCC(CC1)C1CCCCC1",
+     "[1,1';4',1'']Tercyclohexan-(3E)-ylidene-acetic acid", "1,1';4',1''-Tercyclohexan-(3E)-ylidene-acetic acid"},
+    // Unsaturated carbocycle assemblies: the ene locants of the chosen
+    // direction, those of the second member primed.  OPSIN reads no ene
+    // ending on an assembly name, so these names do not parse; the structures
+    // were checked through the equivalent names bi(cyclohex-1-en-1-yl),
+    // 4-cyclohexylcyclohexene and 3-(cyclohex-3-en-1-yl)cyclohexene.  A
+    // ring-closing double bond takes the compound locant 1(6), primed 1'(6')
+    // in the second member (the quinone's oxo groups number first).
+    {"assembly_bicyclohexyldiene", "C1CCC(=CC1)C1=CCCCC1", "Bicyclohexyl-1,1'-diene", "Bicyclohexyl-1,1'-diene"},
+    {"assembly_bicyclohexylene_3", "C1CCC(CC1)C1CC=CCC1", "Bicyclohexyl-3-ene", "Bicyclohexyl-3-ene"},
+    {"assembly_bicyclohexyldiene_23", "C1=CC(CCC1)C1CCC=CC1", "Bicyclohexyl-2,3'-diene", "Bicyclohexyl-2,3'-diene"},
+    {"assembly_bibenzoquinone", "O=C1C=CC(=O)C(=C1)C1=CC(=O)C=CC1=O",
+     "Bicyclohexyl-1(6),3,1'(6'),3'-tetraene-2,5,2',5'-tetraone", "Bicyclohexyl-1(6),3,1'(6'),3'-tetraene-2,5,2',5'-tetraone"},
+    // Assemblies of von Baeyer members (checked once the von Baeyer namer is
+    // available; the names were made with it).  The adamantane stem keeps
+    // its "an" (adamantanylidene); OPSIN reads only 2,2'-biadamantylidene,
+    // which was checked for the structure.
+    {"assembly_bibicyclooctyl", "C1CC2CCC1CC2C1CC2CCC1CC2", "[2,2']Bi[bicyclo[2.2.2]octyl]",
+     "2,2'-Bi[bicyclo[2.2.2]octyl]"},
+    {"assembly_biadamantylidene", "C1C2CC3CC1CC(C2)C3=C1C2CC3CC(C2)CC1C3", "[2,2']Biadamantanylidene",
+     "2,2'-Biadamantanylidene"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

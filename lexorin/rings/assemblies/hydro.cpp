@@ -1,0 +1,242 @@
+// Hydro prefixes and indicated hydrogen of partly hydrogenated ring
+// assemblies: the hydro locants of every member, those of member c with c-1
+// primes, then the multiplying prefix and "hydro-", the indicated hydrogen of
+// the members, and the assembly name; or the locant-free perhydro form of a
+// wholly saturated assembly ("octahydro-", "icosahydro-").
+#include <string>
+#include <vector>
+
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/hydrogenation.h"
+#include "lexorin/model/locants.h"
+#include "lexorin/model/markers.h"
+#include "lexorin/rings/assemblies/assemblies.h"
+
+namespace lexorin {
+
+namespace {
+
+// Stands in front of a name, or as the descriptor, while nothing is there yet.
+constexpr char kNothingYet = '!';
+
+struct HydroEntry {
+    byte atom = 0;
+    std::string text;
+    bool tried = false;
+    bool hydro = true;  // still a hydro locant (not indicated hydrogen)
+};
+
+// The hydro record of one member: its hydro locants and its indicated
+// hydrogen text.
+struct MemberHydro {
+    int count = 0;
+    std::string locants;  // joined by ','
+    std::string indicated;
+};
+
+bool IsDictionaryType(byte t) { return t >= 11 && t <= 13; }
+
+bool Front(RingName& name, const std::string& text, byte parent) {
+    std::string t = text + name.str();
+    if (!t.empty() && t[0] == kNothingYet) t.erase(0, 1);
+    if (parent == 0) t.insert(t.begin(), static_cast<char>(marker::kFlagRingName));
+    if (t.size() > kMaxRingName) {
+        Fail(kErrTextTooLong);
+        return false;
+    }
+    name.assign(t);
+    return true;
+}
+
+// The hydro entries of member c (1-based in the chosen order), in locant order.
+std::vector<HydroEntry> Entries(const SkeletonRecord& assembly, int c, int m, const AtomSet& H,
+                                const std::string& primes) {
+    const NamingState& s = St();
+    const int dir = s.AssemblyDirection == 2 ? 2 : 1;
+    std::vector<HydroEntry> out;
+    if (assembly.SkeletonType == 9) {
+        for (int i = 1; i <= m; ++i) {
+            const int pos = (c - 1) * m + i;
+            if (pos > kMaxRingAtoms) break;
+            const byte atom = s.AssemblyLocantTable[dir][pos].number;
+            if (H.has(atom)) out.push_back({atom, std::to_string(i) + primes});
+        }
+        return out;
+    }
+    if (!IsDictionaryType(assembly.SkeletonType)) return out;
+    // Dictionary members: the locant texts that the assembly's numbering
+    // gives, in citation order.
+    LocantText texts[kMaxRingAtoms + 1];
+    byte atoms[kMaxRingAtoms + 1] = {};
+    int k = 0;
+    for (int i = 1; i <= m && k < kMaxRingAtoms; ++i) {
+        const int pos = (c - 1) * m + i;
+        if (pos > kMaxRingAtoms) break;
+        const byte atom = s.AssemblyAtomTable[dir][pos];
+        if (!H.has(atom)) continue;
+        ++k;
+        itoch(atom, kRingLocant, St().SkeletonList, texts[k]);
+        if (Aborted()) return {};
+        atoms[k] = atom;
+    }
+    LocantText sorted[kMaxRingAtoms + 1];
+    for (int i = 1; i <= k; ++i) sorted[i] = texts[i];
+    SortLocantStrings(sorted, k);
+    for (int i = 1; i <= k; ++i)
+        for (int j = 1; j <= k; ++j)
+            if (texts[j] == sorted[i] && atoms[j]) {
+                out.push_back({atoms[j], sorted[i].str()});
+                atoms[j] = 0;
+                break;
+            }
+    return out;
+}
+
+}  // namespace
+
+void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
+    NamingState& s = St();
+    const int n = r.ComponentCount;
+    if (n < 2 || n > kMaxAssemblyRings) {
+        Fail(kErrAssemblyTooManyRings);
+        return;
+    }
+    const int m = r.AtomCount / n;
+    const bool saturated = r.BondCounts[2] == 0;
+    SkeletonRecord* first = s.AssemblyComponents[1][1];
+    if (!first) {
+        Fail(kErrRingAnalysis);
+        return;
+    }
+    // 1. A saturated hetero-monocycle assembly whose name needs no hydro prefix.
+    if (saturated && r.SkeletonType == 9 && first->AltNumberingsFlag == 0) return;
+
+    MemberHydro members[kMaxAssemblyRings + 1];
+    std::string primes;
+    for (int c = 1; c <= n; ++c) {
+        SkeletonRecord* comp = s.AssemblyComponents[1][c];
+        if (!comp) {
+            Fail(kErrRingAnalysis);
+            return;
+        }
+        AtomSet own;
+        const int count = comp->AtomCount <= kMaxRingAtoms ? comp->AtomCount : kMaxRingAtoms;
+        for (int i = 1; i <= count; ++i) own.add(comp->AtomList[i]);
+        const AtomSet H = own & s.AssemblyHydroAtoms, U = own & s.AssemblySetC, X = own & s.RingAtomSet;
+        MemberHydro& out = members[c];
+        if (!H.empty()) {
+            byte M = 0;
+            CanPairAll(*comp, X, own, M);
+            if (saturated) {
+                // Wholly saturated: the perhydro form without locants.
+                if (M > 0) {
+                    const int k = 2 * M * n;
+                    const std::string prefix =
+                        std::string(s.MultiplyingPrefixes[k <= kMaxSubstituents ? k : kMaxSubstituents].view()) +
+                        "hydro-";
+                    RingName house = r.Name1, cas = r.Name2;
+                    if (!Front(house, prefix, isParentNode)) return;
+                    if (!cas.empty() && !Front(cas, prefix, isParentNode)) return;
+                    r.Name1 = house;
+                    r.Name2 = cas;
+                }
+                return;
+            }
+            std::vector<HydroEntry> entries = Entries(r, c, m, H, primes);
+            if (Aborted()) return;
+            const int e = comp->BondCounts[2];
+            if (e >= M) {
+                for (HydroEntry& h : entries) {
+                    h.hydro = false;
+                    if (!U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
+                }
+            } else {
+                const int d = static_cast<int>(entries.size()) - 2 * (M - e);
+                if (d < 0) {
+                    // Fewer hydro atoms than the missing double bonds need.
+                    Fail(kErrHydroAssembly);
+                    return;
+                }
+                AtomSet T = own - comp->MarkedAtomsA - X;
+                byte last = 0;
+                for (int placed = 0; placed < d; ++placed) {
+                    if (last) T.remove(last);
+                    bool accepted = false;
+                    for (HydroEntry& h : entries) {
+                        if (h.tried) continue;
+                        h.tried = true;
+                        AtomSet trial = T;
+                        trial.remove(h.atom);
+                        byte best = 0;
+                        CanPairAll(*comp, X, trial, best);
+                        if (best >= M) {
+                            accepted = true;
+                            last = h.atom;
+                            h.hydro = false;
+                            if (!U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
+                            break;
+                        }
+                    }
+                    if (!accepted) {
+                        Fail(kErrHydroAssembly);
+                        return;
+                    }
+                }
+            }
+            for (const HydroEntry& h : entries)
+                if (h.hydro) {
+                    ++out.count;
+                    out.locants += h.text + ",";
+                }
+            if (!out.locants.empty()) out.locants.pop_back();
+            if (!out.indicated.empty() && out.indicated.back() == ',') out.indicated.pop_back();
+        }
+        primes += "'";
+    }
+
+    // 3-4. The indicated hydrogen of the members, then '-' and the name.
+    std::string house = kNothingYet + r.Name1.str(), cas = r.Name2.empty() ? std::string() : kNothingYet + r.Name2.str();
+    for (int c = n; c >= 1; --c) {
+        if (members[c].indicated.empty()) continue;
+        for (std::string* t : {&house, &cas}) {
+            if (t->empty()) continue;
+            if ((*t)[0] == kNothingYet) (*t)[0] = '-';
+            else t->insert(t->begin(), ',');
+            t->insert(0, members[c].indicated);
+        }
+    }
+    // 5. The hydro locants of all members, in member order.
+    std::string descriptor(1, kNothingYet);
+    int total = 0;
+    for (int c = n; c >= 1; --c) {
+        if (members[c].count == 0) continue;
+        total += members[c].count;
+        if (descriptor[0] == kNothingYet) descriptor[0] = '-';
+        else descriptor.insert(descriptor.begin(), ',');
+        descriptor.insert(0, members[c].locants);
+    }
+    // 6. The descriptor in front of both names.
+    auto join = [&](std::string& name, bool withMultiplier) {
+        if (!name.empty() && name[0] == kNothingYet) name.erase(0, 1);
+        if (withMultiplier && total >= 2)
+            descriptor += std::string(s.MultiplyingPrefixes[total <= kMaxSubstituents ? total : kMaxSubstituents].view()) +
+                          "hydro-";
+        if (descriptor.size() + name.size() >= kMaxRingName) {
+            Fail(kErrAssemblyDescriptorTooLong);
+            return false;
+        }
+        name = descriptor + name;
+        if (!name.empty() && name[0] == kNothingYet) name.erase(0, 1);
+        if (isParentNode == 0) name.insert(name.begin(), static_cast<char>(marker::kFlagRingName));
+        return true;
+    };
+    if (!join(house, true)) return;
+    r.Name1.assign(house);
+    if (!cas.empty()) {
+        if (!join(cas, false)) return;
+        r.Name2.assign(cas);
+    }
+}
+
+}  // namespace lexorin

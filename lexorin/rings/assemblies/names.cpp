@@ -1,0 +1,425 @@
+// Names of ring assemblies whose members are named algorithmically: the
+// assembly prefix (bi ... octi), the member stem or descriptor, the primed
+// junction locants, the primed ene and yne locants of the members, lambda
+// locants moved to the front, the substituent ending and the leading flags.
+#include <string>
+#include <string_view>
+
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/checks.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/markers.h"
+#include "lexorin/rings/assemblies/assemblies.h"
+#include "lexorin/rings/assemblies/direction.h"
+
+namespace lexorin {
+
+namespace {
+
+constexpr std::size_t kMaxWorkText = 100;   // descriptor, lambda text, stems, locant texts
+constexpr std::size_t kMaxBondGroup = 80;   // one member's unsaturation group
+constexpr std::size_t kLambdaGroup = 5;     // 0xE0, 0x1F, the digit, '"' and the separator
+
+std::string Primes(int count) { return std::string(count > 0 ? count : 0, '\''); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void DropFinal(std::string& t, char c) {
+    if (!t.empty() && t.back() == c) t.pop_back();
+}
+
+// A working text over its limit would give a cut, wrong name: error 229.
+bool Fits(const std::string& t, std::size_t cap) {
+    if (t.size() <= cap) return true;
+    Fail(kErrTextTooLong);
+    return false;
+}
+
+bool Store(PString<kMaxRingName>& out, const std::string& t) {
+    if (!Fits(t, kMaxRingName)) return false;
+    out.assign(t);
+    return true;
+}
+
+// The text between the first two delimiters, when the second is not the
+// last character of the name; empty otherwise.
+bool BondGroup(std::string_view name, char delimiter, std::string& group) {
+    group.clear();
+    const std::size_t first = name.find(delimiter);
+    if (first == std::string_view::npos) return false;
+    const std::size_t second = name.find(delimiter, first + 1);
+    if (second == std::string_view::npos || second + 1 == name.size()) return false;
+    group = std::string(name.substr(first + 1, second - first - 1));
+    if (group.size() > kMaxBondGroup) group.resize(kMaxBondGroup);
+    return true;
+}
+
+// The member namer cites the ring-closing bond of a monocycle (from locant m
+// to 1) as locant m; in a name that locant would stand for no bond.  It
+// becomes the compound locant 1(m), cited first.
+void CompoundClosingLocant(std::string& name, int m) {
+    if (m < 3) return;
+    for (char delimiter : {static_cast<char>(marker::kEneGroup), static_cast<char>(marker::kYneGroup)}) {
+        const std::size_t first = name.find(delimiter);
+        if (first == std::string::npos) continue;
+        const std::size_t second = name.find(delimiter, first + 1);
+        if (second == std::string::npos) continue;
+        const std::string group = name.substr(first + 1, second - first - 1);
+        const std::string closing = std::to_string(m);
+        std::string kept;
+        bool found = false;
+        std::size_t start = 0;
+        while (start <= group.size()) {
+            std::size_t comma = group.find(',', start);
+            if (comma == std::string::npos) comma = group.size();
+            const std::string item = group.substr(start, comma - start);
+            if (item == closing) found = true;
+            else if (!item.empty()) kept += (kept.empty() ? "" : ",") + item;
+            start = comma + 1;
+        }
+        if (!found) continue;
+        std::string compound = "1";
+        compound += static_cast<char>(marker::kFixedOpen3);
+        compound += closing;
+        compound += static_cast<char>(marker::kFixedClose3);
+        if (!kept.empty()) compound += "," + kept;
+        name.replace(first + 1, second - first - 1, compound);
+    }
+}
+
+}  // namespace
+
+void AddPrimesToComponentName(RingName& name, int componentCount, byte delimiter,
+                              const PString<kMaxRingName>* memberNames) {
+    std::string out(name.view());
+    out += '-';
+    for (int c = 1; c <= componentCount && c <= kMaxAssemblyRings; ++c) {
+        std::string group;
+        if (!BondGroup(memberNames[c].view(), static_cast<char>(delimiter), group)) continue;
+        if (c > 1) {
+            const std::string P = Primes(c - 1);
+            std::string primed;
+            for (std::size_t i = 0; i < group.size(); ++i) {
+                const byte ch = static_cast<byte>(group[i]);
+                if ((ch == marker::kFixedOpen3 || ch == marker::kFixedClose3) && !(!primed.empty() && primed.back() == '\''))
+                    primed += P;
+                primed += group[i];
+                if (IsDigit(group[i]) && i + 1 < group.size() && group[i + 1] == ',') primed += P;
+            }
+            if (!(!group.empty() && static_cast<byte>(group.back()) == marker::kFixedClose3)) primed += P;
+            group = primed;
+        }
+        out += group;
+        if (c < componentCount) out += ',';
+    }
+    DropFinal(out, ',');
+    if (!Fits(out, kMaxRingName)) return;
+    name.assign(out);
+}
+
+void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, byte& ownAtom, byte& parentAtom,
+                      GroupRecord* const* parentGroups) {
+    NamingState& s = St();
+    AssemblyWork w;
+    PrepareAssemblyWork(w, r, isParentNode, ownAtom, parentAtom, parentGroups);
+    const int n = w.n, m = w.m;
+    if (n < 2 || n > kMaxAssemblyRings || m < 1) {
+        Fail(kErrAssemblyTooManyRings);
+        return;
+    }
+
+    // 1-2. The direction.
+    ChooseAssemblyDirection(w);
+    if (Aborted()) return;
+    const int dir = w.direction;
+    s.AssemblyDirection = static_cast<byte>(dir);
+
+    // 3. Numbering 1: the positions of the chosen direction.
+    const int atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
+    for (int p = 1; p <= kMaxRingAtoms; ++p) {
+        r.Numberings[1][p] = s.AssemblyLocantTable[dir][p];
+        if (p <= atoms) r.Numberings[1][p].letter = ' ';
+    }
+
+    // The members' names of the chosen direction.
+    PString<kMaxRingName> memberHouse[kMaxAssemblyRings + 1];
+    std::string ch[kMaxAssemblyRings + 1], cc[kMaxAssemblyRings + 1];
+    for (int c = 1; c <= n; ++c) {
+        ch[c] = s.AssemblyMemberName1[dir][c].str();
+        if (r.SkeletonType == 0) CompoundClosingLocant(ch[c], m);
+        cc[c] = s.AssemblyMemberName2[dir][c].empty() ? ch[c] : s.AssemblyMemberName2[dir][c].str();
+    }
+
+    const byte type = r.SkeletonType;
+    const bool hetero = type == 2 || type == 4 || type == 6 || type == 8 || type == 9 || type == 10;
+    const int x = r.BondCounts[2], y = r.BondCounts[3];
+    const bool junctionDouble =
+        BondValue(s.AssemblyNextLinkAtom[dir][1], s.AssemblyPrevLinkAtom[dir][2]) == Cell(BondCell::kDouble);
+    bool whole = false, bracket = false, bracketSeen = false;
+    std::string lambda;
+
+    // 4. The prefix.
+    std::string house(s.AssemblyPrefixes[n].view()), cas;
+
+    if (!hetero) {
+        // 5. Carbocyclic stems.
+        std::string first = ch[1];
+        if (!first.empty() && static_cast<byte>(first[0]) == marker::kFlagMultipleBonds) first.erase(0, 1);
+        switch (type) {
+        case 0:
+            if (x / n == 3 && m == 6) {
+                house += "phenyl";
+                whole = true;
+            } else {
+                house += "cyclo";
+            }
+            break;
+        case 1: house += "[bicyclo["; break;
+        case 5: house += "[spiro["; break;
+        case 7: house += "[dispiro["; break;
+        case 3:
+            // The member name may be led by its multiple-bond flag byte.
+            if (first == "adamantane" || first == "adamantan") {
+                house += "adamantan";
+                if (n == 2) {
+                    house += "yl";
+                    if (junctionDouble) house += "idenE";
+                } else {
+                    house += "e";
+                }
+                whole = true;
+            } else {
+                house += "[tricyclo[";
+            }
+            break;
+        default: break;
+        }
+        std::string descriptor;
+        if (type == 1 || type == 3 || type == 5 || type == 7) {
+            bracket = true;
+            const std::size_t open = first.find('['), close = first.find(']');
+            if (open != std::string::npos && close != std::string::npos && close > open)
+                descriptor = first.substr(open + 1, close - open);
+            if (!Fits(descriptor, kMaxWorkText)) return;
+        }
+        if (!whole) {
+            house += descriptor;
+            if (m <= 4) {
+                house += s.AlkaneStems[m].view();
+            } else {
+                std::string stem(s.MultiplyingPrefixes[m <= kMaxSubstituents ? m : kMaxSubstituents].view());
+                if (!stem.empty()) stem.pop_back();
+                house += stem;
+            }
+            if (n == 2) {
+                house += "yl";
+                if (junctionDouble) house += "idenE";
+            } else {
+                house += "ane";
+            }
+        }
+        cas = house;
+    } else {
+        // 6. Hetero stems.
+        cas = house;
+        const byte lead = ch[1].empty() ? 0 : static_cast<byte>(ch[1][0]);
+        if (lead == marker::kFlagRingName || lead == marker::kReplacementLead || lead == '[' || type == 10) {
+            bracket = true;
+            house += '[';
+            cas += '[';
+        }
+        std::string savedHouse = ch[1], savedCas = cc[1];
+        for (int c = 1; c <= n; ++c) {
+            std::string& name = ch[c];
+            for (std::size_t k = name.find(static_cast<char>(marker::kLambda)); k != std::string::npos;
+                 k = name.find(static_cast<char>(marker::kLambda))) {
+                if (!bracketSeen && name.find('[') != std::string::npos) bracketSeen = true;
+                std::size_t start = k;
+                while (start > 0 && IsDigit(name[start - 1])) --start;
+                std::string item = name.substr(start, k - start) + Primes(c - 1) + name.substr(k, kLambdaGroup);
+                // Out with the locant, the mark and its separator; a locant
+                // that follows another character keeps that character.
+                const std::size_t p = start > 0 ? start - 1 : 0;
+                if (name[p] == ',' || IsDigit(name[p])) name.erase(p, k + kLambdaGroup - p);
+                else name.erase(p + 1, k + kLambdaGroup - 2 - p);
+                if (c == 1 && type != 9) {
+                    for (std::string* saved : {&savedHouse, &savedCas}) {
+                        const std::size_t e = saved->find(static_cast<char>(marker::kLambda));
+                        if (e != std::string::npos) saved->erase(e, 4);
+                    }
+                }
+                lambda += item;
+                if (c < n && !lambda.empty() && lambda.back() == '-') lambda.back() = ',';
+                if (!Fits(lambda, kMaxWorkText)) return;
+            }
+        }
+        if (!bracket && bracketSeen) {
+            bracket = true;
+            house += '[';
+            cas += '[';
+        }
+        if (!lambda.empty()) {
+            if (type != 9) {
+                ch[1] = savedHouse;
+                cc[1] = savedCas;
+            }
+            lambda.back() = '-';
+        }
+        std::string houseStem, casStem;
+        if (type == 9) {
+            int c = 1;
+            for (int k = 1; k <= n; ++k)
+                if (s.AssemblyComponents[dir][k] && s.AssemblyComponents[dir][k]->BondCounts[2] != 0) {
+                    c = k;
+                    break;
+                }
+            houseStem = ch[c];
+            casStem = cc[c];
+        } else {
+            const std::size_t a = ch[1].find(static_cast<char>(marker::kReplacementSlot));
+            const std::size_t b = a == std::string::npos ? a : ch[1].find(static_cast<char>(marker::kReplacementSlot), a + 1);
+            if (b == std::string::npos) {
+                // A replacement-prefix name without its slot marks: no stem.
+                Fail(kErrAssemblyMixedSystems);
+                return;
+            }
+            houseStem = casStem = ch[1].substr(a + 1, b - a - 1);
+        }
+        if (!Fits(houseStem, kMaxWorkText) || !Fits(casStem, kMaxWorkText)) return;
+        house += houseStem;
+        cas += casStem;
+        if (n == 2) {
+            for (std::string* t : {&house, &cas}) {
+                DropFinal(*t, 'e');
+                *t += "yl";
+                if (junctionDouble) *t += "idenE";
+            }
+        } else if (type != 9) {
+            house += "ane";
+            cas += "ane";
+        }
+    }
+
+    // 7. Junction locants, member c's with c-1 primes.
+    auto local = [&](byte atom) {
+        int p = 0;
+        for (int i = 1; i <= atoms; ++i)
+            if (r.Numberings[1][i].number == atom) {
+                p = i;
+                break;
+            }
+        const int before = p > 0 ? (p - 1) / m : 0;
+        return std::to_string(p - m * before);
+    };
+    std::string houseLoc = "[" + local(s.AssemblyNextLinkAtom[dir][1]) + "," + local(s.AssemblyPrevLinkAtom[dir][2]) + "'";
+    if (n > 2) {
+        houseLoc += ";";
+        for (int c = 2; c <= n - 1; ++c) {
+            houseLoc += local(s.AssemblyNextLinkAtom[dir][c]) + Primes(c - 1) + "," +
+                        local(s.AssemblyPrevLinkAtom[dir][c + 1]) + Primes(c);
+            if (c != n - 1) houseLoc += ";";
+        }
+    }
+    std::string casLoc = houseLoc.substr(1) + "-";
+    houseLoc += "]";
+    if (type == 0 && houseLoc == "[1,1']") houseLoc.clear();
+    if (houseLoc.empty()) casLoc.clear();
+    if (!Fits(houseLoc, kMaxWorkText) || !Fits(casLoc, kMaxWorkText)) return;
+    houseLoc = lambda + houseLoc;
+    casLoc = lambda + casLoc;
+
+    // 8. Unsaturation of the members, read from the names of the chosen
+    // direction.
+    for (int c = 1; c <= n; ++c)
+        if (!Store(memberHouse[c], ch[c])) return;
+    for (std::string* t : {&house, &cas}) {
+        if (type == 9 || whole) {
+            if (type == 9 && bracket) *t += "]";
+            continue;
+        }
+        if (x > 0) {
+            if (x == 1) {
+                DropFinal(*t, 'E');
+                DropFinal(*t, 'e');
+            }
+            if (bracket) *t += "]";
+            RingName work;
+            if (!Store(work, *t)) return;
+            AddPrimesToComponentName(work, n, marker::kEneGroup, memberHouse);
+            if (Aborted()) return;
+            *t = work.str();
+            *t += x == 1 ? "-ene" : "-" + std::string(s.MultiplyingPrefixes[x <= kMaxSubstituents ? x : 1].view()) + "ene";
+        }
+        if (y > 0) {
+            if (x == 0) {
+                if (y == 1) {
+                    DropFinal(*t, 'E');
+                    DropFinal(*t, 'e');
+                }
+                if (bracket) *t += "]";
+            } else if (y == 1 && !t->empty()) {
+                t->pop_back();
+            }
+            RingName work;
+            if (!Store(work, *t)) return;
+            AddPrimesToComponentName(work, n, marker::kYneGroup, memberHouse);
+            if (Aborted()) return;
+            *t = work.str();
+            *t += y == 1 ? "-yne" : "-" + std::string(s.MultiplyingPrefixes[y <= kMaxSubstituents ? y : 1].view()) + "yne";
+        }
+        if (x == 0 && y == 0 && bracket) *t += "]";
+        if (isParentNode == 0) DropFinal(*t, 'e');
+    }
+
+    // 9. Lower-case 'E', locants in front.
+    for (std::string* t : {&house, &cas})
+        for (char& c : *t)
+            if (c == 'E') c = 'e';
+    house = houseLoc + house;
+    cas = casLoc + cas;
+    RingName houseName, casName;
+    if (!Store(houseName, house) || !Store(casName, cas)) return;
+
+    // 10. The substituent ending.
+    // An ylidene descriptor counts as cited once both names carry it.
+    if (isParentNode == 0) {
+        const bool inModel = ownAtom >= 1 && ownAtom <= kMaxAtoms;
+        const byte before = inModel ? s.AtomDoubleBondCode[ownAtom] : 0;
+        AppendLocantYl(houseName, bondOrder, ownAtom);
+        if (Aborted()) return;
+        const byte cited = inModel ? s.AtomDoubleBondCode[ownAtom] : 0;
+        if (inModel) s.AtomDoubleBondCode[ownAtom] = before;
+        AppendLocantYl(casName, bondOrder, ownAtom);
+        if (Aborted()) return;
+        if (inModel) s.AtomDoubleBondCode[ownAtom] = cited;
+    }
+
+    // 11. Leading flags.
+    for (RingName* t : {&houseName, &casName}) {
+        std::string led(1, static_cast<char>(marker::kFlagCompound));
+        if (type == 2 || type == 4 || type == 6 || type == 8 || type == 10)
+            led.insert(led.begin(), static_cast<char>(marker::kFlagRingName));
+        led += t->view();
+        if (!Store(*t, led)) return;
+    }
+
+    // 12. A cationic centre in the assembly.
+    if (s.CationCentre != 0 && w.atoms.has(s.CationCentre)) {
+        AppendCationEnding(w.atoms, houseName);
+        AppendCationEnding(w.atoms, casName);
+        if (Aborted()) return;
+    }
+
+    r.Name1 = houseName;
+    r.Name2 = casName;
+    if (!(houseName == casName)) s.CasNameWanted = 1;
+
+    // 13. The chosen row becomes row 1; the members keep the names of that
+    // direction.
+    for (int c = 1; c <= kMaxAssemblyRings; ++c) s.AssemblyComponents[1][c] = s.AssemblyComponents[dir][c];
+    for (int c = 1; c <= n; ++c)
+        if (s.AssemblyComponents[1][c]) s.AssemblyComponents[1][c]->Name1 = memberHouse[c];
+}
+
+}  // namespace lexorin
