@@ -233,7 +233,8 @@ namespace {
 // as its substituent.
 bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
     const int n = nitroso.AttachmentAtom;
-    if (nitroso.Code != group::kPrefixOnly || nitroso.Text != "%nitroso" || Element(n) != element::kNitrogen) return false;
+    if (nitroso.Code != group::kPrefixOnly || nitroso.Text != "%nitroso" || Element(n) != element::kNitrogen)
+        return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
     return false;

@@ -105,8 +105,8 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
         std::swap(g.AuxAtom1, g.AuxAtom2);
     // Ylidene and ylidyne forms of the hydride prefixes.
     const byte first = g.Text.empty() ? 0 : g.Text[1];
-    if (IsCodeByte(first, {hydride::kSulfane, hydride::kSelane, hydride::kTellane, hydride::kPhosphane, hydride::kArsane,
-                           hydride::kStibane, hydride::kBismuthane})) {
+    if (IsCodeByte(first, {hydride::kSulfane, hydride::kSelane, hydride::kTellane, hydride::kPhosphane,
+                           hydride::kArsane, hydride::kStibane, hydride::kBismuthane})) {
         if (g.Text.size() >= 3 && g.Text[3] == '$') g.Text.erase(3, 2);
         if (bondOrder == 2) g.Text.append("idene");
         else if (bondOrder == 3) g.Text.append("idyne");

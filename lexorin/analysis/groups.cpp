@@ -96,7 +96,8 @@ void ChoosePrincipal() {
         first->LocantKind = static_cast<byte>(n > 255 ? 255 : n);
         s.GroupList = w.Sorted;
         w.Sorted = nullptr;
-        // Ester- and amide-type acids: several of them are named with ester or amide parts.
+        // Ester- and amide-type acids: several principal groups of one such code
+        // are named with ester or amide parts.
         if (CodeIn(s.GroupList->Code,
                    {{group::kFirstPhosphorusAcid, group::kLastPhosphorusAcid},
                     {group::kFirstCarbamicAcid, group::kLastCarbamicAcid},
