@@ -5,11 +5,13 @@
 #include "lexorin/analysis/groups.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/codes.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
 
 using marker::kCompoundText;
+namespace hydride = group::hydride;
 
 namespace {
 
@@ -37,10 +39,15 @@ void NeutraliseChargePairs(GroupRecord* list) {
                                          "%isocyano"};
     for (GroupRecord* g = list; g; g = g->next) {
         bool listed = false;
-        if (g->Code == 0)
+        if (g->Code == group::kPrefixOnly)
             for (const std::string& t : kTexts)
                 if (g->Text == t) listed = true;
-        if (!listed && !CodeIn(g->Code, {{99, 99}, {123, 133}, {138, 138}, {173, 173}, {183, 183}, {197, 197}}))
+        if (!listed && !CodeIn(g->Code, {{group::kPhosphorazidicAcid, group::kPhosphorazidicAcid},
+                                         {group::kFirstCarbonylHalide, group::kLastHalideFamily},
+                                         {group::kChargePairNitrogenCompound, group::kChargePairNitrogenCompound},
+                                         {group::kNitrileOxide, group::kNitrileOxide},
+                                         {group::kAlcohol, group::kAlcohol},
+                                         {group::kDiazene, group::kDiazene}}))
             continue;
         int p = 0, n = 0, pos[3] = {}, neg[3] = {};
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
@@ -58,11 +65,11 @@ void NeutraliseChargePairs(GroupRecord* list) {
             SetValence(pos[1], 0);
             SetValence(neg[1], 0);
             if (g->Text == "%isocyano") s.AtomElement[neg[1]] = kMarkerElement;
-        } else if (g->Code == 183 && p == 0 && n == 1) {
+        } else if (g->Code == group::kAlcohol && p == 0 && n == 1) {
             int a = g->AttachmentAtom;
             if (a >= 1 && a <= s.AtomCount && s.AtomElement[a] != element::kCarbon && s.AtomValence[a] == 1) {
                 g->Text.assign("one%oxo");
-                g->Code = 179;
+                g->Code = group::kKetone;
                 if (BondCode(a, g->Atoms[1])) {
                     Bond(a, g->Atoms[1]) = 2;
                     Bond(g->Atoms[1], a) = 2;
@@ -70,7 +77,7 @@ void NeutraliseChargePairs(GroupRecord* list) {
                 SetValence(a, 0);
                 SetValence(neg[1], 0);
             }
-        } else if (g->Code == 197 && p == 2 && n == 2) {
+        } else if (g->Code == group::kDiazene && p == 2 && n == 2) {
             SetValence(pos[1], 0);
             SetValence(neg[1], 0);
             if (pos[2] && neg[2]) {
@@ -116,16 +123,31 @@ void AnionGroupRule() {
     s.ComponentFlagA = 0;
     int o = 0;
     for (GroupRecord* g = w.Working; g; g = g->next)
-        if (g->Code == 1) ++o;
+        if (g->Code == group::kCarboxylicAcid) ++o;
     bool oxalate = false;
     for (GroupRecord* g = w.Working; g; g = g->next) {
         const int c = g->Code;
         bool acid = false;
-        if (CodeIn(c, {{1, 1}, {3, 4}, {6, 7}, {12, 12}, {15, 22}, {27, 27}, {29, 31}, {33, 33}, {35, 36}, {38, 38},
-                       {42, 42}, {45, 45}, {47, 54}, {183, 183}, {185, 185}, {187, 187}, {189, 189}}) &&
+        if (CodeIn(c, {{group::kCarboxylicAcid, group::kCarboxylicAcid},
+                       {group::kCarbothioicAcid, group::kCarbodithioicAcid},
+                       {group::kCarboselenoicAcid, group::kCarbotelluroicAcid},
+                       {group::kSulfonicAcid, group::kSulfonicAcid},
+                       {group::kThiosulfonicAcid, group::kPhosphonotrithioicAcid},
+                       {group::kFormicAcid, group::kFormicAcid},
+                       {group::kOneCarbonCompound, group::kWholeAcid31},
+                       {group::kWholeAcid33, group::kWholeAcid33},
+                       {group::kWholeAcid35, group::kWholeAcid36},
+                       {group::kWholeAcid38, group::kWholeAcid38},
+                       {group::kCarbonicAcid, group::kCarbonicAcid},
+                       {group::kCarbonothioicOSAcid, group::kCarbonothioicOSAcid},
+                       {group::kCarbonodithioicSSAcid, group::kCarbonotelluroicOOAcid},
+                       {group::kAlcohol, group::kAlcohol},
+                       {group::kThiol, group::kThiol},
+                       {group::kSelenol, group::kSelenol},
+                       {group::kTellurol, group::kTellurol}}) &&
             g->LinkAtomCount == 0)
             acid = true;
-        if (c >= 23 && c <= 25) acid = true;
+        if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastPhosphinicAcid})) acid = true;
         if (!acid) continue;
         CollectLinkAtoms(*g);
         int k = 0;
@@ -134,7 +156,7 @@ void AnionGroupRule() {
             if (!w.LinkSet.has(a) && element::IsChalcogen(Element(a)) && s.AtomValence[a] == 2) ++k;
         }
         if (s.ComponentFlagA && k > 0) {
-            if (oxalate && c == 1) {
+            if (oxalate && c == group::kCarboxylicAcid) {
                 s.NameComplete = 1;
                 s.QuilvaranName.assign(s.TwoComponents == 0 ? "oxalic acid" : "oxalate");
             } else {
@@ -142,7 +164,8 @@ void AnionGroupRule() {
             }
             return;
         }
-        const bool mono = c == 42 || c == 45 || (c >= 47 && c <= 54);
+        const bool mono = c == group::kCarbonicAcid || c == group::kCarbonothioicOSAcid ||
+                          CodeIn(c, {group::kCarbonodithioicSSAcid, group::kLastCarbonicAcid});
         if (k == 1) {
             s.ComponentFlagA = 1;
             if (mono) {
@@ -155,22 +178,25 @@ void AnionGroupRule() {
         }
         if (!s.ComponentFlagA || k == 0) continue;
         if (mono) w.CarbonicAcidAnion = true;
-        if (c >= 27 && c <= 38) w.WholeAcidAnion = true;
-        if (c >= 23 && c <= 25 && g->LinkAtomCount > 0) w.AnionAcidCode = static_cast<byte>(c);
-        if (c == 1 && s.AtomCount == 6 && o == 2) oxalate = true;
-        if ((c >= 23 && c <= 38) || mono || (c >= 183 && c <= 189) || oxalate) {
+        const bool wholeAcid = CodeIn(c, {group::kFirstWholeAcid, group::kLastWholeAcid});
+        const bool chalcogenH = CodeIn(c, {group::kAlcohol, group::kTellurol});
+        if (wholeAcid) w.WholeAcidAnion = true;
+        if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastPhosphinicAcid}) && g->LinkAtomCount > 0)
+            w.AnionAcidCode = static_cast<byte>(c);
+        if (c == group::kCarboxylicAcid && s.AtomCount == 6 && o == 2) oxalate = true;
+        if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastWholeAcid}) || mono || chalcogenH || oxalate) {
             if (s.TwoComponents != 0) {
                 std::string t(g->Text.view());
                 std::size_t stop = t.find_first_of("!%");
                 if (stop != std::string::npos) t.resize(stop);
-                if (!(c >= 183 && c <= 189)) t.resize(t.size() >= 7 ? t.size() - 7 : 0);
+                if (!chalcogenH) t.resize(t.size() >= 7 ? t.size() - 7 : 0);
                 t += "ate%";
                 SetText(*g, t);
                 s.QuilvaranName.clear();
             }
-            if ((c >= 27 && c <= 38) || mono) s.ComponentChargeSign1 = 2;
+            if (wholeAcid || mono) s.ComponentChargeSign1 = 2;
         }
-        g->Code = 203;
+        g->Code = group::kAnion;
         AppendGroupRecord(w.Sorted, *g);
     }
     if (!s.ComponentFlagA) s.AbortFlag = 1;
@@ -196,11 +222,23 @@ bool OniumStep() {
     for (GroupRecord* g = w.Working; g; g = g->next) {
         const byte t = g->Text[1];
         const int c = g->Code;
-        bool candidate = (t >= 1 && t <= 3) || t == 12 || t == 15 || t == 17 || t == 19 || t == 20 || t == 42 ||
-                         t == 44 || (t >= 46 && t <= 49) || (t >= 149 && t <= 179) || c == 172 ||
-                         (c >= 175 && c <= 183) || c == 185 || c == 187 || c == 189 || (c >= 193 && c <= 197) ||
-                         g->Text == "%$-oxy" || g->Text == "%chloro" || g->Text == "%iodo" || g->Text == "%bromo" ||
-                         g->Text == "%isocyano";
+        const bool hydrideText = CodeIn(t, {{hydride::kSulfane, hydride::kTellane},
+                                            {hydride::kPhosphane, hydride::kPhosphane},
+                                            {hydride::kArsane, hydride::kArsane},
+                                            {hydride::kStibane, hydride::kStibane},
+                                            {hydride::kBismuthane, hydride::kBorane},
+                                            {hydride::kGermane, hydride::kGermane},
+                                            {hydride::kStannane, hydride::kStannane},
+                                            {hydride::kPlumbane, hydride::kIodane}});
+        const bool chargedText = CodeIn(t, {group::lead::kFirstCharged, group::lead::kLastCharged});
+        const bool oniumCode = CodeIn(c, {{group::kCarbonitrile, group::kCarbonitrile},
+                                          {group::kFirstAldehyde, group::kAlcohol},
+                                          {group::kThiol, group::kThiol},
+                                          {group::kSelenol, group::kSelenol},
+                                          {group::kTellurol, group::kTellurol},
+                                          {group::kAmine, group::kDiazene}});
+        bool candidate = hydrideText || chargedText || oniumCode || g->Text == "%$-oxy" || g->Text == "%chloro" ||
+                         g->Text == "%iodo" || g->Text == "%bromo" || g->Text == "%isocyano";
         if (!candidate || !HasAtom(*g, centre) || IsLinkAtom(*g, centre)) continue;
         found = true;
         int sum = BondCode(centre, g->AttachmentAtom) + s.AtomHCount[centre];
@@ -209,55 +247,58 @@ bool OniumStep() {
             SetText(*g, sum < 4 ? kCompoundText + onium + kCompoundText + "!" : Lambda4(anium));
         };
         switch (t) {
-            case 1: chalcogenium("sulfonium", "sulfanium" + kCompoundText + "!"); break;
-            case 2: chalcogenium("selenonium", "selanium" + kCompoundText + "!"); break;
-            case 3: chalcogenium("telluronium", "tellanium" + kCompoundText + "!"); break;
-            case 12: SetText(*g, kCompoundText + "phosphonium" + kCompoundText + "!"); break;
-            case 15: SetText(*g, kCompoundText + "arsonium" + kCompoundText + "!"); break;
-            case 17: SetText(*g, kCompoundText + "stibonium" + kCompoundText + "!"); break;
+            case hydride::kSulfane: chalcogenium("sulfonium", "sulfanium" + kCompoundText + "!"); break;
+            case hydride::kSelane: chalcogenium("selenonium", "selanium" + kCompoundText + "!"); break;
+            case hydride::kTellane: chalcogenium("telluronium", "tellanium" + kCompoundText + "!"); break;
+            case hydride::kPhosphane: SetText(*g, kCompoundText + "phosphonium" + kCompoundText + "!"); break;
+            case hydride::kArsane: SetText(*g, kCompoundText + "arsonium" + kCompoundText + "!"); break;
+            case hydride::kStibane: SetText(*g, kCompoundText + "stibonium" + kCompoundText + "!"); break;
             default:
-                if (t == 19 && sum > 2) {
+                if (t == hydride::kBismuthane && sum > 2) {
                     SetText(*g, kCompoundText + "bismuthonium" + kCompoundText + "!");
-                } else if (t == 19 || t == 20 || t == 42 || t == 44 || t == 46) {
+                } else if (t == hydride::kBismuthane || t == hydride::kBorane || t == hydride::kGermane ||
+                           t == hydride::kStannane || t == hydride::kPlumbane) {
                     std::string x(g->Text.view());
                     x.erase(0, x.size() >= 2 ? 2 : x.size());
                     x += "ium" + kCompoundText + "!";
                     SetText(*g, x);
-                } else if (t == 159) {
+                } else if (t == group::lead::kSulfoniumylidyne) {
                     SetText(*g, "sulfonium" + kCompoundText + "!sulfoniumylidyne");
-                } else if (t >= 149 && t <= 179) {
+                } else if (chargedText) {
                     g->Text.erase(1, 1);
-                    if (t == 171) g->Code = 202;
-                    else if (t == 172) g->Code = 197;
-                    else if (t >= 173) g->Code = 195;
+                    if (t == group::lead::kOniumWholeName) g->Code = group::kOniumWholeName;
+                    else if (t == group::lead::kDiazene) g->Code = group::kDiazene;
+                    else if (t >= group::lead::kFirstHydrazine) g->Code = group::kHydrazine;
                 }
         }
         switch (g->Code) {
-            case 172: case 193: case 194:
+            case group::kCarbonitrile: case group::kAmine: case group::kYlideneImine:
                 SetText(*g, "ammonium" + kCompoundText + "!");
-                if (g->Code == 172) ReduceToHeteroAtom(*g);
+                if (g->Code == group::kCarbonitrile) ReduceToHeteroAtom(*g);
                 break;
-            case 175: case 179: case 183:
+            case group::kCarbaldehyde: case group::kKetone: case group::kAlcohol:
                 SetText(*g, "oxonium" + kCompoundText + "!");
-                if (g->Code == 175) ReduceToHeteroAtom(*g);
+                if (g->Code == group::kCarbaldehyde) ReduceToHeteroAtom(*g);
                 break;
-            case 176: case 177: case 178:
-            case 180: case 181: case 182:
-            case 185: case 187: case 189: {
+            case group::kCarbothialdehyde: case group::kCarboselenaldehyde: case group::kCarbotelluraldehyde:
+            case group::kThione: case group::kSelone: case group::kTellone:
+            case group::kThiol: case group::kSelenol: case group::kTellurol: {
                 int code = g->Code;
-                if (code >= 176 && code <= 178) {
+                if (CodeIn(code, {group::kCarbothialdehyde, group::kCarbotelluraldehyde})) {
                     ReduceToHeteroAtom(*g);
                     sum += 2;
-                    code += 4;
+                    code += group::kThione - group::kCarbothialdehyde;  // the ketone-like code of its chalcogen
                 }
-                if (code == 180 || code == 185) chalcogenium("sulfonium", "sulfanium" + kCompoundText + "!");
-                else if (code == 181 || code == 187) chalcogenium("selenonium", "selanium" + kCompoundText + "!");
+                if (code == group::kThione || code == group::kThiol)
+                    chalcogenium("sulfonium", "sulfanium" + kCompoundText + "!");
+                else if (code == group::kSelone || code == group::kSelenol)
+                    chalcogenium("selenonium", "selanium" + kCompoundText + "!");
                 else chalcogenium("telluronium", "tellanium" + kCompoundText + "!");
                 break;
             }
-            case 195: case 196: case 197: {
-                SetText(*g, g->Code == 197 ? "diazenium%" : "hydrazinium%");
-                g->Code = 201;
+            case group::kHydrazine: case group::kHydrazineOther: case group::kDiazene: {
+                SetText(*g, g->Code == group::kDiazene ? "diazenium%" : "hydrazinium%");
+                g->Code = group::kHydrazinium;
                 g->AuxAtom1 = static_cast<byte>(centre);
                 g->AuxAtom2 = 0;
                 for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
@@ -283,7 +324,7 @@ bool OniumStep() {
             SetText(*g, "ammonium" + kCompoundText + "!");
             ReduceToHeteroAtom(*g);
         }
-        if (g->Code < 200) g->Code = 200;
+        if (g->Code < group::kOnium) g->Code = group::kOnium;
         AppendGroupRecord(w.Sorted, *g);
     }
     if (!found) {

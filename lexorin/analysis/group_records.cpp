@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lexorin/model/codes.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/analysis/groups.h"
@@ -123,11 +124,37 @@ void EsterAmideCorrection(GroupRecord& r) {
     if (old.AuxAtom2) AddGroupAtom(r, old.AuxAtom2);
 }
 
-// Codes with two nitrogen atoms: the nitrogen on the pivot atom first.
+// The ester- and amide-type groups with two nitrogen atoms (a hydrazine part):
+// their nitrogen on the pivot atom comes first.
+constexpr int kNitrogenPairCodes[] = {
+    group::kCarbazicAcid,
+    group::kThiocarbazicAcid,
+    group::kSelenocarbazicAcid,
+    group::kTellurocarbazicAcid,
+    group::kDithiocarbazicAcid,
+    group::kHydrazinesulfonicAcid,
+    group::kHydrazinethiosulfonicAcid,
+    group::kHydrazinesulfinicAcid,
+    group::kHydrazinethiosulfinicAcid,
+    group::kPhosphorohydrazidicAcid,
+    group::kPhosphorohydrazidothioicAcid,
+    group::kPhosphorohydrazidodithioicAcid,
+};
+
+bool HasNitrogenPair(int code) {
+    for (int c : kNitrogenPairCodes)
+        if (code == c) return true;
+    return false;
+}
+
+// Codes with two nitrogen atoms: the nitrogen on the pivot atom first.  The
+// pivot is the carbon or phosphorus atom of the carbazic and phosphorus acids,
+// else the sulfur atom bonded to a nitrogen.
 void NitrogensToFront(GroupRecord& r) {
     const int c = r.Code;
     int pivot = 0;
-    if ((c >= 55 && c <= 63) || (c >= 102 && c <= 114)) {
+    if (CodeIn(c, {{group::kFirstCarbamicAcid, group::kDithiocarbazicAcid},
+                   {group::kPhosphorohydrazidicAcid, group::kPhosphorohydrazidodithioicAcid}})) {
         ForNonLink(r, [&](int a) {
             if (Element(a) == element::kCarbon || Element(a) == element::kPhosphorus) pivot = a;
         });
@@ -160,10 +187,10 @@ void NitrogensToFront(GroupRecord& r) {
 void GeneralCase(GroupRecord& r) {
     GroupWorkState& w = GroupWork();
     const int c = r.Code;
-    if (c >= 8 && c <= 11) ForNonLink(r, [&](int a) {
+    if (CodeIn(c, {group::kFirstImidicAcid, group::kLastImidicAcid})) ForNonLink(r, [&](int a) {
             if (Element(a) == element::kNitrogen) w.AmideNitrogens.add(static_cast<unsigned>(a));
         });
-    if (c >= 23 && c <= 25) {
+    if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastPhosphinicAcid})) {
         for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
             int a = r.Atoms[i];
             byte e = Element(a);
@@ -174,17 +201,23 @@ void GeneralCase(GroupRecord& r) {
         if (r.LinkAtomCount > 1 || r.AuxAtom1) r.Variant = 2;
         return;
     }
-    const bool esterAmide = CodeIn(c, {{55, 64}, {71, 74}, {80, 83}, {88, 88}, {90, 90}, {102, 103}, {108, 109},
-                                        {114, 115}, {122, 122}});
+    const bool esterAmide = CodeIn(c, {{group::kFirstCarbamicAcid, group::kLastCarbamicAcid},
+                                        {group::kFirstSulfamicAcid, group::kLastSulfamicAcid},
+                                        {group::kFirstSulfinamicAcid, group::kLastSulfinamicAcid},
+                                        {group::kPhosphorimidicAcid, group::kPhosphorimidicAcid},
+                                        {group::kPhosphorimidothioicAcid, group::kPhosphorimidothioicAcid},
+                                        {group::kPhosphorohydrazidicAcid, group::kPhosphoramidicAcid},
+                                        {group::kPhosphorohydrazidothioicAcid, group::kPhosphoramidothioicAcid},
+                                        {group::kPhosphorohydrazidodithioicAcid, group::kPhosphoramidodithioicAcid},
+                                        {group::kPhosphoramidousAcid, group::kPhosphoramidousAcid}});
     if (esterAmide) {
         EsterAmideCorrection(r);
-        if (CodeIn(c, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80}, {82, 82},
-                        {102, 102}, {108, 108}, {114, 114}}))
-            NitrogensToFront(r);
+        if (HasNitrogenPair(c)) NitrogensToFront(r);
         return;
     }
     r.Variant = 2;
-    if (c == 39 || c == 40) r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, element::kNitrogen));
+    if (CodeIn(c, {group::kFirstWholeNitrogenAcid, group::kLastWholeNitrogenAcid}))
+        r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, element::kNitrogen));
 }
 
 }  // namespace
@@ -213,34 +246,38 @@ void FillGroupRecord(GroupRecord& r) {
     }
     r.AuxAtom1 = r.AuxAtom2 = 0;
     r.Variant = 0;
-    r.ClassLetter = 0;
+    r.ClassLetter = group::kClassNone;
     r.LocantKind = 1;
     r.FirstAttachmentAtom = r.AttachmentAtom;
     const int c = r.Code;
-    if (c == 174 && r.AttachmentAtom) {
+    if (c == group::kAttachmentAsLink && r.AttachmentAtom) {
         if (!AddGroupAtom(r, r.AttachmentAtom)) return;
         r.LinkAtomCount = 0;
         AddLinkAtom(r, r.AttachmentAtom);
         r.AttachmentAtom = 0;
     }
-    if (r.LinkAtomCount == 0 && c != 184 && c != 186 && c != 188 && c != 190 && c != 197) return;
+    if (r.LinkAtomCount == 0 && c != group::kHydroxylamine && c != group::kThiohydroxylamine &&
+        c != group::kSelenohydroxylamine && c != group::kTellurohydroxylamine && c != group::kDiazene)
+        return;
 
-    if ((c >= 1 && c <= 122) || c == 174) {
+    if (CodeIn(c, {{group::kFirstAcid, group::kLastAcid}, {group::kAttachmentAsLink, group::kAttachmentAsLink}})) {
         GeneralCase(r);
-    } else if (c >= 134 && c <= 143) {
+    } else if (CodeIn(c, {group::kFirstWholeNitrogenCompound, group::kLastWholeNitrogenCompound})) {
         int l1 = r.LinkAtoms[1];
         for (std::size_t i = 1; i <= r.Atoms.size(); ++i)
             if (r.Atoms[i] != l1 && AtomBonded(r.Atoms[i], l1)) r.AuxAtom1 = r.Atoms[i];
-    } else if ((c >= 144 && c <= 147) || (c >= 149 && c <= 155)) {
+    } else if (CodeIn(c, {{group::kFirstAmide, group::kLastAmide},
+                          {group::kFirstNitrogenAmide, group::kLastNitrogenAmide}})) {
         r.Variant = 3;
-    } else if (c == 148 || c == 156 || c == 195 || c == 196) {
+    } else if (c == group::kCarboxamidine || c == group::kFormamidine || c == group::kHydrazine ||
+               c == group::kHydrazineOther) {
         OrderNitrogenPair(r);
         if (r.AuxAtom1 && r.AuxAtom2 && BondCode(r.AuxAtom1, r.AuxAtom2) == 2) {
             r.AuxAtom1 = r.AuxAtom2 = 0;
-            r.Code = 197;
+            r.Code = group::kDiazene;
             r.Text.assign("diazene!" + kCompoundText + (r.LinkAtomCount == 0 ? "diazenyl" : "azo"));
         }
-    } else if (c >= 166 && c <= 171) {
+    } else if (CodeIn(c, {group::kFirstHydrazide, group::kLastHydrazide})) {
         r.Variant = 4;
         int aux = 0;
         ForNonLink(r, [&](int a) {
@@ -255,7 +292,9 @@ void FillGroupRecord(GroupRecord& r) {
             if (Element(a) == element::kNitrogen && a != aux) last = a;
         });
         r.AuxAtom2 = static_cast<byte>(last);
-    } else if (c == 175 || c == 179 || c == 184 || c == 186 || c == 188 || c == 190) {
+    } else if (c == group::kCarbaldehyde || c == group::kKetone || c == group::kHydroxylamine ||
+               c == group::kThiohydroxylamine || c == group::kSelenohydroxylamine ||
+               c == group::kTellurohydroxylamine) {
         if (r.AttachmentAtom == 0) r.AttachmentAtom = kVirtualAttachment;
         r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, element::kNitrogen));
         int ch = 0;
@@ -263,11 +302,11 @@ void FillGroupRecord(GroupRecord& r) {
             if (element::IsChalcogen(Element(a))) ch = a;
         });
         r.AuxAtom2 = static_cast<byte>(ch);
-        if (c == 175 || c == 179) {
+        if (c == group::kCarbaldehyde || c == group::kKetone) {
             r.Variant = 5;
             r.AuxAtom1 = 0;
         }
-    } else if (c == 197) {
+    } else if (c == group::kDiazene) {
         int nonLink = 0;
         bool uncharged = false;
         ForNonLink(r, [&](int a) {
@@ -301,7 +340,8 @@ void OrderNitrogenPair(GroupRecord& r) {
         if (w.LinkSet.has(static_cast<unsigned>(a)) || Element(a) != element::kNitrogen) continue;
         if (!r.AuxAtom1) r.AuxAtom1 = static_cast<byte>(a);
         else if (!r.AuxAtom2) r.AuxAtom2 = static_cast<byte>(a);
-        if (r.Code == 148 || r.Code == 156) w.AmideNitrogens.add(static_cast<unsigned>(a));
+        if (r.Code == group::kCarboxamidine || r.Code == group::kFormamidine)
+            w.AmideNitrogens.add(static_cast<unsigned>(a));
     }
     auto substitution = [&](int n) {
         int k = AtomBonded(r.AttachmentAtom, n) ? 1 : 0;
@@ -313,11 +353,11 @@ void OrderNitrogenPair(GroupRecord& r) {
     if (a < b) {
         std::swap(r.AuxAtom1, r.AuxAtom2);
     } else if (a == b) {
-        if (r.Code == 148) {
+        if (r.Code == group::kCarboxamidine) {
             if (a + b > 0) s.GroupFlag2 = 1;
-        } else if (r.Code == 156) {
+        } else if (r.Code == group::kFormamidine) {
             s.GroupFlag3 = 1;
-        } else if (r.Code == 183) {
+        } else if (r.Code == group::kAlcohol) {
             if (a + b > 0) s.GroupFlag4 = 1;
         } else {
             s.GroupFlag1 = 1;
@@ -328,23 +368,23 @@ void OrderNitrogenPair(GroupRecord& r) {
 void CountSameCodeGroups(GroupRecord* list) {
     if (!list || !list->next) return;
     for (GroupRecord* r = list; r; r = r->next) {
-        if (r->ClassLetter != 0) continue;
+        if (r->ClassLetter != group::kClassNone) continue;
         int n = 1;
         for (GroupRecord* t = r->next; t; t = t->next)
-            if (t->ClassLetter == 0 && t->Code == r->Code) {
+            if (t->ClassLetter == group::kClassNone && t->Code == r->Code) {
                 ++n;
-                t->ClassLetter = 1;
+                t->ClassLetter = group::kClassCountMark;
             }
         r->LocantKind = static_cast<byte>(n > 255 ? 255 : n);
     }
     for (GroupRecord* r = list; r; r = r->next)
-        if (r->ClassLetter == 1) r->ClassLetter = 0;
+        if (r->ClassLetter == group::kClassCountMark) r->ClassLetter = group::kClassNone;
 }
 
 void CopyGroupsByCode(const GroupRecord* source, GroupRecord*& target, int low, int high) {
-    if (low >= 198) {
+    if (low >= group::kOxide) {
         for (const GroupRecord* r = source; r; r = r->next)
-            if (r->Code == 0 || r->Code == 198) AppendGroupRecord(target, *r);
+            if (r->Code == group::kPrefixOnly || r->Code == group::kOxide) AppendGroupRecord(target, *r);
         return;
     }
     for (int c = low; c <= high; ++c)
@@ -357,9 +397,9 @@ void SetPrincipalClass(GroupRecord& record, byte letter) {
     NamingState& s = St();
     const int count = record.LocantKind;
     if (count == 1) {
-        record.ClassLetter = 'Y';
+        record.ClassLetter = group::kClassSinglePrincipal;
         if (record.Text == "imine!imino" && s.CationCentre == 0) record.Text.assign("amine!amino");
-        if (record.Code == 200) record.ClassLetter = 'Z';
+        if (record.Code == group::kOnium) record.ClassLetter = group::kClassOniumPrincipal;
         return;
     }
     if (count < 2) return;
@@ -372,7 +412,7 @@ void SetPrincipalClass(GroupRecord& record, byte letter) {
             if (g->LinkAtomCount > 0 || BondCode(g->AttachmentAtom, g->Atoms[1]) == 1) found = true;
         if (!found) {
             k = 0;
-            for (GroupRecord* g = s.GroupList; g && k < count; g = g->next, ++k) g->Code = 194;
+            for (GroupRecord* g = s.GroupList; g && k < count; g = g->next, ++k) g->Code = group::kYlideneImine;
         }
     }
 }

@@ -6,17 +6,18 @@
 #include "lexorin/analysis/groups.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/bond_cells.h"
+#include "lexorin/model/codes.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
 
 using marker::kCompoundText;
+namespace hydride = group::hydride;
 
 namespace {
 
-constexpr byte kSilaneByte = 31;
-
-bool IsSilaneGroup(const GroupRecord& g) { return g.Text[1] == kSilaneByte; }
+bool IsSilaneGroup(const GroupRecord& g) { return g.Text[1] == hydride::kSilane; }
 
 // The non-link atoms of g of one element, in atom order.
 int NonLinkOf(const GroupRecord& g, byte element, int* out, int capacity) {
@@ -42,17 +43,22 @@ void MarkBond(int a, int b, BondCell mark) {
     Bond(b, a) = Cell(mark);
 }
 
+// A text led by a chalcogen hydride byte (or one of the other hydroxy-like lead bytes).
+bool HydroxyLikeLead(byte t) {
+    return CodeIn(t, {hydride::kSulfane, hydride::kTellane, hydride::kHydroxyLikeLead9, hydride::kHydroxyLikeLead10});
+}
+
 bool HydroxyLike(const GroupRecord& g) {
     byte c = g.Code, t = g.Text[1];
-    return c == 185 || c == 187 || c == 189 || c == 191 || c == 192 || g.Text == "ol%hydroxy" || g.Text == "%$-oxy" ||
-           (t >= 1 && t <= 3) || t == 9 || t == 10;
+    return c == group::kThiol || c == group::kSelenol || c == group::kTellurol || c == group::kHydroperoxide ||
+           c == group::kHydroxyGroup192 || g.Text == "ol%hydroxy" || g.Text == "%$-oxy" || HydroxyLikeLead(t);
 }
 
 void MakeSilanol(GroupRecord& g, byte element) {
-    g.Code = 183;
+    g.Code = group::kAlcohol;
     g.Text.assign(element == element::kOxygen ? "silanol%hydroxysilanyl" : "silanethiol%mercaptosilanyl");
     g.LocantKind = 1;
-    g.ClassLetter = 0;
+    g.ClassLetter = group::kClassNone;
     GroupWork().RuleFired = true;
 }
 
@@ -61,8 +67,8 @@ void MakeSilanol(GroupRecord& g, byte element) {
 void CarbodiimideRule() {
     for (GroupRecord* g = St().GroupList; g; g = g->next)
         if (g->Text == "carbodiimide%" + kCompoundText + "iminomethyleneamino") {
-            g->Code = 157;
-            g->ClassLetter = 0;
+            g->Code = group::kIsourea;
+            g->ClassLetter = group::kClassNone;
             g->LocantKind = 1;
             GroupWork().RuleFired = true;
         }
@@ -71,8 +77,8 @@ void CarbodiimideRule() {
 void CyanamideRule() {
     for (GroupRecord* g = St().GroupList; g; g = g->next)
         if (g->Text == "cyanamide%" + kCompoundText + "cyanoamino") {
-            g->Code = 165;
-            g->ClassLetter = 0;
+            g->Code = group::kGuanidine;
+            g->ClassLetter = group::kClassNone;
             g->LocantKind = 1;
             GroupWork().RuleFired = true;
         }
@@ -108,11 +114,11 @@ void SilanediolRule(byte element) {
         }
         int f = 2 - bonds[0] - bonds[1];
         if (f == 2) {
-            g->Code = 183;
+            g->Code = group::kAlcohol;
             g->Text.assign(element == element::kOxygen ? "silanediol%dihydroxysilanyl"
                                                        : "silanedithiol%dimercaptosilanyl");
             g->LocantKind = 1;
-            g->ClassLetter = 0;
+            g->ClassLetter = group::kClassNone;
             w.RuleFired = true;
             continue;
         }
@@ -139,7 +145,7 @@ void SilanediolRule(byte element) {
             partner = g->AttachmentAtom;
             g->AttachmentAtom = static_cast<byte>(boundAtom);
         }
-        n.Code = 0;
+        n.Code = group::kPrefixOnly;
         n.Variant = 0;
         n.LocantKind = 1;
         n.Text.assign(element == element::kOxygen ? "%oxy" : "%sulfanyl");
@@ -174,9 +180,9 @@ void SilanediamineRule() {
         if (!IsSilaneGroup(*g)) continue;
         int n[kMaxGroupAtoms];
         if (NonLinkOf(*g, element::kNitrogen, n, kMaxGroupAtoms) == 0) continue;
-        g->Code = 183;
+        g->Code = group::kAlcohol;
         g->Text.assign("silanediamine%diaminosilanyl");
-        g->ClassLetter = 0;
+        g->ClassLetter = group::kClassNone;
         GroupWork().RuleFired = true;
         OrderNitrogenPair(*g);
     }
@@ -196,7 +202,9 @@ void MarkSiliconBonds() {
     if (silicon.empty()) return;
     for (GroupRecord* g = s.GroupList; g; g = g->next) {
         byte t = g->Text[1];
-        if (!(g->Code == 193 || g->Code == 194 || t == 12 || t == 15 || t == 17 || t == 19 || t == 20)) continue;
+        if (!(g->Code == group::kAmine || g->Code == group::kYlideneImine || t == hydride::kPhosphane ||
+              t == hydride::kArsane || t == hydride::kStibane || t == hydride::kBismuthane || t == hydride::kBorane))
+            continue;
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int a = g->Atoms[i];
             if (IsLinkAtom(*g, a)) continue;
@@ -225,7 +233,8 @@ namespace {
 // as its substituent.
 bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
     const int n = nitroso.AttachmentAtom;
-    if (nitroso.Code != 0 || nitroso.Text != "%nitroso" || Element(n) != element::kNitrogen) return false;
+    if (nitroso.Code != group::kPrefixOnly || nitroso.Text != "%nitroso" || Element(n) != element::kNitrogen)
+        return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
     return false;
@@ -254,7 +263,9 @@ bool CheckGroupAttachment(const GroupRecord& g) {
     };
     auto siliconExemption = [&](int a) {
         byte t = g.Text[1];
-        if (!((t >= 21 && t <= 31) || g.Code == 183) || !element::IsHalogen(Element(a))) return false;
+        if (!(CodeIn(t, {hydride::kFirstSilicon, hydride::kLastSilicon}) || g.Code == group::kAlcohol) ||
+            !element::IsHalogen(Element(a)))
+            return false;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
             if (Element(g.Atoms[i]) == element::kSilicon && AtomBonded(a, g.Atoms[i])) return true;
         return false;
@@ -285,19 +296,20 @@ bool CheckGroupAttachment(const GroupRecord& g) {
         const byte t = g.Text[1];
         bool exempt =
             commonExemption(link) ||
-            (((g.Code >= 8 && g.Code <= 11) || g.Code == 148 || g.Code == 156) && !w.AmideNitrogens.empty() &&
-             w.HydroxyAtoms.has(static_cast<unsigned>(link))) ||
-            (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || (t >= 1 && t <= 3) || t == 9 || t == 10) &&
+            ((CodeIn(g.Code, {group::kFirstImidicAcid, group::kLastImidicAcid}) || g.Code == group::kCarboxamidine ||
+              g.Code == group::kFormamidine) &&
+             !w.AmideNitrogens.empty() && w.HydroxyAtoms.has(static_cast<unsigned>(link))) ||
+            (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
             NitrosoLink(g, link);
         if (!exempt) offender = link;
     }
-    if (!offender && g.Code == 127 && bondToGroup(a, BondCell::kDouble)) offender = a;
+    if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;
     if (offender) {
         Fail(kErrUnknownGroup);
         return true;
     }
-    if (g.Text[1] >= 149 && g.Text[1] <= 179) {
+    if (CodeIn(g.Text[1], {group::lead::kFirstCharged, group::lead::kLastCharged})) {
         Fail(kErrValency);
         return true;
     }

@@ -8,11 +8,14 @@
 
 #include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/nametree.h"
+#include "lexorin/model/codes.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
 
 using marker::kCompoundText;
+namespace hydride = group::hydride;
 
 namespace {
 
@@ -102,22 +105,27 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
         std::swap(g.AuxAtom1, g.AuxAtom2);
     // Ylidene and ylidyne forms of the hydride prefixes.
     const byte first = g.Text.empty() ? 0 : g.Text[1];
-    if (IsCodeByte(first, {1, 2, 3, 12, 15, 17, 19})) {
+    if (IsCodeByte(first, {hydride::kSulfane, hydride::kSelane, hydride::kTellane, hydride::kPhosphane,
+                           hydride::kArsane, hydride::kStibane, hydride::kBismuthane})) {
         if (g.Text.size() >= 3 && g.Text[3] == '$') g.Text.erase(3, 2);
         if (bondOrder == 2) g.Text.append("idene");
         else if (bondOrder == 3) g.Text.append("idyne");
     }
     // Silicon chains: the hydride is named from the atom it is entered at.
-    if (IsCodeByte(first, {11, 14, 16, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 43, 45})) {
-        g.Code = 26;
+    if (IsCodeByte(first, {hydride::kDiphosphane, hydride::kDiarsane, hydride::kDistibane, hydride::kDibismuthane,
+                           hydride::kDisiloxane, hydride::kDisilathiane, hydride::kDisilazane,
+                           hydride::kDisilaphosphane, hydride::kDisilarsane, hydride::kMultiCentre,
+                           hydride::kDisilastibane, hydride::kDisilabismuthane, hydride::kTrisilane,
+                           hydride::kDisilane, hydride::kDigermane, hydride::kDistannane, hydride::kDiplumbane})) {
+        g.Code = group::kMultiCentreHydride;
         g.AuxAtom1 = static_cast<byte>(entry);
         int inGroup = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
             if (BondValue(entry, g.Atoms[i]) != 0) ++inGroup;
-        if (first == 29 && inGroup == 2 && InModel(entry)) s.AtomElement[entry] = kMarkerElement;
+        if (first == hydride::kTrisilane && inGroup == 2 && InModel(entry)) s.AtomElement[entry] = kMarkerElement;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
             if (g.Atoms[i] != entry && Element(g.Atoms[i]) == Element(entry)) g.AuxAtom2 = g.Atoms[i];
-        if (first >= 23 && first <= 29) {
+        if (CodeIn(first, {hydride::kDisilazane, hydride::kTrisilane})) {
             // Entered at the middle atom: the hydride code and the 2-yl
             // prefix of the middle atom's element.
             struct MiddlePrefix {
@@ -126,9 +134,12 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
                 const char* prefix;
             };
             static const MiddlePrefix kMiddle[] = {
-                {element::kNitrogen, 23, "disilazan-2-yl"},   {element::kPhosphorus, 24, "disilaphosphan-2-yl"},
-                {element::kArsenic, 25, "disilarsan-2-yl"},   {element::kAntimony, 27, "disilastiban-2-yl"},
-                {element::kBismuth, 28, "disilabismuthan-2-yl"}, {kMarkerElement, 29, "trisilan-2-yl"}};
+                {element::kNitrogen, hydride::kDisilazane, "disilazan-2-yl"},
+                {element::kPhosphorus, hydride::kDisilaphosphane, "disilaphosphan-2-yl"},
+                {element::kArsenic, hydride::kDisilarsane, "disilarsan-2-yl"},
+                {element::kAntimony, hydride::kDisilastibane, "disilastiban-2-yl"},
+                {element::kBismuth, hydride::kDisilabismuthane, "disilabismuthan-2-yl"},
+                {kMarkerElement, hydride::kTrisilane, "trisilan-2-yl"}};
             const MiddlePrefix* middle = nullptr;
             for (const auto& row : kMiddle)
                 if (Element(entry) == row.element) middle = &row;
@@ -146,17 +157,19 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
                     }
                 int n1 = NeighbourCount(g.AuxAtom1), n2 = NeighbourCount(g.AuxAtom2);
                 if (n1 < n2) std::swap(g.AuxAtom1, g.AuxAtom2);
-                else if (n1 == n2 && n1 > 1) g.ClassLetter = Element(entry) == kMarkerElement ? '6' : '7';
+                else if (n1 == n2 && n1 > 1)
+                    g.ClassLetter = Element(entry) == kMarkerElement ? group::kClassEqualTrisilane
+                                                                     : group::kClassEqualHydride;
             } else {
                 // Entered at an end atom: the 1-yl prefix of the hydride.
                 const char* end = nullptr;
                 switch (first) {
-                    case 23: end = "disilazan-1-yl"; break;
-                    case 24: end = "disilaphosphan-1-yl"; break;
-                    case 25: end = "disilarsan-1-yl"; break;
-                    case 27: end = "disilastiban-1-yl"; break;
-                    case 28: end = "disilabismuthan-1-yl"; break;
-                    case 29: end = "trisilan-1-yl"; break;
+                    case hydride::kDisilazane: end = "disilazan-1-yl"; break;
+                    case hydride::kDisilaphosphane: end = "disilaphosphan-1-yl"; break;
+                    case hydride::kDisilarsane: end = "disilarsan-1-yl"; break;
+                    case hydride::kDisilastibane: end = "disilastiban-1-yl"; break;
+                    case hydride::kDisilabismuthane: end = "disilabismuthan-1-yl"; break;
+                    case hydride::kTrisilane: end = "trisilan-1-yl"; break;
                     default: break;
                 }
                 if (end) {
@@ -171,7 +184,7 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
 }
 
 void OrderNitrogenGroupAtoms(GroupRecord& g) {
-    if (g.Code >= 157 && g.Code <= 164) {
+    if (CodeIn(g.Code, {group::kFirstIsourea, group::kLastUrea})) {
         byte o = 0, c = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
             int e = Element(g.Atoms[i]);
@@ -187,7 +200,7 @@ void OrderNitrogenGroupAtoms(GroupRecord& g) {
         }
         int n1 = NeighbourCount(a1), n2 = NeighbourCount(a2);
         if (n1 < n2) std::swap(a1, a2);
-        else if (n1 == n2) g.ClassLetter = 'S';
+        else if (n1 == n2) g.ClassLetter = group::kClassEqualEnds;
         if (g.Atoms.size() >= 4) {
             g.Atoms[1] = a1;
             g.Atoms[2] = o;
@@ -195,7 +208,7 @@ void OrderNitrogenGroupAtoms(GroupRecord& g) {
             g.Atoms[4] = c;
         }
         g.AuxAtom1 = g.AuxAtom2 = 0;
-    } else if (g.Code == 165) {
+    } else if (g.Code == group::kGuanidine) {
         byte keys[4] = {}, values[4] = {};
         int n = 0;
         byte other = 0;
@@ -215,9 +228,9 @@ void OrderNitrogenGroupAtoms(GroupRecord& g) {
         SortPairedBytesDescending(keys, values, 3);
         for (int i = 1; i <= 3; ++i) g.Atoms[i] = values[i];
         g.Atoms[4] = other;
-        if (keys[1] > keys[2] && keys[2] == keys[3]) g.ClassLetter = 'P';
-        else if (keys[1] == keys[2] && keys[2] > keys[3]) g.ClassLetter = '3';
-        else if (keys[1] == keys[2] && keys[2] == keys[3]) g.ClassLetter = 'S';
+        if (keys[1] > keys[2] && keys[2] == keys[3]) g.ClassLetter = group::kClassOneHigh;
+        else if (keys[1] == keys[2] && keys[2] > keys[3]) g.ClassLetter = group::kClassTwoHigh;
+        else if (keys[1] == keys[2] && keys[2] == keys[3]) g.ClassLetter = group::kClassEqualEnds;
     }
 }
 
@@ -235,9 +248,9 @@ void SortPairedBytesDescending(byte* keys, byte* values, int n) {
 
 void NameSiliconGroups(const AtomSet& f2) {
     for (GroupRecord* g = St().GroupList; g; g = g->next) {
-        const bool free = !f2.has(g->Atoms[1]) && g->ClassLetter != 'Y';
+        const bool free = !f2.has(g->Atoms[1]) && g->ClassLetter != group::kClassSinglePrincipal;
         const byte first = g->Text.empty() ? 0 : g->Text[1];
-        if ((first == 31 && g->Atoms.size() > 1) ||
+        if ((first == hydride::kSilane && g->Atoms.size() > 1) ||
             ((Is(*g, "silanol%hydroxysilanyl") || Is(*g, "silanediamine%diaminosilanyl")) && free)) {
             byte stem = 0;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "lexorin/model/codes.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/analysis/groups.h"
 
 namespace lexorin {
 
 using marker::kCompoundText;
+namespace hydride = group::hydride;
 
 namespace {
 
@@ -30,8 +32,13 @@ void WholeCompoundTest() {
     GroupRecord* g = s.GroupList;
     if (!g) return;
     const int c = g->Code;
-    bool complete = (CodeIn(c, {{27, 54}, {134, 143}, {154, 156}, {170, 171}}) && g->LinkAtomCount == 0) ||
-                    (c >= 123 && c <= 126 && g->AttachmentAtom == 0) || w.WholeAcidAnion || w.CarbonicAcidAnion;
+    const bool carbonylHalide = CodeIn(c, {group::kFirstCarbonylHalide, group::kLastCarbonylHalide});
+    bool complete = (CodeIn(c, {{group::kFirstWholeCompound, group::kLastWholeCompound},
+                                {group::kFirstWholeNitrogenCompound, group::kLastWholeNitrogenCompound},
+                                {group::kFormamide, group::kFormamidine},
+                                {group::kFormohydrazide, group::kThioformohydrazide}}) &&
+                     g->LinkAtomCount == 0) ||
+                    (carbonylHalide && g->AttachmentAtom == 0) || w.WholeAcidAnion || w.CarbonicAcidAnion;
     if (!complete) return;
     s.NameComplete = 1;
     std::size_t stopAt = 0;
@@ -39,17 +46,17 @@ void WholeCompoundTest() {
         if (IsStop(g->Text[i])) stopAt = i;
     const byte stop = stopAt ? g->Text[stopAt] : 0;
     s.QuilvaranName.assign(g->Text.data(), stopAt ? stopAt - 1 : g->Text.size());
-    if (c == 154 || c == 155) {
+    if (c == group::kFormamide || c == group::kThioformamide) {
         const char* designator = stop == marker::kItalicO    ? "/-hydroxy-"
                                  : stop == marker::kItalicS  ? "/-mercapto-"
                                  : stop == marker::kItalicSe ? "/-selanyl-"
                                  : stop == marker::kItalicTe ? "/-tellanyl-"
                                                              : "";
         s.QuilvaranName.assign(designator);
-        s.QuilvaranName.append(c == 154 ? "formamide" : "thioformamide");
-    } else if (c == 156) {
+        s.QuilvaranName.append(c == group::kFormamide ? "formamide" : "thioformamide");
+    } else if (c == group::kFormamidine) {
         s.QuilvaranName.assign("formamidine");
-    } else if (c >= 123 && c <= 126) {
+    } else if (carbonylHalide) {
         std::string name(s.QuilvaranName.view());
         std::size_t k = 0;
         // The name is the class word after the acyl marker (oyl to telluroyl),
@@ -61,8 +68,8 @@ void WholeCompoundTest() {
         while (k < name.size() && !acyl(name[k])) ++k;
         std::string rest = k < name.size() ? name.substr(k + 1) : std::string();
         static const char* const kWords[] = {"formyl ", "thioformyl ", "selenoformyl ", "telluroformyl "};
-        s.QuilvaranName.assign(std::string(kWords[c - 123]) + rest);
-    } else if (c == 170 || c == 171) {
+        s.QuilvaranName.assign(std::string(kWords[c - group::kFirstCarbonylHalide]) + rest);
+    } else if (c == group::kFormohydrazide || c == group::kThioformohydrazide) {
         s.QuilvaranName.append(" hydrazide");
     }
 }
@@ -83,6 +90,7 @@ namespace {
 // Ring elements that forbid each hydride parent.
 std::initializer_list<byte> Exclusions(int code) {
     using namespace element;
+    using namespace hydride;
     static const std::initializer_list<byte> kNP{kNitrogen, kPhosphorus},
         kAs{kNitrogen, kPhosphorus, kArsenic},
         kSb{kNitrogen, kPhosphorus, kArsenic, kAntimony},
@@ -99,48 +107,49 @@ std::initializer_list<byte> Exclusions(int code) {
         kI{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
            kChlorine, kBromine, kIodine},
         kNone{};
-    if (code == 11 || code == 12) return kNP;
-    if (code == 14 || code == 15) return kAs;
-    if (code == 16 || code == 17) return kSb;
-    if (code == 18 || code == 19) return kBi;
-    if (code == 20) return kB;
-    if (code >= 21 && code <= 31) return kSi;
-    if (code == 32 || code == 42) return kGe;
-    if (code == 43 || code == 44) return kSn;
-    if (code == 45 || code == 46) return kPb;
-    if (code == 47) return kCl;
-    if (code == 48) return kBr;
-    if (code == 49) return kI;
+    if (code == kDiphosphane || code == kPhosphane) return kNP;
+    if (code == kDiarsane || code == kArsane) return kAs;
+    if (code == kDistibane || code == kStibane) return kSb;
+    if (code == kDibismuthane || code == kBismuthane) return kBi;
+    if (code == kBorane) return kB;
+    if (code >= kFirstSilicon && code <= kLastSilicon) return kSi;
+    if (code == kDigermane || code == kGermane) return kGe;
+    if (code == kDistannane || code == kStannane) return kSn;
+    if (code == kDiplumbane || code == kPlumbane) return kPb;
+    if (code == kChlorane) return kCl;
+    if (code == kBromane) return kBr;
+    if (code == kIodane) return kI;
     return kNone;
 }
 
 const char* HydrideText(int code) {
+    using namespace hydride;
     switch (code) {
-        case 11: return "diphosphane%";
-        case 12: return "phosphane%";
-        case 14: return "diarsane%";
-        case 15: return "arsane%";
-        case 16: return "distibane%";
-        case 17: return "stibane%";
-        case 18: return "dibismuthane%";
-        case 19: return "bismuthane%";
-        case 20: return "borane%";
-        case 21: return "disiloxane%";
-        case 22: return "disilathiane%";
-        case 23: return "disilazane%";
-        case 24: return "disilaphosphane%";
-        case 25: return "disilarsane%";
-        case 27: return "disilastibane%";
-        case 28: return "disilabismuthane%";
-        case 29: return "trisilane%";
-        case 30: return "disilane%";
-        case 31: return "silane%";
-        case 32: return "digermane%";
-        case 42: return "germane%";
-        case 43: return "distannane%";
-        case 44: return "stannane%";
-        case 45: return "diplumbane%";
-        case 46: return "plumbane%";
+        case kDiphosphane: return "diphosphane%";
+        case kPhosphane: return "phosphane%";
+        case kDiarsane: return "diarsane%";
+        case kArsane: return "arsane%";
+        case kDistibane: return "distibane%";
+        case kStibane: return "stibane%";
+        case kDibismuthane: return "dibismuthane%";
+        case kBismuthane: return "bismuthane%";
+        case kBorane: return "borane%";
+        case kDisiloxane: return "disiloxane%";
+        case kDisilathiane: return "disilathiane%";
+        case kDisilazane: return "disilazane%";
+        case kDisilaphosphane: return "disilaphosphane%";
+        case kDisilarsane: return "disilarsane%";
+        case kDisilastibane: return "disilastibane%";
+        case kDisilabismuthane: return "disilabismuthane%";
+        case kTrisilane: return "trisilane%";
+        case kDisilane: return "disilane%";
+        case kSilane: return "silane%";
+        case kDigermane: return "digermane%";
+        case kGermane: return "germane%";
+        case kDistannane: return "distannane%";
+        case kStannane: return "stannane%";
+        case kDiplumbane: return "diplumbane%";
+        case kPlumbane: return "plumbane%";
         default: return nullptr;
     }
 }
@@ -205,7 +214,7 @@ void SplitSilane(GroupRecord& h, GroupRecord*& list) {
 void OrderHydrideEnds(GroupRecord& h) {
     NamingState& s = St();
     const int code = h.Code;
-    if (code == 29) {
+    if (code == hydride::kTrisilane) {
         for (std::size_t i = 1; i <= h.Atoms.size(); ++i) {
             int a = h.Atoms[i];
             if (Element(a) != element::kSilicon || IsLinkAtom(h, a)) continue;
@@ -220,7 +229,7 @@ void OrderHydrideEnds(GroupRecord& h) {
         int a = h.Atoms[i];
         if (IsLinkAtom(h, a)) continue;
         byte e = Element(a);
-        if (code >= 21 && code <= 29 &&
+        if (CodeIn(code, {hydride::kFirstSilicon, hydride::kTrisilane}) &&
             (e == element::kNitrogen || e == element::kOxygen || e == element::kPhosphorus || e == element::kSulfur ||
              e == element::kArsenic || e == element::kAntimony || e == element::kBismuth || e == kMarkerElement))
             continue;
@@ -237,9 +246,9 @@ void OrderHydrideEnds(GroupRecord& h) {
     if (b > a) {
         std::swap(h.AuxAtom1, h.AuxAtom2);
     } else if (a == b) {
-        if (code == 21 || code == 22) {
+        if (code == hydride::kDisiloxane || code == hydride::kDisilathiane) {
             h.LocantKind = 0xFE;
-        } else if (code >= 23 && code <= 29) {
+        } else if (CodeIn(code, {hydride::kDisilazane, hydride::kTrisilane})) {
             h.LocantKind = 0xFD;
             for (std::size_t i = 1; i <= h.Atoms.size(); ++i)
                 if (Element(h.Atoms[i]) == kMarkerElement) s.AtomElement[h.Atoms[i]] = Element(h.AuxAtom1);
@@ -247,7 +256,7 @@ void OrderHydrideEnds(GroupRecord& h) {
             h.LocantKind = 0xFF;
         }
     }
-    h.Code = 26;
+    h.Code = group::kMultiCentreHydride;
 }
 
 }  // namespace
@@ -256,49 +265,53 @@ void HydrideParents() {
     NamingState& s = St();
     for (GroupRecord* g = s.GroupList; g; g = g->next) {
         byte t = g->Text[1];
-        if ((t >= 11 && t <= 32) || (t >= 42 && t <= 49)) {
+        if (CodeIn(t, {hydride::kFirst, hydride::kDigermane, hydride::kGermane, hydride::kLast})) {
             g->Code = t;
             g->LocantKind = 1;
-            g->ClassLetter = 0;
+            g->ClassLetter = group::kClassNone;
         }
     }
     GroupRecord* hydrides = nullptr;
-    CopyGroupsByCode(s.GroupList, hydrides, 11, 49);
-    CopyGroupsByCode(s.GroupList, hydrides, 198, 198);
+    CopyGroupsByCode(s.GroupList, hydrides, hydride::kFirst, hydride::kLast);
+    CopyGroupsByCode(s.GroupList, hydrides, group::kOxide, group::kOxide);
     CountSameCodeGroups(hydrides);
     GroupRecord* h = hydrides;
-    const int code = h ? h->Code : 0;
-    bool applies = h && h->LocantKind == 1 && ((code >= 11 && code <= 32) || (code >= 42 && code <= 49)) &&
+    const int code = h ? h->Code : group::kPrefixOnly;
+    bool applies = h && h->LocantKind == 1 &&
+                   CodeIn(code, {hydride::kFirst, hydride::kDigermane, hydride::kGermane, hydride::kLast}) &&
                    !RingHasElement(Exclusions(code));
     if (!applies) {
         if (s.HeteroGroupFlag == 1) {
             FreeList(hydrides);
-            for (GroupRecord* g = s.GroupList; g; g = g->next) g->Code = 0;
+            for (GroupRecord* g = s.GroupList; g; g = g->next) g->Code = group::kPrefixOnly;
         } else {
             FreeList(s.GroupList);
-            for (GroupRecord* g = hydrides; g; g = g->next) g->Code = 0;
+            for (GroupRecord* g = hydrides; g; g = g->next) g->Code = group::kPrefixOnly;
             s.GroupList = hydrides;
         }
         return;
     }
     if (const char* text = HydrideText(code)) h->Text.assign(text);
-    if (code >= 47 && code <= 49)
-        h->Text.assign(LambdaText(3) + (code == 47 ? "chlorane%" : code == 48 ? "bromane%" : "iodane%"));
-    if (code == 12) InsertLambdaLocants(*h, element::kPhosphorus, 1);
-    if (code == 15) InsertLambdaLocants(*h, element::kArsenic, 1);
-    if (code == 17) InsertLambdaLocants(*h, element::kAntimony, 1);
-    if (code == 19) InsertLambdaLocants(*h, element::kBismuth, 1);
-    if (code == 31) SplitSilane(*h, hydrides);
+    if (CodeIn(code, {hydride::kChlorane, hydride::kIodane}))
+        h->Text.assign(LambdaText(3) + (code == hydride::kChlorane  ? "chlorane%"
+                                        : code == hydride::kBromane ? "bromane%"
+                                                                    : "iodane%"));
+    if (code == hydride::kPhosphane) InsertLambdaLocants(*h, element::kPhosphorus, 1);
+    if (code == hydride::kArsane) InsertLambdaLocants(*h, element::kArsenic, 1);
+    if (code == hydride::kStibane) InsertLambdaLocants(*h, element::kAntimony, 1);
+    if (code == hydride::kBismuthane) InsertLambdaLocants(*h, element::kBismuth, 1);
+    if (code == hydride::kSilane) SplitSilane(*h, hydrides);
     s.HeteroGroupFlag = 0;
     FreeList(s.GroupList);
-    h->ClassLetter = 'Y';
+    h->ClassLetter = group::kClassSinglePrincipal;
     s.GroupsFoundFlag = 1;
-    if (code == 11 || code == 14 || code == 16 || code == 18 || (code >= 21 && code <= 30) || code == 32 ||
-        code == 43 || code == 45)
+    if (code == hydride::kDiphosphane || code == hydride::kDiarsane || code == hydride::kDistibane ||
+        code == hydride::kDibismuthane || CodeIn(code, {hydride::kDisiloxane, hydride::kDisilane}) ||
+        code == hydride::kDigermane || code == hydride::kDistannane || code == hydride::kDiplumbane)
         OrderHydrideEnds(*h);
     else
-        h->Code = 199;
-    for (GroupRecord* g = h->next; g; g = g->next) g->Code = 0;
+        h->Code = group::kHydrideParent;
+    for (GroupRecord* g = h->next; g; g = g->next) g->Code = group::kPrefixOnly;
     s.GroupList = hydrides;
 }
 
@@ -309,18 +322,18 @@ void LambdaLocantPass() {
         int position;
     };
     // A hydride prefix text: the hydride code byte, then the prefix.
-    auto hydride = [](byte code, const std::string& prefix) { return marker::Text(code) + prefix; };
+    auto text = [](int code, const std::string& prefix) { return marker::Text(static_cast<byte>(code)) + prefix; };
     static const Entry kEntries[] = {
-        {hydride(2, "%$-" + kCompoundText + "selanyl"), element::kSelenium, 6},
-        {hydride(1, "%$-" + kCompoundText + "sulfanyl"), element::kSulfur, 6},
-        {hydride(3, "%$-" + kCompoundText + "tellanyl"), element::kTellurium, 6},
-        {hydride(17, "%stibanyl"), element::kAntimony, 3},
-        {hydride(15, CompoundPrefix("arsanyl")), element::kArsenic, 4},
-        {hydride(12, CompoundPrefix("phosphanyl")), element::kPhosphorus, 4},
-        {hydride(19, CompoundPrefix("bismuthanyl")), element::kBismuth, 4},
-        {hydride(47, CompoundPrefix("chloranyl")), element::kChlorine, 4},
-        {hydride(48, CompoundPrefix("bromanyl")), element::kBromine, 4},
-        {hydride(49, CompoundPrefix("iodanyl")), element::kIodine, 4},
+        {text(hydride::kSelane, "%$-" + kCompoundText + "selanyl"), element::kSelenium, 6},
+        {text(hydride::kSulfane, "%$-" + kCompoundText + "sulfanyl"), element::kSulfur, 6},
+        {text(hydride::kTellane, "%$-" + kCompoundText + "tellanyl"), element::kTellurium, 6},
+        {text(hydride::kStibane, "%stibanyl"), element::kAntimony, 3},
+        {text(hydride::kArsane, CompoundPrefix("arsanyl")), element::kArsenic, 4},
+        {text(hydride::kPhosphane, CompoundPrefix("phosphanyl")), element::kPhosphorus, 4},
+        {text(hydride::kBismuthane, CompoundPrefix("bismuthanyl")), element::kBismuth, 4},
+        {text(hydride::kChlorane, CompoundPrefix("chloranyl")), element::kChlorine, 4},
+        {text(hydride::kBromane, CompoundPrefix("bromanyl")), element::kBromine, 4},
+        {text(hydride::kIodane, CompoundPrefix("iodanyl")), element::kIodine, 4},
     };
     for (GroupRecord* g = St().GroupList; g; g = g->next)
         for (const Entry& e : kEntries)
@@ -333,7 +346,9 @@ void LambdaLocantPass() {
 void ChalcogenSplitPass() {
     NamingState& s = St();
     for (GroupRecord* g = s.GroupList; g; g = g->next) {
-        if (!CodeIn(g->Code, {{144, 147}, {149, 155}})) continue;
+        if (!CodeIn(g->Code, {{group::kFirstAmide, group::kLastAmide},
+                              {group::kFirstNitrogenAmide, group::kLastNitrogenAmide}}))
+            continue;
         std::size_t at = 0;
         for (std::size_t i = 1; i <= g->Text.size() && !at; ++i) {
             byte c = g->Text[i];
@@ -415,7 +430,7 @@ void ChalcogenSplitPass() {
 void SecondLinkAtomPass() {
     NamingState& s = St();
     GroupRecord* first = s.GroupList;
-    if (!first || (first->Code != 154 && first->Code != 155)) return;
+    if (!first || (first->Code != group::kFormamide && first->Code != group::kThioformamide)) return;
     int k = 0;
     for (GroupRecord* g = first; g && k < first->LocantKind; g = g->next, ++k) {
         if (g->LinkAtomCount != 1) continue;

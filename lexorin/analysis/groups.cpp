@@ -9,6 +9,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
@@ -86,8 +87,8 @@ void ChoosePrincipal() {
     GroupWorkState& w = GroupWork();
     GroupRecord* first = w.Sorted;
     if (!first) return;
-    if (first->Code == 201) first->Code = 195;
-    if (first->Code >= 1 && first->Code <= 122) {
+    if (first->Code == group::kHydrazinium) first->Code = group::kHydrazine;
+    if (CodeIn(first->Code, {group::kFirstAcid, group::kLastAcid})) {
         const byte v = first->Variant;
         int n = 0;
         for (GroupRecord* g = first; g; g = g->next)
@@ -95,13 +96,24 @@ void ChoosePrincipal() {
         first->LocantKind = static_cast<byte>(n > 255 ? 255 : n);
         s.GroupList = w.Sorted;
         w.Sorted = nullptr;
-        if (CodeIn(s.GroupList->Code, {{19, 25}, {55, 64}, {71, 74}, {80, 83}, {88, 88}, {90, 90}, {102, 103},
-                                           {108, 109}, {114, 115}, {122, 122}}))
-            SetPrincipalClass(*s.GroupList, 'F');
+        // Ester- and amide-type acids: several principal groups of one such code
+        // are named with ester or amide parts.
+        if (CodeIn(s.GroupList->Code,
+                   {{group::kFirstPhosphorusAcid, group::kLastPhosphorusAcid},
+                    {group::kFirstCarbamicAcid, group::kLastCarbamicAcid},
+                    {group::kFirstSulfamicAcid, group::kLastSulfamicAcid},
+                    {group::kFirstSulfinamicAcid, group::kLastSulfinamicAcid},
+                    {group::kPhosphorimidicAcid, group::kPhosphorimidicAcid},
+                    {group::kPhosphorimidothioicAcid, group::kPhosphorimidothioicAcid},
+                    {group::kPhosphorohydrazidicAcid, group::kPhosphoramidicAcid},
+                    {group::kPhosphorohydrazidothioicAcid, group::kPhosphoramidothioicAcid},
+                    {group::kPhosphorohydrazidodithioicAcid, group::kPhosphoramidodithioicAcid},
+                    {group::kPhosphoramidousAcid, group::kPhosphoramidousAcid}}))
+            SetPrincipalClass(*s.GroupList, group::kClassEsterAcid);
         return;
     }
     for (GroupRecord* g = w.Sorted; g; g = g->next)
-        if (g->Code == 194) g->Code = 193;
+        if (g->Code == group::kYlideneImine) g->Code = group::kAmine;
     CountSameCodeGroups(w.Sorted);
     first = w.Sorted;
     if (!IsKetoneText(first->Text)) {
@@ -117,7 +129,7 @@ void ChoosePrincipal() {
             w.Sorted = nullptr;
             return;
         }
-        first->Code = 198;
+        first->Code = group::kOxide;
         SetOxideText(*first);
         if (!first->next) {
             s.GroupList = w.Sorted;
@@ -125,12 +137,12 @@ void ChoosePrincipal() {
             return;
         }
         for (GroupRecord* g = first->next; g; g = g->next) {
-            if (g->Code >= 179 && g->Code <= 182) {
-                if (!CarbonAttachment(*g)) g->Code = 0;
+            if (CodeIn(g->Code, {group::kFirstKetone, group::kLastKetone})) {
+                if (!CarbonAttachment(*g)) g->Code = group::kPrefixOnly;
             }
         }
-        CopyGroupsByCode(w.Sorted, s.GroupList, 123, 197);
-        CopyGroupsByCode(w.Sorted, s.GroupList, 198, 198);
+        CopyGroupsByCode(w.Sorted, s.GroupList, group::kFirstCarbonylHalide, group::kLastGroup);
+        CopyGroupsByCode(w.Sorted, s.GroupList, group::kOxide, group::kOxide);
         CountSameCodeGroups(s.GroupList);
         FreeList(w.Sorted);
         return;
@@ -138,7 +150,7 @@ void ChoosePrincipal() {
     int h = 0, k = 0;
     for (GroupRecord* g = first; g && k < count; g = g->next, ++k)
         if (!CarbonAttachment(*g)) {
-            g->Code = 198;
+            g->Code = group::kOxide;
             SetOxideText(*g);
             ++h;
         }
@@ -149,9 +161,9 @@ void ChoosePrincipal() {
         return;
     }
     for (GroupRecord* g = w.Sorted; g; g = g->next)
-        if (g->Code > code && g->Code < 183 && !CarbonAttachment(*g)) g->Code = 0;
-    CopyGroupsByCode(w.Sorted, s.GroupList, 123, 197);
-    CopyGroupsByCode(w.Sorted, s.GroupList, 198, 198);
+        if (g->Code > code && g->Code < group::kAlcohol && !CarbonAttachment(*g)) g->Code = group::kPrefixOnly;
+    CopyGroupsByCode(w.Sorted, s.GroupList, group::kFirstCarbonylHalide, group::kLastGroup);
+    CopyGroupsByCode(w.Sorted, s.GroupList, group::kOxide, group::kOxide);
     for (GroupRecord* g = s.GroupList; g; g = g->next) {
         if (IsKetoneText(g->Text)) g->LocantKind = static_cast<byte>(c);
         else if (IsOxideText(g->Text)) g->LocantKind = static_cast<byte>(h);
@@ -168,40 +180,41 @@ void SiliconAndCarbodiimideRules() {
     if (!s.GroupList) return;
     auto allowed = [&](int lo) {
         int c = s.GroupList->Code;
-        return c == 0 || (c >= lo && c <= 198);
+        return c == group::kPrefixOnly || (c >= lo && c <= group::kOxide);
     };
     int threshold = 0;
     w.RuleFired = false;
-    if (allowed(158)) {
-        threshold = 157;
+    if (allowed(group::kIsothiourea)) {
+        threshold = group::kIsourea;
         CarbodiimideRule();
     }
-    if (!w.RuleFired && allowed(166)) {
-        threshold = 165;
+    if (!w.RuleFired && allowed(group::kCarbohydrazide)) {
+        threshold = group::kGuanidine;
         CyanamideRule();
     }
-    if (!w.RuleFired && allowed(185)) {
-        threshold = 183;
+    if (!w.RuleFired && allowed(group::kThiol)) {
+        threshold = group::kAlcohol;
         SilanediolRule(element::kOxygen);
         if (!w.RuleFired) SilanolRule(element::kOxygen);
     }
-    if (!w.RuleFired && allowed(187)) {
-        threshold = 183;
+    if (!w.RuleFired && allowed(group::kSelenol)) {
+        threshold = group::kAlcohol;
         SilanediolRule(element::kSulfur);
         if (!w.RuleFired) SilanolRule(element::kSulfur);
     }
-    if (!w.RuleFired && allowed(195)) {
-        threshold = 182;
+    if (!w.RuleFired && allowed(group::kHydrazine)) {
+        // The rebuilt list starts at the tellone code, just below the alcohols: a bound, not a ketone test.
+        threshold = group::kTellone;
         SilanediamineRule();
     }
     if (!w.RuleFired) return;
     GroupRecord* list = nullptr;
-    CopyGroupsByCode(s.GroupList, list, threshold, 197);
-    CopyGroupsByCode(s.GroupList, list, 198, 198);
+    CopyGroupsByCode(s.GroupList, list, threshold, group::kLastGroup);
+    CopyGroupsByCode(s.GroupList, list, group::kOxide, group::kOxide);
     CountSameCodeGroups(list);
     FreeList(s.GroupList);
     s.GroupList = list;
-    if (threshold == 183 && list && list->LocantKind > 1) s.SaltNameFlag = 1;
+    if (threshold == group::kAlcohol && list && list->LocantKind > 1) s.SaltNameFlag = 1;
 }
 
 // Undoes the bond marks of the silicon rules and the attachment check.
@@ -282,22 +295,28 @@ bool PerceiveGroups() {
     // Ordering by code: numbered groups, the other groups, then oxides.
     if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = 0xFF;
     for (GroupRecord* g = w.Working; g; g = g->next)
-        if (AminooxyOnHeteroatom(*g)) g->Code = 0;
-    CopyGroupsByCode(w.Working, w.Sorted, 1, 122);
-    CopyGroupsByCode(w.Working, w.Sorted, 123, 197);
-    CopyGroupsByCode(w.Working, w.Sorted, 198, 198);
+        if (AminooxyOnHeteroatom(*g)) g->Code = group::kPrefixOnly;
+    CopyGroupsByCode(w.Working, w.Sorted, group::kFirstAcid, group::kLastAcid);
+    CopyGroupsByCode(w.Working, w.Sorted, group::kFirstCarbonylHalide, group::kLastGroup);
+    CopyGroupsByCode(w.Working, w.Sorted, group::kOxide, group::kOxide);
     FreeList(w.Working);
 
     // The principal group, the rules, its class letter.
     ChoosePrincipal();
-    const bool numbered = s.GroupList && s.GroupList->Code >= 1 && s.GroupList->Code <= 122;
+    const bool numbered = s.GroupList && CodeIn(s.GroupList->Code, {group::kFirstAcid, group::kLastAcid});
     if (!numbered) {
         SiliconAndCarbodiimideRules();
         if (GroupRecord* g = s.GroupList) {
             const int c = g->Code;
-            if ((c >= 157 && c <= 165) || c == 184 || c == 186 || c == 188 || c == 190 || (c >= 193 && c <= 197) ||
-                (c == 183 && !(g->Text == "ol%hydroxy")) || c == 200)
-                SetPrincipalClass(*g, 'M');
+            if (CodeIn(c, {{group::kFirstUreaFamily, group::kLastUreaFamily},
+                           {group::kHydroxylamine, group::kHydroxylamine},
+                           {group::kThiohydroxylamine, group::kThiohydroxylamine},
+                           {group::kSelenohydroxylamine, group::kSelenohydroxylamine},
+                           {group::kTellurohydroxylamine, group::kTellurohydroxylamine},
+                           {group::kAmine, group::kDiazene},
+                           {group::kOnium, group::kOnium}}) ||
+                (c == group::kAlcohol && !(g->Text == "ol%hydroxy")))
+                SetPrincipalClass(*g, group::kClassParentCompound);
         }
     }
 
@@ -313,15 +332,18 @@ bool PerceiveGroups() {
             return Abandon();
         }
         byte t = g->Text[1];
-        if ((t >= 11 && t <= 32) || (t >= 42 && t <= 49)) w.RuleFired = true;
+        if (CodeIn(t, {group::hydride::kFirst, group::hydride::kDigermane, group::hydride::kGermane,
+                       group::hydride::kLast}))
+            w.RuleFired = true;
     }
     RestoreBondCodes();
 
     // Whole-compound names or hydride parents, then the post-passes.
     if (GroupRecord* g = s.GroupList) {
         const int c = g->Code;
-        s.HeteroGroupFlag = c == 198 ? 1 : 0;
-        if ((c >= 1 && c <= 197) || c == 200 || c == 202 || c == 203) {
+        s.HeteroGroupFlag = c == group::kOxide ? 1 : 0;
+        if (CodeIn(c, {{group::kFirstAcid, group::kLastGroup}, {group::kOnium, group::kOnium},
+                       {group::kOniumWholeName, group::kAnion}})) {
             s.GroupsFoundFlag = 1;
             WholeCompoundTest();
         } else if (w.RuleFired) {
@@ -333,10 +355,10 @@ bool PerceiveGroups() {
     SecondLinkAtomPass();
     if (s.ComponentFlagA && w.AnionAcidCode > 0 && s.GroupList) {
         s.GroupList->Code = w.AnionAcidCode;
-        s.GroupList->ClassLetter = 'Y';
+        s.GroupList->ClassLetter = group::kClassSinglePrincipal;
     }
     for (GroupRecord* g = s.GroupList; g; g = g->next)
-        if (AminooxyOnHeteroatom(*g) && g->Code == 0) g->Code = 179;
+        if (AminooxyOnHeteroatom(*g) && g->Code == group::kPrefixOnly) g->Code = group::kKetone;
     ResetGroupWork();
     return true;
 }

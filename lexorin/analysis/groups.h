@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "lexorin/model/common.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
@@ -33,9 +34,9 @@ struct GroupWorkState {
     bool RuleFired = false;
     // Set by the anion rule, read by the whole-compound test and at the end
     // of the run: which acid group carries the anion of a salt.
-    bool WholeAcidAnion = false;     // an acid group of codes 27..38 (named whole)
-    bool CarbonicAcidAnion = false;  // a carbonic acid group: code 42, 45 or 47..54
-    byte AnionAcidCode = 0;          // code 23..25 of such a group with link atoms
+    bool WholeAcidAnion = false;     // an acid named as a whole compound (kFirstWholeAcid..kLastWholeAcid)
+    bool CarbonicAcidAnion = false;  // a carbonic acid group (kCarbonicAcid, kCarbonothioicOSAcid, kCarbonodithioicSSAcid..)
+    byte AnionAcidCode = 0;          // the phosphinic acid code of such a group with link atoms
     int Anions = 0;                  // anions counted by the charge scan of this run
 };
 

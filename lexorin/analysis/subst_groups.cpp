@@ -11,6 +11,7 @@
 
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/nametree.h"
@@ -32,11 +33,34 @@ void AddLinkOnce(GroupRecord& g, int x) {
 
 bool Qualifies(const GroupRecord& g) {
     const int c = g.Code;
-    if (CodeIn(c, {1, 26, 42, 122, 144, 147, 149, 155, 157, 171}) && g.Variant >= 2 && g.Variant <= 4) return true;
-    if (CodeIn(c, {23, 25, 55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122, 127, 127,
-                   148, 148, 156, 165, 184, 184, 186, 186, 188, 188, 190, 190, 197, 197}))
+    // Groups with ester, amide or hydrazide parts (variants 2 to 4).
+    if (CodeIn(c, {{group::kFirstAcid, group::kSulfonylHalide},
+                   {group::kFirstCarbonicAcid, group::kLastAcid},
+                   {group::kFirstAmide, group::kLastAmide},
+                   {group::kFirstNitrogenAmide, group::kLastNitrogenAmide},
+                   {group::kFirstUreaFamily, group::kLastHydrazide}}) &&
+        g.Variant >= 2 && g.Variant <= 4)
         return true;
-    return (c == 175 && g.Atoms.size() > 2) || (c == 179 && g.Atoms.size() > 1);
+    if (CodeIn(c, {{group::kFirstPhosphinicAcid, group::kLastPhosphinicAcid},
+                   {group::kFirstCarbamicAcid, group::kLastCarbamicAcid},
+                   {group::kFirstSulfamicAcid, group::kLastSulfamicAcid},
+                   {group::kFirstSulfinamicAcid, group::kLastSulfinamicAcid},
+                   {group::kPhosphorimidicAcid, group::kPhosphorimidicAcid},
+                   {group::kPhosphorimidothioicAcid, group::kPhosphorimidothioicAcid},
+                   {group::kPhosphorohydrazidicAcid, group::kPhosphoramidicAcid},
+                   {group::kPhosphorohydrazidothioicAcid, group::kPhosphoramidothioicAcid},
+                   {group::kPhosphorohydrazidodithioicAcid, group::kPhosphoramidodithioicAcid},
+                   {group::kPhosphoramidousAcid, group::kPhosphoramidousAcid},
+                   {group::kCarbonimidoylHalide, group::kCarbonimidoylHalide},
+                   {group::kCarboxamidine, group::kCarboxamidine},
+                   {group::kFormamidine, group::kGuanidine},
+                   {group::kHydroxylamine, group::kHydroxylamine},
+                   {group::kThiohydroxylamine, group::kThiohydroxylamine},
+                   {group::kSelenohydroxylamine, group::kSelenohydroxylamine},
+                   {group::kTellurohydroxylamine, group::kTellurohydroxylamine},
+                   {group::kDiazene, group::kDiazene}}))
+        return true;
+    return (c == group::kCarbaldehyde && g.Atoms.size() > 2) || (c == group::kKetone && g.Atoms.size() > 1);
 }
 
 bool Is(const GroupRecord& g, std::string_view t) { return g.Text.view() == t; }
@@ -54,7 +78,7 @@ bool DoubleBondFromGroup(const GroupRecord& g, int atom, int except) {
     return false;
 }
 
-// Code 148 and 156: a double bond from the group carbon to the entry atom moves
+// A carboxamidine or formamidine: a double bond from the group carbon to the entry atom moves
 // to the group nitrogen.  Returns the doubly-bonded flag.
 bool MoveAmidineDoubleBond(const GroupRecord& g, int entry) {
     int carbon = 0, nitrogen = 0;
@@ -74,7 +98,8 @@ bool MoveAmidineDoubleBond(const GroupRecord& g, int entry) {
 }
 
 // The ester-like groups: only the name changes.  Returns true when the walk
-// goes on after this record (code 43 without a single bond to an oxygen).
+// goes on after this record (a carbonoperoxoic acid whose oxygens have no
+// single bond to the entry atom).
 bool EsterLikeName(GroupRecord& g, int entry) {
     const bool many = g.LinkAtomCount > 1;
     const int e = Element(entry);
@@ -86,8 +111,8 @@ bool EsterLikeName(GroupRecord& g, int entry) {
         if (name) g.Text.assign(CompoundPrefix(name));
     };
     switch (g.Code) {
-        case 42: pick("oxycarbonyloxy", nullptr); break;
-        case 43: {
+        case group::kCarbonicAcid: pick("oxycarbonyloxy", nullptr); break;
+        case group::kCarbonoperoxoicAcid: {
             bool toOxygen = false;
             for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
                 if (Element(g.Atoms[k]) == element::kOxygen && BondValue(g.Atoms[k], entry) == 1) toOxygen = true;
@@ -96,38 +121,38 @@ bool EsterLikeName(GroupRecord& g, int entry) {
             assign();
             return !toOxygen;
         }
-        case 44: pick("peroxycarbonylperoxy", nullptr); break;
-        case 45:
+        case group::kCarbonodiperoxoicAcid: pick("peroxycarbonylperoxy", nullptr); break;
+        case group::kCarbonothioicOSAcid:
             if (e == element::kOxygen) pick("sulfanylcarbonyloxy", nullptr);
             else if (e == element::kSulfur) pick("oxycarbonylsulfanyl", "carboxysulfanyl");
             break;
-        case 46:
+        case group::kCarbonoperoxothioicAcid:
             if (e == element::kOxygen) pick("sulfanylcarbonylperoxy", nullptr);
             else if (e == element::kSulfur) pick("peroxycarbonylsulfanyl", "hydroperoxycarbonylsulfanyl");
             break;
-        case 47: pick("sulfanylcarbonylsulfanyl", nullptr); break;
-        case 48:
+        case group::kCarbonodithioicSSAcid: pick("sulfanylcarbonylsulfanyl", nullptr); break;
+        case group::kCarbonoselenoicOSeAcid:
             if (e == element::kOxygen) pick("selanylcarbonyloxy", nullptr);
             else if (e == element::kSelenium) pick("oxycarbonylselanyl", "carboxyselanyl");
             break;
-        case 49:
+        case group::kCarbonotelluroicOTeAcid:
             if (e == element::kOxygen) pick("tellanylcarbonyloxy", nullptr);
             else if (e == element::kTellurium) pick("oxycarbonyltellanyl", "carboxytellanyl");
             break;
-        case 50: pick("oxythiocarbonyloxy", nullptr); break;
-        case 51:
+        case group::kCarbonothioicOOAcid: pick("oxythiocarbonyloxy", nullptr); break;
+        case group::kCarbonodithioicOSAcid:
             if (e == element::kOxygen) pick("sulfanylthiocarboxyoxy", nullptr);
             else if (e == element::kSulfur) pick("oxythiocarbonylsulfanyl", "thiocarboxysulfanyl");
             break;
-        case 52: pick("sulfanylthiocarbonylsulfanyl", nullptr); break;
-        case 53: pick("oxyselenocarbonyloxy", nullptr); break;
-        case 54: pick("oxytellurocarbonyloxy", nullptr); break;
-        case 65: pick("oxysulfonyloxy", nullptr); break;
-        case 66:
+        case group::kCarbonotrithioicAcid: pick("sulfanylthiocarbonylsulfanyl", nullptr); break;
+        case group::kCarbonoselenoicOOAcid: pick("oxyselenocarbonyloxy", nullptr); break;
+        case group::kCarbonotelluroicOOAcid: pick("oxytellurocarbonyloxy", nullptr); break;
+        case group::kSulfuricAcid: pick("oxysulfonyloxy", nullptr); break;
+        case group::kThiosulfuricAcid:
             if (e == element::kOxygen) pick("sulfanylsulfonyloxy", nullptr);
             else if (e == element::kSulfur) pick("oxysulfonylsulfanyl", "sulfosulfanyl");
             break;
-        case 75: pick("oxysulfinyloxy", nullptr); break;
+        case group::kSulfurousAcid: pick("oxysulfinyloxy", nullptr); break;
         default: break;
     }
     assign();
@@ -221,18 +246,20 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
     g.Atoms = kept;
 
     const int c = g.Code;
-    if (c == 2 || c == 5) {
+    if (c == group::kCarboperoxoicAcid || c == group::kCarboperoxothioicAcid) {
         g.Text.assign("%peroxy");
-    } else if (CodeIn(c, {1, 1, 3, 4, 6, 11})) {
+    } else if (CodeIn(c, {{group::kCarboxylicAcid, group::kCarboxylicAcid},
+                          {group::kCarbothioicAcid, group::kCarbodithioicAcid},
+                          {group::kCarboselenoicAcid, group::kLastImidicAcid}})) {
         if (const std::string w = ChalcogenWord(Element(entry), "%oxy", CompoundPrefix("sulfanyl"),
                                                 CompoundPrefix("selanyl"), CompoundPrefix("tellanyl"));
             !w.empty())
             g.Text.assign(w);
-    } else if (CodeIn(c, {144, 148})) {
+    } else if (CodeIn(c, {group::kFirstAmide, group::kCarboxamidine})) {
         g.AuxAtom1 = g.AuxAtom2 = 0;
         if (linkBond == 1) g.Text.assign("amine!amino");
         else if (linkBond == 2) g.Text.assign("imine!imino");
-    } else if (CodeIn(c, {166, 169})) {
+    } else if (CodeIn(c, {group::kFirstCarbohydrazide, group::kLastCarbohydrazide})) {
         if (linkBond == 1) g.Text.assign(":hydrazino");
         else if (linkBond == 2) g.Text.assign(":hydrazono");
         if (entry == g.AuxAtom2) std::swap(g.AuxAtom1, g.AuxAtom2);
@@ -251,7 +278,7 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
 
     bool walkOn = false;
     if (!viaChalcogen) {
-        first.Code = 0;
+        first.Code = group::kPrefixOnly;
         first.Variant = 0;
         first.AuxAtom1 = first.AuxAtom2 = 0;
         first.AttachmentAtom = 255;
@@ -262,9 +289,10 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
             first.Text.assign(w);
         } else if (Element(x) == element::kNitrogen) {
             first.Code = static_cast<byte>(c);
-            // The imino-oxo prefix: plain for code 148, else with the capital
-            // X that name assembly reads as a flag (see kIminoOxoMarked).
-            first.Text.assign("%" + std::string(c == 148 ? marker::kIminoOxo : marker::kIminoOxoMarked));
+            // The imino-oxo prefix: plain for a carboxamidine, else with the
+            // capital X that name assembly reads as a flag (see kIminoOxoMarked).
+            first.Text.assign("%" +
+                              std::string(c == group::kCarboxamidine ? marker::kIminoOxo : marker::kIminoOxoMarked));
             if (g.LinkAtomCount > 1 && !cs.doubly) {
                 first.AuxAtom1 = static_cast<byte>(x);
                 if (St().RingAtomSet.has(att)) {
@@ -313,7 +341,7 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
             AppendGroupRecord(*cs.groups, second);
         }
     }
-    if (!CodeIn(c, {166, 169})) g.Code = 0;
+    if (!CodeIn(c, {group::kFirstCarbohydrazide, group::kLastCarbohydrazide})) g.Code = group::kPrefixOnly;
     // A work record that the split left without atoms names nothing and is
     // not added to the list.
     if (!first.Atoms.empty()) AppendGroupRecord(*cs.groups, first);
@@ -331,7 +359,7 @@ int NeighbourCount(int a) {
 }
 
 void ClearGroupSlot(GroupRecord& r) {
-    r.Code = 0;
+    r.Code = group::kPrefixOnly;
     r.Variant = 0;
     r.AuxAtom1 = r.AuxAtom2 = 0;
     r.AttachmentAtom = 255;
@@ -377,20 +405,32 @@ void PhosphorylPrefix(int doubly, int entry, PString<kMaxGroupText>& name) {
 
 void GroupCodePrefix(const GroupRecord& g, GroupRecord& target) {
     switch (g.Code) {
-        case 93: case 104: case 110: target.Text.assign("%fluoro"); break;
-        case 94: case 105: case 111: target.Text.assign("%chloro"); break;
-        case 95: case 106: case 112: target.Text.assign("%bromo"); break;
-        case 96: case 107: case 113: target.Text.assign("%iodo"); break;
-        case 97: target.Text.assign("%cyanato"); break;
-        case 98: target.Text.assign("%thiocyanato"); break;
-        case 99: target.Text.assign("%azido"); break;
-        case 100: target.Text.assign("%isocyanato"); break;
-        case 101: target.Text.assign("%isothiocyanato"); break;
-        case 102: case 108: case 114:
+        case group::kPhosphorofluoridicAcid:
+        case group::kPhosphorofluoridothioicAcid:
+        case group::kPhosphorofluoridodithioicAcid: target.Text.assign("%fluoro"); break;
+        case group::kPhosphorochloridicAcid:
+        case group::kPhosphorochloridothioicAcid:
+        case group::kPhosphorochloridodithioicAcid: target.Text.assign("%chloro"); break;
+        case group::kPhosphorobromidicAcid:
+        case group::kPhosphorobromidothioicAcid:
+        case group::kPhosphorobromidodithioicAcid: target.Text.assign("%bromo"); break;
+        case group::kPhosphoroiodidicAcid:
+        case group::kPhosphoroiodidothioicAcid:
+        case group::kPhosphoroiodidodithioicAcid: target.Text.assign("%iodo"); break;
+        case group::kPhosphorocyanatidicAcid: target.Text.assign("%cyanato"); break;
+        case group::kPhosphorothiocyanatidicAcid: target.Text.assign("%thiocyanato"); break;
+        case group::kPhosphorazidicAcid: target.Text.assign("%azido"); break;
+        case group::kPhosphoroisocyanatidicAcid: target.Text.assign("%isocyanato"); break;
+        case group::kPhosphoroisothiocyanatidicAcid: target.Text.assign("%isothiocyanato"); break;
+        case group::kPhosphorohydrazidicAcid:
+        case group::kPhosphorohydrazidothioicAcid:
+        case group::kPhosphorohydrazidodithioicAcid:
             target.Text.assign("%hydrazino");
             target.Code = g.Code;
             break;
-        case 103: case 109: case 115: target.Text.assign("%amino"); break;
+        case group::kPhosphoramidicAcid:
+        case group::kPhosphoramidothioicAcid:
+        case group::kPhosphoramidodithioicAcid: target.Text.assign("%amino"); break;
         default: break;
     }
 }
@@ -407,7 +447,8 @@ void NitrogenPrefix(CallState& cs, GroupRecord& g) {
     if (count == 1) {
         g.Atoms.clear();
         g.Atoms.push_back(static_cast<byte>(cs.entry));
-        g.Code = g.Variant = 0;
+        g.Code = group::kPrefixOnly;
+        g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
         if (linkBond == 1) g.Text.assign("amine!amino");
         else if (linkBond == 2) g.Text.assign("imine!imino");
@@ -465,7 +506,7 @@ void SulfonylFamily(CallState& cs, GroupRecord& g) {
     GroupRecord first = WorkRecord();
     first.Atoms.clear();
     ClearGroupSlot(first);
-    if (g.Code == 14) {
+    if (g.Code == group::kSulfonoperoxoicAcid) {
         int partner = 0;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
             if (BondValue(g.Atoms[k], entry) == 1) partner = g.Atoms[k];
@@ -481,17 +522,20 @@ void SulfonylFamily(CallState& cs, GroupRecord& g) {
         else if (Element(entry) == element::kSulfur) g.Text.assign(CompoundPrefix("sulfanyl"));
     }
     switch (g.Code) {
-        case 12: case 13: case 14: first.Text.assign("#" + kCompoundText + "sulfonyl"); break;
-        case 15:
+        case group::kSulfonicAcid:
+        case group::kNitrogenLocantGroup:
+        case group::kSulfonoperoxoicAcid: first.Text.assign("#" + kCompoundText + "sulfonyl"); break;
+        case group::kThiosulfonicAcid:
             if (Element(entry) == element::kOxygen) first.Text.assign("#" + kCompoundText + "thiosulfonyl");
             else if (Element(entry) == element::kSulfur) first.Text.assign("#" + kCompoundText + "sulfonyl");
             break;
-        case 16: first.Text.assign("#" + kCompoundText + "sulfinyl"); break;
-        case 17: first.Text.assign("#" + kCompoundText + "seleninyl"); break;
-        case 18: first.Text.assign("#" + kCompoundText + "tellurinyl"); break;
+        case group::kSulfinicAcid: first.Text.assign("#" + kCompoundText + "sulfinyl"); break;
+        case group::kSelenonicAcid: first.Text.assign("#" + kCompoundText + "seleninyl"); break;
+        case group::kTelluronicAcid: first.Text.assign("#" + kCompoundText + "tellurinyl"); break;
         default: break;
     }
-    g.Code = g.Variant = 0;
+    g.Code = group::kPrefixOnly;
+    g.Variant = 0;
     CarryOuterAtoms(g, first);
     AppendGroupRecord(*cs.groups, first);
 }
@@ -525,19 +569,20 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
         else if (Element(entry) == element::kSulfur) g.Text.append("sulfanyl");
     } else {
         SetAtoms(g, {x, p});
-        const bool phosphoryl = g.Code >= 19 && g.Code <= 22;
+        const bool phosphoryl = CodeIn(g.Code, {group::kFirstPhosphonicAcid, group::kLastPhosphonicAcid});
         if (Element(x) == element::kOxygen) g.Text.assign(phosphoryl ? "%phosphoryl" : "%phosphinoyl");
         else if (Element(x) == element::kSulfur) g.Text.assign(phosphoryl ? "%thiophosphoryl" : "%phosphinothioyl");
     }
     g.AuxAtom1 = g.AuxAtom2 = 0;
-    g.Code = g.Variant = 0;
+    g.Code = group::kPrefixOnly;
+    g.Variant = 0;
 }
 
 // A carbamic acid ester entered at its esterified oxygen: the group is named
 // from that oxygen as "carbamoyloxy"; the substituents of its nitrogen hang
 // below it (the builder enters the nitrogen of the group).
 bool CarbamoyloxyAtOxygen(CallState& cs, GroupRecord& g) {
-    if (g.Code != 56 || Element(cs.entry) != element::kOxygen) return false;
+    if (g.Code != group::kCarbamicAcid || Element(cs.entry) != element::kOxygen) return false;
     const int centre = LastOfElement(g, element::kCarbon);
     if (!centre || BondValue(cs.entry, centre) != 1) return false;
     g.Text.assign(CompoundPrefix("carbamoyloxy"));
@@ -560,7 +605,7 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
     ClearGroupSlot(first);
     const int c = g.Code;
     int centre = 0;
-    if (c >= 55 && c <= 64) {
+    if (CodeIn(c, {group::kFirstCarbamicAcid, group::kLastCarbamicAcid})) {
         centre = LastOfElement(g, element::kCarbon);
     } else {
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
@@ -586,26 +631,26 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         if (double2) first.Atoms.push_back(static_cast<byte>(double2));
         const char* name = nullptr;
         switch (c) {
-            case 55: case 56: name = "%carboxy"; break;
-            case 57: case 58: name = "%thiocarboxy"; break;
-            case 59: case 60: name = "%selenocarboxy"; break;
-            case 61: case 62: name = "%tellurocarboxy"; break;
-            case 63: case 64: name = "%dithiocarboxy"; break;
-            case 71: case 72: name = "%sulfo"; break;
-            case 73: case 74: name = "%thiosulfo"; break;
-            case 80: case 81: name = "%sulfino"; break;
-            case 82: case 83: name = "%thiosulfino"; break;
+            case group::kCarbazicAcid: case group::kCarbamicAcid: name = "%carboxy"; break;
+            case group::kThiocarbazicAcid: case group::kThiocarbamicAcid: name = "%thiocarboxy"; break;
+            case group::kSelenocarbazicAcid: case group::kSelenocarbamicAcid: name = "%selenocarboxy"; break;
+            case group::kTellurocarbazicAcid: case group::kTellurocarbamicAcid: name = "%tellurocarboxy"; break;
+            case group::kDithiocarbazicAcid: case group::kDithiocarbamicAcid: name = "%dithiocarboxy"; break;
+            case group::kHydrazinesulfonicAcid: case group::kSulfamicAcid: name = "%sulfo"; break;
+            case group::kHydrazinethiosulfonicAcid: case group::kThiosulfamicAcid: name = "%thiosulfo"; break;
+            case group::kHydrazinesulfinicAcid: case group::kSulfinamicAcid: name = "%sulfino"; break;
+            case group::kHydrazinethiosulfinicAcid: case group::kThiosulfinamicAcid: name = "%thiosulfino"; break;
             default: break;
         }
         if (name) first.Text.assign(name);
         AppendGroupRecord(*cs.groups, first);
-    } else if (c == 56 && single && double1 && Element(single) == element::kOxygen &&
+    } else if (c == group::kCarbamicAcid && single && double1 && Element(single) == element::kOxygen &&
                Element(double1) == element::kOxygen && LinkOn(g, single)) {
         // A carbamic acid ester entered at its nitrogen: the rest is one
         // ester group on the nitrogen, named with its alcohol part as
         // "...oxycarbonyl" ("ethoxycarbonylamino").
         GroupRecord ester = first;
-        ester.Code = 1;
+        ester.Code = group::kCarboxylicAcid;
         ester.Variant = 2;
         SetAtoms(ester, {double1, centre, single});
         ester.AttachmentAtom = static_cast<byte>(cs.entry);
@@ -621,10 +666,10 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
                                           "%tellurocarbonyl"); !w.empty())
             second.Text.assign(w);
         SetAtoms(second, {centre, double1});
-        if (c >= 71 && c <= 74) {
+        if (CodeIn(c, {group::kFirstSulfamicAcid, group::kLastSulfamicAcid})) {
             second.Atoms.push_back(static_cast<byte>(double2));
             second.Text.assign("%sulfonyl");
-        } else if (c >= 80 && c <= 83) {
+        } else if (CodeIn(c, {group::kFirstSulfinamicAcid, group::kLastSulfinamicAcid})) {
             second.Text.assign("%sulfinyl");
         }
         AppendGroupRecord(*cs.groups, second);
@@ -646,35 +691,35 @@ void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
     if (g.LinkAtomCount == 1) {
         std::string name;
         switch (g.Code) {
-            case 84:  // diphosphoric acid keeps the prefix of its record
+            case group::kPhosphoricAcid:  // diphosphoric acid keeps the prefix of its record
                 if (CountOfElement(g, element::kPhosphorus) == 1) name = CompoundPrefix("phosphonooxy");
                 break;
-            case 85:
+            case group::kPhosphorothioicAcid:
                 name = e == element::kOxygen   ? CompoundPrefix("thiophosphonooxy")
                        : e == element::kSulfur ? CompoundPrefix("phosphonosulfanyl")
                                                : "";
                 break;
-            case 86:
+            case group::kPhosphoroselenoicAcid:
                 name = e == element::kOxygen     ? CompoundPrefix("selenophosphonooxy")
                        : e == element::kSelenium ? CompoundPrefix("phosphonoselanyl")
                                                  : "";
                 break;
-            case 87:
+            case group::kPhosphorotelluroicAcid:
                 name = e == element::kOxygen      ? CompoundPrefix("tellurophosphonooxy")
                        : e == element::kTellurium ? CompoundPrefix("phosphonotellanyl")
                                                   : "";
                 break;
-            case 89:
+            case group::kPhosphorodithioicAcid:
                 name = e == element::kOxygen   ? CompoundPrefix("dithiophosphonooxy")
                        : e == element::kSulfur ? CompoundPrefix("thiophosphonosulfanyl")
                                                : "";
                 break;
-            case 91:
+            case group::kPhosphorotrithioicAcid:
                 name = e == element::kOxygen   ? CompoundPrefix("trithiophosphonooxy")
                        : e == element::kSulfur ? "%dithiophosphonosulfanyl"
                                                : "";
                 break;
-            case 92: name = CompoundPrefix("trithiophosphonosulfanyl"); break;
+            case group::kPhosphorotetrathioicAcid: name = CompoundPrefix("trithiophosphonosulfanyl"); break;
             default: break;
         }
         if (!name.empty()) g.Text.assign(name);
@@ -720,7 +765,8 @@ void PhosphorimidoylFamily(CallState& cs, GroupRecord& g) {
             if (atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
         SetAtoms(g, {p, entry});
         g.Text.assign("%" + LambdaText(5) + "phosphanylideneamino");
-        g.Code = g.Variant = 0;
+        g.Code = group::kPrefixOnly;
+        g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
     }
 }
@@ -754,7 +800,7 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         AppendGroupRecord(*cs.groups, second);
         SetAtoms(g, {p, x, entry});
         PhosphorylPrefix(x, entry, g.Text);
-        g.Code = 0;
+        g.Code = group::kPrefixOnly;
         g.AuxAtom1 = 0;
         return;
     }
@@ -763,9 +809,12 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
             if (Element(g.Atoms[k]) != element::kNitrogen) first.Atoms.push_back(g.Atoms[k]);
         switch (g.Code) {
-            case 102: case 103: first.Text.assign("%phosphono"); break;
-            case 108: case 109: first.Text.assign(CompoundPrefix("thiophosphono")); break;
-            case 114: case 115: first.Text.assign(CompoundPrefix("dithiophosphono")); break;
+            case group::kPhosphorohydrazidicAcid:
+            case group::kPhosphoramidicAcid: first.Text.assign("%phosphono"); break;
+            case group::kPhosphorohydrazidothioicAcid:
+            case group::kPhosphoramidothioicAcid: first.Text.assign(CompoundPrefix("thiophosphono")); break;
+            case group::kPhosphorohydrazidodithioicAcid:
+            case group::kPhosphoramidodithioicAcid: first.Text.assign(CompoundPrefix("dithiophosphono")); break;
             default: break;
         }
         AppendGroupRecord(*cs.groups, first);
@@ -793,7 +842,8 @@ void PhosphanylFamily(CallState& cs, GroupRecord& g) {
     SetAtoms(g, {p});
     g.Text.assign("%phosphanyl");
     g.AuxAtom1 = 0;
-    g.Code = g.Variant = 0;
+    g.Code = group::kPrefixOnly;
+    g.Variant = 0;
 }
 
 // ---- Nitrogen and chalcogen-H groups ----
@@ -873,7 +923,7 @@ void ChalcogenHFamily(CallState& cs, GroupRecord& g) {
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
     GroupRecord second = first;
-    if (g.Code == 127) HalogenPseudohalogenPrefix(g, first, entry);
+    if (g.Code == group::kCarbonimidoylHalide) HalogenPseudohalogenPrefix(g, first, entry);
     else ChalcogenPrefix(g, first);
     if (ee == element::kCarbon) {
         SetAtoms(second, {imineN});
@@ -890,7 +940,8 @@ void ChalcogenHFamily(CallState& cs, GroupRecord& g) {
     }
     AppendGroupRecord(*cs.groups, first);
     SetAtoms(g, {entry});
-    g.Code = g.Variant = 0;
+    g.Code = group::kPrefixOnly;
+    g.Variant = 0;
     g.AuxAtom1 = g.AuxAtom2 = 0;
 }
 
@@ -898,13 +949,13 @@ void AmideAtNitrogen(CallState& cs, GroupRecord& g) {
     if (Element(cs.entry) != element::kNitrogen) return;
     GroupRecord first = WorkRecord();
     switch (g.Code) {
-        case 149: first.Text.assign("#" + kCompoundText + "sulfonyl"); break;
-        case 150: first.Text.assign("#" + kCompoundText + "sulfonothioyl"); break;
-        case 151: first.Text.assign("#" + kCompoundText + "sulfinyl"); break;
-        case 152: first.Text.assign("#" + kCompoundText + "selenonyl"); break;
-        case 153: first.Text.assign("#" + kCompoundText + "telluronyl"); break;
-        case 154: first.Text.assign("%formyl"); break;
-        case 155: first.Text.assign(CompoundPrefix("thioformyl")); break;
+        case group::kSulfonamide: first.Text.assign("#" + kCompoundText + "sulfonyl"); break;
+        case group::kSulfonothioamide: first.Text.assign("#" + kCompoundText + "sulfonothioyl"); break;
+        case group::kSulfinamide: first.Text.assign("#" + kCompoundText + "sulfinyl"); break;
+        case group::kSelenonamide: first.Text.assign("#" + kCompoundText + "selenonyl"); break;
+        case group::kTelluronamide: first.Text.assign("#" + kCompoundText + "telluronyl"); break;
+        case group::kFormamide: first.Text.assign("%formyl"); break;
+        case group::kThioformamide: first.Text.assign(CompoundPrefix("thioformyl")); break;
         default: break;
     }
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
@@ -913,7 +964,8 @@ void AmideAtNitrogen(CallState& cs, GroupRecord& g) {
     if (LinkBond(cs) == 1) g.Text.assign("amine!amino");
     else if (LinkBond(cs) == 2) g.Text.assign("imine!imino");
     SetAtoms(g, {cs.entry});
-    g.Code = g.Variant = 0;
+    g.Code = group::kPrefixOnly;
+    g.Variant = 0;
     CarryOuterAtoms(g, first);
     AppendGroupRecord(*cs.groups, first);
 }
@@ -921,7 +973,8 @@ void AmideAtNitrogen(CallState& cs, GroupRecord& g) {
 void AmidinePrefix(GroupRecord& amino, GroupRecord& formimidoyl, int aminoN, int iminoN, int carbon, bool doubly,
                    int code) {
     SetAtoms(amino, {aminoN});
-    amino.Code = amino.Variant = 0;
+    amino.Code = group::kPrefixOnly;
+    amino.Variant = 0;
     amino.AuxAtom1 = amino.AuxAtom2 = 0;
     amino.Text.assign("amine!amino");
     SetAtoms(formimidoyl, {iminoN, carbon});
@@ -932,7 +985,8 @@ void AmidinePrefix(GroupRecord& amino, GroupRecord& formimidoyl, int aminoN, int
         formimidoyl.AuxAtom2 = 0;
     } else {
         formimidoyl.Text.assign("%methyleneamino");
-        formimidoyl.Code = formimidoyl.Variant = 0;
+        formimidoyl.Code = group::kPrefixOnly;
+        formimidoyl.Variant = 0;
         formimidoyl.AuxAtom1 = formimidoyl.AuxAtom2 = 0;
     }
 }
@@ -999,13 +1053,13 @@ int LastNitrogenOtherThan(const GroupRecord& g, int entry) {
 bool Isoureido(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int c = g.Code;
-    g.ClassLetter = 0;
+    g.ClassLetter = group::kClassNone;
     if (Element(entry) == element::kNitrogen) {
         const int lb = LinkBond(cs);
         if (lb == 1) {
             static const std::string kNames[] = {"%isoureido", CompoundPrefix("isothioureido"),
                                                  CompoundPrefix("isoselenoureido"), CompoundPrefix("isotelluroureido")};
-            g.Text.assign(kNames[c - 157]);
+            g.Text.assign(kNames[c - group::kFirstIsourea]);
             FirstFourAtoms(g, entry, LastChalcogen(g), LastNitrogenOtherThan(g, entry),
                            LastOfElement(g, element::kCarbon));
             return false;
@@ -1046,30 +1100,31 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
                     }
                 }
                 if (second.Atoms.size() > 1) second.Atoms.resize(1);
-                second.Code = second.Variant = 0;
+                second.Code = group::kPrefixOnly;
+                second.Variant = 0;
                 second.AuxAtom1 = second.AuxAtom2 = 0;
                 AppendGroupRecord(*cs.groups, second);
             } else {
                 const bool many = g.LinkAtomCount > 1;
                 switch (c) {
-                    case 157:
+                    case group::kIsourea:
                         g.Text.assign(many ? CompoundPrefix("oxycarbonimidoylimino")
                                            : CompoundPrefix("hydroxycarbonimidoylimino"));
                         break;
-                    case 158:
+                    case group::kIsothiourea:
                         g.Text.assign(many ? CompoundPrefix("sulfanylcarbonimidoylimino")
                                            : CompoundPrefix("mercaptocarbonimidoylimino"));
                         break;
-                    case 159: g.Text.assign(CompoundPrefix("selanylcarbonimidoylimino")); break;
+                    case group::kIsoselenourea: g.Text.assign(CompoundPrefix("selanylcarbonimidoylimino")); break;
                     default: g.Text.assign(CompoundPrefix("tellanylcarbonimidoylimino")); break;
                 }
-                g.Code = 0;
+                g.Code = group::kPrefixOnly;
             }
         }
         if (handled) {
             g.Text.assign("%imino");
             SetAtoms(g, {entry});
-            g.Code = 0;
+            g.Code = group::kPrefixOnly;
             if (release) ReleaseCarbon(cs, release);
             return false;
         }
@@ -1085,15 +1140,15 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
         NitrogenKeyAtoms(g, 0, d1, d2);
         if (d1 < d2) {
             std::swap(g.AuxAtom1, g.AuxAtom2);
-            g.ClassLetter = 's';
+            g.ClassLetter = group::kClassOrderedEnds;
         } else if (d1 == d2 && d1 > 1) {
-            g.ClassLetter = 'S';
-            g.Code = 0;
+            g.ClassLetter = group::kClassEqualEnds;
+            g.Code = group::kPrefixOnly;
         } else if (d1 > d2) {
-            g.ClassLetter = 's';
+            g.ClassLetter = group::kClassOrderedEnds;
         }
     } else {
-        g.Code = 0;
+        g.Code = group::kPrefixOnly;
     }
     return false;
 }
@@ -1101,7 +1156,7 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
 void Ureido(CallState& cs, GroupRecord& g) {
     const int lb = LinkBond(cs);
     if (lb == 1) {
-        g.ClassLetter = 0;
+        g.ClassLetter = group::kClassNone;
         const int o = LastChalcogen(g);
         FirstFourAtoms(g, cs.entry, o, LastNitrogenOtherThan(g, cs.entry), LastOfElement(g, element::kCarbon));
         if (const std::string w = ChalcogenWord(Element(o), "%ureido", CompoundPrefix("thioureido"),
@@ -1112,8 +1167,8 @@ void Ureido(CallState& cs, GroupRecord& g) {
         static const std::string kNames[] = {CompoundPrefix("carbamoylimino"), CompoundPrefix("thiocarbamoylimino"),
                                              CompoundPrefix("selenocarbamoylimino"),
                                              CompoundPrefix("tellurocarbamoylimino")};
-        g.Text.assign(kNames[g.Code - 161]);
-        g.Code = 0;
+        g.Text.assign(kNames[g.Code - group::kFirstUrea]);
+        g.Code = group::kPrefixOnly;
     }
 }
 
@@ -1124,14 +1179,14 @@ void Guanidino(CallState& cs, GroupRecord& g) {
         return;
     }
     const int lb = LinkBond(cs);
-    g.ClassLetter = 0;
+    g.ClassLetter = group::kClassNone;
     if (lb == 1) g.Text.assign("%guanidino");
     else if (lb == 2) g.Text.assign(CompoundPrefix("carbamimidoylimino"));
     int d1 = 0, d2 = 0;
     NitrogenKeyAtoms(g, cs.entry, d1, d2);
     const bool equal = d1 == d2 && d1 > 1;
     if (d1 < d2) std::swap(g.AuxAtom1, g.AuxAtom2);
-    else if (equal) g.ClassLetter = 'P';
+    else if (equal) g.ClassLetter = group::kClassOneHigh;
     const int carbon = LastOfElement(g, element::kCarbon);
     if (g.Atoms.size() >= 4) {
         if (lb == 1) {
@@ -1147,15 +1202,15 @@ void Guanidino(CallState& cs, GroupRecord& g) {
         g.Atoms[4] = static_cast<byte>(carbon);
     }
     if (lb == 2) {
-        if (equal) g.ClassLetter = 'S';
-        if (g.LinkAtomCount <= 2) g.Code = 0;
+        if (equal) g.ClassLetter = group::kClassEqualEnds;
+        if (g.LinkAtomCount <= 2) g.Code = group::kPrefixOnly;
     }
     g.AuxAtom1 = g.AuxAtom2 = 0;
 }
 
 void Formohydrazide(CallState& cs, GroupRecord& g) {
     GroupRecord first = WorkRecord();
-    first.Text.assign(g.Code == 170 ? "%formyl" : CompoundPrefix("thioformyl"));
+    first.Text.assign(g.Code == group::kFormohydrazide ? "%formyl" : CompoundPrefix("thioformyl"));
     PString<kMaxGroupAtoms> nitrogens;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
         if (Element(g.Atoms[k]) != element::kNitrogen) first.Atoms.push_back(g.Atoms[k]);
@@ -1187,7 +1242,7 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
             SetAtoms(first, {last});
             switch (Element(last)) {
                 case element::kOxygen:
-                    if (g.Code == 179) first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxy" : "%oxy");
+                    if (g.Code == group::kKetone) first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxy" : "%oxy");
                     else first.Text.assign(HangsOnNothing(g) ? "%hydroxy" : "%oxy");
                     break;
                 case element::kSulfur:
@@ -1197,7 +1252,7 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
                 case element::kTellurium: first.Text.assign(CompoundPrefix("tellanyl")); break;
                 default: break;
             }
-            g.Text.assign(g.Code == 179 ? "imine!imino" : "amine!amino");
+            g.Text.assign(g.Code == group::kKetone ? "imine!imino" : "amine!amino");
         } else {
             first.Atoms.clear();
             for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
@@ -1207,10 +1262,11 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
             g.Text.assign("%methyl");
         }
         SetAtoms(g, {entry});
-        g.Code = g.Variant = 0;
+        g.Code = group::kPrefixOnly;
+        g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
         AppendGroupRecord(*cs.groups, first);
-    } else if (g.Code >= 184 && element::IsChalcogen(Element(entry))) {
+    } else if (g.Code >= group::kHydroxylamine && element::IsChalcogen(Element(entry))) {
         // Entered at the chalcogen (an O-substituted hydroxylamine and its S,
         // Se, Te analogues): the nitrogen is the far end of the prefix,
         // "aminooxy"; "hydroxyamino" would put the nitrogen at the entry.
@@ -1220,16 +1276,18 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
             case element::kSelenium: g.Text.assign(CompoundPrefix("aminoselanyl")); break;
             default: g.Text.assign(CompoundPrefix("aminotellanyl")); break;
         }
-        g.Code = g.Variant = 0;
+        g.Code = group::kPrefixOnly;
+        g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
-    } else if (g.Code == 175 || g.Code == 179) {
+    } else if (g.Code == group::kCarbaldehyde || g.Code == group::kKetone) {
         PString<kMaxGroupAtoms> rest;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
             if (Element(g.Atoms[k]) == element::kCarbon) ReleaseCarbon(cs, g.Atoms[k]);
             else rest.push_back(g.Atoms[k]);
         }
         g.Atoms = rest;
-        g.Code = g.Variant = 0;
+        g.Code = group::kPrefixOnly;
+        g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
     }
 }
@@ -1247,7 +1305,7 @@ void DiazeneOxide(CallState& cs, GroupRecord& g) {
         else SetAtoms(second, {g.Atoms[k]});
     }
     AppendGroupRecord(*cs.groups, first);
-    if (g.Atoms.size() == 3) g.Code = 13;
+    if (g.Atoms.size() == 3) g.Code = group::kNitrogenLocantGroup;
     else AppendGroupRecord(*cs.groups, second);
     g.Text.assign("%diazenyl");
     PString<kMaxGroupAtoms> nitrogens;
@@ -1258,7 +1316,7 @@ void DiazeneOxide(CallState& cs, GroupRecord& g) {
             else g.AuxAtom2 = g.Atoms[k];
         }
     g.Atoms = nitrogens;
-    if (g.Code != 13) g.AuxAtom1 = g.AuxAtom2 = 0;
+    if (g.Code != group::kNitrogenLocantGroup) g.AuxAtom1 = g.AuxAtom2 = 0;
 }
 
 // Handles one record; true when the walk goes on to the next record.
@@ -1266,27 +1324,44 @@ bool HandleGroup(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int c = g.Code;
     cs.doubly = false;
-    if (c == 148 || c == 156) cs.doubly = MoveAmidineDoubleBond(g, entry);
-    const bool chainRoute = (CodeIn(c, {1, 7, 144, 148, 166, 169}) && Element(entry) != element::kCarbon) ||
-                            (CodeIn(c, {8, 11}) && element::IsChalcogen(Element(entry)));
+    if (c == group::kCarboxamidine || c == group::kFormamidine) cs.doubly = MoveAmidineDoubleBond(g, entry);
+    const bool chainRoute = (CodeIn(c, {{group::kFirstCarbonAcid, group::kLastCarbonAcid},
+                                        {group::kFirstAmide, group::kCarboxamidine},
+                                        {group::kFirstCarbohydrazide, group::kLastCarbohydrazide}}) &&
+                             Element(entry) != element::kCarbon) ||
+                            (CodeIn(c, {group::kFirstImidicAcid, group::kLastImidicAcid}) &&
+                             element::IsChalcogen(Element(entry)));
     if (chainRoute) return ChalcogenChainPrefix(cs, g);
-    if (CodeIn(c, {42, 54, 65, 66, 75, 75})) return EsterLikeName(g, entry);
-    if (CodeIn(c, {12, 18})) SulfonylFamily(cs, g);
-    else if (CodeIn(c, {19, 25})) PhosphorylFamily(cs, g);
-    else if (CodeIn(c, {55, 64, 71, 74, 80, 83})) CarbamicFamily(cs, g);
-    else if (CodeIn(c, {84, 87, 89, 89, 91, 92})) PhosphonoEsterFamily(cs, g);
-    else if (c == 88 || c == 90) PhosphorimidoylFamily(cs, g);
-    else if (CodeIn(c, {93, 115})) PhosphoricHalideFamily(cs, g);
-    else if (CodeIn(c, {116, 122})) PhosphanylFamily(cs, g);
-    else if (CodeIn(c, {8, 11, 127, 127})) ChalcogenHFamily(cs, g);
-    else if (CodeIn(c, {149, 155})) AmideAtNitrogen(cs, g);
-    else if (c == 156) return Formamidine(cs, g);
-    else if (CodeIn(c, {157, 160})) return Isoureido(cs, g);
-    else if (CodeIn(c, {161, 164})) Ureido(cs, g);
-    else if (c == 165) Guanidino(cs, g);
-    else if (c == 170 || c == 171) Formohydrazide(cs, g);
-    else if (CodeIn(c, {175, 175, 179, 179, 184, 184, 186, 186, 188, 188, 190, 190})) OximeFamily(cs, g);
-    else if (c == 197) DiazeneOxide(cs, g);
+    if (CodeIn(c, {{group::kFirstCarbonicAcid, group::kLastCarbonicAcid},
+                   {group::kSulfuricAcid, group::kThiosulfuricAcid},
+                   {group::kSulfurousAcid, group::kSulfurousAcid}}))
+        return EsterLikeName(g, entry);
+    if (CodeIn(c, {group::kFirstSulfurAcid, group::kLastSulfurAcid})) SulfonylFamily(cs, g);
+    else if (CodeIn(c, {group::kFirstPhosphorusAcid, group::kLastPhosphorusAcid})) PhosphorylFamily(cs, g);
+    else if (CodeIn(c, {{group::kFirstCarbamicAcid, group::kLastCarbamicAcid},
+                        {group::kFirstSulfamicAcid, group::kLastSulfamicAcid},
+                        {group::kFirstSulfinamicAcid, group::kLastSulfinamicAcid}}))
+        CarbamicFamily(cs, g);
+    else if (CodeIn(c, {{group::kFirstPhosphoricAcid, group::kPhosphorotelluroicAcid},
+                        {group::kPhosphorodithioicAcid, group::kPhosphorodithioicAcid},
+                        {group::kPhosphorotrithioicAcid, group::kLastPhosphoricAcid}}))
+        PhosphonoEsterFamily(cs, g);
+    else if (c == group::kPhosphorimidicAcid || c == group::kPhosphorimidothioicAcid) PhosphorimidoylFamily(cs, g);
+    else if (CodeIn(c, {group::kFirstPhosphoricHalide, group::kLastPhosphoricHalide})) PhosphoricHalideFamily(cs, g);
+    else if (CodeIn(c, {group::kFirstPhosphorousAcid, group::kLastPhosphorousAcid})) PhosphanylFamily(cs, g);
+    else if (CodeIn(c, {{group::kFirstImidicAcid, group::kLastImidicAcid},
+                        {group::kCarbonimidoylHalide, group::kCarbonimidoylHalide}}))
+        ChalcogenHFamily(cs, g);
+    else if (CodeIn(c, {group::kFirstNitrogenAmide, group::kLastNitrogenAmide})) AmideAtNitrogen(cs, g);
+    else if (c == group::kFormamidine) return Formamidine(cs, g);
+    else if (CodeIn(c, {group::kFirstIsourea, group::kLastIsourea})) return Isoureido(cs, g);
+    else if (CodeIn(c, {group::kFirstUrea, group::kLastUrea})) Ureido(cs, g);
+    else if (c == group::kGuanidine) Guanidino(cs, g);
+    else if (c == group::kFormohydrazide || c == group::kThioformohydrazide) Formohydrazide(cs, g);
+    else if (c == group::kCarbaldehyde || c == group::kKetone || c == group::kHydroxylamine ||
+             c == group::kThiohydroxylamine || c == group::kSelenohydroxylamine || c == group::kTellurohydroxylamine)
+        OximeFamily(cs, g);
+    else if (c == group::kDiazene) DiazeneOxide(cs, g);
     return false;
 }
 

@@ -323,6 +323,9 @@ constexpr int kSelenohydroxylamine = 188;
 constexpr int kTellurol = 189;               // "tellurol%tellanyl"
 constexpr int kTellurohydroxylamine = 190;
 constexpr int kHydroperoxide = 191;          // "hydroperoxide!hydroperoxy"
+// A hydroxy-like code known to the rules only by number: its atoms count as
+// hydroxy atoms in the attachment check.
+constexpr int kHydroxyGroup192 = 192;
 
 // Nitrogen hydrides named as functional classes (193..197).
 constexpr int kAmine = 193;                  // "amine!amino", "imine!imino"
@@ -426,6 +429,7 @@ inline constexpr NamedGroupCode kNamedGroupCodes[] = {
     LEXORIN_GROUP_CODE(Alcohol), LEXORIN_GROUP_CODE(Hydroxylamine), LEXORIN_GROUP_CODE(Thiol),
     LEXORIN_GROUP_CODE(Thiohydroxylamine), LEXORIN_GROUP_CODE(Selenol), LEXORIN_GROUP_CODE(Selenohydroxylamine),
     LEXORIN_GROUP_CODE(Tellurol), LEXORIN_GROUP_CODE(Tellurohydroxylamine), LEXORIN_GROUP_CODE(Hydroperoxide),
+    LEXORIN_GROUP_CODE(HydroxyGroup192),
     LEXORIN_GROUP_CODE(Amine), LEXORIN_GROUP_CODE(YlideneImine), LEXORIN_GROUP_CODE(Hydrazine),
     LEXORIN_GROUP_CODE(HydrazineOther), LEXORIN_GROUP_CODE(Diazene),
 };
@@ -459,6 +463,10 @@ namespace hydride {
 constexpr int kSulfane = 1;                  // "\x01%$-üsulfanyl"
 constexpr int kSelane = 2;                   // "\x02%$-üselanyl"
 constexpr int kTellane = 3;                  // "\x03%$-ütellanyl"
+// Lead bytes known to the rules only by number: like 1..3 they make a group
+// hydroxy-like in the attachment check (no dictionary text begins with them).
+constexpr int kHydroxyLikeLead9 = 9;
+constexpr int kHydroxyLikeLead10 = 10;
 constexpr int kFirst = 11;
 constexpr int kDiphosphane = 11;
 constexpr int kPhosphane = 12;               // "\x0C%üphosphanyl"

@@ -11,6 +11,7 @@
 
 #include "dict_fixture.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 
 namespace {
@@ -19,6 +20,7 @@ using namespace dict_test;
 using lexorin::AtomSet;
 using lexorin::Dict;
 using lexorin::St;
+namespace group = lexorin::group;
 using lexorin::marker::kCompoundText;
 
 // Element shorthands for the molecule and pattern tables.
@@ -102,35 +104,40 @@ TEST(BuiltDictionary, CommonGroupsArePerceived) {
         std::function<void()> molecule;
         Found expected;
     };
-    const Found acid{{1, "carboxylic acid%carboxy"}};
+    const Found acid{{group::kCarboxylicAcid, "carboxylic acid%carboxy"}};
     const Case cases[] = {
-        {"ethanol", [] { SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 1}}); }, {{183, "ol%hydroxy"}}},
+        {"ethanol", [] { SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 1}}); }, {{group::kAlcohol, "ol%hydroxy"}}},
         {"acetic acid", [] { SetMolecule({C, C, O, O}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); }, acid},
         {"methyl acetate", [] { SetMolecule({C, C, O, O, C}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}); }, acid},
         {"lactic acid",
          [] { SetMolecule({C, C, O, C, O, O}, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {4, 5, 2}, {4, 6, 1}}); },
-         {{1, "carboxylic acid%carboxy"}, {183, "ol%hydroxy"}}},
+         {{group::kCarboxylicAcid, "carboxylic acid%carboxy"}, {group::kAlcohol, "ol%hydroxy"}}},
         {"acetamide", [] { SetMolecule({C, C, O, N}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); },
-         {{144, "carboxylic acid?carbamoyl"}}},
-        {"formamide", [] { SetMolecule({C, O, N}, {{1, 2, 2}, {1, 3, 1}}); }, {{154, "formamide%formylamino"}}},
-        {"acetaldehyde", [] { SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 2}}); }, {{175, "carbaldehyde%formyl"}}},
-        {"acetone", [] { SetMolecule({C, C, O, C}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); }, {{179, "one%oxo"}}},
-        {"acetonitrile", [] { SetMolecule({C, C, N}, {{1, 2, 1}, {2, 3, 3}}); }, {{172, "carbonitrile%cyano"}}},
+         {{group::kCarboxamide, "carboxylic acid?carbamoyl"}}},
+        {"formamide", [] { SetMolecule({C, O, N}, {{1, 2, 2}, {1, 3, 1}}); },
+         {{group::kFormamide, "formamide%formylamino"}}},
+        {"acetaldehyde", [] { SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 2}}); },
+         {{group::kCarbaldehyde, "carbaldehyde%formyl"}}},
+        {"acetone", [] { SetMolecule({C, C, O, C}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); },
+         {{group::kKetone, "one%oxo"}}},
+        {"acetonitrile", [] { SetMolecule({C, C, N}, {{1, 2, 1}, {2, 3, 3}}); },
+         {{group::kCarbonitrile, "carbonitrile%cyano"}}},
         {"diethyl ether", [] { SetMolecule({C, C, O, C, C}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}}); },
-         {{0, "%oxy"}}},
-        {"urea", [] { SetMolecule({O, C, N, N}, {{1, 2, 2}, {2, 3, 1}, {2, 4, 1}}); }, {{161, "urea%ureido"}}},
-        {"aniline", [] { WithBenzene({N}, {{1, 7, 1}}); }, {{193, "amine!amino"}}},
-        {"N-methylaniline", [] { WithBenzene({N, C}, {{1, 7, 1}, {7, 8, 1}}); }, {{193, "amine!amino"}}},
-        {"chlorobenzene", [] { WithBenzene({Cl}, {{1, 7, 1}}); }, {{0, "%chloro"}}},
-        {"phenol", [] { WithBenzene({O}, {{1, 7, 1}}); }, {{183, "ol%hydroxy"}}},
-        {"nitrobenzene", [] { WithBenzene({N, O, O}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}}); }, {{0, "%nitro"}}},
+         {{group::kPrefixOnly, "%oxy"}}},
+        {"urea", [] { SetMolecule({O, C, N, N}, {{1, 2, 2}, {2, 3, 1}, {2, 4, 1}}); }, {{group::kUrea, "urea%ureido"}}},
+        {"aniline", [] { WithBenzene({N}, {{1, 7, 1}}); }, {{group::kAmine, "amine!amino"}}},
+        {"N-methylaniline", [] { WithBenzene({N, C}, {{1, 7, 1}, {7, 8, 1}}); }, {{group::kAmine, "amine!amino"}}},
+        {"chlorobenzene", [] { WithBenzene({Cl}, {{1, 7, 1}}); }, {{group::kPrefixOnly, "%chloro"}}},
+        {"phenol", [] { WithBenzene({O}, {{1, 7, 1}}); }, {{group::kAlcohol, "ol%hydroxy"}}},
+        {"nitrobenzene", [] { WithBenzene({N, O, O}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}}); },
+         {{group::kPrefixOnly, "%nitro"}}},
         {"benzenesulfonamide", [] { WithBenzene({S, O, O, N}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}, {7, 10, 1}}); },
-         {{149, "sulfonic acid?sulfamoyl"}}},
+         {{group::kSulfonamide, "sulfonic acid?sulfamoyl"}}},
         {"benzoyl chloride", [] { WithBenzene({C, O, Cl}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 1}}); },
-         {{123, "carbonyl" + lexorin::marker::Text(lexorin::marker::kAcylOyl) + "chloride#" + kCompoundText +
-                    "chlorocarbonyl"}}},
+         {{group::kCarbonylHalide, "carbonyl" + lexorin::marker::Text(lexorin::marker::kAcylOyl) + "chloride#" +
+                                       kCompoundText + "chlorocarbonyl"}}},
         {"azobenzene fragment", [] { WithBenzene({N, N, C}, {{1, 7, 1}, {7, 8, 2}, {8, 9, 1}}); },
-         {{197, "diazene!" + kCompoundText + "azo"}}},
+         {{group::kDiazene, "diazene!" + kCompoundText + "azo"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -152,27 +159,27 @@ TEST(BuiltDictionary, NitrogenAndPeroxyGroupsArePerceivedWhole) {
     };
     const Case cases[] = {
         {"acetohydroxamic acid", [] { SetMolecule({C, C, O, N, O}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}); },
-         {{144, "carboxylic acid=carbamoyl"}}},
+         {{group::kCarboxamide, "carboxylic acid=carbamoyl"}}},
         {"S-methylisothiourea", [] { SetMolecule({C, S, C, N, N}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}}); },
-         {{158, "isothiourea%" + kCompoundText + "isothioureido"}}},
+         {{group::kIsothiourea, "isothiourea%" + kCompoundText + "isothioureido"}}},
         {"O-methylisourea", [] { SetMolecule({C, O, C, N, N}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}}); },
-         {{157, "isourea%isoureido"}}},
+         {{group::kIsourea, "isourea%isoureido"}}},
         {"ethyl hydroperoxide", [] { SetMolecule({C, C, O, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}}); },
-         {{191, "hydroperoxide!hydroperoxy"}}},
+         {{group::kHydroperoxide, "hydroperoxide!hydroperoxy"}}},
         {"diethyl peroxide",
          [] { SetMolecule({C, C, O, O, C, C}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 6, 1}}); },
-         {{0, "%peroxy"}}},
+         {{group::kPrefixOnly, "%peroxy"}}},
         {"ethyl nitrate",
          [] { SetMolecule({C, C, O, N, O, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}, {4, 6, 2}}); },
-         {{0, "%" + kCompoundText + "nitrooxy"}}},
+         {{group::kPrefixOnly, "%" + kCompoundText + "nitrooxy"}}},
         {"ethyl nitrite", [] { SetMolecule({C, C, O, N, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}}); },
-         {{0, "%" + kCompoundText + "nitrosooxy"}}},
+         {{group::kPrefixOnly, "%" + kCompoundText + "nitrosooxy"}}},
         {"ethyl thionitrite", [] { SetMolecule({C, C, S, N, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}}); },
-         {{0, "%" + kCompoundText + "nitrososulfanyl"}}},
+         {{group::kPrefixOnly, "%" + kCompoundText + "nitrososulfanyl"}}},
         {"N,N-dihydroxyaniline", [] { WithBenzene({N, O, O}, {{1, 7, 1}, {7, 8, 1}, {7, 9, 1}}); },
-         {{0, "%" + kCompoundText + "dihydroxyamino"}}},
+         {{group::kPrefixOnly, "%" + kCompoundText + "dihydroxyamino"}}},
         {"N-nitrosodimethylamine", [] { SetMolecule({C, N, C, N, O}, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {4, 5, 2}}); },
-         {{0, "%nitroso"}, {193, "amine!amino"}}},
+         {{group::kPrefixOnly, "%nitroso"}, {group::kAmine, "amine!amino"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -13,12 +13,14 @@
 #include "lexorin/analysis/groups.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/group_codes.h"
 #include "naming_call.h"
 
 namespace {
 
 using lexorin::GroupRecord;
 using lexorin::St;
+namespace group = lexorin::group;
 
 std::string Show(const std::string& t) {
     std::string out;
@@ -33,6 +35,9 @@ std::string Show(const std::string& t) {
     }
     return out;
 }
+
+// "code text" of a record as Groups() shows it.
+std::string G(int code, const std::string& text) { return std::to_string(code) + " " + text; }
 
 // "code text" of every record of GroupList, in order.
 std::vector<std::string> Groups() {
@@ -73,70 +78,70 @@ struct GroupFixture : ::testing::Test {
 // ring goes; the expected principal (first) record.
 struct FragmentCase {
     const char* fragment;
-    const char* expected;       // "code text" of the first record
+    std::string expected;       // "code text" of the first record
     const char* ring = nullptr; // the ring in place of benzene (double-bonded attachments)
 };
 
 TEST_F(GroupFixture, EveryFragmentOnMethylAndRing) {
     const FragmentCase cases[] = {
-        {"RN=C=O", "0 %isocyanato"},
-        {"RN=C=S", "0 %isothiocyanato"},
-        {"ROC#N", "0 %cyanato"},
-        {"RSC#N", "0 %\\xFCthiocyanato"},
-        {"R[N+]#[C-]", "0 %isocyano"},
-        {"RN(=O)=O", "0 %nitro"},
-        {"R[N+](=O)[O-]", "0 %nitro"},
-        {"RN=O", "0 %nitroso"},
-        {"RN=N=N", "0 %azido"},
-        {"R[N-][N+]#N", "0 %azido"},
-        {"R=[N+]=[N-]", "0 %\\xFC" "diazo", "C1CCCCC1"},
-        {"RN=C=NC", "157 carbodiimide%\\xFCiminomethyleneamino"},
-        {"RNC#N", "165 cyanamide%\\xFC" "cyanoamino"},
-        {"RNC(=N)N", "165 guanidine%guanidino"},
-        {"RNC(=O)N", "161 urea%ureido"},
-        {"RNC(=S)N", "162 thiourea%\\xFCthioureido"},
-        {"RNC(=O)O", "56 carbamic acid%carboxyamino"},
-        {"ROC(=O)O", "42 carbonic acid%carboxyoxy"},
-        {"RC(=O)F", "123 carbonyl\\x09" "fluoride#\\xFC" "fluorocarbonyl"},
-        {"RC(=O)Cl", "123 carbonyl\\x09" "chloride#\\xFC" "chlorocarbonyl"},
-        {"RC(=O)Br", "123 carbonyl\\x09" "bromide#\\xFC" "bromocarbonyl"},
-        {"RC(=O)I", "123 carbonyl\\x09iodide#\\xFCiodocarbonyl"},
-        {"RS(=O)(=O)N", "149 sulfonic acid?sulfamoyl"},
-        {"RS(=O)(=O)O", "12 sulfonic acid%sulfo"},
-        {"RS(=O)(=O)C", "0 #\\xFCsulfonyl"},
-        {"RS(=O)C", "0 #\\xFCsulfinyl"},
-        {"RC(=O)NN", "166 carboxylic acid:hydrazinocarbonyl"},
-        {"RC(=O)N", "144 carboxylic acid?carbamoyl"},
-        {"RC(=S)N", "145 carbothioic acid?\\xFCthiocarbamoyl"},
-        {"RNC=O", "154 formamide%formylamino"},
-        {"RC(=N)N", "148 carboxamidine%carbamimidoyl"},
-        {"RC(=O)OO", "2 carboperoxoic acid%hydroperoxycarbonyl"},
-        {"RC(=O)O", "1 carboxylic acid%carboxy"},
-        {"RC(=S)S", "4 carbodithioic acid%dithiocarboxy"},
-        {"RC(=O)S", "3 carbothioic^acid%sulfanylcarbonyl"},
-        {"RC(=S)O", "3 carbothioic acid%hydroxycarbonothioyl"},
-        {"RC#N", "172 carbonitrile%cyano"},
-        {"RC=NO", "175 carbaldehyde@hydroxyiminomethyl"},
-        {"RC=O", "175 carbaldehyde%formyl"},
-        {"RC(=NO)C", "179 one@\\xFC" "aminooxy"},
-        {"RC(=O)C", "179 one%oxo"},
-        {"RC(=S)C", "180 thione%thioxo"},
-        {"RNO", "184 hydroxylamine%hydroxyamino"},
-        {"RN=NC", "197 diazene!\\xFC" "azo"},
-        {"RNN", "195 hydrazine!hydrazino"},
-        {"RO", "183 ol%hydroxy"},
-        {"RS", "185 thiol%sulfanyl"},
-        {"RN", "193 amine!amino"},
+        {"RN=C=O", G(group::kPrefixOnly, "%isocyanato")},
+        {"RN=C=S", G(group::kPrefixOnly, "%isothiocyanato")},
+        {"ROC#N", G(group::kPrefixOnly, "%cyanato")},
+        {"RSC#N", G(group::kPrefixOnly, "%\\xFCthiocyanato")},
+        {"R[N+]#[C-]", G(group::kPrefixOnly, "%isocyano")},
+        {"RN(=O)=O", G(group::kPrefixOnly, "%nitro")},
+        {"R[N+](=O)[O-]", G(group::kPrefixOnly, "%nitro")},
+        {"RN=O", G(group::kPrefixOnly, "%nitroso")},
+        {"RN=N=N", G(group::kPrefixOnly, "%azido")},
+        {"R[N-][N+]#N", G(group::kPrefixOnly, "%azido")},
+        {"R=[N+]=[N-]", G(group::kPrefixOnly, "%\\xFC" "diazo"), "C1CCCCC1"},
+        {"RN=C=NC", G(group::kIsourea, "carbodiimide%\\xFCiminomethyleneamino")},
+        {"RNC#N", G(group::kGuanidine, "cyanamide%\\xFC" "cyanoamino")},
+        {"RNC(=N)N", G(group::kGuanidine, "guanidine%guanidino")},
+        {"RNC(=O)N", G(group::kUrea, "urea%ureido")},
+        {"RNC(=S)N", G(group::kThiourea, "thiourea%\\xFCthioureido")},
+        {"RNC(=O)O", G(group::kCarbamicAcid, "carbamic acid%carboxyamino")},
+        {"ROC(=O)O", G(group::kCarbonicAcid, "carbonic acid%carboxyoxy")},
+        {"RC(=O)F", G(group::kCarbonylHalide, "carbonyl\\x09" "fluoride#\\xFC" "fluorocarbonyl")},
+        {"RC(=O)Cl", G(group::kCarbonylHalide, "carbonyl\\x09" "chloride#\\xFC" "chlorocarbonyl")},
+        {"RC(=O)Br", G(group::kCarbonylHalide, "carbonyl\\x09" "bromide#\\xFC" "bromocarbonyl")},
+        {"RC(=O)I", G(group::kCarbonylHalide, "carbonyl\\x09iodide#\\xFCiodocarbonyl")},
+        {"RS(=O)(=O)N", G(group::kSulfonamide, "sulfonic acid?sulfamoyl")},
+        {"RS(=O)(=O)O", G(group::kSulfonicAcid, "sulfonic acid%sulfo")},
+        {"RS(=O)(=O)C", G(group::kPrefixOnly, "#\\xFCsulfonyl")},
+        {"RS(=O)C", G(group::kPrefixOnly, "#\\xFCsulfinyl")},
+        {"RC(=O)NN", G(group::kCarbohydrazide, "carboxylic acid:hydrazinocarbonyl")},
+        {"RC(=O)N", G(group::kCarboxamide, "carboxylic acid?carbamoyl")},
+        {"RC(=S)N", G(group::kCarbothioamide, "carbothioic acid?\\xFCthiocarbamoyl")},
+        {"RNC=O", G(group::kFormamide, "formamide%formylamino")},
+        {"RC(=N)N", G(group::kCarboxamidine, "carboxamidine%carbamimidoyl")},
+        {"RC(=O)OO", G(group::kCarboperoxoicAcid, "carboperoxoic acid%hydroperoxycarbonyl")},
+        {"RC(=O)O", G(group::kCarboxylicAcid, "carboxylic acid%carboxy")},
+        {"RC(=S)S", G(group::kCarbodithioicAcid, "carbodithioic acid%dithiocarboxy")},
+        {"RC(=O)S", G(group::kCarbothioicAcid, "carbothioic^acid%sulfanylcarbonyl")},
+        {"RC(=S)O", G(group::kCarbothioicAcid, "carbothioic acid%hydroxycarbonothioyl")},
+        {"RC#N", G(group::kCarbonitrile, "carbonitrile%cyano")},
+        {"RC=NO", G(group::kCarbaldehyde, "carbaldehyde@hydroxyiminomethyl")},
+        {"RC=O", G(group::kCarbaldehyde, "carbaldehyde%formyl")},
+        {"RC(=NO)C", G(group::kKetone, "one@\\xFC" "aminooxy")},
+        {"RC(=O)C", G(group::kKetone, "one%oxo")},
+        {"RC(=S)C", G(group::kThione, "thione%thioxo")},
+        {"RNO", G(group::kHydroxylamine, "hydroxylamine%hydroxyamino")},
+        {"RN=NC", G(group::kDiazene, "diazene!\\xFC" "azo")},
+        {"RNN", G(group::kHydrazine, "hydrazine!hydrazino")},
+        {"RO", G(group::kAlcohol, "ol%hydroxy")},
+        {"RS", G(group::kThiol, "thiol%sulfanyl")},
+        {"RN", G(group::kAmine, "amine!amino")},
         // A single imine takes the amine text as principal group (no cation).
-        {"RC(=N)C", "193 amine!amino"},
-        {"ROC", "0 %oxy"},
-        {"RSC", "0 \\x01%$-\\xFCsulfanyl"},
-        {"RF", "0 %fluoro"},
-        {"RCl", "0 %chloro"},
-        {"RBr", "0 %bromo"},
-        {"RI", "0 %iodo"},
-        {"R[SiH3]", "199 silane%"},
-        {"RP", "199 phosphane%"},
+        {"RC(=N)C", G(group::kAmine, "amine!amino")},
+        {"ROC", G(group::kPrefixOnly, "%oxy")},
+        {"RSC", G(group::kPrefixOnly, "\\x01%$-\\xFCsulfanyl")},
+        {"RF", G(group::kPrefixOnly, "%fluoro")},
+        {"RCl", G(group::kPrefixOnly, "%chloro")},
+        {"RBr", G(group::kPrefixOnly, "%bromo")},
+        {"RI", G(group::kPrefixOnly, "%iodo")},
+        {"R[SiH3]", G(group::kHydrideParent, "silane%")},
+        {"RP", G(group::kHydrideParent, "phosphane%")},
     };
     for (const FragmentCase& c : cases) {
         for (int variant = 0; variant < 2; ++variant) {
@@ -166,22 +171,24 @@ struct PerceptionCase {
 TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
     const PerceptionCase cases[] = {
         // Ammonium centre: the amine group becomes the onium record.
-        {"C[N+](C)(C)C", {"200 ammonium\\xFC!"}},
-        {"CC[S+](C)C", {"200 \\xFCsulfonium\\xFC!"}},
-        // Diazenium: code 201 with the cationic atom as AuxAtom1, principal as 195.
-        {"C[NH+]=NC", {"195 diazenium%"}},
-        // An anionic acid group carries the charge ("-ate" form, code 203).
-        {"CC(=O)[O-]", {"203 carboxylic acid%carboxy"}},
+        {"C[N+](C)(C)C", {G(group::kOnium, "ammonium\\xFC!")}},
+        {"CC[S+](C)C", {G(group::kOnium, "\\xFCsulfonium\\xFC!")}},
+        // Diazenium: the hydrazinium code with the cationic atom as AuxAtom1;
+        // as the principal group it takes the hydrazine code.
+        {"C[NH+]=NC", {G(group::kHydrazine, "diazenium%")}},
+        // An anionic acid group carries the charge ("-ate" form, the anion code).
+        {"CC(=O)[O-]", {G(group::kAnion, "carboxylic acid%carboxy")}},
         // Charge errors before any ordering.
         {"OC[CH2+]", {}, lexorin::kErrChargesTooComplex},
         {"C[NH3+].C[NH3+]", {}, lexorin::kErrChargesTooComplex},
         {"[O-]CC[NH3+]", {}, lexorin::kErrChargesTooComplex},
-        {"CC[N+](=O)[O-]", {"0 %nitro"}},
+        {"CC[N+](=O)[O-]", {G(group::kPrefixOnly, "%nitro")}},
         // Ring S-oxide: a ketone-like group on a heteroatom is an oxide.
-        {"O=S1C=CC=C1", {"198 oxide%oxo"}},
+        {"O=S1C=CC=C1", {G(group::kOxide, "oxide%oxo")}},
         // Principal group first, then the prefixes; two equal groups counted once.
-        {"OCC(=O)O", {"1 carboxylic acid%carboxy", "183 ol%hydroxy"}},
-        {"ClCC(O)CO", {"183 ol%hydroxy", "183 ol%hydroxy", "0 %chloro"}},
+        {"OCC(=O)O", {G(group::kCarboxylicAcid, "carboxylic acid%carboxy"), G(group::kAlcohol, "ol%hydroxy")}},
+        {"ClCC(O)CO",
+         {G(group::kAlcohol, "ol%hydroxy"), G(group::kAlcohol, "ol%hydroxy"), G(group::kPrefixOnly, "%chloro")}},
         // A group on an acyclic heteroatom that nothing covers.
         {"CO[Se]C", {}, lexorin::kErrUnknownGroup},
     };
@@ -226,23 +233,25 @@ TEST_F(GroupFixture, WholeNamesAndHydrideParents) {
     }
     // Hydride parents: phosphane, and none with a ring nitrogen.
     ASSERT_TRUE(Perceive("CP(C)C"));
-    EXPECT_EQ(Groups(), std::vector<std::string>{"199 phosphane%"});
-    EXPECT_EQ(St().GroupList->ClassLetter, 'Y');
+    EXPECT_EQ(Groups(), std::vector<std::string>{G(group::kHydrideParent, "phosphane%")});
+    EXPECT_EQ(St().GroupList->ClassLetter, group::kClassSinglePrincipal);
     EXPECT_EQ(St().GroupsFoundFlag, 1);
     ASSERT_TRUE(Perceive("C1=CC=NC=C1P"));
-    EXPECT_EQ(Groups(), std::vector<std::string>{"0 \\x0C%\\xFCphosphanyl"});
+    EXPECT_EQ(Groups(), std::vector<std::string>{G(group::kPrefixOnly, "\\x0C%\\xFCphosphanyl")});
     // Two phosphorus groups: no parent, both substituents.
     ASSERT_TRUE(Perceive("PC1=CC=CC=C1P"));
-    EXPECT_EQ(Groups(), (std::vector<std::string>{"0 \\x0C%\\xFCphosphanyl", "0 \\x0C%\\xFCphosphanyl"}));
-    // Silanol: the silane group with a free OH becomes code 183.
+    EXPECT_EQ(Groups(), (std::vector<std::string>{G(group::kPrefixOnly, "\\x0C%\\xFCphosphanyl"),
+                                                  G(group::kPrefixOnly, "\\x0C%\\xFCphosphanyl")}));
+    // Silanol: the silane group with a free OH takes the alcohol code.
     ASSERT_TRUE(Perceive("C[Si](C)(C)O")) << St().ErrorNumber;
-    EXPECT_EQ(Groups(), std::vector<std::string>{"183 silanol%hydroxysilanyl"});
+    EXPECT_EQ(Groups(), std::vector<std::string>{G(group::kAlcohol, "silanol%hydroxysilanyl")});
     // Silanediol with one O-R: a silanol and an oxy group on the silicon.
     ASSERT_TRUE(Perceive("C[Si](C)(O)OC")) << St().ErrorNumber;
-    EXPECT_EQ(Groups(), (std::vector<std::string>{"183 silanol%hydroxysilanyl", "0 %oxy"}));
+    EXPECT_EQ(Groups(),
+              (std::vector<std::string>{G(group::kAlcohol, "silanol%hydroxysilanyl"), G(group::kPrefixOnly, "%oxy")}));
     // Disiloxane with equally substituted silicon atoms.
     ASSERT_TRUE(Perceive("C[Si](C)(C)O[Si](C)(C)C")) << St().ErrorNumber;
-    ASSERT_EQ(Groups(), std::vector<std::string>{"26 disiloxane%"});
+    ASSERT_EQ(Groups(), std::vector<std::string>{G(group::kMultiCentreHydride, "disiloxane%")});
     EXPECT_EQ(St().GroupList->LocantKind, 0xFE);
     ASSERT_TRUE(Perceive("C[Si](C)(C)O[Si](C)C")) << St().ErrorNumber;
     EXPECT_EQ(St().GroupList->LocantKind, 1);
@@ -261,12 +270,12 @@ struct ComponentCase {
 
 TEST_F(GroupFixture, ComponentsAndSalts) {
     const ComponentCase cases[] = {
-        {"CC(=O)[O-].[Na+]", "Sodium; ", 1, 1, 0, 4, {"203 carboxylic acid%carboxy"}},
-        {"CN.Cl", "; hydrochloride", 0, 0, 0, 2, {"193 amine!amino"}},
-        {"C[NH3+].[Cl-]", "; chloride", 2, 0, 1, 2, {"200 ammonium\\xFC!"}},
-        {"C[N+](C)(C)C.[Br-]", "; bromide", 2, 0, 1, 5, {"200 ammonium\\xFC!"}},
-        {"CC(=O)O.O", "; hydrate", 0, 0, 0, 4, {"1 carboxylic acid%carboxy"}},
-        {"CC(=O)[O-].[NH4+]", "; compound with ammonia", 0, 0, 0, 4, {"203 carboxylic acid%carboxy"}},
+        {"CC(=O)[O-].[Na+]", "Sodium; ", 1, 1, 0, 4, {G(group::kAnion, "carboxylic acid%carboxy")}},
+        {"CN.Cl", "; hydrochloride", 0, 0, 0, 2, {G(group::kAmine, "amine!amino")}},
+        {"C[NH3+].[Cl-]", "; chloride", 2, 0, 1, 2, {G(group::kOnium, "ammonium\\xFC!")}},
+        {"C[N+](C)(C)C.[Br-]", "; bromide", 2, 0, 1, 5, {G(group::kOnium, "ammonium\\xFC!")}},
+        {"CC(=O)O.O", "; hydrate", 0, 0, 0, 4, {G(group::kCarboxylicAcid, "carboxylic acid%carboxy")}},
+        {"CC(=O)[O-].[NH4+]", "; compound with ammonia", 0, 0, 0, 4, {G(group::kAnion, "carboxylic acid%carboxy")}},
         {"CC(=O)O.[Ca]", "; compound with GENERIC INORGANIC NEUTRAL COMPONENT", 0, 0, 0, 4, {}},
         {"CC(=O)[O-].[Ba+2]", "GENERIC INORGANIC CATION; ", 1, 1, 0, 4, {}},
         {"CC(=O)O.[Ba-2]", "; GENERIC INORGANIC ANION", 2, 0, 1, 4, {}},
