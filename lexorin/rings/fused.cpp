@@ -411,7 +411,8 @@ void Call::ChromeneFamily() {
     if (counts[2] != r.BondCounts[2]) return;
     // The double bonds are all in the benzo ring: the hydro form has a name
     // of its own.  A CAS name that differs keeps the hydro prefixes.
-    if (!cas.empty()) cas = prefix + cas;
+    casPrefix = prefix;
+    casPrefixKept = true;
     prefix.clear();
     if (row) {
         house = row->hydro;
@@ -453,29 +454,22 @@ bool Call::SubstituentForm() {
     for (std::string* name : {&house, &cas})
         if (!name->empty() && name->back() == 'e') name->pop_back();
     if (!retained && prefix.empty() && r.SkeletonType != 13 && !stripped && IsFusionParentName()) retained = true;
-    const int pos = PositionIn(r, attachment);
     byte* dbCode = InModel(attachment) ? &s.AtomDoubleBondCode[attachment] : nullptr;
     const bool stereo = valence == 2 && dbCode && (*dbCode == 10 || *dbCode == 18);
     const std::string placeholder(1, static_cast<char>(stereo && *dbCode == 10 ? marker::kPlaceholderZ
                                                                                : marker::kPlaceholderE));
-    const bool one = pos > 0 && r.Numberings[1][pos].number == 1 &&
-                     (r.Numberings[1][pos].letter == marker::kNoLetter || r.Numberings[1][pos].letter == ' ');
-    if (one && mode == 1) {
-        if (stereo) {
-            for (std::string* name : {&house, &cas})
-                if (!name->empty()) *name += "-(" + placeholder + ")-";
-            *dbCode = *dbCode == 10 ? 100 : 180;
-        }
-    } else {
-        std::string L;
-        if (!Locant(attachment, L)) return false;
-        if (stereo) {
-            L = "(" + L + placeholder + ")";
-            *dbCode = *dbCode == 10 ? 100 : 180;
-        }
-        for (std::string* name : {&house, &cas})
-            if (!name->empty()) *name += "-" + L + "-";
+    // The attachment locant is always written, 1 included: a bare
+    // "indolyl" or "decahydro-naphthalenyl" leaves a reader to guess the
+    // atom (the first carbon, or the first free one), which is not always
+    // the one meant.
+    std::string L;
+    if (!Locant(attachment, L)) return false;
+    if (stereo) {
+        L = "(" + L + placeholder + ")";
+        *dbCode = *dbCode == 10 ? 100 : 180;
     }
+    for (std::string* name : {&house, &cas})
+        if (!name->empty()) *name += "-" + L + "-";
     RingName h, c;
     if (!WriteName(h, house) || !WriteName(c, cas)) return false;
     AppendYlEnding(valence, h);
@@ -579,7 +573,7 @@ void Call::Run() {
     if (plain && !LambdaPrefixes()) return;
     // 14. The prefixes go in front.
     house = prefix + house;
-    if (!cas.empty()) cas = prefix + cas;
+    if (!cas.empty()) cas = (casPrefixKept ? casPrefix : prefix) + cas;
     if (result == kNameStands) {
         // 16. Retained names; 17. the substituent form.
         RetainedNames();

@@ -71,6 +71,8 @@ struct Call {
     int groupCount = 0;
     std::string house, cas;  // the record's names while the call works on them
     std::string prefix;      // hydro and indicated-hydrogen prefixes
+    std::string casPrefix;   // those of a CAS name that keeps them (chroman)
+    bool casPrefixKept = false;
     bool retained = false, stripped = false, plain = true, vowels = false;
     byte markerDoubles = 0, markerNeighbour = 0, markerAtom = 0;
     SubstituteCode code;

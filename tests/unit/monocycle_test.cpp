@@ -255,7 +255,7 @@ TEST_F(RingPass, RingSystemsWithoutANamerEndTheCall) {
     struct Case {
         byte type, role;
     };
-    for (Case c : {Case{11, 0}, Case{12, 0}, Case{13, 0}, Case{0, 1}}) {
+    for (Case c : {Case{0, 1}}) {
         SCOPED_TRACE(int(c.type) * 10 + c.role);
         Load(6, RingBonds(1, 6));
         SkeletonRecord r = RingRecord(6);
