@@ -123,21 +123,34 @@ rt_out = os.path.join(work, "roundtrip_out.tsv")
 subprocess.run(["/usr/bin/python3", os.path.join(shared, "tools", "roundtrip.py"), "--cols", "1,3,4", "--no-header",
                 "-o", rt_out, rt_in], check=True, capture_output=True)
 good = collections.defaultdict(int)
+constitution = collections.defaultdict(int)
 with open(rt_out) as f:
     for line in f:
         p = line.rstrip("\n").split("\t")
-        if len(p) > 3 and p[1] == "parsed" and p[2] == "same" and p[3] == "same":
-            good[p[0]] += 1
+        if len(p) > 3 and p[1] == "parsed" and p[2] == "same":
+            constitution[p[0]] += 1
+            if p[3] == "same":
+                good[p[0]] += 1
 right = [c for c in check if good[c[0]] >= 2]
+named = [c for c in check if not c[2].startswith("ERR-")]
+errors = collections.Counter(c[2][:7] for c in check if c[2].startswith("ERR-"))
+stereo_only = [c for c in named if good[c[0]] < 2 and constitution[c[0]] >= 2]
 print(f"rows with fused ring systems (and monocycles): {len(rows)}")
 print(f"  ending in 250 (a ring system without a dictionary record): {sum(1 for c, _, _ in rows if names.get(c, ('',))[0].startswith('ERR-250'))}")
 print(f"  ending in 349 (a naming stage of another issue): {len(other_stage)}")
 print(f"  measured: {len(check)}, both names read back as the same structure: {len(right)}"
       f" ({100.0 * len(right) / max(1, len(check)):.1f}%)")
+print(f"  of these named without an error: {len(named)}; both names right: {len(right)}"
+      f" ({100.0 * len(right) / max(1, len(named)):.1f}%); same constitution, other stereo: {len(stereo_only)};"
+      f" constitution wrong or unreadable: {len(named) - len(right) - len(stereo_only)}")
+print("  errors of the measured rows: " + ", ".join(f"{e} {n}" for e, n in errors.most_common()))
 print("most frequent ring systems without a record:")
 for s, n in missing.most_common(10):
     print(f"  {n:4d}  {s}")
 print("failing rows:")
-for cid, smiles, house, cas in check:
-    if good[cid] < 2:
+for cid, smiles, house, cas in named:
+    if constitution[cid] < 2:
         print(f"  {cid}\t{smiles}\t{house}\t{cas}")
+print("rows right but for stereo:")
+for cid, smiles, house, cas in stereo_only:
+    print(f"  {cid}\t{smiles}\t{house}")

@@ -498,6 +498,17 @@ void Call::Run() {
         Fail(kErrRingRecordMalformed);
         return;
     }
+    // Every ring atom has a locant whose letter is a locant letter.
+    for (int i = 1; i <= r.AtomCount; ++i) {
+        const LocantPair& p = r.Numberings[1][i];
+        const byte l = p.letter;
+        const bool letter = l == marker::kNoLetter || l == ' ' || (l >= 'a' && l <= 'j') || l == '"' ||
+                            (l >= 'A' && l <= 'D');
+        if (p.number == 0 || !letter) {
+            Fail(kErrRingRecordMalformed);
+            return;
+        }
+    }
     house.assign(r.Name1.view());
     cas.assign(r.Name2.view());
     // 2. A name that still needs its replacement prefixes.

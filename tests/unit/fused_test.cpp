@@ -200,6 +200,27 @@ TEST_F(Transfer, AMarkGivenOnceEndsTheName) {
     EXPECT_EQ(R.Name1.str(), "\xFBprecyclohexen-1\x0E-yl");
 }
 
+// A primed substitute (letter '"') keeps its prime in the record, and the
+// locant text codes it as the prime, never as a letter.
+TEST_F(Transfer, PrimedSubstituteLocants) {
+    R.Name1.assign("\xFBpre|old|");
+    S.Name1.assign("cyclohexene");
+    for (int j = 1; j <= 6; ++j) S.Numberings[1][j].letter = '"';
+    byte valence = 1, attachment = 6;
+    lexorin::TransferSubstituteRingLocants(S, R, valence, attachment, 1, 0);
+    EXPECT_EQ(R.Numberings[1][6].letter, '"');
+    EXPECT_EQ(R.Name1.str(), "\xFBprecyclohexen-2\x1A-yl");
+}
+
+TEST(FusedNamer, ALetterOutsideTheLocantLettersIsRefused) {
+    SkeletonRecord r;
+    Naphthalene(r, "naphthalene");
+    r.Numberings[1][9].letter = 'k';
+    NameRecord(r, 1, 1);
+    EXPECT_EQ(St().ErrorNumber, 351);
+    lexorin::FreeNamingData();
+}
+
 TEST_F(Transfer, HydroPlaceholdersMerge) {
     S.SkeletonType = 9;
     R.BondCounts[2] = 3;
