@@ -383,6 +383,28 @@ const Row kRows[] = {
      "1,4-Dihydro-1,4-methanonaphthalene"},
     {"fused_methanonaphthalenol", "OC1C2CCC1c1ccccc21", "1,2,3,4-Tetrahydro-1,4-methanonaphthalen-9-ol",
      "1,2,3,4-Tetrahydro-1,4-methanonaphthalen-9-ol"},
+    // Templates: the spiro-joined monocycle is named by its own namer and
+    // put between the marks of the dictionary name; its locants come
+    // unprimed, the indene part keeps the dictionary's primed ones, and the
+    // hydro prefixes of a hetero monocycle part merge with the record's.
+    {"fused_spiro_cyclohexane_indene", "C1CCC2(CC1)C=Cc1ccccc12",
+     "Spiro[cyclohexane-1,1'-indene]",
+     "Spiro[cyclohexane-1,1'-indene]"},
+    {"fused_spiro_cyclohexane_indane", "C1CCC2(CC1)CCc1ccccc12",
+     "2',3'-Dihydro-spiro[cyclohexane-1,1'-indene]",
+     "2',3'-Dihydro-spiro[cyclohexane-1,1'-indene]"},
+    {"fused_spiro_indenylmethanol", "OCc1ccc2c(c1)C=CC21CCCCC1",
+     "Spiro[cyclohexane-1,1'-indene]-5'-yl-methanol",
+     "Spiro[cyclohexane-1,1'-indene]-5'-yl-methanol"},
+    {"fused_spiro_chlorocyclohexane", "ClC1CCC2(CC1)C=Cc1ccccc12",
+     "4-Chloro-spiro[cyclohexane-1,1'-indene]",
+     "4-Chloro-spiro[cyclohexane-1,1'-indene]"},
+    {"fused_spiro_piperidine_indane", "C1CNCCC12CCc1ccccc12",
+     "2',3'-Dihydro-spiro[piperidine-4,1'-indene]",
+     "2',3'-Dihydro-spiro[piperidine-4,1'-indene]"},
+    {"fused_spiro_pyridine_indene", "C1=CN=CCC12C=Cc1ccccc12",
+     "3#H!-Spiro[pyridine-4,1'-indene]",
+     "3#H!-Spiro[pyridine-4,1'-indene]"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
