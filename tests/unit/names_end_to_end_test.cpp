@@ -383,6 +383,24 @@ const Row kRows[] = {
      "1,4-Dihydro-1,4-methanonaphthalene"},
     {"fused_methanonaphthalenol", "OC1C2CCC1c1ccccc21", "1,2,3,4-Tetrahydro-1,4-methanonaphthalen-9-ol",
      "1,2,3,4-Tetrahydro-1,4-methanonaphthalen-9-ol"},
+    // The numbering among the dictionary's equivalent ones: lowest locants
+    // for the substituents, then the first cited prefix (bromo before chloro).
+    {"fused_bromochloronaphthalene", "Clc1cccc2c(Br)cccc12",
+     "1-Bromo-5-chloro-naphthalene",
+     "1-Bromo-5-chloro-naphthalene"},
+    {"fused_dimethylnaphthalene_27", "Cc1ccc2ccc(C)cc2c1", "2,7-Dimethyl-naphthalene", "2,7-Dimethyl-naphthalene"},
+    {"fused_tetrahydronaphthalen_1_ol", "C1CCc2c(C1)cccc2O",
+     "5,6,7,8-Tetrahydro-naphthalen-1-ol",
+     "5,6,7,8-Tetrahydro-naphthalen-1-ol"},
+    {"fused_chloromethylnaphthalene_18", "Cc1cccc2cccc(Cl)c12",
+     "1-Chloro-8-methyl-naphthalene",
+     "1-Chloro-8-methyl-naphthalene"},
+    {"fused_naproxen_skeleton", "COc1ccc2cc(C(C)C(=O)O)ccc2c1",
+     "2-(6-Methoxy-naphthalen-2-yl)-propionic acid",
+     "2-(6-Methoxy-naphthalen-2-yl)-propionic acid"},
+    {"fused_dibromocarbazole", "Brc1ccc2[nH]c3ccc(Br)cc3c2c1",
+     "3,6-Dibromo-9#H!-carbazole",
+     "3,6-Dibromo-9#H!-carbazole"},
     // Templates: the spiro-joined monocycle is named by its own namer and
     // put between the marks of the dictionary name; its locants come
     // unprimed, the indene part keeps the dictionary's primed ones, and the
