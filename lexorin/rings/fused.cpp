@@ -32,6 +32,9 @@ namespace fused {
 namespace {
 
 constexpr int kHeteroKinds = 19;
+// Double-bond stereo codes of an atom: Z and E, and the same once cited.
+constexpr byte kStereoZ = 10, kStereoE = 18, kCitedZ = 100, kCitedE = 180;
+constexpr unsigned kMarkedMember = 255;  // in set A: the name holds vowel markers
 
 // Names whose substituent form is led by the flag of retained parents.
 constexpr const char* kFusionParentNames[] = {
@@ -95,14 +98,14 @@ SubstituteCode ReadSubstituteCode(byte last) {
     SubstituteCode c;
     c.ok = true;
     switch (last) {
-        case '+': c.result = 0; c.type1 = 9; break;
-        case '\\': c.result = 1; c.type1 = 10; break;
-        case '|': c.result = 2; c.type1 = 0; break;
-        case '$': c.result = 3; c.type1 = 1; break;
-        case '_': c.result = 4; c.type1 = 2; break;
-        case '"': c.result = 5; c.type1 = 1; c.type2 = 9; c.two = true; c.placeholder = true; break;
-        case 0xF8: c.result = 8; c.type1 = 1; c.type2 = 0; c.two = true; break;
-        case '^': c.result = 9; c.type1 = 2; c.type2 = 0; c.two = true; break;
+        case marker::kSubstituteHetero: c.result = 0; c.type1 = 9; break;
+        case marker::kSubstituteHeteroOther: c.result = 1; c.type1 = 10; break;
+        case marker::kSubstituteCarbocycle: c.result = 2; c.type1 = 0; break;
+        case marker::kSubstituteBicyclo: c.result = 3; c.type1 = 1; break;
+        case marker::kSubstituteHeteroBicyclo: c.result = 4; c.type1 = 2; break;
+        case marker::kSubstituteBicycloHetero: c.result = 5; c.type1 = 1; c.type2 = 9; c.two = true; c.placeholder = true; break;
+        case marker::kSubstituteBicycloCarbocycle: c.result = 8; c.type1 = 1; c.type2 = 0; c.two = true; break;
+        case marker::kSubstituteHeteroBicycloCarbocycle: c.result = 9; c.type1 = 2; c.type2 = 0; c.two = true; break;
         default: c = SubstituteCode{}; break;
     }
     return c;
@@ -110,11 +113,11 @@ SubstituteCode ReadSubstituteCode(byte last) {
 
 char SubstituteMark(byte type) {
     switch (type) {
-        case 0: return '|';
-        case 1: return '$';
-        case 2: return '_';
-        case 9: return '+';
-        case 10: return '\\';
+        case 0: return static_cast<char>(marker::kSubstituteCarbocycle);
+        case 1: return static_cast<char>(marker::kSubstituteBicyclo);
+        case 2: return static_cast<char>(marker::kSubstituteHeteroBicyclo);
+        case 9: return static_cast<char>(marker::kSubstituteHetero);
+        case 10: return static_cast<char>(marker::kSubstituteHeteroOther);
         default: return '\0';
     }
 }
@@ -201,7 +204,7 @@ void Call::BuildSubstituteRecord(SkeletonRecord& sub, const AtomSet& X, byte pri
     for (int a = X.next(0); a > 0 && a <= kMaxAtoms && sub.AtomCount < kMaxRingAtoms; a = X.next(a))
         if (a != start) sub.AtomList[++sub.AtomCount] = static_cast<byte>(a);
     AtomSet markedA = r.MarkedAtomsA;
-    markedA.remove(255);
+    markedA.remove(kMarkedMember);
     sub.MarkedAtomsA = all & markedA;
     CountBondsInSet(all, sub.BondCounts);
     sub.AltNumberingsFlag = prime;  // the substitute's prime flag
@@ -250,7 +253,8 @@ bool Call::SubstitutePath() {
     if (!house.empty() && house.back() != ']') house.pop_back();
     if (!cas.empty() && cas.back() != ']') cas.pop_back();
     if (code.placeholder) {
-        const std::string empty{'\0', static_cast<char>(0xF8), static_cast<char>(0xF8)};
+        const std::string empty{'\0', static_cast<char>(marker::kHydroPlaceholderEnd),
+                                static_cast<char>(marker::kHydroPlaceholderEnd)};
         house = empty + house;
         if (!cas.empty()) cas = empty + cas;
         r.BondCounts[2] = 0;
@@ -283,7 +287,7 @@ bool Call::SubstitutePath() {
     }
     const int jp = PositionIn(r, start);
     const byte letter = jp ? r.Numberings[1][jp].letter : 0;
-    byte prime = (letter == '"' || (letter >= 'A' && letter <= 'D')) ? 0 : 1;
+    byte prime = (letter == marker::kDictPrime || (letter >= marker::kDictPrimedA && letter <= marker::kDictPrimedD)) ? 0 : 1;
 
     SkeletonRecord sub1, sub2;
     sub1.SkeletonType = code.type1;
@@ -425,7 +429,8 @@ void Call::ChromeneFamily() {
 void Call::RetainedNames() {
     NamingState& s = St();
     const std::string h21 = CodedLocants({21, 23});
-    const std::string italicH = CodedLocants({21}) + "*," + CodedLocants({23}) + "*-porphine";
+    const std::string H(1, static_cast<char>(marker::kItalicH));
+    const std::string italicH = CodedLocants({21}) + H + "," + CodedLocants({23}) + H + "-porphine";
     if (house == h21 + "-dihydro-porphine" || house == italicH) {
         cas = house;
         s.CasNameWanted = 1;
@@ -455,9 +460,9 @@ bool Call::SubstituentForm() {
         if (!name->empty() && name->back() == 'e') name->pop_back();
     if (!retained && prefix.empty() && r.SkeletonType != 13 && !stripped && IsFusionParentName()) retained = true;
     byte* dbCode = InModel(attachment) ? &s.AtomDoubleBondCode[attachment] : nullptr;
-    const bool stereo = valence == 2 && dbCode && (*dbCode == 10 || *dbCode == 18);
-    const std::string placeholder(1, static_cast<char>(stereo && *dbCode == 10 ? marker::kPlaceholderZ
-                                                                               : marker::kPlaceholderE));
+    const bool stereo = valence == 2 && dbCode && (*dbCode == kStereoZ || *dbCode == kStereoE);
+    const std::string placeholder(1, static_cast<char>(stereo && *dbCode == kStereoZ ? marker::kPlaceholderZ
+                                                                                     : marker::kPlaceholderE));
     // The attachment locant is always written, 1 included: a bare
     // "indolyl" or "decahydro-naphthalenyl" leaves a reader to guess the
     // atom (the first carbon, or the first free one), which is not always
@@ -466,7 +471,7 @@ bool Call::SubstituentForm() {
     if (!Locant(attachment, L)) return false;
     if (stereo) {
         L = "(" + L + placeholder + ")";
-        *dbCode = *dbCode == 10 ? 100 : 180;
+        *dbCode = *dbCode == kStereoZ ? kCitedZ : kCitedE;
     }
     for (std::string* name : {&house, &cas})
         if (!name->empty()) *name += "-" + L + "-";
@@ -502,8 +507,8 @@ void Call::Run() {
     for (int i = 1; i <= r.AtomCount; ++i) {
         const LocantPair& p = r.Numberings[1][i];
         const byte l = p.letter;
-        const bool letter = l == marker::kNoLetter || l == ' ' || (l >= 'a' && l <= 'j') || l == '"' ||
-                            (l >= 'A' && l <= 'D');
+        const bool letter = l == marker::kNoLetter || l == ' ' || (l >= 'a' && l <= 'j') || l == marker::kDictPrime ||
+                            (l >= marker::kDictPrimedA && l <= marker::kDictPrimedD);
         if (p.number == 0 || !letter) {
             Fail(kErrRingRecordMalformed);
             return;
@@ -519,7 +524,7 @@ void Call::Run() {
     }
     // 3. Ring atoms and vowel markers.
     for (int i = 1; i <= r.AtomCount; ++i) ring.add(r.AtomList[i]);
-    if (r.MarkedAtomsA.has(255)) {
+    if (r.MarkedAtomsA.has(kMarkedMember)) {
         ResolveVowelMarkers();
         if (Aborted()) return;
     }

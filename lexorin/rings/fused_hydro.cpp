@@ -20,7 +20,9 @@ namespace lexorin::fused {
 
 namespace {
 
-constexpr char kPlaceholderEnd = static_cast<char>(0xF8);
+constexpr char kPlaceholderEnd = static_cast<char>(marker::kHydroPlaceholderEnd);
+constexpr char kItalicH = static_cast<char>(marker::kItalicH);
+constexpr unsigned kMarkedMember = 255;  // in set A: the name holds vowel markers
 
 // One hydro atom: its locant text and its dictionary pair.
 struct HydroLocant {
@@ -46,7 +48,7 @@ bool Call::AnalyseHydrogens() {
                          excluded, uncited);
     if (Aborted()) return false;
     AtomSet setA = r.MarkedAtomsA;
-    setA.remove(255);
+    setA.remove(kMarkedMember);
     if (!setA.empty()) {
         byte counts[4] = {};
         CountBondsInSet(setA, counts);
@@ -94,7 +96,7 @@ bool Call::HydroPrefixes() {
     } else if (D >= M) {
         // Every hydro atom is an indicated hydrogen.
         for (const HydroLocant& h : T)
-            if (!uncited.has(static_cast<unsigned>(h.atom))) ih += h.text + "*,";
+            if (!uncited.has(static_cast<unsigned>(h.atom))) ih += h.text + kItalicH + ",";
         if (coded) prefix = emptyCount + kPlaceholderEnd;
         closeIH();
     } else {
@@ -118,7 +120,7 @@ bool Call::HydroPrefixes() {
                     byte pairs = 0;
                     CanPairAll(r, excluded, rest, pairs);
                     if (pairs >= M) {
-                        if (!uncited.has(static_cast<unsigned>(h.atom))) ih += h.text + "*,";
+                        if (!uncited.has(static_cast<unsigned>(h.atom))) ih += h.text + kItalicH + ",";
                         h.taken = true;
                         placed = true;
                         break;

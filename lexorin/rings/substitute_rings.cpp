@@ -20,7 +20,9 @@ namespace lexorin {
 
 namespace {
 
-constexpr char kPlaceholderEnd = static_cast<char>(0xF8);
+constexpr char kPlaceholderEnd = static_cast<char>(marker::kHydroPlaceholderEnd);
+// Double-bond stereo codes of an atom: Z and E, and the same once cited.
+constexpr byte kStereoZ = 10, kStereoE = 18, kCitedZ = 100, kCitedE = 180;
 constexpr std::size_t kMaxHydroLocants = 80;
 constexpr std::size_t kMaxIndicated = 20;
 
@@ -114,9 +116,9 @@ struct Transfer {
         std::string L = fused::PairText(R.Numberings[1][i]);
         if (valence == 2 && InModel(attachment)) {
             byte& code = s.AtomDoubleBondCode[attachment];
-            if (code == 10 || code == 18) {
-                L = "(" + L + static_cast<char>(code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")";
-                code = code == 10 ? 100 : 180;
+            if (code == kStereoZ || code == kStereoE) {
+                L = "(" + L + static_cast<char>(code == kStereoZ ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")";
+                code = code == kStereoZ ? kCitedZ : kCitedE;
             }
         }
         name += "-" + L + "-";
