@@ -380,6 +380,9 @@ bool BuildSkeletonFromDictionary() {
                 --count;
             }
         }
+        // A record of kind 1 whose pattern fits only one way has nothing to
+        // choose from.
+        if (count == 0) t.AltNumberingsFlag = 0;
     }
 
     t.Name2.clear();

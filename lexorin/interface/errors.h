@@ -80,6 +80,7 @@ enum ErrorCode : std::int32_t {
     kErrStereoTextTooLong = 348,
     kErrStageMissing = 349,             // a stage this build does not carry
     kErrTooManyRingCandidates = 350,    // over 36 senior-ring candidates
+    kErrRingRecordMalformed = 351,      // a ring record's name, marks or numbering do not fit its system
     kErrInputStructure = 999,
 
     // Internal results of the ROSDAL parser, turned into kErrInvalidRosdal

@@ -87,6 +87,7 @@ const Message kMessages[] = {
     {348, "Structure - including stereochemical descriptors - exceeds the set length limit (currently 62Kb)"},
     {kErrStageMissing, "This naming stage is not available in this version"},
     {kErrTooManyRingCandidates, "Senior ring system cannot be selected: currently up to 36 ring candidates allowed"},
+    {kErrRingRecordMalformed, "Ring dictionary record does not fit its ring system (name, marks or numbering)"},
     {999, "Error in your input ROSDAL/MOLFILE structure"},
 };
 

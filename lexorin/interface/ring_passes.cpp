@@ -6,9 +6,8 @@
 // named at once.
 //
 // The ring naming pass over the name tree calls the ring namer of every ring
-// node; a ring assembly takes the assembly road.  The namer of the dictionary
-// ring systems is not part of this version yet: a node that needs it ends the
-// call with error 349.
+// node; a ring assembly takes the assembly road, and a dictionary name
+// completed through substitute ring systems gets them named and carried back.
 #include "lexorin/analysis/ring_dictionary.h"
 #include "lexorin/analysis/ring_typing.h"
 #include "lexorin/interface/stages.h"
@@ -150,6 +149,46 @@ void RunRingSystemPass() {
 
 namespace {
 
+// A dictionary name completed through substitute ring systems: the driver
+// names each substitute record with the namer of its type and carries its
+// locants and name back into the node's record.
+void NameSubstituteRings(NameTreeNode& node, SkeletonRecord& r) {
+    NamingState& s = St();
+    const byte code = s.NonAlgoResultCode;
+    s.NumberingNoteEnabled = code != 11 ? 1 : 0;
+    if (code >= 11) return;
+    byte& z = s.ZeroNodeByte;
+    SkeletonRecord* s1 = s.AssemblyComponents[1][1];
+    SkeletonRecord* s2 = s.AssemblyComponents[1][2];
+    if (!s1) return;
+    auto nameMonocycle = [&](SkeletonRecord& sub) {
+        if (sub.SkeletonType == 0)
+            NameCarbocyclicMonocycle(sub, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
+                                     s.ParentGroups, 1, z, 1);
+        else if (sub.SkeletonType == 9 || sub.SkeletonType == 10)
+            NameHeteroMonocycle(sub, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups,
+                                1, z, 1, s.LinkAtomsNext, s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms,
+                                s.ComponentSetB, s.ComponentSetC);
+    };
+    if (code < 5) {
+        if (code <= 2) nameMonocycle(*s1);
+        else
+            NameVonBaeyerRingSystem(*s1, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
+                                    s.ParentGroups, 1, z, 1);
+        if (Aborted()) return;
+        TransferSubstituteRingLocants(*s1, r, node.BondOrder, node.OwnAtom, 1, s.IsParentNode);
+        return;
+    }
+    NameVonBaeyerRingSystem(*s1, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups, 1,
+                            z, 1);
+    if (Aborted()) return;
+    TransferSubstituteRingLocants(*s1, r, node.BondOrder, node.OwnAtom, 0, s.IsParentNode);
+    if (Aborted() || !s2) return;
+    nameMonocycle(*s2);
+    if (Aborted()) return;
+    TransferSubstituteRingLocants(*s2, r, node.BondOrder, node.OwnAtom, 1, s.IsParentNode);
+}
+
 // Names the record of one ring node by its type.
 void NameRingNode(NameTreeNode& node, SkeletonRecord& r) {
     NamingState& s = St();
@@ -183,7 +222,12 @@ void NameRingNode(NameTreeNode& node, SkeletonRecord& r) {
                             s.ComponentSetC);
         break;
     case 11: case 12: case 13:  // dictionary and ortho-fused ring systems
-        StageMissing();
+        NameNonAlgorithmicRingSystem(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
+                                     s.NonAlgoResultCode, s.AssemblyComponents, s.ParentGroups,
+                                     s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC, 0, s.LinkAtomsNext,
+                                     s.LinkAtomsPrevious, z, 1);
+        if (Aborted()) return;
+        NameSubstituteRings(node, r);
         break;
     default:
         break;

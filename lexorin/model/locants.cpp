@@ -35,9 +35,12 @@ void RingLocant(int atom, SkeletonRecord* list, LocantText& text, bool& ok) {
     int primes = 0;
 
     if (r->SkeletonType >= 11 && r->SkeletonType <= 13) {
-        LocantPair& p = r->Numberings[1][i];
+        // The record keeps its dictionary letter: numbering choices compare
+        // the raw letters, so only a copy is coded.
+        const LocantPair& p = r->Numberings[1][i];
+        byte letter = p.letter;
         IntToLocant(p.number, text);
-        text.push_back(LocantLetterCode(p.letter));
+        text.push_back(LocantLetterCode(letter));
         if (primed && per < i) {
             primes = i / per - (i % per == 0 ? 1 : 0);
             if (!r->MarkedAtomsB.empty() && primes > 0) text.push_back('\'');

@@ -23,8 +23,8 @@ enum ItochMode : int {
     kNumberLocant = 2, // the number itself
 };
 
-// The locant text of `atom`.  Mode 0 replaces the letter byte of a dictionary
-// numbering by its code in place.  False, with error 341 and an empty text,
+// The locant text of `atom`.  Mode 0 codes the letter byte of a dictionary
+// numbering in the text; the record keeps its raw letter.  False, with error 341 and an empty text,
 // when the record holding the atom has an algorithmic type whose first
 // numbering lacks the atom; an atom in no record gives an empty text.
 bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text);

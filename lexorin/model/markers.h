@@ -147,6 +147,24 @@ constexpr std::string_view kIminoOxo = "imioxo";
 inline std::string Text(byte c) { return std::string(1, static_cast<char>(c)); }
 inline const std::string kCompoundText = Text(kFlagCompound);
 
+// Ring-name working bytes of the dictionary ring systems.  The last byte of
+// a template name asks for its substitute ring systems; the same bytes but
+// 0xF8 bracket, in pairs, the section a substitute's name replaces.  0xF8
+// also ends the parts of a hydro placeholder (count, hydro locants, 0xF8,
+// indicated-hydrogen locants, 0xF8).
+constexpr byte kSubstituteHetero = '+';          // a hetero monocycle (its mark too)
+constexpr byte kSubstituteHeteroOther = '\\';    // a hetero monocycle of type 10
+constexpr byte kSubstituteCarbocycle = '|';      // a carbocyclic monocycle
+constexpr byte kSubstituteBicyclo = '$';         // a von Baeyer system
+constexpr byte kSubstituteHeteroBicyclo = '_';   // a hetero von Baeyer system
+constexpr byte kSubstituteBicycloHetero = '"';   // von Baeyer + hetero monocycle
+constexpr byte kSubstituteBicycloCarbocycle = 0xF8;
+constexpr byte kSubstituteHeteroBicycloCarbocycle = '^';
+constexpr byte kHydroPlaceholderEnd = 0xF8;
+// Letters of dictionary numberings as the records keep them.
+constexpr byte kDictPrime = '"';
+constexpr byte kDictPrimedA = 'A', kDictPrimedD = 'D';
+
 // The italic designators that lead ester-like and class parts: O, S, O-O, Se, Te.
 inline bool IsItalicDesignator(byte c) {
     return c == kItalicO || c == kItalicS || c == kItalicOO || c == kItalicSe || c == kItalicTe;

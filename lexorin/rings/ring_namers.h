@@ -44,4 +44,25 @@ void NameVonBaeyerRingSystem(SkeletonRecord& record, byte& isParentNode, byte& b
 void NameSpiroSystem(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom, byte& parentAtom,
                      GroupRecord* const* parentGroups, byte mode);
 
+// Dictionary ring systems (type 11) and generated ortho-fused bicycles (12,
+// 13): numbering, hydro prefixes, indicated hydrogen, replacement, onia and
+// lambda prefixes, retained names, the substituent form and the cation
+// ending.  resultCode (preset 11) comes back below 11 when a template name
+// is completed through substitute records, placed in slots[1][1] and
+// slots[1][2]; startAtom returns their junction.  Mode 0 names a member of
+// a ring assembly (the assembly namer's entry): the numbering and the
+// replacement and lambda prefixes only, working markers kept; a template
+// name there is error 262.  Errors 214, 220, 229, 262, 264, 338, 341, 351.
+void NameNonAlgorithmicRingSystem(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
+                                  byte& parentAtom, byte& resultCode, SkeletonRecord* (&slots)[3][kMaxAssemblyRings + 1],
+                                  GroupRecord* const* parentGroups, AtomSet& hydroAtoms, AtomSet& setB,
+                                  AtomSet& setC, byte doubleBondHint, AtomSet& linkSet1, AtomSet& linkSet2,
+                                  byte& startAtom, byte mode);
+
+// Carries the locants and the name of a named substitute record back into
+// the dictionary record that NameNonAlgorithmicRingSystem left for it;
+// lastFlag 1 for the last substitute (it makes the substituent form).
+void TransferSubstituteRingLocants(SkeletonRecord& substitute, SkeletonRecord& record, byte& bondOrder,
+                                   byte& ownAtom, byte lastFlag, byte isParentNode);
+
 }  // namespace lexorin

@@ -103,7 +103,7 @@ TEST_F(Locants, RingLocantOfADictionarySystem) {
         r.Numberings[1][i] = {static_cast<byte>(numbers[i]), static_cast<byte>(letters[i])};
     }
     EXPECT_EQ(Loc(9, kRingLocant, &r), "4\x0F");
-    EXPECT_EQ(r.Numberings[1][9].letter, 0x0F);  // coded in place
+    EXPECT_EQ(r.Numberings[1][9].letter, 'a');  // the record keeps its raw letter
     EXPECT_EQ(Loc(9, kRingLocant, &r), "4\x0F");
     EXPECT_EQ(Loc(2, kRingLocant, &r), "2\x0E");
 

@@ -251,30 +251,6 @@ TEST_F(RingPass, NamesRingNodesAndRestoresTheStack) {
     St().NameTreeStack.Count = 0;
 }
 
-TEST_F(RingPass, RingSystemsWithoutANamerEndTheCall) {
-    struct Case {
-        byte type, role;
-    };
-    // (An assembly record takes the assembly road: see assemblies_test.cpp.)
-    for (Case c : {Case{11, 0}, Case{12, 0}, Case{13, 0}}) {
-        SCOPED_TRACE(int(c.type) * 10 + c.role);
-        Load(6, RingBonds(1, 6));
-        SkeletonRecord r = RingRecord(6);
-        r.SkeletonType = c.type;
-        r.AssemblyRole = c.role;
-        NameTreeNode node;
-        node.NodeKind = lexorin::kRingNode;
-        node.Payload = &r;
-        node.Path.assign("A");
-        ASSERT_TRUE(lexorin::PushPtr(St().NameTreeStack, &node));
-        lexorin::RunRingNamingPass();
-        EXPECT_EQ(St().ErrorNumber, 349);
-        EXPECT_EQ(St().NameTreeStack.Count, 1);
-        St().NameTreeStack.Count = 0;
-        lexorin::FreeNamingData();
-    }
-}
-
 TEST_F(RingPass, EmptyTreeAndOtherRolesNameNothing) {
     Load(6, RingBonds(1, 6));
     lexorin::RunRingNamingPass();

@@ -168,7 +168,8 @@ TEST(DictionaryRingSystems, EveryFirstPriorityRecordNamesItsOwnDrawing) {
         EXPECT_EQ(r->Name2.str(), c.cas);
         EXPECT_EQ(St().CasNameWanted, c.cas[0] ? 1 : 0);
         EXPECT_EQ(r->AtomCount, c.atoms);
-        EXPECT_EQ(r->AltNumberingsFlag, 1);
+        // Kind 1: the flag stands only when there are alternatives to choose from.
+        EXPECT_EQ(r->AltNumberingsFlag, c.numberings > 1 ? 1 : 0);
         EXPECT_EQ(CountNumberings(*r), c.numberings);
         byte counts[4] = {};
         lexorin::CountBondsInSet(St().RingSystemSets[1]->First, counts);
@@ -547,7 +548,8 @@ TEST(DictionaryRingSystemPass, MolfilesOfNaphthaleneAndQuinoline) {
         EXPECT_EQ(r.BondCounts[1], 6);
         EXPECT_EQ(r.BondCounts[2], 5);
         EXPECT_EQ(CountNumberings(r), c.numberings);
-        EXPECT_EQ(r.AltNumberingsFlag, 1);  // kind 1, whatever was found
+        // Kind 1: quinoline fits one way only, so nothing is left to choose.
+        EXPECT_EQ(r.AltNumberingsFlag, c.numberings > 1 ? 1 : 0);
         if (c.tenth[0] == 'N') {
             for (int i = 1; i <= 10; ++i)
                 if (r.AtomList[i] == 10) { EXPECT_EQ(r.Numberings[1][i].number, 1); }

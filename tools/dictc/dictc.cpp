@@ -675,6 +675,47 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
             throw Error(l.where, "unknown line '" + w + "' in a ring");
         }
     }
+    // What the ring namer reads of a name: vowel markers need the atoms
+    // they depend on (a mark of code 2 or 5) and a vowel slot 'A' after
+    // them; a template needs its substitute atoms (a mark of code 3) and
+    // the two marks around each section a substitute name replaces.
+    bool variable = false, substitutes = false;
+    for (auto [a, c] : marks) {
+        if (c == 2 || c == 5) variable = true;
+        if (c == 3) substitutes = true;
+    }
+    for (const Bytes* t : {&house, &cas}) {
+        const std::string name(t->begin(), t->end());
+        const std::size_t slot = name.find('A');
+        if (slot != std::string::npos && !variable)
+            throw Error(head.where, "vowel markers without a mark of code 2 or 5");
+        for (char m : {'M', 'E', 'P'}) {
+            const std::size_t at = name.find(m);
+            if (at != std::string::npos && name.find('A', at + 1) == std::string::npos)
+                throw Error(head.where, std::string("vowel marker '") + m + "' without its 'A' slot");
+        }
+        if (!EndsInSubstituteCode(*t)) continue;
+        if (!substitutes) throw Error(head.where, "a template without a mark of code 3 (its substitute atoms)");
+        const unsigned char code = t->back();
+        std::string sections;  // the marks of the substitute types the code asks for
+        switch (code) {
+            case '+': sections = "+"; break;
+            case '\\': sections = "\\"; break;
+            case '|': sections = "|"; break;
+            case '$': sections = "$"; break;
+            case '_': sections = "_"; break;
+            case '"': sections = "$+"; break;
+            case 0xF8: sections = "$|"; break;
+            case '^': sections = "_|"; break;
+            default: break;
+        }
+        const std::string body = name.substr(0, name.size() - 1);
+        for (char m : sections) {
+            const std::size_t first = body.find(m);
+            if (first == std::string::npos || body.find(m, first + 1) == std::string::npos)
+                throw Error(head.where, std::string("a template needs the substitute mark '") + m + "' twice");
+        }
+    }
     const int n = static_cast<int>(atoms.size());
     if (n < 3) throw Error(head.where, "a ring needs atoms");
     if (n > lexorin::kMaxRingAtoms) throw Error(head.where, "more than 44 ring atoms");

@@ -196,6 +196,16 @@ TEST(Dictc, FaultsNameTheirLine) {
          "t:5: error: a symmetry of the system keeps 'C4a' in place"},
         {"symmetric everywhere", ringHead + "  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
          "t:1: error: every atom is kept in place by a symmetry; give kind=0"},
+        {"vowel slot without marks", "ring kind=1 hydro=1 name=\"1,4-MethAnox\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: vowel markers without a mark of code 2 or 5"},
+        {"vowel marker without slot", "ring kind=1 hydro=1 name=\"1,4-Methanox\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: vowel marker 'M' without its 'A' slot"},
+        {"template without substitute atoms", "ring kind=1 hydro=1 name=\"x$y$z$\" template\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: a template without a mark of code 3"},
+        {"template with one mark", "ring kind=1 hydro=1 name=\"x$y$\" template\n  atoms C1 C2 C3\n  cycle C1 C2 C3\n  mark code=3 on=C1\nend\n",
+         "t:1: error: a template needs the substitute mark '$' twice"},
+        {"two substitutes, one section", "ring kind=1 hydro=1 name=\"x$y$z\\\"\" template\n  atoms C1 C2 C3\n  cycle C1 C2 C3\n  mark code=3 on=C1\nend\n",
+         "t:1: error: a template needs the substitute mark '+' twice"},
         {"bad marker", ringHead + "  atoms C1 C2 C3\n  cycle C1 C2 C3\n  mark code=4 on=C1\nend\n", "t:4: error: marker codes are 2, 3 and 5"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,155 @@
+// Dictionary ring systems: hydro prefixes and indicated hydrogen.  A
+// dictionary name describes the mancude system; a structure with fewer ring
+// double bonds gets hydro prefixes (1,2,3,4-tetrahydro-) and, for a
+// saturated atom that no pair of hydro prefixes covers, indicated hydrogen
+// (1H-, the H as the italic-H byte '*').  For a template completed by a
+// hetero-monocycle substitute the same facts are written in coded form (the
+// hydro placeholder: count byte, hydro locants, 0xF8, indicated-hydrogen
+// locants, 0xF8), which the substitute step merges with the substitute's.
+#include <algorithm>
+#include <vector>
+
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/hydrogenation.h"
+#include "lexorin/model/markers.h"
+#include "lexorin/model/paths.h"
+#include "lexorin/rings/fused_internal.h"
+
+namespace lexorin::fused {
+
+namespace {
+
+constexpr char kPlaceholderEnd = static_cast<char>(marker::kHydroPlaceholderEnd);
+constexpr char kItalicH = static_cast<char>(marker::kItalicH);
+constexpr unsigned kMarkedMember = 255;  // in set A: the name holds vowel markers
+
+// One hydro atom: its locant text and its dictionary pair.
+struct HydroLocant {
+    int atom = 0;
+    std::string text;
+    LocantPair pair;
+    bool used = false;   // tried by the indicated-hydrogen search
+    bool taken = false;  // carries indicated hydrogen, not a hydro prefix
+};
+
+// Locant order of dictionary pairs: by number, then no letter, prime,
+// primed letters, letters (the raw dictionary bytes are in that order).
+bool PairLess(const LocantPair& a, const LocantPair& b) {
+    return a.number != b.number ? a.number < b.number : a.letter < b.letter;
+}
+
+}  // namespace
+
+bool Call::AnalyseHydrogens() {
+    FindSaturatedRingAtoms(r, ring, groupAtoms, groupRing, link1 | link2, outer, start, hydro);
+    if (Aborted()) return false;
+    AnalyseRingHydrogens(r, valence, attachment, start, mode, parent, ring, link2, link1, groupRing, groupAtoms,
+                         excluded, uncited);
+    if (Aborted()) return false;
+    AtomSet setA = r.MarkedAtomsA;
+    setA.remove(kMarkedMember);
+    if (!setA.empty()) {
+        byte counts[4] = {};
+        CountBondsInSet(setA, counts);
+        const int d = counts[2] + markerDoubles;
+        r.BondCounts[2] = d > r.BondCounts[2] ? 0 : static_cast<byte>(r.BondCounts[2] - d);
+    }
+    return true;
+}
+
+bool Call::HydroPrefixes() {
+    const NamingState& s = St();
+    const bool coded = result == 0;  // the hydro placeholder of a template
+    const std::string emptyCount(1, '\0');
+    prefix.clear();
+    std::string ih;
+    byte M = 0;
+    CanPairAll(r, excluded, ring, M);
+    if (hydro.empty()) {
+        if (coded) prefix = emptyCount + kPlaceholderEnd + kPlaceholderEnd;
+        return true;
+    }
+    // The hydro atoms in locant order.
+    std::vector<HydroLocant> T;
+    for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) {
+        const int a = r.AtomList[i];
+        if (!hydro.has(static_cast<unsigned>(a))) continue;
+        HydroLocant h;
+        h.atom = a;
+        h.pair = r.Numberings[1][i];
+        if (!Locant(a, h.text)) return false;
+        T.push_back(h);
+    }
+    std::stable_sort(T.begin(), T.end(), [](const HydroLocant& x, const HydroLocant& y) { return PairLess(x.pair, y.pair); });
+    const int H = static_cast<int>(T.size());
+    const int D = r.BondCounts[2];
+    auto multiplier = [&](int k) { return std::string(s.MultiplyingPrefixes[k >= 1 && k <= kMaxSubstituents ? k : 1].view()); };
+    auto closeIH = [&]() {
+        if (!ih.empty()) ih.back() = coded ? kPlaceholderEnd : '-';
+        else if (coded) ih = std::string(1, kPlaceholderEnd);
+    };
+
+    if (D == 0 && !coded) {
+        // Fully saturated: the multiplied "hydro-" without locants.
+        if (M > 0) prefix = multiplier(2 * M) + "hydro-";
+    } else if (D >= M) {
+        // Every hydro atom is an indicated hydrogen.
+        for (const HydroLocant& h : T)
+            if (!uncited.has(static_cast<unsigned>(h.atom))) ih += h.text + kItalicH + ",";
+        if (coded) prefix = emptyCount + kPlaceholderEnd;
+        closeIH();
+    } else {
+        const int n = H - 2 * (M - D);
+        if (n < 0) {
+            Fail(kErrHydroDictionaryRing);
+            return false;
+        }
+        if (n > 0) {
+            AtomSet C = ring - r.MarkedAtomsA - excluded;
+            int prev = 0;
+            for (int m = 1; m <= n; ++m) {
+                if (prev) C.remove(static_cast<unsigned>(prev));
+                bool placed = false;
+                for (HydroLocant& h : T) {
+                    if (h.used) continue;
+                    h.used = true;
+                    prev = h.atom;
+                    AtomSet rest = C;
+                    rest.remove(static_cast<unsigned>(h.atom));
+                    byte pairs = 0;
+                    CanPairAll(r, excluded, rest, pairs);
+                    if (pairs >= M) {
+                        if (!uncited.has(static_cast<unsigned>(h.atom))) ih += h.text + kItalicH + ",";
+                        h.taken = true;
+                        placed = true;
+                        break;
+                    }
+                }
+                if (!placed) {
+                    Fail(kErrHydroDictionaryRing);
+                    return false;
+                }
+            }
+        }
+        closeIH();
+        std::string locants;
+        int k = 0;
+        for (const HydroLocant& h : T) {
+            if (h.taken) continue;
+            if (k > 0) locants += ',';
+            locants += h.text;
+            ++k;
+        }
+        if (coded) prefix = std::string(1, static_cast<char>(k)) + locants + kPlaceholderEnd;
+        else if (k > 0) prefix = locants + "-" + multiplier(k) + "hydro-";
+    }
+    prefix += ih;
+    if (prefix.size() > kMaxPrefixText) {
+        Fail(kErrTextTooLong);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lexorin::fused
