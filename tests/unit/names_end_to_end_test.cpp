@@ -391,6 +391,10 @@ const Row kRows[] = {
     // which was checked for the structure.
     {"assembly_bibicyclooctyl", "C1CC2CCC1CC2C1CC2CCC1CC2", "[2,2']Bi[bicyclo[2.2.2]octyl]",
      "2,2'-Bi[bicyclo[2.2.2]octyl]"},
+    // Assemblies of dictionary (fused) members, named by the dictionary
+    // namer in its assembly mode.
+    {"assembly_binaphthalenyl", "c1ccc2c(c1)cccc2-c1cccc2ccccc12", "[1,1']Binaphthalenyl", "[1,1']Binaphthalenyl"},
+    {"assembly_biquinolinyl", "c1ccc2nc(ccc2c1)-c1ccc2ccccc2n1", "[2,2']Biquinolinyl", "[2,2']Biquinolinyl"},
     {"assembly_biadamantylidene", "C1C2CC3CC1CC(C2)C3=C1C2CC3CC(C2)CC1C3", "[2,2']Biadamantanylidene",
      "2,2'-Biadamantanylidene"},
     // Fused ring systems: dictionary names and generated ortho-fused

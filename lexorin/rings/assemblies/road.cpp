@@ -18,11 +18,6 @@ bool UsesDictionary(byte type) { return type >= 11 && type <= 13; }
 // Hantzsch-Widman rules and dictionary ring systems.
 bool CollectsHydroAtoms(byte type) { return type == 9 || UsesDictionary(type); }
 
-// A dictionary member is named by the dictionary namer in its assembly mode
-// (mode 0, with the link sets, the assembly's double-bond count and the three
-// hydro sets).  That namer is not part of this version yet: such an assembly
-// ends with the stage-missing error, as before the assembly road existed.
-void NameDictionaryMember(SkeletonRecord&) { StageMissing(); }
 
 // Names member M of the assembly R by R's type.
 void NameMember(NameTreeNode& node, const SkeletonRecord& assembly, SkeletonRecord& member) {
@@ -52,7 +47,10 @@ void NameMember(NameTreeNode& node, const SkeletonRecord& assembly, SkeletonReco
                             s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
         break;
     case 11: case 12: case 13:
-        NameDictionaryMember(member);
+        NameNonAlgorithmicRingSystem(member, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
+                                     s.NonAlgoResultCode, s.AssemblyComponents, s.ParentGroups,
+                                     s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC,
+                                     assembly.BondCounts[2], s.LinkAtomsPrevious, s.LinkAtomsNext, z, 0);
         break;
     default:
         StageMissing();
