@@ -201,15 +201,7 @@ void GeneralCase(GroupRecord& r) {
         if (r.LinkAtomCount > 1 || r.AuxAtom1) r.Variant = 2;
         return;
     }
-    const bool esterAmide = CodeIn(c, {{group::kFirstCarbamicAcid, group::kLastCarbamicAcid},
-                                        {group::kFirstSulfamicAcid, group::kLastSulfamicAcid},
-                                        {group::kFirstSulfinamicAcid, group::kLastSulfinamicAcid},
-                                        {group::kPhosphorimidicAcid, group::kPhosphorimidicAcid},
-                                        {group::kPhosphorimidothioicAcid, group::kPhosphorimidothioicAcid},
-                                        {group::kPhosphorohydrazidicAcid, group::kPhosphoramidicAcid},
-                                        {group::kPhosphorohydrazidothioicAcid, group::kPhosphoramidothioicAcid},
-                                        {group::kPhosphorohydrazidodithioicAcid, group::kPhosphoramidodithioicAcid},
-                                        {group::kPhosphoramidousAcid, group::kPhosphoramidousAcid}});
+    const bool esterAmide = group::IsAmidoAcid(c);
     if (esterAmide) {
         EsterAmideCorrection(r);
         if (HasNitrogenPair(c)) NitrogensToFront(r);

@@ -98,17 +98,8 @@ void ChoosePrincipal() {
         w.Sorted = nullptr;
         // Ester- and amide-type acids: several principal groups of one such code
         // are named with ester or amide parts.
-        if (CodeIn(s.GroupList->Code,
-                   {{group::kFirstPhosphorusAcid, group::kLastPhosphorusAcid},
-                    {group::kFirstCarbamicAcid, group::kLastCarbamicAcid},
-                    {group::kFirstSulfamicAcid, group::kLastSulfamicAcid},
-                    {group::kFirstSulfinamicAcid, group::kLastSulfinamicAcid},
-                    {group::kPhosphorimidicAcid, group::kPhosphorimidicAcid},
-                    {group::kPhosphorimidothioicAcid, group::kPhosphorimidothioicAcid},
-                    {group::kPhosphorohydrazidicAcid, group::kPhosphoramidicAcid},
-                    {group::kPhosphorohydrazidothioicAcid, group::kPhosphoramidothioicAcid},
-                    {group::kPhosphorohydrazidodithioicAcid, group::kPhosphoramidodithioicAcid},
-                    {group::kPhosphoramidousAcid, group::kPhosphoramidousAcid}}))
+        if ((CodeIn(s.GroupList->Code, {group::kFirstPhosphorusAcid, group::kLastPhosphorusAcid}) ||
+             group::IsAmidoAcid(s.GroupList->Code)))
             SetPrincipalClass(*s.GroupList, group::kClassEsterAcid);
         return;
     }

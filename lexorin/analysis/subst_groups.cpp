@@ -41,16 +41,8 @@ bool Qualifies(const GroupRecord& g) {
                    {group::kFirstUreaFamily, group::kLastHydrazide}}) &&
         g.Variant >= 2 && g.Variant <= 4)
         return true;
-    if (CodeIn(c, {{group::kFirstPhosphinicAcid, group::kLastPhosphinicAcid},
-                   {group::kFirstCarbamicAcid, group::kLastCarbamicAcid},
-                   {group::kFirstSulfamicAcid, group::kLastSulfamicAcid},
-                   {group::kFirstSulfinamicAcid, group::kLastSulfinamicAcid},
-                   {group::kPhosphorimidicAcid, group::kPhosphorimidicAcid},
-                   {group::kPhosphorimidothioicAcid, group::kPhosphorimidothioicAcid},
-                   {group::kPhosphorohydrazidicAcid, group::kPhosphoramidicAcid},
-                   {group::kPhosphorohydrazidothioicAcid, group::kPhosphoramidothioicAcid},
-                   {group::kPhosphorohydrazidodithioicAcid, group::kPhosphoramidodithioicAcid},
-                   {group::kPhosphoramidousAcid, group::kPhosphoramidousAcid},
+    if (group::IsAmidoAcid(c) ||
+        CodeIn(c, {{group::kFirstPhosphinicAcid, group::kLastPhosphinicAcid},
                    {group::kCarbonimidoylHalide, group::kCarbonimidoylHalide},
                    {group::kCarboxamidine, group::kCarboxamidine},
                    {group::kFormamidine, group::kGuanidine},

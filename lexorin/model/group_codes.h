@@ -28,6 +28,8 @@
 
 #include <string_view>
 
+#include "lexorin/model/codes.h"
+
 namespace lexorin::group {
 
 // ---- no group behaviour
@@ -565,5 +567,20 @@ constexpr unsigned char kClassOneHigh = 'P';          // guanidine: one nitrogen
 constexpr unsigned char kClassTwoHigh = '3';          // guanidine: two equal nitrogens above the third
 constexpr unsigned char kClassEqualTrisilane = '6';   // equal ends of a hydride chain with a marked middle atom
 constexpr unsigned char kClassEqualHydride = '7';     // equal ends of another hydride chain
+
+// The acids whose nitrogen or second chalcogen carries parts of its own, so
+// that they are named with ester or amide parts: carbamic, sulfamic and
+// sulfinamic acids and the phosphorus amide, hydrazide and imide acids.
+inline bool IsAmidoAcid(int code) {
+    return CodeIn(code, {{kFirstCarbamicAcid, kLastCarbamicAcid},
+                         {kFirstSulfamicAcid, kLastSulfamicAcid},
+                         {kFirstSulfinamicAcid, kLastSulfinamicAcid},
+                         {kPhosphorimidicAcid, kPhosphorimidicAcid},
+                         {kPhosphorimidothioicAcid, kPhosphorimidothioicAcid},
+                         {kPhosphorohydrazidicAcid, kPhosphoramidicAcid},
+                         {kPhosphorohydrazidothioicAcid, kPhosphoramidothioicAcid},
+                         {kPhosphorohydrazidodithioicAcid, kPhosphoramidodithioicAcid},
+                         {kPhosphoramidousAcid, kPhosphoramidousAcid}});
+}
 
 }  // namespace lexorin::group
