@@ -388,8 +388,18 @@ private:
                 if (f.siloxane) silicon_ = false;
             }
         // 12. Ring atoms without a ring double bond, and uncited hydrogen.
-        AnalyseRingHydrogens(r_, valence_, attachment_, start_, mode_, parent_, ring_, link2_, link1_, groupRing_,
-                             groupAtoms_, setB_, setC_);
+        AnalyseRingHydrogens({.record = r_,
+                              .bondOrder = valence_,
+                              .ownAtom = attachment_,
+                              .excludedAtom = start_,
+                              .mode = mode_,
+                              .isParentNode = parent_,
+                              .ringAtoms = ring_,
+                              .linkAtomsB = link2_,
+                              .linkAtomsA = link1_,
+                              .groupAttachments = groupRing_,
+                              .groupAtoms = groupAtoms_},
+                             setB_, setC_);
         if (Aborted()) return false;
         // 13. Lambda marks.
         std::string lambda;

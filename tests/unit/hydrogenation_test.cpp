@@ -34,8 +34,19 @@ protected:
     Sets Analyse(const SkeletonRecord& r, byte isParent, byte own = 0, byte order = 0, AtomSet C = {},
                  AtomSet G = {}, byte mode = 1, AtomSet linkA = {}, AtomSet linkB = {}, byte excluded = 0) {
         AtomSet S, I;
-        AnalyseRingHydrogens(r, order, own, excluded, mode, isParent, Range(1, r.AtomCount), linkB, linkA, C, G, S,
-                             I);
+        const AtomSet ring = Range(1, r.AtomCount);
+        AnalyseRingHydrogens({.record = r,
+                              .bondOrder = order,
+                              .ownAtom = own,
+                              .excludedAtom = excluded,
+                              .mode = mode,
+                              .isParentNode = isParent,
+                              .ringAtoms = ring,
+                              .linkAtomsB = linkB,
+                              .linkAtomsA = linkA,
+                              .groupAttachments = C,
+                              .groupAtoms = G},
+                             S, I);
         EXPECT_EQ(S, I);  // both sets end equal
         return {Members(S), Members(I)};
     }
