@@ -244,10 +244,12 @@ bool NameComponent(LocantText* table) {
     FillLocantTable(table);
     if (Aborted()) return false;
 
-    if (s.StageFlags[8]) s.StageFlags[7] = 1;
-    s.StageFlags[8] = s.StageFlags[9];
-    s.StageFlags[9] = 0;
-    for (int i = 1; i <= 10; ++i)
+    // The notes of the component: a von Baeyer suggestion is reported in the
+    // slot of note 7, a replacement name in that of note 8.
+    if (s.StageFlags[kStageVonBaeyerSuggested]) s.StageFlags[kStageOrthoFusedCandidate] = 1;
+    s.StageFlags[kStageVonBaeyerSuggested] = s.StageFlags[kStageReplacementName];
+    s.StageFlags[kStageReplacementName] = 0;
+    for (int i = kStageFirst; i <= kStageLast; ++i)
         if (s.StageFlags[i]) s.NoteFlags[i] = 1;
     return true;
 }

@@ -194,7 +194,7 @@ private:
         const AtomListView list = AtomListView::Of(r_);
         for (int a = senior_.next(0); a > 0 && a <= kMaxAtoms; a = senior_.next(a)) {
             if (count_ > kCandidateCap) {
-                s.StageFlags[10] = 1;
+                s.StageFlags[kStageRingCandidatesCapped] = 1;
                 break;
             }
             AtomPath p1, p2;
@@ -245,7 +245,7 @@ private:
                 for (int i = 2; i <= kMaxRingAtoms; ++i) candidates_[i].clear();
             } else {
                 r_.UndecidedNumberingFlag = 1;
-                if (s.NumberingNoteEnabled == 1) s.StageFlags[5] = 1;
+                if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
             }
         }
         StoreNumberings(r_, candidates_, letter_);

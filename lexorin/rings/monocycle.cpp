@@ -166,7 +166,7 @@ private:
         for (int k = 1; k <= startCount; ++k) {
             if (count_ > kCandidateCap) {
                 capped_ = true;
-                s.StageFlags[10] = 1;
+                s.StageFlags[kStageRingCandidatesCapped] = 1;
                 break;
             }
             Numbering p1, p2, best;

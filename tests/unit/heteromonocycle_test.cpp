@@ -195,7 +195,7 @@ TEST_F(HeteroMonocycle, UndecidedNumberingRaisesNote5WhenEnabled) {
         // The CAS ending of a saturated six-ring of oxygen without nitrogen.
         EXPECT_EQ(std::string(r.Name2.view()), "1,4-dioxinane");
         EXPECT_EQ(r.UndecidedNumberingFlag, 1);
-        EXPECT_EQ(s.StageFlags[5], enabled);
+        EXPECT_EQ(s.StageFlags[lexorin::kStageRingNumberingUndecided], enabled);
         lexorin::FreeNamingData();
     }
 }

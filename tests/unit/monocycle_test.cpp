@@ -221,7 +221,7 @@ TEST_F(Monocycle, ManyTiedStartAtomsStayWithinTheCandidateList) {
     SkeletonRecord r = RingRecord(40);
     Name(r, Call{});
     EXPECT_EQ(St().AbortFlag, 0);
-    EXPECT_EQ(St().StageFlags[10], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageRingCandidatesCapped], 1);
     EXPECT_EQ(Name(r), "cyclotetracontane");
 }
 

@@ -45,8 +45,8 @@ TEST(Reset, SecondComponentKeepsComponentData) {
     s.ComponentFlagB = 1;
     s.ComponentChargeSign2 = 2;
     s.LinkAtomsPrevious.add(3);
-    s.StageFlags[1] = 1;
-    s.StageFlags[5] = 1;
+    s.StageFlags[lexorin::kStageFirst] = 1;
+    s.StageFlags[lexorin::kStageRingNumberingUndecided] = 1;
     s.LocantStyleFlagA = 0;
     lexorin::ResetNamingState();
     EXPECT_EQ(s.ErrorNumber, 0);
@@ -58,8 +58,8 @@ TEST(Reset, SecondComponentKeepsComponentData) {
     EXPECT_EQ(s.ComponentFlagB, 1);
     EXPECT_EQ(s.ComponentChargeSign2, 2);
     EXPECT_TRUE(s.LinkAtomsPrevious.has(3));
-    EXPECT_EQ(s.StageFlags[1], 1);  // [1] is not a stage note
-    EXPECT_EQ(s.StageFlags[5], 0);
+    EXPECT_EQ(s.StageFlags[lexorin::kStageFirst], 1);  // slot 1 survives the reset
+    EXPECT_EQ(s.StageFlags[lexorin::kStageRingNumberingUndecided], 0);
     EXPECT_EQ(s.LocantStyleFlagA, 1);
 
     s.ComponentMode = 0;
