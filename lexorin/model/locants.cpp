@@ -237,7 +237,7 @@ bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text) {
 byte LocantLetterCode(byte& letter) {
     if (letter == ' ') letter = marker::kNoLetter;
     else if (letter >= 'a' && letter <= 'j') letter = static_cast<byte>(marker::kLetterA + (letter - 'a'));
-    else if (letter == '"') letter = marker::kPrime;
+    else if (letter == marker::kNumberingPrime) letter = marker::kPrime;
     else if (letter >= 'A' && letter <= 'D') letter = static_cast<byte>(marker::kPrimedA + (letter - 'A'));
     return letter;
 }

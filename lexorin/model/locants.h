@@ -31,8 +31,9 @@ enum ItochMode : int {
 bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text);
 
 // The marker byte of a numbering letter: ' ' -> kNoLetter, 'a'..'j' ->
-// kLetterA..kLetterJ, '"' -> kPrime, 'A'..'D' -> kPrimedA..kPrimedD; any
-// other byte stays.  Replaces the letter in place and returns it.
+// kLetterA..kLetterJ, kNumberingPrime ('"') -> kPrime, 'A'..'D' ->
+// kPrimedA..kPrimedD; any other byte stays.  Replaces the letter in place and
+// returns it.
 byte LocantLetterCode(byte& letter);
 
 // The decimal digits of value.

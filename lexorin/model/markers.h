@@ -15,6 +15,8 @@
 // closer inside the bracket pass); the names below say which meaning is meant.
 #pragma once
 
+#include <string>
+
 #include "lexorin/model/pstring.h"
 
 namespace lexorin::marker {
@@ -48,6 +50,9 @@ constexpr byte kLetterJ = 0x18;
 // resolved as a prime "'" (a "k" there would be a wrong locant).
 constexpr byte kPrimeMark = 0x19;
 constexpr byte kPrime = 0x1A;
+// The letter of a stored numbering entry whose locant is primed, before
+// LocantLetterCode codes it as kPrime.
+constexpr byte kNumberingPrime = '"';
 constexpr byte kPrimedA = 0x1B;        // 0x1B..0x1E: "'a".."'d"
 constexpr byte kPrimedD = 0x1E;
 constexpr byte kSuperCodeOpen = 0x1F;
@@ -92,6 +97,10 @@ constexpr byte kFlagCompound = 0xFC;
 constexpr byte kSlotCompound = 0xFE;
 constexpr byte kSlotSimple = 0xFF;
 
+// Ends the hydro-position and the indicated-hydrogen texts that a ring namer
+// hands on for a substitute ring system (the hydro text is led by its count).
+constexpr byte kHydroPlaceholder = 0xF8;
+
 // Pass-local marks of the bracket pass.
 constexpr byte kPairedOpen = '|';
 constexpr byte kPairedClose = 0xFC;
@@ -100,6 +109,9 @@ constexpr byte kPairedClose = 0xFC;
 inline bool IsItalicDesignator(byte c) {
     return c == kItalicO || c == kItalicS || c == kItalicOO || c == kItalicSe || c == kItalicTe;
 }
+
+// A one-byte text of a marker, for building working names.
+inline std::string Text(byte c) { return std::string(1, static_cast<char>(c)); }
 
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
