@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/pstring.h"
 
 namespace lexorin::rosdal {
@@ -49,14 +51,9 @@ constexpr std::uint8_t kKindElement = 0, kKindPseudo = 1, kKindGeneric = 130, kK
 constexpr std::uint16_t kCodeHydrogenAtom = 188;  // "H" kept as an atom (parse mode 1)
 constexpr std::uint16_t kCodeAnyAtom = 262, kCodeAnyAtomH = 263, kCodeAox = 518;
 
-// Parser result codes of this system's own choice, for inputs the tables
-// cannot hold or that would scan without end.  All of them reach the caller
-// as error 999.
-constexpr std::int32_t kErrCoordinateCount = 798;  // coordinate block count outside 0..125
-constexpr std::int32_t kErrAtomZero = 799;         // atom number 0
-constexpr std::int32_t kErrGroupNumber = 375;      // group number above 99
-constexpr std::int32_t kErrReservedAtoms = 376;    // reserved atom numbers beyond 125
-constexpr std::int32_t kErrOpenList = 377;         // ST text or component list not closed
+// The parser's result codes are the kErrRosdal... names of
+// lexorin/interface/errors.h; some of them are this system's own choice, for
+// inputs the tables cannot hold or that would scan without end.
 
 struct StructureRecord {
     std::int16_t AtomTotal = -2;  // -2 not in use, -1 empty group definition

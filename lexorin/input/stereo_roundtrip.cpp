@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 
 namespace lexorin {
@@ -75,7 +76,7 @@ void ReleaseBlocks() {
 
 bool Malformed() {
     ReleaseBlocks();
-    St().ErrorNumber = 334;
+    St().ErrorNumber = kErrStereoAnswer;
     return false;
 }
 
