@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
 #include "molfile_builder.h"
@@ -75,8 +76,8 @@ TEST(CheckAtomsAndCharges, ElementsAndCharges) {
         int error;
     } cases[] = {
         {"silicon cation", 14, 1, 1, 0}, {"tin", 50, 0, 0, 0},       {"mercury", 80, 0, 0, 0},
-        {"sodium", 11, 0, 0, 210},       {"charge +2", 6, 8, 8, 214}, {"charge -3", 7, 12, 12, 214},
-        {"helium", 2, 0, 0, 210},        {"no element", 0, 0, 0, 210},
+        {"sodium", 11, 0, 0, lexorin::kErrNotOrganic},       {"charge +2", 6, 8, 8, lexorin::kErrChargesTooComplex}, {"charge -3", 7, 12, 12, lexorin::kErrChargesTooComplex},
+        {"helium", 2, 0, 0, lexorin::kErrNotOrganic},        {"no element", 0, 0, 0, lexorin::kErrNotOrganic},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -134,7 +135,7 @@ TEST(CheckUnsupportedGroup, AcylChalcogenOnAChain) {
         g.LinkAtoms[1] = 1;
         g.Atoms.push_back(2);
         EXPECT_EQ(lexorin::CheckUnsupportedGroup(g), c.hit);
-        EXPECT_EQ(St().ErrorNumber, c.hit ? 270 : 0);
+        EXPECT_EQ(St().ErrorNumber, c.hit ? lexorin::kErrUnknownGroup : 0);
         lexorin::FreeNamingData();
     }
     Model({6, 8, 8}, {{1, 2, 2}, {1, 3, 2}});  // no single bond from the group atom

@@ -1,5 +1,6 @@
 // Free-valence endings, substituent ring names, ene/yne parts, replacement
 // prefixes and the removal of ring-name markers.
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/fragments.h"
 
 #include "lexorin/model/locants.h"
@@ -63,7 +64,7 @@ TEST_F(Fragments, LocantYl) {
     RingName stem("cyclohexane");
     AppendLocantYl(stem, 1, 6);
     EXPECT_EQ(stem.str(), "cyclohexane");
-    EXPECT_EQ(St().ErrorNumber, 341);
+    EXPECT_EQ(St().ErrorNumber, kErrLocantTranslation);
 }
 
 TEST_F(Fragments, EneYne) {
@@ -136,7 +137,7 @@ TEST_F(Fragments, OverlongNamesFailInsteadOfBeingCut) {
     SkeletonRecord r;
     r.Name1.assign("x");
     BuildReplacementPrefixes(r, ring, 0);
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, kErrTextTooLong);
     EXPECT_EQ(r.Name1.str(), "x");
 
     St().AbortFlag = 0;
@@ -144,7 +145,7 @@ TEST_F(Fragments, OverlongNamesFailInsteadOfBeingCut) {
     RingName n;
     n.assign(std::string(198, 'a'));
     AppendYlEnding(2, n);
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, kErrTextTooLong);
 
     St().AbortFlag = 0;
     St().ErrorNumber = 0;
@@ -153,7 +154,7 @@ TEST_F(Fragments, OverlongNamesFailInsteadOfBeingCut) {
     PString<44> bonds;
     bonds.assign(std::string{2, 1, 2, 1});
     AppendEneYne(counts, n, bonds, "", 2);
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, kErrTextTooLong);
     EXPECT_EQ(n.size(), 195u);  // left as it was
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 #include "ring_molecules.h"
@@ -120,7 +121,7 @@ TEST_F(HeteroMonocycle, NamesInBothStyles) {
 
 TEST_F(HeteroMonocycle, TripleBondInASmallRingIsRefused) {
     Result r = NameRing(8, "3#4", {{1, 8}});
-    EXPECT_EQ(r.error, 220);
+    EXPECT_EQ(r.error, lexorin::kErrTripleBondHydroRing);
     EXPECT_TRUE(r.house.empty());
 }
 

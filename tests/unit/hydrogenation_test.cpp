@@ -1,5 +1,6 @@
 // Saturated ring atoms, atoms outside the mancude double-bond system, and the
 // pairing of ring atoms into double bonds.
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/hydrogenation.h"
 
 #include "model_fixture.h"
@@ -142,7 +143,7 @@ TEST_F(Hydro, CumulatedRingDoubleBondsAreRefused) {
     Bond(1, 6, 2);
     AtomSet out = AtomSet::of({42});
     FindSaturatedRingAtoms(Record(0, 6), Range(1, 6), {}, {}, {}, 0, 0, out);
-    EXPECT_EQ(St().ErrorNumber, 264);
+    EXPECT_EQ(St().ErrorNumber, kErrCumulatedRingBonds);
     EXPECT_EQ(St().AbortFlag, 1);
     EXPECT_EQ(Members(out), (V{42}));  // unchanged
 }

@@ -1,5 +1,6 @@
 // Locant texts: ring, group and number locants, letter codes, citation
 // order and stored numberings.
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/locants.h"
 
 #include "model_fixture.h"
@@ -75,7 +76,7 @@ TEST_F(Locants, RingLocantOfAnAlgorithmicSystem) {
     LocantText t;
     EXPECT_FALSE(itoch(6, kRingLocant, list, t));
     EXPECT_TRUE(t.empty());
-    EXPECT_EQ(St().ErrorNumber, 341);
+    EXPECT_EQ(St().ErrorNumber, kErrLocantTranslation);
     EXPECT_EQ(St().AbortFlag, 1);
     FreeList(list);
 }

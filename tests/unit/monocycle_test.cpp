@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lexorin/analysis/ring_typing.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
@@ -267,7 +268,7 @@ TEST_F(RingPass, RingSystemsWithoutANamerEndTheCall) {
         node.Path.assign("A");
         ASSERT_TRUE(lexorin::PushPtr(St().NameTreeStack, &node));
         lexorin::RunRingNamingPass();
-        EXPECT_EQ(St().ErrorNumber, 349);
+        EXPECT_EQ(St().ErrorNumber, lexorin::kErrStageMissing);
         EXPECT_EQ(St().NameTreeStack.Count, 1);
         St().NameTreeStack.Count = 0;
         lexorin::FreeNamingData();

@@ -1,5 +1,6 @@
 // Shortest paths, connected parts, ring paths, bridges, chain ends, branch
 // atoms, bond counts and heteroatom sets on small molecules.
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/paths.h"
 
 #include "model_fixture.h"
@@ -53,7 +54,7 @@ TEST_F(Paths, ShortestPathLengthLimitAndCapacity) {
     EXPECT_EQ(St().AbortFlag, 0);
 
     ShortestPath(1, 45, p, 44);
-    EXPECT_EQ(St().ErrorNumber, 226);
+    EXPECT_EQ(St().ErrorNumber, kErrChainTooLong);
     EXPECT_EQ(St().AbortFlag, 1);
     EXPECT_EQ(p.size(), 44u);
     EXPECT_EQ(p[44], 45);  // the atoms nearest the target

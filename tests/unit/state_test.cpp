@@ -1,6 +1,7 @@
 // Word tables, the per-call reset, the charge sign and the release of a run.
 #include <gtest/gtest.h>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/state.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(WordTables, Contents) {
 TEST(Reset, SecondComponentKeepsComponentData) {
     auto& s = St();
     s.ComponentMode = 1;
-    s.ErrorNumber = 263;
+    s.ErrorNumber = lexorin::kErrValency;
     s.AbortFlag = 1;
     s.QuilvaranName.assign("x");
     s.CasName.assign("y");
