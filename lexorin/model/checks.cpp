@@ -101,7 +101,8 @@ bool CheckUnsupportedGroup(const GroupRecord& g) {
             if (a < 1 || a > s.AtomCount || !element::IsChalcogen(s.AtomElement[a]) || Bond(a, link) != 1) continue;
             for (int x = 1; x <= s.AtomCount; ++x) {
                 const byte e = s.AtomElement[x];
-                if (Bond(link, x) == 2 && (e == element::kNitrogen || element::IsChalcogen(e)) && !s.RingAtomSet.has(static_cast<unsigned>(x))) {
+                if (Bond(link, x) == 2 && (e == element::kNitrogen || element::IsChalcogen(e)) &&
+                    !s.RingAtomSet.has(static_cast<unsigned>(x))) {
                     Fail(kErrUnknownGroup);
                     found = true;
                     break;

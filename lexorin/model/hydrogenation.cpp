@@ -132,7 +132,8 @@ void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& ringAto
         bool saturated = false;
         const int e = Element(a), k = CodeOf(a);
         if (IsClassT(a)) {
-            saturated = sum < 3 || (s.HeteroGroupFlag != 0 && Is(e, {kPhosphorus, kArsenic, kAntimony, kBismuth}) && C.has(a));
+            saturated = sum < 3 ||
+                        (s.HeteroGroupFlag != 0 && Is(e, {kPhosphorus, kArsenic, kAntimony, kBismuth}) && C.has(a));
         } else if (IsClassQ(a)) {
             const bool x = C.has(a) || D.has(a) || fusion.has(a) || attached;
             switch (sum) {

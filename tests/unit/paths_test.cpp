@@ -1,13 +1,15 @@
 // Shortest paths, connected parts, ring paths, bridges, chain ends, branch
 // atoms, bond counts and heteroatom sets on small molecules.
-#include "lexorin/interface/errors.h"
 #include "lexorin/model/paths.h"
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "model_fixture.h"
 
 namespace {
 
 using namespace lexorin;
+using namespace lexorin::element;
 using lexorin_test::ModelTest;
 using V = std::vector<int>;
 
@@ -234,7 +236,7 @@ TEST_F(Paths, DoubleBondsAndBondCounts) {
 
 TEST_F(Paths, HeteroatomSets) {
     // 1 N, 2 C, 3 O, 4 S, 5 O, 6 C
-    Atoms({7, 6, 8, 16, 8, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kSulfur, kOxygen, kCarbon});
     byte list[7] = {0, 1, 2, 3, 4, 5, 6};
     AtomSet senior, all;
     HeteroatomSets(6, list, senior, all);

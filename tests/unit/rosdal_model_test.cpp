@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
-#include "lexorin/interface/errors.h"
 #include "lexorin/input/rosdal_parse.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "molfile_builder.h"

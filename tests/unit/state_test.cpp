@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/state.h"
 
 namespace {
@@ -24,7 +25,10 @@ TEST(WordTables, Contents) {
     EXPECT_EQ(s.AssemblyPrefixes[1], " ");
     EXPECT_EQ(s.AssemblyPrefixes[5], "quinque");
     EXPECT_EQ(s.AssemblyPrefixes[8], "octi");
-    const int hetero[] = {9, 17, 35, 53, 8, 16, 34, 52, 7, 15, 33, 51, 83, 14, 32, 50, 82, 5, 80};
+    using namespace lexorin::element;
+    const int hetero[] = {kFluorine, kChlorine,  kBromine,  kIodine,   kOxygen,    kSulfur,  kSelenium,
+                          kTellurium, kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth, kSilicon,
+                          kGermanium, kTin,      kLead,     kBoron,    kMercury};
     const char* prefixes[] = {"fluora", "chlora", "broma", "ioda",  "oxa",  "thia",   "selena",
                               "tellura", "aza",   "phospha", "arsa", "stiba", "bisma", "sila",
                               "germa",  "stanna", "plumba", "bora", "mercura"};
