@@ -260,10 +260,10 @@ void AnalyseRingHydrogens(const RingHydrogenSetting& in, AtomSet& S, AtomSet& I)
     S |= I;
 }
 
-void CanPairAll(const SkeletonRecord& record, const AtomSet& S, AtomSet T, byte& best) {
+void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best) {
     best = 0;
     const int n = ListCount(record);
-    const AtomSet P = T - record.MarkedAtomsA - S;
+    const AtomSet P = atoms - record.MarkedAtomsA - excluded;
     AtomSet work = P;
     for (int i = 1; i <= n && !work.empty(); ++i) {
         const int a = record.AtomList[i];

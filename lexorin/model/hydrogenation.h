@@ -49,9 +49,9 @@ struct RingHydrogenSetting {
 // atoms whose hydrogen they imply; both end equal (S gains I).
 void AnalyseRingHydrogens(const RingHydrogenSetting& setting, AtomSet& S, AtomSet& I);
 
-// best := how many double bonds the atoms of T outside marked atoms A and
-// outside S can be paired into (0 when no bonded pair exists).
-void CanPairAll(const SkeletonRecord& record, const AtomSet& S, AtomSet T, byte& best);
+// best := how many double bonds the atoms of `atoms` outside marked atoms A
+// and outside `excluded` can be paired into (0 when no bonded pair exists).
+void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best);
 
 // Greedy pairing of the atoms of R along bonds, in atom-list order; R is
 // consumed.  Mode 1 raises best to the best score; mode 0 stops at the first
