@@ -53,12 +53,6 @@ bool IsLambdaElement(int e) {
     }
 }
 
-// True when the parse atom is an element atom of hydrogen that stayed an
-// atom (no bond, or two bonds and more).
-bool IsHydrogenAtom(const RosdalParse& r, int p) {
-    return r.AtomKind[p] == kKindElement && r.AtomCode[p] == element::kHydrogen;
-}
-
 // The checks both operations apply to a clean parse.  codes[i] receives the
 // AtomValence code of the charge of parse atom i.  Returns the error
 // number, 0 when the structure is accepted.

@@ -170,8 +170,14 @@ void ParseRosdal(int mode);
 // +1 on fluorine, +5 and above, -16 and below).  CheckRosdalValences checks
 // the bond pattern of every model atom, its folded hydrogens included, and
 // gives the P, S and halogen atoms their explicit valence codes; false with
-// ErrorNumber 263.
+// kErrValency.
 bool ChargeCode(int element, int charge, byte& code);
 bool CheckRosdalValences();
+
+// True when parse atom i is an element atom of hydrogen (after the folding
+// pass: one that stayed an atom, with no bond or two bonds and more).
+inline bool IsHydrogenAtom(const RosdalParse& r, int i) {
+    return r.AtomKind[i] == kKindElement && r.AtomCode[i] == element::kHydrogen;
+}
 
 }  // namespace lexorin::rosdal

@@ -55,10 +55,6 @@ void MoveAtom(RosdalParse& r, int to, int from) {
     r.Z[to] = r.Z[from];
 }
 
-bool IsHydrogenAtom(const RosdalParse& r, int i) {
-    return r.AtomKind[i] == kKindElement && r.AtomCode[i] == element::kHydrogen;
-}
-
 // Enters partner b with bond type t into the slots of atom a.  False when
 // the slots reserved for a are full (the reservation counts every bond
 // mention, so this only guards the tables).
