@@ -3,6 +3,7 @@
 #include "lexorin/model/hydrogenation.h"
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/state.h"
@@ -117,9 +118,12 @@ void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& ringAto
         bool attached = false;
         for (int j = 1; j <= atoms; ++j) {
             const int v = BondValue(a, j);
-            if (A.has(j) || G.has(j) || D.has(j) || j == parentAtom || v == 7 || v == 8) {
-                if (v == 7 || v == 8) {
-                    sum += v - 6;
+            // A bond the name tree restored counts as its order, and as a
+            // bond to an attached atom.
+            const bool restored = v == Cell(BondCell::kRestoredSingle) || v == Cell(BondCell::kRestoredDouble);
+            if (A.has(j) || G.has(j) || D.has(j) || j == parentAtom || restored) {
+                if (restored) {
+                    sum += v - (Cell(BondCell::kRestoredSingle) - Cell(BondCell::kSingle));
                     attached = true;
                 } else {
                     sum += v;
