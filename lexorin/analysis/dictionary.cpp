@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/elements.h"
 
 namespace lexorin {
 
@@ -353,7 +354,7 @@ int Search(const Run& run, int start) {
                 int candidate = d.QueryNeighbours[linkAtom][index];
                 --index;
                 if (!StepPasses(run, s, candidate)) continue;
-                if (p.Opcode == 7 && d.QueryElement[candidate] != 1) index = 0;  // must be hydrogen
+                if (p.Opcode == 7 && d.QueryElement[candidate] != element::kHydrogen) index = 0;  // must be hydrogen
                 else found = candidate;
                 break;
             }

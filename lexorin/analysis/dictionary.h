@@ -27,7 +27,7 @@ constexpr int kMaxRecordName = 200;     // name characters kept by the reader
 constexpr byte kKindGroupNoCharges = 0xFD;
 constexpr byte kKindWithCharges = 0xFE;
 constexpr byte kOpcodeEnd = 20;
-constexpr byte kElementAttachment = 10;
+constexpr byte kElementAttachment = 10;  // Element of the step that matches a group's attachment atom
 constexpr byte kExcludedElement = 170;  // QueryElement of an atom no step may match
 
 struct PatternAtom {
@@ -116,8 +116,8 @@ bool ReadDictRecord(PString<N>& name, std::int32_t& position) {
 void BuildQuery(const AtomSet& atoms);
 
 // Runs the current record as a group or component fragment from query atom
-// start downwards; on a match marks its atoms (QueryElement 170, MatchedAtoms)
-// so that the next call finds a disjoint match.
+// start downwards; on a match marks its atoms (QueryElement kExcludedElement,
+// MatchedAtoms) so that the next call finds a disjoint match.
 bool MatchNext(byte start);
 
 // Runs the current record as a ring record from query atom start downwards;

@@ -3,16 +3,15 @@
 #include <string>
 
 #include "lexorin/analysis/groups.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/codes.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
-namespace {
+using marker::kCompoundText;
 
-bool InList(int c, std::initializer_list<std::pair<int, int>> ranges) {
-    for (auto [lo, hi] : ranges)
-        if (c >= lo && c <= hi) return true;
-    return false;
-}
+namespace {
 
 void SetValence(int a, byte v) {
     if (a >= 1 && a <= St().AtomCount && a <= kMaxAtoms) St().AtomValence[a] = v;
@@ -21,21 +20,27 @@ void SetValence(int a, byte v) {
 // Texts of name assembly are at most 68 bytes: longer ones are cut.
 void SetText(GroupRecord& g, const std::string& t) { g.Text.assign(t); }
 
-std::string Lambda4(const char* rest) { return std::string("\xFC") + LambdaText(4) + rest; }
+std::string Lambda4(const std::string& rest) { return kCompoundText + LambdaText(4) + rest; }
 
 }  // namespace
 
 void NeutraliseChargePairs(GroupRecord* list) {
     NamingState& s = St();
-    static const char* const kTexts[] = {"%nitro",          "%azido",           "%#ACI-nitro",
-                                         "%\xFC" "nitrooxy", "%\xFC" "nitrosulfanyl", "%\xFC" "nitroselanyl",
-                                         "%\xFC" "nitrotellanyl", "%\xFC" "diazo", "%isocyano"};
+    static const std::string kTexts[] = {"%nitro",
+                                         "%azido",
+                                         "%#ACI-nitro",
+                                         CompoundPrefix("nitrooxy"),
+                                         CompoundPrefix("nitrosulfanyl"),
+                                         CompoundPrefix("nitroselanyl"),
+                                         CompoundPrefix("nitrotellanyl"),
+                                         CompoundPrefix("diazo"),
+                                         "%isocyano"};
     for (GroupRecord* g = list; g; g = g->next) {
         bool listed = false;
         if (g->Code == 0)
-            for (const char* t : kTexts)
+            for (const std::string& t : kTexts)
                 if (g->Text == t) listed = true;
-        if (!listed && !InList(g->Code, {{99, 99}, {123, 133}, {138, 138}, {173, 173}, {183, 183}, {197, 197}}))
+        if (!listed && !CodeIn(g->Code, {{99, 99}, {123, 133}, {138, 138}, {173, 173}, {183, 183}, {197, 197}}))
             continue;
         int p = 0, n = 0, pos[3] = {}, neg[3] = {};
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
@@ -55,7 +60,7 @@ void NeutraliseChargePairs(GroupRecord* list) {
             if (g->Text == "%isocyano") s.AtomElement[neg[1]] = kMarkerElement;
         } else if (g->Code == 183 && p == 0 && n == 1) {
             int a = g->AttachmentAtom;
-            if (a >= 1 && a <= s.AtomCount && s.AtomElement[a] != 6 && s.AtomValence[a] == 1) {
+            if (a >= 1 && a <= s.AtomCount && s.AtomElement[a] != element::kCarbon && s.AtomValence[a] == 1) {
                 g->Text.assign("one%oxo");
                 g->Code = 179;
                 if (BondCode(a, g->Atoms[1])) {
@@ -88,17 +93,17 @@ bool ChargeScan() {
         if (v == 1) {
             ++cations;
             s.CationCentre = static_cast<byte>(i);
-            if (cations > 1 || e == 6) error = true;
+            if (cations > 1 || e == element::kCarbon) error = true;
         } else if (v == 2) {
             s.CationCentre = static_cast<byte>(i);
             ++w.Anions;
-            if (w.Anions > 2 || !(e == 8 || e == 16 || e == 34 || e == 52)) error = true;
+            if (w.Anions > 2 || !element::IsChalcogen(e)) error = true;
         }
         if (cations > 0 && w.Anions > 0) error = true;
         if (v >= 8 && v <= 14) error = true;
     }
     if (error) {
-        Fail(214);
+        Fail(kErrChargesTooComplex);
         return false;
     }
     if (s.CationCentre == 0xFF) s.CationCentre = 0;
@@ -116,7 +121,7 @@ void AnionGroupRule() {
     for (GroupRecord* g = w.Working; g; g = g->next) {
         const int c = g->Code;
         bool acid = false;
-        if (InList(c, {{1, 1}, {3, 4}, {6, 7}, {12, 12}, {15, 22}, {27, 27}, {29, 31}, {33, 33}, {35, 36}, {38, 38},
+        if (CodeIn(c, {{1, 1}, {3, 4}, {6, 7}, {12, 12}, {15, 22}, {27, 27}, {29, 31}, {33, 33}, {35, 36}, {38, 38},
                        {42, 42}, {45, 45}, {47, 54}, {183, 183}, {185, 185}, {187, 187}, {189, 189}}) &&
             g->LinkAtomCount == 0)
             acid = true;
@@ -126,7 +131,7 @@ void AnionGroupRule() {
         int k = 0;
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int a = g->Atoms[i];
-            if (!w.LinkSet.has(a) && IsChalcogenAtom(a) && s.AtomValence[a] == 2) ++k;
+            if (!w.LinkSet.has(a) && element::IsChalcogen(Element(a)) && s.AtomValence[a] == 2) ++k;
         }
         if (s.ComponentFlagA && k > 0) {
             if (oxalate && c == 1) {
@@ -149,9 +154,9 @@ void AnionGroupRule() {
             s.ComponentFlagA = 1;
         }
         if (!s.ComponentFlagA || k == 0) continue;
-        if (mono) w.SaltFlag2 = true;
-        if (c >= 27 && c <= 38) w.SaltFlag1 = true;
-        if (c >= 23 && c <= 25 && g->LinkAtomCount > 0) w.SavedCode = static_cast<byte>(c);
+        if (mono) w.CarbonicAcidAnion = true;
+        if (c >= 27 && c <= 38) w.WholeAcidAnion = true;
+        if (c >= 23 && c <= 25 && g->LinkAtomCount > 0) w.AnionAcidCode = static_cast<byte>(c);
         if (c == 1 && s.AtomCount == 6 && o == 2) oxalate = true;
         if ((c >= 23 && c <= 38) || mono || (c >= 183 && c <= 189) || oxalate) {
             if (s.TwoComponents != 0) {
@@ -175,7 +180,7 @@ void ReduceToHeteroAtom(GroupRecord& g) {
     int hetero = 0, carbon = 0;
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int a = g.Atoms[i];
-        if (ElementOf(a) == 6) carbon = a;
+        if (Element(a) == element::kCarbon) carbon = a;
         else hetero = a;
     }
     g.Atoms.clear();
@@ -200,26 +205,26 @@ bool OniumStep() {
         found = true;
         int sum = BondCode(centre, g->AttachmentAtom) + s.AtomHCount[centre];
         for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l) sum += BondCode(centre, g->LinkAtoms[l]);
-        auto chalcogenium = [&](const char* onium, const char* anium) {
-            SetText(*g, sum < 4 ? std::string("\xFC") + onium + "\xFC!" : Lambda4(anium));
+        auto chalcogenium = [&](const char* onium, const std::string& anium) {
+            SetText(*g, sum < 4 ? kCompoundText + onium + kCompoundText + "!" : Lambda4(anium));
         };
         switch (t) {
-            case 1: chalcogenium("sulfonium", "sulfanium\xFC!"); break;
-            case 2: chalcogenium("selenonium", "selanium\xFC!"); break;
-            case 3: chalcogenium("telluronium", "tellanium\xFC!"); break;
-            case 12: SetText(*g, "\xFCphosphonium\xFC!"); break;
-            case 15: SetText(*g, "\xFC" "arsonium\xFC!"); break;
-            case 17: SetText(*g, "\xFCstibonium\xFC!"); break;
+            case 1: chalcogenium("sulfonium", "sulfanium" + kCompoundText + "!"); break;
+            case 2: chalcogenium("selenonium", "selanium" + kCompoundText + "!"); break;
+            case 3: chalcogenium("telluronium", "tellanium" + kCompoundText + "!"); break;
+            case 12: SetText(*g, kCompoundText + "phosphonium" + kCompoundText + "!"); break;
+            case 15: SetText(*g, kCompoundText + "arsonium" + kCompoundText + "!"); break;
+            case 17: SetText(*g, kCompoundText + "stibonium" + kCompoundText + "!"); break;
             default:
                 if (t == 19 && sum > 2) {
-                    SetText(*g, "\xFC" "bismuthonium\xFC!");
+                    SetText(*g, kCompoundText + "bismuthonium" + kCompoundText + "!");
                 } else if (t == 19 || t == 20 || t == 42 || t == 44 || t == 46) {
                     std::string x(g->Text.view());
                     x.erase(0, x.size() >= 2 ? 2 : x.size());
-                    x += "ium\xFC!";
+                    x += "ium" + kCompoundText + "!";
                     SetText(*g, x);
                 } else if (t == 159) {
-                    SetText(*g, "sulfonium\xFC!sulfoniumylidyne");
+                    SetText(*g, "sulfonium" + kCompoundText + "!sulfoniumylidyne");
                 } else if (t >= 149 && t <= 179) {
                     g->Text.erase(1, 1);
                     if (t == 171) g->Code = 202;
@@ -229,11 +234,11 @@ bool OniumStep() {
         }
         switch (g->Code) {
             case 172: case 193: case 194:
-                SetText(*g, "ammonium\xFC!");
+                SetText(*g, "ammonium" + kCompoundText + "!");
                 if (g->Code == 172) ReduceToHeteroAtom(*g);
                 break;
             case 175: case 179: case 183:
-                SetText(*g, "oxonium\xFC!");
+                SetText(*g, "oxonium" + kCompoundText + "!");
                 if (g->Code == 175) ReduceToHeteroAtom(*g);
                 break;
             case 176: case 177: case 178:
@@ -245,9 +250,9 @@ bool OniumStep() {
                     sum += 2;
                     code += 4;
                 }
-                if (code == 180 || code == 185) chalcogenium("sulfonium", "sulfanium\xFC!");
-                else if (code == 181 || code == 187) chalcogenium("selenonium", "selanium\xFC!");
-                else chalcogenium("telluronium", "tellanium\xFC!");
+                if (code == 180 || code == 185) chalcogenium("sulfonium", "sulfanium" + kCompoundText + "!");
+                else if (code == 181 || code == 187) chalcogenium("selenonium", "selanium" + kCompoundText + "!");
+                else chalcogenium("telluronium", "tellanium" + kCompoundText + "!");
                 break;
             }
             case 195: case 196: case 197: {
@@ -263,26 +268,26 @@ bool OniumStep() {
         }
         const char* halo = nullptr;
         const char* halane = nullptr;
-        switch (ElementOf(centre)) {
-            case 17: halo = "chloronium"; halane = "chloranium"; break;
-            case 35: halo = "bromonium"; halane = "bromanium"; break;
-            case 53: halo = "iodonium"; halane = "iodanium"; break;
+        switch (Element(centre)) {
+            case element::kChlorine: halo = "chloronium"; halane = "chloranium"; break;
+            case element::kBromine: halo = "bromonium"; halane = "bromanium"; break;
+            case element::kIodine: halo = "iodonium"; halane = "iodanium"; break;
             default: break;
         }
         if (halo) {
-            if (sum <= 2) SetText(*g, std::string("\xFC") + halo + "\xFC!");
-            else SetText(*g, std::string("\xFC") + LambdaText(sum == 3 ? 3 : 5) + halane + "\xFC!");
+            if (sum <= 2) SetText(*g, kCompoundText + halo + kCompoundText + "!");
+            else SetText(*g, kCompoundText + LambdaText(sum == 3 ? 3 : 5) + halane + kCompoundText + "!");
         }
-        if (g->Text == "%$-oxy") SetText(*g, "oxonium\xFC!");
+        if (g->Text == "%$-oxy") SetText(*g, "oxonium" + kCompoundText + "!");
         if (g->Text == "%isocyano") {
-            SetText(*g, "ammonium\xFC!");
+            SetText(*g, "ammonium" + kCompoundText + "!");
             ReduceToHeteroAtom(*g);
         }
         if (g->Code < 200) g->Code = 200;
         AppendGroupRecord(w.Sorted, *g);
     }
     if (!found) {
-        Fail(214);
+        Fail(kErrChargesTooComplex);
         return false;
     }
     return true;

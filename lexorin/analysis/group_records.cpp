@@ -3,10 +3,13 @@
 #include <string>
 
 #include "lexorin/model/codes.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/analysis/groups.h"
 
 namespace lexorin {
+
+using marker::kCompoundText;
 
 GroupWorkState& GroupWork() {
     static thread_local GroupWorkState state;
@@ -23,29 +26,24 @@ void ResetGroupWork() {
     w.LinkSet.clear();
     w.ElementsPresent.reset();
     w.RuleFired = false;
-    w.SaltFlag1 = w.SaltFlag2 = false;
-    w.SavedCode = 0;
+    w.WholeAcidAnion = w.CarbonicAcidAnion = false;
+    w.AnionAcidCode = 0;
     w.Anions = 0;
 }
 
 byte BondCode(int a, int b) { return InModel(a) && InModel(b) ? Bond(a, b) : byte{0}; }
 bool AtomBonded(int a, int b) { return BondCode(a, b) != 0; }
-byte ElementOf(int a) { return InModel(a) ? St().AtomElement[a] : byte{0}; }
-bool IsChalcogenAtom(int a) {
-    byte e = ElementOf(a);
-    return e == 8 || e == 16 || e == 34 || e == 52;
-}
 
-bool IsLinkAtom(const GroupRecord& r, int a) {
-    int n = r.LinkAtomCount <= kMaxLinkAtoms ? r.LinkAtomCount : kMaxLinkAtoms;
+bool IsLinkAtom(const GroupRecord& record, int atom) {
+    int n = record.LinkAtomCount <= kMaxLinkAtoms ? record.LinkAtomCount : kMaxLinkAtoms;
     for (int i = 1; i <= n; ++i)
-        if (r.LinkAtoms[i] == a) return true;
+        if (record.LinkAtoms[i] == atom) return true;
     return false;
 }
 
-bool HasAtom(const GroupRecord& r, int a) {
-    for (std::size_t i = 1; i <= r.Atoms.size(); ++i)
-        if (r.Atoms[i] == a) return true;
+bool HasAtom(const GroupRecord& record, int atom) {
+    for (std::size_t i = 1; i <= record.Atoms.size(); ++i)
+        if (record.Atoms[i] == atom) return true;
     return false;
 }
 
@@ -86,7 +84,7 @@ void ForNonLink(const GroupRecord& r, F f) {
 int LastNonLinkOf(const GroupRecord& r, byte element) {
     int last = 0;
     ForNonLink(r, [&](int a) {
-        if (ElementOf(a) == element) last = a;
+        if (Element(a) == element) last = a;
     });
     return last;
 }
@@ -98,13 +96,13 @@ void EsterAmideCorrection(GroupRecord& r) {
     for (int l = 1; l <= r.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
         for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
             int a = r.Atoms[i];
-            if (!IsChalcogenAtom(a) || !AtomBonded(a, r.LinkAtoms[l])) continue;
+            if (!element::IsChalcogen(Element(a)) || !AtomBonded(a, r.LinkAtoms[l])) continue;
             if (a == r.AuxAtom1 || a == r.AuxAtom2) continue;
             if (!r.AuxAtom1) r.AuxAtom1 = static_cast<byte>(a);
             else if (!r.AuxAtom2) r.AuxAtom2 = static_cast<byte>(a);
         }
     if (r.AuxAtom1) r.Variant = 2;
-    int n = LastNonLinkOf(r, 7);
+    int n = LastNonLinkOf(r, element::kNitrogen);
     if (n) {
         int att = 0;
         for (int l = 1; l <= r.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
@@ -131,24 +129,24 @@ void NitrogensToFront(GroupRecord& r) {
     int pivot = 0;
     if ((c >= 55 && c <= 63) || (c >= 102 && c <= 114)) {
         ForNonLink(r, [&](int a) {
-            if (ElementOf(a) == 6 || ElementOf(a) == 15) pivot = a;
+            if (Element(a) == element::kCarbon || Element(a) == element::kPhosphorus) pivot = a;
         });
     } else {
         ForNonLink(r, [&](int a) {
-            if (ElementOf(a) != 16) return;
+            if (Element(a) != element::kSulfur) return;
             bool onN = false;
             ForNonLink(r, [&](int b) {
-                if (ElementOf(b) == 7 && BondCode(a, b) == 1) onN = true;
+                if (Element(b) == element::kNitrogen && BondCode(a, b) == 1) onN = true;
             });
             if (onN) pivot = a;
         });
     }
     int first = 0, second = 0;
     ForNonLink(r, [&](int a) {
-        if (ElementOf(a) == 7 && BondCode(a, pivot) == 1 && !first) first = a;
+        if (Element(a) == element::kNitrogen && BondCode(a, pivot) == 1 && !first) first = a;
     });
     ForNonLink(r, [&](int a) {
-        if (ElementOf(a) == 7 && a != first && !second) second = a;
+        if (Element(a) == element::kNitrogen && a != first && !second) second = a;
     });
     if (!first || !second) return;  // not the two-nitrogen shape
     PString<kMaxGroupAtoms> atoms;
@@ -163,13 +161,13 @@ void GeneralCase(GroupRecord& r) {
     GroupWorkState& w = GroupWork();
     const int c = r.Code;
     if (c >= 8 && c <= 11) ForNonLink(r, [&](int a) {
-            if (ElementOf(a) == 7) w.AmideNitrogens.add(static_cast<unsigned>(a));
+            if (Element(a) == element::kNitrogen) w.AmideNitrogens.add(static_cast<unsigned>(a));
         });
     if (c >= 23 && c <= 25) {
         for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
             int a = r.Atoms[i];
-            byte e = ElementOf(a);
-            if (e != 8 && e != 16) continue;
+            byte e = Element(a);
+            if (e != element::kOxygen && e != element::kSulfur) continue;
             for (int l = 1; l <= r.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                 if (AtomBonded(a, r.LinkAtoms[l])) r.AuxAtom1 = static_cast<byte>(a);
         }
@@ -186,7 +184,7 @@ void GeneralCase(GroupRecord& r) {
         return;
     }
     r.Variant = 2;
-    if (c == 39 || c == 40) r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, 7));
+    if (c == 39 || c == 40) r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, element::kNitrogen));
 }
 
 }  // namespace
@@ -240,29 +238,29 @@ void FillGroupRecord(GroupRecord& r) {
         if (r.AuxAtom1 && r.AuxAtom2 && BondCode(r.AuxAtom1, r.AuxAtom2) == 2) {
             r.AuxAtom1 = r.AuxAtom2 = 0;
             r.Code = 197;
-            r.Text.assign(r.LinkAtomCount == 0 ? "diazene!\xFC" "diazenyl" : "diazene!\xFC" "azo");
+            r.Text.assign("diazene!" + kCompoundText + (r.LinkAtomCount == 0 ? "diazenyl" : "azo"));
         }
     } else if (c >= 166 && c <= 171) {
         r.Variant = 4;
         int aux = 0;
         ForNonLink(r, [&](int a) {
-            if (ElementOf(a) != 7) return;
+            if (Element(a) != element::kNitrogen) return;
             ForNonLink(r, [&](int b) {
-                if (ElementOf(b) == 6 && BondCode(a, b) == 1) aux = a;
+                if (Element(b) == element::kCarbon && BondCode(a, b) == 1) aux = a;
             });
         });
         r.AuxAtom1 = static_cast<byte>(aux);
         int last = 0;
         ForNonLink(r, [&](int a) {
-            if (ElementOf(a) == 7 && a != aux) last = a;
+            if (Element(a) == element::kNitrogen && a != aux) last = a;
         });
         r.AuxAtom2 = static_cast<byte>(last);
     } else if (c == 175 || c == 179 || c == 184 || c == 186 || c == 188 || c == 190) {
         if (r.AttachmentAtom == 0) r.AttachmentAtom = kVirtualAttachment;
-        r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, 7));
+        r.AuxAtom1 = static_cast<byte>(LastNonLinkOf(r, element::kNitrogen));
         int ch = 0;
         ForNonLink(r, [&](int a) {
-            if (IsChalcogenAtom(a)) ch = a;
+            if (element::IsChalcogen(Element(a))) ch = a;
         });
         r.AuxAtom2 = static_cast<byte>(ch);
         if (c == 175 || c == 179) {
@@ -274,9 +272,9 @@ void FillGroupRecord(GroupRecord& r) {
         bool uncharged = false;
         ForNonLink(r, [&](int a) {
             ++nonLink;
-            if (ElementOf(a) != 7 || s.AtomValence[a] != 0) return;
+            if (Element(a) != element::kNitrogen || s.AtomValence[a] != 0) return;
             ForNonLink(r, [&](int b) {
-                if (ElementOf(b) == 8 && BondCode(a, b) == 1 && s.AtomValence[b] == 0) uncharged = true;
+                if (Element(b) == element::kOxygen && BondCode(a, b) == 1 && s.AtomValence[b] == 0) uncharged = true;
             });
         });
         if (nonLink > 2 && uncharged) {
@@ -300,7 +298,7 @@ void OrderNitrogenPair(GroupRecord& r) {
     r.AuxAtom1 = r.AuxAtom2 = 0;
     for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
         int a = r.Atoms[i];
-        if (w.LinkSet.has(static_cast<unsigned>(a)) || ElementOf(a) != 7) continue;
+        if (w.LinkSet.has(static_cast<unsigned>(a)) || Element(a) != element::kNitrogen) continue;
         if (!r.AuxAtom1) r.AuxAtom1 = static_cast<byte>(a);
         else if (!r.AuxAtom2) r.AuxAtom2 = static_cast<byte>(a);
         if (r.Code == 148 || r.Code == 156) w.AmideNitrogens.add(static_cast<unsigned>(a));
@@ -383,7 +381,7 @@ void SetPrincipalClass(GroupRecord& record, byte letter) {
 
 bool IsKetoneText(const PString<kMaxGroupText>& t) {
     return t == "one%oxo" || t == "thione%thioxo" || t == "selone%selenoxo" || t == "tellone%telluroxo" ||
-           t == "one@\xFC" "aminooxy";
+           t == "one@" + kCompoundText + "aminooxy";
 }
 
 bool IsOxideText(const PString<kMaxGroupText>& t) {
@@ -391,19 +389,23 @@ bool IsOxideText(const PString<kMaxGroupText>& t) {
 }
 
 bool SetOxideText(GroupRecord& r) {
-    switch (ElementOf(r.Atoms[1])) {
-        case 8: r.Text.assign("oxide%oxo"); return true;
-        case 16: r.Text.assign("sulfide%thioxo"); return true;
-        case 34: r.Text.assign("selenide%selenoxo"); return true;
-        case 52: r.Text.assign("telluride%telluroxo"); return true;
+    switch (Element(r.Atoms[1])) {
+        case element::kOxygen: r.Text.assign("oxide%oxo"); return true;
+        case element::kSulfur: r.Text.assign("sulfide%thioxo"); return true;
+        case element::kSelenium: r.Text.assign("selenide%selenoxo"); return true;
+        case element::kTellurium: r.Text.assign("telluride%telluroxo"); return true;
         default: return false;
     }
 }
 
 std::string LambdaText(int valence) {
-    std::string t("\xE0\x1F");
-    t += std::to_string(valence);
-    t += "\"-";
+    return marker::Text(marker::kLambda) + marker::Text(marker::kSuperCodeOpen) + std::to_string(valence) +
+           marker::Text(marker::kSuperCodeClose) + "-";
+}
+
+std::string CompoundPrefix(std::string_view word) {
+    std::string t = "%" + kCompoundText;
+    t += word;
     return t;
 }
 

@@ -4,8 +4,13 @@
 // every group hangs on an atom that may carry it.
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/analysis/groups.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
+
+using marker::kCompoundText;
 
 namespace {
 
@@ -13,14 +18,12 @@ constexpr byte kSilaneByte = 31;
 
 bool IsSilaneGroup(const GroupRecord& g) { return g.Text[1] == kSilaneByte; }
 
-bool IsHalogen(byte e) { return e == 9 || e == 17 || e == 35 || e == 53; }
-
 // The non-link atoms of g of one element, in atom order.
 int NonLinkOf(const GroupRecord& g, byte element, int* out, int capacity) {
     int n = 0;
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int a = g.Atoms[i];
-        if (IsLinkAtom(g, a) || ElementOf(a) != element) continue;
+        if (IsLinkAtom(g, a) || Element(a) != element) continue;
         if (n < capacity) out[n] = a;
         ++n;
     }
@@ -29,14 +32,14 @@ int NonLinkOf(const GroupRecord& g, byte element, int* out, int capacity) {
 
 int LastNonLinkSilicon(const GroupRecord& g) {
     int si[kMaxGroupAtoms];
-    int n = NonLinkOf(g, 14, si, kMaxGroupAtoms);
+    int n = NonLinkOf(g, element::kSilicon, si, kMaxGroupAtoms);
     return n ? si[(n <= kMaxGroupAtoms ? n : kMaxGroupAtoms) - 1] : 0;
 }
 
-void MarkBond(int a, int b, byte code) {
+void MarkBond(int a, int b, BondCell mark) {
     if (BondCode(a, b) == 0) return;
-    Bond(a, b) = code;
-    Bond(b, a) = code;
+    Bond(a, b) = Cell(mark);
+    Bond(b, a) = Cell(mark);
 }
 
 bool HydroxyLike(const GroupRecord& g) {
@@ -47,7 +50,7 @@ bool HydroxyLike(const GroupRecord& g) {
 
 void MakeSilanol(GroupRecord& g, byte element) {
     g.Code = 183;
-    g.Text.assign(element == 8 ? "silanol%hydroxysilanyl" : "silanethiol%mercaptosilanyl");
+    g.Text.assign(element == element::kOxygen ? "silanol%hydroxysilanyl" : "silanethiol%mercaptosilanyl");
     g.LocantKind = 1;
     g.ClassLetter = 0;
     GroupWork().RuleFired = true;
@@ -57,7 +60,7 @@ void MakeSilanol(GroupRecord& g, byte element) {
 
 void CarbodiimideRule() {
     for (GroupRecord* g = St().GroupList; g; g = g->next)
-        if (g->Text == "carbodiimide%\xFC" "iminomethyleneamino") {
+        if (g->Text == "carbodiimide%" + kCompoundText + "iminomethyleneamino") {
             g->Code = 157;
             g->ClassLetter = 0;
             g->LocantKind = 1;
@@ -67,7 +70,7 @@ void CarbodiimideRule() {
 
 void CyanamideRule() {
     for (GroupRecord* g = St().GroupList; g; g = g->next)
-        if (g->Text == "cyanamide%\xFC" "cyanoamino") {
+        if (g->Text == "cyanamide%" + kCompoundText + "cyanoamino") {
             g->Code = 165;
             g->ClassLetter = 0;
             g->LocantKind = 1;
@@ -106,7 +109,8 @@ void SilanediolRule(byte element) {
         int f = 2 - bonds[0] - bonds[1];
         if (f == 2) {
             g->Code = 183;
-            g->Text.assign(element == 8 ? "silanediol%dihydroxysilanyl" : "silanedithiol%dimercaptosilanyl");
+            g->Text.assign(element == element::kOxygen ? "silanediol%dihydroxysilanyl"
+                                                       : "silanedithiol%dimercaptosilanyl");
             g->LocantKind = 1;
             g->ClassLetter = 0;
             w.RuleFired = true;
@@ -138,7 +142,7 @@ void SilanediolRule(byte element) {
         n.Code = 0;
         n.Variant = 0;
         n.LocantKind = 1;
-        n.Text.assign(element == 8 ? "%oxy" : "%sulfanyl");
+        n.Text.assign(element == element::kOxygen ? "%oxy" : "%sulfanyl");
         n.AttachmentAtom = static_cast<byte>(silicon);
         n.FirstAttachmentAtom = n.AttachmentAtom;
         AddGroupAtom(n, boundAtom);
@@ -146,7 +150,7 @@ void SilanediolRule(byte element) {
             AddGroupAtom(n, partner);
             AddLinkAtom(n, partner);
         }
-        MarkBond(silicon, boundAtom, 10);
+        MarkBond(silicon, boundAtom, BondCell::kHiddenSingleOther);
         AppendGroupRecord(s.GroupList, n);
         MakeSilanol(*g, element);
         GroupRecord copy = *g;
@@ -169,7 +173,7 @@ void SilanediamineRule() {
     for (GroupRecord* g = St().GroupList; g; g = g->next) {
         if (!IsSilaneGroup(*g)) continue;
         int n[kMaxGroupAtoms];
-        if (NonLinkOf(*g, 7, n, kMaxGroupAtoms) == 0) continue;
+        if (NonLinkOf(*g, element::kNitrogen, n, kMaxGroupAtoms) == 0) continue;
         g->Code = 183;
         g->Text.assign("silanediamine%diaminosilanyl");
         g->ClassLetter = 0;
@@ -186,7 +190,7 @@ void MarkSiliconBonds() {
         if (!IsSilaneGroup(*g)) continue;
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int a = g->Atoms[i];
-            if (!IsLinkAtom(*g, a) && ElementOf(a) == 14) silicon.add(static_cast<unsigned>(a));
+            if (!IsLinkAtom(*g, a) && Element(a) == element::kSilicon) silicon.add(static_cast<unsigned>(a));
         }
     }
     if (silicon.empty()) return;
@@ -198,8 +202,8 @@ void MarkSiliconBonds() {
             if (IsLinkAtom(*g, a)) continue;
             for (int b = silicon.next(0); b > 0; b = silicon.next(b)) {
                 byte c = BondCode(a, b);
-                if (c == 1) MarkBond(a, b, 9);
-                else if (c == 2) MarkBond(a, b, 8);
+                if (c == Cell(BondCell::kSingle)) MarkBond(a, b, BondCell::kHiddenSingle);
+                else if (c == Cell(BondCell::kDouble)) MarkBond(a, b, BondCell::kHiddenDouble);
             }
         }
     }
@@ -221,7 +225,7 @@ namespace {
 // as its substituent.
 bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
     const int n = nitroso.AttachmentAtom;
-    if (nitroso.Code != 0 || nitroso.Text != "%nitroso" || ElementOf(n) != 7) return false;
+    if (nitroso.Code != 0 || nitroso.Text != "%nitroso" || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
     return false;
@@ -243,32 +247,36 @@ bool CheckGroupAttachment(const GroupRecord& g) {
     NamingState& s = St();
     GroupWorkState& w = GroupWork();
     const AtomSet& silicon = Dict().MatchedAtoms;
-    auto bondToGroup = [&](int a, byte code) {
+    auto bondToGroup = [&](int a, BondCell cell) {
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
-            if (BondCode(a, g.Atoms[i]) == code) return true;
+            if (BondCode(a, g.Atoms[i]) == Cell(cell)) return true;
         return false;
     };
     auto siliconExemption = [&](int a) {
         byte t = g.Text[1];
-        if (!((t >= 21 && t <= 31) || g.Code == 183) || !IsHalogen(ElementOf(a))) return false;
+        if (!((t >= 21 && t <= 31) || g.Code == 183) || !element::IsHalogen(Element(a))) return false;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
-            if (ElementOf(g.Atoms[i]) == 14 && AtomBonded(a, g.Atoms[i])) return true;
+            if (Element(g.Atoms[i]) == element::kSilicon && AtomBonded(a, g.Atoms[i])) return true;
         return false;
     };
     auto commonExemption = [&](int a) {
-        return siliconExemption(a) || (!silicon.empty() && (bondToGroup(a, 8) || bondToGroup(a, 9))) ||
-               bondToGroup(a, 10);
+        return siliconExemption(a) ||
+               (!silicon.empty() &&
+                (bondToGroup(a, BondCell::kHiddenDouble) || bondToGroup(a, BondCell::kHiddenSingle))) ||
+               bondToGroup(a, BondCell::kHiddenSingleOther);
     };
     auto candidate = [&](int a) {
-        return a >= 1 && a <= s.AtomCount && !s.RingAtomSet.has(static_cast<unsigned>(a)) && ElementOf(a) != 6;
+        return a >= 1 && a <= s.AtomCount && !s.RingAtomSet.has(static_cast<unsigned>(a)) &&
+               Element(a) != element::kCarbon;
     };
     int offender = 0;
     const int a = g.AttachmentAtom;
     if (candidate(a)) {
-        bool exempt = commonExemption(a) ||
-                      (ElementOf(a) == 14 && g.Atoms.size() == 1 && IsHalogen(ElementOf(g.Atoms[1]))) ||
-                      (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) ||
-                      NitrosoOnGroupNitrogen(g) || NitrosoLink(g, a);
+        bool exempt =
+            commonExemption(a) ||
+            (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
+            (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || NitrosoOnGroupNitrogen(g) ||
+            NitrosoLink(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
@@ -284,13 +292,13 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             NitrosoLink(g, link);
         if (!exempt) offender = link;
     }
-    if (!offender && g.Code == 127 && bondToGroup(a, 2)) offender = a;
+    if (!offender && g.Code == 127 && bondToGroup(a, BondCell::kDouble)) offender = a;
     if (offender) {
-        Fail(270);
+        Fail(kErrUnknownGroup);
         return true;
     }
     if (g.Text[1] >= 149 && g.Text[1] <= 179) {
-        Fail(263);
+        Fail(kErrValency);
         return true;
     }
     return false;

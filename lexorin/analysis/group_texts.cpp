@@ -6,15 +6,15 @@
 #include <string_view>
 #include <utility>
 
+#include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/nametree.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
+using marker::kCompoundText;
+
 namespace {
-
-constexpr byte kMarkerElement = 150;  // a trisilane's middle silicon, for the time of one rule
-
-int Element(int a) { return InModel(a) ? St().AtomElement[a] : 0; }
 
 int NeighbourCount(int a) {
     int n = 0;
@@ -47,80 +47,97 @@ void AppendPrefix(int atom, const char* text) {
 
 }  // namespace
 
-void GroupTextsOnNode(GroupRecord& g, int j, int a, int b, int k) {
+void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, int parentKind) {
     NamingState& s = St();
-    // 1. Entered at the nitrogen of a formimidic acid.
-    if (Element(j) == 7) {
-        Rename(g, "formimidic acid%\xFC" "formimidoyloxy", "formimidic acid%\xFCoxymethyleneamino");
-        Rename(g, "thioformimidic acid%formimidoylsulfanyl", "thioformimidic acid%\xFCsulfanylmethyleneamino");
+    // Entered at the nitrogen of a formimidic acid.
+    if (Element(entry) == element::kNitrogen) {
+        Rename(g, "formimidic acid%" + kCompoundText + "formimidoyloxy",
+               "formimidic acid%" + kCompoundText + "oxymethyleneamino");
+        Rename(g, "thioformimidic acid%formimidoylsulfanyl",
+               "thioformimidic acid%" + kCompoundText + "sulfanylmethyleneamino");
     }
-    // 2. Terminal chalcogens are hydroxy and mercapto.
+    // Terminal chalcogens are hydroxy and mercapto.
     bool terminal = true;
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int e = Element(g.Atoms[i]);
-        if ((e == 8 || e == 16) && NeighbourCount(g.Atoms[i]) > 1) terminal = false;
+        if ((e == element::kOxygen || e == element::kSulfur) && NeighbourCount(g.Atoms[i]) > 1) terminal = false;
     }
     if (terminal) {
-        Rename(g, "carboximidic acid%oxycarbonimidoyl", "carboximidic acid%\xFChydroxycarbonimidoyl");
-        Rename(g, "carboximidothioic acid%sulfanylcarbonimidoyl", "carboximidothioic acid%\xFCmercaptocarbonimidoyl");
-        Rename(g, "formimidic acid%\xFCoxymethyleneamino", "formimidic acid%\xFChydroxymethyleneamino");
-        Rename(g, "thioformimidic acid%\xFCsulfanylmethyleneamino", "thioformimidic acid%\xFCmercaptomethyleneamino");
+        Rename(g, "carboximidic acid%oxycarbonimidoyl", "carboximidic acid%" + kCompoundText + "hydroxycarbonimidoyl");
+        Rename(g, "carboximidothioic acid%sulfanylcarbonimidoyl",
+               "carboximidothioic acid%" + kCompoundText + "mercaptocarbonimidoyl");
+        Rename(g, "formimidic acid%" + kCompoundText + "oxymethyleneamino",
+               "formimidic acid%" + kCompoundText + "hydroxymethyleneamino");
+        Rename(g, "thioformimidic acid%" + kCompoundText + "sulfanylmethyleneamino",
+               "thioformimidic acid%" + kCompoundText + "mercaptomethyleneamino");
     }
-    // 3. An oxide on a ring nitrogen is an oxido prefix (1-oxido-pyridin-2-
+    // An oxide on a ring nitrogen is an oxido prefix (1-oxido-pyridin-2-
     // ylamine), unless it is the double-bonded oxygen of the cation centre.
     // ("oxy" would read as the bridging -O- prefix.)
-    if (k == kRingNode && Element(a) == 7 && !(a == s.CationCentre && b == 2))
+    if (parentKind == kRingNode && Element(parentAtom) == element::kNitrogen &&
+        !(parentAtom == s.CationCentre && bondOrder == 2))
         if (Is(g, "one%oxo") || Is(g, "oxide%oxo")) g.Text.assign("%oxido");
-    // 4. Azo only between two carbons of the parent side.
-    if (Is(g, "diazene!\xFC" "azo") && !(Element(a) == 6 && g.LinkAtomCount > 0))
-        g.Text.assign("diazene!\xFC" "diazenyl");
-    // 5. Azoxy on a carbon: the marker tells which nitrogen carries the oxygen.
-    if (Is(g, "diazene >-oxide!azoxy") && Element(a) == 6) {
+    // Azo only between two carbons of the parent side.
+    if (Is(g, "diazene!" + kCompoundText + "azo") && !(Element(parentAtom) == element::kCarbon && g.LinkAtomCount > 0))
+        g.Text.assign("diazene!" + kCompoundText + "diazenyl");
+    // Azoxy on a carbon: the marker tells which nitrogen carries the oxygen.
+    if (Is(g, "diazene >-oxide!azoxy") && Element(parentAtom) == element::kCarbon) {
         g.AuxAtom1 = g.AuxAtom2 = 0;
         bool toOxygen = false;
         for (int x = 1; x <= ModelAtoms(); ++x)
-            if (Element(x) == 8 && BondValue(j, x) != 0) toOxygen = true;
-        g.Text.assign(toOxygen ? "diazene >-oxide!\xFC\xE2-azoxy" : "diazene >-oxide!\xFC\xE3-azoxy");
+            if (Element(x) == element::kOxygen && BondValue(entry, x) != 0) toOxygen = true;
+        g.Text.assign("diazene >-oxide!" + kCompoundText +
+                      marker::Text(toOxygen ? marker::kAzoxyNNO : marker::kAzoxyONN) + "-azoxy");
     }
-    // 6. The bond to the parent decides between the single and double forms.
-    if (b == 1) {
+    // The bond to the parent decides between the single and double forms.
+    if (bondOrder == 1) {
         Rename(g, "imine!imino", "amine!amino");
         Rename(g, "hydrazine!hydrazono", "hydrazine!hydrazino");
-    } else if (b == 2) {
+    } else if (bondOrder == 2) {
         Rename(g, "hydrazine!hydrazino", "hydrazine!hydrazono");
         Rename(g, "%amino", "%imino");
     }
-    // 7. The entry nitrogen of a hydrazine is its first key atom.
-    if ((Is(g, "hydrazine!hydrazino") || Is(g, "hydrazine!hydrazono")) && j != g.AuxAtom1)
+    // The entry nitrogen of a hydrazine is its first key atom.
+    if ((Is(g, "hydrazine!hydrazino") || Is(g, "hydrazine!hydrazono")) && entry != g.AuxAtom1)
         std::swap(g.AuxAtom1, g.AuxAtom2);
-    // 8. Ylidene and ylidyne forms of the hydride prefixes.
+    // Ylidene and ylidyne forms of the hydride prefixes.
     const byte first = g.Text.empty() ? 0 : g.Text[1];
     if (IsCodeByte(first, {1, 2, 3, 12, 15, 17, 19})) {
         if (g.Text.size() >= 3 && g.Text[3] == '$') g.Text.erase(3, 2);
-        if (b == 2) g.Text.append("idene");
-        else if (b == 3) g.Text.append("idyne");
+        if (bondOrder == 2) g.Text.append("idene");
+        else if (bondOrder == 3) g.Text.append("idyne");
     }
-    // 9. Silicon chains: the hydride is named from the atom it is entered at.
+    // Silicon chains: the hydride is named from the atom it is entered at.
     if (IsCodeByte(first, {11, 14, 16, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 43, 45})) {
         g.Code = 26;
-        g.AuxAtom1 = static_cast<byte>(j);
+        g.AuxAtom1 = static_cast<byte>(entry);
         int inGroup = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
-            if (BondValue(j, g.Atoms[i]) != 0) ++inGroup;
-        if (first == 29 && inGroup == 2 && InModel(j)) s.AtomElement[j] = kMarkerElement;
+            if (BondValue(entry, g.Atoms[i]) != 0) ++inGroup;
+        if (first == 29 && inGroup == 2 && InModel(entry)) s.AtomElement[entry] = kMarkerElement;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
-            if (g.Atoms[i] != j && Element(g.Atoms[i]) == Element(j)) g.AuxAtom2 = g.Atoms[i];
+            if (g.Atoms[i] != entry && Element(g.Atoms[i]) == Element(entry)) g.AuxAtom2 = g.Atoms[i];
         if (first >= 23 && first <= 29) {
-            static const std::pair<int, const char*> kMiddle[] = {
-                {7, "\x17%\xFC" "disilazan-2-yl"},       {15, "\x18%\xFC" "disilaphosphan-2-yl"},
-                {33, "\x19%\xFC" "disilarsan-2-yl"},     {51, "\x1B%\xFC" "disilastiban-2-yl"},
-                {83, "\x1C%\xFC" "disilabismuthan-2-yl"}, {kMarkerElement, "\x1D%\xFCtrisilan-2-yl"}};
-            const char* middle = nullptr;
+            // Entered at the middle atom: the hydride code and the 2-yl
+            // prefix of the middle atom's element.
+            struct MiddlePrefix {
+                int element;
+                byte code;
+                const char* prefix;
+            };
+            static const MiddlePrefix kMiddle[] = {
+                {element::kNitrogen, 23, "disilazan-2-yl"},   {element::kPhosphorus, 24, "disilaphosphan-2-yl"},
+                {element::kArsenic, 25, "disilarsan-2-yl"},   {element::kAntimony, 27, "disilastiban-2-yl"},
+                {element::kBismuth, 28, "disilabismuthan-2-yl"}, {kMarkerElement, 29, "trisilan-2-yl"}};
+            const MiddlePrefix* middle = nullptr;
             for (const auto& row : kMiddle)
-                if (Element(j) == row.first) middle = row.second;
+                if (Element(entry) == row.element) middle = &row;
             if (middle) {
-                g.Text.assign(middle);
-                auto listed = [](int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83 || e == kMarkerElement; };
+                g.Text.assign(marker::Text(middle->code) + CompoundPrefix(middle->prefix));
+                auto listed = [](int e) {
+                    return e == element::kNitrogen || e == element::kPhosphorus || e == element::kArsenic ||
+                           e == element::kAntimony || e == element::kBismuth || e == kMarkerElement;
+                };
                 g.AuxAtom1 = g.AuxAtom2 = 0;
                 for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
                     if (!listed(Element(g.Atoms[i]))) {
@@ -129,26 +146,27 @@ void GroupTextsOnNode(GroupRecord& g, int j, int a, int b, int k) {
                     }
                 int n1 = NeighbourCount(g.AuxAtom1), n2 = NeighbourCount(g.AuxAtom2);
                 if (n1 < n2) std::swap(g.AuxAtom1, g.AuxAtom2);
-                else if (n1 == n2 && n1 > 1) g.ClassLetter = Element(j) == kMarkerElement ? '6' : '7';
+                else if (n1 == n2 && n1 > 1) g.ClassLetter = Element(entry) == kMarkerElement ? '6' : '7';
             } else {
+                // Entered at an end atom: the 1-yl prefix of the hydride.
                 const char* end = nullptr;
                 switch (first) {
-                    case 23: end = "%\xFC" "disilazan-1-yl"; break;
-                    case 24: end = "%\xFC" "disilaphosphan-1-yl"; break;
-                    case 25: end = "%\xFC" "disilarsan-1-yl"; break;
-                    case 27: end = "%\xFC" "disilastiban-1-yl"; break;
-                    case 28: end = "%\xFC" "disilabismuthan-1-yl"; break;
-                    case 29: end = "%\xFCtrisilan-1-yl"; break;
+                    case 23: end = "disilazan-1-yl"; break;
+                    case 24: end = "disilaphosphan-1-yl"; break;
+                    case 25: end = "disilarsan-1-yl"; break;
+                    case 27: end = "disilastiban-1-yl"; break;
+                    case 28: end = "disilabismuthan-1-yl"; break;
+                    case 29: end = "trisilan-1-yl"; break;
                     default: break;
                 }
                 if (end) {
                     g.Text.clear();
                     g.Text.push_back(first);
-                    g.Text.append(end);
+                    g.Text.append(CompoundPrefix(end));
                 }
             }
         }
-        if (InModel(j) && s.AtomElement[j] == kMarkerElement) s.AtomElement[j] = 14;
+        if (InModel(entry) && s.AtomElement[entry] == kMarkerElement) s.AtomElement[entry] = element::kSilicon;
     }
 }
 
@@ -157,8 +175,8 @@ void OrderNitrogenGroupAtoms(GroupRecord& g) {
         byte o = 0, c = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
             int e = Element(g.Atoms[i]);
-            if (e == 8 || e == 16 || e == 34 || e == 52) o = g.Atoms[i];
-            if (e == 6) c = g.Atoms[i];
+            if (element::IsChalcogen(e)) o = g.Atoms[i];
+            if (e == element::kCarbon) c = g.Atoms[i];
         }
         byte a1 = 0, a2 = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
@@ -183,7 +201,7 @@ void OrderNitrogenGroupAtoms(GroupRecord& g) {
         byte other = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
             byte x = g.Atoms[i];
-            if (Element(x) == 7) {
+            if (Element(x) == element::kNitrogen) {
                 // A biguanide has five nitrogens: only the plain guanidine
                 // shape is ordered here.
                 if (++n > 3) return;
@@ -225,20 +243,20 @@ void NameSiliconGroups(const AtomSet& f2) {
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 byte x = g->Atoms[i];
                 int e = Element(x), n = NeighbourCount(x);
-                if (e == 7) AppendPrefix(x, "%amino");
-                else if (e == 8) AppendPrefix(x, n == 1 ? "%hydroxy" : n == 2 ? "%oxy" : nullptr);
-                else if (e == 16) AppendPrefix(x, n == 1 ? "%mercapto" : n == 2 ? "%sulfanyl" : nullptr);
+                if (e == element::kNitrogen) AppendPrefix(x, "%amino");
+                else if (e == element::kOxygen) AppendPrefix(x, n == 1 ? "%hydroxy" : n == 2 ? "%oxy" : nullptr);
+                else if (e == element::kSulfur) AppendPrefix(x, n == 1 ? "%mercapto" : n == 2 ? "%sulfanyl" : nullptr);
                 else stem = x;
             }
             g->Atoms.clear();
             if (stem) g->Atoms.push_back(stem);
-            g->Text.assign("%\xFCsilanyl");
+            g->Text.assign(CompoundPrefix("silanyl"));
             g->AuxAtom1 = g->AuxAtom2 = 0;
-        } else if (Is(*g, "cyanamide%\xFC" "cyanoamino") && free) {
+        } else if (Is(*g, "cyanamide%" + kCompoundText + "cyanoamino") && free) {
             byte stem = 0, cyanoN = 0;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 byte x = g->Atoms[i];
-                if (Element(x) != 7) { stem = x; continue; }
+                if (Element(x) != element::kNitrogen) { stem = x; continue; }
                 bool triple = false;
                 for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
                     if (BondValue(x, g->Atoms[m]) == 3) triple = true;

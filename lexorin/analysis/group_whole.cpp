@@ -6,13 +6,21 @@
 #include <string>
 
 #include "lexorin/model/codes.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/analysis/groups.h"
 
 namespace lexorin {
 
+using marker::kCompoundText;
+
 namespace {
 
-bool IsStop(byte c) { return c == '#' || c == '%' || c == ':' || c == '=' || c == '?' || c == '^' || c == 0xB2 || c == 0xB3; }
+// Where the whole-compound name of a group text ends: at a fragment separator
+// or an italic designator (O, S, Se, Te) that leads the class part.
+bool IsStop(byte c) {
+    return c == marker::kSepHash || c == marker::kSepSuffix || c == marker::kSepHydrazide || c == marker::kItalicO ||
+           c == marker::kSepAmide || c == marker::kItalicS || c == marker::kItalicSe || c == marker::kItalicTe;
+}
 
 }  // namespace
 
@@ -23,7 +31,7 @@ void WholeCompoundTest() {
     if (!g) return;
     const int c = g->Code;
     bool complete = (CodeIn(c, {{27, 54}, {134, 143}, {154, 156}, {170, 171}}) && g->LinkAtomCount == 0) ||
-                    (c >= 123 && c <= 126 && g->AttachmentAtom == 0) || w.SaltFlag1 || w.SaltFlag2;
+                    (c >= 123 && c <= 126 && g->AttachmentAtom == 0) || w.WholeAcidAnion || w.CarbonicAcidAnion;
     if (!complete) return;
     s.NameComplete = 1;
     std::size_t stopAt = 0;
@@ -32,8 +40,11 @@ void WholeCompoundTest() {
     const byte stop = stopAt ? g->Text[stopAt] : 0;
     s.QuilvaranName.assign(g->Text.data(), stopAt ? stopAt - 1 : g->Text.size());
     if (c == 154 || c == 155) {
-        const char* designator = stop == '=' ? "/-hydroxy-" : stop == '^' ? "/-mercapto-"
-                               : stop == 0xB2 ? "/-selanyl-" : stop == 0xB3 ? "/-tellanyl-" : "";
+        const char* designator = stop == marker::kItalicO    ? "/-hydroxy-"
+                                 : stop == marker::kItalicS  ? "/-mercapto-"
+                                 : stop == marker::kItalicSe ? "/-selanyl-"
+                                 : stop == marker::kItalicTe ? "/-tellanyl-"
+                                                             : "";
         s.QuilvaranName.assign(designator);
         s.QuilvaranName.append(c == 154 ? "formamide" : "thioformamide");
     } else if (c == 156) {
@@ -41,7 +52,13 @@ void WholeCompoundTest() {
     } else if (c >= 123 && c <= 126) {
         std::string name(s.QuilvaranName.view());
         std::size_t k = 0;
-        while (k < name.size() && !(name[k] >= 9 && name[k] <= 12)) ++k;
+        // The name is the class word after the acyl marker (oyl to telluroyl),
+        // with the formyl word of the chalcogen in front ("formyl chloride").
+        auto acyl = [](char c) {
+            const byte b = static_cast<byte>(c);
+            return b >= marker::kAcylOyl && b <= marker::kAcylTelluroyl;
+        };
+        while (k < name.size() && !acyl(name[k])) ++k;
         std::string rest = k < name.size() ? name.substr(k + 1) : std::string();
         static const char* const kWords[] = {"formyl ", "thioformyl ", "selenoformyl ", "telluroformyl "};
         s.QuilvaranName.assign(std::string(kWords[c - 123]) + rest);
@@ -54,7 +71,7 @@ void InsertLambdaLocants(GroupRecord& g, byte element, int position) {
     NamingState& s = St();
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int a = g.Atoms[i];
-        if (IsLinkAtom(g, a) || ElementOf(a) != element) continue;
+        if (IsLinkAtom(g, a) || Element(a) != element) continue;
         byte v = s.AtomValence[a];
         if (v < 3 || v > 7) continue;
         g.Text.insert(static_cast<std::size_t>(position), LambdaText(v));  // cut at 68 bytes
@@ -65,11 +82,22 @@ namespace {
 
 // Ring elements that forbid each hydride parent.
 std::initializer_list<byte> Exclusions(int code) {
-    static const std::initializer_list<byte> kNP{7, 15}, kAs{7, 15, 33}, kSb{7, 15, 33, 51},
-        kBi{7, 15, 33, 51, 83}, kB{5, 7, 15, 33, 51, 83}, kSi{5, 7, 14, 15, 33, 51, 83},
-        kGe{5, 7, 14, 15, 32, 33, 51, 83}, kSn{5, 7, 14, 15, 32, 33, 50, 51, 83},
-        kPb{5, 7, 14, 15, 32, 33, 50, 51, 83, 82}, kCl{5, 7, 14, 15, 32, 33, 50, 51, 83, 82, 17},
-        kBr{5, 7, 14, 15, 32, 33, 50, 51, 83, 82, 17, 35}, kI{5, 7, 14, 15, 32, 33, 50, 51, 83, 82, 17, 35, 53},
+    using namespace element;
+    static const std::initializer_list<byte> kNP{kNitrogen, kPhosphorus},
+        kAs{kNitrogen, kPhosphorus, kArsenic},
+        kSb{kNitrogen, kPhosphorus, kArsenic, kAntimony},
+        kBi{kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth},
+        kB{kBoron, kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth},
+        kSi{kBoron, kNitrogen, kSilicon, kPhosphorus, kArsenic, kAntimony, kBismuth},
+        kGe{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kAntimony, kBismuth},
+        kSn{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth},
+        kPb{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead},
+        kCl{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
+            kChlorine},
+        kBr{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
+            kChlorine, kBromine},
+        kI{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
+           kChlorine, kBromine, kIodine},
         kNone{};
     if (code == 11 || code == 12) return kNP;
     if (code == 14 || code == 15) return kAs;
@@ -135,7 +163,7 @@ void SplitSilane(GroupRecord& h, GroupRecord*& list) {
     for (std::size_t i = 1; i <= h.Atoms.size(); ++i)
         if (!x.has(h.Atoms[i])) {
             ++outside;
-            if (ElementOf(h.Atoms[i]) == 14) silicon = h.Atoms[i];
+            if (Element(h.Atoms[i]) == element::kSilicon) silicon = h.Atoms[i];
         }
     if (outside <= 1) return;
     AtomSet used;
@@ -143,13 +171,13 @@ void SplitSilane(GroupRecord& h, GroupRecord*& list) {
     bool attachmentUsed = false;
     for (std::size_t i = 1; i <= h.Atoms.size(); ++i) {
         int y = h.Atoms[i];
-        if (x.has(y) || ElementOf(y) == 14) continue;
+        if (x.has(y) || Element(y) == element::kSilicon) continue;
         int partner = 0;
         for (int a = x.next(0); a > 0; a = x.next(a))
             if (!used.has(a) && AtomBonded(a, y)) partner = a;
         GroupRecord n;
         n.LocantKind = 1;
-        n.Text.assign(ElementOf(y) == 16 ? "%sulfanyl" : "%oxy");
+        n.Text.assign(Element(y) == element::kSulfur ? "%sulfanyl" : "%oxy");
         n.AttachmentAtom = static_cast<byte>(silicon);
         n.FirstAttachmentAtom = n.AttachmentAtom;
         AddGroupAtom(n, y);
@@ -180,7 +208,7 @@ void OrderHydrideEnds(GroupRecord& h) {
     if (code == 29) {
         for (std::size_t i = 1; i <= h.Atoms.size(); ++i) {
             int a = h.Atoms[i];
-            if (ElementOf(a) != 14 || IsLinkAtom(h, a)) continue;
+            if (Element(a) != element::kSilicon || IsLinkAtom(h, a)) continue;
             int others = 0;
             for (std::size_t j = 1; j <= h.Atoms.size(); ++j)
                 if (h.Atoms[j] != a && !IsLinkAtom(h, h.Atoms[j]) && AtomBonded(a, h.Atoms[j])) ++others;
@@ -191,9 +219,10 @@ void OrderHydrideEnds(GroupRecord& h) {
     for (std::size_t i = 1; i <= h.Atoms.size(); ++i) {
         int a = h.Atoms[i];
         if (IsLinkAtom(h, a)) continue;
-        byte e = ElementOf(a);
+        byte e = Element(a);
         if (code >= 21 && code <= 29 &&
-            (e == 7 || e == 8 || e == 15 || e == 16 || e == 33 || e == 51 || e == 83 || e == kMarkerElement))
+            (e == element::kNitrogen || e == element::kOxygen || e == element::kPhosphorus || e == element::kSulfur ||
+             e == element::kArsenic || e == element::kAntimony || e == element::kBismuth || e == kMarkerElement))
             continue;
         if (!h.AuxAtom1) h.AuxAtom1 = static_cast<byte>(a);
         else if (!h.AuxAtom2) h.AuxAtom2 = static_cast<byte>(a);
@@ -213,7 +242,7 @@ void OrderHydrideEnds(GroupRecord& h) {
         } else if (code >= 23 && code <= 29) {
             h.LocantKind = 0xFD;
             for (std::size_t i = 1; i <= h.Atoms.size(); ++i)
-                if (ElementOf(h.Atoms[i]) == kMarkerElement) s.AtomElement[h.Atoms[i]] = ElementOf(h.AuxAtom1);
+                if (Element(h.Atoms[i]) == kMarkerElement) s.AtomElement[h.Atoms[i]] = Element(h.AuxAtom1);
         } else {
             h.LocantKind = 0xFF;
         }
@@ -255,10 +284,10 @@ void HydrideParents() {
     if (const char* text = HydrideText(code)) h->Text.assign(text);
     if (code >= 47 && code <= 49)
         h->Text.assign(LambdaText(3) + (code == 47 ? "chlorane%" : code == 48 ? "bromane%" : "iodane%"));
-    if (code == 12) InsertLambdaLocants(*h, 15, 1);
-    if (code == 15) InsertLambdaLocants(*h, 33, 1);
-    if (code == 17) InsertLambdaLocants(*h, 51, 1);
-    if (code == 19) InsertLambdaLocants(*h, 83, 1);
+    if (code == 12) InsertLambdaLocants(*h, element::kPhosphorus, 1);
+    if (code == 15) InsertLambdaLocants(*h, element::kArsenic, 1);
+    if (code == 17) InsertLambdaLocants(*h, element::kAntimony, 1);
+    if (code == 19) InsertLambdaLocants(*h, element::kBismuth, 1);
     if (code == 31) SplitSilane(*h, hydrides);
     s.HeteroGroupFlag = 0;
     FreeList(s.GroupList);
@@ -275,15 +304,23 @@ void HydrideParents() {
 
 void LambdaLocantPass() {
     struct Entry {
-        const char* text;
+        std::string text;
         byte element;
         int position;
     };
+    // A hydride prefix text: the hydride code byte, then the prefix.
+    auto hydride = [](byte code, const std::string& prefix) { return marker::Text(code) + prefix; };
     static const Entry kEntries[] = {
-        {"\x02%$-\xFC" "selanyl", 34, 6},  {"\x01%$-\xFC" "sulfanyl", 16, 6}, {"\x03%$-\xFC" "tellanyl", 52, 6},
-        {"\x11%stibanyl", 51, 3},          {"\x0F%\xFC" "arsanyl", 33, 4},    {"\x0C%\xFC" "phosphanyl", 15, 4},
-        {"\x13%\xFC" "bismuthanyl", 83, 4}, {"/%\xFC" "chloranyl", 17, 4},    {"0%\xFC" "bromanyl", 35, 4},
-        {"1%\xFC" "iodanyl", 53, 4},
+        {hydride(2, "%$-" + kCompoundText + "selanyl"), element::kSelenium, 6},
+        {hydride(1, "%$-" + kCompoundText + "sulfanyl"), element::kSulfur, 6},
+        {hydride(3, "%$-" + kCompoundText + "tellanyl"), element::kTellurium, 6},
+        {hydride(17, "%stibanyl"), element::kAntimony, 3},
+        {hydride(15, CompoundPrefix("arsanyl")), element::kArsenic, 4},
+        {hydride(12, CompoundPrefix("phosphanyl")), element::kPhosphorus, 4},
+        {hydride(19, CompoundPrefix("bismuthanyl")), element::kBismuth, 4},
+        {hydride(47, CompoundPrefix("chloranyl")), element::kChlorine, 4},
+        {hydride(48, CompoundPrefix("bromanyl")), element::kBromine, 4},
+        {hydride(49, CompoundPrefix("iodanyl")), element::kIodine, 4},
     };
     for (GroupRecord* g = St().GroupList; g; g = g->next)
         for (const Entry& e : kEntries)
@@ -300,12 +337,13 @@ void ChalcogenSplitPass() {
         std::size_t at = 0;
         for (std::size_t i = 1; i <= g->Text.size() && !at; ++i) {
             byte c = g->Text[i];
-            if (c == '=' || c == '^' || c == 0xB2 || c == 0xB3) at = i;
+            if (c == marker::kItalicO || c == marker::kItalicS || c == marker::kItalicSe || c == marker::kItalicTe)
+                at = i;
         }
         if (!at) continue;
         const byte m = g->Text[at];
         g->Variant = 3;
-        g->Text[at] = '?';
+        g->Text[at] = marker::kSepAmide;
         AtomSet set;
         int last = 0;
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
@@ -318,7 +356,7 @@ void ChalcogenSplitPass() {
         if (set.empty())
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 int a = g->Atoms[i];
-                if (!IsLinkAtom(*g, a) && ElementOf(a) == 6) {
+                if (!IsLinkAtom(*g, a) && Element(a) == element::kCarbon) {
                     set.add(a);
                     last = a;
                 }
@@ -328,7 +366,7 @@ void ChalcogenSplitPass() {
             int a = g->Atoms[i];
             if (IsLinkAtom(*g, a)) continue;
             if (BondCode(a, last) == 2) set.add(a);
-            if (ElementOf(a) == 7) {
+            if (Element(a) == element::kNitrogen) {
                 set.add(a);
                 nitrogen = a;
             }
@@ -359,10 +397,10 @@ void ChalcogenSplitPass() {
         }
         const bool links = n.LinkAtomCount > 0;
         switch (m) {
-            case '=': n.Text.assign(links ? "%oxy" : "%hydroxy"); break;
-            case '^': n.Text.assign(links ? "%\xFC" "sulfanyl" : "%mercapto"); break;
-            case 0xB2: n.Text.assign("%\xFC" "selanyl"); break;
-            default: n.Text.assign("%\xFC" "tellanyl"); break;
+            case marker::kItalicO: n.Text.assign(links ? "%oxy" : "%hydroxy"); break;
+            case marker::kItalicS: n.Text.assign(links ? CompoundPrefix("sulfanyl") : "%mercapto"); break;
+            case marker::kItalicSe: n.Text.assign(CompoundPrefix("selanyl")); break;
+            default: n.Text.assign(CompoundPrefix("tellanyl")); break;
         }
         g->Atoms.clear();
         AddGroupAtom(*g, w);
@@ -382,7 +420,7 @@ void SecondLinkAtomPass() {
     for (GroupRecord* g = first; g && k < first->LocantKind; g = g->next, ++k) {
         if (g->LinkAtomCount != 1) continue;
         int l = g->LinkAtoms[1];
-        if (!IsChalcogenAtom(l) || s.RingAtomSet.has(l)) continue;
+        if (!element::IsChalcogen(Element(l)) || s.RingAtomSet.has(l)) continue;
         for (int a = 1; a <= s.AtomCount; ++a)
             if (!HasAtom(*g, a) && AtomBonded(a, l)) {
                 AddLinkAtom(*g, a);

@@ -5,9 +5,15 @@
 #include "lexorin/analysis/groups.h"
 
 #include "lexorin/analysis/dictionary.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/codes.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
+
+using marker::kCompoundText;
 
 namespace {
 
@@ -27,7 +33,10 @@ void RebuildQuery(bool closeTaken) {
         if (d.MatchedAtoms.has(static_cast<unsigned>(a))) d.QueryElement[a] = kExcludedElement;
 }
 
-// Step 6: every record of the group-fragment section, in file order.
+// Matches every record of the group-fragment section, in file order, whose
+// elements all occur outside the rings: first against ring-attached atoms,
+// then anywhere; each match becomes a record of the working list, and the
+// atoms it took are closed to the records after it.
 bool ScanGroupSection() {
     NamingState& s = St();
     DictionaryState& d = Dict();
@@ -59,7 +68,7 @@ bool ScanGroupSection() {
             }
         }
         if (s.AbortFlag) {
-            Fail(270);
+            Fail(kErrUnknownGroup);
             return false;
         }
         if (matches) RebuildQuery(true);
@@ -67,15 +76,11 @@ bool ScanGroupSection() {
     return true;
 }
 
-bool InCodeList(int c, std::initializer_list<std::pair<int, int>> ranges) {
-    for (auto [lo, hi] : ranges)
-        if (c >= lo && c <= hi) return true;
-    return false;
-}
+bool CarbonAttachment(const GroupRecord& g) { return Element(g.AttachmentAtom) == element::kCarbon; }
 
-bool CarbonAttachment(const GroupRecord& g) { return ElementOf(g.AttachmentAtom) == 6; }
-
-// Step 11: the principal group and the ordering of GroupList.
+// Chooses the principal group and orders GroupList: a numbered group leads
+// as it is; a ketone-like group on a heteroatom becomes an oxide, and the
+// groups that then no longer qualify are dropped to prefixes.
 void ChoosePrincipal() {
     NamingState& s = St();
     GroupWorkState& w = GroupWork();
@@ -90,7 +95,7 @@ void ChoosePrincipal() {
         first->LocantKind = static_cast<byte>(n > 255 ? 255 : n);
         s.GroupList = w.Sorted;
         w.Sorted = nullptr;
-        if (InCodeList(s.GroupList->Code, {{19, 25}, {55, 64}, {71, 74}, {80, 83}, {88, 88}, {90, 90}, {102, 103},
+        if (CodeIn(s.GroupList->Code, {{19, 25}, {55, 64}, {71, 74}, {80, 83}, {88, 88}, {90, 90}, {102, 103},
                                            {108, 109}, {114, 115}, {122, 122}}))
             SetPrincipalClass(*s.GroupList, 'F');
         return;
@@ -154,7 +159,9 @@ void ChoosePrincipal() {
     FreeList(w.Sorted);
 }
 
-// Step 12: carbodiimide, cyanamide and silicon rules.
+// The carbodiimide, cyanamide and silicon rules, each tried while the
+// principal group leaves room for it; when one fires, GroupList is rebuilt
+// from its code on.
 void SiliconAndCarbodiimideRules() {
     NamingState& s = St();
     GroupWorkState& w = GroupWork();
@@ -175,13 +182,13 @@ void SiliconAndCarbodiimideRules() {
     }
     if (!w.RuleFired && allowed(185)) {
         threshold = 183;
-        SilanediolRule(8);
-        if (!w.RuleFired) SilanolRule(8);
+        SilanediolRule(element::kOxygen);
+        if (!w.RuleFired) SilanolRule(element::kOxygen);
     }
     if (!w.RuleFired && allowed(187)) {
         threshold = 183;
-        SilanediolRule(16);
-        if (!w.RuleFired) SilanolRule(16);
+        SilanediolRule(element::kSulfur);
+        if (!w.RuleFired) SilanolRule(element::kSulfur);
     }
     if (!w.RuleFired && allowed(195)) {
         threshold = 182;
@@ -197,13 +204,15 @@ void SiliconAndCarbodiimideRules() {
     if (threshold == 183 && list && list->LocantKind > 1) s.SaltNameFlag = 1;
 }
 
+// Undoes the bond marks of the silicon rules and the attachment check.
 void RestoreBondCodes() {
     NamingState& s = St();
     for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i)
         for (int j = 1; j <= s.AtomCount && j <= kMaxAtoms; ++j) {
             byte& c = Bond(i, j);
-            if (c == 8) c = 2;
-            else if (c == 9 || c == 10) c = 1;
+            if (c == Cell(BondCell::kHiddenDouble)) c = Cell(BondCell::kDouble);
+            else if (c == Cell(BondCell::kHiddenSingle) || c == Cell(BondCell::kHiddenSingleOther))
+                c = Cell(BondCell::kSingle);
         }
 }
 
@@ -213,7 +222,7 @@ bool Abandon() {
 }
 
 bool AminooxyOnHeteroatom(const GroupRecord& g) {
-    return g.Text == "one@\xFC" "aminooxy" && ElementOf(g.AttachmentAtom) != 6;
+    return g.Text == "one@" + kCompoundText + "aminooxy" && Element(g.AttachmentAtom) != element::kCarbon;
 }
 
 }  // namespace
@@ -223,7 +232,7 @@ bool PerceiveGroups() {
     DictionaryState& d = Dict();
     GroupWorkState& w = GroupWork();
 
-    // 1-4: the acyclic elements; nothing to do without an acyclic heteroatom.
+    // The acyclic elements; nothing to do without an acyclic heteroatom.
     ResetGroupWork();
     s.GroupFlag1 = s.GroupFlag2 = s.GroupFlag3 = s.GroupFlag4 = 0;
     FreeList(s.GroupList);
@@ -239,15 +248,15 @@ bool PerceiveGroups() {
         }
         allRing = false;
         w.ElementsPresent.set(s.AtomElement[a]);
-        if (s.AtomElement[a] != 6) s.HeteroGroupFlag = 1;
+        if (s.AtomElement[a] != element::kCarbon) s.HeteroGroupFlag = 1;
     }
     if (allRing || s.HeteroGroupFlag == 0) return true;
 
-    // 5-6: the scan of the group-fragment section.
+    // The scan of the group-fragment section.
     d.MatchedAtoms = s.RingAtomSet;
     if (!ScanGroupSection()) return Abandon();
 
-    // 7-8: charged input.
+    // Charged input: charge-separated groups made neutral, anions, onium centres.
     s.HeteroGroupFlag = 0;
     if (!w.Working) return true;
     if (s.CationCentre == 0xFF) {
@@ -258,7 +267,7 @@ bool PerceiveGroups() {
         AnionGroupRule();
         s.CationCentre = 0;
         if (s.AbortFlag) {
-            Fail(214);
+            Fail(kErrChargesTooComplex);
             return Abandon();
         }
         if (s.QuilvaranName == "oxalate") {
@@ -270,7 +279,7 @@ bool PerceiveGroups() {
         if (!OniumStep()) return Abandon();
     }
 
-    // 9-10: ordering by code.
+    // Ordering by code: numbered groups, the other groups, then oxides.
     if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = 0xFF;
     for (GroupRecord* g = w.Working; g; g = g->next)
         if (AminooxyOnHeteroatom(*g)) g->Code = 0;
@@ -279,7 +288,7 @@ bool PerceiveGroups() {
     CopyGroupsByCode(w.Working, w.Sorted, 198, 198);
     FreeList(w.Working);
 
-    // 11-13: the principal group, the rules, its class letter.
+    // The principal group, the rules, its class letter.
     ChoosePrincipal();
     const bool numbered = s.GroupList && s.GroupList->Code >= 1 && s.GroupList->Code <= 122;
     if (!numbered) {
@@ -292,7 +301,7 @@ bool PerceiveGroups() {
         }
     }
 
-    // 14-15: the attachment check, with the bond marks undone afterwards.
+    // The attachment check, with the bond marks undone afterwards.
     d.MatchedAtoms.clear();
     MarkSiliconBonds();
     w.RuleFired = false;
@@ -308,7 +317,7 @@ bool PerceiveGroups() {
     }
     RestoreBondCodes();
 
-    // 16-19: whole-compound names or hydride parents, then the post-passes.
+    // Whole-compound names or hydride parents, then the post-passes.
     if (GroupRecord* g = s.GroupList) {
         const int c = g->Code;
         s.HeteroGroupFlag = c == 198 ? 1 : 0;
@@ -322,8 +331,8 @@ bool PerceiveGroups() {
     LambdaLocantPass();
     ChalcogenSplitPass();
     SecondLinkAtomPass();
-    if (s.ComponentFlagA && w.SavedCode > 0 && s.GroupList) {
-        s.GroupList->Code = w.SavedCode;
+    if (s.ComponentFlagA && w.AnionAcidCode > 0 && s.GroupList) {
+        s.GroupList->Code = w.AnionAcidCode;
         s.GroupList->ClassLetter = 'Y';
     }
     for (GroupRecord* g = s.GroupList; g; g = g->next)

@@ -8,12 +8,18 @@
 #pragma once
 
 #include <bitset>
+#include <string>
+#include <string_view>
 
+#include "lexorin/model/common.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
 
-constexpr byte kMarkerElement = 150;  // element code outside the periodic table
+// An element code outside the periodic table that a rule writes into
+// AtomElement to mark an atom: the middle silicon of a trisilane while its
+// ends are ordered, the carbon of a charge-separated isocyano group.
+constexpr byte kMarkerElement = 150;
 
 // Working data of one run of PerceiveGroups.
 struct GroupWorkState {
@@ -25,9 +31,11 @@ struct GroupWorkState {
     AtomSet LinkSet;                 // link atoms of the record of CollectLinkAtoms
     std::bitset<256> ElementsPresent;
     bool RuleFired = false;
-    bool SaltFlag1 = false;          // acid group of codes 27..38 carries the anion
-    bool SaltFlag2 = false;          // code 42, 45 or 47..54 carries the anion
-    byte SavedCode = 0;              // code 23..25 with link atoms carrying the anion
+    // Set by the anion rule, read by the whole-compound test and at the end
+    // of the run: which acid group carries the anion of a salt.
+    bool WholeAcidAnion = false;     // an acid group of codes 27..38 (named whole)
+    bool CarbonicAcidAnion = false;  // a carbonic acid group: code 42, 45 or 47..54
+    byte AnionAcidCode = 0;          // code 23..25 of such a group with link atoms
     int Anions = 0;                  // anions counted by the charge scan of this run
 };
 
@@ -38,10 +46,8 @@ void ResetGroupWork();
 // Small predicates on the model.
 bool AtomBonded(int a, int b);                    // any bond code between two atoms in range
 byte BondCode(int a, int b);                      // the cell, 0 out of range
-byte ElementOf(int a);                            // 0 out of range
-bool IsChalcogenAtom(int a);                      // O, S, Se or Te
-bool IsLinkAtom(const GroupRecord& r, int a);
-bool HasAtom(const GroupRecord& r, int a);
+bool IsLinkAtom(const GroupRecord& record, int atom);
+bool HasAtom(const GroupRecord& record, int atom);
 int ListLength(const GroupRecord* list);
 
 // Group records from dictionary fragments.
@@ -66,9 +72,9 @@ bool CheckGroupAttachment(const GroupRecord& record);
 
 // Charged centres.
 void NeutraliseChargePairs(GroupRecord* list);
-bool ChargeScan();           // false: error 214 set
+bool ChargeScan();           // false: kErrChargesTooComplex set
 void AnionGroupRule();       // may set AbortFlag
-bool OniumStep();            // false: error 214 set
+bool OniumStep();            // false: kErrChargesTooComplex set
 void ReduceToHeteroAtom(GroupRecord& record);
 
 // Whole-compound names and element-hydride parents.
@@ -84,7 +90,11 @@ bool IsKetoneText(const PString<kMaxGroupText>& text);
 bool IsOxideText(const PString<kMaxGroupText>& text);
 // The oxide text of an element; false (text unchanged) for other elements.
 bool SetOxideText(GroupRecord& record);
-// The lambda text: 0xE0 0x1F, the valence digits, 0x22 and a hyphen.
+// The lambda text: the lambda mark, the valence digits as a superscript code
+// and a hyphen.
 std::string LambdaText(int valence);
+// The text of a prefix-only group that names a compound substituent: the
+// prefix separator, the compound flag and the word ("%", 0xFC, "sulfanyl").
+std::string CompoundPrefix(std::string_view word);
 
 }  // namespace lexorin

@@ -9,18 +9,18 @@
 #include <string_view>
 #include <utility>
 
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
+#include "lexorin/model/markers.h"
+#include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/nametree.h"
+#include "lexorin/interface/errors.h"
 
 namespace lexorin {
 
-namespace {
+using marker::kCompoundText;
 
-int Element(int a) { return InModel(a) ? St().AtomElement[a] : 0; }
-bool IsChalcogen(int a) {
-    int e = Element(a);
-    return e == 8 || e == 16 || e == 34 || e == 52;
-}
+namespace {
 
 // Adds x to the record's link atoms unless it is one already; a full list
 // leaves it out.
@@ -61,8 +61,8 @@ bool MoveAmidineDoubleBond(const GroupRecord& g, int entry) {
     bool doubly = false;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
         int a = g.Atoms[k];
-        if (Element(a) == 6 && BondValue(a, entry) == 2) { carbon = a; doubly = true; }
-        if (Element(a) == 7 && a != entry) nitrogen = a;
+        if (Element(a) == element::kCarbon && BondValue(a, entry) == 2) { carbon = a; doubly = true; }
+        if (Element(a) == element::kNitrogen && a != entry) nitrogen = a;
     }
     if (doubly && nitrogen && g.LinkAtomCount < 3 &&
         (g.LinkAtomCount != 2 || !DoubleBondFromGroup(g, nitrogen, carbon))) {
@@ -78,71 +78,77 @@ bool MoveAmidineDoubleBond(const GroupRecord& g, int entry) {
 bool EsterLikeName(GroupRecord& g, int entry) {
     const bool many = g.LinkAtomCount > 1;
     const int e = Element(entry);
+    // Every name here is a compound prefix: the words are written without
+    // their "%" and compound flag.
     const char* name = nullptr;
     auto pick = [&](const char* manyLinks, const char* fewLinks) { name = many ? manyLinks : fewLinks; };
+    auto assign = [&]() {
+        if (name) g.Text.assign(CompoundPrefix(name));
+    };
     switch (g.Code) {
-        case 42: pick("%\xFCoxycarbonyloxy", nullptr); break;
+        case 42: pick("oxycarbonyloxy", nullptr); break;
         case 43: {
             bool toOxygen = false;
             for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-                if (Element(g.Atoms[k]) == 8 && BondValue(g.Atoms[k], entry) == 1) toOxygen = true;
-            if (toOxygen) pick("%\xFCoxycarbonylperoxy", "%\xFC" "carboxyperoxy");
-            else pick("%\xFCperoxycarbonyloxy", nullptr);
-            if (name) g.Text.assign(name);
+                if (Element(g.Atoms[k]) == element::kOxygen && BondValue(g.Atoms[k], entry) == 1) toOxygen = true;
+            if (toOxygen) pick("oxycarbonylperoxy", "carboxyperoxy");
+            else pick("peroxycarbonyloxy", nullptr);
+            assign();
             return !toOxygen;
         }
-        case 44: pick("%\xFCperoxycarbonylperoxy", nullptr); break;
+        case 44: pick("peroxycarbonylperoxy", nullptr); break;
         case 45:
-            if (e == 8) pick("%\xFCsulfanylcarbonyloxy", nullptr);
-            else if (e == 16) pick("%\xFCoxycarbonylsulfanyl", "%\xFC" "carboxysulfanyl");
+            if (e == element::kOxygen) pick("sulfanylcarbonyloxy", nullptr);
+            else if (e == element::kSulfur) pick("oxycarbonylsulfanyl", "carboxysulfanyl");
             break;
         case 46:
-            if (e == 8) pick("%\xFCsulfanylcarbonylperoxy", nullptr);
-            else if (e == 16) pick("%\xFCperoxycarbonylsulfanyl", "%\xFChydroperoxycarbonylsulfanyl");
+            if (e == element::kOxygen) pick("sulfanylcarbonylperoxy", nullptr);
+            else if (e == element::kSulfur) pick("peroxycarbonylsulfanyl", "hydroperoxycarbonylsulfanyl");
             break;
-        case 47: pick("%\xFCsulfanylcarbonylsulfanyl", nullptr); break;
+        case 47: pick("sulfanylcarbonylsulfanyl", nullptr); break;
         case 48:
-            if (e == 8) pick("%\xFCselanylcarbonyloxy", nullptr);
-            else if (e == 34) pick("%\xFCoxycarbonylselanyl", "%\xFC" "carboxyselanyl");
+            if (e == element::kOxygen) pick("selanylcarbonyloxy", nullptr);
+            else if (e == element::kSelenium) pick("oxycarbonylselanyl", "carboxyselanyl");
             break;
         case 49:
-            if (e == 8) pick("%\xFCtellanylcarbonyloxy", nullptr);
-            else if (e == 52) pick("%\xFCoxycarbonyltellanyl", "%\xFC" "carboxytellanyl");
+            if (e == element::kOxygen) pick("tellanylcarbonyloxy", nullptr);
+            else if (e == element::kTellurium) pick("oxycarbonyltellanyl", "carboxytellanyl");
             break;
-        case 50: pick("%\xFCoxythiocarbonyloxy", nullptr); break;
+        case 50: pick("oxythiocarbonyloxy", nullptr); break;
         case 51:
-            if (e == 8) pick("%\xFCsulfanylthiocarboxyoxy", nullptr);
-            else if (e == 16) pick("%\xFCoxythiocarbonylsulfanyl", "%\xFCthiocarboxysulfanyl");
+            if (e == element::kOxygen) pick("sulfanylthiocarboxyoxy", nullptr);
+            else if (e == element::kSulfur) pick("oxythiocarbonylsulfanyl", "thiocarboxysulfanyl");
             break;
-        case 52: pick("%\xFCsulfanylthiocarbonylsulfanyl", nullptr); break;
-        case 53: pick("%\xFCoxyselenocarbonyloxy", nullptr); break;
-        case 54: pick("%\xFCoxytellurocarbonyloxy", nullptr); break;
-        case 65: pick("%\xFCoxysulfonyloxy", nullptr); break;
+        case 52: pick("sulfanylthiocarbonylsulfanyl", nullptr); break;
+        case 53: pick("oxyselenocarbonyloxy", nullptr); break;
+        case 54: pick("oxytellurocarbonyloxy", nullptr); break;
+        case 65: pick("oxysulfonyloxy", nullptr); break;
         case 66:
-            if (e == 8) pick("%\xFCsulfanylsulfonyloxy", nullptr);
-            else if (e == 16) pick("%\xFCoxysulfonylsulfanyl", "%\xFCsulfosulfanyl");
+            if (e == element::kOxygen) pick("sulfanylsulfonyloxy", nullptr);
+            else if (e == element::kSulfur) pick("oxysulfonylsulfanyl", "sulfosulfanyl");
             break;
-        case 75: pick("%\xFCoxysulfinyloxy", nullptr); break;
+        case 75: pick("oxysulfinyloxy", nullptr); break;
         default: break;
     }
-    if (name) g.Text.assign(name);
+    assign();
     return false;
 }
 
 // The state of one call: the entry and previous atoms, the tree's group-atom
-// and chain-atom sets and the doubly-bonded flag of the pre-step.
+// and chain-atom sets and the doubly-bonded flag left by the amidine
+// double-bond move.
 struct CallState {
     int entry = 0;
     int previous = 0;
     GroupRecord** groups = nullptr;
-    AtomSet* f1 = nullptr;
-    AtomSet* c = nullptr;
+    AtomSet* groupAtoms = nullptr;    // atoms of every group, link atoms excluded
+    AtomSet* chainCarbons = nullptr;  // chain-eligible carbons
     bool doubly = false;
 };
 
 void ReleaseCarbon(CallState& cs, int a) {
-    cs.f1->remove(a);
-    cs.c->add(a);
+    cs.groupAtoms->remove(a);
+    cs.chainCarbons->add(a);
 }
 
 GroupRecord WorkRecord() {
@@ -157,19 +163,22 @@ bool FindNeighbourOfKind(int& partner, int attachment) {
     const int n = ModelAtoms();
     for (int j = 1; j <= n; ++j) {
         if (j == partner || BondValue(attachment, j) == 0) continue;
-        partner = IsChalcogen(j) ? j : 0;
+        partner = element::IsChalcogen(Element(j)) ? j : 0;
         return true;
     }
     return false;
 }
 
-const char* ChalcogenWord(int element, const char* o, const char* s, const char* se, const char* te) {
+// The word given for the chalcogen element (O, S, Se, Te); empty for any
+// other element.
+std::string ChalcogenWord(int element, std::string_view o, std::string_view s, std::string_view se,
+                          std::string_view te) {
     switch (element) {
-        case 8: return o;
-        case 16: return s;
-        case 34: return se;
-        case 52: return te;
-        default: return nullptr;
+        case element::kOxygen: return std::string(o);
+        case element::kSulfur: return std::string(s);
+        case element::kSelenium: return std::string(se);
+        case element::kTellurium: return std::string(te);
+        default: return {};
     }
 }
 
@@ -179,7 +188,7 @@ const char* ChalcogenWord(int element, const char* o, const char* s, const char*
 bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int att = g.AttachmentAtom;
-    const bool viaChalcogen = IsChalcogen(att);
+    const bool viaChalcogen = element::IsChalcogen(Element(att));
     const int linkBond = BondValue(entry, cs.previous);
     GroupRecord first = WorkRecord(), second = WorkRecord();
     int partner = 0, far = 0;
@@ -188,7 +197,7 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
         const int a = g.Atoms[k];
         const int b = BondValue(a, entry);
         if (b >= 1 && b <= 3) {
-            if (Element(a) == 6) {
+            if (Element(a) == element::kCarbon) {
                 first.Atoms.push_back(static_cast<byte>(a));
                 if (viaChalcogen) partner = a;
                 else ReleaseCarbon(cs, a);
@@ -198,8 +207,8 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
         } else if (b == 0 && a != entry) {
             if (viaChalcogen) {
                 first.Atoms.push_back(static_cast<byte>(a));
-                if (Element(a) != 6) far = Element(a);
-            } else if (Element(a) == 6) {
+                if (Element(a) != element::kCarbon) far = Element(a);
+            } else if (Element(a) == element::kCarbon) {
                 ReleaseCarbon(cs, a);
             } else {
                 if (first.Atoms.empty()) first.Atoms.push_back(static_cast<byte>(a));
@@ -215,7 +224,9 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
     if (c == 2 || c == 5) {
         g.Text.assign("%peroxy");
     } else if (CodeIn(c, {1, 1, 3, 4, 6, 11})) {
-        if (const char* w = ChalcogenWord(Element(entry), "%oxy", "%\xFCsulfanyl", "%\xFCselanyl", "%\xFCtellanyl"))
+        if (const std::string w = ChalcogenWord(Element(entry), "%oxy", CompoundPrefix("sulfanyl"),
+                                                CompoundPrefix("selanyl"), CompoundPrefix("tellanyl"));
+            !w.empty())
             g.Text.assign(w);
     } else if (CodeIn(c, {144, 148})) {
         g.AuxAtom1 = g.AuxAtom2 = 0;
@@ -230,10 +241,10 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
         // the tree walks on from that nitrogen to the acyl part.
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
             const int n = g.Atoms[k];
-            if (n == entry || Element(n) != 7) continue;
+            if (n == entry || Element(n) != element::kNitrogen) continue;
             for (std::size_t m = 1; m <= before.size(); ++m) {
                 const int x = before[m];
-                if (Element(x) == 6 && BondValue(n, x) != 0) AddLinkOnce(g, x);
+                if (Element(x) == element::kCarbon && BondValue(n, x) != 0) AddLinkOnce(g, x);
             }
         }
     }
@@ -247,11 +258,13 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
         first.LocantKind = 1;
         if (!first.Atoms.empty()) first.Atoms.resize(1);
         const int x = first.Atoms[1];
-        if (const char* w = ChalcogenWord(Element(x), "%oxo", "%thioxo", "%selenoxo", "%telluroxo")) {
+        if (const std::string w = ChalcogenWord(Element(x), "%oxo", "%thioxo", "%selenoxo", "%telluroxo"); !w.empty()) {
             first.Text.assign(w);
-        } else if (Element(x) == 7) {
+        } else if (Element(x) == element::kNitrogen) {
             first.Code = static_cast<byte>(c);
-            first.Text.assign(c == 148 ? "%imioxo" : "%imioXo");
+            // The imino-oxo prefix: plain for code 148, else with the capital
+            // X that name assembly reads as a flag (see kIminoOxoMarked).
+            first.Text.assign("%" + std::string(c == 148 ? marker::kIminoOxo : marker::kIminoOxoMarked));
             if (g.LinkAtomCount > 1 && !cs.doubly) {
                 first.AuxAtom1 = static_cast<byte>(x);
                 if (St().RingAtomSet.has(att)) {
@@ -259,7 +272,7 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
                     for (int j = 1; j <= ModelAtoms() && !handled; ++j) {
                         if (BondValue(x, j) != 1) continue;
                         handled = true;
-                        Bond(att, j) = Bond(j, att) = 5;
+                        Bond(att, j) = Bond(j, att) = Cell(BondCell::kReroutedSingle);
                         Bond(x, j) = Bond(j, x) = 0;
                     }
                     walkOn = !handled;
@@ -271,23 +284,31 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
         const int ae = Element(att);
         if (!r) {
             first.Atoms.push_back(static_cast<byte>(att));
-            if (far == 8 && ae == 8) first.Text.assign("%carboxy");
-            else if ((far == 8 && ae == 16) || (far == 16 && ae == 8)) first.Text.assign("%\xFCthiocarboxy");
-            else if (far == 16 && ae == 16) first.Text.assign("%\xFC" "dithiocarboxy");
+            if (far == element::kOxygen && ae == element::kOxygen) first.Text.assign("%carboxy");
+            else if ((far == element::kOxygen && ae == element::kSulfur) ||
+                     (far == element::kSulfur && ae == element::kOxygen))
+                first.Text.assign(CompoundPrefix("thiocarboxy"));
+            else if (far == element::kSulfur && ae == element::kSulfur)
+                first.Text.assign(CompoundPrefix("dithiocarboxy"));
         } else {
-            if (far == 8) first.Text.assign("%carbonyl");
-            else if (far == 16) first.Text.assign("%\xFCthiocarbonyl");
+            if (far == element::kOxygen) first.Text.assign("%carbonyl");
+            else if (far == element::kSulfur) first.Text.assign(CompoundPrefix("thiocarbonyl"));
             second.Atoms.push_back(static_cast<byte>(att));
             if (partner == 0) {
-                if (const char* w = ChalcogenWord(ae, "%oxy", "%\xFCsulfanyl", "%\xFCselanyl", "%\xFCtellanyl"))
+                if (const std::string w = ChalcogenWord(ae, "%oxy", CompoundPrefix("sulfanyl"),
+                                                        CompoundPrefix("selanyl"), CompoundPrefix("tellanyl"));
+                    !w.empty())
                     second.Text.assign(w);
             } else {
                 second.Atoms.push_back(static_cast<byte>(partner));
                 const int pe = Element(partner);
-                if (ae == 8 && pe == 8) second.Text.assign("%peroxy");
-                else if (ae == 8 && pe == 16) second.Text.assign("%\xFCsulfanyloxy");
-                else if (ae == 16 && pe == 8) second.Text.assign("%\xFCoxysulfanyl");
-                else if (ae == 16 && pe == 16) second.Text.assign("%\xFC" "disulfanyl");
+                if (ae == element::kOxygen && pe == element::kOxygen) second.Text.assign("%peroxy");
+                else if (ae == element::kOxygen && pe == element::kSulfur)
+                    second.Text.assign(CompoundPrefix("sulfanyloxy"));
+                else if (ae == element::kSulfur && pe == element::kOxygen)
+                    second.Text.assign(CompoundPrefix("oxysulfanyl"));
+                else if (ae == element::kSulfur && pe == element::kSulfur)
+                    second.Text.assign(CompoundPrefix("disulfanyl"));
             }
             AppendGroupRecord(*cs.groups, second);
         }
@@ -327,37 +348,31 @@ void SimpleElementPrefix(GroupRecord& r, int previous) {
     const int a = r.Atoms[1];
     const int n = NeighbourCount(a);
     switch (Element(a)) {
-        case 9: r.Text.assign("%fluoro"); break;
-        case 17: r.Text.assign("%chloro"); break;
-        case 35: r.Text.assign("%bromo"); break;
-        case 53: r.Text.assign("%iodo"); break;
-        case 7: r.Text.assign(BondValue(a, previous) == 2 ? "%imino" : "%amino"); break;
-        case 8:
+        case element::kFluorine: r.Text.assign("%fluoro"); break;
+        case element::kChlorine: r.Text.assign("%chloro"); break;
+        case element::kBromine: r.Text.assign("%bromo"); break;
+        case element::kIodine: r.Text.assign("%iodo"); break;
+        case element::kNitrogen: r.Text.assign(BondValue(a, previous) == 2 ? "%imino" : "%amino"); break;
+        case element::kOxygen:
             if (n == 1) r.Text.assign("%hydroxy");
             else if (n == 2) r.Text.assign("%oxy");
             break;
-        case 16:
+        case element::kSulfur:
             if (n == 1) r.Text.assign("%mercapto");
             else if (n == 2) r.Text.assign("%sulfanyl");
             break;
-        case 34: r.Text.assign("%selanyl"); break;
-        case 52: r.Text.assign("%tellanyl"); break;
+        case element::kSelenium: r.Text.assign("%selanyl"); break;
+        case element::kTellurium: r.Text.assign("%tellanyl"); break;
         default: break;
     }
 }
 
-// Puts the atom first in the first work record, names it and appends it.
-void PrefixOneAtom(CallState& cs, GroupRecord& first, int a) {
-    SetFirstAtom(first, a);
-    SimpleElementPrefix(first, cs.previous);
-    AppendGroupRecord(*cs.groups, first);
-}
-
 void PhosphorylPrefix(int doubly, int entry, PString<kMaxGroupText>& name) {
-    if (const char* w = ChalcogenWord(Element(doubly), "%phosphoryl", "%thiophosphoryl", "%selenophosphoryl",
-                                      "%tellurophosphoryl"))
+    if (const std::string w = ChalcogenWord(Element(doubly), "%phosphoryl", "%thiophosphoryl", "%selenophosphoryl",
+                                      "%tellurophosphoryl"); !w.empty())
         name.assign(w);
-    if (const char* w = ChalcogenWord(Element(entry), "oxy", "sulfanyl", "selanyl", "tellanyl")) name.append(w);
+    if (const std::string w = ChalcogenWord(Element(entry), "oxy", "sulfanyl", "selanyl", "tellanyl"); !w.empty())
+        name.append(w);
 }
 
 void GroupCodePrefix(const GroupRecord& g, GroupRecord& target) {
@@ -384,7 +399,7 @@ void GroupCodePrefix(const GroupRecord& g, GroupRecord& target) {
 void NitrogenPrefix(CallState& cs, GroupRecord& g) {
     int count = 0, last = 0;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-        if (Element(g.Atoms[k]) == 7) {
+        if (Element(g.Atoms[k]) == element::kNitrogen) {
             ++count;
             if (g.Atoms[k] != cs.entry) last = g.Atoms[k];
         }
@@ -462,18 +477,18 @@ void SulfonylFamily(CallState& cs, GroupRecord& g) {
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
             if (g.Atoms[k] != entry) first.Atoms.push_back(g.Atoms[k]);
         SetAtoms(g, {entry});
-        if (Element(entry) == 8) g.Text.assign("%oxy");
-        else if (Element(entry) == 16) g.Text.assign("%\xFCsulfanyl");
+        if (Element(entry) == element::kOxygen) g.Text.assign("%oxy");
+        else if (Element(entry) == element::kSulfur) g.Text.assign(CompoundPrefix("sulfanyl"));
     }
     switch (g.Code) {
-        case 12: case 13: case 14: first.Text.assign("#\xFCsulfonyl"); break;
+        case 12: case 13: case 14: first.Text.assign("#" + kCompoundText + "sulfonyl"); break;
         case 15:
-            if (Element(entry) == 8) first.Text.assign("#\xFCthiosulfonyl");
-            else if (Element(entry) == 16) first.Text.assign("#\xFCsulfonyl");
+            if (Element(entry) == element::kOxygen) first.Text.assign("#" + kCompoundText + "thiosulfonyl");
+            else if (Element(entry) == element::kSulfur) first.Text.assign("#" + kCompoundText + "sulfonyl");
             break;
-        case 16: first.Text.assign("#\xFCsulfinyl"); break;
-        case 17: first.Text.assign("#\xFCseleninyl"); break;
-        case 18: first.Text.assign("#\xFCtellurinyl"); break;
+        case 16: first.Text.assign("#" + kCompoundText + "sulfinyl"); break;
+        case 17: first.Text.assign("#" + kCompoundText + "seleninyl"); break;
+        case 18: first.Text.assign("#" + kCompoundText + "tellurinyl"); break;
         default: break;
     }
     g.Code = g.Variant = 0;
@@ -497,22 +512,22 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
-    const int p = LastOfElement(g, 15);
+    const int p = LastOfElement(g, element::kPhosphorus);
     const int x = LastDoublyBondedTo(g, p);
     const PString<kMaxGroupAtoms> atoms = g.Atoms;
     for (std::size_t k = 1; k <= atoms.size(); ++k)
         if (atoms[k] != x && atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
-    if (IsChalcogen(entry)) {
+    if (element::IsChalcogen(Element(entry))) {
         SetAtoms(g, {x, p, entry});
-        if (Element(x) == 8) g.Text.assign("%phosphinoyl");
-        else if (Element(x) == 16) g.Text.assign("%phosphinothioyl");
-        if (Element(entry) == 8) g.Text.append("oxy");
-        else if (Element(entry) == 16) g.Text.append("sulfanyl");
+        if (Element(x) == element::kOxygen) g.Text.assign("%phosphinoyl");
+        else if (Element(x) == element::kSulfur) g.Text.assign("%phosphinothioyl");
+        if (Element(entry) == element::kOxygen) g.Text.append("oxy");
+        else if (Element(entry) == element::kSulfur) g.Text.append("sulfanyl");
     } else {
         SetAtoms(g, {x, p});
         const bool phosphoryl = g.Code >= 19 && g.Code <= 22;
-        if (Element(x) == 8) g.Text.assign(phosphoryl ? "%phosphoryl" : "%phosphinoyl");
-        else if (Element(x) == 16) g.Text.assign(phosphoryl ? "%thiophosphoryl" : "%phosphinothioyl");
+        if (Element(x) == element::kOxygen) g.Text.assign(phosphoryl ? "%phosphoryl" : "%phosphinoyl");
+        else if (Element(x) == element::kSulfur) g.Text.assign(phosphoryl ? "%thiophosphoryl" : "%phosphinothioyl");
     }
     g.AuxAtom1 = g.AuxAtom2 = 0;
     g.Code = g.Variant = 0;
@@ -522,10 +537,10 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
 // from that oxygen as "carbamoyloxy"; the substituents of its nitrogen hang
 // below it (the builder enters the nitrogen of the group).
 bool CarbamoyloxyAtOxygen(CallState& cs, GroupRecord& g) {
-    if (g.Code != 56 || Element(cs.entry) != 8) return false;
-    const int centre = LastOfElement(g, 6);
+    if (g.Code != 56 || Element(cs.entry) != element::kOxygen) return false;
+    const int centre = LastOfElement(g, element::kCarbon);
     if (!centre || BondValue(cs.entry, centre) != 1) return false;
-    g.Text.assign("%\xFC" "carbamoyloxy");
+    g.Text.assign(CompoundPrefix("carbamoyloxy"));
     return true;
 }
 
@@ -540,25 +555,25 @@ int LinkOn(const GroupRecord& g, int a) {
 
 void CarbamicFamily(CallState& cs, GroupRecord& g) {
     if (CarbamoyloxyAtOxygen(cs, g)) return;
-    if (Element(cs.entry) != 7) return;
+    if (Element(cs.entry) != element::kNitrogen) return;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
     const int c = g.Code;
     int centre = 0;
     if (c >= 55 && c <= 64) {
-        centre = LastOfElement(g, 6);
+        centre = LastOfElement(g, element::kCarbon);
     } else {
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
             const int a = g.Atoms[k];
-            if (Element(a) != 16) continue;
+            if (Element(a) != element::kSulfur) continue;
             for (std::size_t m = 1; m <= g.Atoms.size(); ++m)
-                if (Element(g.Atoms[m]) == 7 && BondValue(a, g.Atoms[m]) == 1) { centre = a; break; }
+                if (Element(g.Atoms[m]) == element::kNitrogen && BondValue(a, g.Atoms[m]) == 1) { centre = a; break; }
         }
     }
     int single = 0, double1 = 0, double2 = 0;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
         const int a = g.Atoms[k];
-        if (!IsChalcogen(a)) continue;
+        if (!element::IsChalcogen(Element(a))) continue;
         const int b = BondValue(a, centre);
         if (b == 1) single = a;
         else if (b == 2) {
@@ -584,7 +599,8 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         }
         if (name) first.Text.assign(name);
         AppendGroupRecord(*cs.groups, first);
-    } else if (c == 56 && single && double1 && Element(single) == 8 && Element(double1) == 8 && LinkOn(g, single)) {
+    } else if (c == 56 && single && double1 && Element(single) == element::kOxygen &&
+               Element(double1) == element::kOxygen && LinkOn(g, single)) {
         // A carbamic acid ester entered at its nitrogen: the rest is one
         // ester group on the nitrogen, named with its alcohol part as
         // "...oxycarbonyl" ("ethoxycarbonylamino").
@@ -601,8 +617,8 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         GroupRecord second = first;
         SetFirstAtom(first, single);
         SimpleElementPrefix(first, cs.previous);
-        if (const char* w = ChalcogenWord(Element(double1), "%carbonyl", "%thiocarbonyl", "%selenocarbonyl",
-                                          "%tellurocarbonyl"))
+        if (const std::string w = ChalcogenWord(Element(double1), "%carbonyl", "%thiocarbonyl", "%selenocarbonyl",
+                                          "%tellurocarbonyl"); !w.empty())
             second.Text.assign(w);
         SetAtoms(second, {centre, double1});
         if (c >= 71 && c <= 74) {
@@ -628,26 +644,46 @@ void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int e = Element(entry);
     if (g.LinkAtomCount == 1) {
-        const char* name = nullptr;
+        std::string name;
         switch (g.Code) {
             case 84:  // diphosphoric acid keeps the prefix of its record
-                if (CountOfElement(g, 15) == 1) name = "%\xFCphosphonooxy";
+                if (CountOfElement(g, element::kPhosphorus) == 1) name = CompoundPrefix("phosphonooxy");
                 break;
-            case 85: name = e == 8 ? "%\xFCthiophosphonooxy" : e == 16 ? "%\xFCphosphonosulfanyl" : nullptr; break;
-            case 86: name = e == 8 ? "%\xFCselenophosphonooxy" : e == 34 ? "%\xFCphosphonoselanyl" : nullptr; break;
-            case 87: name = e == 8 ? "%\xFCtellurophosphonooxy" : e == 52 ? "%\xFCphosphonotellanyl" : nullptr; break;
-            case 89: name = e == 8 ? "%\xFC" "dithiophosphonooxy" : e == 16 ? "%\xFCthiophosphonosulfanyl" : nullptr; break;
-            case 91: name = e == 8 ? "%\xFCtrithiophosphonooxy" : e == 16 ? "%dithiophosphonosulfanyl" : nullptr; break;
-            case 92: name = "%\xFCtrithiophosphonosulfanyl"; break;
+            case 85:
+                name = e == element::kOxygen   ? CompoundPrefix("thiophosphonooxy")
+                       : e == element::kSulfur ? CompoundPrefix("phosphonosulfanyl")
+                                               : "";
+                break;
+            case 86:
+                name = e == element::kOxygen     ? CompoundPrefix("selenophosphonooxy")
+                       : e == element::kSelenium ? CompoundPrefix("phosphonoselanyl")
+                                                 : "";
+                break;
+            case 87:
+                name = e == element::kOxygen      ? CompoundPrefix("tellurophosphonooxy")
+                       : e == element::kTellurium ? CompoundPrefix("phosphonotellanyl")
+                                                  : "";
+                break;
+            case 89:
+                name = e == element::kOxygen   ? CompoundPrefix("dithiophosphonooxy")
+                       : e == element::kSulfur ? CompoundPrefix("thiophosphonosulfanyl")
+                                               : "";
+                break;
+            case 91:
+                name = e == element::kOxygen   ? CompoundPrefix("trithiophosphonooxy")
+                       : e == element::kSulfur ? "%dithiophosphonosulfanyl"
+                                               : "";
+                break;
+            case 92: name = CompoundPrefix("trithiophosphonosulfanyl"); break;
             default: break;
         }
-        if (name) g.Text.assign(name);
+        if (!name.empty()) g.Text.assign(name);
         return;
     }
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
     GroupRecord second = first;
-    const int p = LastOfElement(g, 15);
+    const int p = LastOfElement(g, element::kPhosphorus);
     const int x = LastDoublyBondedTo(g, p);
     int a1 = 0, a2 = 0;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
@@ -668,22 +704,22 @@ void PhosphorimidoylFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
-    const int p = LastOfElement(g, 15);
+    const int p = LastOfElement(g, element::kPhosphorus);
     const PString<kMaxGroupAtoms> atoms = g.Atoms;
-    if (IsChalcogen(entry)) {
-        const int n = LastOfElement(g, 7);
+    if (element::IsChalcogen(Element(entry))) {
+        const int n = LastOfElement(g, element::kNitrogen);
         for (std::size_t k = 1; k <= atoms.size(); ++k)
             if (atoms[k] != n && atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
         SetAtoms(g, {p, n, entry});
         g.AuxAtom1 = static_cast<byte>(n);
         g.AuxAtom2 = static_cast<byte>(p);
-        if (Element(entry) == 8) g.Text.assign("%phosphorimidoyloxy");
-        else if (Element(entry) == 16) g.Text.assign("%phosphorimidoylsulfanyl");
+        if (Element(entry) == element::kOxygen) g.Text.assign("%phosphorimidoyloxy");
+        else if (Element(entry) == element::kSulfur) g.Text.assign("%phosphorimidoylsulfanyl");
     } else {
         for (std::size_t k = 1; k <= atoms.size(); ++k)
             if (atoms[k] != p && atoms[k] != entry) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
         SetAtoms(g, {p, entry});
-        g.Text.assign("\x25\xE0\x1F\x35\x22-phosphanylideneamino");
+        g.Text.assign("%" + LambdaText(5) + "phosphanylideneamino");
         g.Code = g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
     }
@@ -693,14 +729,14 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
-    const int p = LastOfElement(g, 15);
+    const int p = LastOfElement(g, element::kPhosphorus);
     const int x = LastDoublyBondedTo(g, p);
-    if (IsChalcogen(entry)) {
+    if (element::IsChalcogen(Element(entry))) {
         GroupRecord second = first;
         int hydroxy = 0;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
             const int a = g.Atoms[k];
-            if (a == x || a == p || a == entry || !IsChalcogen(a) || BondValue(a, p) != 1) continue;
+            if (a == x || a == p || a == entry || !element::IsChalcogen(Element(a)) || BondValue(a, p) != 1) continue;
             int inGroup = 0;
             for (std::size_t m = 1; m <= g.Atoms.size(); ++m)
                 if (BondValue(a, g.Atoms[m]) != 0) ++inGroup;
@@ -725,23 +761,24 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
     if (g.Variant == 0) {
         first.Atoms.clear();
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-            if (Element(g.Atoms[k]) != 7) first.Atoms.push_back(g.Atoms[k]);
+            if (Element(g.Atoms[k]) != element::kNitrogen) first.Atoms.push_back(g.Atoms[k]);
         switch (g.Code) {
             case 102: case 103: first.Text.assign("%phosphono"); break;
-            case 108: case 109: first.Text.assign("%\xFCthiophosphono"); break;
-            case 114: case 115: first.Text.assign("%\xFC" "dithiophosphono"); break;
+            case 108: case 109: first.Text.assign(CompoundPrefix("thiophosphono")); break;
+            case 114: case 115: first.Text.assign(CompoundPrefix("dithiophosphono")); break;
             default: break;
         }
         AppendGroupRecord(*cs.groups, first);
     } else {
         GroupRecord second = first;
         SetAtoms(second, {p, x});
-        if (Element(x) == 8) second.Text.assign("%phosphoryl");
-        else if (Element(x) == 16) second.Text.assign("%thiophosphoryl");
+        if (Element(x) == element::kOxygen) second.Text.assign("%phosphoryl");
+        else if (Element(x) == element::kSulfur) second.Text.assign("%thiophosphoryl");
         AppendGroupRecord(*cs.groups, second);
         const PString<kMaxGroupAtoms> atoms = g.Atoms;
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != 7) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
+            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != element::kNitrogen)
+                PrefixPhosphorusAtom(cs, g, first, atoms[k]);
     }
     NitrogenPrefix(cs, g);
 }
@@ -749,7 +786,7 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
 void PhosphanylFamily(CallState& cs, GroupRecord& g) {
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
-    const int p = LastOfElement(g, 15);
+    const int p = LastOfElement(g, element::kPhosphorus);
     const PString<kMaxGroupAtoms> atoms = g.Atoms;
     for (std::size_t k = 1; k <= atoms.size(); ++k)
         if (atoms[k] != p) PrefixPhosphorusAtom(cs, g, first, atoms[k]);
@@ -763,22 +800,16 @@ void PhosphanylFamily(CallState& cs, GroupRecord& g) {
 
 int LinkBond(const CallState& cs) { return BondValue(cs.entry, cs.previous); }
 
-bool IsLink(const GroupRecord& g, int a) {
-    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
-        if (g.LinkAtoms[k] == a) return true;
-    return false;
-}
-
 // The target holds the group's last atom and the name of its last chalcogen.
 void ChalcogenPrefix(const GroupRecord& g, GroupRecord& target) {
     const bool many = g.LinkAtomCount > 1;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
         const int a = g.Atoms[k];
         switch (Element(a)) {
-            case 8: target.Text.assign(many ? "%oxy" : "%hydroxy"); break;
-            case 16: target.Text.assign(many ? "%\xFCsulfanyl" : "%mercapto"); break;
-            case 34: target.Text.assign("%\xFCselanyl"); break;
-            case 52: target.Text.assign("%\xFCtellanyl"); break;
+            case element::kOxygen: target.Text.assign(many ? "%oxy" : "%hydroxy"); break;
+            case element::kSulfur: target.Text.assign(many ? CompoundPrefix("sulfanyl") : "%mercapto"); break;
+            case element::kSelenium: target.Text.assign(CompoundPrefix("selanyl")); break;
+            case element::kTellurium: target.Text.assign(CompoundPrefix("tellanyl")); break;
             default: break;
         }
         SetFirstAtom(target, a);
@@ -788,11 +819,11 @@ void ChalcogenPrefix(const GroupRecord& g, GroupRecord& target) {
 
 void HalogenPseudohalogenPrefix(const GroupRecord& g, GroupRecord& target, int entry) {
     int carbon = 0, nitrogen = 0;
-    if (Element(entry) == 7) {
+    if (Element(entry) == element::kNitrogen) {
         nitrogen = entry;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
             if (BondValue(g.Atoms[k], entry) == 2) carbon = g.Atoms[k];
-    } else if (Element(entry) == 6) {
+    } else if (Element(entry) == element::kCarbon) {
         carbon = entry;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
             if (BondValue(g.Atoms[k], entry) == 2) nitrogen = g.Atoms[k];
@@ -810,10 +841,10 @@ void HalogenPseudohalogenPrefix(const GroupRecord& g, GroupRecord& target, int e
     }
     if (target.Atoms.size() == 1) {
         switch (Element(target.Atoms[1])) {
-            case 9: target.Text.assign("%fluoro"); break;
-            case 17: target.Text.assign("%chloro"); break;
-            case 35: target.Text.assign("%bromo"); break;
-            case 53: target.Text.assign("%iodo"); break;
+            case element::kFluorine: target.Text.assign("%fluoro"); break;
+            case element::kChlorine: target.Text.assign("%chloro"); break;
+            case element::kBromine: target.Text.assign("%bromo"); break;
+            case element::kIodine: target.Text.assign("%iodo"); break;
             default: break;
         }
         return;
@@ -837,22 +868,23 @@ void ChalcogenHFamily(CallState& cs, GroupRecord& g) {
     const int ee = Element(entry);
     int imineN = 0;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-        if (Element(g.Atoms[k]) == 7 && BondValue(g.Atoms[k], entry) == 2) imineN = g.Atoms[k];
-    if (ee == 6 && imineN && NeighbourCount(imineN) == 1) return;
+        if (Element(g.Atoms[k]) == element::kNitrogen && BondValue(g.Atoms[k], entry) == 2) imineN = g.Atoms[k];
+    if (ee == element::kCarbon && imineN && NeighbourCount(imineN) == 1) return;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
     GroupRecord second = first;
     if (g.Code == 127) HalogenPseudohalogenPrefix(g, first, entry);
     else ChalcogenPrefix(g, first);
-    if (ee == 6) {
+    if (ee == element::kCarbon) {
         SetAtoms(second, {imineN});
         second.Text.assign("imine!imino");
         AppendGroupRecord(*cs.groups, second);
         g.Text.assign("%methyl");
-    } else if (ee == 7) {
+    } else if (ee == element::kNitrogen) {
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
             const int a = g.Atoms[k];
-            if (a != entry && a != first.Atoms[1] && BondValue(a, entry) == 2 && Element(a) == 6) ReleaseCarbon(cs, a);
+            if (a != entry && a != first.Atoms[1] && BondValue(a, entry) == 2 && Element(a) == element::kCarbon)
+                ReleaseCarbon(cs, a);
         }
         g.Text.assign("amine!amino");
     }
@@ -863,16 +895,16 @@ void ChalcogenHFamily(CallState& cs, GroupRecord& g) {
 }
 
 void AmideAtNitrogen(CallState& cs, GroupRecord& g) {
-    if (Element(cs.entry) != 7) return;
+    if (Element(cs.entry) != element::kNitrogen) return;
     GroupRecord first = WorkRecord();
     switch (g.Code) {
-        case 149: first.Text.assign("#\xFCsulfonyl"); break;
-        case 150: first.Text.assign("#\xFCsulfonothioyl"); break;
-        case 151: first.Text.assign("#\xFCsulfinyl"); break;
-        case 152: first.Text.assign("#\xFCselenonyl"); break;
-        case 153: first.Text.assign("#\xFCtelluronyl"); break;
+        case 149: first.Text.assign("#" + kCompoundText + "sulfonyl"); break;
+        case 150: first.Text.assign("#" + kCompoundText + "sulfonothioyl"); break;
+        case 151: first.Text.assign("#" + kCompoundText + "sulfinyl"); break;
+        case 152: first.Text.assign("#" + kCompoundText + "selenonyl"); break;
+        case 153: first.Text.assign("#" + kCompoundText + "telluronyl"); break;
         case 154: first.Text.assign("%formyl"); break;
-        case 155: first.Text.assign("%\xFCthioformyl"); break;
+        case 155: first.Text.assign(CompoundPrefix("thioformyl")); break;
         default: break;
     }
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
@@ -910,7 +942,7 @@ bool Formamidine(CallState& cs, GroupRecord& g) {
         if (cs.entry == g.AuxAtom1) std::swap(g.AuxAtom1, g.AuxAtom2);
         return true;
     }
-    const int carbon = LastOfElement(g, 6);
+    const int carbon = LastOfElement(g, element::kCarbon);
     int aminoN = 0, iminoN = 0;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
         const int a = g.Atoms[k];
@@ -932,7 +964,7 @@ void NitrogenKeyAtoms(GroupRecord& g, int entry, int& d1, int& d2) {
     bool firstSeen = false;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
         const int a = g.Atoms[k];
-        if (Element(a) != 7 || a == entry) continue;
+        if (Element(a) != element::kNitrogen || a == entry) continue;
         if (!firstSeen) {
             firstSeen = true;
             g.AuxAtom1 = static_cast<byte>(a);
@@ -953,14 +985,14 @@ void FirstFourAtoms(GroupRecord& g, int a1, int a2, int a3, int a4) {
 int LastChalcogen(const GroupRecord& g) {
     int a = 0;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-        if (IsChalcogen(g.Atoms[k])) a = g.Atoms[k];
+        if (element::IsChalcogen(Element(g.Atoms[k]))) a = g.Atoms[k];
     return a;
 }
 
 int LastNitrogenOtherThan(const GroupRecord& g, int entry) {
     int a = 0;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-        if (Element(g.Atoms[k]) == 7 && g.Atoms[k] != entry) a = g.Atoms[k];
+        if (Element(g.Atoms[k]) == element::kNitrogen && g.Atoms[k] != entry) a = g.Atoms[k];
     return a;
 }
 
@@ -968,13 +1000,14 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int c = g.Code;
     g.ClassLetter = 0;
-    if (Element(entry) == 7) {
+    if (Element(entry) == element::kNitrogen) {
         const int lb = LinkBond(cs);
         if (lb == 1) {
-            static const char* const kNames[] = {"%isoureido", "%\xFCisothioureido", "%\xFCisoselenoureido",
-                                                 "%\xFCisotelluroureido"};
+            static const std::string kNames[] = {"%isoureido", CompoundPrefix("isothioureido"),
+                                                 CompoundPrefix("isoselenoureido"), CompoundPrefix("isotelluroureido")};
             g.Text.assign(kNames[c - 157]);
-            FirstFourAtoms(g, entry, LastChalcogen(g), LastNitrogenOtherThan(g, entry), LastOfElement(g, 6));
+            FirstFourAtoms(g, entry, LastChalcogen(g), LastNitrogenOtherThan(g, entry),
+                           LastOfElement(g, element::kCarbon));
             return false;
         }
         if (lb != 2) return false;
@@ -983,7 +1016,7 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
         const PString<kMaxGroupAtoms> atoms = g.Atoms;
         for (std::size_t k = 1; k <= atoms.size(); ++k) {
             const int n = atoms[k];
-            if (Element(n) != 7 || n == entry) continue;
+            if (Element(n) != element::kNitrogen || n == entry) continue;
             bool bonded = false;
             for (int m = 1; m <= g.LinkAtomCount && m <= kMaxLinkAtoms; ++m)
                 if (BondValue(g.LinkAtoms[m], n) != 0) bonded = true;
@@ -998,15 +1031,17 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
                 const bool many = g.LinkAtomCount > 2;
                 for (std::size_t m = 1; m <= atoms.size(); ++m) {
                     const int a = atoms[m];
-                    if (IsChalcogen(a)) {
+                    if (element::IsChalcogen(Element(a))) {
                         SetFirstAtom(second, a);
                         switch (Element(a)) {
-                            case 8: second.Text.assign(many ? "%oxy" : "%hydroxy"); break;
-                            case 16: second.Text.assign(many ? "%\xFCsulfanyl" : "%mercapto"); break;
-                            case 34: second.Text.assign("%\xFCselanyl"); break;
-                            default: second.Text.assign("%\xFCtellanyl"); break;
+                            case element::kOxygen: second.Text.assign(many ? "%oxy" : "%hydroxy"); break;
+                            case element::kSulfur:
+                                second.Text.assign(many ? CompoundPrefix("sulfanyl") : "%mercapto");
+                                break;
+                            case element::kSelenium: second.Text.assign(CompoundPrefix("selanyl")); break;
+                            default: second.Text.assign(CompoundPrefix("tellanyl")); break;
                         }
-                    } else if (Element(a) == 6 && !IsLink(g, a)) {
+                    } else if (Element(a) == element::kCarbon && !IsLinkAtom(g, a)) {
                         release = a;
                     }
                 }
@@ -1017,10 +1052,16 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
             } else {
                 const bool many = g.LinkAtomCount > 1;
                 switch (c) {
-                    case 157: g.Text.assign(many ? "%\xFCoxycarbonimidoylimino" : "%\xFChydroxycarbonimidoylimino"); break;
-                    case 158: g.Text.assign(many ? "%\xFCsulfanylcarbonimidoylimino" : "%\xFCmercaptocarbonimidoylimino"); break;
-                    case 159: g.Text.assign("%\xFCselanylcarbonimidoylimino"); break;
-                    default: g.Text.assign("%\xFCtellanylcarbonimidoylimino"); break;
+                    case 157:
+                        g.Text.assign(many ? CompoundPrefix("oxycarbonimidoylimino")
+                                           : CompoundPrefix("hydroxycarbonimidoylimino"));
+                        break;
+                    case 158:
+                        g.Text.assign(many ? CompoundPrefix("sulfanylcarbonimidoylimino")
+                                           : CompoundPrefix("mercaptocarbonimidoylimino"));
+                        break;
+                    case 159: g.Text.assign(CompoundPrefix("selanylcarbonimidoylimino")); break;
+                    default: g.Text.assign(CompoundPrefix("tellanylcarbonimidoylimino")); break;
                 }
                 g.Code = 0;
             }
@@ -1034,8 +1075,10 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
         }
         return true;
     }
-    if (const char* w = ChalcogenWord(Element(entry), "%\xFC" "carbamimidoyloxy", "%\xFC" "carbamimidoylsulfanyl",
-                                      "%\xFC" "carbamimidoylselanyl", "%\xFC" "carbamimidoyltellanyl"))
+    if (const std::string w =
+            ChalcogenWord(Element(entry), CompoundPrefix("carbamimidoyloxy"), CompoundPrefix("carbamimidoylsulfanyl"),
+                          CompoundPrefix("carbamimidoylselanyl"), CompoundPrefix("carbamimidoyltellanyl"));
+        !w.empty())
         g.Text.assign(w);
     if (g.LinkAtomCount > 2) {
         int d1 = 0, d2 = 0;
@@ -1060,13 +1103,15 @@ void Ureido(CallState& cs, GroupRecord& g) {
     if (lb == 1) {
         g.ClassLetter = 0;
         const int o = LastChalcogen(g);
-        FirstFourAtoms(g, cs.entry, o, LastNitrogenOtherThan(g, cs.entry), LastOfElement(g, 6));
-        if (const char* w = ChalcogenWord(Element(o), "%ureido", "%\xFCthioureido", "%\xFCselenoureido",
-                                          "%\xFCtelluroureido"))
+        FirstFourAtoms(g, cs.entry, o, LastNitrogenOtherThan(g, cs.entry), LastOfElement(g, element::kCarbon));
+        if (const std::string w = ChalcogenWord(Element(o), "%ureido", CompoundPrefix("thioureido"),
+                                                CompoundPrefix("selenoureido"), CompoundPrefix("telluroureido"));
+            !w.empty())
             g.Text.assign(w);
     } else if (lb == 2) {
-        static const char* const kNames[] = {"%\xFC" "carbamoylimino", "%\xFCthiocarbamoylimino",
-                                             "%\xFCselenocarbamoylimino", "%\xFCtellurocarbamoylimino"};
+        static const std::string kNames[] = {CompoundPrefix("carbamoylimino"), CompoundPrefix("thiocarbamoylimino"),
+                                             CompoundPrefix("selenocarbamoylimino"),
+                                             CompoundPrefix("tellurocarbamoylimino")};
         g.Text.assign(kNames[g.Code - 161]);
         g.Code = 0;
     }
@@ -1075,19 +1120,19 @@ void Ureido(CallState& cs, GroupRecord& g) {
 void Guanidino(CallState& cs, GroupRecord& g) {
     // A biguanide has no substituent prefix of its own here.
     if (g.Atoms.size() == 7) {
-        Fail(270);
+        Fail(kErrUnknownGroup);
         return;
     }
     const int lb = LinkBond(cs);
     g.ClassLetter = 0;
     if (lb == 1) g.Text.assign("%guanidino");
-    else if (lb == 2) g.Text.assign("%\xFC" "carbamimidoylimino");
+    else if (lb == 2) g.Text.assign(CompoundPrefix("carbamimidoylimino"));
     int d1 = 0, d2 = 0;
     NitrogenKeyAtoms(g, cs.entry, d1, d2);
     const bool equal = d1 == d2 && d1 > 1;
     if (d1 < d2) std::swap(g.AuxAtom1, g.AuxAtom2);
     else if (equal) g.ClassLetter = 'P';
-    const int carbon = LastOfElement(g, 6);
+    const int carbon = LastOfElement(g, element::kCarbon);
     if (g.Atoms.size() >= 4) {
         if (lb == 1) {
             g.Atoms[1] = static_cast<byte>(cs.entry);
@@ -1110,10 +1155,10 @@ void Guanidino(CallState& cs, GroupRecord& g) {
 
 void Formohydrazide(CallState& cs, GroupRecord& g) {
     GroupRecord first = WorkRecord();
-    first.Text.assign(g.Code == 170 ? "%formyl" : "%\xFCthioformyl");
+    first.Text.assign(g.Code == 170 ? "%formyl" : CompoundPrefix("thioformyl"));
     PString<kMaxGroupAtoms> nitrogens;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
-        if (Element(g.Atoms[k]) != 7) first.Atoms.push_back(g.Atoms[k]);
+        if (Element(g.Atoms[k]) != element::kNitrogen) first.Atoms.push_back(g.Atoms[k]);
         else nitrogens.push_back(g.Atoms[k]);
     }
     if (LinkBond(cs) == 1) g.Text.assign(":hydrazino");
@@ -1132,29 +1177,32 @@ bool HangsOnNothing(const GroupRecord& g) {
 void OximeFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int ee = Element(entry);
-    if (ee == 6 || ee == 7) {
+    if (ee == element::kCarbon || ee == element::kNitrogen) {
         GroupRecord first = WorkRecord();
         ClearGroupSlot(first);
-        if (ee == 7) {
+        if (ee == element::kNitrogen) {
             int last = 0;
             for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
                 if (g.Atoms[k] != entry) last = g.Atoms[k];
             SetAtoms(first, {last});
             switch (Element(last)) {
-                case 8:
+                case element::kOxygen:
                     if (g.Code == 179) first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxy" : "%oxy");
                     else first.Text.assign(HangsOnNothing(g) ? "%hydroxy" : "%oxy");
                     break;
-                case 16: first.Text.assign(HangsOnNothing(g) ? "%mercapto" : "%\xFCsulfanyl"); break;
-                case 34: first.Text.assign("%\xFCselanyl"); break;
-                case 52: first.Text.assign("%\xFCtellanyl"); break;
+                case element::kSulfur:
+                    first.Text.assign(HangsOnNothing(g) ? "%mercapto" : CompoundPrefix("sulfanyl"));
+                    break;
+                case element::kSelenium: first.Text.assign(CompoundPrefix("selanyl")); break;
+                case element::kTellurium: first.Text.assign(CompoundPrefix("tellanyl")); break;
                 default: break;
             }
             g.Text.assign(g.Code == 179 ? "imine!imino" : "amine!amino");
         } else {
             first.Atoms.clear();
             for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-                if (Element(g.Atoms[k]) == 7 || Element(g.Atoms[k]) == 8) first.Atoms.push_back(g.Atoms[k]);
+                if (Element(g.Atoms[k]) == element::kNitrogen || Element(g.Atoms[k]) == element::kOxygen)
+                    first.Atoms.push_back(g.Atoms[k]);
             first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxyimino" : "%oxyimino");
             g.Text.assign("%methyl");
         }
@@ -1162,22 +1210,22 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
         g.Code = g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
         AppendGroupRecord(*cs.groups, first);
-    } else if (g.Code >= 184 && IsChalcogen(entry)) {
+    } else if (g.Code >= 184 && element::IsChalcogen(Element(entry))) {
         // Entered at the chalcogen (an O-substituted hydroxylamine and its S,
         // Se, Te analogues): the nitrogen is the far end of the prefix,
         // "aminooxy"; "hydroxyamino" would put the nitrogen at the entry.
         switch (ee) {
-            case 8: g.Text.assign("%\xFC" "aminooxy"); break;
-            case 16: g.Text.assign("%\xFC" "aminosulfanyl"); break;
-            case 34: g.Text.assign("%\xFC" "aminoselanyl"); break;
-            default: g.Text.assign("%\xFC" "aminotellanyl"); break;
+            case element::kOxygen: g.Text.assign(CompoundPrefix("aminooxy")); break;
+            case element::kSulfur: g.Text.assign(CompoundPrefix("aminosulfanyl")); break;
+            case element::kSelenium: g.Text.assign(CompoundPrefix("aminoselanyl")); break;
+            default: g.Text.assign(CompoundPrefix("aminotellanyl")); break;
         }
         g.Code = g.Variant = 0;
         g.AuxAtom1 = g.AuxAtom2 = 0;
     } else if (g.Code == 175 || g.Code == 179) {
         PString<kMaxGroupAtoms> rest;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
-            if (Element(g.Atoms[k]) == 6) ReleaseCarbon(cs, g.Atoms[k]);
+            if (Element(g.Atoms[k]) == element::kCarbon) ReleaseCarbon(cs, g.Atoms[k]);
             else rest.push_back(g.Atoms[k]);
         }
         g.Atoms = rest;
@@ -1187,14 +1235,14 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
 }
 
 void DiazeneOxide(CallState& cs, GroupRecord& g) {
-    if (Element(cs.previous) == 6 && g.LinkAtomCount > 0 && g.Atoms.size() != 4) return;
+    if (Element(cs.previous) == element::kCarbon && g.LinkAtomCount > 0 && g.Atoms.size() != 4) return;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
     first.Text.assign("%oxy");
     GroupRecord second = first;
     bool seen = false;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
-        if (Element(g.Atoms[k]) != 8) continue;
+        if (Element(g.Atoms[k]) != element::kOxygen) continue;
         if (!seen) { SetAtoms(first, {g.Atoms[k]}); seen = true; }
         else SetAtoms(second, {g.Atoms[k]});
     }
@@ -1204,7 +1252,7 @@ void DiazeneOxide(CallState& cs, GroupRecord& g) {
     g.Text.assign("%diazenyl");
     PString<kMaxGroupAtoms> nitrogens;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-        if (Element(g.Atoms[k]) == 7) {
+        if (Element(g.Atoms[k]) == element::kNitrogen) {
             nitrogens.push_back(g.Atoms[k]);
             if (BondValue(g.Atoms[k], cs.previous) != 0) g.AuxAtom1 = g.Atoms[k];
             else g.AuxAtom2 = g.Atoms[k];
@@ -1219,8 +1267,8 @@ bool HandleGroup(CallState& cs, GroupRecord& g) {
     const int c = g.Code;
     cs.doubly = false;
     if (c == 148 || c == 156) cs.doubly = MoveAmidineDoubleBond(g, entry);
-    const bool chainRoute = (CodeIn(c, {1, 7, 144, 148, 166, 169}) && Element(entry) != 6) ||
-                            (CodeIn(c, {8, 11}) && IsChalcogen(entry));
+    const bool chainRoute = (CodeIn(c, {1, 7, 144, 148, 166, 169}) && Element(entry) != element::kCarbon) ||
+                            (CodeIn(c, {8, 11}) && element::IsChalcogen(Element(entry)));
     if (chainRoute) return ChalcogenChainPrefix(cs, g);
     if (CodeIn(c, {42, 54, 65, 66, 75, 75})) return EsterLikeName(g, entry);
     if (CodeIn(c, {12, 18})) SulfonylFamily(cs, g);
@@ -1244,13 +1292,14 @@ bool HandleGroup(CallState& cs, GroupRecord& g) {
 
 }  // namespace
 
-void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, AtomSet& f1, AtomSet& c) {
+void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, AtomSet& groupAtoms,
+                               AtomSet& chainCarbons) {
     CallState cs;
     cs.entry = entry;
     cs.previous = previous;
     cs.groups = &groups;
-    cs.f1 = &f1;
-    cs.c = &c;
+    cs.groupAtoms = &groupAtoms;
+    cs.chainCarbons = &chainCarbons;
     for (GroupRecord* g = groups; g; g = g->next) {
         if (!Qualifies(*g) || !Contains(*g, entry)) continue;
         if (!HandleGroup(cs, *g)) return;

@@ -33,6 +33,7 @@ constexpr int kTin = 50;
 constexpr int kAntimony = 51;
 constexpr int kTellurium = 52;
 constexpr int kIodine = 53;
+constexpr int kBarium = 56;
 constexpr int kPlatinum = 78;
 constexpr int kMercury = 80;
 constexpr int kLead = 82;

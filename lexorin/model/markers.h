@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "lexorin/model/pstring.h"
 
@@ -79,6 +80,17 @@ constexpr byte kSilicon = '`';         // plain Si locant
 constexpr byte kLambda = 0xE0;
 constexpr byte kBeta = 0xE1;
 
+// Acyl marker bytes: one byte 9 to 20 in the suffix form of a group name, in
+// the place of a blank, says that the suffix takes an acyl form; the class
+// word of that form follows it up to the next '#'.
+constexpr byte kAcylFirst = 0x09;
+constexpr byte kAcylOyl = 0x09;
+constexpr byte kAcylThioyl = 0x0A;
+constexpr byte kAcylSelenoyl = 0x0B;
+constexpr byte kAcylTelluroyl = 0x0C;
+constexpr byte kAcylImidoyl = 0x14;
+constexpr byte kAcylLast = 0x14;
+
 // Protected hyphens.
 constexpr byte kProtectedHyphen = '<';
 constexpr byte kProtectedHyphen2 = 0xBC;
@@ -105,13 +117,23 @@ constexpr byte kHydroPlaceholder = 0xF8;
 constexpr byte kPairedOpen = '|';
 constexpr byte kPairedClose = 0xFC;
 
+// The imino-oxo prefix written with a capital X ("%imioXo" in a group name,
+// "1-imioXo" once it has its locant) is the same C(=NH) group as "imioxo";
+// the capital marks it so that the item it is folded into is joined with
+// join mode 4.  The plain text replaces it before it reaches a name.
+constexpr std::string_view kIminoOxoMarked = "imioXo";
+constexpr std::string_view kIminoOxo = "imioxo";
+
+// Texts written in code that hold marker bytes are built from these pieces:
+// "%" + kCompoundText + "sulfanyl" is the prefix text "%", the compound
+// flag, "sulfanyl"; Text(c) is any one marker as a text.
+inline std::string Text(byte c) { return std::string(1, static_cast<char>(c)); }
+inline const std::string kCompoundText = Text(kFlagCompound);
+
 // The italic designators that lead ester-like and class parts: O, S, O-O, Se, Te.
 inline bool IsItalicDesignator(byte c) {
     return c == kItalicO || c == kItalicS || c == kItalicOO || c == kItalicSe || c == kItalicTe;
 }
-
-// A one-byte text of a marker, for building working names.
-inline std::string Text(byte c) { return std::string(1, static_cast<char>(c)); }
 
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }

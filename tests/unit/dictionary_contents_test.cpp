@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "dict_fixture.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ using namespace dict_test;
 using lexorin::AtomSet;
 using lexorin::Dict;
 using lexorin::St;
+using lexorin::marker::kCompoundText;
+
+// Element shorthands for the molecule and pattern tables.
+constexpr int H = lexorin::element::kHydrogen, C = lexorin::element::kCarbon, N = lexorin::element::kNitrogen,
+              O = lexorin::element::kOxygen, F = lexorin::element::kFluorine, Na = lexorin::element::kSodium,
+              P = lexorin::element::kPhosphorus, S = lexorin::element::kSulfur, Cl = lexorin::element::kChlorine;
 
 struct BuiltDict {
     BuiltDict() { St().DictFile = std::fopen(LEXORIN_TEST_DICT_DIR "/RQDIX41.VKT", "rb"); }
@@ -96,32 +104,33 @@ TEST(BuiltDictionary, CommonGroupsArePerceived) {
     };
     const Found acid{{1, "carboxylic acid%carboxy"}};
     const Case cases[] = {
-        {"ethanol", [] { SetMolecule({6, 6, 8}, {{1, 2, 1}, {2, 3, 1}}); }, {{183, "ol%hydroxy"}}},
-        {"acetic acid", [] { SetMolecule({6, 6, 8, 8}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); }, acid},
-        {"methyl acetate", [] { SetMolecule({6, 6, 8, 8, 6}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}); }, acid},
+        {"ethanol", [] { SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 1}}); }, {{183, "ol%hydroxy"}}},
+        {"acetic acid", [] { SetMolecule({C, C, O, O}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); }, acid},
+        {"methyl acetate", [] { SetMolecule({C, C, O, O, C}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}); }, acid},
         {"lactic acid",
-         [] { SetMolecule({6, 6, 8, 6, 8, 8}, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {4, 5, 2}, {4, 6, 1}}); },
+         [] { SetMolecule({C, C, O, C, O, O}, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {4, 5, 2}, {4, 6, 1}}); },
          {{1, "carboxylic acid%carboxy"}, {183, "ol%hydroxy"}}},
-        {"acetamide", [] { SetMolecule({6, 6, 8, 7}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); },
+        {"acetamide", [] { SetMolecule({C, C, O, N}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); },
          {{144, "carboxylic acid?carbamoyl"}}},
-        {"formamide", [] { SetMolecule({6, 8, 7}, {{1, 2, 2}, {1, 3, 1}}); }, {{154, "formamide%formylamino"}}},
-        {"acetaldehyde", [] { SetMolecule({6, 6, 8}, {{1, 2, 1}, {2, 3, 2}}); }, {{175, "carbaldehyde%formyl"}}},
-        {"acetone", [] { SetMolecule({6, 6, 8, 6}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); }, {{179, "one%oxo"}}},
-        {"acetonitrile", [] { SetMolecule({6, 6, 7}, {{1, 2, 1}, {2, 3, 3}}); }, {{172, "carbonitrile%cyano"}}},
-        {"diethyl ether", [] { SetMolecule({6, 6, 8, 6, 6}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}}); },
+        {"formamide", [] { SetMolecule({C, O, N}, {{1, 2, 2}, {1, 3, 1}}); }, {{154, "formamide%formylamino"}}},
+        {"acetaldehyde", [] { SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 2}}); }, {{175, "carbaldehyde%formyl"}}},
+        {"acetone", [] { SetMolecule({C, C, O, C}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}); }, {{179, "one%oxo"}}},
+        {"acetonitrile", [] { SetMolecule({C, C, N}, {{1, 2, 1}, {2, 3, 3}}); }, {{172, "carbonitrile%cyano"}}},
+        {"diethyl ether", [] { SetMolecule({C, C, O, C, C}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}}); },
          {{0, "%oxy"}}},
-        {"urea", [] { SetMolecule({8, 6, 7, 7}, {{1, 2, 2}, {2, 3, 1}, {2, 4, 1}}); }, {{161, "urea%ureido"}}},
-        {"aniline", [] { WithBenzene({7}, {{1, 7, 1}}); }, {{193, "amine!amino"}}},
-        {"N-methylaniline", [] { WithBenzene({7, 6}, {{1, 7, 1}, {7, 8, 1}}); }, {{193, "amine!amino"}}},
-        {"chlorobenzene", [] { WithBenzene({17}, {{1, 7, 1}}); }, {{0, "%chloro"}}},
-        {"phenol", [] { WithBenzene({8}, {{1, 7, 1}}); }, {{183, "ol%hydroxy"}}},
-        {"nitrobenzene", [] { WithBenzene({7, 8, 8}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}}); }, {{0, "%nitro"}}},
-        {"benzenesulfonamide", [] { WithBenzene({16, 8, 8, 7}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}, {7, 10, 1}}); },
+        {"urea", [] { SetMolecule({O, C, N, N}, {{1, 2, 2}, {2, 3, 1}, {2, 4, 1}}); }, {{161, "urea%ureido"}}},
+        {"aniline", [] { WithBenzene({N}, {{1, 7, 1}}); }, {{193, "amine!amino"}}},
+        {"N-methylaniline", [] { WithBenzene({N, C}, {{1, 7, 1}, {7, 8, 1}}); }, {{193, "amine!amino"}}},
+        {"chlorobenzene", [] { WithBenzene({Cl}, {{1, 7, 1}}); }, {{0, "%chloro"}}},
+        {"phenol", [] { WithBenzene({O}, {{1, 7, 1}}); }, {{183, "ol%hydroxy"}}},
+        {"nitrobenzene", [] { WithBenzene({N, O, O}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}}); }, {{0, "%nitro"}}},
+        {"benzenesulfonamide", [] { WithBenzene({S, O, O, N}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 2}, {7, 10, 1}}); },
          {{149, "sulfonic acid?sulfamoyl"}}},
-        {"benzoyl chloride", [] { WithBenzene({6, 8, 17}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 1}}); },
-         {{123, "carbonyl\x09" "chloride#\xFC" "chlorocarbonyl"}}},
-        {"azobenzene fragment", [] { WithBenzene({7, 7, 6}, {{1, 7, 1}, {7, 8, 2}, {8, 9, 1}}); },
-         {{197, "diazene!\xFC" "azo"}}},
+        {"benzoyl chloride", [] { WithBenzene({C, O, Cl}, {{1, 7, 1}, {7, 8, 2}, {7, 9, 1}}); },
+         {{123, "carbonyl" + lexorin::marker::Text(lexorin::marker::kAcylOyl) + "chloride#" + kCompoundText +
+                    "chlorocarbonyl"}}},
+        {"azobenzene fragment", [] { WithBenzene({N, N, C}, {{1, 7, 1}, {7, 8, 2}, {8, 9, 1}}); },
+         {{197, "diazene!" + kCompoundText + "azo"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -142,27 +151,27 @@ TEST(BuiltDictionary, NitrogenAndPeroxyGroupsArePerceivedWhole) {
         Found expected;
     };
     const Case cases[] = {
-        {"acetohydroxamic acid", [] { SetMolecule({6, 6, 8, 7, 8}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}); },
+        {"acetohydroxamic acid", [] { SetMolecule({C, C, O, N, O}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}); },
          {{144, "carboxylic acid=carbamoyl"}}},
-        {"S-methylisothiourea", [] { SetMolecule({6, 16, 6, 7, 7}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}}); },
-         {{158, "isothiourea%\xFCisothioureido"}}},
-        {"O-methylisourea", [] { SetMolecule({6, 8, 6, 7, 7}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}}); },
+        {"S-methylisothiourea", [] { SetMolecule({C, S, C, N, N}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}}); },
+         {{158, "isothiourea%" + kCompoundText + "isothioureido"}}},
+        {"O-methylisourea", [] { SetMolecule({C, O, C, N, N}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}}); },
          {{157, "isourea%isoureido"}}},
-        {"ethyl hydroperoxide", [] { SetMolecule({6, 6, 8, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}}); },
+        {"ethyl hydroperoxide", [] { SetMolecule({C, C, O, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}}); },
          {{191, "hydroperoxide!hydroperoxy"}}},
         {"diethyl peroxide",
-         [] { SetMolecule({6, 6, 8, 8, 6, 6}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 6, 1}}); },
+         [] { SetMolecule({C, C, O, O, C, C}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 6, 1}}); },
          {{0, "%peroxy"}}},
         {"ethyl nitrate",
-         [] { SetMolecule({6, 6, 8, 7, 8, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}, {4, 6, 2}}); },
-         {{0, "%\xFCnitrooxy"}}},
-        {"ethyl nitrite", [] { SetMolecule({6, 6, 8, 7, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}}); },
-         {{0, "%\xFCnitrosooxy"}}},
-        {"ethyl thionitrite", [] { SetMolecule({6, 6, 16, 7, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}}); },
-         {{0, "%\xFCnitrososulfanyl"}}},
-        {"N,N-dihydroxyaniline", [] { WithBenzene({7, 8, 8}, {{1, 7, 1}, {7, 8, 1}, {7, 9, 1}}); },
-         {{0, "%\xFC" "dihydroxyamino"}}},
-        {"N-nitrosodimethylamine", [] { SetMolecule({6, 7, 6, 7, 8}, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {4, 5, 2}}); },
+         [] { SetMolecule({C, C, O, N, O, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}, {4, 6, 2}}); },
+         {{0, "%" + kCompoundText + "nitrooxy"}}},
+        {"ethyl nitrite", [] { SetMolecule({C, C, O, N, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}}); },
+         {{0, "%" + kCompoundText + "nitrosooxy"}}},
+        {"ethyl thionitrite", [] { SetMolecule({C, C, S, N, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 2}}); },
+         {{0, "%" + kCompoundText + "nitrososulfanyl"}}},
+        {"N,N-dihydroxyaniline", [] { WithBenzene({N, O, O}, {{1, 7, 1}, {7, 8, 1}, {7, 9, 1}}); },
+         {{0, "%" + kCompoundText + "dihydroxyamino"}}},
+        {"N-nitrosodimethylamine", [] { SetMolecule({C, N, C, N, O}, {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {4, 5, 2}}); },
          {{0, "%nitroso"}, {193, "amine!amino"}}},
     };
     for (const Case& c : cases) {
@@ -186,10 +195,10 @@ TEST(BuiltDictionary, RingRecordsNameTheirSystems) {
     const std::vector<BondSpec> bicycle{{1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {4, 5, 2}, {5, 6, 1}, {6, 1, 2},
                                         {5, 7, 1}, {7, 8, 2}, {8, 9, 1}, {9, 10, 2}, {10, 6, 1}};
     const Case cases[] = {
-        {"naphthalene", {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, bicycle, std::string("\x01\x01") + "naphthalene", 4},
-        {"quinoline", {6, 6, 6, 6, 6, 6, 6, 6, 6, 7}, bicycle, std::string("\x01\x01") + "quinoline", 1},
-        {"isoquinoline", {6, 6, 6, 6, 6, 6, 6, 6, 7, 6}, bicycle, std::string("\x01\x01") + "isoquinoline", 1},
-        {"quinoxaline", {6, 6, 6, 6, 6, 6, 7, 6, 6, 7}, bicycle, std::string("\x01\x01") + "quinoxaline", 2},
+        {"naphthalene", {C, C, C, C, C, C, C, C, C, C}, bicycle, std::string("\x01\x01") + "naphthalene", 4},
+        {"quinoline", {C, C, C, C, C, C, C, C, C, N}, bicycle, std::string("\x01\x01") + "quinoline", 1},
+        {"isoquinoline", {C, C, C, C, C, C, C, C, N, C}, bicycle, std::string("\x01\x01") + "isoquinoline", 1},
+        {"quinoxaline", {C, C, C, C, C, C, N, C, C, N}, bicycle, std::string("\x01\x01") + "quinoxaline", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -200,8 +209,8 @@ TEST(BuiltDictionary, RingRecordsNameTheirSystems) {
         Key key = MakeKey({2, 10, 0});
         for (std::size_t i = 0; i < c.elements.size(); ++i) {
             s.AtomElement[i + 1] = static_cast<byte>(c.elements[i]);
-            if (c.elements[i] == 6) ++key[2];
-            if (c.elements[i] == 7) ++key[7];
+            if (c.elements[i] == C) ++key[2];
+            if (c.elements[i] == N) ++key[7];
         }
         for (auto b : c.bonds) lexorin::Bond(b.a, b.b) = lexorin::Bond(b.b, b.a) = static_cast<byte>(b.order);
         s.RingAtomSet = AllAtoms();
@@ -238,16 +247,16 @@ TEST(BuiltDictionary, SaltPartners) {
         std::string text;  // without the kind and code bytes; empty: no record
     };
     const Case cases[] = {
-        {"Na+", {11}, {}, {{1, 1}}, "Sodium"},
-        {"neutral Na", {11}, {}, {}, ""},
-        {"Cl-", {17}, {}, {{1, 2}}, "chloride"},
-        {"HCl without H", {17}, {}, {}, "hydrochloride"},
-        {"water with H", {8, 1, 1}, {{1, 2, 1}, {1, 3, 1}}, {}, "hydrate"},
-        {"ammonium", {7, 1, 1, 1, 1}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}}, {{1, 1}}, "Ammonium"},
-        {"nitric acid, charge-separated", {7, 8, 8, 8}, {{1, 2, 2}, {1, 3, 1}, {1, 4, 1}}, {{1, 1}, {4, 2}},
+        {"Na+", {Na}, {}, {{1, 1}}, "Sodium"},
+        {"neutral Na", {Na}, {}, {}, ""},
+        {"Cl-", {Cl}, {}, {{1, 2}}, "chloride"},
+        {"HCl without H", {Cl}, {}, {}, "hydrochloride"},
+        {"water with H", {O, H, H}, {{1, 2, 1}, {1, 3, 1}}, {}, "hydrate"},
+        {"ammonium", {N, H, H, H, H}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}}, {{1, 1}}, "Ammonium"},
+        {"nitric acid, charge-separated", {N, O, O, O}, {{1, 2, 2}, {1, 3, 1}, {1, 4, 1}}, {{1, 1}, {4, 2}},
          "nitric acid"},
-        {"nitric acid, five bonds at N", {7, 8, 8, 8}, {{1, 2, 2}, {1, 3, 2}, {1, 4, 1}}, {}, "nitric acid"},
-        {"nitrate", {7, 8, 8, 8}, {{1, 2, 2}, {1, 3, 1}, {1, 4, 1}}, {{1, 1}, {3, 2}, {4, 2}}, "nitrate"},
+        {"nitric acid, five bonds at N", {N, O, O, O}, {{1, 2, 2}, {1, 3, 2}, {1, 4, 1}}, {}, "nitric acid"},
+        {"nitrate", {N, O, O, O}, {{1, 2, 2}, {1, 3, 1}, {1, 4, 1}}, {{1, 1}, {3, 2}, {4, 2}}, "nitrate"},
         {"hexafluorophosphate", {15, 9, 9, 9, 9, 9, 9},
          {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 1}, {1, 7, 1}}, {{1, 2}}, "hexafluorophosphate"},
     };

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "dict_fixture.h"
+#include "lexorin/model/elements.h"
 
 namespace {
 
@@ -13,6 +14,14 @@ using lexorin::AtomSet;
 using lexorin::Dict;
 using lexorin::PString;
 using lexorin::St;
+
+// Element shorthands for the molecule and pattern tables.
+constexpr int H = lexorin::element::kHydrogen, C = lexorin::element::kCarbon, N = lexorin::element::kNitrogen,
+              O = lexorin::element::kOxygen, F = lexorin::element::kFluorine, Na = lexorin::element::kSodium,
+              P = lexorin::element::kPhosphorus, S = lexorin::element::kSulfur, Cl = lexorin::element::kChlorine;
+constexpr byte kAttach = lexorin::kElementAttachment;
+// The record kinds of group fragments without and with charges.
+constexpr int kGroupKind = lexorin::kKindGroupNoCharges, kChargedKind = lexorin::kKindWithCharges;
 
 struct DictTest : ::testing::Test {
     void TearDown() override {
@@ -28,7 +37,7 @@ std::string Text(const PString<200>& p) { return p.str(); }
 // The kind and code bytes of a record name.
 std::string K(int kind, int code) { return std::string{static_cast<char>(kind), static_cast<char>(code)}; }
 
-Record Named(const std::string& name, std::vector<Step> steps = {Step{0, 0, 0, 6}}) {
+Record Named(const std::string& name, std::vector<Step> steps = {Step{0, 0, 0, C}}) {
     return Record{std::move(steps), name};
 }
 
@@ -46,12 +55,12 @@ std::vector<std::string> ReadSection() {
 }
 
 TEST_F(DictTest, FindKeyPositionsAtEverySection) {
-    const std::string fd = "\xFD";
+    const std::string fd(1, static_cast<char>(kGroupKind));
     Bytes file = BuildFile({Named(fd + "\x01g1%a"), Named(fd + "\x02g2%b")},
                            {Section{MakeKey({2, 10, 10}), {Named("\x01\x01naphthalene")}},
                             Section{MakeKey({2, 9, 8, 0, 0, 0, 0, 1}), {Named("\x01\x01indole"), Named("\x01\x01isoindole")}},
                             Section{MakeKey({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}),
-                                    {Named("\xFE\x1eSodium")}}});
+                                    {Named(K(kChargedKind, 30) + "Sodium")}}});
     OpenDict dict(file);
     const std::int32_t indexEnd = 4 + 22 * 3;
 
@@ -68,7 +77,7 @@ TEST_F(DictTest, FindKeyPositionsAtEverySection) {
     component.fill(9);
     ASSERT_TRUE(lexorin::DictFindKey(component.data(), end));
     EXPECT_EQ(end, static_cast<std::int32_t>(file.size()));
-    EXPECT_EQ(ReadSection(), (std::vector<std::string>{"\xFE\x1eSodium"}));
+    EXPECT_EQ(ReadSection(), (std::vector<std::string>{K(kChargedKind, 30) + "Sodium"}));
 
     // Absent: false after all entries, section end and position at the index end.
     EXPECT_FALSE(lexorin::DictFindKey(MakeKey({2, 10, 9}).data(), end));
@@ -81,16 +90,16 @@ TEST_F(DictTest, FindKeyPositionsAtEverySection) {
 }
 
 TEST_F(DictTest, RecordFieldsLocantsAndStaleCharges) {
-    Step a{0, 0, 0, 8, {}, 1, 1, 0, 6};
-    Step b{8, 1, 1, 10};
-    Step c{1, 2, 2, 6, {1}, 2, 3, 1, 14};
+    Step a{0, 0, 0, O, {}, 1, 1, 0, 6};
+    Step b{8, 1, 1, kAttach};
+    Step c{1, 2, 2, C, {1}, 2, 3, 1, 14};
     a.locantNumber = 4;
     a.locantLetter = 'a';
     a.charge = 2;
     b.charge = 11;
     Record ring{{a, b, c}, K(1, 1) + "chromene_1-benzopyran"};
-    Record plain{{a, b, c}, "\xFD\x01x%y"};
-    Record charged{{a, b, c}, "\xFE\x01x%y"};
+    Record plain{{a, b, c}, K(kGroupKind, 1) + "x%y"};
+    Record charged{{a, b, c}, K(kChargedKind, 1) + "x%y"};
     Bytes file = BuildFile({ring, plain, charged, plain}, {Section{MakeKey({1}), {Named("\x01\x01z")}}});
     OpenDict dict(file);
     ASSERT_TRUE(lexorin::DictOpenGroupSection());
@@ -104,7 +113,7 @@ TEST_F(DictTest, RecordFieldsLocantsAndStaleCharges) {
     EXPECT_EQ(s3.Opcode, 1);
     EXPECT_EQ(s3.Link, 2);
     EXPECT_EQ(s3.Back, 2);
-    EXPECT_EQ(s3.Element, 6);
+    EXPECT_EQ(s3.Element, C);
     ASSERT_EQ(s3.ClosureCount, 1);
     EXPECT_EQ(s3.Closures[1], 1);
     EXPECT_EQ(s3.MinConnections, 2);
@@ -129,23 +138,24 @@ TEST_F(DictTest, RecordFieldsLocantsAndStaleCharges) {
 }
 
 TEST_F(DictTest, PaddedBodiesAndLongNames) {
-    Record padded = Named("\xFD\x05p%q");
+    Record padded = Named(K(kGroupKind, 5) + "p%q");
     padded.padding = 17;
     std::string longName = "\x01\x01" + std::string(250, 'n');
-    Bytes file = BuildFile({padded, Named(longName), Named("\xFD\x06last%")}, {Section{MakeKey({1}), {Named("\x01\x01z")}}});
+    Bytes file = BuildFile({padded, Named(longName), Named(K(kGroupKind, 6) + "last%")},
+                           {Section{MakeKey({1}), {Named("\x01\x01z")}}});
     OpenDict dict(file);
     ASSERT_TRUE(lexorin::DictOpenGroupSection());
     std::vector<std::string> names = ReadSection();
     ASSERT_EQ(names.size(), 3u);
-    EXPECT_EQ(names[0], "\xFD\x05p%q");
+    EXPECT_EQ(names[0], K(kGroupKind, 5) + "p%q");
     EXPECT_EQ(names[1], longName.substr(0, 200));  // the rest is dropped, the next record still found
-    EXPECT_EQ(names[2], "\xFD\x06last%");
+    EXPECT_EQ(names[2], K(kGroupKind, 6) + "last%");
 }
 
 // Every malformed record ends the scan at the section end without touching
 // the tables; nothing reads past the file.
 TEST_F(DictTest, MalformedRecordsEndTheScan) {
-    Record good{{Step{0, 0, 0, 8, {}, 1, 1}, Step{8, 1, 1, 10}}, "\xFD\xB7ol%hydroxy"};
+    Record good{{Step{0, 0, 0, O, {}, 1, 1}, Step{8, 1, 1, kAttach}}, K(kGroupKind, 183) + "ol%hydroxy"};
     Bytes goodBytes = Encode(good);
     struct Case {
         const char* label;
@@ -159,7 +169,7 @@ TEST_F(DictTest, MalformedRecordsEndTheScan) {
     tooManyPartners.resize(22, 1);
     Bytes nameOverrun = goodBytes;
     nameOverrun[2 + 2 + 20] = 60;  // the name length byte claims more than the body holds
-    Bytes noLocants = Encode(Record{{Step{0, 0, 0, 6}}, "\x01\x01x"});
+    Bytes noLocants = Encode(Record{{Step{0, 0, 0, C}}, "\x01\x01x"});
     noLocants[1] -= 2;              // N without the locant pair
     noLocants.resize(noLocants.size() - 2);
     Bytes emptyName{0, 3, 0, 0, 0};
@@ -188,7 +198,7 @@ TEST_F(DictTest, MalformedRecordsEndTheScan) {
         lexorin::PatternAtom before = Dict().Pattern[1];
         EXPECT_FALSE(lexorin::ReadDictRecord(name, Dict().DictPos));
         EXPECT_EQ(Dict().DictPos, St().DictSectionEnd);
-        EXPECT_EQ(Text(name), "\xFD\xB7ol%hydroxy");
+        EXPECT_EQ(Text(name), K(kGroupKind, 183) + "ol%hydroxy");
         EXPECT_EQ(Dict().PatternAtomCount, 2);
         EXPECT_EQ(Dict().Pattern[1].Element, before.Element);
         EXPECT_EQ(Dict().Pattern[3].Opcode, lexorin::kOpcodeEnd);
@@ -197,7 +207,7 @@ TEST_F(DictTest, MalformedRecordsEndTheScan) {
 
 TEST_F(DictTest, MalformedIndexes) {
     Key key = MakeKey({2, 10, 10});
-    Bytes good = BuildFile({Named("\xFD\x01g%")}, {Section{key, {Named("\x01\x01n")}}});
+    Bytes good = BuildFile({Named(K(kGroupKind, 1) + "g%")}, {Section{key, {Named("\x01\x01n")}}});
     struct Case {
         const char* label;
         Bytes file;
@@ -234,8 +244,8 @@ TEST_F(DictTest, MalformedIndexes) {
 // Random damage to a valid file: the readers always end and stay in bounds
 // (the sanitizer build checks the latter).
 TEST_F(DictTest, DamagedFilesAreReadSafely) {
-    Record group{{Step{0, 0, 0, 8, {}, 1, 1}, Step{8, 1, 1, 10}}, "\xFD\xB7ol%hydroxy"};
-    Record ring{{Step{0, 0, 0, 6, {}, 2, 4}, Step{0, 1, 1, 6, {}, 2, 4}, Step{0, 2, 2, 6, {1}, 2, 4}},
+    Record group{{Step{0, 0, 0, O, {}, 1, 1}, Step{8, 1, 1, kAttach}}, K(kGroupKind, 183) + "ol%hydroxy"};
+    Record ring{{Step{0, 0, 0, C, {}, 2, 4}, Step{0, 1, 1, C, {}, 2, 4}, Step{0, 2, 2, C, {1}, 2, 4}},
                 "\x01\x01tri"};
     Key component;
     component.fill(9);
@@ -262,16 +272,18 @@ TEST_F(DictTest, DamagedFilesAreReadSafely) {
 
 // ---- the matcher on group and component fragments
 
-Record Hydroxy() { return Record{{Step{0, 0, 0, 8, {}, 1, 1}, Step{8, 1, 1, 10}}, "\xFD\xB7ol%hydroxy"}; }
+Record Hydroxy() {
+    return Record{{Step{0, 0, 0, O, {}, 1, 1}, Step{8, 1, 1, kAttach}}, K(kGroupKind, 183) + "ol%hydroxy"};
+}
 
 // O=C(-O-link?)-attach? with the carbon's maximum as given.
 Record CarboxylicAcid(byte carbonMax) {
-    return Record{{Step{0, 0, 0, 8, {}, 1, 1, 1},
-                   Step{0, 1, 1, 6, {}, 2, carbonMax, 1},
-                   Step{0, 2, 2, 8, {}, 1, 2, 0},
-                   Step{9, 2, 3, 10},
+    return Record{{Step{0, 0, 0, O, {}, 1, 1, 1},
+                   Step{0, 1, 1, C, {}, 2, carbonMax, 1},
+                   Step{0, 2, 2, O, {}, 1, 2, 0},
+                   Step{9, 2, 3, kAttach},
                    Step{9, 3, 4, 0}},
-                  K(0xFD, 1) + "carboxylic acid%carboxy"};
+                  K(kGroupKind, 1) + "carboxylic acid%carboxy"};
 }
 
 std::vector<int> Mapping() {
@@ -284,7 +296,7 @@ TEST_F(DictTest, GroupMatchesDisjointAndShared) {
     ASSERT_TRUE(LoadRecord(Hydroxy()));
     Dict().RingFlag = 1;
 
-    SetMolecule({8, 6, 6, 8}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}});  // ethane-1,2-diol
+    SetMolecule({O, C, C, O}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}});  // ethane-1,2-diol
     lexorin::BuildQuery(AllAtoms());
     ASSERT_TRUE(lexorin::MatchNext(4));
     EXPECT_EQ(Mapping(), (std::vector<int>{4, 3}));
@@ -293,12 +305,12 @@ TEST_F(DictTest, GroupMatchesDisjointAndShared) {
     EXPECT_FALSE(lexorin::MatchNext(4));
     EXPECT_EQ(Dict().MatchedAtoms, AtomSet::of({1, 4}));  // attachment atoms stay free
     EXPECT_EQ(Dict().QueryElement[1], lexorin::kExcludedElement);
-    EXPECT_EQ(Dict().QueryElement[2], 6);
+    EXPECT_EQ(Dict().QueryElement[2], C);
 
     // O-C-O pattern on methanediol: the two occurrences share the carbon.
-    Record oc{{Step{0, 0, 0, 8, {}, 1, 1}, Step{0, 1, 1, 6, {}, 1, 4}}, K(0xFD, 0) + "x%y"};
+    Record oc{{Step{0, 0, 0, O, {}, 1, 1}, Step{0, 1, 1, C, {}, 1, 4}}, K(kGroupKind, 0) + "x%y"};
     ASSERT_TRUE(LoadRecord(oc));
-    SetMolecule({8, 6, 8}, {{1, 2, 1}, {2, 3, 1}});
+    SetMolecule({O, C, O}, {{1, 2, 1}, {2, 3, 1}});
     Dict().MatchedAtoms.clear();
     lexorin::BuildQuery(AllAtoms());
     ASSERT_TRUE(lexorin::MatchNext(3));
@@ -317,12 +329,12 @@ TEST_F(DictTest, OptionalSteps) {
         std::vector<int> mapping;
     };
     const Case cases[] = {
-        {"acetic acid: link absent", 3, {6, 6, 8, 8}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}, true, {3, 2, 4, 1, 0}},
-        {"methyl acetate: all present", 3, {6, 6, 8, 8, 6}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}, true,
+        {"acetic acid: link absent", 3, {C, C, O, O}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}}, true, {3, 2, 4, 1, 0}},
+        {"methyl acetate: all present", 3, {C, C, O, O, C}, {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}, {4, 5, 1}}, true,
          {3, 2, 4, 1, 5}},
-        {"formic acid: attachment absent", 3, {6, 8, 8}, {{1, 2, 2}, {1, 3, 1}}, true, {2, 1, 3, 0, 0}},
-        {"formic acid, no room to skip", 2, {6, 8, 8}, {{1, 2, 2}, {1, 3, 1}}, false, {}},
-        {"acetaldehyde: required O absent", 3, {6, 6, 8}, {{1, 2, 1}, {2, 3, 2}}, false, {}},
+        {"formic acid: attachment absent", 3, {C, O, O}, {{1, 2, 2}, {1, 3, 1}}, true, {2, 1, 3, 0, 0}},
+        {"formic acid, no room to skip", 2, {C, O, O}, {{1, 2, 2}, {1, 3, 1}}, false, {}},
+        {"acetaldehyde: required O absent", 3, {C, C, O}, {{1, 2, 1}, {2, 3, 2}}, false, {}},
     };
     Dict().RingFlag = 1;
     for (const Case& c : cases) {
@@ -342,7 +354,7 @@ TEST_F(DictTest, OptionalSteps) {
 TEST_F(DictTest, ChargesHydrogenAndRingFlag) {
     Dict().RingFlag = 1;
     Record oxide = Hydroxy();
-    oxide.name = K(0xFE, 0) + "%oxido";
+    oxide.name = K(kChargedKind, 0) + "%oxido";
     oxide.steps[0].charge = 2;  // -1
     ASSERT_TRUE(LoadRecord(oxide));
     const std::pair<const char*, std::pair<int, int>> cases[] = {
@@ -351,7 +363,7 @@ TEST_F(DictTest, ChargesHydrogenAndRingFlag) {
     const bool expected[] = {false, true, true};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(cases[i].first);
-        SetMolecule({6, 8}, {{1, 2, 1}}, {{2, cases[i].second.first}});
+        SetMolecule({C, O}, {{1, 2, 1}}, {{2, cases[i].second.first}});
         Dict().IgnoreCharges = static_cast<byte>(cases[i].second.second);
         lexorin::BuildQuery(AllAtoms());
         EXPECT_EQ(lexorin::MatchNext(2), expected[i]);
@@ -359,27 +371,27 @@ TEST_F(DictTest, ChargesHydrogenAndRingFlag) {
     Dict().IgnoreCharges = 0;
 
     // Water with optional hydrogen steps (opcode 7): explicit H or none.
-    Record water{{Step{0, 0, 0, 8, {}, 0, 2}, Step{7, 1, 1, 1, {}, 1, 1}, Step{7, 1, 2, 1, {}, 1, 1}},
-                 K(0xFE, 0) + "hydrate"};
+    Record water{{Step{0, 0, 0, O, {}, 0, 2}, Step{7, 1, 1, H, {}, 1, 1}, Step{7, 1, 2, H, {}, 1, 1}},
+                 K(kChargedKind, 0) + "hydrate"};
     ASSERT_TRUE(LoadRecord(water));
-    SetMolecule({8, 1, 1}, {{1, 2, 1}, {1, 3, 1}});
+    SetMolecule({O, H, H}, {{1, 2, 1}, {1, 3, 1}});
     lexorin::BuildQuery(AllAtoms());
     Dict().MatchedAtoms.clear();
     ASSERT_TRUE(lexorin::MatchNext(3));
     EXPECT_EQ(Mapping(), (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(Dict().MatchedAtoms, AtomSet::of({1}));  // hydrogen steps are link steps
-    SetMolecule({8}, {});
+    SetMolecule({O}, {});
     lexorin::BuildQuery(AllAtoms());
     ASSERT_TRUE(lexorin::MatchNext(1));
     EXPECT_EQ(Mapping(), (std::vector<int>{1, 0, 0}));
     // A carbon neighbour is no hydrogen: the step finds nothing and is skipped.
-    SetMolecule({6, 8}, {{1, 2, 1}});
+    SetMolecule({C, O}, {{1, 2, 1}});
     lexorin::BuildQuery(AllAtoms());
     EXPECT_FALSE(lexorin::MatchNext(2));  // the maximum counts only the two optional hydrogens
 
     // RingFlag 0: the attachment must be a ring atom; other values find nothing.
     ASSERT_TRUE(LoadRecord(Hydroxy()));
-    SetMolecule({6, 6, 8}, {{1, 2, 1}, {2, 3, 1}});
+    SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 1}});
     Dict().RingFlag = 0;
     lexorin::BuildQuery(AllAtoms());
     EXPECT_FALSE(lexorin::MatchNext(3));
@@ -391,7 +403,7 @@ TEST_F(DictTest, ChargesHydrogenAndRingFlag) {
 }
 
 TEST_F(DictTest, QueryOverSubsetsAndBadPrograms) {
-    SetMolecule({6, 6, 8}, {{1, 2, 1}, {2, 3, 2}});
+    SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 2}});
     lexorin::BuildQuery(AtomSet::of({3}));
     auto& d = Dict();
     EXPECT_EQ(d.QueryAtomCount, 1);
@@ -401,30 +413,30 @@ TEST_F(DictTest, QueryOverSubsetsAndBadPrograms) {
     lexorin::BuildQuery(AtomSet::of({2, 3, 200}));
     EXPECT_EQ(d.QueryAtomCount, 2);
     EXPECT_EQ(d.QueryUnsaturation[1], 1);
-    EXPECT_EQ(d.QueryNeighbourSum[1], 8);
-    EXPECT_EQ(d.QueryNeighbourSum[2], 6);
+    EXPECT_EQ(d.QueryNeighbourSum[1], O);
+    EXPECT_EQ(d.QueryNeighbourSum[2], C);
 
     // Programs that cannot run do not match (and do not loop).
     Dict().RingFlag = 1;
-    SetMolecule({6, 8}, {{1, 2, 1}});
+    SetMolecule({C, O}, {{1, 2, 1}});
     struct Case {
         const char* label;
         Step second;
     };
-    const Case cases[] = {{"opcode 18", Step{18, 1, 1, 10}}, {"opcode 19", Step{19, 1, 1, 10}},
-                          {"opcode 21", Step{21, 1, 1, 10}}, {"back = step", Step{8, 1, 2, 10}},
-                          {"back past step", Step{8, 1, 9, 10}}, {"link = step", Step{8, 2, 1, 10}},
-                          {"link 0", Step{8, 0, 1, 10}}};
+    const Case cases[] = {{"opcode 18", Step{18, 1, 1, kAttach}}, {"opcode 19", Step{19, 1, 1, kAttach}},
+                          {"opcode 21", Step{21, 1, 1, kAttach}}, {"back = step", Step{8, 1, 2, kAttach}},
+                          {"back past step", Step{8, 1, 9, kAttach}}, {"link = step", Step{8, 2, 1, kAttach}},
+                          {"link 0", Step{8, 0, 1, kAttach}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ASSERT_TRUE(LoadRecord(Record{{Step{0, 0, 0, 8, {}, 1, 1}, c.second}, K(0xFD, 0) + "x%"}));
+        ASSERT_TRUE(LoadRecord(Record{{Step{0, 0, 0, O, {}, 1, 1}, c.second}, K(kGroupKind, 0) + "x%"}));
         lexorin::BuildQuery(AllAtoms());
         EXPECT_FALSE(lexorin::MatchNext(2));
     }
-    ASSERT_TRUE(LoadRecord(Record{{Step{0, 0, 0, 8, {}, 1, 1}, Step{0, 1, 1, 6, {2}, 0, 4}}, K(0xFD, 0) + "x%"}));
+    ASSERT_TRUE(LoadRecord(Record{{Step{0, 0, 0, O, {}, 1, 1}, Step{0, 1, 1, C, {2}, 0, 4}}, K(kGroupKind, 0) + "x%"}));
     lexorin::BuildQuery(AllAtoms());
     EXPECT_FALSE(lexorin::MatchNext(2));  // a closure partner that is not earlier
-    ASSERT_TRUE(LoadRecord(Record{{}, K(0xFD, 0) + "x%"}));
+    ASSERT_TRUE(LoadRecord(Record{{}, K(kGroupKind, 0) + "x%"}));
     lexorin::BuildQuery(AllAtoms());
     EXPECT_FALSE(lexorin::MatchNext(2));  // no steps
     // A start beyond the query is clamped.
@@ -441,7 +453,7 @@ Record Naphthalene(byte kind = 1) {
     const char* letters = "    a    a";
     const int numbers[] = {1, 2, 3, 4, 4, 5, 6, 7, 8, 8};
     for (int s = 1; s <= 10; ++s) {
-        Step st{0, static_cast<byte>(s - 1), static_cast<byte>(s - 1), 6};
+        Step st{0, static_cast<byte>(s - 1), static_cast<byte>(s - 1), C};
         st.minConn = (s == 5 || s == 10) ? 3 : 2;
         if (s == 10) {
             st.link = 9;
@@ -469,7 +481,7 @@ void Binaphthyl() {
     lexorin::FreeNamingData();
     lexorin::AllocateBondMatrix();
     s.AtomCount = 20;
-    for (int a = 1; a <= 20; ++a) s.AtomElement[a] = 6, s.AtomCharge[a] = 0;
+    for (int a = 1; a <= 20; ++a) s.AtomElement[a] = C, s.AtomCharge[a] = 0;
     for (auto b : bonds) lexorin::Bond(b.a, b.b) = lexorin::Bond(b.b, b.a) = static_cast<byte>(b.order);
     s.RingAtomSet.clear();
     for (int sys = 1; sys <= 2; ++sys) {
@@ -524,10 +536,10 @@ TEST_F(DictTest, RingRecordMappingsAndModes) {
 
 TEST_F(DictTest, RingVariantNeverReusesAnAtomAndSkipsMarkers) {
     // Element-0 steps must not map an atom twice: ethane has no three-atom path.
-    Record chain{{Step{0, 0, 0, 6, {}, 1, 4}, Step{0, 1, 1, 0, {}, 1, 4}, Step{0, 2, 2, 0, {}, 1, 4}},
+    Record chain{{Step{0, 0, 0, C, {}, 1, 4}, Step{0, 1, 1, 0, {}, 1, 4}, Step{0, 2, 2, 0, {}, 1, 4}},
                  "\x01\x01x"};
     ASSERT_TRUE(LoadRecord(chain));
-    SetMolecule({6, 6}, {{1, 2, 1}});
+    SetMolecule({C, C}, {{1, 2, 1}});
     lexorin::BuildQuery(AllAtoms());
     byte start = 2;
     AtomSet all = AllAtoms();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/state.h"
 #include "molfile_builder.h"
 
@@ -21,16 +23,17 @@ inline int ElementNumber(const std::string& sym) {
                                            "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar", "K",  "Ca"};
     for (int i = 1; i < 21; ++i)
         if (sym == kSymbols[i]) return i;
-    if (sym == "Ge") return 32;
-    if (sym == "As") return 33;
-    if (sym == "Se") return 34;
-    if (sym == "Br") return 35;
-    if (sym == "Sn") return 50;
-    if (sym == "Sb") return 51;
-    if (sym == "Te") return 52;
-    if (sym == "I") return 53;
-    if (sym == "Ba") return 56;
-    if (sym == "Bi") return 83;
+    using namespace lexorin::element;
+    if (sym == "Ge") return kGermanium;
+    if (sym == "As") return kArsenic;
+    if (sym == "Se") return kSelenium;
+    if (sym == "Br") return kBromine;
+    if (sym == "Sn") return kTin;
+    if (sym == "Sb") return kAntimony;
+    if (sym == "Te") return kTellurium;
+    if (sym == "I") return kIodine;
+    if (sym == "Ba") return kBarium;
+    if (sym == "Bi") return kBismuth;
     throw std::runtime_error("unknown element " + sym);
 }
 
@@ -124,7 +127,7 @@ inline void CloseStagedRun() {
     lexorin::FreeNamingData();
     if (lexorin::St().DictFile) std::fclose(lexorin::St().DictFile);
     lexorin::St().DictFile = nullptr;
-    lexorin::St().ErrorNumber = 0;
+    lexorin::St().ErrorNumber = lexorin::kErrNone;
     lexorin::St().AbortFlag = 0;
 }
 

@@ -37,7 +37,8 @@ std::string Show(const std::string& t) {
 // "code text" of every record of GroupList, in order.
 std::vector<std::string> Groups() {
     std::vector<std::string> v;
-    for (GroupRecord* g = St().GroupList; g; g = g->next) v.push_back(std::to_string(g->Code) + " " + Show(g->Text.str()));
+    for (GroupRecord* g = St().GroupList; g; g = g->next)
+        v.push_back(std::to_string(g->Code) + " " + Show(g->Text.str()));
     return v;
 }
 
@@ -58,7 +59,7 @@ struct GroupFixture : ::testing::Test {
         lexorin::NamingState& s = St();
         std::vector<int> left;
         for (int a = 1; a <= s.AtomCount; ++a) {
-            if (s.RingAtomSet.has(a) || s.AtomElement[a] == 6) continue;
+            if (s.RingAtomSet.has(a) || s.AtomElement[a] == lexorin::element::kCarbon) continue;
             bool in = false;
             for (GroupRecord* g = s.GroupList; g; g = g->next)
                 if (lexorin::HasAtom(*g, a) && !lexorin::IsLinkAtom(*g, a)) in = true;
@@ -172,9 +173,9 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
         // An anionic acid group carries the charge ("-ate" form, code 203).
         {"CC(=O)[O-]", {"203 carboxylic acid%carboxy"}},
         // Charge errors before any ordering.
-        {"OC[CH2+]", {}, 214},
-        {"C[NH3+].C[NH3+]", {}, 214},
-        {"[O-]CC[NH3+]", {}, 214},
+        {"OC[CH2+]", {}, lexorin::kErrChargesTooComplex},
+        {"C[NH3+].C[NH3+]", {}, lexorin::kErrChargesTooComplex},
+        {"[O-]CC[NH3+]", {}, lexorin::kErrChargesTooComplex},
         {"CC[N+](=O)[O-]", {"0 %nitro"}},
         // Ring S-oxide: a ketone-like group on a heteroatom is an oxide.
         {"O=S1C=CC=C1", {"198 oxide%oxo"}},
@@ -182,7 +183,7 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
         {"OCC(=O)O", {"1 carboxylic acid%carboxy", "183 ol%hydroxy"}},
         {"ClCC(O)CO", {"183 ol%hydroxy", "183 ol%hydroxy", "0 %chloro"}},
         // A group on an acyclic heteroatom that nothing covers.
-        {"CO[Se]C", {}, 270},
+        {"CO[Se]C", {}, lexorin::kErrUnknownGroup},
     };
     for (const PerceptionCase& c : cases) {
         SCOPED_TRACE(c.smiles);
@@ -245,7 +246,7 @@ TEST_F(GroupFixture, WholeNamesAndHydrideParents) {
     EXPECT_EQ(St().GroupList->LocantKind, 0xFE);
     ASSERT_TRUE(Perceive("C[Si](C)(C)O[Si](C)C")) << St().ErrorNumber;
     EXPECT_EQ(St().GroupList->LocantKind, 1);
-    EXPECT_EQ(St().AtomElement[St().GroupList->AuxAtom1], 14);
+    EXPECT_EQ(St().AtomElement[St().GroupList->AuxAtom1], lexorin::element::kSilicon);
 }
 
 // The component section: the partner named and removed, flags and texts.
@@ -308,7 +309,7 @@ TEST_F(GroupFixture, TwoOrganicComponentsWaitForTheSecondPass) {
     EXPECT_EQ(s.ComponentFlagB, 1);
     EXPECT_EQ(s.QuilvaranComponentText.str(), std::string("\x07\x05\x06\x07"));
     EXPECT_EQ(s.AtomCount, 3);
-    EXPECT_EQ(s.FullAtomElement[4], 8);
+    EXPECT_EQ(s.FullAtomElement[4], lexorin::element::kOxygen);
     EXPECT_EQ(s.FullNeighbours[2][1], 1);
     EXPECT_EQ(s.FullNeighbours[2][2], 3);
     EXPECT_EQ(s.FullNeighbours[2][3], 3);  // the double bond listed twice
@@ -358,7 +359,8 @@ TEST(GroupPerceptionEndToEnd, CommonMoleculesPassGroupPerception) {
             continue;
         }
         EXPECT_EQ(r.result, r.name.rfind("ERR-", 0) == 0 ? 1 : 0) << r.name;
-        for (int perception : {214, 263, 270}) EXPECT_NE(r.name, Err(perception));
+        for (int perception : {lexorin::kErrChargesTooComplex, lexorin::kErrValency, lexorin::kErrUnknownGroup})
+            EXPECT_NE(r.name, Err(perception));
     }
 }
 
