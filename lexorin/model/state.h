@@ -215,8 +215,9 @@ struct NamingState {
     PathRecord* MasterChain = nullptr;
     // Which form the N locants of substituents on suffix groups take.
     //  LocantStyleFlagA: reset to 1 per component; the principal-group stage
-    //   clears it when several suffix groups keep a rerouted nitrogen (or
-    //   several code-127 groups carry link atoms).  While it is 0, name
+    //   clears it when one of several suffix groups of codes 8 to 11 takes a
+    //   rerouted link atom on its chalcogen (or when one of several code-127
+    //   groups carries link atoms).  While it is 0, name
     //   assembly writes N locants with the suffix locant as a superscript
     //   (N^1, N^2) instead of primes, and an "imidoyl" acyl suffix clears
     //   the parent's undecided numbering.
