@@ -109,10 +109,6 @@ constexpr byte kFlagCompound = 0xFC;
 constexpr byte kSlotCompound = 0xFE;
 constexpr byte kSlotSimple = 0xFF;
 
-// Ends the hydro-position and the indicated-hydrogen texts that a ring namer
-// hands on for a substitute ring system (the hydro text is led by its count).
-constexpr byte kHydroPlaceholder = 0xF8;
-
 // Pass-local marks of the bracket pass.
 constexpr byte kPairedOpen = '|';
 constexpr byte kPairedClose = 0xFC;
@@ -137,5 +133,43 @@ inline bool IsItalicDesignator(byte c) {
 
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
+
+// The end of a substitute ring's hydro-prefix text, where the dictionary
+// ring's own hydro prefixes are merged in (the hetero-monocycle namer also
+// ends its indicated-hydrogen text of a substitute ring with it).
+constexpr byte kHydroPlaceholder = 0xF8;
+
+// The marks by name, as the dictionary sources write them inside texts
+// ("%{compound}thiocyanato"); the dictionary compiler reads this table.
+struct NamedMarker {
+    std::string_view name;
+    byte value;
+};
+inline constexpr NamedMarker kNamedMarkers[] = {
+    {"compound", kFlagCompound},
+    {"functional-prefix", kFlagFunctionalPrefix},
+    {"ring-name", kFlagRingName},
+    {"multiple-bonds", kFlagMultipleBonds},
+    {"slot-compound", kSlotCompound},
+    {"slot-simple", kSlotSimple},
+    {"fixed-open-1", kFixedOpen1}, {"fixed-close-1", kFixedClose1},
+    {"fixed-open-2", kFixedOpen2}, {"fixed-close-2", kFixedClose2},
+    {"fixed-open-3", kFixedOpen3}, {"fixed-close-3", kFixedClose3},
+    {"no-letter", kNoLetter},
+    {"letter-a", kLetterA}, {"letter-j", kLetterJ},
+    {"prime-mark", kPrimeMark}, {"prime", kPrime},
+    {"primed-a", kPrimedA}, {"primed-d", kPrimedD},
+    {"super-code-open", kSuperCodeOpen}, {"super-code-close", kSuperCodeClose},
+    {"italic-P", kItalicP}, {"italic-OO", kItalicOO}, {"italic-Se", kItalicSe}, {"italic-Te", kItalicTe},
+    {"italic-C", kItalicC},
+    {"azoxy-NNO", kAzoxyNNO}, {"azoxy-ONN", kAzoxyONN},
+    {"lambda", kLambda}, {"beta", kBeta},
+    {"protected-hyphen-2", kProtectedHyphen2},
+    {"hydro-placeholder", kHydroPlaceholder},
+    {"placeholder-E", kPlaceholderE}, {"placeholder-Z", kPlaceholderZ},
+    {"placeholder-S", kPlaceholderS}, {"placeholder-R", kPlaceholderR},
+    {"acyl-oyl", kAcylOyl}, {"acyl-thioyl", kAcylThioyl}, {"acyl-selenoyl", kAcylSelenoyl},
+    {"acyl-telluroyl", kAcylTelluroyl}, {"acyl-imidoyl", kAcylImidoyl},
+};
 
 }  // namespace lexorin::marker

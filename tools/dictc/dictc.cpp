@@ -10,6 +10,9 @@
 #include <sstream>
 
 #include "lexorin/analysis/dictionary.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
 
 namespace dictc {
@@ -30,8 +33,21 @@ int ElementNumber(const std::string& symbol) {
     return 0;
 }
 
+namespace element = lexorin::element;
+
 // Counted elements of a ring key after ring count, atom count and carbon count.
-const int kKeyElements[15] = {8, 16, 34, 52, 7, 15, 33, 51, 83, 14, 32, 50, 82, 5, 80};
+const int kKeyElements[15] = {element::kOxygen,  element::kSulfur,    element::kSelenium, element::kTellurium,
+                              element::kNitrogen, element::kPhosphorus, element::kArsenic,  element::kAntimony,
+                              element::kBismuth,  element::kSilicon,    element::kGermanium, element::kTin,
+                              element::kLead,     element::kBoron,      element::kMercury};
+
+// Marker steps of ring records (the step's element field): positions of set
+// A, of set B, and a position that depends on the orientation of the system.
+constexpr int kMarkSetA = 2, kMarkSetB = 3, kMarkOrientation = 5;
+
+// The highest code a group record may carry: records of codes above it are
+// dropped when the groups are ordered.
+constexpr int kHighestGroupRecordCode = lexorin::group::kOxide;
 
 struct Line {
     std::string where;
@@ -66,29 +82,68 @@ std::vector<std::string> Tokenize(const std::string& text, const std::string& wh
     return out;
 }
 
-// Decodes a quoted text: escapes and Latin-1 characters written in UTF-8.
+// The byte of a named mark "{name}" of a text: a marker of
+// lexorin/model/markers.h, "{hydride:Name}" an element-hydride code and
+// "{lead:Name}" a charged-group lead byte of lexorin/model/group_codes.h
+// (names without their leading k); -1 when the name is unknown.
+int NamedMark(std::string_view name) {
+    auto code = [](std::string_view n, const auto& table) {
+        for (const auto& entry : table)
+            if (entry.name == n) return static_cast<int>(entry.code);
+        return -1;
+    };
+    if (name.substr(0, 8) == "hydride:") return code(name.substr(8), lexorin::group::hydride::kNamedHydrideCodes);
+    if (name.substr(0, 5) == "lead:") return code(name.substr(5), lexorin::group::lead::kNamedLeadCodes);
+    for (const lexorin::marker::NamedMarker& m : lexorin::marker::kNamedMarkers)
+        if (m.name == name) return m.value;
+    return -1;
+}
+
+// The name of a marker byte, when it has one.
+const char* MarkerName(unsigned char byte) {
+    for (const lexorin::marker::NamedMarker& m : lexorin::marker::kNamedMarkers)
+        if (m.value == byte) return m.name.data();
+    return nullptr;
+}
+
+// Decodes a quoted text: escapes, named marks and Latin-1 characters written
+// in UTF-8.  A Latin-1 character whose byte is a marker is refused: markers
+// are written by name.
 Bytes DecodeText(const std::string& quoted, const std::string& where) {
     if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
         throw Error(where, "text must be quoted: " + quoted);
     Bytes out;
-    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+    const std::size_t end = quoted.size() - 1;  // the closing quote
+    for (std::size_t i = 1; i < end; ++i) {
         unsigned char c = static_cast<unsigned char>(quoted[i]);
         if (c == '\\') {
-            char n = i + 2 < quoted.size() ? quoted[i + 1] : '\0';
-            if (n == '\\' || n == '"') {
+            char n = i + 1 < end ? quoted[i + 1] : '\0';
+            if (n == '\\' || n == '"' || n == '{') {
                 out.push_back(static_cast<unsigned char>(n));
                 ++i;
-            } else if (n == 'x' && i + 3 < quoted.size() && std::isxdigit(static_cast<unsigned char>(quoted[i + 2])) &&
+            } else if (n == 'x' && i + 3 < end && std::isxdigit(static_cast<unsigned char>(quoted[i + 2])) &&
                        std::isxdigit(static_cast<unsigned char>(quoted[i + 3]))) {
                 out.push_back(static_cast<unsigned char>(std::stoi(quoted.substr(i + 2, 2), nullptr, 16)));
                 i += 3;
             } else {
                 throw Error(where, "bad escape in text " + quoted);
             }
+        } else if (c == '{') {
+            const std::size_t close = quoted.find('}', i + 1);
+            if (close == std::string::npos || close >= end) throw Error(where, "unterminated mark in text " + quoted);
+            const std::string name = quoted.substr(i + 1, close - i - 1);
+            const int value = NamedMark(name);
+            if (value < 0) throw Error(where, "unknown mark '{" + name + "}' in text " + quoted);
+            out.push_back(static_cast<unsigned char>(value));
+            i = close;
         } else if (c == 0xC2 || c == 0xC3) {
-            unsigned char d = i + 2 < quoted.size() ? static_cast<unsigned char>(quoted[i + 1]) : 0;
+            unsigned char d = i + 1 < end ? static_cast<unsigned char>(quoted[i + 1]) : 0;
             if ((d & 0xC0) != 0x80) throw Error(where, "bad UTF-8 in text " + quoted);
-            out.push_back(static_cast<unsigned char>(((c & 0x03) << 6) | (d & 0x3F)));
+            const unsigned char byte = static_cast<unsigned char>(((c & 0x03) << 6) | (d & 0x3F));
+            if (const char* name = MarkerName(byte))
+                throw Error(where, "a marker byte written as a character: write {" + std::string(name) + "} in text " +
+                                       quoted);
+            out.push_back(byte);
             ++i;
         } else if (c >= 0x80) {
             throw Error(where, "only Latin-1 characters may appear in texts: " + quoted);
@@ -220,11 +275,27 @@ void ParseBonds(const Line& line, std::size_t from, const std::map<std::string, 
 
 bool StepOptional(const Step& s) { return s.op & 1; }
 
+// A group record names its code: name= must be a constant of
+// lexorin/model/group_codes.h (without its leading k) whose value is the
+// record's code.
+void CheckGroupName(const Options& o, int code, const std::string& where) {
+    if (!o.has("name")) throw Error(where, "a group needs name= (a constant of lexorin/model/group_codes.h)");
+    const std::string name = o.get("name");
+    const int named = lexorin::group::NamedCode(name);
+    if (named < 0) throw Error(where, "unknown group code name '" + name + "'");
+    if (named != code)
+        throw Error(where, "group code name '" + name + "' is code " + std::to_string(named) + ", not " +
+                               std::to_string(code));
+}
+
 Record CompileFragment(Section section, const Line& head, const std::vector<Line>& body) {
     const bool group = section == Section::Group;
-    Options ho = ParseOptions(head.tokens, 1, head.where, {"code", "text"}, {});
+    Options ho = group ? ParseOptions(head.tokens, 1, head.where, {"code", "name", "text"}, {})
+                       : ParseOptions(head.tokens, 1, head.where, {"code", "text"}, {});
     if (!ho.has("code") || !ho.has("text")) throw Error(head.where, "a fragment needs code= and text=");
-    int code = group ? ho.integer("code", 0, 198) : ho.integer("code", 0, 255);
+    int code = group ? ho.integer("code", lexorin::group::kPrefixOnly, kHighestGroupRecordCode)
+                     : ho.integer("code", 0, 255);
+    if (group) CheckGroupName(ho, code, head.where);
     Bytes text = DecodeText(ho.get("text"), head.where);
 
     std::vector<GAtom> atoms;
@@ -276,7 +347,7 @@ Record CompileFragment(Section section, const Line& head, const std::vector<Line
             if (o.has("nsum")) a.nsum = o.integer("nsum", 0, 255);
         } else if (w == "hydrogen") {
             a.kind = AtomKind::Hydrogen;
-            a.element = 1;
+            a.element = element::kHydrogen;
             a.optional = true;
             ParseOptions(l.tokens, next, l.where, {}, {"optional"});
         } else {
@@ -305,10 +376,16 @@ Record CompileFragment(Section section, const Line& head, const std::vector<Line
         const GAtom& a = atoms[i];
         Step& s = r.steps[i];
         switch (a.kind) {
-            case AtomKind::Atom: s.op = a.optional ? 1 : 0; s.element = static_cast<unsigned char>(a.element); break;
-            case AtomKind::Attach: s.op = a.optional ? 9 : 8; s.element = lexorin::kElementAttachment; break;
-            case AtomKind::Link: s.op = a.test ? 6 : (a.optional ? 9 : 8); break;
-            case AtomKind::Hydrogen: s.op = 7; s.element = 1; break;
+            case AtomKind::Atom:
+                s.op = a.optional ? kOpOptional : kOpRequired;
+                s.element = static_cast<unsigned char>(a.element);
+                break;
+            case AtomKind::Attach:
+                s.op = a.optional ? kOpLinkOptional : kOpLink;
+                s.element = lexorin::kElementAttachment;
+                break;
+            case AtomKind::Link: s.op = a.test ? kOpLinkTest : (a.optional ? kOpLinkOptional : kOpLink); break;
+            case AtomKind::Hydrogen: s.op = kOpMarkOrHydrogen; s.element = element::kHydrogen; break;
         }
         if (i > 0) {
             std::vector<int> earlier;
@@ -370,8 +447,9 @@ Record CompileFragment(Section section, const Line& head, const std::vector<Line
     if (group) {
         int groupAtoms = 0, links = 0, attachments = 0;
         for (const Step& s : r.steps) {
-            if (s.op <= 1) ++groupAtoms;
-            else if (s.op >= 6 && s.op <= 15 && s.element != lexorin::kElementAttachment) ++groupAtoms, ++links;
+            if (s.op <= kOpOptional) ++groupAtoms;
+            else if (s.op >= kOpLinkTest && s.op <= kOpLastLink && s.element != lexorin::kElementAttachment)
+                ++groupAtoms, ++links;
             else if (s.element == lexorin::kElementAttachment) ++attachments;
         }
         if (groupAtoms > lexorin::kMaxGroupAtoms) throw Error(head.where, "more than 11 group atoms");
@@ -398,7 +476,7 @@ Record CompileFragment(Section section, const Line& head, const std::vector<Line
     for (int i = 0; i < n; ++i) {
         if (atoms[i].kind == AtomKind::Hydrogen) continue;
         protoOf[i] = static_cast<int>(r.protoElement.size());
-        r.protoElement.push_back(atoms[i].kind == AtomKind::Atom ? atoms[i].element : 6);
+        r.protoElement.push_back(atoms[i].kind == AtomKind::Atom ? atoms[i].element : element::kCarbon);
         r.labels.push_back(atoms[i].label);
         r.stepOfProto.push_back(isRequiredAtom(i) ? i + 1 : 0);
     }
@@ -411,7 +489,7 @@ Record CompileFragment(Section section, const Line& head, const std::vector<Line
         if (atoms[i].kind != AtomKind::Attach) continue;
         for (int k = 0; k < 2; ++k) {
             r.protoBonds.push_back({protoOf[i], static_cast<int>(r.protoElement.size()), 1});
-            r.protoElement.push_back(6);
+            r.protoElement.push_back(element::kCarbon);
             r.labels.push_back(atoms[i].label + "+");
             r.stepOfProto.push_back(0);
         }
@@ -454,7 +532,7 @@ void ParseRingLabel(RAtom& a) {
 bool EndsInSubstituteCode(const Bytes& s) {
     if (s.empty()) return false;
     static const std::string codes = "+\\|$_\"^";
-    return s.back() == 0xF8 || codes.find(static_cast<char>(s.back())) != std::string::npos;
+    return s.back() == lexorin::marker::kHydroPlaceholder || codes.find(static_cast<char>(s.back())) != std::string::npos;
 }
 
 // Enumerates the automorphisms of a labelled graph; fixes[v] counts those
@@ -588,7 +666,8 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
             Options o = ParseOptions(l.tokens, 1, l.where, {"code", "on"}, {});
             if (!o.has("code") || !o.has("on")) throw Error(l.where, "a mark is written: mark code=N on=ATOM");
             int code = o.integer("code", 0, 255);
-            if (code != 2 && code != 3 && code != 5) throw Error(l.where, "marker codes are 2, 3 and 5");
+            if (code != kMarkSetA && code != kMarkSetB && code != kMarkOrientation)
+                throw Error(l.where, "marker codes are 2, 3 and 5");
             auto it = index.find(o.get("on"));
             if (it == index.end()) throw Error(l.where, "unknown atom '" + o.get("on") + "'");
             marks.push_back({it->second, code});
@@ -679,9 +758,11 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
         }
         int base = 4;
         switch (element[v]) {
-            case 8: base = 3; break;
-            case 15: case 33: case 51: case 83: base = 5; break;
-            case 16: case 34: case 52: base = 6; break;
+            case element::kOxygen: base = 3; break;
+            case element::kPhosphorus: case element::kArsenic: case element::kAntimony: case element::kBismuth:
+                base = 5;
+                break;
+            case element::kSulfur: case element::kSelenium: case element::kTellurium: base = 6; break;
             default: break;
         }
         int marked = 0;
@@ -694,7 +775,7 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
     }
     for (auto [a, code] : marks) {
         Step st;
-        st.op = 7;
+        st.op = kOpMarkOrHydrogen;
         st.element = static_cast<unsigned char>(code);
         st.link = static_cast<unsigned char>(stepOf[a] + 1);
         st.back = static_cast<unsigned char>(r.steps.size());
@@ -712,7 +793,7 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
     r.key[0] = static_cast<unsigned char>(bonds.size() - n + 1);
     r.key[1] = static_cast<unsigned char>(n);
     for (int e : element) {
-        if (e == 6) ++r.key[2];
+        if (e == element::kCarbon) ++r.key[2];
         for (int k = 0; k < 15; ++k)
             if (kKeyElements[k] == e) ++r.key[3 + k];
     }
@@ -746,6 +827,7 @@ Bytes EncodeRecord(const Record& r) {
     return out;
 }
 
+// The key of the component section: eighteen bytes of value 9.
 const Bytes kComponentKey(18, 9);
 
 }  // namespace
@@ -919,14 +1001,14 @@ lexorin::AtomSet AllAtoms() {
 bool ElementsPresent(const std::set<int>& present) {
     const auto& d = Dict();
     for (int s = 1; s <= d.PatternAtomCount; ++s)
-        if (d.Pattern[s].Opcode <= 1 && !present.count(d.Pattern[s].Element)) return false;
+        if (d.Pattern[s].Opcode <= kOpOptional && !present.count(d.Pattern[s].Element)) return false;
     return true;
 }
 
 int RequiredSteps() {
     const auto& d = Dict();
     int n = 0;
-    for (int s = 1; s <= d.PatternAtomCount; ++s) n += d.Pattern[s].Opcode <= 1 ? 1 : 0;
+    for (int s = 1; s <= d.PatternAtomCount; ++s) n += d.Pattern[s].Opcode <= kOpOptional ? 1 : 0;
     return n;
 }
 

@@ -3,7 +3,9 @@
 //
 // Source format (line oriented; a word starting with '#' starts a comment):
 //
-//   group code=183 text="ol%hydroxy"          one group fragment (kind 0xFD)
+//   group code=183 name=Alcohol text="ol%hydroxy"   one group fragment (kind 0xFD);
+//                                           name= is the code's constant in
+//                                           lexorin/model/group_codes.h (no k)
 //     atom  o O                               a required atom (opcode 0)
 //     atom  c C optional open=1 unsat=1       optional atom (opcode 1), extras
 //     attach a [optional]                     the attachment atom (element 10)
@@ -25,8 +27,21 @@
 //   end
 //
 // Atom options: optional, open=K (unlisted neighbours), conn=A..B, unsat=K,
-// nsum=K, charge=+K/-K (components only).  Texts take \xNN, \\ and \" escapes;
-// Latin-1 characters written in UTF-8 become their single byte.
+// nsum=K, charge=+K/-K (components only).
+//
+// Texts are Latin-1 byte strings.  Bytes that are not plain text are written
+// by name, as marks in braces:
+//   {compound}, {acyl-oyl}, {lambda}, {italic-Se} ...  a marker byte, by its
+//       name in lexorin::marker::kNamedMarkers (lexorin/model/markers.h);
+//       e.g. "%{compound}thiocyanato": the prefix form is a compound prefix;
+//   {hydride:Silane}, {hydride:Disiloxane} ...  an element-hydride code that
+//       leads a group text (lexorin::group::hydride::kNamedHydrideCodes);
+//   {lead:Diazonium} ...  the lead byte of a charged-group text
+//       (lexorin::group::lead::kNamedLeadCodes, lexorin/model/group_codes.h).
+// An unknown mark is refused with its file and line.  Other Latin-1
+// characters may be written in UTF-8 (they become their single byte), except
+// the bytes that are markers: those must be written by name.  Escapes: \\,
+// \", \{ (a literal brace) and \xNN (any byte; the sources use names).
 //
 // Step programs are derived from the graphs: group and component steps keep
 // the listed order (rules read the atom order), ring steps follow a
@@ -46,6 +61,15 @@ using Bytes = std::vector<unsigned char>;
 struct Error : std::runtime_error {
     Error(const std::string& where, const std::string& what) : std::runtime_error(where + ": error: " + what) {}
 };
+
+// Step opcodes of a record program, as the library's matcher reads them.
+constexpr unsigned char kOpRequired = 0;        // a required atom
+constexpr unsigned char kOpOptional = 1;        // an optional atom
+constexpr unsigned char kOpLinkTest = 6;        // a link atom that is only tested
+constexpr unsigned char kOpMarkOrHydrogen = 7;  // an optional hydrogen; in ring records a marker step
+constexpr unsigned char kOpLink = 8;            // a link or attachment atom
+constexpr unsigned char kOpLinkOptional = 9;    // an optional link or attachment atom
+constexpr unsigned char kOpLastLink = 15;       // opcodes 6..15 are link atoms
 
 struct Step {
     unsigned char op = 0, link = 0, back = 0, element = 0;

@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "lexorin/analysis/dictionary.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/markers.h"
 #include "tools/dictc/dictc.h"
 
 namespace {
@@ -30,7 +34,7 @@ std::vector<std::pair<std::string, std::string>> RealSources() {
 }
 
 const std::string kMinimal =
-    "group code=183 text=\"ol%hydroxy\"\n  atom o O\n  attach a\n  bond o-a\nend\n"
+    "group code=183 name=Alcohol text=\"ol%hydroxy\"\n  atom o O\n  attach a\n  bond o-a\nend\n"
     "component code=30 text=\"Sodium\"\n  atom m Na charge=+1\nend\n";
 
 std::string WriteTemp(const Bytes& file) {
@@ -74,12 +78,19 @@ TEST(Dictc, DerivedFieldsOfWorkedRecords) {
     // "ol%hydroxy": the bytes of the record body.
     const dictc::Record& oh = dict.records[0];
     Bytes file = dictc::Layout(dict);
-    const Bytes expected{0x00, 0x23, 0x00, 0x02, 0, 0, 0, 0, 8, 0, 1, 1, 0, 0, 0, 8, 1, 1, 10, 0, 0, 15, 0, 0,
-                         0x0C, 0xFD, 0xB7, 'o', 'l', '%', 'h', 'y', 'd', 'r', 'o', 'x', 'y'};
+    using namespace lexorin;
+    const Bytes expected{
+        0x00, 0x23,  // body size
+        0x00, 0x02,  // two steps
+        // the required oxygen: opcode, link, back, element, no closures; conn 1..1, unsat, nsum
+        0, dictc::kOpRequired, 0, 0, element::kOxygen, 0, 1, 1, 0, 0,
+        // the attachment atom on step 1
+        0, dictc::kOpLink, 1, 1, kElementAttachment, 0, 0, 15, 0, 0,
+        0x0C, kKindGroupNoCharges, group::kAlcohol, 'o', 'l', '%', 'h', 'y', 'd', 'r', 'o', 'x', 'y'};
     const std::size_t groupStart = 4 + 22 * 2;
     ASSERT_GE(file.size(), groupStart + expected.size());
     EXPECT_EQ(Bytes(file.begin() + groupStart, file.begin() + groupStart + expected.size()), expected);
-    EXPECT_EQ(oh.steps[1].op, 8);
+    EXPECT_EQ(oh.steps[1].op, dictc::kOpLink);
 
     // Naphthalene: key, start on an alpha carbon, ring degrees as minima.
     const dictc::Record& n = dict.records[2];
@@ -94,12 +105,28 @@ TEST(Dictc, DerivedFieldsOfWorkedRecords) {
         closures += static_cast<int>(s.partners.size());
         EXPECT_EQ(s.minConn, s.locantLetter == 'a' ? 3 : 2);
         EXPECT_EQ(s.maxConn, 4);
-        EXPECT_EQ(s.op, 0);
+        EXPECT_EQ(s.op, dictc::kOpRequired);
     }
     EXPECT_EQ(closures, 2);  // 11 bonds, 9 tree bonds
     std::string path = WriteTemp(file);
     EXPECT_NO_THROW(dictc::Verify(dict, path));
     std::remove(path.c_str());
+}
+
+// Named marks become their bytes: the marker table of the model and the
+// hydride and lead codes of the group-code header.
+TEST(Dictc, NamedMarksInTexts) {
+    using namespace lexorin;
+    dictc::Dictionary dict = dictc::Compile(
+        {{"t", "group code=0 name=PrefixOnly text=\"{hydride:Silane}%{compound}silanyl\"\n  atom s Si\nend\n"
+               "group code=0 name=PrefixOnly text=\"{lead:Diazonium}x{acyl-oyl}y\\{z%{lambda}\"\n  atom n N\nend\n" +
+                   kMinimal}});
+    ASSERT_EQ(dict.records.size(), 4u);
+    const Bytes silanyl(dict.records[0].name.begin() + 2, dict.records[0].name.end());
+    EXPECT_EQ(silanyl, (Bytes{group::hydride::kSilane, '%', marker::kFlagCompound, 's', 'i', 'l', 'a', 'n', 'y', 'l'}));
+    const Bytes other(dict.records[1].name.begin() + 2, dict.records[1].name.end());
+    EXPECT_EQ(other, (Bytes{group::lead::kDiazonium, 'x', marker::kAcylOyl, 'y', '{', 'z', '%', marker::kLambda}));
+    EXPECT_EQ(dict.records[0].name[1], group::kPrefixOnly);
 }
 
 TEST(Dictc, FaultsNameTheirLine) {
@@ -109,35 +136,50 @@ TEST(Dictc, FaultsNameTheirLine) {
         std::string message;
     };
     const std::string ringHead = "ring kind=1 hydro=1 name=\"x\"\n";
-    std::string bigGroup = "group code=0 text=\"%x\"\n  atom c C\n";
+    std::string bigGroup = "group code=0 name=PrefixOnly text=\"%x\"\n  atom c C\n";
     for (int i = 1; i <= 11; ++i) bigGroup += "  atom c" + std::to_string(i) + " C\n  bond c-c" + std::to_string(i) + "\n";
     bigGroup += "end\n";
-    std::string manyLinks = "group code=0 text=\"%x\"\n  atom c C\n";
+    std::string manyLinks = "group code=0 name=PrefixOnly text=\"%x\"\n  atom c C\n";
     for (int i = 1; i <= 8; ++i) manyLinks += "  link l" + std::to_string(i) + " optional\n  bond c-l" + std::to_string(i) + "\n";
     manyLinks += "end\n";
     const Case cases[] = {
-        {"unknown line", "group code=1 text=\"a%b\"\n  atom o O\n  atomm c C\nend\n", "t:3: error: unknown line 'atomm'"},
-        {"no separator", "group code=1 text=\"ab\"\n  atom o O\nend\n", "t:1: error: group text without a separator"},
-        {"charged group", "group code=1 text=\"a%b\"\n  atom o O charge=-1\nend\n", "t:2: error: group fragments carry no charges"},
-        {"code dropped", "group code=199 text=\"a%b\"\n  atom o O\nend\n", "t:1: error: value 199 out of range"},
-        {"unbonded atom", "group code=1 text=\"a%b\"\n  atom o O\n  atom c C\nend\n", "t:3: error: 'c' has no bond"},
-        {"optional start", "group code=1 text=\"a%b\"\n  atom o O optional\nend\n", "t:2: error: the first atom"},
-        {"start not an atom", "group code=1 text=\"a%b\"\n  attach a\nend\n", "t:2: error: the first atom"},
+        {"unknown line", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O\n  atomm c C\nend\n", "t:3: error: unknown line 'atomm'"},
+        {"no separator", "group code=1 name=CarboxylicAcid text=\"ab\"\n  atom o O\nend\n", "t:1: error: group text without a separator"},
+        {"charged group", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O charge=-1\nend\n", "t:2: error: group fragments carry no charges"},
+        {"code dropped", "group code=199 name=HydrideParent text=\"a%b\"\n  atom o O\nend\n", "t:1: error: value 199 out of range"},
+        {"no code name", "group code=1 text=\"a%b\"\n  atom o O\nend\n", "t:1: error: a group needs name="},
+        {"unknown code name", "group code=1 name=CarboxyAcid text=\"a%b\"\n  atom o O\nend\n",
+         "t:1: error: unknown group code name 'CarboxyAcid'"},
+        {"wrong code name", "group code=1 name=Alcohol text=\"a%b\"\n  atom o O\nend\n",
+         "t:1: error: group code name 'Alcohol' is code 183, not 1"},
+        {"range bound as name", "group code=1 name=FirstAcid text=\"a%b\"\n  atom o O\nend\n",
+         "t:1: error: unknown group code name 'FirstAcid'"},
+        {"unknown mark", "group code=1 name=CarboxylicAcid text=\"a%{compund}b\"\n  atom o O\nend\n",
+         "t:1: error: unknown mark '{compund}'"},
+        {"unknown hydride mark", "group code=0 name=PrefixOnly text=\"{hydride:Silicane}%b\"\n  atom o O\nend\n",
+         "t:1: error: unknown mark '{hydride:Silicane}'"},
+        {"unterminated mark", "group code=1 name=CarboxylicAcid text=\"a%{compound\"\n  atom o O\nend\n",
+         "t:1: error: unterminated mark"},
+        {"marker as a glyph", "group code=0 name=PrefixOnly text=\"%\xC3\xBCthiocyanato\"\n  atom o O\nend\n",
+         "t:1: error: a marker byte written as a character: write {compound}"},
+        {"unbonded atom", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O\n  atom c C\nend\n", "t:3: error: 'c' has no bond"},
+        {"optional start", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O optional\nend\n", "t:2: error: the first atom"},
+        {"start not an atom", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  attach a\nend\n", "t:2: error: the first atom"},
         {"required below optional",
-         "group code=1 text=\"a%b\"\n  atom o O\n  atom c C optional\n  atom n N\n  bond o-c c-n\nend\n",
+         "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O\n  atom c C optional\n  atom n N\n  bond o-c c-n\nend\n",
          "t:4: error: 'n' hangs on optional 'c'"},
         {"closure to a link",
-         "group code=1 text=\"a%b\"\n  atom o O\n  link r\n  atom c C\n  bond o-r o-c c-r\nend\n",
+         "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O\n  link r\n  atom c C\n  bond o-r o-c c-r\nend\n",
          "t:4: error: 'c' closes a ring to 'r'"},
-        {"unknown element", "group code=1 text=\"a%b\"\n  atom o Xx\nend\n", "t:2: error: unknown element 'Xx'"},
-        {"unknown bond atom", "group code=1 text=\"a%b\"\n  atom o O\n  bond o-q\nend\n", "t:3: error: unknown atom 'q'"},
+        {"unknown element", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o Xx\nend\n", "t:2: error: unknown element 'Xx'"},
+        {"unknown bond atom", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O\n  bond o-q\nend\n", "t:3: error: unknown atom 'q'"},
         {"too many group atoms", bigGroup, "t:1: error: more than 11 group atoms"},
         {"too many links", manyLinks, "t:1: error: more than 7 link atoms"},
-        {"long group text", "group code=1 text=\"" + std::string(60, 'a') + "%" + std::string(6, 'b') + "\"\n  atom o O\nend\n",
+        {"long group text", "group code=1 name=CarboxylicAcid text=\"" + std::string(60, 'a') + "%" + std::string(6, 'b') + "\"\n  atom o O\nend\n",
          "t:1: error: group text over 66 characters"},
-        {"missing end", "group code=1 text=\"a%b\"\n  atom o O\ngroup code=1 text=\"a%b\"\n", "t:3: error: 'group' inside a record"},
-        {"end of file", "group code=1 text=\"a%b\"\n  atom o O\n", "t:1: error: record without 'end'"},
-        {"bad escape", "group code=1 text=\"a%\\q\"\n  atom o O\nend\n", "t:1: error: bad escape"},
+        {"missing end", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O\ngroup code=1 text=\"a%b\"\n", "t:3: error: 'group' inside a record"},
+        {"end of file", "group code=1 name=CarboxylicAcid text=\"a%b\"\n  atom o O\n", "t:1: error: record without 'end'"},
+        {"bad escape", "group code=1 name=CarboxylicAcid text=\"a%\\q\"\n  atom o O\nend\n", "t:1: error: bad escape"},
         {"ring kind FE", "ring kind=254 hydro=1 name=\"x\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
          "t:1: error: ring kind 253 and 254"},
         {"ring name too long", "ring kind=1 hydro=1 name=\"" + std::string(150, 'a') + "\" cas=\"" + std::string(50, 'b') + "\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
@@ -172,7 +214,7 @@ TEST(Dictc, FaultsNameTheirLine) {
 TEST(Dictc, ShadowedRecordsAreReported) {
     // Hydroxy before the carboxylic acid takes the acid's OH.
     std::string source = kMinimal +
-                         "group code=1 text=\"carboxylic acid%carboxy\"\n  atom o1 O\n  atom c C\n  atom o2 O\n"
+                         "group code=1 name=CarboxylicAcid text=\"carboxylic acid%carboxy\"\n  atom o1 O\n  atom c C\n  atom o2 O\n"
                          "  attach a optional\n  bond o1=c c-o2 c-a\nend\n";
     dictc::Dictionary dict = dictc::Compile({{"t", source}});
     std::string path = WriteTemp(dictc::Layout(dict));
