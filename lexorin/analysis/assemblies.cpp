@@ -3,7 +3,9 @@
 // with their place in the chain and the atoms through which they are linked.
 #include "lexorin/analysis/assemblies.h"
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
@@ -41,7 +43,7 @@ bool PairsWith(const SkeletonRecord& p, const SkeletonRecord& q) {
     }
     if (p.PrevLinkAtom != q.PrevLinkAtom) {
         bool hetero = p.SkeletonType == 9;
-        bool dict = p.SkeletonType == 11 && !(p.Name1.size() > 0 && p.Name1[1] == 0xFB);
+        bool dict = p.SkeletonType == 11 && !(p.Name1.size() > 0 && p.Name1[1] == marker::kFlagRingName);
         if (!hetero && !dict) return false;
     }
     return true;
@@ -125,15 +127,15 @@ int PerceiveRingAssemblies() {
             continue;
         }
         if (count > kMaxAssemblyRings) {
-            Fail(261);
+            Fail(kErrAssemblyTooManyRings);
             return 0;
         }
         if (IsBranchingAssembly(members)) {
-            Fail(260);
+            Fail(kErrBranchedAssembly);
             return 0;
         }
         if (st.AssemblyCount >= kRingSlots) {
-            Fail(261);
+            Fail(kErrAssemblyTooManyRings);
             return 0;
         }
         ++st.AssemblyCount;
@@ -141,7 +143,7 @@ int PerceiveRingAssemblies() {
         st.AssemblySets[st.AssemblyCount] = block;
         block->First = atoms;
         if (atoms.count() > kMaxAssemblyAtoms) {
-            Fail(225);
+            Fail(kErrAssemblyTooLarge);
             return 0;
         }
         block->Second = members;

@@ -7,8 +7,10 @@
 
 #include "lexorin/analysis/components.h"
 #include "lexorin/analysis/dictionary.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
+#include "lexorin/model/common.h"
 
 namespace lexorin {
 
@@ -31,7 +33,7 @@ int SetSize(const AtomSet& set) {
 
 bool HasCarbon(const AtomSet& set) {
     for (int a = set.next(0); a > 0 && a <= St().AtomCount; a = set.next(a))
-        if (St().AtomElement[a] == 6) return true;
+        if (St().AtomElement[a] == element::kCarbon) return true;
     return false;
 }
 
@@ -111,9 +113,12 @@ void NameFromRecord(const PString<kMaxRecordName>& record, Name255& text) {
 }
 
 bool AllowedOrganicElement(byte e) {
+    using namespace element;
     switch (e) {
-        case 1: case 5: case 6: case 7: case 8: case 9: case 14: case 15: case 16: case 17:
-        case 32: case 33: case 34: case 35: case 50: case 51: case 52: case 53: case 80: case 82: case 83:
+        case kHydrogen: case kBoron: case kCarbon: case kNitrogen: case kOxygen: case kFluorine: case kSilicon:
+        case kPhosphorus: case kSulfur: case kChlorine: case kGermanium: case kArsenic: case kSelenium:
+        case kBromine: case kTin: case kAntimony: case kTellurium: case kIodine: case kMercury: case kLead:
+        case kBismuth:
             return true;
         default:
             return false;
@@ -170,7 +175,7 @@ void SaveWholeStructure(Name255& text) {
             const byte order = Bond(i, j);
             for (int r = 0; r < order && r < 3; ++r) {
                 if (k >= kMaxNeighbours) {
-                    Fail(263);  // more bonds than the saved structure holds
+                    Fail(kErrValency);  // more bonds than the saved structure holds
                     return;
                 }
                 s.FullNeighbours[i][++k] = static_cast<byte>(j);
@@ -178,8 +183,8 @@ void SaveWholeStructure(Name255& text) {
         }
     }
     for (int a = x.next(0); a > 0 && a <= s.AtomCount; a = x.next(a)) {
-        if (!AllowedOrganicElement(s.AtomElement[a])) Fail(210);
-        else if (!s.AbortFlag && s.AtomCharge[a] > 2) Fail(214);
+        if (!AllowedOrganicElement(s.AtomElement[a])) Fail(kErrNotOrganic);
+        else if (!s.AbortFlag && s.AtomCharge[a] > 2) Fail(kErrChargesTooComplex);
     }
 }
 

@@ -1,7 +1,7 @@
 // The name tree: the parent at the root, its suffix groups as the root's
 // siblings "B", "C", ..., the substituents (rings, groups, chains) below every
 // node, each node's path, the naming order on NameTreeStack, and the undoing
-// of the temporary bond codes that principal-group attachment left.
+// of the rerouted bond cells that principal-group attachment left.
 #include "lexorin/model/codes.h"
 #include "lexorin/analysis/nametree.h"
 
@@ -9,8 +9,14 @@
 #include <utility>
 #include <string_view>
 
+#include "lexorin/analysis/groups.h"
+#include "lexorin/analysis/principal.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
@@ -19,13 +25,20 @@ namespace {
 
 thread_local NameTreeSets t_sets;
 
-// The functional-parent root: its split mark and the split atoms Y.  For the
+// Node paths are letters from 'A' on: a new sibling list starts from the
+// byte before 'A' and each node raises the last byte by one.
+constexpr byte kBeforeFirstPathLetter = 'A' - 1;
+
+// A restored bond's cell is its bond order + 6 (restored single, double).
+constexpr int kRestoredOffset = Cell(BondCell::kRestoredSingle) - Cell(BondCell::kSingle);
+
+// The functional-parent root: its split mark and its split atoms.  For the
 // acids of NamesEsterParts every copy beside the root is one ester part: it
 // carries the chalcogen whose alcohol part it names ("... methyl ester"), and
 // the root keeps the rest (the substituents of a carbamic nitrogen).
 struct FunctionalRoot {
     bool splitMark = false;
-    AtomSet y;
+    AtomSet splitAtoms;
     bool esterParts = false;
     int copies = 0;
     NameTreeNode* copyNode[kStackCapacity + 1] = {};
@@ -33,16 +46,7 @@ struct FunctionalRoot {
 };
 thread_local FunctionalRoot t_root;
 
-bool Aborted() { return St().AbortFlag != 0; }
-
-// Inclusive code ranges {lo, hi, lo, hi, ...}.
 bool HasLinks(const GroupRecord& g) { return g.LinkAtomCount > 0; }
-
-bool IsLinkAtom(const GroupRecord& g, byte a) {
-    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
-        if (g.LinkAtoms[k] == a) return true;
-    return false;
-}
 
 // Whether atom x of the group is bonded to one of the group's link atoms or
 // to its attachment atom: the atoms its own text does not name.  Whatever
@@ -58,17 +62,25 @@ bool BondedToLinkOrAttachment(const GroupRecord& g, byte x) {
 
 bool Is(const GroupRecord& g, std::string_view t) { return g.Text.view() == t; }
 
-bool HashText(const GroupRecord& g) { return g.Text[1] == '#' || g.Text[2] == '#'; }
+// A group text led by '#' (in its first or second byte): the sulfonyl-family
+// prefixes and the carbonimidoyl names.
+bool HashText(const GroupRecord& g) { return g.Text[1] == marker::kSepHash || g.Text[2] == marker::kSepHash; }
+
+// A cell that links a group's atom to another atom without a bond order of
+// its own: rerouted while the tree is built.
+bool IsReroutedCell(int cell) {
+    return cell == Cell(BondCell::kReroutedSingle) || cell == Cell(BondCell::kReroutedDouble);
+}
 
 // Bond field of a node from the cell value: orders as they stand, the
-// temporary codes 5 and 6 as single and double, the restored codes 7 and 8
-// likewise; any other code counts as a single bond.
+// rerouted and the restored bonds as single and double; any other code
+// counts as a single bond.
 byte NodeBondOrder(int cell) {
-    switch (cell) {
-        case 1: case 2: case 3: return static_cast<byte>(cell);
-        case 5: case 7: return 1;
-        case 6: case 8: return 2;
-        default: return 1;
+    switch (static_cast<BondCell>(cell)) {
+        case BondCell::kSingle: case BondCell::kDouble: case BondCell::kTriple: return static_cast<byte>(cell);
+        case BondCell::kReroutedSingle: case BondCell::kRestoredSingle: return Cell(BondCell::kSingle);
+        case BondCell::kReroutedDouble: case BondCell::kRestoredDouble: return Cell(BondCell::kDouble);
+        default: return Cell(BondCell::kSingle);
     }
 }
 
@@ -108,7 +120,7 @@ void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
     const int n = ModelAtoms();
     for (int j = 1; j <= n && !Aborted(); ++j) {
         int cell = BondValue(a, j);
-        if (cell == 0 || w.X.has(j)) continue;
+        if (cell == 0 || w.Placed.has(j)) continue;
         w.found = true;
         NameTreeNode h;
         h.Position = static_cast<byte>(kind == kChainNode ? position : a);
@@ -119,11 +131,11 @@ void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
         if (s.RingAtomSet.has(j)) {
             h.NodeKind = kRingNode;
             h.Payload = FindSkeletonOfAtom(j, s.SkeletonList);
-        } else if (w.F1.has(j)) {
-            if (w.F2.has(j)) continue;  // an atom of a suffix group gets no node here
+        } else if (w.GroupAtoms.has(j)) {
+            if (w.SuffixGroupAtoms.has(j)) continue;  // an atom of a suffix group gets no node here
             h.NodeKind = kGroupNode;
-            if (w.F3.has(a) && (s.AtomElement[j] != 6 || w.F3.has(0))) {
-                PerceiveSubstituentGroups(j, a, s.GroupList, w.F1, w.C);
+            if (w.OwnGroupEntries.has(a) && (s.AtomElement[j] != element::kCarbon || w.OwnGroupEntries.has(0))) {
+                PerceiveSubstituentGroups(j, a, s.GroupList, w.GroupAtoms, w.ChainCarbons);
                 if (Aborted()) return;
             }
             GroupRecord* g = FindGroupOfAtom(j, s.GroupList);
@@ -132,19 +144,19 @@ void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
             if (g && HashText(*g))
                 for (std::size_t k = 1; k <= g->Atoms.size(); ++k)
                     for (int x = 1; x <= n; ++x)
-                        if (BondValue(g->Atoms[k], x) != 0) w.F4.add(x);
+                        if (BondValue(g->Atoms[k], x) != 0) w.HashGroupNeighbours.add(x);
         } else {
             h.NodeKind = kChainNode;
             w.currentAtom = static_cast<byte>(a);
-            h.Payload = ChooseSubstituentChain(j, w.f4Flag && w.F4.has(j));
+            h.Payload = ChooseSubstituentChain(j, w.expandingHashGroup && w.HashGroupNeighbours.has(j));
             if (Aborted()) return;
         }
         // Every node needs its record: an atom that no ring system, group or
         // chain takes is not assignable to a nomenclature term.
-        if (!h.Payload) { Fail(274); return; }
+        if (!h.Payload) { Fail(kErrUnassignableAtoms); return; }
         if (w.nodeCount >= kStackCapacity) {
             if (h.NodeKind == kChainNode) delete static_cast<PathRecord*>(h.Payload);
-            Fail(285);
+            Fail(kErrTooManyStemCandidates);
             return;
         }
         AppendNameTreeNode(list, h);
@@ -174,22 +186,22 @@ bool NamesEsterParts(int code) {
 void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x);
 
 // The formamide form of a functional-parent root: the link atoms move from
-// its nitrogen to its carbon by the temporary codes 5 and 6.
+// its nitrogen to its carbon as rerouted bonds (no bond is saved for them).
 void FormamideRule(GroupRecord& r) {
     PString<kMaxGroupAtoms> y0;
     for (std::size_t k = 1; k <= r.Atoms.size(); ++k)
         if (!IsLinkAtom(r, r.Atoms[k])) y0.push_back(r.Atoms[k]);
     byte c = 0, n = 0;
     for (std::size_t k = 1; k <= y0.size(); ++k) {
-        if (InModel(y0[k]) && St().AtomElement[y0[k]] == 6) c = y0[k];
-        if (InModel(y0[k]) && St().AtomElement[y0[k]] == 7) n = y0[k];
+        if (Element(y0[k]) == element::kCarbon) c = y0[k];
+        if (Element(y0[k]) == element::kNitrogen) n = y0[k];
     }
     for (int k = 1; k <= r.LinkAtomCount && k <= kMaxLinkAtoms; ++k) {
         const byte l = r.LinkAtoms[k];
         const int order = BondValue(n, l);
         if (!c || (order != 1 && order != 2)) continue;  // a triple link bond is left as it is
         Bond(n, l) = Bond(l, n) = 0;
-        Bond(c, l) = Bond(l, c) = static_cast<byte>(order == 1 ? 5 : 6);
+        Bond(c, l) = Bond(l, c) = Cell(order == 1 ? BondCell::kReroutedSingle : BondCell::kReroutedDouble);
     }
     r.LinkAtomCount = 0;
     for (std::size_t i = 1; i <= y0.size(); ++i)
@@ -204,17 +216,19 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
     NamingState& s = St();
     GroupRecord& r = *s.ParentGroups[1];
     t_root = FunctionalRoot{};
-    if (Is(r, "carbodiimide%\xFCiminomethyleneamino") || Is(r, "cyanamide%\xFC" "cyanoamino")) {
+    if (Is(r, kCarbodiimideText) || Is(r, kCyanamideText)) {
         const int count = r.LocantKind;
         for (int i = 1; i <= count && i <= kMaxSubstituents && s.ParentGroups[i]; ++i) s.ParentGroups[i]->Code = 0;
     }
-    const bool e = r.AttachmentAtom == 0 || (HasLinks(r) && CodeIn(r.Code, {19, 22})) ||
-                   (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
-    root.BondOrder = (e && !CodeIn(r.Code, {157, 165})) ? 13 : 0;
+    // The root is named in its functional-parent form: without an attachment
+    // atom, a linked phosphonic acid, or a key-atom acid with its key atom.
+    const bool functionalForm = r.AttachmentAtom == 0 || (HasLinks(r) && CodeIn(r.Code, {19, 22})) ||
+                                (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
+    root.BondOrder = (functionalForm && !CodeIn(r.Code, {157, 165})) ? 13 : 0;
     byte splitAtom = 0;
-    t_root.esterParts = e && r.Variant == 2 && NamesEsterParts(r.Code);
+    t_root.esterParts = functionalForm && r.Variant == 2 && NamesEsterParts(r.Code);
     auto addCopy = [&](byte esterAtom = 0) {
-        if (t_sets.nodeCount >= kStackCapacity) { Fail(285); return; }
+        if (t_sets.nodeCount >= kStackCapacity) { Fail(kErrTooManyStemCandidates); return; }
         NameTreeNode h = root;
         h.ParentKind = kGroupNode;
         h.BondOrder = 0;
@@ -227,7 +241,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
             fr.esterAtom[fr.copies] = esterAtom;
         }
     };
-    if (e) {
+    if (functionalForm) {
         if (r.Variant == 2) {
             s.TreeFlagE = 0;
             t_root.splitMark = true;
@@ -243,8 +257,8 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                         const byte x = r.Atoms[m];
                         const int order = BondValue(x, l);
                         if (IsLinkAtom(r, x) || (order != 1 && order != 2)) continue;
-                        if (CodeIn(r.Code, {88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122}) && InModel(x) &&
-                            s.AtomElement[x] == 7)
+                        if (CodeIn(r.Code, {88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122}) &&
+                            Element(x) == element::kNitrogen)
                             ok = false;
                         if (!ok) continue;
                         esterAtom = x;
@@ -256,7 +270,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                     if (r.Code == 39 || r.Code == 40) {
                         r.Code = 13;
                         if (links == 1) {
-                            if (InModel(r.AuxAtom1) && s.AtomElement[r.AuxAtom1] == 7) root.BondOrder = 0;
+                            if (Element(r.AuxAtom1) == element::kNitrogen) root.BondOrder = 0;
                             else addCopy();
                         } else if (links == 2) {
                             root.BondOrder = 0;
@@ -285,13 +299,14 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
     if (r.AuxAtom1 != 0) {
         if (CodeIn(r.Code, {134, 143, 156, 156})) root.BondOrder = 0;
         for (byte a : {splitAtom, r.AuxAtom1, r.AuxAtom2})
-            if (a) t_root.y.add(a);
+            if (a) t_root.splitAtoms.add(a);
         if (CodeIn(r.Code, kKeyAtomCodes)) r.AuxAtom1 = r.AuxAtom2 = 0;
     }
     return true;
 }
 
-// Steps 4 and 5: the atom sets of the groups and the chain-eligible carbons.
+// The atom sets of the groups and the chain-eligible carbons; false when an
+// atom outside rings and groups is neither carbon nor hydrogen.
 bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
     NamingState& s = St();
     NameTreeSets& w = t_sets;
@@ -302,14 +317,14 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
              g->Variant <= 4) ||
             CodeIn(code, {23, 25, 55, 64, 71, 74, 80, 83, 102, 103, 108, 109, 114, 115, 122, 122, 127, 127, 148, 148,
                           156, 165, 175, 175, 179, 179, 184, 184, 186, 186, 188, 188, 190, 190, 197, 197}))
-            for (int k = 1; k <= g->LinkAtomCount && k <= kMaxLinkAtoms; ++k) w.F3.add(g->LinkAtoms[k]);
+            for (int k = 1; k <= g->LinkAtomCount && k <= kMaxLinkAtoms; ++k) w.OwnGroupEntries.add(g->LinkAtoms[k]);
 
         bool nitrogenTest = false;
         if (CodeIn(code, {8, 11}) && links) {
             for (std::size_t k = 1; k <= g->Atoms.size() && !nitrogenTest; ++k) {
                 byte x = g->Atoms[k];
-                if (!InModel(x) || s.AtomElement[x] != 7) continue;
-                for (int y = w.F3.next(0); y > 0; y = w.F3.next(y))
+                if (Element(x) != element::kNitrogen) continue;
+                for (int y = w.OwnGroupEntries.next(0); y > 0; y = w.OwnGroupEntries.next(y))
                     if (BondValue(x, y) != 0) { nitrogenTest = true; break; }
             }
         }
@@ -318,16 +333,16 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
             (CodeIn(code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122}) &&
              withAttachment) ||
             (code == 175 && g->Atoms.size() > 2) || (code == 179 && g->Atoms.size() > 1)) {
-            w.F3.add(0);
-            w.F3.add(g->AttachmentAtom);
+            w.OwnGroupEntries.add(0);
+            w.OwnGroupEntries.add(g->AttachmentAtom);
         } else if (code == 197) {
-            w.F3.add(g->AttachmentAtom);
+            w.OwnGroupEntries.add(g->AttachmentAtom);
         }
 
         if (!links) {
             for (std::size_t k = 1; k <= g->Atoms.size(); ++k) {
-                w.F1.add(g->Atoms[k]);
-                if (code == 172 || code == 173 || CodeIn(code, {175, 178})) w.F6.add(g->Atoms[k]);
+                w.GroupAtoms.add(g->Atoms[k]);
+                if (code == 172 || code == 173 || CodeIn(code, {175, 178})) w.CyanoLikeAtoms.add(g->Atoms[k]);
             }
         } else {
             PString<kMaxGroupAtoms> kept;
@@ -335,31 +350,32 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
                 if (!IsLinkAtom(*g, g->Atoms[k])) kept.push_back(g->Atoms[k]);
             g->Atoms = kept;
             for (std::size_t k = 1; k <= kept.size(); ++k) {
-                w.F1.add(kept[k]);
-                if (code == 175 || code == 127 || nitrogenTest) w.F6.add(kept[k]);
+                w.GroupAtoms.add(kept[k]);
+                if (code == 175 || code == 127 || nitrogenTest) w.CyanoLikeAtoms.add(kept[k]);
             }
         }
     }
     for (GroupRecord* g = s.GroupList; g; g = g->next) OrderNitrogenGroupAtoms(*g);
     if (ringOrChainRoot)
         for (int i = 1; i <= suffixCount; ++i)
-            for (std::size_t k = 1; k <= s.ParentGroups[i]->Atoms.size(); ++k) w.F2.add(s.ParentGroups[i]->Atoms[k]);
-    NameSiliconGroups(w.F2);
+            for (std::size_t k = 1; k <= s.ParentGroups[i]->Atoms.size(); ++k) w.SuffixGroupAtoms.add(s.ParentGroups[i]->Atoms[k]);
+    NameSiliconGroups(w.SuffixGroupAtoms);
     if (Aborted()) return false;
 
     const int n = ModelAtoms();
     for (int a = 1; a <= n; ++a) {
-        if (s.RingAtomSet.has(a) || w.F1.has(a)) continue;
-        if (s.AtomElement[a] != 6 && s.AtomElement[a] != 1) { Fail(274); return false; }
-        w.C.add(a);
+        if (s.RingAtomSet.has(a) || w.GroupAtoms.has(a)) continue;
+        if (s.AtomElement[a] != element::kCarbon && s.AtomElement[a] != element::kHydrogen) { Fail(kErrUnassignableAtoms); return false; }
+        w.ChainCarbons.add(a);
     }
-    w.C |= w.F6;
-    for (int a = w.C.next(0); a > 0; a = w.C.next(a))
-        if (!InModel(a) || s.AtomElement[a] != 6) w.C.remove(a);
+    w.ChainCarbons |= w.CyanoLikeAtoms;
+    for (int a = w.ChainCarbons.next(0); a > 0; a = w.ChainCarbons.next(a))
+        if (Element(a) != element::kCarbon) w.ChainCarbons.remove(a);
     return true;
 }
 
-// Step 2: the suffix groups beside a ring or chain root, and the chain flags.
+// The suffix groups beside a ring or chain root, and the flags that tell name
+// assembly how the suffix sits on a short root chain.
 bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
     NamingState& s = St();
     if (count > 0 && s.ParentGroups[1]->Code == 193 && s.PrincipalFlagA == 0) {
@@ -369,13 +385,13 @@ bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
             byte a = s.ParentGroups[i]->AttachmentAtom;
             for (int j = 1; j <= ModelAtoms(); ++j) {
                 int v = BondValue(a, j);
-                if (v == 5 || v == 6) ++cells;
+                if (IsReroutedCell(v)) ++cells;
             }
             for (int k = 1; k < i; ++k)
                 if (s.ParentGroups[k]->AttachmentAtom == a) shared = true;
         }
         s.TreeFlagE = static_cast<byte>(cells > 255 ? 255 : cells);
-        if (shared && cells > 2) { Fail(228); return false; }
+        if (shared && cells > 2) { Fail(kErrMultipleSuffixUnsupported); return false; }
     }
     for (int i = 1; i <= count; ++i) {
         GroupRecord* g = s.ParentGroups[i];
@@ -391,7 +407,7 @@ bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
             h.Position = s.ParentPath[static_cast<std::size_t>(p)];
             h.ParentKind = kChainNode;
         }
-        if (t_sets.nodeCount >= kStackCapacity) { Fail(285); return false; }
+        if (t_sets.nodeCount >= kStackCapacity) { Fail(kErrTooManyStemCandidates); return false; }
         AppendNameTreeNode(list, h);
     }
     if (!ringRoot && count == 1 && s.MasterChain) {
@@ -436,18 +452,17 @@ void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x) {
     NamingState& s = St();
     if (!InModel(x)) return;
     switch (s.AtomElement[x]) {
-        case 8: {
+        case element::kOxygen: {
             bool peroxy = false;
             for (std::size_t m = 1; m <= r.Atoms.size(); ++m)
-                if (r.Atoms[m] != x && InModel(r.Atoms[m]) && s.AtomElement[r.Atoms[m]] == 8 &&
-                    BondValue(x, r.Atoms[m]) != 0)
+                if (r.Atoms[m] != x && Element(r.Atoms[m]) == element::kOxygen && BondValue(x, r.Atoms[m]) != 0)
                     peroxy = true;
-            root.BondOrder = peroxy ? 0xB1 : '=';
+            root.BondOrder = peroxy ? marker::kItalicOO : marker::kItalicO;
             break;
         }
-        case 16: root.BondOrder = '^'; break;
-        case 34: root.BondOrder = 0xB2; break;
-        case 52: root.BondOrder = 0xB3; break;
+        case element::kSulfur: root.BondOrder = marker::kItalicS; break;
+        case element::kSelenium: root.BondOrder = marker::kItalicSe; break;
+        case element::kTellurium: root.BondOrder = marker::kItalicTe; break;
         default: break;
     }
 }
@@ -483,14 +498,14 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
         for (int k = 1; k <= fr.copies; ++k) {
             const byte x = fr.esterAtom[k];
             for (int j = 1; j <= ModelAtoms() && x; ++j)
-                if (BondValue(x, j) != 0 && !w.X.has(j)) {
+                if (BondValue(x, j) != 0 && !w.Placed.has(j)) {
                     MarkDesignator(root, r, x);
                     break;
                 }
         }
         for (std::size_t i = 1; i <= r.Atoms.size() && !Aborted(); ++i) {
             const byte x = r.Atoms[i];
-            if (!w.F1.has(x) || x == r.AttachmentAtom || IsEsterPartAtom(x)) continue;
+            if (!w.GroupAtoms.has(x) || x == r.AttachmentAtom || IsEsterPartAtom(x)) continue;
             BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
         }
         return;
@@ -498,11 +513,11 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
     bool first = true;
     for (std::size_t i = 1; i <= r.Atoms.size() && !Aborted(); ++i) {
         const byte x = r.Atoms[i];
-        if (!w.F1.has(x) || x == r.AttachmentAtom) continue;
+        if (!w.GroupAtoms.has(x) || x == r.AttachmentAtom) continue;
         w.found = false;
-        if (fr.splitMark && !fr.y.empty()) {
-            if ((first || s.ParentClassCode == 6) && fr.y.has(x)) {
-                fr.y.remove(x);
+        if (fr.splitMark && !fr.splitAtoms.empty()) {
+            if ((first || s.ParentClassCode == 6) && fr.splitAtoms.has(x)) {
+                fr.splitAtoms.remove(x);
                 if (CodeIn(r.Code, kKeyAtomCodes)) r.LinkAtomCount = 13;
                 BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
                 first = false;
@@ -514,7 +529,7 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
     }
 }
 
-// Step 6: depth-first over the sibling lists.
+// Builds the children of every node, depth first over the sibling lists.
 void BuildBelow(NameTreeNode* root) {
     NamingState& s = St();
     NameTreeSets& w = t_sets;
@@ -524,23 +539,23 @@ void BuildBelow(NameTreeNode* root) {
         NameTreeNode* list = nullptr;
         if (SkeletonRecord* ring = cur->skeleton()) {
             const int n = ring->AtomCount <= kMaxRingAtoms ? ring->AtomCount : kMaxRingAtoms;
-            for (int i = 1; i <= n; ++i) w.X.add(ring->AtomList[i]);
+            for (int i = 1; i <= n; ++i) w.Placed.add(ring->AtomList[i]);
             for (int i = 1; i <= n && !Aborted(); ++i) BuildTreeFromAtom(kRingNode, i, list, ring->AtomList[i]);
         } else if (PathRecord* chain = cur->chain()) {
             for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) {
-                w.C.remove(chain->Atoms[i]);
-                w.X.add(chain->Atoms[i]);
+                w.ChainCarbons.remove(chain->Atoms[i]);
+                w.Placed.add(chain->Atoms[i]);
             }
             const bool rootChain = cur->Path.size() == 1;
             for (std::size_t i = 1; i <= chain->Atoms.size() && !Aborted(); ++i) {
                 byte a = chain->Atoms[i];
-                if (chain->Flags[i] != 1 && !HasTemporaryBondNeighbour(w.X, a)) continue;
+                if (chain->Flags[i] != 1 && !HasTemporaryBondNeighbour(w.Placed, a)) continue;
                 int position = rootChain ? s.ParentPath[i] : static_cast<int>(i);
                 BuildTreeFromAtom(kChainNode, position, list, a);
             }
         } else if (GroupRecord* g = cur->group()) {
-            w.f4Flag = HashText(*g);
-            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) w.X.add(g->Atoms[i]);
+            w.expandingHashGroup = HashText(*g);
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) w.Placed.add(g->Atoms[i]);
             const byte esterAtom = cur->Path.size() == 1 ? EsterAtomOfCopy(cur) : 0;
             if (cur->BondOrder == 13) {
                 ExpandFunctionalRoot(*cur, *g, list);
@@ -550,24 +565,24 @@ void BuildBelow(NameTreeNode* root) {
                     if (g->Atoms[i] == esterAtom) BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, esterAtom);
             } else for (std::size_t i = 1; i <= g->Atoms.size() && !Aborted(); ++i) {
                 byte x = g->Atoms[i];
-                if (!w.F1.has(x) || !InModel(x)) continue;
-                const bool phosphorus = s.AtomElement[x] == 15;
+                if (!w.GroupAtoms.has(x) || !InModel(x)) continue;
+                const bool phosphorus = s.AtomElement[x] == element::kPhosphorus;
                 const bool nitrogen =
-                    s.AtomElement[x] == 7 &&
+                    s.AtomElement[x] == element::kNitrogen &&
                     CodeIn(g->Code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122});
                 // The formamide rule moved the nitrogen's substituents of a
-                // formamide root onto its carbon as temporary bonds: they hang there.
+                // formamide root onto its carbon as rerouted bonds: they hang there.
                 const bool formamideRoot = cur == root && (g->Code == 154 || g->Code == 155) &&
-                                           HasTemporaryBondNeighbour(w.X, x);
+                                           HasTemporaryBondNeighbour(w.Placed, x);
                 if (phosphorus || nitrogen || formamideRoot || BondedToLinkOrAttachment(*g, x))
                     BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
             }
         }
         if (list) {
-            if (cur->Path.size() >= kMaxTreePath && !Aborted()) Fail(291);
+            if (cur->Path.size() >= kMaxTreePath && !Aborted()) Fail(kErrNameTreeTooDeep);
             if (Aborted()) { FreeNameTreeNodes(list); return; }
             PString<kMaxTreePath> p = cur->Path;
-            if (!p.push_back(0x40)) {}  // cannot be cut: the path is shorter than 24 here
+            if (!p.push_back(kBeforeFirstPathLetter)) {}  // cannot be cut: the path is shorter than 24 here
             SetNodePaths(p, list);
             cur->FirstChild = list;
             PushPtr(work, list);
@@ -593,10 +608,7 @@ void SettleChainEndGroup(PathRecord& chain) {
         g = g->next;
     }
     if (!g) return;
-    auto chalcogen = [&](byte a) {
-        int el = InModel(a) ? s.AtomElement[a] : 0;
-        return el == 8 || el == 16 || el == 34 || el == 52;
-    };
+    auto chalcogen = [](byte a) { return element::IsChalcogen(Element(a)); };
     bool settled = false;
     if (g->Atoms.size() == 2 || CodeIn(g->Code, {8, 11, 127, 127, 173, 173, 175, 175})) {
         for (std::size_t k = 1; k <= g->Atoms.size() && !settled; ++k) {
@@ -604,14 +616,17 @@ void SettleChainEndGroup(PathRecord& chain) {
             if (!InModel(a) || BondValue(a, e) != 2) continue;
             const int el = s.AtomElement[a];
             if (chalcogen(a)) {
-                g->Text.assign(el == 8 ? "%oxo" : el == 16 ? "%thioxo" : el == 34 ? "%selenoxo" : "%telluroxo");
+                g->Text.assign(el == element::kOxygen     ? "%oxo"
+                               : el == element::kSulfur ? "%thioxo"
+                               : el == element::kSelenium ? "%selenoxo"
+                                                          : "%telluroxo");
                 g->Atoms.clear();
                 g->Atoms.push_back(a);
                 g->Code = 0;
-                w.F1.remove(e);
+                w.GroupAtoms.remove(e);
                 settled = true;
-            } else if (el == 7) {
-                w.F1.remove(e);
+            } else if (el == element::kNitrogen) {
+                w.GroupAtoms.remove(e);
                 settled = true;
                 GroupRecord work;
                 work.LocantKind = 1;
@@ -627,10 +642,10 @@ void SettleChainEndGroup(PathRecord& chain) {
                             if (j != e && BondValue(x, j) != 0) work.LinkAtomCount = 1;
                         const bool linked = work.LinkAtomCount == 1;
                         switch (s.AtomElement[x]) {
-                            case 8: work.Text.assign(linked ? "%oxy" : "%hydroxy"); break;
-                            case 16: work.Text.assign(linked ? "%\xFCsulfanyl" : "%mercapto"); break;
-                            case 34: work.Text.assign("%\xFCselanyl"); break;
-                            default: work.Text.assign("%\xFCtellanyl"); break;
+                            case element::kOxygen: work.Text.assign(linked ? "%oxy" : "%hydroxy"); break;
+                            case element::kSulfur: work.Text.assign(linked ? CompoundPrefix("sulfanyl") : "%mercapto"); break;
+                            case element::kSelenium: work.Text.assign(CompoundPrefix("selanyl")); break;
+                            default: work.Text.assign(CompoundPrefix("tellanyl")); break;
                         }
                     }
                 } else if (g->Code == 127) {
@@ -638,11 +653,11 @@ void SettleChainEndGroup(PathRecord& chain) {
                     for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
                         if (g->Atoms[m] != a && g->Atoms[m] != e) work.Atoms.push_back(g->Atoms[m]);
                     if (work.Atoms.size() == 1) {
-                        switch (InModel(work.Atoms[1]) ? s.AtomElement[work.Atoms[1]] : 0) {
-                            case 9: work.Text.assign("%fluoro"); break;
-                            case 17: work.Text.assign("%chloro"); break;
-                            case 35: work.Text.assign("%bromo"); break;
-                            case 53: work.Text.assign("%iodo"); break;
+                        switch (Element(work.Atoms[1])) {
+                            case element::kFluorine: work.Text.assign("%fluoro"); break;
+                            case element::kChlorine: work.Text.assign("%chloro"); break;
+                            case element::kBromine: work.Text.assign("%bromo"); break;
+                            case element::kIodine: work.Text.assign("%iodo"); break;
                             default: break;
                         }
                     } else {
@@ -666,7 +681,7 @@ void SettleChainEndGroup(PathRecord& chain) {
                     g->Code = 0;
                     byte lastO = 0;
                     for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
-                        if (InModel(g->Atoms[m]) && s.AtomElement[g->Atoms[m]] == 8) lastO = g->Atoms[m];
+                        if (Element(g->Atoms[m]) == element::kOxygen) lastO = g->Atoms[m];
                     g->Atoms.clear();
                     g->Atoms.push_back(a);
                     if (lastO) g->Atoms.push_back(lastO);
@@ -701,7 +716,7 @@ NameTreeSets& TreeSets() { return t_sets; }
 
 void SetNodePaths(PString<kMaxTreePath> p, NameTreeNode* list) {
     for (NameTreeNode* n = list; n; n = n->NextSibling) {
-        if (p.empty()) p.push_back(0x40);
+        if (p.empty()) p.push_back(kBeforeFirstPathLetter);
         p[p.size()] = static_cast<byte>(p[p.size()] + 1);
         n->Path = p;
     }
@@ -740,7 +755,7 @@ bool HasTemporaryBondNeighbour(const AtomSet& set, int atom) {
     for (int j = 1; j <= n; ++j) {
         if (set.has(j)) continue;
         int v = BondValue(atom, j);
-        if (v == 5 || v == 6) return true;
+        if (IsReroutedCell(v)) return true;
     }
     return false;
 }
@@ -764,19 +779,19 @@ void SortNameTreeStack(PointerStack& stack, byte& letter) {
 }
 
 void RestoreTemporaryBonds() {
-    NamingState& s = St();
+    std::vector<SavedBond>& saved = PrincipalWork().SavedBonds;
     const int n = ModelAtoms();
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) {
             int v = Bond(i, j);
-            if (v != 5 && v != 6) continue;
-            if (s.QuilvaranName.size() >= 3) {
-                byte a = s.QuilvaranName[1], b = s.QuilvaranName[2], order = s.QuilvaranName[3];
-                if (InModel(a) && InModel(b)) {
-                    Bond(a, b) = static_cast<byte>(order + 6);
-                    Bond(b, a) = static_cast<byte>(order + 6);
+            if (!IsReroutedCell(v)) continue;
+            if (!saved.empty()) {
+                const SavedBond bond = saved.front();
+                if (InModel(bond.GroupAtom) && InModel(bond.LinkAtom)) {
+                    Bond(bond.GroupAtom, bond.LinkAtom) = static_cast<byte>(bond.Order + kRestoredOffset);
+                    Bond(bond.LinkAtom, bond.GroupAtom) = static_cast<byte>(bond.Order + kRestoredOffset);
                 }
-                s.QuilvaranName.erase(1, 3);
+                saved.erase(saved.begin());
             }
             Bond(i, j) = 0;
             Bond(j, i) = 0;
@@ -786,9 +801,9 @@ void RestoreTemporaryBonds() {
 // Chooses among the candidate chains at the entry atom.
 PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
     NameTreeSets& w = t_sets;
-    if (!w.C.has(entry)) return nullptr;
+    if (!w.ChainCarbons.has(entry)) return nullptr;
     AtomSetNode* parts = nullptr;
-    SplitIntoComponents(w.C, parts, 1, entry);
+    SplitIntoComponents(w.ChainCarbons, parts, 1, entry);
     if (!parts) return nullptr;
     AtomSet comp = parts->Atoms;
     FreeList(parts);
@@ -930,11 +945,13 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
             chosen->next = nullptr;
         }
     }
-    if (chosen->Atoms.size() > 1 && w.F1.has(chosen->Atoms[chosen->Atoms.size()])) SettleChainEndGroup(*chosen);
+    if (chosen->Atoms.size() > 1 && w.GroupAtoms.has(chosen->Atoms[chosen->Atoms.size()])) SettleChainEndGroup(*chosen);
     return chosen;
 }
 
-void BuildNameTree() {
+namespace {
+
+void BuildTree() {
     NamingState& s = St();
     t_sets = NameTreeSets{};
     // The ester parts of a functional-parent root of an earlier call must
@@ -961,7 +978,7 @@ void BuildNameTree() {
             h.Payload = s.MasterChain;
             break;
     }
-    if (!h.Payload) { Fail(274); return; }
+    if (!h.Payload) { Fail(kErrUnassignableAtoms); return; }
     h.ParentKind = h.NodeKind;
     NameTreeNode* root = nullptr;
     AppendNameTreeNode(root, h);
@@ -986,12 +1003,21 @@ void BuildNameTree() {
     if (Aborted()) return;
 
     s.NameTreeStack.Count = 0;
-    if (!PushTreeList(root, s.NameTreeStack)) { Fail(285); return; }
+    if (!PushTreeList(root, s.NameTreeStack)) { Fail(kErrTooManyStemCandidates); return; }
     s.TreeFlagD = 'A';
     if (s.NameTreeStack.Count > 0 && s.NameTreeStack.Items[s.NameTreeStack.Count]->Path[1] != 'A')
         SortNameTreeStack(s.NameTreeStack, s.TreeFlagD);
     s.NameTreeNodeCount = static_cast<byte>(t_sets.nodeCount);
     RestoreTemporaryBonds();
+}
+
+}  // namespace
+
+void BuildNameTree() {
+    BuildTree();
+    // The saved bonds end with the tree: those it did not restore (and all of
+    // them when it failed) are dropped.
+    ClearSavedBonds();
 }
 
 }  // namespace lexorin

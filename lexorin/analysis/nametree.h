@@ -8,20 +8,23 @@
 
 namespace lexorin {
 
-// Chain-eligible carbons and group atoms the chain chooser reads, and the
-// atom the substituent being built hangs on.
+// The atom sets of one tree build: what is placed, what belongs to groups,
+// the chain-eligible carbons the chain chooser reads, and the atom the
+// substituent being built hangs on.  BuildNameTree starts each build with
+// empty sets; the inner steps below read and write them.
 struct NameTreeSets {
-    AtomSet X;    // atoms already placed in the tree
-    AtomSet F1;   // atoms of every group, link atoms excluded
-    AtomSet F2;   // atoms of the suffix groups
-    AtomSet F3;   // atoms from which a substituent's own groups are perceived (0: carbons too)
-    AtomSet F4;   // atoms bonded to a group whose text begins with '#' in its first two bytes
-    AtomSet F6;   // atoms of cyano-like groups
-    AtomSet C;    // chain-eligible carbons
-    bool f4Flag = false;
-    bool found = false;
+    AtomSet Placed;               // atoms already placed in the tree
+    AtomSet GroupAtoms;           // atoms of every group, link atoms excluded
+    AtomSet SuffixGroupAtoms;     // atoms of the suffix groups (ring or chain root only)
+    AtomSet OwnGroupEntries;      // atoms from which a substituent's own groups are perceived
+                                  // (member 0: from carbon atoms too)
+    AtomSet HashGroupNeighbours;  // atoms bonded to a group whose text has '#' in its first two bytes
+    AtomSet CyanoLikeAtoms;       // atoms of cyano-like groups
+    AtomSet ChainCarbons;         // chain-eligible carbons
+    bool expandingHashGroup = false;  // the group node being expanded has such a '#' text
+    bool found = false;               // BuildTreeFromAtom met an atom not yet placed
     int nodeCount = 0;
-    byte currentAtom = 0;
+    byte currentAtom = 0;             // the atom the substituent being built hangs on
 };
 NameTreeSets& TreeSets();
 
@@ -32,7 +35,7 @@ void SetNodePaths(PString<kMaxTreePath> p, NameTreeNode* list);
 void FreeNameTreeNodes(NameTreeNode*& list);
 SkeletonRecord* FindSkeletonOfAtom(int atom, SkeletonRecord* list);
 GroupRecord* FindGroupOfAtom(int atom, GroupRecord* list);
-// Some atom outside the set has the temporary bond code 5 or 6 to the atom.
+// Some atom outside the set is bonded to the atom by a rerouted bond cell.
 bool HasTemporaryBondNeighbour(const AtomSet& set, int atom);
 // Reorders the stack so that the run of nodes whose path begins with 'A' is on
 // top; letter := the first path character of the bottom node.
@@ -41,11 +44,13 @@ void SortNameTreeStack(PointerStack& stack, byte& letter);
 // nil when the abort flag is set or no chain exists.
 PathRecord* ChooseSubstituentChain(int entry, bool middleEntry);
 // Reshapes the group entered at `entry` from `previous` (the split of the
-// characteristic groups entered from the parent side).
-void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, AtomSet& f1, AtomSet& c);
-// Settles the text of group g entered at j from the parent atom a (bond
-// order b, parent node kind k).
-void GroupTextsOnNode(GroupRecord& g, int j, int a, int b, int k);
+// characteristic groups entered from the parent side); carbons leave
+// groupAtoms for chainCarbons.
+void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, AtomSet& groupAtoms,
+                               AtomSet& chainCarbons);
+// Settles the text of the group entered at entryAtom from parentAtom (by a
+// bond of order bondOrder, from a parent node of kind parentKind).
+void GroupTextsOnNode(GroupRecord& group, int entryAtom, int parentAtom, int bondOrder, int parentKind);
 // Codes 157-165: the nitrogen atoms first, ordered by their bonded atoms, and
 // the class letter of their substitution pattern.
 void OrderNitrogenGroupAtoms(GroupRecord& g);
@@ -54,7 +59,8 @@ void SortPairedBytesDescending(byte* keys, byte* values, int n);
 // Splits silanol, silanediamine and cyanamide groups that are not suffix
 // groups (first atom outside f2) into their stem and heteroatom prefixes.
 void NameSiliconGroups(const AtomSet& f2);
-// Undoes the temporary bond codes 5 and 6, restoring the saved bonds as 7 and 8.
+// Clears the rerouted bond cells; for each one the next saved bond (in the
+// order saved) is written back as a restored bond.
 void RestoreTemporaryBonds();
 
 }  // namespace lexorin

@@ -5,10 +5,14 @@
 #include "lexorin/analysis/parent.h"
 
 #include <algorithm>
+#include <string>
 
+#include "lexorin/analysis/groups.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
@@ -35,12 +39,6 @@ GroupRecord* FirstGroup() { return St().GroupList; }
 int PrincipalCount() {
     const GroupRecord* g = FirstGroup();
     return g ? g->LocantKind : 0;
-}
-
-bool IsLink(const GroupRecord& g, int atom) {
-    for (int i = 1; i <= g.LinkAtomCount && i <= kMaxLinkAtoms; ++i)
-        if (g.LinkAtoms[i] == atom) return true;
-    return false;
 }
 
 // The number of ParentPath positions holding atom that count as a group.
@@ -200,9 +198,11 @@ void KeepRingsWithMostGroups(SkeletonRecord& r) {
 }
 
 bool IsCyanateLike(const GroupRecord& g) {
-    static const char* const kNames[] = {"%cyanato", "%isocyano", "%isocyanato", "%\xFCthiocyanato",
-                                         "%isothiocyanato", "%\xFCselenocyanato", "%isoselenocyanato"};
-    for (const char* n : kNames)
+    static const std::string kNames[] = {"%cyanato",        "%isocyano",
+                                         "%isocyanato",     CompoundPrefix("thiocyanato"),
+                                         "%isothiocyanato", CompoundPrefix("selenocyanato"),
+                                         "%isoselenocyanato"};
+    for (const std::string& n : kNames)
         if (g.Text == n) return true;
     return false;
 }
@@ -218,14 +218,15 @@ void BuildChainAtomSet() {
     for (GroupRecord* g = s.GroupList; g; g = g->next)
         if (IsCyanateLike(*g))
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
-                if (InModel(g->Atoms[i]) && s.AtomElement[g->Atoms[i]] == 6) cyanate.add(g->Atoms[i]);
+                if (Element(g->Atoms[i]) == element::kCarbon) cyanate.add(g->Atoms[i]);
     for (int a = 1; a <= ModelAtoms(); ++a)
-        if (s.AtomElement[a] == 6 && !ringAtoms.has(a) && !cyanate.has(a)) cs.ChainAtoms.add(a);
+        if (s.AtomElement[a] == element::kCarbon && !ringAtoms.has(a) && !cyanate.has(a)) cs.ChainAtoms.add(a);
     cs.SavedChainAtoms = cs.ChainAtoms;
     SplitIntoComponents(cs.ChainAtoms, cs.Parts, 0, 0);
 }
 
-// The mapping of the intermediate kinds after 6b.4.
+// The intermediate kind once the chain candidates of several principal groups
+// are known: whether chains, rings or both are left to compare.
 int KindAfterChains(bool rings) {
     const int chains = CandidateCount(tChains.Chains);
     if (!rings) return chains >= 2 ? 6 : 3;
@@ -260,7 +261,7 @@ bool GroupNitrogenOnAtom(int atom) {
     for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int x = g->Atoms[i];
-            if (InModel(x) && s.AtomElement[x] == 7 && !IsLink(*g, x) && BondValue(x, atom) == 1) return true;
+            if (Element(x) == element::kNitrogen && !IsLinkAtom(*g, x) && BondValue(x, atom) == 1) return true;
         }
     return false;
 }
@@ -372,7 +373,7 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
         int c = 0;
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
             int a = g->Atoms[i];
-            if (InModel(a) && s.AtomElement[a] == 6 && !IsLink(*g, a)) {
+            if (Element(a) == element::kCarbon && !IsLinkAtom(*g, a)) {
                 x.add(a);
                 c = a;
             }
@@ -381,7 +382,7 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
         if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
             for (std::size_t i = 1; i <= g->Atoms.size() && !cond; ++i) {
                 int a = g->Atoms[i];
-                if (!InModel(a) || s.AtomElement[a] != 7 || IsLink(*g, a)) continue;
+                if (Element(a) != element::kNitrogen || IsLinkAtom(*g, a)) continue;
                 for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                     if (BondValue(a, g->LinkAtoms[l]) != 0) cond = true;
             }
@@ -397,7 +398,7 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
                 int a = g->Atoms[i];
                 if (!InModel(a)) continue;
                 byte e = s.AtomElement[a];
-                if ((e == 7 || e == 8 || e == 16 || e == 34 || e == 52) && BondValue(c, a) == 2) {
+                if ((e == element::kNitrogen || element::IsChalcogen(e)) && BondValue(c, a) == 2) {
                     x.remove(c);
                     break;
                 }
@@ -477,7 +478,7 @@ void SelectParentSkeleton() {
     FreeRingSearch();
     for (auto& g : s.ParentGroups) g = nullptr;
 
-    // 2. A charged ring atom makes its ring system the parent.  A centre that
+    // A charged ring atom makes its ring system the parent.  A centre that
     // no ring skeleton holds (the charge marker of an anion-only structure)
     // leaves the choice to the groups.
     SkeletonRecord* charged = nullptr;
@@ -494,7 +495,7 @@ void SelectParentSkeleton() {
         s.ParentKind = 5;
         s.GroupsFoundFlag = 0;
     } else if (s.GroupList && (s.GroupList->ClassLetter == 'Y' || s.GroupList->ClassLetter == 'Z')) {
-        // 3. The first group is itself a functional parent.
+        // The first group is itself a functional parent.
         GroupRecord* g = s.GroupList;
         if (CheckUnsupportedGroup(*g)) return;
         s.ParentKind = 18;
@@ -502,7 +503,7 @@ void SelectParentSkeleton() {
         if (g->LinkAtomCount == 0 && (g->Text == "amine!amino" || g->ClassLetter == 'Z')) s.FunctionalParentZ = 1;
         return;
     } else {
-        // 4. The chain atoms and their parts.
+        // The chain atoms and their parts.
         BuildChainAtomSet();
         if (s.AbortFlag) {
             FreeChainList();
@@ -510,7 +511,7 @@ void SelectParentSkeleton() {
         }
         const bool rings = s.SkeletonList != nullptr;
         if (s.GroupsFoundFlag != 0) {
-            // 6. Principal groups.
+            // With principal groups: the atoms that carry them.
             const int n = PrincipalCount();
             s.ParentPath.clear();
             AtomSet links, hetero, ringAtoms;
@@ -520,7 +521,7 @@ void SelectParentSkeleton() {
             for (GroupRecord* g = s.GroupList; g; g = g->next)
                 for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                     int a = g->Atoms[i];
-                    if (InModel(a) && s.AtomElement[a] != 6 && !links.has(a)) hetero.add(a);
+                    if (Element(a) != element::kCarbon && !links.has(a)) hetero.add(a);
                 }
             for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
                 for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
@@ -528,7 +529,7 @@ void SelectParentSkeleton() {
             for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) g->FirstAttachmentAtom = g->AttachmentAtom;
             auto append = [&](int atom) {
                 if (s.ParentPath.size() >= kMaxChainAtoms) {
-                    FailParent(345);
+                    FailParent(kErrTooManyPrincipalGroups);
                     return false;
                 }
                 s.ParentPath.push_back(static_cast<byte>(atom));
@@ -546,11 +547,11 @@ void SelectParentSkeleton() {
                     if (!append(a)) return;
                 } else if (!hetero.has(a)) {
                     g->FirstAttachmentAtom = static_cast<byte>(a);
-                    if (InModel(a) && s.AtomElement[a] == 6) {
+                    if (Element(a) == element::kCarbon) {
                         int carbon = 0;
                         for (std::size_t i = 1; i <= g->Atoms.size() && !carbon; ++i) {
                             int x = g->Atoms[i];
-                            if (InModel(x) && s.AtomElement[x] == 6 && BondValue(x, a) != 0) carbon = x;
+                            if (Element(x) == element::kCarbon && BondValue(x, a) != 0) carbon = x;
                         }
                         if (carbon) {
                             cs.PrincipalAtoms.remove(carbon);
@@ -563,11 +564,11 @@ void SelectParentSkeleton() {
                 }
             }
             if (s.ParentPath.empty()) {
-                FailParent(270);
+                FailParent(kErrUnknownGroup);
                 return;
             }
             if (n <= 1) {
-                // 6a. One principal group.
+                // One principal group: its ring, else the chains through it.
                 SkeletonRecord* holder = nullptr;
                 for (SkeletonRecord* r = s.SkeletonList; r && !holder; r = r->next)
                     for (int a = 1; a <= r->AtomCount && a <= kMaxRingAtoms && !holder; ++a)
@@ -590,7 +591,7 @@ void SelectParentSkeleton() {
                     s.ParentKind = static_cast<byte>(chainKind());
                 }
             } else {
-                // 6b. Several principal groups.
+                // Several principal groups: the rings or chains that carry most.
                 for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
                 if (tRings.FirstCheckUsed && tRings.RingCount == 0) {
                     tRings.Best = 0;
@@ -618,12 +619,12 @@ void SelectParentSkeleton() {
                 }
             }
         } else {
-            // 7. No principal groups.
+            // No principal groups: every ring system and chain competes.
             s.ParentPath.clear();
             cs.PrincipalAtoms.clear();
             const bool parts = cs.Parts != nullptr;
             if (!rings && !parts) {
-                FailParent(270);
+                FailParent(kErrUnknownGroup);
                 return;
             }
             if (rings) {
@@ -649,7 +650,7 @@ void SelectParentSkeleton() {
         }
     }
 
-    // 8. Comparison and mapping of the intermediate kinds.
+    // The comparisons the intermediate kind calls for, and the final kind.
     FreeList(cs.Parts);
     int kind = s.ParentKind;
     if (kind >= 6 && kind <= 11) {
@@ -660,7 +661,7 @@ void SelectParentSkeleton() {
     if (kind >= 12 && kind <= 15) {
         SeniorRingFlags flags;
         if (ChooseSeniorRingSystem(tRings.Rings, flags)) {
-            FailParent(265);
+            FailParent(kErrSeniorRingUndecided);
             return;
         }
         static const byte kAfterRings[] = {1, 5, 17, 16};
@@ -670,7 +671,7 @@ void SelectParentSkeleton() {
     if (kind == 17) kind = 5;
     s.ParentKind = static_cast<byte>(kind);
 
-    // 9. The result.
+    // The chosen ring or chain.
     s.MasterRing = tRings.Rings[1];
     PathRecord* chain = cs.Chains[1];
     FreePathRecords(s.MasterChain, chain);

@@ -1,4 +1,5 @@
-// Module PERCEPT: ring perception.
+// Ring perception: one ring per ring-closure bond, the ring systems they
+// form, and the composition key of each system.
 //
 // The atoms are relabelled breadth first; every bond to a smaller label other
 // than the tree bond to the parent closes a ring.  For each closure bond the
@@ -11,16 +12,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/common.h"
 
 namespace lexorin {
 
 namespace {
-
-constexpr int kErrRingAnalysis = 216;
-constexpr int kErrRingSystemSize = 224;
-constexpr int kErrValency = 263;
-constexpr int kErrTooManyRings = 344;
 
 struct NeighbourList {
     byte count = 0;
@@ -349,19 +347,20 @@ bool CorrectValences() {
     for (int a = 1; a <= n; ++a) {
         byte e = s.AtomElement[a];
         bool inRing = s.RingAtomSet.has(static_cast<unsigned>(a));
-        if (e == 7 && inRing && s.AtomValence[a] == 0) {
+        if (e == element::kNitrogen && inRing && s.AtomValence[a] == 0) {
             int sum = 0;
             for (int b = 1; b <= n; ++b) {
                 byte cell = Bond(a, b);
                 if (cell == 1) sum += 1;
                 else if (cell == 3) sum += 3;
-                else if (cell == 2 && s.AtomElement[b] != 8) sum += 2;
+                else if (cell == 2 && s.AtomElement[b] != element::kOxygen) sum += 2;
             }
             if (sum == 5) {
                 Fail(kErrValency);
                 ok = false;
             }
-        } else if ((e == 16 || e == 34 || e == 52) && !inRing && s.AtomValence[a] == 6) {
+        } else if ((e == element::kSulfur || e == element::kSelenium || e == element::kTellurium) && !inRing &&
+                   s.AtomValence[a] == 6) {
             s.AtomValence[a] = 0;
         }
     }
@@ -420,7 +419,7 @@ void CountRingSystemComposition(RingSystemRec& record, const AtomSet& atoms) {
         ++total;
         byte e = s.AtomElement[a];
         int position = 0;
-        if (e == 6) ++record.Key[2];
+        if (e == element::kCarbon) ++record.Key[2];
         else if (HeteroKeyPosition(e, position)) ++record.Key[position - 2];
     }
     record.Key[1] = static_cast<byte>(total);
@@ -457,7 +456,7 @@ bool PerceiveRings() {
     for (const FoundRing& r : rings) {
         ++k;
         if (k > kMaxRings) {
-            Fail(kErrTooManyRings);
+            Fail(kErrTooManySubRings);
             s.RingCount = kMaxRings;
             s.RingSystemCount = kMaxRings;
             return true;  // only AbortFlag tells the failure, as for the caller of a stage
@@ -478,7 +477,7 @@ bool PerceiveRings() {
         RingSystemRec rec;
         CountRingSystemComposition(rec, block.First);
         if (rec.AtomCount() > kMaxRingAtoms) {
-            Fail(kErrRingSystemSize);
+            Fail(kErrRingSystemTooLarge);
             return false;
         }
         rec.SystemNumber = static_cast<byte>(sys);

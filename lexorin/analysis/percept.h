@@ -1,4 +1,4 @@
-// Module PERCEPT: ring perception.
+// Ring perception.
 //
 // PerceiveRings (stages.h) finds one ring per ring-closure bond, groups the
 // rings into ring systems and describes each system by its RingSystemRec.

@@ -1,10 +1,9 @@
 // The principal characteristic groups on the chosen parent: which groups are
 // cited as suffixes, the functional parents, the orientation and numbering of
 // a parent chain, and the class flags of the retained names.  Bonds between a
-// group and its link atoms may be moved onto the attachment atom as temporary
-// codes 5 and 6; the bonds removed for them are saved, three bytes each
-// (group atom, link atom, order), in QuilvaranName until the name tree puts
-// them back.
+// group and its link atoms may be moved onto the attachment atom as rerouted
+// bond cells; the bonds removed for them are kept as saved bonds
+// (PrincipalWork) until the name tree puts them back.
 #include "lexorin/model/codes.h"
 #include "lexorin/analysis/principal.h"
 
@@ -13,8 +12,11 @@
 #include <string_view>
 
 #include "lexorin/analysis/groups.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
@@ -28,19 +30,12 @@ struct ParentAtoms {
 };
 
 bool IsFunctionalParentText(const GroupRecord& g) {
-    return g.Text == "carbodiimide%\xFCiminomethyleneamino" || g.Text == "silanediamine%diaminosilanyl" ||
-           g.Text == "cyanamide%\xFC" "cyanoamino";
+    return g.Text == kCarbodiimideText || g.Text == kSilanediamineText || g.Text == kCyanamideText;
 }
-
-bool IsLink(const GroupRecord& g, int atom) { return IsLinkAtom(g, atom); }
 
 int Principal() { return St().GroupList ? St().GroupList->LocantKind : 0; }
 
-// Saves a removed bond for the name tree; the store is cut at 255 bytes.
-void SaveBond(int atom, int link, int order) {
-    byte triple[3] = {static_cast<byte>(atom), static_cast<byte>(link), static_cast<byte>(order)};
-    St().QuilvaranName.append(triple, 3);
-}
+thread_local PrincipalState t_principal;
 
 void SetBond(int i, int j, int v) {
     if (!InModel(i) || !InModel(j)) return;
@@ -51,7 +46,7 @@ void SetBond(int i, int j, int v) {
 bool GroupNitrogenBondedTo(int atom, const GroupRecord& g) {
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int x = g.Atoms[i];
-        if (InModel(x) && St().AtomElement[x] == 7 && !IsLink(g, x) && BondValue(x, atom) == 1) return true;
+        if (Element(x) == element::kNitrogen && !IsLinkAtom(g, x) && BondValue(x, atom) == 1) return true;
     }
     return false;
 }
@@ -115,24 +110,24 @@ void TrimSecondChalcogenLink() {
         if (g->LinkAtomCount != 2) continue;
         int l = g->LinkAtoms[1];
         if (!InModel(l) || St().RingAtomSet.has(l)) continue;
-        byte e = St().AtomElement[l];
-        if (e != 8 && e != 16 && e != 34 && e != 52) continue;
+        if (!element::IsChalcogen(St().AtomElement[l])) continue;
         if (!HasAtom(*g, g->LinkAtoms[2])) g->LinkAtomCount = 1;
     }
 }
 
-// Moves the bonds between the group's nitrogens and its link atoms onto t.
+// Moves the bonds between the group's nitrogens and its link atoms onto t as
+// rerouted cells, saving each removed single or double bond.
 AtomSet RerouteNitrogenLinkBonds(GroupRecord& g, int t) {
     AtomSet s;
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         int x = g.Atoms[i];
-        if (!InModel(x) || St().AtomElement[x] != 7) continue;
+        if (Element(x) != element::kNitrogen) continue;
         for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
             int link = g.LinkAtoms[l];
             s.add(link);
             int v = BondValue(x, link);
             if (v == 1 || v == 2) {
-                SetBond(t, link, v == 1 ? 5 : 6);
+                SetBond(t, link, Cell(v == 1 ? BondCell::kReroutedSingle : BondCell::kReroutedDouble));
                 SaveBond(x, link, v);
             }
             SetBond(x, link, 0);
@@ -160,14 +155,14 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
             ++suffixCount;
             if (suffixCount > 1 && CodeIn(g->Code, {{19, 25}, {148, 148}, {166, 169}, {184, 184}, {186, 186},
                                                      {188, 188}, {190, 190}, {195, 197}})) {
-                s.ErrorNumber = 228;
+                s.ErrorNumber = kErrMultipleSuffixUnsupported;
                 return false;
             }
             a.remove(at);
             g->AttachmentAtom = static_cast<byte>(at);
             if (!a.empty()) {
                 for (int j = a.next(0); j > 0 && j < 256; j = a.next(j)) {
-                    SetBond(at, j, 4);
+                    SetBond(at, j, Cell(BondCell::kExtraAttachment));
                     for (std::size_t x = 1; x <= g->Atoms.size(); ++x)
                         if (g->Atoms[x] == j) g->Atoms[x] = 0;
                     for (std::size_t x = 1; x <= s.ParentPath.size(); ++x)
@@ -180,7 +175,7 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
                 int lead = 0;
                 for (std::size_t x = 1; x <= g->Atoms.size(); ++x) {
                     int y = g->Atoms[x];
-                    if (InModel(y) && (s.AtomElement[y] == 7 || s.AtomElement[y] == 14)) lead = y;
+                    if (Element(y) == element::kNitrogen || Element(y) == element::kSilicon) lead = y;
                 }
                 AtomSet rest;
                 for (std::size_t x = 1; x <= g->Atoms.size(); ++x)
@@ -190,13 +185,13 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
                 for (int y = rest.next(0); y > 0 && y < 256; y = rest.next(y)) g->Atoms.push_back(static_cast<byte>(y));
                 int f = g->Atoms[1];
                 for (int j = 1; j <= ModelAtoms(); ++j) {
-                    if (BondValue(at, j) != 4) continue;
+                    if (BondValue(at, j) != Cell(BondCell::kExtraAttachment)) continue;
                     int v = BondValue(f, j);
                     if (v == 1) {
-                        SetBond(at, j, 5);
+                        SetBond(at, j, Cell(BondCell::kReroutedSingle));
                         SaveBond(f, j, 1);
                     } else if (v == 2) {
-                        SetBond(at, j, 6);
+                        SetBond(at, j, Cell(BondCell::kReroutedDouble));
                         SaveBond(f, j, 2);
                     }
                     SetBond(f, j, 0);
@@ -280,12 +275,12 @@ bool SplitOneCarbon(PathRecord& chain, int& parentCount) {
             g->Code = 0;
             // The new carbon needs a free atom number and room on the chain.
             if (s.AtomCount >= kMaxAtoms || chain.Atoms.size() >= kMaxChainAtoms) {
-                Fail(212);
+                Fail(kErrTooManyAtoms);
                 return false;
             }
             ++s.AtomCount;
             const int t = s.AtomCount;
-            s.AtomElement[t] = 6;
+            s.AtomElement[t] = element::kCarbon;
             int last = chain.Atoms[chain.Atoms.size()];
             int neighbours = 0;
             for (int j = 1; j <= ModelAtoms(); ++j)
@@ -358,7 +353,7 @@ bool SingleNitrogenRingAtom(const SkeletonRecord& r, int& nitrogen) {
     if (!sys || sys->AtomCount() - sys->CarbonCount() != 1 || sys->Key[7] == 0) return false;
     nitrogen = 0;
     for (int k = 1; k <= r.AtomCount && k <= kMaxRingAtoms; ++k)
-        if (St().AtomElement[r.AtomList[k]] == 7) nitrogen = r.AtomList[k];
+        if (St().AtomElement[r.AtomList[k]] == element::kNitrogen) nitrogen = r.AtomList[k];
     return nitrogen != 0;
 }
 
@@ -372,7 +367,7 @@ void DetachTerminalCarbon(PathRecord& chain) {
     for (int j = 1; j <= ModelAtoms(); ++j) {
         if (on.has(j) || s.RingAtomSet.has(j) || BondValue(m, j) != 1) continue;
         ++outside;
-        if (s.AtomElement[j] == 6) {
+        if (s.AtomElement[j] == element::kCarbon) {
             ++carbons;
             c = j;
         }
@@ -394,7 +389,8 @@ int PathAtoms(int from, int to, int limit) {
     return static_cast<int>(path.size());
 }
 
-// Step 4: retained-name classes and the bond moves of some suffix groups.
+// The retained-name classes of the suffix groups, and the bond moves some of
+// them need.
 void SuffixGroupClasses(PathRecord* chain) {
     NamingState& s = St();
     int n = 0;
@@ -420,8 +416,7 @@ void SuffixGroupClasses(PathRecord* chain) {
             g.LinkAtomCount = 0;
             int found = 0;
             for (std::size_t x = 1; x <= kept.size(); ++x) {
-                byte e = InModel(kept[x]) ? s.AtomElement[kept[x]] : 0;
-                if (e != 8 && e != 16 && e != 34 && e != 52) continue;
+                if (!element::IsChalcogen(Element(kept[x]))) continue;
                 for (int k = 1; k < 256; ++k) {
                     if (set.has(k)) {
                         set.remove(k);
@@ -531,7 +526,7 @@ void SuffixGroupClasses(PathRecord* chain) {
             if (BondValue(y, att) != 1) continue;
             x = y;
             if (chain->Atoms.size() >= kMaxChainAtoms || s.ParentPath.size() >= kMaxChainAtoms) {
-                Fail(226);
+                Fail(kErrChainTooLong);
                 return;
             }
             if (att == chain->Atoms[chain->Atoms.size()]) {
@@ -577,7 +572,7 @@ void SuffixGroupClasses(PathRecord* chain) {
     }
     // The group list without G0; its non-link atoms become hydrogens.
     for (std::size_t i = 1; i <= g0->Atoms.size(); ++i)
-        if (!IsLink(*g0, g0->Atoms[i]) && InModel(g0->Atoms[i])) s.AtomElement[g0->Atoms[i]] = 1;
+        if (!IsLinkAtom(*g0, g0->Atoms[i]) && InModel(g0->Atoms[i])) s.AtomElement[g0->Atoms[i]] = element::kHydrogen;
     GroupRecord** link = &s.GroupList;
     while (*link && *link != g0) link = &(*link)->next;
     if (*link) {
@@ -587,6 +582,17 @@ void SuffixGroupClasses(PathRecord* chain) {
 }
 
 }  // namespace
+
+PrincipalState& PrincipalWork() { return t_principal; }
+
+bool SaveBond(int groupAtom, int linkAtom, int order) {
+    std::vector<SavedBond>& saved = t_principal.SavedBonds;
+    if (saved.size() >= kMaxSavedBonds) return false;
+    saved.push_back({static_cast<byte>(groupAtom), static_cast<byte>(linkAtom), static_cast<byte>(order)});
+    return true;
+}
+
+void ClearSavedBonds() { t_principal.SavedBonds.clear(); }
 
 bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
     NamingState& s = St();
@@ -620,7 +626,7 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
             both([&](int i, LocantList& l, int) {
                 int cnt = 0;
                 for (int j = 1; j <= ModelAtoms(); ++j)
-                    if (BondValue(c.Atoms[i], j) > 3) ++cnt;
+                    if (BondValue(c.Atoms[i], j) > Cell(BondCell::kTriple)) ++cnt;
                 if (cnt > 0) l.push_back(static_cast<byte>(44 - std::min(cnt, 43)));
             });
     }
@@ -634,19 +640,21 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
     return undecided;
 }
 
-void AttachPrincipalGroups() {
+namespace {
+
+void PlaceGroupsOnParent() {
     NamingState& s = St();
     ParentAtoms parent;
     GroupRecord* first = s.GroupList;
 
-    // 1. A principal group that is itself a functional parent.
+    // A principal group that is itself a functional parent.
     if (s.ParentKind < 4 && first &&
         (first->ClassLetter == 'F' || first->ClassLetter == 'M' || first->AttachmentAtom == 0)) {
         if (s.ParentKind <= 1) {
-            if (!s.MasterRing) { Fail(346); return; }
+            if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
             LoadRing(parent, *s.MasterRing);
         } else {
-            if (!s.MasterChain) { Fail(347); return; }
+            if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
             LoadChain(parent, *s.MasterChain);
         }
         if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 || first->ClassLetter == 'F') {
@@ -659,14 +667,14 @@ void AttachPrincipalGroups() {
             return;
         }
         if (IsFunctionalParentText(*first)) {
-            Fail(228);
+            Fail(kErrMultipleSuffixUnsupported);
             return;
         }
     }
 
-    // 2. A charged ring system.
+    // A charged ring system.
     if (s.HeteroGroupFlag != 0 && s.ParentKind == 5) {
-        if (!s.MasterRing) { Fail(346); return; }
+        if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
         for (int k = 1; k <= s.MasterRing->AtomCount && k <= kMaxRingAtoms; ++k)
             if (s.MasterRing->AtomList[k] == s.CationCentre) s.HeteroGroupFlag = 0;
         if (s.HeteroGroupFlag) {
@@ -682,17 +690,18 @@ void AttachPrincipalGroups() {
         }
     }
 
-    // 3. By parent kind.
+    // The suffix groups by parent kind: on a ring, on a chain with principal
+    // groups (its ends, cut and orientation), on a bare chain.
     int suffixCount = 0;
     PathRecord chain;
     bool haveChain = false;
     if (s.ParentKind <= 1) {
-        if (!s.MasterRing) { Fail(346); return; }
+        if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
         LoadRing(parent, *s.MasterRing);
         if (!ChooseSuffixGroups(parent, 0, suffixCount)) { s.AbortFlag = 1; return; }
         s.StageFlags[2] = s.StageFlags[3] = 0;
     } else if (s.ParentKind <= 3) {
-        if (!s.MasterChain) { Fail(347); return; }
+        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
         chain = *s.MasterChain;
         chain.next = nullptr;
         haveChain = true;
@@ -761,7 +770,7 @@ void AttachPrincipalGroups() {
         *s.MasterChain = chain;
         s.MasterChain->next = nullptr;
     } else if (s.ParentKind == 4) {
-        if (!s.MasterChain) { Fail(347); return; }
+        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
         chain = *s.MasterChain;
         chain.next = nullptr;
         if (chain.Atoms.size() >= 2) {
@@ -779,8 +788,18 @@ void AttachPrincipalGroups() {
         s.StageFlags[2] = s.StageFlags[3] = 0;
     }
 
-    // 4. The suffix groups and the retained-name classes.
+    // The retained-name classes of the suffix groups.
     if (s.ParentKind < 4) SuffixGroupClasses(haveChain ? s.MasterChain : nullptr);
+}
+
+}  // namespace
+
+void AttachPrincipalGroups() {
+    // The saved bonds are this component's: none is left from an earlier
+    // one, and a failed attachment leaves none for a later one.
+    ClearSavedBonds();
+    PlaceGroupsOnParent();
+    if (Aborted()) ClearSavedBonds();
 }
 
 const char* PrefixOfCarbonylWord(const char* word) {
@@ -805,19 +824,19 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
     auto codeOk = [](int c) {
         return CodeIn(c, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
     };
-    // 1. The group of the terminal carbon.
+    // The group of the terminal carbon.
     GroupRecord* g = s.GroupList;
     for (int k = 0; g && k < Principal(); ++k) g = g->next;
     for (; g; g = g->next)
-        if (codeOk(g->Code) && HasAtom(*g, t) && !IsLink(*g, t)) break;
+        if (codeOk(g->Code) && HasAtom(*g, t) && !IsLinkAtom(*g, t)) break;
     if (!g) return;
-    // 2. Split permission.
+    // Whether the group may be split on the carbon.
     bool a = split;
     if (!a) {
         if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
             for (std::size_t i = 1; i <= g->Atoms.size() && !a; ++i) {
                 int x = g->Atoms[i];
-                if (!InModel(x) || s.AtomElement[x] != 7 || IsLink(*g, x)) continue;
+                if (Element(x) != element::kNitrogen || IsLinkAtom(*g, x)) continue;
                 for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                     if (BondValue(x, g->LinkAtoms[l]) != 0) a = true;
             }
@@ -830,7 +849,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         }
     }
     if (s.ParentGroups[1] && s.ParentGroups[1]->Code == 1 && g->Code == 144) a = false;
-    // 3. The atom double-bonded (or, with permission, triple-bonded) to t.
+    // The atom double-bonded (or, when splitting is allowed, triple-bonded) to t.
     int y = 0;
     if (g->Atoms.size() == 2 || a) {
         for (std::size_t i = 1; i <= g->Atoms.size() && !y; ++i) {
@@ -838,11 +857,11 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
             if (!InModel(x)) continue;
             byte e = s.AtomElement[x];
             int v = BondValue(t, x);
-            if ((e == 7 || e == 8 || e == 16 || e == 34 || e == 52) && v == 2) y = x;
-            else if (a && e == 7 && v == 3) y = x;
+            if ((e == element::kNitrogen || element::IsChalcogen(e)) && v == 2) y = x;
+            else if (a && e == element::kNitrogen && v == 3) y = x;
         }
     }
-    // 4. Without it the carbon leaves the chain.
+    // Without it the carbon leaves the chain.
     if (!y) {
         if (end == 1) {
             chain.Atoms.erase(1, 1);
@@ -857,7 +876,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         }
         return;
     }
-    // 5. The rest of a larger group becomes a record of its own.
+    // The rest of a larger group becomes a record of its own.
     bool makeR = g->Atoms.size() > 2 && BondValue(t, y) == 2;
     GroupRecord r;
     if (makeR) {
@@ -870,8 +889,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
             int z = 0;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 int x = g->Atoms[i];
-                byte e = InModel(x) ? s.AtomElement[x] : 0;
-                if ((e == 8 || e == 16 || e == 34 || e == 52) && x != t && x != y && !IsLink(*g, x)) z = x;
+                if (element::IsChalcogen(Element(x)) && x != t && x != y && !IsLinkAtom(*g, x)) z = x;
             }
             if (z) r.Atoms.push_back(static_cast<byte>(z));
             int w = 0;
@@ -899,30 +917,36 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
                 if (x != t && x != y) r.Atoms.push_back(static_cast<byte>(x));
             }
         }
-        const int one = r.Atoms.size() == 1 && InModel(r.Atoms[1]) ? s.AtomElement[r.Atoms[1]] : 0;
+        const int one = r.Atoms.size() == 1 ? Element(r.Atoms[1]) : element::kNone;
         const int ye = s.AtomElement[y];
         const int code = g->Code;
         const char* text = "";
-        if (code >= 1 && code <= 11 && (one == 8 || one == 16 || one == 34 || one == 52)) {
-            text = one == 8 ? "%hydroxy" : one == 16 ? "%mercapto" : one == 34 ? "%selanyl" : "%tellanyl";
+        if (code >= 1 && code <= 11 && element::IsChalcogen(one)) {
+            text = one == element::kOxygen     ? "%hydroxy"
+                   : one == element::kSulfur   ? "%mercapto"
+                   : one == element::kSelenium ? "%selanyl"
+                                               : "%tellanyl";
         } else if ((code == 2 || code == 5) && r.Atoms.size() != 1) {
             text = g->LinkAtomCount == 0 ? "%hydroperoxy" : "%peroxy";
-        } else if ((code == 1 || code == 8 || (code == 3 && ye == 16)) && r.Atoms.size() != 1) {
+        } else if ((code == 1 || code == 8 || (code == 3 && ye == element::kSulfur)) && r.Atoms.size() != 1) {
             text = "%oxy";
-        } else if ((code == 4 || code == 9 || (code == 3 && ye == 8)) && r.Atoms.size() != 1) {
+        } else if ((code == 4 || code == 9 || (code == 3 && ye == element::kOxygen)) && r.Atoms.size() != 1) {
             text = "%sulfanyl";
         } else if (code == 10 && r.Atoms.size() != 1) {
             text = "%selanyl";
         } else if (code == 11 && r.Atoms.size() != 1) {
             text = "%tellanyl";
-        } else if (code >= 123 && code <= 127 && (one == 9 || one == 17 || one == 35 || one == 53)) {
-            text = one == 9 ? "%fluoro" : one == 17 ? "%chloro" : one == 35 ? "%bromo" : "%iodo";
+        } else if (code >= 123 && code <= 127 && element::IsHalogen(one)) {
+            text = one == element::kFluorine   ? "%fluoro"
+                   : one == element::kChlorine ? "%chloro"
+                   : one == element::kBromine  ? "%bromo"
+                                               : "%iodo";
         } else if (code >= 123 && code <= 127) {
             // The word starts two characters after the first '#'.
             std::string full = g->Text.str();
             std::size_t hash = full.find('#');
             if (hash == std::string::npos || hash + 1 >= full.size()) {
-                Fail(270);
+                Fail(kErrUnknownGroup);
                 return;
             }
             std::string word = hash + 2 <= full.size() ? full.substr(hash + 2) : std::string();
@@ -940,11 +964,11 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         }
         r.Text.assign(text);
     }
-    // 6. The group itself becomes the prefix on t.  Code 173 keeps the last
+    // The group itself becomes the prefix on t.  Code 173 keeps the last
     // oxygen among its first three atoms.
     int oxygen173 = 0;
     for (std::size_t i = 1; i <= 3 && i <= g->Atoms.size(); ++i)
-        if (InModel(g->Atoms[i]) && s.AtomElement[g->Atoms[i]] == 8) oxygen173 = g->Atoms[i];
+        if (Element(g->Atoms[i]) == element::kOxygen) oxygen173 = g->Atoms[i];
     if (((g->Code >= 8 && g->Code <= 11) || g->Code == 127) && g->LinkAtomCount > 0) {
         byte link = g->LinkAtoms[1];
         g->Atoms.clear();
@@ -956,10 +980,10 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         g->Atoms.push_back(static_cast<byte>(y));
     }
     switch (s.AtomElement[y]) {
-        case 7: g->Text.assign("%imino"); break;
-        case 8: g->Text.assign("%oxo"); break;
-        case 16: g->Text.assign("%thioxo"); break;
-        case 34: g->Text.assign("%selenoxo"); break;
+        case element::kNitrogen: g->Text.assign("%imino"); break;
+        case element::kOxygen: g->Text.assign("%oxo"); break;
+        case element::kSulfur: g->Text.assign("%thioxo"); break;
+        case element::kSelenium: g->Text.assign("%selenoxo"); break;
         default: g->Text.assign("%telluroxo"); break;
     }
     if (g->Code == 172) {

@@ -2,9 +2,51 @@
 // names of groups at the ends of a parent chain.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
+
+// The group texts of the functional parents that principal-group attachment
+// and the name tree recognise by their text (the first two with the compound
+// flag after the separator).
+inline const std::string kCarbodiimideText = "carbodiimide%" + marker::kCompoundText + "iminomethyleneamino";
+inline const std::string kCyanamideText = "cyanamide%" + marker::kCompoundText + "cyanoamino";
+inline const std::string kSilanediamineText = "silanediamine%diaminosilanyl";
+
+// A bond between a group atom and one of its link atoms, removed when the
+// link atom was moved onto the group's attachment atom (the rerouted bond
+// codes); the name tree writes it back as a restored bond.
+struct SavedBond {
+    byte GroupAtom = 0;
+    byte LinkAtom = 0;
+    byte Order = 0;  // 1 or 2
+};
+
+// The saved bonds of one component are at most 85, the bound the naming
+// rules give them (three bytes each in a text of 255 characters); a bond
+// beyond them is not saved, so it is not restored either.
+constexpr std::size_t kMaxSavedBonds = kMaxName / 3;
+
+// The state that principal-group attachment hands to the name tree of the
+// same component (thread_local, like every module state).
+struct PrincipalState {
+    // Written by AttachPrincipalGroups in the order the bonds are removed;
+    // read from the front, one per rerouted cell, by BuildNameTree, which
+    // empties it when it ends, whatever the outcome.  AttachPrincipalGroups
+    // empties it when it starts and when it fails, so no bond of an earlier
+    // component or call is ever restored.
+    std::vector<SavedBond> SavedBonds;
+};
+PrincipalState& PrincipalWork();
+
+// Appends a saved bond; false (nothing saved) when kMaxSavedBonds are held.
+bool SaveBond(int groupAtom, int linkAtom, int order);
+void ClearSavedBonds();
 
 // The criteria that orient a parent chain.
 enum ChainCriterion : int {

@@ -1,4 +1,4 @@
-// Module ZSEARCH: ring systems named from the ring dictionary.
+// Ring systems named from the ring dictionary.
 //
 // A ring system of two or more rings whose key has a section in the
 // dictionary takes its name from the first record of that section whose
@@ -12,20 +12,21 @@
 #include <cstring>
 
 #include "lexorin/analysis/dictionary.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
 
 namespace {
 
-constexpr int kErrTextTooLong = 229;
-constexpr byte kNoLetter = 14;
-constexpr byte kPrefixedNameFlag = 0xFB;
 constexpr int kMaxFusionPaths = 4;
 constexpr int kFusionPathAtoms = 15;
-constexpr unsigned kMarkedMember = 255;
+constexpr unsigned kMarkedMember = 255;  // member of MarkedAtomsA: the record marks positions
+constexpr byte kNoPrefixNameEnd = 0xF8;  // a last name byte that refuses replacement prefixes
 
 thread_local SkeletonRecord t_template;
 
@@ -82,7 +83,7 @@ bool MapRecordToSkeleton(bool first, AtomSet& X, AtomSet& markedB, AtomSet& mark
             ++atomCount;
             atomList[atomCount] = static_cast<byte>(atom);
             numbering[atomCount].number = p.LocantNumber;
-            numbering[atomCount].letter = p.LocantLetter == ' ' ? kNoLetter : p.LocantLetter;
+            numbering[atomCount].letter = p.LocantLetter == ' ' ? marker::kNoLetter : p.LocantLetter;
         } else if (!marker) {
             if (q != 0 && d.QueryUnsaturation[q] != p.Unsaturation) return false;
         }
@@ -258,18 +259,18 @@ void DropLast(SkeletonRecord* previous, SkeletonRecord* last) {
     delete last;
 }
 
-// 0xFB, the prefix text without its first lambda text, "T", the name.
+// The ring-name flag, the prefix text without its first lambda text, "T", the name.
 // False (error 229) when the result does not fit a ring name.
 bool PrefixName(PString<kMaxRingName>& name, const PString<80>& prefixes) {
     if (name.empty()) return true;
     PString<80> p = prefixes;
     for (std::size_t i = 1; i <= p.size(); ++i)
-        if (p[i] == 0xE0) {
+        if (p[i] == marker::kLambda) {
             p.erase(i, 4);
             break;
         }
     PString<kMaxRingName> out;
-    bool ok = out.push_back(kPrefixedNameFlag) && out.append(p) && out.push_back('T') && out.append(name);
+    bool ok = out.push_back(marker::kFlagRingName) && out.append(p) && out.push_back('T') && out.append(name);
     if (!ok) {
         Fail(kErrTextTooLong);
         return false;
@@ -292,12 +293,15 @@ void ChooseNumberingByHeteroatoms(SkeletonRecord& t) {
     SelectNumberingByHeteroatoms(t, scratch, all);
 }
 
-// A carbon skeleton's name that cannot take replacement prefixes.
+// A carbon skeleton's name that cannot take replacement prefixes: the
+// dictionary record marks positions, or the name ends in one of the bytes
+// that refuse them.
 bool NameTakesNoPrefixes(const SkeletonRecord& t) {
     if (t.MarkedAtomsA.has(kMarkedMember)) return true;
     if (t.Name1.empty()) return false;
     const byte c = t.Name1[t.Name1.size()];
-    return c == '"' || c == '$' || c == '+' || c == '\\' || c == '^' || c == '_' || c == '|' || c == 0xF8;
+    return c == marker::kSuperCodeClose || c == '$' || c == '+' || c == '\\' || c == '^' || c == '_' || c == '|' ||
+           c == kNoPrefixNameEnd;
 }
 
 }  // namespace
@@ -404,7 +408,7 @@ bool NameDictionaryRing(const RingSystemRec& system, byte mode) {
     std::memcpy(saved, s.AtomElement, sizeof saved);
     const AtomSet& atoms = s.RingSystemSets[number]->First;
     for (int a = atoms.next(0); a > 0 && a <= kMaxAtoms; a = atoms.next(a))
-        if (s.AtomElement[a] != 6) s.AtomElement[a] = 6;
+        if (s.AtomElement[a] != element::kCarbon) s.AtomElement[a] = element::kCarbon;
     auto restore = [&]() { std::memcpy(s.AtomElement, saved, sizeof saved); };
 
     if (!DictFindKey(key, s.DictSectionEnd) || !BuildSkeletonFromDictionary()) {
@@ -425,7 +429,7 @@ bool NameDictionaryRing(const RingSystemRec& system, byte mode) {
         return false;
     }
     s.StageFlags[9] = 1;
-    s.ErrorNumber = 0;
+    s.ErrorNumber = kErrNone;
     const bool replaces = mode == 0 && !s.SkeletonCursor && previous;
     if (t.AltNumberingsFlag) ChooseNumberingByHeteroatoms(t);
     StoreInto(last, t);
@@ -477,12 +481,12 @@ void BuildLocantString(const SkeletonRecord& record, PString<80>& text) {
             LocantText& l = locants[++count];
             itoch(a, kRingLocant, s.SkeletonList, l);
             if (s.AtomValence[a] > 2) {
-                l.push_back(0xE0);
-                l.push_back(0x1F);
+                l.push_back(marker::kLambda);
+                l.push_back(marker::kSuperCodeOpen);
                 LocantText v;
                 IntToLocant(s.AtomValence[a], v);
                 l.append(v);
-                l.push_back('"');
+                l.push_back(marker::kSuperCodeClose);
             }
         }
         if (count == 0) continue;

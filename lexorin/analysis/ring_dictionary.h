@@ -1,4 +1,4 @@
-// Module ZSEARCH: ring systems named from the ring dictionary, directly or by
+// Ring systems named from the ring dictionary, directly or by
 // replacement nomenclature from the record of their carbon skeleton.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Module ALGOASS: names and numberings of hetero monocycles (types 9, 10) and
+// Names and numberings of hetero monocycles (types 9, 10) and
 // ortho-fused bicycles (types 12, 13), written by the typing before its record
 // is appended.
 //
@@ -10,20 +10,21 @@
 #include <string>
 
 #include "lexorin/analysis/ring_typing.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
 
 namespace {
 
-constexpr int kErrTextTooLong = 229;
-constexpr byte kNoLetter = 14;
 constexpr int kMaxRingPathCandidates = 43;  // the candidate array keeps one empty slot
 
 // 19 count bytes: F, Cl, Br, I over the atom list, then the key's counts.
 void WriteCompositionBytes(SkeletonRecord& t, const byte* key18) {
-    static const byte halogens[4] = {9, 17, 35, 53};
+    static const byte halogens[4] = {element::kFluorine, element::kChlorine, element::kBromine, element::kIodine};
     t.Name1.clear();
     for (byte h : halogens) {
         byte count = 0;
@@ -125,9 +126,9 @@ void FusedBicycleNumbering(int e1, int e2, const SkeletonRecord& t, byte swap, b
             if (t.AtomList[i] == atom) numbering[i] = {static_cast<byte>(number), letter};
     };
     if (!P1.empty()) set(P1[1], e1, 'a');
-    for (std::size_t k = 2; k < P1.size(); ++k) set(P1[k], e1 - static_cast<int>(k - 2), kNoLetter);
+    for (std::size_t k = 2; k < P1.size(); ++k) set(P1[k], e1 - static_cast<int>(k - 2), marker::kNoLetter);
     if (P1.size() >= 2) set(P1[P1.size()], e1 + e2, 'a');
-    for (std::size_t k = 2; k < P2.size(); ++k) set(P2[k], e1 + static_cast<int>(k - 1), kNoLetter);
+    for (std::size_t k = 2; k < P2.size(); ++k) set(P2[k], e1 + static_cast<int>(k - 1), marker::kNoLetter);
     if (reverse == 1) {
         ReversePath(P1);
         ReversePath(P2);
@@ -155,7 +156,7 @@ void FusedBicycleNumberings(SkeletonRecord& t, int e1, int e2) {
     if (found != 2 || P1.empty() || P2.empty()) return;
     if (P1[1] != P2[1]) ReversePath(P2);
     for (int k = 1; k <= 4; ++k)
-        for (int i = 1; i <= t.AtomCount && i <= kMaxRingAtoms; ++i) t.Numberings[k][i].letter = kNoLetter;
+        for (int i = 1; i <= t.AtomCount && i <= kMaxRingAtoms; ++i) t.Numberings[k][i].letter = marker::kNoLetter;
     FusedBicycleNumbering(e1, e2, t, 0, 1, P1, P2, t.Numberings[1]);
     FusedBicycleNumbering(e1, e2, t, 0, 1, P1, P2, t.Numberings[2]);
     if (e1 == e2) {

@@ -1,4 +1,4 @@
-// Module ALGOASS: algorithmic typing of ring systems.
+// Algorithmic typing of ring systems.
 //
 // The type follows from the ring count, the atoms the rings share and the
 // heteroatoms: monocycles (0, 9, 10), von Baeyer bicycles (1, 2), ortho-fused
@@ -11,15 +11,15 @@
 
 #include <vector>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
 
 namespace {
 
-constexpr int kErrMixedSystem = 240;
-constexpr int kErrTooManyRings = 250;
 constexpr byte kBlankLetter = ' ';
 
 thread_local SkeletonRecord t_template;
@@ -67,7 +67,7 @@ SkeletonRecord& AlgorithmicTemplate() { return t_template; }
 
 void SetHasHeteroatom(const AtomSet& atoms, byte& flag) {
     for (int a = atoms.next(0); a > 0 && a <= kMaxAtoms; a = atoms.next(a))
-        if (St().AtomElement[a] != 6) { flag = 1; return; }
+        if (St().AtomElement[a] != element::kCarbon) { flag = 1; return; }
 }
 
 void ClassifyTricycle(int& result, AtomSet& atoms, int threshold, const SetBlock64& system,
@@ -174,11 +174,11 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
             ClassifyTricycle(result, marked, 3, *system, ringSets);
             t.MarkedAtomsB = marked;
         } else {
-            s.ErrorNumber = kErrMixedSystem;
+            s.ErrorNumber = kErrFusedSpiroMix;
             return 0;
         }
     } else {
-        s.ErrorNumber = kErrTooManyRings;
+        s.ErrorNumber = kErrRingNotInDictionary;
         return 0;
     }
 

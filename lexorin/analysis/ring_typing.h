@@ -1,4 +1,4 @@
-// Module ALGOASS: algorithmic typing of ring systems, with the names and
+// Algorithmic typing of ring systems, with the names and
 // numberings of hetero monocycles and ortho-fused bicycles.
 #pragma once
 

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "lexorin/analysis/parent.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
@@ -365,8 +368,9 @@ bool KeepByNameLocants(RingCandidateArray& c, SeniorRingFlags& f, bool letters) 
     byte open = '[', close = ']';
     if (type == 11) {
     } else if (!letters && (type == 3 || type == 4)) {
-        open = 0x1F;
-        close = '"';
+        // The bridge locants of a von Baeyer name stand between superscript codes.
+        open = marker::kSuperCodeOpen;
+        close = marker::kSuperCodeClose;
     } else {
         return true;
     }
@@ -444,18 +448,19 @@ int RingSystemOfSkeleton(const SkeletonRecord& record) {
 bool ChooseSeniorRingSystem(RingCandidateArray& c, SeniorRingFlags& f) {
     if (Count(c) < 2) return false;
     bool any = false;
-    // 1. heterocycles
+    // The criteria in order, each keeping the candidates that are best by it:
+    // heterocycles first,
     if (!KeepWhere(c, [](const SkeletonRecord& r) { return MatchesRingSystem(0, &r); }, any)) return false;
     f.HeterocyclesFound = any ? 1 : 0;
-    // 2. nitrogen
+    // then rings with nitrogen,
     f.NitrogenFound = 0;
     if (f.HeterocyclesFound) {
         if (!KeepWhere(c, [](const SkeletonRecord& r) { return MatchesRingSystem(1, &r); }, any)) return false;
         f.NitrogenFound = any ? 1 : 0;
     }
-    // 3. the earliest heteroatom
+    // without nitrogen the heteroatom that comes first in the seniority order,
     if (f.HeterocyclesFound && !f.NitrogenFound && !KeepEarliestHeteroatom(c)) return false;
-    // 4. most rings
+    // the most rings,
     f.Polycyclic = 0;
     auto rings = [](const SkeletonRecord& r) {
         const RingSystemRec* sys = FindSystem(RingSystemOfSkeleton(r));
@@ -465,14 +470,15 @@ bool ChooseSeniorRingSystem(RingCandidateArray& c, SeniorRingFlags& f) {
     };
     if (!KeepByValue(c, rings)) return false;
     if (rings(*c[1]) > 1) f.Polycyclic = 1;
-    // 5. the largest ring
+    // the largest ring,
     if (!KeepLargestRing(c, f)) return false;
     if (f.HeterocyclesFound) {
-        // 6. most heteroatoms, 7. greatest variety, 8. most senior, 9. lowest locants
+        // for heterocycles the most heteroatoms, the greatest variety of
+        // them, the most senior ones and their lowest locants,
         if (!KeepByValue(c, [](const SkeletonRecord& r) {
                 int n = 0;
                 for (int k = 1; k <= AtomsOf(r); ++k)
-                    if (St().AtomElement[r.AtomList[k]] != 6) ++n;
+                    if (St().AtomElement[r.AtomList[k]] != element::kCarbon) ++n;
                 return n;
             }))
             return false;
@@ -486,16 +492,16 @@ bool ChooseSeniorRingSystem(RingCandidateArray& c, SeniorRingFlags& f) {
         if (!KeepMostSeniorHeteroatoms(c)) return false;
         if (!KeepLowestHeteroLocants(c)) return false;
     }
-    // 10. single systems before assemblies
+    // single systems before assemblies,
     if (f.Polycyclic && !KeepByAssemblyKind(c)) return false;
-    // 11. letters, 12. numbers inside the brackets of the names
+    // the letters, then the numbers inside the brackets of the names,
     if (!KeepByNameLocants(c, f, true)) return false;
     if (!KeepByNameLocants(c, f, false)) return false;
-    // 13. most multiple bonds
+    // the most multiple bonds,
     if (!KeepByValue(c, [](const SkeletonRecord& r) { return r.BondCounts[2] + r.BondCounts[3]; })) return false;
-    // 14. most bonds to outside atoms
+    // the most bonds to outside atoms,
     if (!KeepMostSubstituents(c)) return false;
-    // 15. the letters of the names
+    // and last the letters of the names.
     return KeepByNameLetters(c);
 }
 

@@ -1,6 +1,7 @@
-// Assembly of one name (module NAMEPROC): the parent with its prefixes, the
-// suffix of the principal groups, retained acid names, functional-class joins
-// and the further parts of multi-part names, in one style.
+// Assembly of one name in one style: the parent with its prefixes, the suffix
+// of the principal groups, retained acid names, functional-class joins and the
+// further parts of multi-part names (esters, amides, hydrazides, oximes and
+// the other class words that follow the main name).
 #include <algorithm>
 #include <string>
 
@@ -18,19 +19,12 @@ struct StyleHandOver {
 };
 thread_local StyleHandOver g_handOver;
 
-bool Aborted() { return St().AbortFlag != 0; }
-
 std::string Str(const Name255& t) { return t.str(); }
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 bool IsLower(byte c) { return c >= 'a' && c <= 'z'; }
-bool IsVowel(byte c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
 
-// The text without the bytes 0x0E, 0xB0 and 0xFA to 0xFF; keepRingFlags keeps
-// 0xFB and 0xFC.
+// The text without the flag bytes that stems drop (marker::IsDroppedFlag);
+// keepRingFlags keeps the ring-name and compound flags.
 template <std::size_t N>
 void DropFlags(PString<N>& t, bool keepRingFlags) {
     PString<N> out;
@@ -49,7 +43,7 @@ const PString<15>& Multiplier(int n) {
     return St().MultiplyingPrefixes[n];
 }
 
-bool PartEndsWithSentinel(const PartText& p) { return EndsWith(p.view(), "zzz"); }
+bool PartEndsWithSentinel(const PartText& p) { return EndsWith(p.view(), kEmptyClassPart); }
 
 // ---------------------------------------------------------------------------
 
@@ -67,7 +61,7 @@ bool RunPrefixBuilder(NameWork& w, char level) {
         }
     }
     if (w.StemText.size() >= kMaxName) {
-        Fail(229);
+        Fail(kErrTextTooLong);
         return false;
     }
     return true;
@@ -133,7 +127,7 @@ void AppendNameParts(NameWork& w, Name255& text, int count) {
         if (sentinel) continue;
         part.append(w.LocantWord);  // cut at 240
         if (part.size() + text.size() + 1 >= kMaxName) {
-            Fail(229);
+            Fail(kErrTextTooLong);
             return;
         }
         text.push_back(' ');
@@ -141,11 +135,11 @@ void AppendNameParts(NameWork& w, Name255& text, int count) {
     }
 }
 
-// The position (1-based) at which numbering k of a type 0..10 record holds the
-// atom; 0 when it does not.
-int PositionIn(const SkeletonRecord& r, int k, byte atom) {
+// The position (1-based) at which the given numbering of a type 0..10 record
+// holds the atom; 0 when it does not.
+int PositionIn(const SkeletonRecord& record, int numbering, byte atom) {
     for (int p = 1; p <= kMaxRingAtoms; ++p)
-        if (r.Numberings[k][p].number == atom && atom != 0) return p;
+        if (record.Numberings[numbering][p].number == atom && atom != 0) return p;
     return 0;
 }
 
@@ -308,7 +302,7 @@ void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, i
         case kNone:
             return;
         case kSingle:
-            if (base + 2 >= kMaxName) { Fail(229); return; }
+            if (base + 2 >= kMaxName) { Fail(kErrTextTooLong); return; }
             if (italic) {
                 JoinChecked(name, {name.view(), c, "-", stem, lw});
             } else {
@@ -335,7 +329,7 @@ void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, i
             }
             return;
         case kMono: {
-            if (base + 7 >= kMaxName) { Fail(229); return; }
+            if (base + 7 >= kMaxName) { Fail(kErrTextTooLong); return; }
             bool hyphened = HyphenedMono(w.StemText);
             if (italic) JoinChecked(name, {name.view(), c, hyphened ? "-mono-" : "-mono", stem, lw});
             else JoinChecked(name, {name.view(), hyphened ? "mono-" : "mono", stem, lw});
@@ -401,8 +395,8 @@ void FunctionalClassJoin(NameWork& w) {
     w.SuffixText.assign(suffix);
 }
 
-// Step 3 of the main sequence: whether the first node of the substituent list
-// carries a suffix group.
+// Whether the first node after the root carries a principal group that is
+// named as a suffix (and not as a functional-class word or a prefix).
 bool CarriesSuffix(const NameTreeNode* first) {
     const GroupRecord* g = first->group();
     if (!g || g->AttachmentAtom == 0) return false;
@@ -436,7 +430,7 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
         if (GroupRecord* g = node->group())
             if (g->Code == 13) g->Code = 1;
         w.LocantWord.clear();
-        if (partIndex >= kMaxParts) { Fail(229); return; }
+        if (partIndex >= kMaxParts) { Fail(kErrTextTooLong); return; }
         ++partIndex;
         if (!RunPrefixBuilder(w, static_cast<char>(letter))) return;
         DropFlags(w.StemText, cls >= 5 && cls <= 7);
@@ -467,19 +461,19 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
                         if (g->Text[i] != '%') continue;
                         oximePrefix = true;
                         --found;
-                        w.StemText.assign("zzz");
+                        w.StemText.assign(kEmptyClassPart);
                     }
                 }
                 if (w.StemText == "oxime") kept = partIndex;
             }
         } else {
-            w.StemText.assign("zzz");
+            w.StemText.assign(kEmptyClassPart);
         }
         const LocantText& loc = saved[partIndex];
         if (loc.empty()) {
             parts[partIndex].assign(w.StemText);
         } else {
-            if (w.StemText.size() + loc.size() + 3 > kPartCapacity) { Fail(229); return; }
+            if (w.StemText.size() + loc.size() + 3 > kPartCapacity) { Fail(kErrTextTooLong); return; }
             std::string p(loc.view());
             p += '-';
             if (IsItalicDesignator(loc[1])) {
@@ -534,7 +528,7 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
                     NameTreeNode* top = PopPtr(s.NameTreeStack);
                     if (top == w.Root) s.NameTreeNodeCount = s.NameTreeStack.Count;
                 }
-                L.ClassWordText.assign("POST");
+                L.ClassWordText.assign(kContextFurtherParts);
                 Services().AssignSubstituentLocants(w.Root, L.NumberingUndecided, parts, L.ClassWordText, n,
                                                     s.NameTreeNodeCount, L.PartFlags, L.PartLocantList, L.PartAtoms);
                 s.NameTreeStack.Count = entryCount;
@@ -548,7 +542,7 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
                 kept = 1;
             }
         }
-        if (cls == 7 && w.StemText == "zzz") w.StemText.assign("oxime");
+        if (cls == 7 && w.StemText == kEmptyClassPart) w.StemText.assign("oxime");
         // Without a kept index a single part joins from StemText alone (its
         // part is taken as empty); the joins of several parts use the one
         // part that was found.
@@ -594,15 +588,15 @@ void AssembleWith(NameWork& w, Name255& name) {
         if (CarriesSuffix(first)) {
             BuildSuffix(w, first);
             if (Aborted()) return;
-            w.AcylJoinFlag = ((w.SuffixKind >= 9 && w.SuffixKind <= 12) || w.SuffixKind == 20) ? 1 : 0;
-            if (w.SuffixKind >= 9 && w.SuffixKind <= 20 && w.SuffixCount > 1) {
+            w.AcylJoinFlag = (IsChalcogenAcylKind(w.SuffixKind) || w.SuffixKind == marker::kAcylImidoyl) ? 1 : 0;
+            if (IsAcylKind(w.SuffixKind) && w.SuffixCount > 1) {
                 byte keptCount = w.SuffixCount;
                 byte n = w.SuffixCount > kMaxParts ? kMaxParts : w.SuffixCount;
                 Services().OrderAndMultiplyPrefixes(w.NameParts.get(), L.PartAtoms, L.PartFlags, n, L.ClassWordText,
                                                     L.PartLocantList, 0);
                 if (Aborted()) return;
                 w.LocantWord.clear();
-                if (w.SuffixKind == 20 && s.LocantStyleFlagA == 0) {
+                if (w.SuffixKind == marker::kAcylImidoyl && s.LocantStyleFlagA == 0) {
                     if (SkeletonRecord* ring = w.Root->skeleton()) ring->UndecidedNumberingFlag = 0;
                     else if (PathRecord* chain = w.Root->chain()) chain->Settle = 0;
                 }
@@ -610,7 +604,10 @@ void AssembleWith(NameWork& w, Name255& name) {
                 if (Aborted()) return;
                 w.SuffixCount = keptCount;
                 if (!w.NameParts[2].empty()) w.SuffixKind = 0;
-                else if (w.SuffixCount == 2) w.SuffixKind = w.SuffixKind == 20 ? 6 : w.SuffixKind == 9 ? 5 : 0;
+                else if (w.SuffixCount == 2)
+                    w.SuffixKind = w.SuffixKind == marker::kAcylImidoyl ? kSuffixTwoImidoyls
+                                   : w.SuffixKind == marker::kAcylOyl   ? kSuffixTwoAcyls
+                                                                        : 0;
             }
             if (w.FunctionalClassFlag == 0) {
                 RetainedAcidNames(w);
@@ -673,7 +670,7 @@ bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces) {
     std::size_t total = 0;
     for (std::string_view p : pieces) total += p.size();
     if (total >= kMaxName) {
-        Fail(229);
+        Fail(kErrTextTooLong);
         return false;
     }
     std::string joined;

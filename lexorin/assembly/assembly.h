@@ -1,15 +1,61 @@
 // Name assembly: the working state of one AssembleName call, the routines that
-// work on it (suffixes, retained names, further parts), and the services that
-// the assembly calls in neighbouring modules.
+// work on it (suffixes, retained names, further parts), the texts its routines
+// pass to each other as flags, and the table of services that the assembly
+// calls in neighbouring stages.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
-#include "lexorin/model/markers.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
+
+// Context words: the prefix builders, the ordering and the locant routines
+// pass some of their decisions to each other by setting the context word
+// (ClassWordText) to one of these texts.  They sort as nothing and never
+// reach a returned name.
+// A characteristic-group parent whose substituents join it as one compound
+// prefix, without locants.
+constexpr std::string_view kContextGroupParent = "GROUP";
+// The locants of the further parts of a name are decided afresh: the chosen
+// numbering is not written back to the parent.
+constexpr std::string_view kContextFurtherParts = "POST";
+// Set by the acyl names when a retained acyl name leaves "ethyl" as the
+// class word: the substituents take no locants and join as on a one-carbon
+// parent.
+constexpr std::string_view kContextRetainedAcyl = "EXPERT";
+// Every free position of the parent carries the same substituent: the
+// substituents take no locants.
+constexpr std::string_view kContextFullySubstituted = "ExPERT";
+// A one-carbon acyl group named from the substituent on its carbon (benzoyl):
+// the acyl name stands alone.
+constexpr std::string_view kContextOneCarbonAcyl = "CARBONYL";
+// The two amino groups of a methanediamine parent.
+constexpr std::string_view kContextMethanediamine = "METHADIAMINE";
+// A one-carbon parent ("methyl", "methylene") of a functional parent of
+// class Z: its context word is its text behind this capital, and its
+// substituents take italic C locants.
+constexpr char kContextCarbonLocantsMark = 'A';
+// The last character of an "ethane", "ethene" or "ethyne" context word
+// outside tree A becomes this capital, so that the one-carbon locant rule
+// that TreeFlagA extends to those words holds in tree A only.
+constexpr char kContextOutsideTreeAMark = 'Z';
+
+// Locant texts that say that no locant is written for a substituent: on the
+// parent of an acetic-acid name, and on a parent that takes none (cyclohexyl,
+// phenyl, ethyl at the top of a one-tree name).
+constexpr std::string_view kLocantAcetic = "ACETIC";
+constexpr std::string_view kLocantNone = "null";
+
+// The text of an empty class part of a multi-part name: it sorts last and is
+// never written.
+constexpr std::string_view kEmptyClassPart = "zzz";
 
 constexpr int kPartCapacity = 240;    // one further part of a name
 constexpr int kMaxParts = 44;
@@ -19,6 +65,16 @@ constexpr int kPrefixItems = 64;
 using PartText = PString<kPartCapacity>;
 using ClassWord = PString<17>;
 
+// The JoinMode of a prefix item: how its text, once it is a child, joins the
+// text of a one-carbon parent (and how the fold into a characteristic-group
+// parent treats it).  0 until a fold decides otherwise.
+constexpr byte kJoinPlain = 0;             // child text + parent text
+constexpr byte kJoinPlainMarked = 1;       // the same, with the one-carbon mark in front (no fold sets it)
+constexpr byte kJoinHyphen = 2;            // child text + "-" + parent text
+constexpr byte kJoinBracketed = 3;         // "(" + child text + ")-" + parent text
+constexpr byte kJoinAlone = 4;             // the child text alone (an item built on imino-oxo or formimidoyl)
+constexpr byte kJoinAloneGroupLocant = 5;  // the child text alone, for an item whose locant is a group's
+
 // One collected name-tree node of the prefix builder.  An empty Path marks a
 // free item or one already folded into its parent.
 struct PrefixItem {
@@ -27,7 +83,7 @@ struct PrefixItem {
     byte LocantMode = 0;
     byte StackIndex = 0;
     byte Compound = 0;
-    byte JoinMode = 0;
+    byte JoinMode = kJoinPlain;
     Name255 Text;
 };
 
@@ -86,6 +142,15 @@ struct AssemblyServices {
 AssemblyServices DefaultAssemblyServices();
 AssemblyServices& Services();  // this thread's table
 
+// SuffixKind of a NameWork: 0, the acyl marker byte of the first principal
+// group's suffix form (marker::kAcylFirst to kAcylLast), or, once the suffixes
+// of two acyl groups of one parent are joined, one of these.
+constexpr byte kSuffixTwoAcyls = 5;     // two oyl groups ("phthaloyl di...")
+constexpr byte kSuffixTwoImidoyls = 6;  // two imidoyl groups ("phthalodiimidoyl di...")
+inline bool IsAcylKind(byte kind) { return kind >= marker::kAcylFirst && kind <= marker::kAcylLast; }
+// The oyl, thioyl, selenoyl and telluroyl forms.
+inline bool IsChalcogenAcylKind(byte kind) { return kind >= marker::kAcylOyl && kind <= marker::kAcylTelluroyl; }
+
 // Working state of one AssembleName call; the suffix, retained-name and
 // further-part routines read and write it.
 struct NameWork {
@@ -109,13 +174,13 @@ SkeletonRecord* PlainRingParent(const NameWork& w);
 // True when numbering 2 (the first alternative) of the record exists.
 bool HasSecondNumbering(const SkeletonRecord& r);
 
-// Joins the pieces into out; a result of 255 characters or more is error 229
-// (false, out unchanged).
+// Joins the pieces into out; a result of 255 characters or more is
+// kErrTextTooLong (false, out unchanged).
 bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces);
 inline std::string_view View(const byte* p, std::size_t n) { return {reinterpret_cast<const char*>(p), n}; }
 
 // Suffixes.
-void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::size_t capacity);
+void GroupSuffixForm(NameWork& w, const GroupRecord& group, std::string& text, std::size_t capacity);
 bool SuffixPairs(Name255& suffix);  // true when the chain form differs
 void BuildSuffix(NameWork& w, NameTreeNode* first);
 

@@ -89,7 +89,7 @@ void JoinComponentNames(Name255& name, Name255& componentText, Name255& savedNam
     componentText = name;
     if (!s.ComponentFlagA && !s.ComponentFlagB) {
         if (componentText.size() > 239) {
-            Fail(229);
+            Fail(kErrTextTooLong);
             return;
         }
         if (savedName == "GENERIC INORGANIC NEUTRAL COMPONENT") {
@@ -103,7 +103,7 @@ void JoinComponentNames(Name255& name, Name255& componentText, Name255& savedNam
     }
     name = savedName;
     if (name.size() > 253) {
-        Fail(229);
+        Fail(kErrTextTooLong);
         return;
     }
     if (!IsGenericCationOrAnion(name)) {

@@ -11,16 +11,13 @@ namespace {
 
 using namespace marker;
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 bool IsGeneric(std::string_view n) {
     return n == "GENERIC INORGANIC CATION; " || n == "; GENERIC INORGANIC ANION" ||
            n == "GENERIC INORGANIC NEUTRAL COMPONENT";
 }
 
-// Pass 1: flags dropped, capitals lowered, '>' to '`' in salt names.
+// Flags dropped, capitals lowered, the second italic N becomes the silicon
+// locant in salt names.
 std::string DropAndLower(std::string_view in) {
     std::string out;
     for (char ch : in) {
@@ -33,7 +30,7 @@ std::string DropAndLower(std::string_view in) {
     return out;
 }
 
-// Pass 2: every italic run after '#' is closed by '!' after its last letter.
+// Every italic run after '#' is closed by '!' after its last letter.
 bool CloseItalicRuns(std::string& t) {
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
         if (t[i] != '#') continue;
@@ -61,7 +58,7 @@ int Reserve(byte c) {
     }
 }
 
-// Pass 3: codes expanded into primes and "#" symbol "!" wrappers.
+// Prime codes become primes, italic element codes the "#" symbol "!" text.
 bool ExpandCodes(std::string& t) {
     std::string out;
     for (char ch : t) {
@@ -69,10 +66,10 @@ bool ExpandCodes(std::string& t) {
         if (out.size() + static_cast<std::size_t>(Reserve(c)) > static_cast<std::size_t>(kMaxName)) return false;
         switch (c) {
             case kPrimeMark: case kPrime: out += "'"; break;
-            case 0x1B: out += "'a"; break;
-            case 0x1C: out += "'b"; break;
-            case 0x1D: out += "'c"; break;
-            case 0x1E: out += "'d"; break;
+            case kPrimedA: out += "'a"; break;
+            case kPrimedB: out += "'b"; break;
+            case kPrimedC: out += "'c"; break;
+            case kPrimedD: out += "'d"; break;
             case kItalicN: case kItalicH: case kItalicO: case kItalicN2: case kPlaceholderN: case kItalicC:
             case kItalicS: case kItalicH2: case kItalicOO: case kItalicSe: case kItalicTe: case kItalicP:
                 out += '#';
@@ -88,7 +85,7 @@ bool ExpandCodes(std::string& t) {
     return true;
 }
 
-// Pass 4: primes move in front of a letter code.
+// Primes move in front of a letter code.
 void PrimesBeforeLetters(std::string& t) {
     std::string out;
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -106,7 +103,7 @@ void PrimesBeforeLetters(std::string& t) {
     t = out;
 }
 
-// Pass 5: letter and symbol codes become characters; returns the '(' count.
+// Letter and symbol codes become characters; returns the '(' count.
 int LettersAndSymbols(std::string& t) {
     int opens = 0;
     for (char& ch : t) {
@@ -144,7 +141,7 @@ bool Spell(std::string& t, std::initializer_list<std::pair<byte, const char*>> c
     return true;
 }
 
-// Pass 7: enclosing marks by nesting depth.  False (error 290) for an opener
+// Enclosing marks by nesting depth.  False (kErrComplexProblem) for an opener
 // without a closer or more pairs than the pair table holds.
 bool EnclosingMarks(std::string& t) {
     constexpr int kPairTable = 32;
@@ -175,7 +172,7 @@ bool EnclosingMarks(std::string& t) {
     return true;
 }
 
-// Pass 8: fixed parentheses and stereo placeholders.
+// Fixed parentheses and stereo placeholders.
 void FixedMarks(std::string& t) {
     for (char& ch : t) {
         switch (static_cast<byte>(ch)) {
@@ -190,7 +187,7 @@ void FixedMarks(std::string& t) {
     }
 }
 
-// Pass 10: retained whole names.
+// Retained whole names.
 void RetainedWholeNames(std::string& t) {
     NamingState& s = St();
     static const struct { const char* from; const char* to; bool clearsNote3; } kNames[] = {
@@ -222,8 +219,8 @@ void RetainedWholeNames(std::string& t) {
     }
 }
 
-// Passes 12 and 13: anion forms.  False (error 229) when an ending would take
-// the name past 255 characters.
+// Anion forms.  False (kErrTextTooLong) when an ending would take the name
+// past 255 characters.
 bool AnionForms(std::string& t) {
     NamingState& s = St();
     if (s.ComponentFlagA && s.TwoComponents && t.size() > 7) {
@@ -248,23 +245,23 @@ bool AnionForms(std::string& t) {
 void FinishName(Name255& name) {
     if (IsGeneric(name.view())) return;
     std::string t = DropAndLower(name.view());
-    auto fail = [&](std::int32_t number) {
+    auto fail = [&](ErrorCode number) {
         name.assign(t);
         Fail(number);
     };
-    if (!CloseItalicRuns(t)) return fail(229);
-    if (!ExpandCodes(t)) return fail(229);
+    if (!CloseItalicRuns(t)) return fail(kErrTextTooLong);
+    if (!ExpandCodes(t)) return fail(kErrTextTooLong);
     PrimesBeforeLetters(t);
     int opens = LettersAndSymbols(t);
-    if (!Spell(t, {{kItalicOO, "O-O"}, {kItalicSe, "Se"}, {kItalicTe, "Te"}})) return fail(229);
-    if (opens > 1 && !EnclosingMarks(t)) return fail(290);
+    if (!Spell(t, {{kItalicOO, "O-O"}, {kItalicSe, "Se"}, {kItalicTe, "Te"}})) return fail(kErrTextTooLong);
+    if (opens > 1 && !EnclosingMarks(t)) return fail(kErrComplexProblem);
     FixedMarks(t);
-    if (!Spell(t, {{kLambda, "$l"}, {kBeta, "$b"}})) return fail(229);
+    if (!Spell(t, {{kLambda, "$l"}, {kBeta, "$b"}})) return fail(kErrTextTooLong);
     RetainedWholeNames(t);
     while (!t.empty() && t.back() == ' ') t.pop_back();
     if (!AnionForms(t)) {
         t.resize(kMaxName);
-        return fail(229);
+        return fail(kErrTextTooLong);
     }
     name.assign(t);
 }

@@ -1,34 +1,36 @@
 // Plain text of one locant-table entry: the marker codes become characters.
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/markers.h"
 
 namespace lexorin {
 
 void LocantCodesToText(LocantText& text) {
-    static const char* const letters = "abcdefghij";  // 0x0F .. 0x18
+    using namespace marker;
+    static const char* const letters = "abcdefghij";  // kLetterA .. kLetterJ
     std::string out;
     for (std::size_t i = 1; i <= text.size(); ++i) {
         byte c = text[i];
-        if (c == 0x0E) continue;
-        if (c >= 0x0F && c <= 0x18) { out += letters[c - 0x0F]; continue; }
+        if (c == kNoLetter) continue;
+        if (c >= kLetterA && c <= kLetterJ) { out += letters[c - kLetterA]; continue; }
         switch (c) {
-            case 0x19:  // the prime mark of a substitute locant
-            case 0x1A: out += "'"; break;
-            case 0x1B: out += "'a"; break;
-            case 0x1C: out += "'b"; break;
-            case 0x1D: out += "'c"; break;
-            case 0x1E: out += "'d"; break;
-            case '/': case '>': case '?': out += "N"; break;
-            case '=': out += "O"; break;
-            case '@': out += "C"; break;
-            case '^': out += "S"; break;
-            case '`': out += "Si"; break;
-            case '~': out += "H"; break;
-            case 0xB1: out += "O-O"; break;
-            case 0xB2: out += "Se"; break;
-            case 0xB3: out += "Te"; break;
-            case 0xB4: out += "P"; break;
-            case 0xE2: out += "NNO"; break;
-            case 0xE3: out += "ONN"; break;
+            case kPrimeMark:  // the prime mark of a substitute locant
+            case kPrime: out += "'"; break;
+            case kPrimedA: out += "'a"; break;
+            case kPrimedB: out += "'b"; break;
+            case kPrimedC: out += "'c"; break;
+            case kPrimedD: out += "'d"; break;
+            case kItalicN: case kItalicN2: case kPlaceholderN: out += "N"; break;
+            case kItalicO: out += "O"; break;
+            case kItalicC: out += "C"; break;
+            case kItalicS: out += "S"; break;
+            case kSilicon: out += "Si"; break;
+            case kItalicH2: out += "H"; break;
+            case kItalicOO: out += "O-O"; break;
+            case kItalicSe: out += "Se"; break;
+            case kItalicTe: out += "Te"; break;
+            case kItalicP: out += "P"; break;
+            case kAzoxyNNO: out += "NNO"; break;
+            case kAzoxyONN: out += "ONN"; break;
             default: out += static_cast<char>(c); break;
         }
     }

@@ -1,4 +1,4 @@
-// Alphanumerical ordering and multiplication of prefixes (module NASSABC).
+// Alphanumerical ordering and multiplication of prefixes.
 //
 // Prefixes sort by their lower-case letters only: locants, multiplier slots,
 // the capitals of italic heads (#SEC<, #TERT<, #O<, #M<, #P<) and marker bytes
@@ -17,6 +17,10 @@ namespace lexorin {
 namespace {
 
 using Key = std::string;
+
+const std::string kSortedMethane = marker::Text(marker::kSortWord) + "methane";
+const std::string kMarkedMethyl = kContextCarbonLocantsMark + std::string("methyl");
+const std::string kMarkedMethylene = kContextCarbonLocantsMark + std::string("methylene");
 
 bool IsLocantHeadByte(byte c) {
     return (c >= marker::kNoLetter && c <= marker::kPrimedD) || c == '%' || c == '&' || c == '\'' || c == '+' ||
@@ -62,7 +66,8 @@ void Split(const PartText& t, std::string& head, std::string& rest) {
     rest.assign(v.substr(h));
 }
 
-// 1 for a simple prefix, 0 for a compound one (it holds '(' or 0xFC).
+// 1 for a simple prefix, 0 for a compound one (it holds '(' or the compound
+// flag).
 int ClassifyPrefix(const std::string& text, bool& italicHead) {
     italicHead = false;
     for (char ch : text)
@@ -75,7 +80,7 @@ int ClassifyPrefix(const std::string& text, bool& italicHead) {
 
 void Assign(PartText& out, const std::string& s) { out.assign(s); }  // cut at 240
 
-// A ring name flagged 0xFB right after the hyphen is enclosed: "-(" ... ")".
+// A ring name flagged as such right after the hyphen is enclosed: "-(" ... ")".
 void EncloseFlaggedRing(std::string& rest) {
     if (rest.size() >= 2 && static_cast<byte>(rest[1]) == marker::kFlagRingName) {
         rest[1] = '(';
@@ -161,7 +166,8 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
     if (count < kMaxParts) entries[count + 1].clear();
 }
 
-// Replaces every slot n, 0xFE / n, 0xFF by its multiplying prefix.
+// Replaces every multiplier slot (n followed by the compound or the simple slot
+// byte) by its multiplying prefix.
 void WriteMultipliers(PartText& entry) {
     const NamingState& s = St();
     std::string out;
@@ -187,8 +193,10 @@ void WriteMultipliers(PartText& entry) {
 
 bool IsOneCarbonContext(const ClassWord& w) {
     std::string_view v = w.view();
-    for (std::string_view k : {"methyl", "methylene", "Amethyl", "Amethylene", "methane", "vinylidene", "GROUP",
-                               "EXPERT", "ExPERT"})
+    using namespace std::string_view_literals;
+    for (std::string_view k : {"methyl"sv, "methylene"sv, std::string_view(kMarkedMethyl),
+                               std::string_view(kMarkedMethylene), "methane"sv, "vinylidene"sv,
+                               kContextGroupParent, kContextRetainedAcyl, kContextFullySubstituted})
         if (v == k) return true;
     return St().TreeFlagA && (v == "ethane" || v == "ethene" || v == "ethyne");
 }
@@ -212,7 +220,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
         bool same = true;
         for (int k = 2; k <= count; ++k)
             if (keys[k] != keys[1]) same = false;
-        if (same) contextWord.assign("ExPERT");
+        if (same) contextWord.assign(kContextFullySubstituted);
     }
 
     SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count);
@@ -256,8 +264,8 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     if (slots)
         for (int k = 1; k <= count; ++k) WriteMultipliers(entries[k]);
 
-    if (s.PrincipalFlagA && (contextWord == "methane" || contextWord == "\xE4methane")) {
-        contextWord.assign("METHADIAMINE");
+    if (s.PrincipalFlagA && (contextWord == "methane" || contextWord == kSortedMethane)) {
+        contextWord.assign(kContextMethanediamine);
         // N locants that already tell the two amino groups apart (N, N') keep
         // their heads; the N' head below is for two unprimed ones.
         bool primed = false;
@@ -301,7 +309,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
             if (!rest.empty() && rest[0] == '-') rest.erase(0, 1);
             Assign(entries[k], rest);
         }
-        bool amethyl = contextWord == "Amethyl" || contextWord == "Amethylene";
+        bool amethyl = contextWord == kMarkedMethyl || contextWord == kMarkedMethylene;
         if (nLocant || amethyl) {
             for (int k = 1; k <= count; ++k) {
                 byte f = entries[k][1];

@@ -10,11 +10,17 @@ namespace lexorin {
 
 namespace {
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
+// Chain stems as the chain prefixes write them: every hyphen is the protected
+// hyphen.
+const std::string kHyphen = marker::Text(marker::kProtectedHyphen2);
+const std::string kPropEne = "prop" + kHyphen + "2" + kHyphen + "ene";
+const std::string kPropYne = "prop" + kHyphen + "2" + kHyphen + "yne";
+// Ring suffixes as the ring namers write them: every locant is followed by the
+// no-letter code.
+const std::string kNoLetter = marker::Text(marker::kNoLetter);
+const std::string kDione12 = "-1" + kNoLetter + ",2" + kNoLetter + "-dione";
+const std::string kDione14 = "-1" + kNoLetter + ",4" + kNoLetter + "-dione";
+const std::string kDione910 = "-9" + kNoLetter + ",10" + kNoLetter + "-dione";
 
 // The stem without its flag bytes (they are no text for whole-stem tests).
 std::string Bare(const Name255& t) {
@@ -61,18 +67,18 @@ struct Retainer {
     void AcylName(const std::string& base, const std::string& imidoylBase) {
         const std::string cw = w.Lists.ClassWordText.str();
         switch (w.SuffixKind) {
-            case 9: suffix = base + cw; break;
-            case 20: suffix = imidoylBase + cw; break;
-            case 10: suffix = "thio" + base + cw; break;
-            case 11: suffix = "seleno" + base + cw; break;
-            case 12: suffix = "telluro" + base + cw; break;
+            case marker::kAcylOyl: suffix = base + cw; break;
+            case marker::kAcylImidoyl: suffix = imidoylBase + cw; break;
+            case marker::kAcylThioyl: suffix = "thio" + base + cw; break;
+            case marker::kAcylSelenoyl: suffix = "seleno" + base + cw; break;
+            case marker::kAcylTelluroyl: suffix = "telluro" + base + cw; break;
             default: break;
         }
     }
     void TwoAcyls(const std::string& acyl, const std::string& diimidoyl) {
         const std::string cw = w.Lists.ClassWordText.str();
-        if (w.SuffixKind == 5) suffix = acyl + cw;
-        else if (w.SuffixKind == 6) suffix = diimidoyl + cw;
+        if (w.SuffixKind == kSuffixTwoAcyls) suffix = acyl + cw;
+        else if (w.SuffixKind == kSuffixTwoImidoyls) suffix = diimidoyl + cw;
     }
 
     // The tail must be the whole stem or follow a '-'.
@@ -93,7 +99,7 @@ struct Retainer {
             w.StemText.resize(w.StemText.size() - n);
         }
         if (w.StemText.size() + suffix.size() > kMaxName) {
-            Fail(229);
+            Fail(kErrTextTooLong);
             return;
         }
         w.StemText.append(suffix);
@@ -116,7 +122,7 @@ struct Retainer {
             Row({"-4-carbonitrile", "-4-carbonitrile /-oxide"}, {"isonicotinonitrile", "isonicotinonitrile /-oxide"}) ||
             Row({"-3-carbodithioic acid", "-4-carbodithioic acid"},
                 {"dithionicotinic acid", "dithioisonicotinic acid"});
-        if (w.SuffixKind >= 9 && w.SuffixKind <= 20) {
+        if (IsAcylKind(w.SuffixKind)) {
             std::string_view loc = w.Lists.SuffixLocants[1].view();
             if (!loc.empty() && loc[0] == '3') AcylName("nicotinoyl ", "nicotinimidoyl ");
             else if (!loc.empty() && loc[0] == '4') AcylName("isonicotinoyl ", "isonicotinimidoyl ");
@@ -177,7 +183,8 @@ struct Retainer {
                     {"benzamidine", "dithiobenzoic acid", "benzonitrile", "benzonitrile /-oxide"});
         }
         if (w.AcylJoinFlag) AcylName("benzoyl ", "benzimidoyl ");
-        if ((w.SuffixKind == 5 || w.SuffixKind == 6) && suffix.size() >= 4 && suffix[1] == '1' &&
+        if ((w.SuffixKind == kSuffixTwoAcyls || w.SuffixKind == kSuffixTwoImidoyls) && suffix.size() >= 4 &&
+            suffix[1] == '1' &&
             (suffix[3] == '2' || suffix[3] == '3' || suffix[3] == '4')) {
             std::string head = suffix[3] == '2' ? "" : suffix[3] == '3' ? "iso" : "tere";
             TwoAcyls(head + "phthaloyl di", head + "phthalodiimidoyl di");
@@ -340,20 +347,22 @@ struct Retainer {
     void Run() {
         NamingState& s = St();
         const std::string stem = w.StemText.str();
-        const std::string pe = "prop\xBC" "2\xBC" "ene", py = "prop\xBC" "2\xBC" "yne";
-        // 1. Benzoquinones.
+        const std::string& pe = kPropEne;
+        const std::string& py = kPropYne;
+        // Benzoquinones.
         if (stem.size() >= 19 && (EndsWith(stem, "cyclohexa-2,5-diene") || EndsWith(stem, "cyclohexa-3,5-diene")) &&
             (suffix == "-1,4-dione" || suffix == "-1,2-dione")) {
             Quinone(19, suffix == "-1,4-dione" ? "[1,4]benzoquinone" : "[1,2]benzoquinone");
             return;
         }
-        // 2. Naphthoquinones (carbocyclic naphthalene only).
-        const std::string n12 = "-1\x0E,2\x0E-dione", n14 = "-1\x0E,4\x0E-dione";
+        // Naphthoquinones (carbocyclic naphthalene only).
+        const std::string& n12 = kDione12;
+        const std::string& n14 = kDione14;
         if (TailAlone("naphthalene") && (suffix == n12 || suffix == n14) && AllCarbonParent()) {
             Quinone(11, suffix == n12 ? "[1,2]naphthoquinone" : "[1,4]naphthoquinone");
             return;
         }
-        // 3. Prop-2-ene and prop-2-yne.
+        // Prop-2-ene and prop-2-yne.
         if (EndsWith(stem, pe) || EndsWith(stem, py)) {
             tail = EndsWith(stem, pe) ? pe : py;
             if (tail == pe && Acrylic()) { Join(); return; }
@@ -365,25 +374,26 @@ struct Retainer {
             return;
         }
         // Anthraquinone.
-        if (TailAlone("anthracene") && suffix == "-9\x0E,10\x0E-dione") {
+        if (TailAlone("anthracene") && suffix == kDione910) {
             Quinone(10, "anthraquinone");
             return;
         }
-        // 4. Acyl forms of but-2/3-ene and but-2/3-yne.
-        for (const char* b : {"but\xBC" "2\xBC" "ene", "but\xBC" "3\xBC" "ene", "but\xBC" "2\xBC" "yne",
-                              "but\xBC" "3\xBC" "yne"}) {
+        // Acyl forms of but-2/3-ene and but-2/3-yne.
+        for (const std::string& b :
+             {"but" + kHyphen + "2" + kHyphen + "ene", "but" + kHyphen + "3" + kHyphen + "ene",
+              "but" + kHyphen + "2" + kHyphen + "yne", "but" + kHyphen + "3" + kHyphen + "yne"}) {
             if (EndsWith(stem, b)) {
-                if (w.SuffixKind >= 9 && w.SuffixKind <= 12) AcylTail();
+                if (IsChalcogenAcylKind(w.SuffixKind)) AcylTail();
                 return;
             }
         }
-        // 5. Pyridine.
+        // Pyridine.
         if (TailAlone("pyridine")) {
             tail = "pyridine";
             if (Pyridine()) Join();
             return;
         }
-        // 6. Benzene.
+        // Benzene.
         if (StemEnds("benzene")) {
             std::string bare = Bare(w.StemText);
             if (bare == "2-methyl-benzene") methyl = 2;
@@ -392,12 +402,12 @@ struct Retainer {
             if (Benzene()) Join();
             return;
         }
-        // 7. Propane.
+        // Propane.
         if (!EndsWith(stem, "cyclopropane") && StemEnds("propane")) {
             if (Propane()) Join();
             return;
         }
-        // 8. Methane.
+        // Methane.
         if (EndsWith(stem, "methane")) {
             std::string cleaned;
             for (char c : suffix)
@@ -420,7 +430,7 @@ struct Retainer {
             w.SuffixText.clear();
             return;
         }
-        // 9. Ethane, ethene, ethyne; butane.
+        // Ethane, ethene, ethyne; butane.
         if (StemEnds("ethane") || StemEnds("ethene") || StemEnds("ethyne")) {
             if (Ethane()) Join();
             return;
@@ -435,7 +445,7 @@ struct Retainer {
         if (!r) return false;
         for (int i = 1; i <= r->AtomCount && i <= kMaxRingAtoms; ++i) {
             byte a = r->AtomList[i];
-            if (a < 1 || a > kMaxAtoms || St().AtomElement[a] != 6) return false;
+            if (a < 1 || a > kMaxAtoms || St().AtomElement[a] != element::kCarbon) return false;
         }
         return true;
     }
@@ -443,14 +453,14 @@ struct Retainer {
     // The acyl word of an unsaturated C3/C4 tail: "oyl " ... + class word.
     void AcylTail() {
         static const char* const words[] = {"oyl ", "thioyl ", "selenoyl ", "telluroyl "};
-        if (w.SuffixKind == 9 && !w.StemText.empty()) w.StemText.resize(w.StemText.size() - 1);
-        suffix = std::string(words[w.SuffixKind - 9]) + w.Lists.ClassWordText.str();
+        if (w.SuffixKind == marker::kAcylOyl && !w.StemText.empty()) w.StemText.resize(w.StemText.size() - 1);
+        suffix = std::string(words[w.SuffixKind - marker::kAcylOyl]) + w.Lists.ClassWordText.str();
         w.StemText.append(suffix);
         w.SuffixText.clear();
     }
 
     void AcylOrPlainTail() {
-        if (w.SuffixKind >= 9 && w.SuffixKind <= 12) {
+        if (IsChalcogenAcylKind(w.SuffixKind)) {
             AcylTail();
             return;
         }

@@ -1,5 +1,5 @@
 // The services table of the name assembly: where each routine of a
-// neighbouring module that the assembly calls is wired.  Tests replace
+// neighbouring stage that the assembly calls is wired.  Tests replace
 // entries to run the assembly on hand-made trees.
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/model/checks.h"

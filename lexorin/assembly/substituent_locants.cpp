@@ -1,8 +1,8 @@
-// Substituent locants (module NASSABC): the choice among the numberings a
-// parent still allows by the alphabetical order of its substituents, the
-// locant texts of ring, chain and characteristic-group parents, the locant
-// list of a sibling list and the N-locant form of a substituent that sits on
-// a nitrogen of a characteristic group.
+// Substituent locants: the choice among the numberings a parent still allows
+// by the alphabetical order of its substituents, the locant texts of ring,
+// chain and characteristic-group parents, the locant list of a sibling list
+// and the N-locant form of a substituent that sits on a nitrogen of a
+// characteristic group.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -13,12 +13,15 @@ namespace lexorin {
 
 namespace {
 
-constexpr byte kUnbondedEntry = 0xEF;  // entry left out of the first selection pass
+using marker::kUnbondedEntry;  // leads an entry left out of the first selection pass
 constexpr int kMaxCoded = 8;
 
-using CodedNumbering = LocantPair[kMaxRingAtoms + 1];
+// The locant schemes a group record's LocantKind may select.
+constexpr byte kLocantsFirstAtomOrTwo = 0xFF;  // entries on entry 1's atom "1", the others "2"
+constexpr byte kLocantsOneThree = 0xFE;        // entries on entry 1's atom "1", the others "3"
+constexpr byte kLocantsMarkAtoms = 0xFD;       // by the group's two mark atoms
 
-bool Aborted() { return St().AbortFlag != 0; }
+using CodedNumbering = LocantPair[kMaxRingAtoms + 1];
 
 void Decimal(int value, LocantText& text) {
     text.clear();
@@ -40,8 +43,8 @@ int IndexInAtomList(const SkeletonRecord& r, byte atom) {
     return 0;
 }
 
-void ClearNumbering(SkeletonRecord& r, int k) {
-    for (auto& p : r.Numberings[k]) p = LocantPair{};
+void ClearNumbering(SkeletonRecord& record, int numbering) {
+    for (auto& p : record.Numberings[numbering]) p = LocantPair{};
 }
 
 // The selection state shared by the two kinds of candidates.
@@ -52,9 +55,10 @@ struct Selection {
     std::unique_ptr<PartText[]> x;  // the copy X of the work list
     bool hadUnbonded = false;
 
-    Selection(PartText* e, int n, const byte* a) : entries(e), count(n), atoms(a), x(new PartText[kMaxParts + 1]) {}
+    Selection(PartText* workList, int entryCount, const byte* entryAtoms)
+        : entries(workList), count(entryCount), atoms(entryAtoms), x(new PartText[kMaxParts + 1]) {}
 
-    // X := the entries with (unbonded) or without their 0xEF mark.
+    // X := the entries with (unbonded) or without their unbonded-entry mark.
     void Fill(bool unbonded) {
         for (int k = 1; k <= kMaxParts; ++k) x[k].clear();
         for (int k = 1; k <= count; ++k) {
@@ -242,7 +246,7 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
     }
     sel.DropMarks();
     bool one = live < 2;
-    if (nodePosition > 0 && !(contextWord == "POST")) {
+    if (nodePosition > 0 && !(contextWord == kContextFurtherParts)) {
         std::copy(std::begin(cands[1]), std::end(cands[1]), std::begin(r.Numberings[1]));
         NameTreeNode* n = StackNode(nodePosition);
         if (SkeletonRecord* target = n ? n->skeleton() : nullptr) {
@@ -270,7 +274,9 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
     }
 }
 
-// Group locant schemes; atoms[k] := 0 marks entry k as done.
+// Group locant schemes; atoms[k] := 0 marks entry k as done.  In the locant
+// texts '/' is the italic N (marker::kItalicN, "/'" is N') and '`' the
+// silicon locant (marker::kSilicon).
 struct GroupScheme {
     int count;
     byte* atoms;
@@ -334,7 +340,7 @@ void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord&
         bool allSame = true;
         for (int k = 2; k <= count; ++k)
             if (!(entries[k] == entries[1])) allSame = false;
-        if (allSame && count > 2) contextWord.assign("GROUP");
+        if (allSame && count > 2) contextWord.assign(kContextGroupParent);
     } else if (c >= 157 && c <= 160) {
         if (atoms[1] == g2 && g2) {
             gs.Set(1, "2", false);
@@ -382,12 +388,12 @@ void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord&
     } else if (c == 26) {
         if (g.ClassLetter == '6') gs.MarkAtoms(g.AuxAtom1, g.AuxAtom2);
         else if (g.ClassLetter == '7') gs.OneThree();
-        if (g.LocantKind == 0xFF) {
+        if (g.LocantKind == kLocantsFirstAtomOrTwo) {
             byte a = atoms[1];
             for (int k = 1; k <= count; ++k) gs.Set(k, atoms[k] == a ? "1" : "2", false);
-        } else if (g.LocantKind == 0xFE) {
+        } else if (g.LocantKind == kLocantsOneThree) {
             gs.OneThree();
-        } else if (g.LocantKind == 0xFD) {
+        } else if (g.LocantKind == kLocantsMarkAtoms) {
             gs.MarkAtoms(g.AuxAtom1, g.AuxAtom2);
         }
     } else if (c == 183) {

@@ -25,11 +25,6 @@ bool IsThioAcidChainSuffix(std::string_view s) {
     return s == "dithioic acid" || s == "thioic acid" || s == "selenoic acid" || s == "telluroic acid";
 }
 
-bool IsMark(byte c) {
-    return c == marker::kSepSuffix || c == marker::kSepClassWord || c == marker::kSepHash ||
-           c == marker::kSepAmide || c == marker::kSepHydrazide || c == marker::kSepOxime;
-}
-
 std::string Cut(std::string s, std::size_t capacity) {
     if (s.size() > capacity) s.resize(capacity);
     return s;
@@ -37,22 +32,22 @@ std::string Cut(std::string s, std::size_t capacity) {
 
 const char* AcylWord(byte kind) {
     switch (kind) {
-        case 9: return "oyl";
-        case 10: return "thioyl";
-        case 11: return "selenoyl";
-        case 12: return "telluroyl";
-        case 20: return "imidoyl";
+        case marker::kAcylOyl: return "oyl";
+        case marker::kAcylThioyl: return "thioyl";
+        case marker::kAcylSelenoyl: return "selenoyl";
+        case marker::kAcylTelluroyl: return "telluroyl";
+        case marker::kAcylImidoyl: return "imidoyl";
         default: return nullptr;
     }
 }
 
 }  // namespace
 
-void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::size_t capacity) {
+void GroupSuffixForm(NameWork& w, const GroupRecord& group, std::string& text, std::size_t capacity) {
     NamingState& s = St();
-    std::string_view name = g.Text.view();
+    std::string_view name = group.Text.view();
     std::size_t mark = 0;
-    while (mark < name.size() && !IsMark(static_cast<byte>(name[mark]))) ++mark;
+    while (mark < name.size() && !marker::IsGroupNameSeparator(static_cast<byte>(name[mark]))) ++mark;
     text = Cut(std::string(name.substr(0, mark)), capacity);
     if (mark == name.size()) return;  // no mark: the whole text is the suffix form
     switch (static_cast<byte>(name[mark])) {
@@ -69,27 +64,27 @@ void GroupSuffixForm(NameWork& w, const GroupRecord& g, std::string& text, std::
             s.ParentClassCode = 7;
             break;
         default:  // '%' and '#'
-            if (s.ParentClassCode >= 2 && s.ParentClassCode <= 4 && g.Variant == 2) w.Variant2Seen = 1;
+            if (s.ParentClassCode >= 2 && s.ParentClassCode <= 4 && group.Variant == 2) w.Variant2Seen = 1;
             break;
     }
 }
 
 bool SuffixPairs(Name255& suffix) {
     static const struct {
-        const char* ring;
+        std::string ring;
         const char* chain;
     } kPairs[] = {
         {"carboxylic acid", "oic acid"},
         {"carboperoxoic acid", "peroxoic acid"},
         {"carboperoxothioic acid", "peroxothioic acid"},
         {"carbothioic acid", "thioic acid"},
-        {"carbothioic^acid", "thioic acid"},
-        {"thiosulfonic^acid", "thiosulfonic acid"},
+        {"carbothioic" + marker::Text(marker::kItalicS) + "acid", "thioic acid"},
+        {"thiosulfonic" + marker::Text(marker::kItalicS) + "acid", "thiosulfonic acid"},
         {"carbodithioic acid", "dithioic acid"},
         {"carboselenoic acid", "selenoic acid"},
-        {"carboselenoic\xB2" "acid", "selenoic acid"},
+        {"carboselenoic" + marker::Text(marker::kItalicSe) + "acid", "selenoic acid"},
         {"carbotelluroic acid", "telluroic acid"},
-        {"carbotelluroic\xB3" "acid", "telluroic acid"},
+        {"carbotelluroic" + marker::Text(marker::kItalicTe) + "acid", "telluroic acid"},
         {"carbaldehyde", "al"},
         {"carbothioaldehyde", "thial"},
         {"carboselenoaldehyde", "selenal"},
@@ -132,7 +127,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
     if (!esterLike) {
         for (std::size_t i = 0; i < suffix.size(); ++i) {
             byte c = static_cast<byte>(suffix[i]);
-            if (c >= 9 && c <= 20) {
+            if (IsAcylKind(c)) {
                 acylPos = i + 1;
                 w.SuffixKind = c;
                 suffix[i] = ' ';
@@ -149,7 +144,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
     for (auto& t : L.SuffixLocants) t.clear();
     std::string multLoc;
     int count = 0;
-    const bool acyl = w.SuffixKind >= 9 && w.SuffixKind <= 20;
+    const bool acyl = IsAcylKind(w.SuffixKind);
 
     for (NameTreeNode* m = first; m; m = m->NextSibling) {
         if (m->ParentKind == 1) continue;  // a locant inside a group is no suffix group
@@ -166,7 +161,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
             }
         }
         Services().Locant(m->Position, m->ParentKind, s.SkeletonList, local[k]);
-        if (s.AbortFlag) return;
+        if (Aborted()) return;
         L.SuffixLocants[k] = local[k];
         if (k <= kMaxParts) L.PartAtoms[k] = m->ParentAtom;
         const GroupRecord* g = m->group();
@@ -174,7 +169,11 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
             if (!g) continue;
             std::string own;
             GroupSuffixForm(w, *g, own, 20);
-            std::size_t at = own.find_first_of(std::string(" ^\xB2\xB3"));
+            // The place of the ester's substituent: a blank (O) or an italic
+            // S, Se or Te designator.
+            const std::string places =
+                " " + marker::Text(marker::kItalicS) + marker::Text(marker::kItalicSe) + marker::Text(marker::kItalicTe);
+            std::size_t at = own.find_first_of(places);
             if (at == std::string::npos) continue;
             LocantText t;
             t.push_back(own[at] == ' ' ? marker::kItalicO : static_cast<byte>(own[at]));

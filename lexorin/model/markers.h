@@ -12,7 +12,9 @@
 // '!' class separator / italic closer, '%' separator / superscript opener,
 // '?' amide class / placeholder N, 0x40 oxime class / italic C, 0xE2 azoxy
 // NNO / lambda mark of an assembly component, 0xFC compound flag / paired
-// closer inside the bracket pass); the names below say which meaning is meant.
+// closer inside the bracket pass, 0x09 to 0x14 acyl markers of a suffix form /
+// fixed closer, no-letter and letter codes a to f); the names below say which
+// meaning is meant.
 #pragma once
 
 #include <string>
@@ -55,6 +57,8 @@ constexpr byte kPrime = 0x1A;
 // LocantLetterCode codes it as kPrime.
 constexpr byte kNumberingPrime = '"';
 constexpr byte kPrimedA = 0x1B;        // 0x1B..0x1E: "'a".."'d"
+constexpr byte kPrimedB = 0x1C;
+constexpr byte kPrimedC = 0x1D;
 constexpr byte kPrimedD = 0x1E;
 constexpr byte kSuperCodeOpen = 0x1F;
 constexpr byte kSuperCodeClose = 0x22;
@@ -79,6 +83,9 @@ constexpr byte kSilicon = '`';         // plain Si locant
 // Greek letters.
 constexpr byte kLambda = 0xE0;
 constexpr byte kBeta = 0xE1;
+
+// The first byte of the sort words 0xE4 "methane" and 0xE4 "hydroperoxide".
+constexpr byte kSortWord = 0xE4;
 
 // Acyl marker bytes: one byte 9 to 20 in the suffix form of a group name, in
 // the place of a blank, says that the suffix takes an acyl form; the class
@@ -109,14 +116,23 @@ constexpr byte kFlagCompound = 0xFC;
 constexpr byte kSlotCompound = 0xFE;
 constexpr byte kSlotSimple = 0xFF;
 
+// Marks of the prefix builders.
+constexpr byte kNoLocantDash = 0xFD;   // may follow the no-locant mark '+' in place of its '-'
+constexpr byte kUnbondedEntry = 0xEF;  // leads an entry left out of the first numbering selection
+// Optional brackets around a substituent with Z/E descriptors: they become
+// "(" and ")" only when the descriptor stays in front of the prefix.
+constexpr byte kOptionalOpen = 0x92;
+constexpr byte kOptionalClose = 0x93;
+
 // Pass-local marks of the bracket pass.
 constexpr byte kPairedOpen = '|';
 constexpr byte kPairedClose = 0xFC;
 
 // The imino-oxo prefix written with a capital X ("%imioXo" in a group name,
 // "1-imioXo" once it has its locant) is the same C(=NH) group as "imioxo";
-// the capital marks it so that the item it is folded into is joined with
-// join mode 4.  The plain text replaces it before it reaches a name.
+// the capital marks it so that the item it is folded into later joins a
+// one-carbon parent alone.  The plain text replaces it before it reaches a
+// name.
 constexpr std::string_view kIminoOxoMarked = "imioXo";
 constexpr std::string_view kIminoOxo = "imioxo";
 
@@ -129,6 +145,12 @@ inline const std::string kCompoundText = Text(kFlagCompound);
 // The italic designators that lead ester-like and class parts: O, S, O-O, Se, Te.
 inline bool IsItalicDesignator(byte c) {
     return c == kItalicO || c == kItalicS || c == kItalicOO || c == kItalicSe || c == kItalicTe;
+}
+
+// The separators of a group name (suffix form, separator, prefix form).
+inline bool IsGroupNameSeparator(byte c) {
+    return c == kSepSuffix || c == kSepClassWord || c == kSepHash || c == kSepAmide || c == kSepHydrazide ||
+           c == kSepOxime;
 }
 
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
@@ -171,5 +193,17 @@ inline constexpr NamedMarker kNamedMarkers[] = {
     {"acyl-oyl", kAcylOyl}, {"acyl-thioyl", kAcylThioyl}, {"acyl-selenoyl", kAcylSelenoyl},
     {"acyl-telluroyl", kAcylTelluroyl}, {"acyl-imidoyl", kAcylImidoyl},
 };
+
+}  // namespace lexorin::marker
+
+namespace lexorin::marker {
+
+// The letter byte of a stored numbering whose locants are primed ('"'); the
+// locant text turns it into kPrime.
+constexpr byte kLetterPrimed = 0x22;
+
+// Leads a retained ring name (adamantane) whose substituent form needs no
+// enclosing marks of its own; the same byte as kFlagMultipleBonds.
+constexpr byte kFlagRetainedName = 0xB0;
 
 }  // namespace lexorin::marker

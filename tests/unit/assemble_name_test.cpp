@@ -16,6 +16,15 @@ namespace {
 
 using namespace lexorin;
 
+// Working texts with marker bytes, built from the named bytes: a group name
+// whose suffix form takes the acyl form ("carbonyl chloride" as "...oyl
+// chloride"), and chain stems as the chain prefixes write them (protected
+// hyphens).
+const std::string kAcylChloride = "carbonyl" + marker::Text(marker::kAcylOyl) + "chloride#chlorocarbonyl";
+const std::string kHyphen = marker::Text(marker::kProtectedHyphen2);
+const std::string kPropEne = "prop" + kHyphen + "2" + kHyphen + "ene";
+const std::string kPropYne = "prop" + kHyphen + "2" + kHyphen + "yne";
+
 // Texts of the prefix builder per style and tree letter.
 thread_local std::map<char, std::string> g_house, g_cas;
 thread_local int g_restoreCalls = 0;
@@ -162,7 +171,7 @@ TEST_F(AssembleFixture, ChainFormOfRingSuffixes) {
 
 TEST_F(AssembleFixture, HexanoylChloride) {
     tree.ChainRoot(6);
-    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 1);
+    tree.Group(kAcylChloride.c_str(), 1);
     EXPECT_EQ(Name("hexane"), "hexanoyl chloride");
 }
 
@@ -187,10 +196,10 @@ TEST_F(AssembleFixture, RetainedAcidNamesOfChains) {
         {"propane", 3, "carbonitrile%cyano", 1, 0, "propionitrile"},
         {"2-methyl-propane", 3, "carboxylic acid%carboxy", 1, 0, "isobutyric acid"},
         {"2-methyl-propane", 3, "carbonitrile%cyano", 1, 0, "isobutyronitrile"},
-        {"ethane", 2, "carbonyl\x09" "chloride#chlorocarbonyl", 1, 0, "acetyl chloride"},
-        {"propane", 3, "carbonyl\x09" "chloride#chlorocarbonyl", 1, 0, "propionyl chloride"},
-        {"prop\xBC" "2\xBC" "ene", 3, "carboxylic acid%carboxy", 1, 0, "acrylic acid"},
-        {"prop\xBC" "2\xBC" "ene", 3, "carbonitrile%cyano", 1, 0, "acrylonitrile"},
+        {"ethane", 2, kAcylChloride.c_str(), 1, 0, "acetyl chloride"},
+        {"propane", 3, kAcylChloride.c_str(), 1, 0, "propionyl chloride"},
+        {kPropEne.c_str(), 3, "carboxylic acid%carboxy", 1, 0, "acrylic acid"},
+        {kPropEne.c_str(), 3, "carbonitrile%cyano", 1, 0, "acrylonitrile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parent) + " " + c.group);
@@ -214,7 +223,7 @@ TEST_F(AssembleFixture, PropeneWithoutLocants) {
     tree.ChainRoot(3);
     tree.Group("ol%hydroxy", 1);
     St().TreeFlagC = 1;
-    EXPECT_EQ(Name("prop\xBC" "2\xBC" "yne"), "propynol");
+    EXPECT_EQ(Name(kPropYne), "propynol");
 }
 
 TEST_F(AssembleFixture, RingSuffixes) {
@@ -259,7 +268,7 @@ TEST_F(AssembleFixture, RetainedBenzeneNames) {
         {"benzene", "sulfonic acid%sulfo", {1}, 0, "benzenesulfonic acid"},
         {"benzene", "sulfonic acid%sulfo", {1}, 1, "benzenesulfonamide"},
         {"2-methyl-benzene", "carboxylic acid%carboxy", {1}, 0, "2-methyl-benzoic acid"},
-        {"benzene", "carbonyl\x09" "chloride#chlorocarbonyl", {1}, 0, "benzoyl chloride"},
+        {"benzene", kAcylChloride.c_str(), {1}, 0, "benzoyl chloride"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parent) + " " + c.group);
@@ -288,18 +297,18 @@ TEST_F(AssembleFixture, NaphthoquinoneNeedsACarbocycle) {
         SetUp();
         tree = Tree();
         tree.RingRoot("naphthalene", 11, 10);
-        for (int a = 1; a <= 10; ++a) St().AtomElement[a] = 6;
+        for (int a = 1; a <= 10; ++a) St().AtomElement[a] = element::kCarbon;
         St().AtomElement[5] = element;
         Services().Locant = [](int atom, int, SkeletonRecord*, LocantText& t) {
-            t.assign(std::to_string(atom) + "\x0E");
+            t.assign(std::to_string(atom) + marker::Text(marker::kNoLetter));
             return true;
         };
         tree.Group("one%oxo", 1, 1, 0);
         tree.Group("one%oxo", 4, 1, 0);
         return Name("naphthalene");
     };
-    EXPECT_EQ(build(6), "[1,4]naphthoquinone");
-    EXPECT_EQ(build(7), "naphthalene-1,4-dione");
+    EXPECT_EQ(build(element::kCarbon), "[1,4]naphthoquinone");
+    EXPECT_EQ(build(element::kNitrogen), "naphthalene-1,4-dione");
 }
 
 TEST_F(AssembleFixture, CyclohexeneWithoutSubstituents) {
@@ -361,8 +370,8 @@ TEST_F(AssembleFixture, TwoAcylGroupsMergeIntoOneClassWord) {
     SkeletonRecord& r = tree.RingRoot("benzene", 0, 6);
     r.BondCounts[1] = 3;
     r.BondCounts[2] = 3;
-    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 1, 1, 0);
-    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 2, 1, 0);
+    tree.Group(kAcylChloride.c_str(), 1, 1, 0);
+    tree.Group(kAcylChloride.c_str(), 2, 1, 0);
     EXPECT_EQ(Name("benzene"), "phthaloyl dichloride");
 
     TearDown();
@@ -370,8 +379,8 @@ TEST_F(AssembleFixture, TwoAcylGroupsMergeIntoOneClassWord) {
     Services().OrderAndMultiplyPrefixes = &FakeMerge;
     tree = Tree();
     tree.RingRoot("cyclohexane", 0, 6);
-    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 1, 1, 0);
-    tree.Group("carbonyl\x09" "chloride#chlorocarbonyl", 3, 1, 0);
+    tree.Group(kAcylChloride.c_str(), 1, 1, 0);
+    tree.Group(kAcylChloride.c_str(), 3, 1, 0);
     EXPECT_EQ(Name("cyclohexane"), "cyclohexane-1,3-dicarbonyl dichloride");
 }
 
@@ -394,7 +403,7 @@ TEST_F(AssembleFixture, NameOfTwoHundredFiftyFourCharactersIsAccepted) {
     tree.Group("ol%hydroxy", 1);
     // stem of n characters ending in 'e', "-1-ol": the 'e' goes, n + 4 remain.
     EXPECT_EQ(Name(std::string(243, 'x') + "propane").size(), 254u);
-    EXPECT_EQ(Name(std::string(244, 'x') + "propane"), "ERR 229");
+    EXPECT_EQ(Name(std::string(244, 'x') + "propane"), "ERR " + std::to_string(kErrTextTooLong));
 }
 
 TEST_F(AssembleFixture, StackCountIsLeftAsFound) {

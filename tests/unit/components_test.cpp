@@ -4,6 +4,9 @@
 #include <string>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 
 namespace {
 
@@ -12,7 +15,7 @@ using namespace lexorin;
 struct ComponentFixture : ::testing::Test {
     void SetUp() override {
         auto& s = St();
-        s.ErrorNumber = 0;
+        s.ErrorNumber = kErrNone;
         s.AbortFlag = 0;
         s.ComponentFlagA = 0;
         s.ComponentFlagB = 0;
@@ -146,7 +149,7 @@ TEST_F(ComponentFixture, PrepareSecondComponentRestoresTheModel) {
     s.CasName.assign("sodium cas");
     // Atoms 1-2 (C=O) are the first component; 3 is a charged atom.
     for (int a = 1; a <= 3; ++a) {
-        s.FullAtomElement[a] = static_cast<byte>(a == 2 ? 8 : 6);
+        s.FullAtomElement[a] = static_cast<byte>(a == 2 ? element::kOxygen : element::kCarbon);
         s.FullAtomValence[a] = static_cast<byte>(a == 3 ? 2 : 0);
     }
     for (auto& row : s.FullNeighbours)
@@ -177,15 +180,16 @@ TEST(LocantText, CodesBecomePlainCharacters) {
     const struct {
         std::string in, out;
     } cases[] = {
-        {"2\x0F", "2a"},
-        {"4\x1B", "4'a"},
-        {"/\x1A", "N'"},
-        {"3\x19", "3'"},  // the prime mark of a substitute locant
-        {"1\x0E", "1"},
+        {"2" + marker::Text(marker::kLetterA), "2a"},
+        {"4" + marker::Text(marker::kPrimedA), "4'a"},
+        {marker::Text(marker::kItalicN) + marker::Text(marker::kPrime), "N'"},
+        {"3" + marker::Text(marker::kPrimeMark), "3'"},  // the prime mark of a substitute locant
+        {"1" + marker::Text(marker::kNoLetter), "1"},
         {"=,^,@,`,~,*", "O,S,C,Si,H,*"},
-        {"\xB1\xB2\xB3\xB4\xE2\xE3", "O-OSeTePNNOONN"},
+        {marker::Text(marker::kItalicOO) + marker::Text(marker::kItalicSe) + marker::Text(marker::kItalicTe) + marker::Text(marker::kItalicP) + marker::Text(marker::kAzoxyNNO) + marker::Text(marker::kAzoxyONN),
+         "O-OSeTePNNOONN"},
         {"", ""},
-        {std::string(15, '1') + "\xB1", std::string(15, '1') + "O"},
+        {std::string(15, '1') + marker::Text(marker::kItalicOO), std::string(15, '1') + "O"},
     };
     for (const auto& c : cases) {
         LocantText t;

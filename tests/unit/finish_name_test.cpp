@@ -9,6 +9,10 @@ namespace {
 
 using lexorin::Name255;
 using lexorin::St;
+using namespace lexorin::marker;
+
+// The one-byte text of a marker.
+std::string M(lexorin::byte c) { return lexorin::marker::Text(c); }
 
 struct FinishFixture : ::testing::Test {
     void SetUp() override {
@@ -39,31 +43,38 @@ TEST_F(FinishFixture, MarkerCodesResolve) {
     const FinishCase cases[] = {
         {"italic head", "#SEC<butyl", "#sec!-butyl"},
         {"italic run at the end", "butyl#sec", "butyl#sec!"},
-        {"prime moves before the letter", "4\x0F\x1A", "4'a"},
-        {"two primes move before the letter", "4\x0F\x1A\x1A", "4''a"},
-        {"primed letter codes", std::string("1\x1B,2\x1E"), "1'a,2'd"},
-        {"letter codes a and j", "2\x0F,3\x18", "2a,3j"},
-        // 0x19 is the prime mark of substitute locants, never a letter k.
-        {"prime mark", "3\x19,4\x19\x19", "3',4''"},
-        {"prime mark moves before a letter", "4\x0F\x19", "4'a"},
-        {"no-letter code dropped", "1\x0E,2\x0E-dione", "1,2-dione"},
-        {"lambda with superscript valence", "\xE0\x1F" "5\x22", "$l%5&"},
-        {"beta", "\xE1-carboline", "$b-carboline"},
+        {"prime moves before the letter", "4" + M(kLetterA) + M(kPrime), "4'a"},
+        {"two primes move before the letter", "4" + M(kLetterA) + M(kPrime) + M(kPrime), "4''a"},
+        {"primed letter codes", "1" + M(kPrimedA) + ",2" + M(kPrimedD), "1'a,2'd"},
+        {"letter codes a and j", "2" + M(kLetterA) + ",3" + M(kLetterJ), "2a,3j"},
+        // The prime mark of substitute locants is never a letter k.
+        {"prime mark", "3" + M(kPrimeMark) + ",4" + M(kPrimeMark) + M(kPrimeMark), "3',4''"},
+        {"prime mark moves before a letter", "4" + M(kLetterA) + M(kPrimeMark), "4'a"},
+        {"no-letter code dropped", "1" + M(kNoLetter) + ",2" + M(kNoLetter) + "-dione", "1,2-dione"},
+        {"lambda with superscript valence", M(kLambda) + M(kSuperCodeOpen) + "5" + M(kSuperCodeClose), "$l%5&"},
+        {"beta", M(kBeta) + "-carboline", "$b-carboline"},
         {"italic N", "/-methyl", "#N!-methyl"},
         {"italic N of a salt name", ">-methyl", "#N!-methyl"},
         {"placeholder N", "?-ethyl", "#N!-ethyl"},
         {"italic H", "1*-indole", "1#H!-indole"},
         {"italic H, second code", "2~-pyran", "2#H!-pyran"},
-        {"italic O, C, S, P", "=,@,^,\xB4", "#O!,#C!,#S!,#P!"},
-        {"italic O-O, Se, Te", "\xB1,\xB2,\xB3", "#O-O!,#Se!,#Te!"},
-        {"azoxy designators", "\xE2-azoxy,\xE3-azoxy", "#NNO!-azoxy,#ONN!-azoxy"},
-        {"protected hyphens", "prop\xBC" "2\xBC" "ene", "prop-2-ene"},
+        {"italic O, C, S, P", "=,@,^," + M(kItalicP), "#O!,#C!,#S!,#P!"},
+        {"italic O-O, Se, Te", M(kItalicOO) + "," + M(kItalicSe) + "," + M(kItalicTe), "#O-O!,#Se!,#Te!"},
+        {"azoxy designators", M(kAzoxyNNO) + "-azoxy," + M(kAzoxyONN) + "-azoxy", "#NNO!-azoxy,#ONN!-azoxy"},
+        {"protected hyphens", "prop" + M(kProtectedHyphen2) + "2" + M(kProtectedHyphen2) + "ene", "prop-2-ene"},
         {"capital context words", "GROUPmethyl", "groupmethyl"},
-        {"flag bytes dropped", "\xFB\xB0\xFA\xFC\xFE\xFF" "benzene", "benzene"},
+        {"flag bytes dropped",
+         M(kFlagRingName) + M(kFlagMultipleBonds) + M(kFlagFunctionalPrefix) + M(kFlagCompound) + M(kSlotCompound) +
+             M(kSlotSimple) + "benzene",
+         "benzene"},
         {"trailing blanks", "ethanol   ", "ethanol"},
-        {"stereo placeholders in fixed parentheses", "\x05" "2\xC0\x06-but-2-ene", "(2Z)-but-2-ene"},
-        {"R and S, E", "\x08" "1\xC7,2\xC6\x09-\xC8" "3\xBF\xC9", "(1R,2S)-(3E)"},
-        {"one parenthesis is left alone", "(2\xC0)", "(2Z)"},
+        {"stereo placeholders in fixed parentheses",
+         M(kFixedOpen1) + "2" + M(kPlaceholderZ) + M(kFixedClose1) + "-but-2-ene", "(2Z)-but-2-ene"},
+        {"R and S, E",
+         M(kFixedOpen2) + "1" + M(kPlaceholderR) + ",2" + M(kPlaceholderS) + M(kFixedClose2) + "-" + M(kFixedOpen3) +
+             "3" + M(kPlaceholderE) + M(kFixedClose3),
+         "(1R,2S)-(3E)"},
+        {"one parenthesis is left alone", "(2" + M(kPlaceholderZ) + ")", "(2Z)"},
         {"one opener without a closer is left alone", "1-(methyl", "1-(methyl"},
         {"salt flag off keeps '>' as N", ">", "#N!"},
     };
@@ -88,7 +99,8 @@ TEST_F(FinishFixture, EnclosingMarksByDepth) {
         {"three levels", "(a(b(c)d)e)", "{a[b(c)d]e}"},
         {"four levels", "((((x))))", "({[(x)]})"},
         {"siblings in a third pair", "((a)(b))", "[(a)(b)]"},
-        {"fixed parentheses do not count", "(\x05\xC6\x06-(a)b)", "[(S)-(a)b]"},
+        {"fixed parentheses do not count", "(" + M(kFixedOpen1) + M(kPlaceholderS) + M(kFixedClose1) + "-(a)b)",
+         "[(S)-(a)b]"},
         {"separate groups", "1-(2-(3-x)y)-4-(z)", "1-[2-(3-x)y]-4-(z)"},
     };
     for (const auto& c : cases) {
@@ -98,9 +110,9 @@ TEST_F(FinishFixture, EnclosingMarksByDepth) {
     }
 }
 
-TEST_F(FinishFixture, OpenerWithoutCloserIsError290) {
+TEST_F(FinishFixture, OpenerWithoutCloserIsAComplexProblem) {
     Finish("((a)");
-    EXPECT_EQ(St().ErrorNumber, 290);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrComplexProblem);
     EXPECT_EQ(St().AbortFlag, 1);
 }
 
@@ -111,20 +123,20 @@ TEST_F(FinishFixture, PairTableHoldsThirtyTwoPairs) {
     EXPECT_EQ(Finish(pairs32), pairs32);
     EXPECT_EQ(St().AbortFlag, 0);
     Finish(pairs33);
-    EXPECT_EQ(St().ErrorNumber, 290);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrComplexProblem);
 }
 
-TEST_F(FinishFixture, ExpansionsPastTheLimitAreError229) {
+TEST_F(FinishFixture, ExpansionsPastTheLimitAreTooLong) {
     // '/' reserves three characters: 252 + 3 fits exactly, 253 + 3 does not.
     std::string fits = std::string(252, 'a') + "/";
     EXPECT_EQ(Finish(fits), std::string(252, 'a') + "#N!");
     EXPECT_EQ(St().AbortFlag, 0);
     Finish(std::string(253, 'a') + "/");
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrTextTooLong);
 
     SetUp();
     Finish("#" + std::string(254, 'a'));  // closing the run would need a 256th character
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrTextTooLong);
 }
 
 TEST_F(FinishFixture, RetainedWholeNames) {
@@ -167,8 +179,8 @@ TEST_F(FinishFixture, AnionFormsOfSaltComponents) {
     St().TwoComponents = 1;
     EXPECT_EQ(Finish("acetic acid"), "acetate");
     EXPECT_EQ(Finish("benzenecarbothioic^acid"), "thiobenzoate");
-    EXPECT_EQ(Finish("benzenecarboselenoic\xB2" "acid"), "selenobenzoate");
-    EXPECT_EQ(Finish("benzenecarbotelluroic\xB3" "acid"), "tellurobenzoate");
+    EXPECT_EQ(Finish("benzenecarboselenoic" + M(kItalicSe) + "acid"), "selenobenzoate");
+    EXPECT_EQ(Finish("benzenecarbotelluroic" + M(kItalicTe) + "acid"), "tellurobenzoate");
     EXPECT_EQ(Finish("carboxy-methanoic acid"), "hydrogen oxalate");
     EXPECT_EQ(Finish("ethanol"), "ethanol");
 }
@@ -180,29 +192,34 @@ TEST_F(FinishFixture, AnionFormsOfOneComponent) {
     EXPECT_EQ(Finish("carboxy-methanoic acid"), "oxalic acid anion");
 }
 
-TEST_F(FinishFixture, AnionEndingPastTheLimitIsError229) {
+TEST_F(FinishFixture, AnionEndingPastTheLimitIsTooLong) {
     St().ComponentFlagA = 1;
     Finish(std::string(250, 'a'));
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrTextTooLong);
 }
 
 // No byte of the marker set survives into a returned name (the driver accepts
-// 0x20..0x5D and 0x61..0x7D; '`' is spelled by CapitalizeName).
+// ' ' to ']' and 'a' to '}'; '`' is spelled by CapitalizeName).
 TEST_F(FinishFixture, NoMarkerByteSurvives) {
     std::string codes;
-    for (int c = 0x05; c <= 0x1F; ++c)
-        if (c != 0x07 && (c < 0x0A || c > 0x0D)) codes += static_cast<char>(c);
-    codes += "\x22/>?*~=@^<#";
-    for (int c : {0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xBC, 0xBF, 0xC0, 0xC6, 0xC7, 0xC8, 0xC9, 0xE0, 0xE1, 0xE2, 0xE3,
-                  0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF})
-        codes += static_cast<char>(c);
+    for (lexorin::byte c : {kFixedOpen1, kFixedClose1, kFixedOpen2, kFixedClose2, kNoLetter}) codes += M(c);
+    for (int c = kLetterA; c <= kLetterJ; ++c) codes += static_cast<char>(c);
+    for (lexorin::byte c : {kPrimeMark, kPrime, kPrimedA, kPrimedB, kPrimedC, kPrimedD, kSuperCodeOpen,
+                            kSuperCodeClose})
+        codes += M(c);
+    codes += "/>?*~=@^<#";
+    for (lexorin::byte c : {kFlagMultipleBonds, kItalicOO, kItalicSe, kItalicTe, kItalicP, kProtectedHyphen2,
+                            kPlaceholderE, kPlaceholderZ, kPlaceholderS, kPlaceholderR, kFixedOpen3, kFixedClose3,
+                            kLambda, kBeta, kAzoxyNNO, kAzoxyONN, kFlagFunctionalPrefix, kFlagRingName,
+                            kFlagCompound, kNoLocantDash, kSlotCompound, kSlotSimple})
+        codes += M(c);
     for (char code : codes) {
         SetUp();
         std::string out = Finish(std::string("x") + code + "y");
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(code)));
         for (char ch : out) {
             unsigned char u = static_cast<unsigned char>(ch);
-            EXPECT_TRUE((u >= 0x20 && u <= 0x5D) || (u >= 0x61 && u <= 0x7D)) << out;
+            EXPECT_TRUE((u >= ' ' && u <= ']') || (u >= 'a' && u <= '}')) << out;
         }
     }
 }

@@ -291,6 +291,48 @@ const Row kRows[] = {
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
     {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},
     {"thiocyanic_acid", "SC#N", "Thiocyanic acid", "Thiocyanic acid"},
+    // Von Baeyer bicycles, spiro systems and tricycles: bridge and spiro
+    // descriptors, hetero replacement prefixes in front, the substituent forms
+    // (bicyclo[2.2.1]hept-2-yl, adamantan-1-yl), and adamantane, whose CAS name
+    // is the tricyclo name.  Superscript locants of a tricycle come out in the
+    // '%' ... '&' markup.
+    {"vb_norbornane", "C1CC2CCC1C2", "Bicyclo[2.2.1]heptane", "Bicyclo[2.2.1]heptane"},
+    {"vb_norbornene", "C1=CC2CCC1C2", "Bicyclo[2.2.1]hept-2-ene", "Bicyclo[2.2.1]hept-2-ene"},
+    {"vb_norbornadiene", "C1=CC2C=CC1C2", "Bicyclo[2.2.1]hepta-2,5-diene", "Bicyclo[2.2.1]hepta-2,5-diene"},
+    {"vb_bicyclooctane", "C1CC2CCC1CC2", "Bicyclo[2.2.2]octane", "Bicyclo[2.2.2]octane"},
+    {"vb_bicyclooctene", "C1=CC2CCC1CC2", "Bicyclo[2.2.2]oct-2-ene", "Bicyclo[2.2.2]oct-2-ene"},
+    {"vb_bicyclo321octane", "C1CC2CCC(C1)C2", "Bicyclo[3.2.1]octane", "Bicyclo[3.2.1]octane"},
+    {"vb_bicyclobutane", "C1C2C1C2", "Bicyclo[1.1.0]butane", "Bicyclo[1.1.0]butane"},
+    {"vb_bicyclo311heptane", "C1CC2CC(C1)C2", "Bicyclo[3.1.1]heptane", "Bicyclo[3.1.1]heptane"},
+    {"vb_oxanorbornane", "C1CC2CCC1O2", "7-Oxa-bicyclo[2.2.1]heptane", "7-Oxa-bicyclo[2.2.1]heptane"},
+    {"vb_quinuclidine", "C1CN2CCC1CC2", "1-Aza-bicyclo[2.2.2]octane", "1-Aza-bicyclo[2.2.2]octane"},
+    {"vb_nortropane", "C1CC2CCC(C1)N2", "8-Aza-bicyclo[3.2.1]octane", "8-Aza-bicyclo[3.2.1]octane"},
+    {"vb_oxa_aza_norbornane", "C1OC2CNC1C2", "2-Oxa-5-aza-bicyclo[2.2.1]heptane", "2-Oxa-5-aza-bicyclo[2.2.1]heptane"},
+    {"vb_camphor", "CC1(C)C2CCC1(C)C(=O)C2", "1,7,7-Trimethyl-bicyclo[2.2.1]heptan-2-one", "1,7,7-Trimethyl-bicyclo[2.2.1]heptan-2-one"},
+    {"vb_r_camphor", "CC1(C)[C@@H]2CC[C@@]1(C)C(=O)C2", "(1R,4R)-1,7,7-Trimethyl-bicyclo[2.2.1]heptan-2-one", "(1R,4R)-1,7,7-Trimethyl-bicyclo[2.2.1]heptan-2-one"},
+    {"vb_norbornene_stereo", "C1C[C@H]2C=C[C@@H]1C2", "(1R,4S)-Bicyclo[2.2.1]hept-2-ene", "(1R,4S)-Bicyclo[2.2.1]hept-2-ene"},
+    {"vb_norbornene_carboxylic_acid", "OC(=O)C1CC2C=CC1C2", "Bicyclo[2.2.1]hept-5-ene-2-carboxylic acid", "Bicyclo[2.2.1]hept-5-ene-2-carboxylic acid"},
+    {"vb_norbornyl_acetamide", "CC(=O)NC1CC2CCC1C2", "#N!-Bicyclo[2.2.1]hept-2-yl-acetamide", "#N!-Bicyclo[2.2.1]hept-2-yl-acetamide"},
+    {"vb_tropine", "CN1C2CCC1CC(C2)O", "8-Methyl-8-aza-bicyclo[3.2.1]octan-3-ol", "8-Methyl-8-aza-bicyclo[3.2.1]octan-3-ol"},
+    {"vb_quaternary_diacid", "CC1(C(O)=O)C2CCC(C2)C1(C)C(=O)O", "2,3-Dimethyl-bicyclo[2.2.1]heptane-2,3-dicarboxylic acid", "2,3-Dimethyl-bicyclo[2.2.1]heptane-2,3-dicarboxylic acid"},
+    {"spiro_decane", "C1CC2(CCC1)CCCC2", "Spiro[4.5]decane", "Spiro[4.5]decane"},
+    {"spiro_undecane", "C1CCC2(CC1)CCCCC2", "Spiro[5.5]undecane", "Spiro[5.5]undecane"},
+    {"spiro_decene", "C1CC2(CC1)C=CCCC2", "Spiro[4.5]dec-6-ene", "Spiro[4.5]dec-6-ene"},
+    {"spiro_octane", "C1CC12CCCCC2", "Spiro[2.5]octane", "Spiro[2.5]octane"},
+    {"spiro_dioxa", "C1CCC2(CC1)OCCO2", "1,4-Dioxa-spiro[4.5]decane", "1,4-Dioxa-spiro[4.5]decane"},
+    {"spiro_dispiro", "C1CCC2(CC1)CCC3(CC2)CCCC3", "Dispiro[4.2.5.2]pentadecane", "Dispiro[4.2.5.2]pentadecane"},
+    {"spiro_decanone", "O=C1CCCC12CCCCC2", "Spiro[4.5]decan-1-one", "Spiro[4.5]decan-1-one"},
+    {"spiro_decylamine", "NC1CCC2(CC1)CCCC2", "Spiro[4.5]dec-8-ylamine", "Spiro[4.5]dec-8-ylamine"},
+    {"spiro_hydantoin", "O=C1NC(=O)C2(N1)CCCCC2", "1,3-Diaza-spiro[4.5]decane-2,4-dione", "1,3-Diaza-spiro[4.5]decane-2,4-dione"},
+    {"tri_nortricyclene", "C1C2CC3C1C3C2", "Tricyclo[2.2.1.0%2,6&]heptane", "Tricyclo[2.2.1.0%2,6&]heptane"},
+    {"tri_decane", "C1CC2C3CCC(C3)C2C1", "Tricyclo[5.2.1.0%2,6&]decane", "Tricyclo[5.2.1.0%2,6&]decane"},
+    {"tri_dicyclopentadiene", "C1=CC2C3CC=CC3C1C2", "Tricyclo[5.2.1.0%2,6&]deca-3,8-diene", "Tricyclo[5.2.1.0%2,6&]deca-3,8-diene"},
+    {"tri_adamantane", "C1C2CC3CC1CC(C2)C3", "Adamantane", "Tricyclo[3.3.1.1%3,7&]decane"},
+    {"tri_adamantanol", "OC12CC3CC(CC(C3)C1)C2", "Adamantan-1-ol", "Tricyclo[3.3.1.1%3,7&]decan-1-ol"},
+    {"tri_amantadine", "NC12CC3CC(CC(C3)C1)C2", "Adamantan-1-ylamine", "Tricyclo[3.3.1.1%3,7&]decan-1-ylamine"},
+    {"tri_memantine", "CC12CC3CC(C)(CC(N)(C3)C1)C2", "3,5-Dimethyl-adamantan-1-ylamine", "3,5-Dimethyl-tricyclo[3.3.1.1%3,7&]decan-1-ylamine"},
+    {"tri_adamantan2ol", "OC1C2CC3CC(C2)CC1C3", "Adamantan-2-ol", "Tricyclo[3.3.1.1%3,7&]decan-2-ol"},
+    {"tri_adamantyl_acetamide", "CC(=O)NC12CC3CC(CC(C3)C1)C2", "#N!-Adamantan-1-yl-acetamide", "#N!-Tricyclo[3.3.1.1%3,7&]decan-1-yl-acetamide"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -1,14 +1,18 @@
 // The name tree on hand-made parent state: the shared state that parent
 // selection and principal-group attachment leave (ParentKind, ParentPath,
 // ParentGroups, MasterRing/MasterChain, GroupList, SkeletonList and the
-// temporary bond codes) is set up directly.
+// rerouted bond cells) is set up directly.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "lexorin/analysis/nametree.h"
+#include "lexorin/analysis/principal.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "model_fixture.h"
 
@@ -16,6 +20,7 @@ namespace lexorin_test {
 namespace {
 
 using namespace lexorin;
+using namespace lexorin::element;
 
 class NameTreeTest : public ModelTest {
 protected:
@@ -23,6 +28,7 @@ protected:
         ModelTest::SetUp();
         St().RingAtomSet.clear();
         St().QuilvaranName.clear();
+        ClearSavedBonds();
     }
     // The root chain: its atoms in order, ParentPath := 1..n, flag 1 where listed.
     void RootChain(std::vector<int> atoms, std::vector<int> flagged = {}) {
@@ -81,7 +87,7 @@ protected:
 
 TEST_F(NameTreeTest, ChainRootWithSubstituentChainsAndAGroup) {
     // Hexane 1..6 as the parent; a propyl 7-8-9 at C3 and a chlorine 10 at C5.
-    Atoms({6, 6, 6, 6, 6, 6, 6, 6, 6, 17});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kChlorine});
     Chain(1, 6);
     Bond(3, 7);
     Chain(7, 9);
@@ -116,7 +122,7 @@ TEST_F(NameTreeTest, ChainRootWithSubstituentChainsAndAGroup) {
 
 TEST_F(NameTreeTest, SuffixGroupsStandBesideTheRootAndItsSubtreePopsFirst) {
     // Propane 1-2-3 with OH (4) at C1 and at C3 (5) as suffix groups, methyl 6 at C2.
-    Atoms({6, 6, 6, 8, 8, 6});
+    Atoms({kCarbon, kCarbon, kCarbon, kOxygen, kOxygen, kCarbon});
     Chain(1, 3);
     Bond(1, 4);
     Bond(3, 5);
@@ -146,7 +152,7 @@ TEST_F(NameTreeTest, SuffixGroupsStandBesideTheRootAndItsSubtreePopsFirst) {
 }
 
 TEST_F(NameTreeTest, OneSuffixGroupOnAChainSetsFlagB) {
-    Atoms({6, 6, 8});
+    Atoms({kCarbon, kCarbon, kOxygen});
     Chain(1, 3);
     RootChain({1, 2});
     St().ParentGroups[1] = Group(191, {3}, 2, "ol%hydroxy");
@@ -158,7 +164,7 @@ TEST_F(NameTreeTest, OneSuffixGroupOnAChainSetsFlagB) {
 TEST_F(NameTreeTest, RingRootWithARingAndAGroupWithLinkAtoms) {
     // Cyclopropane 1-2-3; cyclobutane 4..7 at atom 1; an ether-like group
     // (atoms 8 and the link atom 9, a methyl) at atom 2.
-    Atoms({6, 6, 6, 6, 6, 6, 6, 8, 6});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kOxygen, kCarbon});
     Path({1, 2, 3}, true);
     Path({4, 5, 6, 7}, true);
     Bond(1, 4);
@@ -194,7 +200,7 @@ TEST_F(NameTreeTest, RingRootWithARingAndAGroupWithLinkAtoms) {
 TEST_F(NameTreeTest, AnAmineParentCarriesTheChainOnItsNitrogen) {
     // Ethylamine as a group parent: N 3 attached at carbon 2 of the chain
     // 1-2.  The chain hangs on the nitrogen; without it the name is "Amine".
-    Atoms({6, 6, 7});
+    Atoms({kCarbon, kCarbon, kNitrogen});
     Chain(1, 3);
     St().ParentKind = 18;
     GroupRecord* g = Group(193, {3}, 2, "amine!amino");
@@ -212,7 +218,7 @@ TEST_F(NameTreeTest, AnAmineParentCarriesTheChainOnItsNitrogen) {
 }
 
 TEST_F(NameTreeTest, AnAcyclicHeteroatomOutsideEveryGroupIsError274) {
-    Atoms({6, 6, 7});
+    Atoms({kCarbon, kCarbon, kNitrogen});
     Chain(1, 3);
     RootChain({1, 2});
     BuildNameTree();
@@ -220,7 +226,7 @@ TEST_F(NameTreeTest, AnAcyclicHeteroatomOutsideEveryGroupIsError274) {
 }
 
 TEST_F(NameTreeTest, ARingAtomWithoutItsSkeletonIsError274NotANilPayload) {
-    Atoms({6, 6, 6, 6});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon});
     Chain(1, 2);
     Bond(2, 3);
     St().RingAtomSet.add(3);  // no skeleton record holds atom 3
@@ -268,39 +274,39 @@ INSTANTIATE_TEST_SUITE_P(NameTree, LevelLimit, ::testing::Values(std::pair{24, 0
 
 TEST_F(NameTreeTest, TemporaryBondsAreUndoneAndSavedBondsRestoredInOrder) {
     Carbons(6);
-    Bond(1, 2, 5);
-    Bond(3, 4, 6);
+    Bond(1, 2, Cell(BondCell::kReroutedSingle));
+    Bond(3, 4, Cell(BondCell::kReroutedDouble));
     // Saved bonds (a, b, order): 5-6 single, 2-3 double.
-    St().QuilvaranName.assign("\x05\x06\x01\x02\x03\x02");
+    PrincipalWork().SavedBonds = {{5, 6, 1}, {2, 3, 2}};
     RestoreTemporaryBonds();
     EXPECT_EQ(lexorin::Bond(1, 2), 0);
     EXPECT_EQ(lexorin::Bond(3, 4), 0);
     EXPECT_EQ(lexorin::Bond(4, 3), 0);
-    EXPECT_EQ(lexorin::Bond(5, 6), 7);
-    EXPECT_EQ(lexorin::Bond(6, 5), 7);
-    EXPECT_EQ(lexorin::Bond(2, 3), 8);
-    EXPECT_EQ(lexorin::Bond(3, 2), 8);
-    EXPECT_TRUE(St().QuilvaranName.empty());
+    EXPECT_EQ(lexorin::Bond(5, 6), Cell(BondCell::kRestoredSingle));
+    EXPECT_EQ(lexorin::Bond(6, 5), Cell(BondCell::kRestoredSingle));
+    EXPECT_EQ(lexorin::Bond(2, 3), Cell(BondCell::kRestoredDouble));
+    EXPECT_EQ(lexorin::Bond(3, 2), Cell(BondCell::kRestoredDouble));
+    EXPECT_TRUE(PrincipalWork().SavedBonds.empty());
 }
 
 TEST_F(NameTreeTest, MoreTemporaryCellsThanSavedBondsClearsThemAll) {
     Carbons(6);
-    Bond(1, 2, 5);
-    Bond(3, 4, 6);
-    Bond(5, 6, 4);
-    St().QuilvaranName.assign("\x01\x03\x01");
+    Bond(1, 2, Cell(BondCell::kReroutedSingle));
+    Bond(3, 4, Cell(BondCell::kReroutedDouble));
+    Bond(5, 6, Cell(BondCell::kExtraAttachment));
+    PrincipalWork().SavedBonds = {{1, 3, 1}};
     RestoreTemporaryBonds();
     EXPECT_EQ(lexorin::Bond(1, 2), 0);
     EXPECT_EQ(lexorin::Bond(3, 4), 0);
-    EXPECT_EQ(lexorin::Bond(1, 3), 7);
-    EXPECT_EQ(lexorin::Bond(5, 6), 4) << "code 4 is left";
+    EXPECT_EQ(lexorin::Bond(1, 3), Cell(BondCell::kRestoredSingle));
+    EXPECT_EQ(lexorin::Bond(5, 6), Cell(BondCell::kExtraAttachment)) << "an extra-attachment cell is left";
 }
 
 TEST_F(NameTreeTest, TemporaryBondToTheChainGivesANodeWithItsOrder) {
-    // Chain 1-2; atom 3 hangs on 2 by the temporary code 6 (a double bond).
-    Atoms({6, 6, 6});
+    // Chain 1-2; atom 3 hangs on 2 by a rerouted double bond.
+    Atoms({kCarbon, kCarbon, kCarbon});
     Bond(1, 2);
-    Bond(2, 3, 6);
+    Bond(2, 3, Cell(BondCell::kReroutedDouble));
     RootChain({1, 2});
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0);
@@ -308,7 +314,7 @@ TEST_F(NameTreeTest, TemporaryBondToTheChainGivesANodeWithItsOrder) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->OwnAtom, 3);
     EXPECT_EQ(c->BondOrder, 2);
-    EXPECT_EQ(lexorin::Bond(2, 3), 0) << "no code 5 or 6 is left";
+    EXPECT_EQ(lexorin::Bond(2, 3), 0) << "no rerouted cell is left";
 }
 
 TEST_F(NameTreeTest, SortedStackPutsRunAOnTop) {
@@ -333,7 +339,7 @@ protected:
         auto& w = TreeSets();
         w = NameTreeSets{};
         for (int a = 1; a <= St().AtomCount; ++a)
-            if (St().AtomElement[a] == 6 && a != current) w.C.add(a);
+            if (St().AtomElement[a] == element::kCarbon && a != current) w.ChainCarbons.add(a);
         w.currentAtom = static_cast<byte>(current);
         return ChooseSubstituentChain(entry, middle);
     }
@@ -414,15 +420,15 @@ class ChainEnd : public ChainChoice {};
 
 TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
     // Parent atom 1, chain 2-3, aldehyde 3=O4 (group of C3 and O4).
-    Atoms({6, 6, 6, 8});
+    Atoms({kCarbon, kCarbon, kCarbon, kOxygen});
     Bond(1, 2);
     Bond(2, 3);
     Bond(3, 4, 2);
     GroupRecord* g = Group(176, {3, 4}, 2, "al%formyl");
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.C = AtomSet::of({2, 3});
-    w.F1 = AtomSet::of({3, 4});
+    w.ChainCarbons = AtomSet::of({2, 3});
+    w.GroupAtoms = AtomSet::of({3, 4});
     w.currentAtom = 1;
     PathRecord* r = ChooseSubstituentChain(2, false);
     ASSERT_NE(r, nullptr);
@@ -430,43 +436,43 @@ TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
     EXPECT_EQ(g->Text.str(), "%oxo");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
     EXPECT_EQ(g->Code, 0);
-    EXPECT_FALSE(w.F1.has(3));
+    EXPECT_FALSE(w.GroupAtoms.has(3));
     delete r;
 }
 
 TEST_F(ChainEnd, ACarbonWithoutADoubleBondToItsGroupLeavesTheChain) {
     // Parent atom 1, chain 2-3-4; C4 belongs to a group with N5 by a single bond.
-    Atoms({6, 6, 6, 6, 7});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon, kNitrogen});
     Bond(1, 2);
     Chain(2, 4);
     Bond(4, 5);
     Group(144, {4, 5}, 3, "amide%carbamoyl");
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.C = AtomSet::of({2, 3, 4});
-    w.F1 = AtomSet::of({4, 5});
+    w.ChainCarbons = AtomSet::of({2, 3, 4});
+    w.GroupAtoms = AtomSet::of({4, 5});
     w.currentAtom = 1;
     PathRecord* r = ChooseSubstituentChain(2, false);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 3}));
     EXPECT_EQ(Ints(r->Flags), (std::vector<int>{0, 1}));
     EXPECT_EQ(r->Bonds.size(), 1u);
-    EXPECT_TRUE(w.F1.has(4));
+    EXPECT_TRUE(w.GroupAtoms.has(4));
     delete r;
 }
 
 TEST_F(ChainEnd, AnImidicAcidCarbonBecomesIminoWithAHydroxyRecord) {
     // Parent 1, chain 2-3; C3(=N4)O5H: code 8.
-    Atoms({6, 6, 6, 7, 8});
+    Atoms({kCarbon, kCarbon, kCarbon, kNitrogen, kOxygen});
     Bond(1, 2);
     Bond(2, 3);
     Bond(3, 4, 2);
     Bond(3, 5);
-    GroupRecord* g = Group(8, {3, 4, 5}, 2, "carboximidic acid%\xFChydroxycarbonimidoyl");
+    GroupRecord* g = Group(8, {3, 4, 5}, 2, ("carboximidic acid%" + marker::kCompoundText + "hydroxycarbonimidoyl").c_str());
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.C = AtomSet::of({2, 3});
-    w.F1 = AtomSet::of({3, 4, 5});
+    w.ChainCarbons = AtomSet::of({2, 3});
+    w.GroupAtoms = AtomSet::of({3, 4, 5});
     w.currentAtom = 1;
     PathRecord* r = ChooseSubstituentChain(2, false);
     ASSERT_NE(r, nullptr);
@@ -490,13 +496,13 @@ protected:
     void Enter(int entry, int previous) {
         auto& w = TreeSets();
         w = NameTreeSets{};
-        PerceiveSubstituentGroups(entry, previous, St().GroupList, w.F1, w.C);
+        PerceiveSubstituentGroups(entry, previous, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     }
 };
 
 TEST_F(SubstituentGroups, CarbonicDiesterNamesByLinkCount) {
     // O1-C2(=O3)-O4 with links; entered at O1 from atom 5.
-    Atoms({8, 6, 8, 8, 6, 6});
+    Atoms({kOxygen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -509,12 +515,12 @@ TEST_F(SubstituentGroups, CarbonicDiesterNamesByLinkCount) {
     one->LinkAtomCount = 2;
     one->LinkAtoms[2] = 6;
     Enter(1, 5);
-    EXPECT_EQ(one->Text.str(), "%\xFCoxycarbonyloxy");
+    EXPECT_EQ(one->Text.str(), "%" + marker::kCompoundText + "oxycarbonyloxy");
 }
 
 TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     // C1(=O2)(O3-O4): entered at O4 (bonded to O3): carboxyperoxy.
-    Atoms({6, 8, 8, 8, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kOxygen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(3, 4);
@@ -522,11 +528,11 @@ TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     GroupRecord* g = Group(43, {1, 2, 3, 4}, 5, "x", {5});
     g->Variant = 3;
     Enter(4, 5);
-    EXPECT_EQ(g->Text.str(), "%\xFC" "carboxyperoxy");
+    EXPECT_EQ(g->Text.str(), "%" + marker::kCompoundText + "carboxyperoxy");
 
     // A group whose entry oxygen O3 is bonded to the carbon and to no oxygen,
     // two links; a later record holding O3 is handled too.
-    Atoms({6, 8, 8, 8, 6, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -538,12 +544,12 @@ TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     GroupRecord* b = Group(42, {3}, 5, "y", {5, 6});
     b->Variant = 2;
     Enter(3, 5);
-    EXPECT_EQ(a->Text.str(), "%\xFCperoxycarbonyloxy");
-    EXPECT_EQ(b->Text.str(), "%\xFCoxycarbonyloxy") << "the walk goes on after code 43 without an O-O entry";
+    EXPECT_EQ(a->Text.str(), "%" + marker::kCompoundText + "peroxycarbonyloxy");
+    EXPECT_EQ(b->Text.str(), "%" + marker::kCompoundText + "oxycarbonyloxy") << "the walk goes on after code 43 without an O-O entry";
 }
 
 TEST_F(SubstituentGroups, QualificationByVariantAndSize) {
-    Atoms({8, 6, 8, 8, 6, 6});
+    Atoms({kOxygen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 5);
     GroupRecord* g = Group(42, {1, 2, 3, 4}, 5, "keep", {5, 6});
@@ -561,7 +567,7 @@ TEST_F(SubstituentGroups, QualificationByVariantAndSize) {
 
 TEST_F(SubstituentGroups, AmidineDoubleBondMovesToTheGroupNitrogen) {
     // Entry N1 = C2, C2 - N3H2; entered at N1 from atom 4; one link.
-    Atoms({7, 6, 7, 6});
+    Atoms({kNitrogen, kCarbon, kNitrogen, kCarbon});
     Bond(1, 2, 2);
     Bond(2, 3);
     Bond(1, 4);
@@ -583,7 +589,7 @@ class ChalcogenChain : public SubstituentGroups {};
 
 TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
     // Chain carbon 5 - C1(=O2)-O3-O4 - parent atom 6; the group hangs on 5.
-    Atoms({6, 8, 8, 8, 6, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(5, 1);
     Bond(1, 2, 2);
     Bond(1, 3);
@@ -593,13 +599,13 @@ TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
     g->Variant = 2;
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.F1 = AtomSet::of({1, 2, 3, 4});
-    PerceiveSubstituentGroups(4, 6, St().GroupList, w.F1, w.C);
+    w.GroupAtoms = AtomSet::of({1, 2, 3, 4});
+    PerceiveSubstituentGroups(4, 6, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(g->Text.str(), "%peroxy");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 4}));
     EXPECT_EQ(g->Code, 0);
-    EXPECT_TRUE(w.C.has(1)) << "the acid carbon goes to the chain";
-    EXPECT_FALSE(w.F1.has(1));
+    EXPECT_TRUE(w.ChainCarbons.has(1)) << "the acid carbon goes to the chain";
+    EXPECT_FALSE(w.GroupAtoms.has(1));
     ASSERT_NE(g->next, nullptr);
     EXPECT_EQ(g->next->Text.str(), "%oxo");
     EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{2}));
@@ -609,7 +615,7 @@ TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
 
 TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
     // Methyl 7 - O5 - C1(=O2) - O3 - parent atom 6; the group hangs on O5.
-    Atoms({6, 8, 8, 6, 8, 6, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kCarbon, kOxygen, kCarbon, kCarbon});
     Bond(7, 5);
     Bond(5, 1);
     Bond(1, 2, 2);
@@ -619,8 +625,8 @@ TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
     g->Variant = 2;
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.F1 = AtomSet::of({1, 2, 3});
-    PerceiveSubstituentGroups(3, 6, St().GroupList, w.F1, w.C);
+    w.GroupAtoms = AtomSet::of({1, 2, 3});
+    PerceiveSubstituentGroups(3, 6, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(g->Text.str(), "%oxy");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3}));
     GroupRecord* second = g->next;
@@ -631,12 +637,12 @@ TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Text.str(), "%carbonyl");
     EXPECT_EQ(Ints(first->Atoms), (std::vector<int>{1, 2}));
-    EXPECT_FALSE(w.C.has(1)) << "through a chalcogen the carbon stays with the group";
+    EXPECT_FALSE(w.ChainCarbons.has(1)) << "through a chalcogen the carbon stays with the group";
 }
 
 TEST_F(ChalcogenChain, AmideEnteredAtItsNitrogenBecomesAmino) {
     // Chain carbon 4 - C1(=O2) - N3 - parent atom 5.
-    Atoms({6, 8, 7, 6, 6});
+    Atoms({kCarbon, kOxygen, kNitrogen, kCarbon, kCarbon});
     Bond(4, 1);
     Bond(1, 2, 2);
     Bond(1, 3);
@@ -646,12 +652,12 @@ TEST_F(ChalcogenChain, AmideEnteredAtItsNitrogenBecomesAmino) {
     g->AuxAtom1 = 3;
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.F1 = AtomSet::of({1, 2, 3});
-    PerceiveSubstituentGroups(3, 5, St().GroupList, w.F1, w.C);
+    w.GroupAtoms = AtomSet::of({1, 2, 3});
+    PerceiveSubstituentGroups(3, 5, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(g->Text.str(), "amine!amino");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3}));
     EXPECT_EQ(g->AuxAtom1, 0);
-    EXPECT_TRUE(w.C.has(1));
+    EXPECT_TRUE(w.ChainCarbons.has(1));
     ASSERT_NE(g->next, nullptr);
     EXPECT_EQ(g->next->Text.str(), "%oxo");
 }
@@ -665,16 +671,16 @@ namespace {
 class GroupTexts : public NameTreeTest {};
 
 TEST_F(GroupTexts, AzoKeepsItsNameOnlyOnACarbonWithALinkAtom) {
-    Atoms({6, 7, 7, 6, 7});
-    GroupRecord* g = Group(197, {2, 3}, 1, "diazene!\xFC" "azo", {4});
+    Atoms({kCarbon, kNitrogen, kNitrogen, kCarbon, kNitrogen});
+    GroupRecord* g = Group(197, {2, 3}, 1, ("diazene!" + marker::kCompoundText + "azo").c_str(), {4});
     GroupTextsOnNode(*g, 2, 1, 1, kChainNode);
-    EXPECT_EQ(g->Text.str(), "diazene!\xFC" "azo");
+    EXPECT_EQ(g->Text.str(), "diazene!" + marker::kCompoundText + "azo");
     GroupTextsOnNode(*g, 2, 5, 1, kChainNode);
-    EXPECT_EQ(g->Text.str(), "diazene!\xFC" "diazenyl");
+    EXPECT_EQ(g->Text.str(), "diazene!" + marker::kCompoundText + "diazenyl");
 }
 
 TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
-    Atoms({6, 7, 7});
+    Atoms({kCarbon, kNitrogen, kNitrogen});
     GroupRecord* g = Group(0, {2, 3}, 1, "hydrazine!hydrazino");
     g->AuxAtom1 = 3;
     g->AuxAtom2 = 2;
@@ -689,7 +695,7 @@ TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
 }
 
 TEST_F(GroupTexts, OxoOnARingNitrogenIsOxidoExceptOnTheDoublyBondedCationCentre) {
-    Atoms({7, 8});
+    Atoms({kNitrogen, kOxygen});
     GroupRecord* g = Group(0, {2}, 1, "oxide%oxo");
     St().CationCentre = 1;
     GroupTextsOnNode(*g, 2, 1, 2, kRingNode);
@@ -699,7 +705,7 @@ TEST_F(GroupTexts, OxoOnARingNitrogenIsOxidoExceptOnTheDoublyBondedCationCentre)
 }
 
 TEST_F(GroupTexts, YlideneFormsOfHydridePrefixes) {
-    Atoms({6, 16});
+    Atoms({kCarbon, kSulfur});
     GroupRecord* g = Group(0, {2}, 1, "\x01%$-sulfanyl");
     GroupTextsOnNode(*g, 2, 1, 2, kChainNode);
     EXPECT_EQ(g->Text.str(), "\x01%sulfanylidene") << "the two characters from the marker on go";
@@ -707,7 +713,7 @@ TEST_F(GroupTexts, YlideneFormsOfHydridePrefixes) {
 
 TEST_F(GroupTexts, GuanidineNitrogensOrderedByTheirNeighbours) {
     // C1 with N2 (bonded to 5 and 6), N3 and N4 (terminal).
-    Atoms({6, 7, 7, 7, 6, 6});
+    Atoms({kCarbon, kNitrogen, kNitrogen, kNitrogen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 3, 2);
     Bond(1, 4);
@@ -720,7 +726,7 @@ TEST_F(GroupTexts, GuanidineNitrogensOrderedByTheirNeighbours) {
 }
 
 TEST_F(GroupTexts, SilanolSplitsUnlessItIsASuffixGroup) {
-    Atoms({6, 14, 8});
+    Atoms({kCarbon, kSilicon, kOxygen});
     Bond(1, 2);
     Bond(2, 3);
     GroupRecord* g = Group(183, {3, 2}, 1, "silanol%hydroxysilanyl");
@@ -728,7 +734,7 @@ TEST_F(GroupTexts, SilanolSplitsUnlessItIsASuffixGroup) {
     EXPECT_EQ(g->Text.str(), "silanol%hydroxysilanyl");
     EXPECT_EQ(g->next, nullptr);
     NameSiliconGroups(AtomSet{});
-    EXPECT_EQ(g->Text.str(), "%\xFCsilanyl");
+    EXPECT_EQ(g->Text.str(), "%" + marker::kCompoundText + "silanyl");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{2}));
     ASSERT_NE(g->next, nullptr);
     EXPECT_EQ(g->next->Text.str(), "%hydroxy");
@@ -753,7 +759,7 @@ class FunctionalParent : public NameTreeTest {};
 TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
     // Methyl carbamate: N1-C2(=O3)-O4-C5; the root group holds 1..4 and the
     // link atom 5.
-    Atoms({7, 6, 8, 8, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -782,7 +788,7 @@ TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
 TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSubstituent) {
     // Methyl N-methylcarbamate: C6-N1-C2(=O3)-O4-C5; C6 is the attachment
     // atom (the nitrogen's link), C5 the link atom of the ester oxygen.
-    Atoms({7, 6, 8, 8, 6, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -813,7 +819,7 @@ TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSu
 
 TEST_F(FunctionalParent, CarbonateGetsOneEsterPartPerAlcohol) {
     // Ethyl methyl carbonate: C5-O2-C1(=O4)-O3-C6-C7; links 5 and 6.
-    Atoms({6, 8, 8, 8, 6, 6, 6});
+    Atoms({kCarbon, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 3);
     Bond(1, 4, 2);
@@ -845,7 +851,7 @@ TEST_F(FunctionalParent, CarbonateGetsOneEsterPartPerAlcohol) {
 
 TEST_F(FunctionalParent, FormamideMovesTheLinkBondToTheCarbon) {
     // N-methylformamide: C1(=O2)-N3-C4; link atom 4.
-    Atoms({6, 8, 7, 6});
+    Atoms({kCarbon, kOxygen, kNitrogen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(3, 4);
@@ -872,7 +878,7 @@ class AcidGroups : public SubstituentGroups {
 protected:
     // Sulfonic ester S1(=O2)(=O3)-O4, O4 bonded to the parent atom 5, S1 to carbon 6.
     void SulfonicEster(int code) {
-        Atoms({16, 8, 8, 8, 6, 6});
+        Atoms({kSulfur, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon});
         Bond(1, 2, 2);
         Bond(1, 3, 2);
         Bond(1, 4);
@@ -892,7 +898,7 @@ TEST_F(AcidGroups, SulfonicEsterEnteredAtItsSingleBondedOxygen) {
     SulfonicEster(12);
     Enter(4, 5);
     GroupRecord* g = St().GroupList;
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"%oxy", "#\xFCsulfonyl"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%oxy", "#" + marker::kCompoundText + "sulfonyl"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
     EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(g->Code, 0);
@@ -906,7 +912,7 @@ TEST_F(AcidGroups, SulfonicEsterEnteredAtADoublyBondedOxygenIsLeft) {
 
 TEST_F(AcidGroups, ThiosulfonateByEntryElement) {
     // S1(=O2)(=O3)-S4: entered at S4.
-    Atoms({16, 8, 8, 16, 6, 6});
+    Atoms({kSulfur, kOxygen, kOxygen, kSulfur, kCarbon, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3, 2);
     Bond(1, 4);
@@ -914,11 +920,11 @@ TEST_F(AcidGroups, ThiosulfonateByEntryElement) {
     GroupRecord* g = Group(15, {1, 2, 3, 4}, 6, "x", {5});
     g->Variant = 2;
     Enter(4, 5);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"%\xFCsulfanyl", "#\xFCsulfonyl"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%" + marker::kCompoundText + "sulfanyl", "#" + marker::kCompoundText + "sulfonyl"}));
 }
 
 TEST_F(AcidGroups, PhosphorylWithoutLinkAtomsIsLeft) {
-    Atoms({15, 8, 8, 8, 6});
+    Atoms({kPhosphorus, kOxygen, kOxygen, kOxygen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -930,7 +936,7 @@ TEST_F(AcidGroups, PhosphorylWithoutLinkAtomsIsLeft) {
 
 TEST_F(AcidGroups, PhosphonicAcidEnteredAtOxygen) {
     // P1(=O2)(-O3H)-O4-parent 5; P1 on carbon 6.
-    Atoms({15, 8, 8, 8, 6, 6});
+    Atoms({kPhosphorus, kOxygen, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -946,7 +952,7 @@ TEST_F(AcidGroups, PhosphonicAcidEnteredAtOxygen) {
 
 TEST_F(AcidGroups, CarbamicAcidEnteredAtNitrogen) {
     // N1-C2(=O3)-O4H; N1 on parent atom 5.
-    Atoms({7, 6, 8, 8, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -960,7 +966,7 @@ TEST_F(AcidGroups, CarbamicAcidEnteredAtNitrogen) {
 
 TEST_F(AcidGroups, CarbamicEsterEnteredAtNitrogenBecomesAnEsterGroupOnAmino) {
     // N1-C2(=O3)-O4-C6; N1 on parent atom 5; C6 the link of the ester oxygen.
-    Atoms({7, 6, 8, 8, 6, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -983,7 +989,7 @@ TEST_F(AcidGroups, CarbamicEsterEnteredAtNitrogenBecomesAnEsterGroupOnAmino) {
 
 TEST_F(AcidGroups, CarbamicEsterEnteredAtItsEsterOxygenIsCarbamoyloxy) {
     // Atoms as above; entered at O4 from its link C6.
-    Atoms({7, 6, 8, 8, 6, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -992,14 +998,14 @@ TEST_F(AcidGroups, CarbamicEsterEnteredAtItsEsterOxygenIsCarbamoyloxy) {
     GroupRecord* g = Group(56, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
     g->Variant = 2;
     Enter(4, 6);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"%\xFC" "carbamoyloxy"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"%" + marker::kCompoundText + "carbamoyloxy"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 2, 1, 4})) << "the nitrogen stays for its substituents";
     EXPECT_EQ(g->Code, 56);
 }
 
 TEST_F(AcidGroups, SulfamicAcidVariantThreeAppendsSulfonylThenHydroxy) {
     // N1-S2(=O3)(=O4)-O5H; N1 on parent atom 6.
-    Atoms({7, 16, 8, 8, 8, 6});
+    Atoms({kNitrogen, kSulfur, kOxygen, kOxygen, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4, 2);
@@ -1013,7 +1019,7 @@ TEST_F(AcidGroups, SulfamicAcidVariantThreeAppendsSulfonylThenHydroxy) {
 }
 
 TEST_F(AcidGroups, TrithiophosphonoSulfanylHasNoCompoundFlag) {
-    Atoms({15, 16, 16, 16, 16, 6});
+    Atoms({kPhosphorus, kSulfur, kSulfur, kSulfur, kSulfur, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -1026,14 +1032,14 @@ TEST_F(AcidGroups, TrithiophosphonoSulfanylHasNoCompoundFlag) {
 
 TEST_F(AcidGroups, PhosphorimidoylEnteredAtNitrogen) {
     // P1(=N2)(O3H)(O4H): entered at N2 from atom 5.
-    Atoms({15, 7, 8, 8, 6});
+    Atoms({kPhosphorus, kNitrogen, kOxygen, kOxygen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
     Bond(2, 5);
     GroupRecord* g = Group(90, {1, 2, 3, 4}, 5, "x");
     Enter(2, 5);
-    EXPECT_EQ(g->Text.str(), "\x25\xE0\x1F\x35\x22-phosphanylideneamino");
+    EXPECT_EQ(g->Text.str(), "%" + marker::Text(marker::kLambda) + marker::Text(marker::kSuperCodeOpen) + "5" + marker::Text(marker::kSuperCodeClose) + "-phosphanylideneamino");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1, 2}));
     EXPECT_EQ(Texts().size(), 3u) << "two hydroxy records";
 }
@@ -1048,7 +1054,7 @@ class NitrogenGroups : public AcidGroups {};
 
 TEST_F(NitrogenGroups, AnImineEnteredAtItsCarbonIsLeft) {
     // C1(=N2H)-O3H entered at C1 from atom 4: the nitrogen has no other neighbour.
-    Atoms({6, 7, 8, 6});
+    Atoms({kCarbon, kNitrogen, kOxygen, kCarbon});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -1059,7 +1065,7 @@ TEST_F(NitrogenGroups, AnImineEnteredAtItsCarbonIsLeft) {
 
 TEST_F(NitrogenGroups, FormamideEnteredAtItsNitrogenByADoubleBond) {
     // O1=C2-N3, N3 doubly bonded to the parent atom 4.
-    Atoms({8, 6, 7, 6});
+    Atoms({kOxygen, kCarbon, kNitrogen, kCarbon});
     Bond(1, 2, 2);
     Bond(2, 3);
     Bond(3, 4, 2);
@@ -1073,7 +1079,7 @@ TEST_F(NitrogenGroups, FormamideEnteredAtItsNitrogenByADoubleBond) {
 
 TEST_F(NitrogenGroups, IsoureaByADoubleBondWithALinkedNitrogen) {
     // N1=C2(-O3H)-N4-C5 (C5 a link atom); N1 doubly bonded to parent atom 6.
-    Atoms({7, 6, 8, 7, 6, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kNitrogen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3);
     Bond(2, 4, 2);
@@ -1082,16 +1088,16 @@ TEST_F(NitrogenGroups, IsoureaByADoubleBondWithALinkedNitrogen) {
     GroupRecord* g = Group(157, {1, 2, 3, 4}, 6, "isourea%x", {5, 6});
     auto& w = TreeSets();
     w = NameTreeSets{};
-    w.F1 = AtomSet::of({1, 2, 3, 4});
-    PerceiveSubstituentGroups(1, 6, St().GroupList, w.F1, w.C);
+    w.GroupAtoms = AtomSet::of({1, 2, 3, 4});
+    PerceiveSubstituentGroups(1, 6, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"%imino", "%imino", "%hydroxy"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1}));
-    EXPECT_TRUE(w.C.has(2)) << "the carbon goes to the chain";
+    EXPECT_TRUE(w.ChainCarbons.has(2)) << "the carbon goes to the chain";
 }
 
 TEST_F(NitrogenGroups, GuanidineWithTwoEquallySubstitutedNitrogens) {
     // N1 (entry, on parent 7) - C2(=N3-C5)-N4-C6.
-    Atoms({7, 6, 7, 7, 6, 6, 6});
+    Atoms({kNitrogen, kCarbon, kNitrogen, kNitrogen, kCarbon, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
@@ -1107,7 +1113,7 @@ TEST_F(NitrogenGroups, GuanidineWithTwoEquallySubstitutedNitrogens) {
 
 TEST_F(NitrogenGroups, DiazeneOxideOfThreeAtomsKeepsCode13) {
     // N1(=N2)-O3 on parent nitrogen 4.
-    Atoms({7, 7, 8, 7});
+    Atoms({kNitrogen, kNitrogen, kOxygen, kNitrogen});
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
@@ -1121,7 +1127,7 @@ TEST_F(NitrogenGroups, DiazeneOxideOfThreeAtomsKeepsCode13) {
 
 TEST_F(NitrogenGroups, HydroxylamineOnNothingIsHydroxyEvenAfterTheAtomCountGrows) {
     // N1-O2H entered at N1 from atom 3; the group hangs on no atom.
-    Atoms({7, 8, 6, 6});
+    Atoms({kNitrogen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 3);
     GroupRecord* g = Group(184, {1, 2}, 0, "hydroxylamine%x");

@@ -13,6 +13,7 @@
 #include "lexorin/analysis/principal.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/bond_cells.h"
 #include "naming_call.h"
 
 namespace {
@@ -36,7 +37,10 @@ std::vector<int> Bytes(const lexorin::PString<44>& p) {
 
 struct ParentFixture : ::testing::Test {
     void TearDown() override { Close(); }
-    void Close() { group_test::CloseStagedRun(); }
+    void Close() {
+        group_test::CloseStagedRun();
+        lexorin::ClearSavedBonds();
+    }
     // Loads the molecule and runs the stages up to the ring systems.
     void Perceive(const std::string& smiles) {
         Close();
@@ -483,7 +487,7 @@ TEST_F(SuffixRules, CyanamideNotTakenAsFunctionalParentIsRefused) {
     Chain3();
     GroupRecord* g = Add(20, 1, 2, 1);
     g->ClassLetter = 'M';
-    g->Text.assign("cyanamide%\xFC" "cyanoamino");
+    g->Text.assign(lexorin::kCyanamideText);
     lexorin::AttachPrincipalGroups();
     // Touching the chain, the group is the functional parent; attached
     // away from the chain it is singled out by nothing and refused.
@@ -493,7 +497,7 @@ TEST_F(SuffixRules, CyanamideNotTakenAsFunctionalParentIsRefused) {
     Chain3();
     g = Add(20, 3, 1, 1);
     g->ClassLetter = 'M';
-    g->Text.assign("cyanamide%\xFC" "cyanoamino");
+    g->Text.assign(lexorin::kCyanamideText);
     lexorin::AttachPrincipalGroups();
     EXPECT_EQ(St().ErrorNumber, 228);
 }
@@ -723,7 +727,7 @@ TEST(ParentEndToEnd, CommonMoleculesReachTheNameTree) {
         St().ErrorNumber = n;
         St().AbortFlag = 1;
         lexorin::MakeErrorMessage(buf);
-        St().ErrorNumber = 0;
+        St().ErrorNumber = lexorin::kErrNone;
         St().AbortFlag = 0;
         return std::string(buf);
     };
@@ -740,6 +744,57 @@ TEST(ParentEndToEnd, CommonMoleculesReachTheNameTree) {
         EXPECT_EQ(r.result, r.name.rfind("ERR-", 0) == 0 ? 1 : 0) << r.name;
         for (int stage : {212, 226, 228, 270, 274, 285, 291, 346, 347}) EXPECT_NE(r.name, err(stage));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The bonds from an amide nitrogen to its link atoms move onto the attachment
+// atom as rerouted codes; the removed bonds are saved in order and the name
+// tree writes them back as restored bonds, emptying the store.
+TEST_F(ParentFixture, SavedLinkBondsReachTheNameTreeAndAreRestored) {
+    Attach("C1=CC=CC=C1C(=O)N(C)C");  // ring C6, carbonyl C7, O8, N9, methyls C10 and C11
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    const auto& saved = lexorin::PrincipalWork().SavedBonds;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].GroupAtom, 9);
+    EXPECT_EQ(saved[0].LinkAtom, 11);
+    EXPECT_EQ(saved[0].Order, 1);
+    EXPECT_EQ(saved[1].GroupAtom, 9);
+    EXPECT_EQ(saved[1].LinkAtom, 10);
+    EXPECT_EQ(lexorin::Bond(9, 10), 0);
+    EXPECT_EQ(lexorin::Bond(6, 10), lexorin::Cell(lexorin::BondCell::kReroutedSingle));  // onto the ring atom
+    lexorin::BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(lexorin::Bond(9, 10), lexorin::Cell(lexorin::BondCell::kRestoredSingle));
+    EXPECT_EQ(lexorin::Bond(9, 11), lexorin::Cell(lexorin::BondCell::kRestoredSingle));
+    EXPECT_EQ(lexorin::Bond(6, 10), 0);
+    EXPECT_EQ(lexorin::Bond(6, 11), 0);
+}
+
+// Bonds saved for an earlier component or call never reach this one.
+TEST_F(ParentFixture, AttachmentStartsWithNoSavedBonds) {
+    lexorin::SaveBond(1, 2, 1);
+    Attach("CC(=O)OC");
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    EXPECT_TRUE(lexorin::PrincipalWork().SavedBonds.empty());
+}
+
+// The store holds kMaxSavedBonds (85) bonds; one more is refused and the
+// bonds already saved stay as they are.
+TEST(SavedBonds, TheStoreIsBounded) {
+    lexorin::ClearSavedBonds();
+    for (std::size_t i = 1; i <= lexorin::kMaxSavedBonds; ++i)
+        ASSERT_TRUE(lexorin::SaveBond(static_cast<int>(i), static_cast<int>(i) + 1, 1)) << i;
+    EXPECT_EQ(lexorin::kMaxSavedBonds, 85u);
+    EXPECT_FALSE(lexorin::SaveBond(100, 101, 2));
+    const auto& saved = lexorin::PrincipalWork().SavedBonds;
+    ASSERT_EQ(saved.size(), lexorin::kMaxSavedBonds);
+    EXPECT_EQ(saved.back().GroupAtom, 85);
+    EXPECT_EQ(saved.back().Order, 1);
+    lexorin::ClearSavedBonds();
 }
 
 }  // namespace

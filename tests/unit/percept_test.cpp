@@ -1,18 +1,19 @@
 // Ring perception: rings, ring systems, keys, limits and valence corrections.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "lexorin/analysis/percept.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/elements.h"
 #include "ring_molecules.h"
 
 namespace {
 
 using lexorin::AtomSet;
+using namespace lexorin::element;
 using lexorin::St;
 using ringtest::CubeBonds;
 using ringtest::Load;
@@ -56,7 +57,7 @@ TEST_F(Percept, NoRingsInSmallOrAcyclicStructures) {
     EXPECT_EQ(St().RingSystemList, nullptr);
 
     // An acyclic sulfone sulfur keeps its valence code without rings.
-    Load(4, "1-2 2-3 3-4", {{2, 16}});
+    Load(4, "1-2 2-3 3-4", {{2, kSulfur}});
     St().AtomValence[2] = 6;
     EXPECT_TRUE(lexorin::PerceiveRings());
     EXPECT_EQ(St().RingCount, 0);
@@ -195,7 +196,7 @@ TEST_F(Percept, DisconnectedPartsAreSearchedFromTheirOwnRoots) {
 
 TEST_F(Percept, HeteroatomsAreCountedInKeyOrder) {
     // 1,3-oxazole fused... here a ring of O, S, N, P, Si, B and a bromine.
-    Load(8, RingBonds(1, 8), {{1, 8}, {2, 16}, {3, 7}, {4, 15}, {5, 14}, {6, 5}, {7, 35}});
+    Load(8, RingBonds(1, 8), {{1, kOxygen}, {2, kSulfur}, {3, kNitrogen}, {4, kPhosphorus}, {5, kSilicon}, {6, kBoron}, {7, kBromine}});
     ASSERT_TRUE(lexorin::PerceiveRings());
     auto sys = Systems();
     ASSERT_EQ(sys.size(), 1u);
@@ -205,26 +206,26 @@ TEST_F(Percept, HeteroatomsAreCountedInKeyOrder) {
 
 TEST_F(Percept, RingNitrogenValence) {
     // Pyridine N-oxide drawn with N=O: the N=O bond counts nothing.
-    Load(7, "1=2 2-3 3=4 4-5 5=6 6-1 1=7", {{1, 7}, {7, 8}});
+    Load(7, "1=2 2-3 3=4 4-5 5=6 6-1 1=7", {{1, kNitrogen}, {7, kOxygen}});
     EXPECT_TRUE(lexorin::PerceiveRings());
     EXPECT_EQ(St().AbortFlag, 0);
     EXPECT_EQ(St().AtomValence[1], 0);
 
     // A ring nitrogen with five bond units.
-    Load(7, "1=2 2-3 3=4 4-5 5-6 6=1 1-7", {{1, 7}});
+    Load(7, "1=2 2-3 3=4 4-5 5-6 6=1 1-7", {{1, kNitrogen}});
     EXPECT_FALSE(lexorin::PerceiveRings());
     EXPECT_EQ(St().ErrorNumber, 263);
     EXPECT_EQ(St().AbortFlag, 1);
 
     // An explicit valence is left alone.
-    Load(7, "1=2 2-3 3=4 4-5 5-6 6=1 1-7", {{1, 7}});
+    Load(7, "1=2 2-3 3=4 4-5 5-6 6=1 1-7", {{1, kNitrogen}});
     St().AtomValence[1] = 5;
     EXPECT_TRUE(lexorin::PerceiveRings());
     EXPECT_EQ(St().AbortFlag, 0);
 }
 
 TEST_F(Percept, AcyclicChalcogenValenceIsNormalisedBesideRings) {
-    Load(9, RingBonds(1, 6) + "1-7 7-8 8-9", {{7, 16}, {8, 34}});
+    Load(9, RingBonds(1, 6) + "1-7 7-8 8-9", {{7, kSulfur}, {8, kSelenium}});
     St().AtomValence[7] = 6;
     St().AtomValence[8] = 6;
     St().AtomValence[2] = 6;  // a ring carbon: untouched
@@ -233,7 +234,7 @@ TEST_F(Percept, AcyclicChalcogenValenceIsNormalisedBesideRings) {
     EXPECT_EQ(St().AtomValence[8], 0);
     EXPECT_EQ(St().AtomValence[2], 6);
 
-    Load(6, RingBonds(1, 6), {{1, 16}});
+    Load(6, RingBonds(1, 6), {{1, kSulfur}});
     St().AtomValence[1] = 6;  // a ring sulfur keeps its code
     ASSERT_TRUE(lexorin::PerceiveRings());
     EXPECT_EQ(St().AtomValence[1], 6);
@@ -326,19 +327,17 @@ TEST_F(Percept, RepeatedCallsRebuildTheOutputs) {
     EXPECT_EQ(Systems().size(), 1u);
 }
 
-TEST_F(Percept, LongChainsOfRingsEndInTimeWithARingError) {
+TEST_F(Percept, LongChainsOfRingsEndWithARingError) {
     // Thirty cyclobutanes linked at opposite corners: the number of paths
-    // down to the root doubles with every ring, and the search gives up.
+    // down to the root doubles with every ring, and the search gives up
+    // (a search that did not would end in the test runner's time-out).
     std::string bonds;
     for (int r = 0; r < 30; ++r) {
         bonds += RingBonds(1 + 4 * r, 4);
         if (r) bonds += std::to_string(4 * r - 1) + "-" + std::to_string(1 + 4 * r) + " ";
     }
     Load(120, bonds);
-    auto t0 = std::chrono::steady_clock::now();
     bool ok = lexorin::PerceiveRings();
-    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_LT(seconds, 30.0);
     EXPECT_FALSE(ok);
     EXPECT_EQ(St().ErrorNumber, 216);
 

@@ -13,7 +13,21 @@ namespace {
 using namespace lexorin;
 using namespace lexorin::prefixes;
 
-const std::string B0 = "\xB0", BC = "\xBC", FC = "\xFC";
+// Working texts are built from the named marker bytes: the multiple-bonds
+// flag, the protected hyphen, the compound flag, the stereo placeholders.
+const std::string B0 = marker::Text(marker::kFlagMultipleBonds), BC = marker::Text(marker::kProtectedHyphen2),
+                  FC = marker::kCompoundText;
+const std::string Z = marker::Text(marker::kPlaceholderZ), E = marker::Text(marker::kPlaceholderE),
+                  S = marker::Text(marker::kPlaceholderS), R = marker::Text(marker::kPlaceholderR);
+
+// A descriptor text as the stereo builders write it, and the same descriptors
+// in the brackets the retained prefix names turn them into.
+std::string Descriptor(const std::string& inner) {
+    return marker::Text(marker::kFixedOpen2) + inner + marker::Text(marker::kFixedClose2) + "-";
+}
+std::string Fixed(const std::string& inner) {
+    return marker::Text(marker::kFixedOpen1) + inner + marker::Text(marker::kFixedClose1);
+}
 
 struct BuilderFixture : ::testing::Test {
     AssemblyServices saved;
@@ -98,7 +112,7 @@ TEST_F(BuilderFixture, ChainPrefixes) {
 TEST_F(BuilderFixture, ChainYlideneCitesItsDoubleBond) {
     PathRecord ethyl = Chain(2);
     St().AtomDoubleBondCode[1] = 18;
-    EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "eth" + BC + "(\xBF)" + BC + "ylidene");
+    EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "eth" + BC + "(" + E + ")" + BC + "ylidene");
     EXPECT_EQ(St().AtomDoubleBondCode[1], 180);
     EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "ethylidene");  // cited already
 
@@ -123,11 +137,14 @@ TEST_F(BuilderFixture, FunctionalGroupFragments) {
         {"top of tree A", "ol%hydroxy", "A", 50, 0, 1, 2, "ol"},
         {"class word", "amine!amino", "B", 50, 0, 1, 2, "!amine"},
         {"functional parent", "amine!amino", "B", 50, 0, 1, 18, "amine"},
-        {"hash prefix", "sulfonyl#sulfonyl", "AB", 150, 0, 1, 2, "\xFAsulfonyl"},
-        {"ester code bytes", "carboxylic acid%carboxy", "AA", 3, 1, 1, 2, "\x01\x03" "carboxy"},
-        {"one designator", "carbo^ic acid%x", "AA", 3, 1, 1, 2, "\x01\x03^x"},
+        {"hash prefix", "sulfonyl#sulfonyl", "AB", 150, 0, 1, 2,
+         marker::Text(marker::kFlagFunctionalPrefix) + "sulfonyl"},
+        // The variant byte (1) and the code byte (3) lead the prefix form.
+        {"ester code bytes", "carboxylic acid%carboxy", "AA", 3, 1, 1, 2,
+         marker::Text(1) + marker::Text(3) + "carboxy"},
+        {"one designator", "carbo^ic acid%x", "AA", 3, 1, 1, 2, marker::Text(1) + marker::Text(3) + "^x"},
         {"two designators", "carbo^^ic acid%x", "AA", 3, 1, 1, 2, "x"},
-        {"ester led by the bond order", "carboxylic acid%carboxy", "B", 20, 2, 1, 2, "\x01" "ester"},
+        {"ester led by the bond order", "carboxylic acid%carboxy", "B", 20, 2, 1, 2, marker::Text(1) + "ester"},
         {"ester class in tree A", "carboxylic acid%carboxy", "A", 20, 2, 1, 2, "carboxylic acid"},
         {"amide", "carboxamide?carbamoyl", "B", 144, 3, 1, 2, "amide"},
         {"hydrazide", "carbohydrazide:hydrazinocarbonyl", "C", 166, 4, 1, 2, "hydrazide"},
@@ -168,10 +185,12 @@ TEST_F(BuilderFixture, RetainedPrefixNames) {
         {"4-methyl-phenyl", "#P<tolyl", 1},
         {"1-selenoxo-" + propynyl, "propyneselenoyl", 1},
         {"3-phenyl-acryloyl", "(3-phenyl-acryloyl)", 1},
-        {"\x08\xC0\x09-1-methyl-vinyl", "(\x05\xC0\x06-isopropenyl)", 1},
-        {"\x92\x08\xC0\x09-2-chloro-vinyl\x93", "(\x05\xC0\x06-2-chloro-vinyl)", 0},
-        {"\x92\x08\xC0\x09-2-chloro-vinyl", "\x05\xC0\x06-2-chloro-vinyl", 0},
-        {"\x92" "2-chloro-vinyl\x93", "2-chloro-vinyl", 0},
+        {Descriptor(Z) + "1-methyl-vinyl", "(" + Fixed(Z) + "-isopropenyl)", 1},
+        {marker::Text(marker::kOptionalOpen) + Descriptor(Z) + "2-chloro-vinyl" + marker::Text(marker::kOptionalClose),
+         "(" + Fixed(Z) + "-2-chloro-vinyl)", 0},
+        {marker::Text(marker::kOptionalOpen) + Descriptor(Z) + "2-chloro-vinyl", Fixed(Z) + "-2-chloro-vinyl", 0},
+        {marker::Text(marker::kOptionalOpen) + "2-chloro-vinyl" + marker::Text(marker::kOptionalClose), "2-chloro-vinyl",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -197,7 +216,7 @@ TEST_F(BuilderFixture, StereoDescriptorsOfAChain) {
     s.AtomCipCode[6] = 1;
     LocantText buf[kLocantLists + 1];
     std::size_t ze = 0;
-    EXPECT_EQ(Descriptors(&n, buf, &ze), "\x08" "2\xC0,4\xBF\x09-\x08\xC6\x09-");
+    EXPECT_EQ(Descriptors(&n, buf, &ze), Descriptor("2" + Z + ",4" + E) + Descriptor(S));
     EXPECT_EQ(ze, 8u);
     for (int a = 2; a <= 5; ++a) EXPECT_GE(s.AtomDoubleBondCode[a], 100) << a;
     EXPECT_EQ(s.AtomCipCode[6], 11);
@@ -208,7 +227,7 @@ TEST_F(BuilderFixture, StereoDescriptorsOfAChain) {
     s.AtomDoubleBondCode[2] = 10;
     s.AtomDoubleBondCode[3] = 10;
     s.AtomDoubleBondCode[1] = 18;
-    EXPECT_EQ(Descriptors(&n, buf, &ze), "\x08\xC0\x09-");
+    EXPECT_EQ(Descriptors(&n, buf, &ze), Descriptor(Z));
     EXPECT_EQ(s.AtomDoubleBondCode[1], 180);
 }
 
@@ -232,14 +251,14 @@ TEST_F(BuilderFixture, StereoDescriptorsOfRingsAndGroups) {
     LocantText buf[kLocantLists + 1];
     Name255 t;
     BuildDoubleBondDescriptors(n, buf, t);
-    EXPECT_EQ(t.str(), "\x08\xBF\x09-");
-    EXPECT_EQ(Descriptors(&n, buf), "\x08\xC7\x09-");
+    EXPECT_EQ(t.str(), Descriptor(E));
+    EXPECT_EQ(Descriptors(&n, buf), Descriptor(R));
 
     St().AtomDoubleBondCode[10] = 10;
     St().AtomDoubleBondCode[2] = 10;
     St().AtomCipCode[5] = 1;
     St().AtomCipCode[7] = 2;
-    EXPECT_EQ(Descriptors(&n, buf), "\x08\xC0\x09-\x08" "5\xC6,7\xC7\x09-");
+    EXPECT_EQ(Descriptors(&n, buf), Descriptor(Z) + Descriptor("5" + S + ",7" + R));
 
     GroupRecord g;
     g.Atoms.push_back(20);
@@ -249,7 +268,7 @@ TEST_F(BuilderFixture, StereoDescriptorsOfRingsAndGroups) {
     NameTreeNode gn;
     gn.NodeKind = kGroupNode;
     gn.Payload = &g;
-    EXPECT_EQ(Descriptors(&gn, buf), "\x08\xC7\x09-");
+    EXPECT_EQ(Descriptors(&gn, buf), Descriptor(R));
     EXPECT_EQ(St().AtomDoubleBondCode[20], 10);  // a group never gets a Z/E text
 }
 
@@ -329,12 +348,13 @@ TEST_F(BuilderFixture, AcylPrefixOfAChain) {
     joined.assign("carbonyl");
     AcylPrefix(list, 1, bytes, 0, 1, cw, joined, count, item);
     EXPECT_EQ(list[1], "benzoyl");
-    EXPECT_EQ(item, "CARBONYL");
-    EXPECT_EQ(cw, "CARBONYL");
+    EXPECT_EQ(item, kContextOneCarbonAcyl);
+    EXPECT_EQ(cw, kContextOneCarbonAcyl);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(bytes[1], 6);
 
-    // A retained acyl name; "ethyl" as the class word becomes "EXPERT".
+    // A retained acyl name: the item text and the class word become the
+    // retained name.
     PartText l2[kMaxParts + 1];
     l2[1].assign("1-oxo");
     count = 1;
@@ -406,8 +426,8 @@ TEST_F(BuilderFixture, OrderingAndMultiplication) {
         {"methyl parent", {"1-chloro", "1-bromo"}, 0, "methyl", {"bromo", "chloro"}},
         {"methyl parent, merged", {"1-chloro", "1-chloro"}, 0, "methyl", {"dichloro"}},
         {"C locants beside an N locant", {"1-chloro", ">-methyl"}, 0, "methyl",
-         {"\x40-chloro", ">-methyl"}},
-        {"flagged ring", {"2-\xFBpyridyl"}, 0, "", {"2-(pyridyl)"}},
+         {marker::Text(marker::kItalicC) + "-chloro", ">-methyl"}},
+        {"flagged ring", {"2-" + marker::Text(marker::kFlagRingName) + "pyridyl"}, 0, "", {"2-(pyridyl)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -419,7 +439,7 @@ TEST_F(BuilderFixture, FullySubstitutedParentLeavesLocantsOut) {
     St().ComponentCountA = 5;
     St().ComponentCountB = 1;
     OrderResult r = Order({"1-methyl", "2-methyl", "3-methyl", "4-methyl", "5-methyl"}, 0);
-    EXPECT_EQ(r.context, "ExPERT");
+    EXPECT_EQ(r.context, kContextFullySubstituted);
     EXPECT_EQ(r.entries, Texts{"pentamethyl"});
     St().ComponentCountA = 6;
     EXPECT_EQ(Order({"1-methyl", "2-methyl", "3-methyl", "4-methyl", "5-methyl"}, 0).entries,
@@ -435,8 +455,8 @@ TEST_F(BuilderFixture, PlaceholderNLocants) {
 TEST_F(BuilderFixture, MethadiamineLocants) {
     St().PrincipalFlagA = 1;
     OrderResult r = Order({"1-chloro", "2-bromo"}, 0, "methane");
-    EXPECT_EQ(r.context, "METHADIAMINE");
-    EXPECT_EQ(r.entries, (Texts{"2-bromo", "\x40-chloro"}));
+    EXPECT_EQ(r.context, kContextMethanediamine);
+    EXPECT_EQ(r.entries, (Texts{"2-bromo", marker::Text(marker::kItalicC) + "-chloro"}));
 }
 
 TEST_F(BuilderFixture, FortyFourEntriesAreCountedForTheCarbonLocants) {
@@ -445,7 +465,7 @@ TEST_F(BuilderFixture, FortyFourEntriesAreCountedForTheCarbonLocants) {
     for (int i = 0; i < 20; ++i) {
         std::string w = std::string(1, static_cast<char>('a' + i)) + "x";
         in.push_back("1-" + w);
-        out.push_back("\x40-" + w);
+        out.push_back(marker::Text(marker::kItalicC) + "-" + w);
     }
     in.push_back(">-zz");
     out.push_back(">-zz");
@@ -502,7 +522,7 @@ TEST_F(LocantFixture, BenzeneNumberingFollowsTheFirstEntry) {
 TEST_F(LocantFixture, UnbondedEntriesOnlyBreakTies) {
     Benzene();
     // the unbonded entry alone would take atom 4 as 1; bromo decides first.
-    EXPECT_EQ(Run({{"-bromo", 2}, {"\xEF-methyl", 4}}), (Texts{"1", "3"}));
+    EXPECT_EQ(Run({{"-bromo", 2}, {marker::Text(marker::kUnbondedEntry) + "-methyl", 4}}), (Texts{"1", "3"}));
     EXPECT_EQ(entries[2], "-methyl");
 }
 
@@ -553,7 +573,7 @@ TEST_F(LocantFixture, GroupSchemes) {
     EXPECT_TRUE(cw.empty());
     // one entry on the first atom and two on another: the two share "1"
     EXPECT_EQ(Run({{"-methyl", 11}, {"-methyl", 13}, {"-methyl", 13}}), (Texts{"1", "1", "3"}));
-    EXPECT_EQ(cw, "GROUP");
+    EXPECT_EQ(cw, kContextGroupParent);
 }
 
 TEST_F(BuilderFixture, PrimedLocantOfAnAmideNitrogen) {

@@ -73,7 +73,7 @@ struct TreeBuilder {
         PathRecord* c = chains.back().get();
         if (bonds.empty()) bonds.assign(static_cast<std::size_t>(n - 1), 1);
         for (int i = 0; i < n; ++i) {
-            St().AtomElement[nextAtom] = 6;
+            St().AtomElement[nextAtom] = element::kCarbon;
             c->Atoms.push_back(static_cast<byte>(nextAtom++));
         }
         for (int b : bonds) c->Bonds.push_back(static_cast<byte>(b));
@@ -94,7 +94,7 @@ struct TreeBuilder {
         r->BondCounts[2] = static_cast<byte>(doubleBonds);
         r->BondCounts[1] = static_cast<byte>(6 - doubleBonds);
         for (int i = 1; i <= 6; ++i) {
-            St().AtomElement[nextAtom] = 6;
+            St().AtomElement[nextAtom] = element::kCarbon;
             r->AtomList[i] = static_cast<byte>(nextAtom);
             r->Numberings[1][i].number = static_cast<byte>(nextAtom++);
         }
@@ -104,7 +104,8 @@ struct TreeBuilder {
     }
 
     // A characteristic group of one atom (element) named text.
-    NameTreeNode* Group(NameTreeNode* parent, int where, const char* text, int element = 17, byte code = 50) {
+    NameTreeNode* Group(NameTreeNode* parent, int where, const char* text, int element = element::kChlorine,
+                        byte code = 50) {
         groups.push_back(std::make_unique<GroupRecord>());
         GroupRecord* g = groups.back().get();
         g->Text.assign(text);
@@ -165,7 +166,7 @@ TEST_F(PrefixNameFixture, SubstitutedChains) {
 TEST_F(PrefixNameFixture, TwoSubstituentsOrderedAndMerged) {
     NameTreeNode* ethane = t.Chain(nullptr, 0, 2);
     t.Group(ethane, 2, "%chloro");
-    t.Group(ethane, 1, "%bromo", 35);
+    t.Group(ethane, 1, "%bromo", element::kBromine);
     EXPECT_EQ(Name(), "1-bromo-2-chloro-ethane");
 }
 
@@ -230,7 +231,7 @@ TEST_F(PrefixNameFixture, RetainedPrefixes) {
     {  // acetyl from 1-oxo-ethyl
         NameTreeNode* benzene = t.Ring(nullptr, 0, "benzene");
         NameTreeNode* ethyl = t.Chain(benzene, 1, 2);
-        t.Group(ethyl, 1, "one%oxo", 8);
+        t.Group(ethyl, 1, "one%oxo", element::kOxygen);
         EXPECT_EQ(Name(), "acetyl-benzene");
     }
 }
@@ -238,13 +239,13 @@ TEST_F(PrefixNameFixture, RetainedPrefixes) {
 TEST_F(PrefixNameFixture, AcylChain) {
     NameTreeNode* benzene = t.Ring(nullptr, 0, "benzene");
     NameTreeNode* pentyl = t.Chain(benzene, 1, 5);
-    t.Group(pentyl, 1, "one%oxo", 8);
+    t.Group(pentyl, 1, "one%oxo", element::kOxygen);
     EXPECT_EQ(Name(), "pentanoyl-benzene");
 }
 
 TEST_F(PrefixNameFixture, AlkoxyOnAGroup) {
     NameTreeNode* benzene = t.Ring(nullptr, 0, "benzene");
-    NameTreeNode* oxy = t.Group(benzene, 1, "%oxy", 8);
+    NameTreeNode* oxy = t.Group(benzene, 1, "%oxy", element::kOxygen);
     t.Chain(oxy, 1, 1);
     EXPECT_EQ(Name(), "methoxy-benzene");
 }
@@ -285,13 +286,13 @@ TEST_F(PrefixNameFixture, SubstituentStereoDescriptors) {
 TEST_F(PrefixNameFixture, TooManySubstituentsAtOneDepth) {
     NameTreeNode* chain = t.Chain(nullptr, 0, 10);
     for (int i = 0; i < 45; ++i) t.Group(chain, 1 + i % 10, "%chloro");
-    EXPECT_EQ(Name(), "ERR 287");
+    EXPECT_EQ(Name(), "ERR " + std::to_string(kErrTooManySubstituents));
 }
 
 TEST_F(PrefixNameFixture, GroupWithoutNameText) {
     NameTreeNode* chain = t.Chain(nullptr, 0, 2);
     t.Group(chain, 1, "");
-    EXPECT_EQ(Name(), "ERR 336");
+    EXPECT_EQ(Name(), "ERR " + std::to_string(kErrGroupWithoutDescriptor));
 }
 
 TEST_F(PrefixNameFixture, HouseAndCasStyleReadTheirRingNames) {
@@ -331,7 +332,7 @@ TEST_F(PrefixNameFixture, FullySubstitutedRingSubstituent) {
 TEST_F(PrefixNameFixture, GroupParents) {
     {  // an ester-linking group below the top: methoxycarbonyl
         NameTreeNode* benzene = t.Ring(nullptr, 0, "benzene");
-        NameTreeNode* ester = t.Group(benzene, 1, "carboxylic acid%carboxy", 6, 1);
+        NameTreeNode* ester = t.Group(benzene, 1, "carboxylic acid%carboxy", element::kCarbon, 1);
         ester->group()->Variant = 1;
         t.Chain(ester, 1, 1);
         EXPECT_EQ(Name(), "methoxycarbonyl-benzene");
@@ -341,7 +342,7 @@ TEST_F(PrefixNameFixture, GroupParents) {
     t = TreeBuilder();
     {  // the amino family
         NameTreeNode* benzene = t.Ring(nullptr, 0, "benzene");
-        NameTreeNode* amino = t.Group(benzene, 1, "amine!amino", 7);
+        NameTreeNode* amino = t.Group(benzene, 1, "amine!amino", element::kNitrogen);
         t.Chain(amino, 1, 1);
         EXPECT_EQ(Name(), "methylamino-benzene");
     }
@@ -352,12 +353,13 @@ TEST_F(PrefixNameFixture, LaterTreeTops) {
     struct Case {
         const char* group;
         byte code, variant;
-        const char* text;
+        std::string text;
     };
+    const std::string& compound = marker::kCompoundText;
     const Case cases[] = {
         {"carboxylic acid%carboxy", 1, 2, "methyl ester"},
-        {"carboxamide?carbamoyl", 144, 3, "\xFCmethylamide"},
-        {"carboxaldehyde oxime@hydroxyimino", 175, 0, "(\xFCmethyl-oxime)"},
+        {"carboxamide?carbamoyl", 144, 3, compound + "methylamide"},
+        {"carboxaldehyde oxime@hydroxyimino", 175, 0, "(" + compound + "methyl-oxime)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -365,7 +367,7 @@ TEST_F(PrefixNameFixture, LaterTreeTops) {
         SetUp();
         t = TreeBuilder();
         NameTreeNode* ethane = t.Chain(nullptr, 0, 2);
-        NameTreeNode* top = t.Group(ethane, 1, c.group, 8, c.code);
+        NameTreeNode* top = t.Group(ethane, 1, c.group, element::kOxygen, c.code);
         top->group()->Variant = c.variant;
         // the group is the top of tree B beside the parent
         ethane->FirstChild = nullptr;
@@ -387,7 +389,7 @@ TEST_F(PrefixNameFixture, LaterTreeTops) {
 
 TEST_F(PrefixNameFixture, LoneTopOfALaterTreeGivesNoItem) {
     NameTreeNode* ethane = t.Chain(nullptr, 0, 2);
-    NameTreeNode* top = t.Group(ethane, 1, "carboxylic acid%carboxy", 8, 1);
+    NameTreeNode* top = t.Group(ethane, 1, "carboxylic acid%carboxy", element::kOxygen, 1);
     ethane->FirstChild = nullptr;
     top->Path.assign("B");
     PointerStack stack;
@@ -409,7 +411,7 @@ TEST_F(PrefixNameFixture, JoinAtTheLengthLimit) {
         t.Ring(root, 1, std::string(static_cast<std::size_t>(childLength), 'y').c_str());
         std::string name = Name();
         if (childLength == 51) EXPECT_EQ(name.size(), 254u);
-        else EXPECT_EQ(name, "ERR 229");
+        else EXPECT_EQ(name, "ERR " + std::to_string(kErrTextTooLong));
     }
 }
 
@@ -423,7 +425,7 @@ TEST_F(PrefixNameFixture, OpenRingNumberingIsDecidedByTheOrder) {
     for (int i = 1; i <= 6; ++i) r->Numberings[2][i].number = r->AtomList[other[i]];
     r->UndecidedNumberingFlag = 1;
     t.Group(benzene, 2, "%chloro");
-    t.Group(benzene, 6, "%bromo", 35);
+    t.Group(benzene, 6, "%bromo", element::kBromine);
     EXPECT_EQ(Name(), "2-bromo-6-chloro-benzene");
     EXPECT_EQ(r->Numberings[1][2].number, r->AtomList[6]);
     EXPECT_EQ(r->Numberings[2][1].number, 0);

@@ -13,14 +13,25 @@
 #include "dict_fixture.h"
 #include "lexorin/analysis/ring_dictionary.h"
 #include "lexorin/analysis/ring_typing.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 #include "molfile_builder.h"
 #include "ring_molecules.h"
 
 namespace {
 
 using lexorin::AtomSet;
+using namespace lexorin::element;
+namespace marker = lexorin::marker;
+
+// Marker bytes of ring names and replacement prefixes, as texts.
+const std::string kNoLetter = marker::Text(marker::kNoLetter);
+const std::string kRingNameFlag = marker::Text(marker::kFlagRingName);
+const std::string kLambdaOpen = marker::Text(marker::kLambda) + marker::Text(marker::kSuperCodeOpen);
+const std::string kSuperClose = marker::Text(marker::kSuperCodeClose);
 using lexorin::byte;
 using lexorin::Dict;
 using lexorin::SkeletonRecord;
@@ -98,45 +109,45 @@ struct SelfMatch {
     int numberings;
 };
 const SelfMatch kFusedSystems[] = {
-    {"indole", "", 9, "4-6 6=7 7-1 1=3 3-8 8=2 2-9 9=5 5-4 5-1", {{4, 7}}, 1},
-    {"isoindole", "", 9, "2-4 4-5 5=3 3-8 8=7 7-1 1=9 9-6 2=6 6-3", {{4, 7}}, 2},
-    {"indolizine", "", 9, "9-4 4=2 2-7 7-6 6=1 1-8 8=3 3-5 9=5 5-7", {{7, 7}}, 1},
-    {"benzofuran", "", 9, "2-4 4=5 5-3 3=8 8-7 7=1 1-9 9=6 8-2 6-3", {{2, 8}}, 1},
-    {"1-benzothiophene", "benzo[b]thiophene", 9, "2-4 4=6 6-7 7=3 3-9 9=5 5-8 8=1 3-2 1-7", {{2, 16}}, 1},
-    {"benzimidazole", "", 9, "2-4 4=6 6-7 7=3 3-9 9=5 5-8 8=1 3-2 1-7", {{2, 7}, {6, 7}}, 2},
-    {"indazole", "", 9, "3-4 4=1 1-7 7=6 6-5 5=2 2-9 9=8 8-3 8-7", {{3, 7}, {4, 7}}, 1},
-    {"benzoxazole", "", 9, "8-4 4=2 2-9 9=7 7-6 6=3 3-5 5=1 7-8 1-9", {{2, 7}, {8, 8}}, 1},
-    {"benzothiazole", "", 9, "3-2 2=6 6-1 1=4 4-5 5=8 8-7 7=9 4-3 9-1", {{3, 16}, {6, 7}}, 1},
-    {"1,3-benzodioxole", "", 9, "2-4 4-6 6-7 7=3 3-9 9=5 5-8 8=1 3-2 1-7", {{2, 8}, {6, 8}}, 2},
-    {"purine", "", 9, "4=6 6-7 7=1 1-3 3=8 8-2 2-9 9=5 5-4 9-1", {{2, 7}, {3, 7}, {4, 7}, {7, 7}}, 1},
-    {"quinoline", "", 10, "5=7 7-4 4=3 3-8 8=9 9-6 6=10 10-2 2=1 1-5 1-8", {{5, 7}}, 1},
-    {"isoquinoline", "", 10, "5=7 7-4 4=6 6-9 9=8 8-3 3=10 10-1 1=2 2-5 2-9", {{7, 7}}, 1},
-    {"quinazoline", "", 10, "3=4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {{1, 7}, {3, 7}}, 1},
-    {"quinoxaline", "", 10, "3=4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {{3, 7}, {7, 7}}, 2},
-    {"cinnoline", "", 10, "5=7 7-4 4=3 3-8 8=9 9-6 6=10 10-2 2=1 1-5 1-8", {{5, 7}, {7, 7}}, 1},
-    {"phthalazine", "", 10, "3=4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {{1, 7}, {4, 7}}, 2},
-    {"1,5-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{3, 7}, {4, 7}}, 2},
-    {"1,6-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{3, 7}, {9, 7}}, 1},
-    {"1,7-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{1, 7}, {3, 7}}, 1},
-    {"1,8-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{3, 7}, {10, 7}}, 2},
-    {"2,6-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{5, 7}, {9, 7}}, 2},
-    {"2,7-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{1, 7}, {5, 7}}, 2},
-    {"pteridine", "", 10, "5=7 7-4 4=3 3-8 8=9 9-6 6=10 10-2 2=1 1-5 1-8", {{2, 7}, {4, 7}, {5, 7}, {9, 7}}, 1},
-    {"chromene", "1-benzopyran", 10, "3-4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {{3, 8}}, 1},
+    {"indole", "", 9, "4-6 6=7 7-1 1=3 3-8 8=2 2-9 9=5 5-4 5-1", {{4, kNitrogen}}, 1},
+    {"isoindole", "", 9, "2-4 4-5 5=3 3-8 8=7 7-1 1=9 9-6 2=6 6-3", {{4, kNitrogen}}, 2},
+    {"indolizine", "", 9, "9-4 4=2 2-7 7-6 6=1 1-8 8=3 3-5 9=5 5-7", {{7, kNitrogen}}, 1},
+    {"benzofuran", "", 9, "2-4 4=5 5-3 3=8 8-7 7=1 1-9 9=6 8-2 6-3", {{2, kOxygen}}, 1},
+    {"1-benzothiophene", "benzo[b]thiophene", 9, "2-4 4=6 6-7 7=3 3-9 9=5 5-8 8=1 3-2 1-7", {{2, kSulfur}}, 1},
+    {"benzimidazole", "", 9, "2-4 4=6 6-7 7=3 3-9 9=5 5-8 8=1 3-2 1-7", {{2, kNitrogen}, {6, kNitrogen}}, 2},
+    {"indazole", "", 9, "3-4 4=1 1-7 7=6 6-5 5=2 2-9 9=8 8-3 8-7", {{3, kNitrogen}, {4, kNitrogen}}, 1},
+    {"benzoxazole", "", 9, "8-4 4=2 2-9 9=7 7-6 6=3 3-5 5=1 7-8 1-9", {{2, kNitrogen}, {8, kOxygen}}, 1},
+    {"benzothiazole", "", 9, "3-2 2=6 6-1 1=4 4-5 5=8 8-7 7=9 4-3 9-1", {{3, kSulfur}, {6, kNitrogen}}, 1},
+    {"1,3-benzodioxole", "", 9, "2-4 4-6 6-7 7=3 3-9 9=5 5-8 8=1 3-2 1-7", {{2, kOxygen}, {6, kOxygen}}, 2},
+    {"purine", "", 9, "4=6 6-7 7=1 1-3 3=8 8-2 2-9 9=5 5-4 9-1", {{2, kNitrogen}, {3, kNitrogen}, {4, kNitrogen}, {7, kNitrogen}}, 1},
+    {"quinoline", "", 10, "5=7 7-4 4=3 3-8 8=9 9-6 6=10 10-2 2=1 1-5 1-8", {{5, kNitrogen}}, 1},
+    {"isoquinoline", "", 10, "5=7 7-4 4=6 6-9 9=8 8-3 3=10 10-1 1=2 2-5 2-9", {{7, kNitrogen}}, 1},
+    {"quinazoline", "", 10, "3=4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {{1, kNitrogen}, {3, kNitrogen}}, 1},
+    {"quinoxaline", "", 10, "3=4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {{3, kNitrogen}, {7, kNitrogen}}, 2},
+    {"cinnoline", "", 10, "5=7 7-4 4=3 3-8 8=9 9-6 6=10 10-2 2=1 1-5 1-8", {{5, kNitrogen}, {7, kNitrogen}}, 1},
+    {"phthalazine", "", 10, "3=4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {{1, kNitrogen}, {4, kNitrogen}}, 2},
+    {"1,5-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{3, kNitrogen}, {4, kNitrogen}}, 2},
+    {"1,6-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{3, kNitrogen}, {9, kNitrogen}}, 1},
+    {"1,7-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{1, kNitrogen}, {3, kNitrogen}}, 1},
+    {"1,8-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{3, kNitrogen}, {10, kNitrogen}}, 2},
+    {"2,6-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{5, kNitrogen}, {9, kNitrogen}}, 2},
+    {"2,7-naphthyridine", "", 10, "3=5 5-7 7=2 2-8 8=4 4-9 9=1 1-10 10=6 6-3 6-8", {{1, kNitrogen}, {5, kNitrogen}}, 2},
+    {"pteridine", "", 10, "5=7 7-4 4=3 3-8 8=9 9-6 6=10 10-2 2=1 1-5 1-8", {{2, kNitrogen}, {4, kNitrogen}, {5, kNitrogen}, {9, kNitrogen}}, 1},
+    {"chromene", "1-benzopyran", 10, "3-4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {{3, kOxygen}}, 1},
     {"anthracene", "", 14, "13=4 4-5 5=8 8-1 1=2 2-12 12=11 11-3 3=14 14-7 7=6 6-9 9=10 10-13 10-1 6-12", {}, 4},
     {"phenanthrene", "", 14, "7=2 2-9 9=5 5-13 13=10 10-8 8=14 14-11 11=4 4-12 12=6 6-3 3=1 1-7 13-1 12-10", {}, 2},
     {"fluorene", "", 13, "3=7 7-1 1=8 8-6 6-2 2=4 4-13 13=12 12-5 5=10 10-9 9-11 11-3 6=11 10-2", {}, 2},
     {"acenaphthylene", "", 12, "4=12 12-6 6=9 9-8 8=7 7-5 5=3 3-10 10=11 11-1 1=2 1-4 2-6 2-5", {}, 2},
-    {"carbazole", "", 13, "6=3 3-8 8=7 7-12 12-9 9=4 4-13 13=10 10-1 1=11 11-2 2-5 5-6 12=5 11-9", {{2, 7}}, 2},
-    {"acridine", "", 14, "9=8 8-11 11=14 14-5 5=13 13-12 12=7 7-2 2=3 3-1 1=6 6-4 4=10 10-9 10-5 6-12", {{13, 7}}, 2},
-    {"phenanthridine", "", 14, "4=14 14-6 6=9 9-8 8=7 7-5 5=3 3-10 10=13 13-11 11=12 12-1 1=2 2-4 2-8 1-3", {{7, 7}}, 1},
-    {"dibenzofuran", "", 13, "6=3 3-8 8=7 7-12 12-9 9-4 4=13 13-10 13-1 1=11 11-2 2=5 10-6 12=10 5-4", {{9, 8}}, 2},
-    {"dibenzothiophene", "", 13, "6=1 1-4 4=8 8-10 10-13 13-9 9=12 12-5 12-2 2=7 7-11 11=3 5-6 10=5 3-9", {{13, 16}}, 2},
-    {"xanthene", "", 14, "3=4 4-8 8=9 9-6 6-2 2-7 7=14 14-13 13=5 5-1 1=11 11-10 10-12 12-3 6=12 11-7", {{2, 8}}, 2},
-    {"phenothiazine", "", 14, "7=5 5-9 9=4 4-12 12-11 11-13 13=2 2-14 14=8 8-1 1=10 10-6 6-3 3-7 12=3 10-13", {{6, 7}, {11, 16}}, 2},
-    {"phenoxazine", "", 14, "13=5 5-10 10=14 14-1 1-6 6-3 3=7 7-12 12=4 4-8 8=2 2-11 11-9 9-13 1=9 2-3", {{6, 8}, {11, 7}}, 2},
-    {"phenazine", "", 14, "8=3 3-10 10=5 5-11 11=12 12-1 1=14 14-7 7=13 13-6 6=2 2-9 9=4 4-8 4-11 2-1", {{9, 7}, {12, 7}}, 4},
-    {"1,10-phenanthroline", "", 14, "13=11 11-7 7=9 9-6 6=3 3-8 8=5 5-12 12=2 2-14 14=10 10-1 1=4 4-13 4-6 1-5", {{10, 7}, {13, 7}}, 2},
+    {"carbazole", "", 13, "6=3 3-8 8=7 7-12 12-9 9=4 4-13 13=10 10-1 1=11 11-2 2-5 5-6 12=5 11-9", {{2, kNitrogen}}, 2},
+    {"acridine", "", 14, "9=8 8-11 11=14 14-5 5=13 13-12 12=7 7-2 2=3 3-1 1=6 6-4 4=10 10-9 10-5 6-12", {{13, kNitrogen}}, 2},
+    {"phenanthridine", "", 14, "4=14 14-6 6=9 9-8 8=7 7-5 5=3 3-10 10=13 13-11 11=12 12-1 1=2 2-4 2-8 1-3", {{7, kNitrogen}}, 1},
+    {"dibenzofuran", "", 13, "6=3 3-8 8=7 7-12 12-9 9-4 4=13 13-10 13-1 1=11 11-2 2=5 10-6 12=10 5-4", {{9, kOxygen}}, 2},
+    {"dibenzothiophene", "", 13, "6=1 1-4 4=8 8-10 10-13 13-9 9=12 12-5 12-2 2=7 7-11 11=3 5-6 10=5 3-9", {{13, kSulfur}}, 2},
+    {"xanthene", "", 14, "3=4 4-8 8=9 9-6 6-2 2-7 7=14 14-13 13=5 5-1 1=11 11-10 10-12 12-3 6=12 11-7", {{2, kOxygen}}, 2},
+    {"phenothiazine", "", 14, "7=5 5-9 9=4 4-12 12-11 11-13 13=2 2-14 14=8 8-1 1=10 10-6 6-3 3-7 12=3 10-13", {{6, kNitrogen}, {11, kSulfur}}, 2},
+    {"phenoxazine", "", 14, "13=5 5-10 10=14 14-1 1-6 6-3 3=7 7-12 12=4 4-8 8=2 2-11 11-9 9-13 1=9 2-3", {{6, kOxygen}, {11, kNitrogen}}, 2},
+    {"phenazine", "", 14, "8=3 3-10 10=5 5-11 11=12 12-1 1=14 14-7 7=13 13-6 6=2 2-9 9=4 4-8 4-11 2-1", {{9, kNitrogen}, {12, kNitrogen}}, 4},
+    {"1,10-phenanthroline", "", 14, "13=11 11-7 7=9 9-6 6=3 3-8 8=5 5-12 12=2 2-14 14=10 10-1 1=4 4-13 4-6 1-5", {{10, kNitrogen}, {13, kNitrogen}}, 2},
     {"naphthalene", "", 10, "3=4 4-1 1=7 7-6 6=5 5-2 2=10 10-9 9=8 8-3 8-6", {}, 4},
 };
 
@@ -208,6 +219,12 @@ std::vector<dict_test::Step> BicycleSteps() {
             Step{0, 2, 2, 6, {1}, 0, 4, 0, 0, 3}, Step{0, 1, 3, 6, {3}, 0, 4, 0, 0, 4}};
 }
 
+// A record name: the record kind (1: the other ways the pattern fits are
+// alternative numberings), the hydrogenation code, the name itself.
+std::string RecordName(byte kind, byte hydrogenation, const char* name) {
+    return std::string{static_cast<char>(kind), static_cast<char>(hydrogenation)} + name;
+}
+
 dict_test::Record BicycleRecord(const std::string& name, std::vector<dict_test::Step> extra = {}) {
     dict_test::Record r{BicycleSteps(), name};
     r.steps.insert(r.steps.end(), extra.begin(), extra.end());
@@ -224,7 +241,7 @@ const SkeletonRecord* NameFromSection(const std::vector<dict_test::Record>& reco
     file.reset();
     file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{kBicycleKey, records}}));
     Load(atoms, std::string(kBicycle) + " " + extraBonds);
-    if (atoms > 4) St().AtomElement[5] = 8;
+    if (atoms > 4) St().AtomElement[5] = lexorin::element::kOxygen;
     return NameFirstSystem();
 }
 
@@ -235,7 +252,7 @@ protected:
 
 TEST_F(HandBuiltSection, TheFirstFittingRecordInFileOrderNamesTheSystem) {
     const SkeletonRecord* r =
-        NameFromSection({BicycleRecord(std::string("\x01\x01") + "first"), BicycleRecord(std::string("\x01\x01") + "second")});
+        NameFromSection({BicycleRecord(RecordName(1, 1, "first")), BicycleRecord(RecordName(1, 1, "second"))});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Name1.str(), "first");
     EXPECT_EQ(CountRecords(St().SkeletonList), 1);
@@ -245,8 +262,8 @@ TEST_F(HandBuiltSection, ARecordWhoseSubstituentHasOtherUnsaturationIsSkipped) {
     // Record 1 asks for an oxygen singly bonded to the ring; record 2 is the
     // bare ring.  C=O takes record 2, C-O record 1.
     const dict_test::Step oxygen{0, 1, 4, 8, {}, 0, 4, 0};
-    const std::vector<dict_test::Record> section{BicycleRecord(std::string("\x01\x01") + "hydroxy", {oxygen}),
-                                                 BicycleRecord(std::string("\x01\x01") + "bare")};
+    const std::vector<dict_test::Record> section{BicycleRecord(RecordName(1, 1, "hydroxy"), {oxygen}),
+                                                 BicycleRecord(RecordName(1, 1, "bare"))};
     const SkeletonRecord* r = NameFromSection(section, "1=5", 5);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Name1.str(), "bare");
@@ -259,14 +276,14 @@ TEST_F(HandBuiltSection, ARecordWhoseSubstituentHasOtherUnsaturationIsSkipped) {
 }
 
 TEST_F(HandBuiltSection, KindZeroHasOneNumberingOtherKindsHaveTheirAlternatives) {
-    const SkeletonRecord* r = NameFromSection({BicycleRecord(std::string("\x00\x01", 2) + "single")});
+    const SkeletonRecord* r = NameFromSection({BicycleRecord(RecordName(0, 1, "single"))});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->AltNumberingsFlag, 0);
     EXPECT_EQ(CountNumberings(*r), 1);
     EXPECT_EQ(r->Numberings[2][1].number, 0);
 
     // One mapping per start atom: the two bridgeheads 3 and 1.
-    r = NameFromSection({BicycleRecord(std::string("\x01\x01") + "several")});
+    r = NameFromSection({BicycleRecord(RecordName(1, 1, "several"))});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->AltNumberingsFlag, 1);
     ASSERT_EQ(CountNumberings(*r), 2);
@@ -276,7 +293,7 @@ TEST_F(HandBuiltSection, KindZeroHasOneNumberingOtherKindsHaveTheirAlternatives)
 
 TEST_F(HandBuiltSection, HouseAndCasNames) {
     St().CasNameWanted = 0;
-    const SkeletonRecord* r = NameFromSection({BicycleRecord(std::string("\x01\x02") + "house_cas name")});
+    const SkeletonRecord* r = NameFromSection({BicycleRecord(RecordName(1, 2, "house_cas name"))});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Name1.str(), "house");
     EXPECT_EQ(r->Name2.str(), "cas name");
@@ -284,7 +301,7 @@ TEST_F(HandBuiltSection, HouseAndCasNames) {
     EXPECT_EQ(St().CasNameWanted, 1);
 
     St().CasNameWanted = 0;
-    r = NameFromSection({BicycleRecord(std::string("\x01\x01") + "house")});
+    r = NameFromSection({BicycleRecord(RecordName(1, 1, "house"))});
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->Name2.empty());
     EXPECT_EQ(St().CasNameWanted, 0);
@@ -294,7 +311,7 @@ TEST_F(HandBuiltSection, MarkerStepsMarkTheirLinkAtoms) {
     // Code 2 on step 2 (set A, with member 255), code 3 on step 4 (set B).
     const dict_test::Step code2{7, 2, 4, 2, {}, 0, 0, 0};
     const dict_test::Step code3{7, 4, 5, 3, {}, 0, 0, 0};
-    const SkeletonRecord* r = NameFromSection({BicycleRecord(std::string("\x01\x01") + "marked", {code2, code3})});
+    const SkeletonRecord* r = NameFromSection({BicycleRecord(RecordName(1, 1, "marked"), {code2, code3})});
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(r->MarkedAtomsA.count(), 2);
     EXPECT_TRUE(r->MarkedAtomsA.has(255));
@@ -310,7 +327,7 @@ TEST_F(HandBuiltSection, ACationCentreInsideTheSystemIsTheChargedAtom) {
     const SkeletonRecord* r = nullptr;
     for (int centre : {2, 5}) {
         SCOPED_TRACE(centre);
-        const std::vector<dict_test::Record> section{BicycleRecord(std::string("\x01\x01") + "x")};
+        const std::vector<dict_test::Record> section{BicycleRecord(RecordName(1, 1, "x"))};
         static std::unique_ptr<dict_test::OpenDict> file;
         file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{kBicycleKey, section}}));
         Load(5, std::string(kBicycle) + " 1-5");
@@ -328,20 +345,20 @@ bool NameByReplacement(const std::vector<dict_test::Record>& records, byte mode)
     static std::unique_ptr<dict_test::OpenDict> file;
     file.reset();
     file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{kBicycleKey, records}}));
-    LoadMolecule(4, kBicycle, {{4, 7}});
+    LoadMolecule(4, kBicycle, {{4, kNitrogen}});
     EXPECT_TRUE(lexorin::PerceiveRings());
     return lexorin::NameDictionaryRing(*St().RingSystemList, mode);
 }
 
 TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
-    St().ErrorNumber = 0;
-    ASSERT_TRUE(NameByReplacement({BicycleRecord(std::string("\x01\x01") + "bicyclobutane_cas")}, 1));
+    St().ErrorNumber = lexorin::kErrNone;
+    ASSERT_TRUE(NameByReplacement({BicycleRecord(RecordName(1, 1, "bicyclobutane_cas"))}, 1));
     // Mode 1 with a single record in the list: it stays and carries the name.
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     const SkeletonRecord& r = *St().SkeletonList;
     EXPECT_EQ(r.SkeletonType, 11);
-    EXPECT_EQ(r.Name1.str(), "\xFB" "2\x0E-aza-T" "bicyclobutane");
-    EXPECT_EQ(r.Name2.str(), "\xFB" "2\x0E-aza-T" "cas");
+    EXPECT_EQ(r.Name1.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tbicyclobutane");
+    EXPECT_EQ(r.Name2.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tcas");
     EXPECT_EQ(St().StageFlags[9], 1);
     EXPECT_EQ(St().AtomElement[4], 7);  // restored
     // The numbering of lowest heteroatom locants comes first.
@@ -350,9 +367,9 @@ TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
 }
 
 TEST_F(HandBuiltSection, ReplacementClearsTheTypingError) {
-    LoadMolecule(4, kBicycle, {{4, 7}});
-    St().ErrorNumber = 250;
-    ASSERT_TRUE(NameByReplacement({BicycleRecord(std::string("\x01\x01") + "bicyclobutane")}, 1));
+    LoadMolecule(4, kBicycle, {{4, kNitrogen}});
+    St().ErrorNumber = lexorin::kErrRingNotInDictionary;
+    ASSERT_TRUE(NameByReplacement({BicycleRecord(RecordName(1, 1, "bicyclobutane"))}, 1));
     EXPECT_EQ(St().ErrorNumber, 0);
     EXPECT_EQ(St().AbortFlag, 0);
 }
@@ -360,10 +377,10 @@ TEST_F(HandBuiltSection, ReplacementClearsTheTypingError) {
 TEST_F(HandBuiltSection, SkeletonNamesThatTakeNoPrefixesAreNotUsed) {
     const dict_test::Step code2{7, 2, 4, 2, {}, 0, 0, 0};
     const std::vector<std::vector<dict_test::Record>> refused = {
-        {BicycleRecord(std::string("\x01\x01") + "ends in a code$")},
-        {BicycleRecord(std::string("\x01\x01") + "ends in a superscript\"")},
-        {BicycleRecord(std::string("\x01\x01") + "ends in \xF8")},
-        {BicycleRecord(std::string("\x01\x01") + "marks positions", {code2})},
+        {BicycleRecord(RecordName(1, 1, "ends in a code$"))},
+        {BicycleRecord(RecordName(1, 1, "ends in a superscript\""))},
+        {BicycleRecord(RecordName(1, 1, "ends in \xF8"))},
+        {BicycleRecord(RecordName(1, 1, "marks positions"), {code2})},
     };
     for (const auto& section : refused) {
         SCOPED_TRACE(section[0].name);
@@ -376,7 +393,7 @@ TEST_F(HandBuiltSection, SkeletonNamesThatTakeNoPrefixesAreNotUsed) {
     // No section for the carbon skeleton at all.
     static std::unique_ptr<dict_test::OpenDict> file;
     file = std::make_unique<dict_test::OpenDict>(dict_test::BuildFile({}, {{dict_test::MakeKey({9}), {}}}));
-    LoadMolecule(4, kBicycle, {{4, 7}});
+    LoadMolecule(4, kBicycle, {{4, kNitrogen}});
     ASSERT_TRUE(lexorin::PerceiveRings());
     EXPECT_FALSE(lexorin::NameDictionaryRing(*St().RingSystemList, 1));
     EXPECT_EQ(St().AtomElement[4], 7);
@@ -386,8 +403,8 @@ TEST_F(HandBuiltSection, SkeletonNamesThatTakeNoPrefixesAreNotUsed) {
 TEST_F(HandBuiltSection, ModeZeroReplacesTheTypingsRecord) {
     static std::unique_ptr<dict_test::OpenDict> file;
     file = std::make_unique<dict_test::OpenDict>(
-        dict_test::BuildFile({}, {{kBicycleKey, {BicycleRecord(std::string("\x01\x01") + "bicyclobutane")}}}));
-    LoadMolecule(4, kBicycle, {{4, 7}});
+        dict_test::BuildFile({}, {{kBicycleKey, {BicycleRecord(RecordName(1, 1, "bicyclobutane"))}}}));
+    LoadMolecule(4, kBicycle, {{4, kNitrogen}});
     ASSERT_TRUE(lexorin::PerceiveRings());
     auto* rs = St().RingSystemList;
     ASSERT_EQ(lexorin::NameRingSystemAlgorithmically(rs->Key, St().RingSystemSets[1], 1, St().RingSets), 1);
@@ -395,7 +412,7 @@ TEST_F(HandBuiltSection, ModeZeroReplacesTheTypingsRecord) {
     ASSERT_TRUE(lexorin::NameDictionaryRing(*rs, 0));
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     EXPECT_EQ(St().SkeletonList->SkeletonType, 11);
-    EXPECT_EQ(St().SkeletonList->Name1.str(), "\xFB" "2\x0E-aza-T" "bicyclobutane");
+    EXPECT_EQ(St().SkeletonList->Name1.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tbicyclobutane");
     file.reset();
 }
 
@@ -419,10 +436,10 @@ TEST_F(HandBuiltSection, PrefixTextFollowsHeteroOrder) {
         std::string text;
     };
     const Case cases[] = {
-        {"2-oxa-1,3-diaza", {{1, 7}, {2, 8}, {3, 7}}, {}, "2\x0E-oxa-1\x0E,3\x0E-diaza-"},
-        {"three kinds, atom order ignored", {{1, 7}, {2, 16}, {3, 8}, {4, 17}}, {},
-         "4\x0E-chlora-3\x0E-oxa-2\x0E-thia-1\x0E-aza-"},
-        {"explicit valence", {{1, 16}, {3, 7}}, {{1, 4}}, "1\x0E\xE0\x1F" "4\"-thia-3\x0E-aza-"},
+        {"2-oxa-1,3-diaza", {{1, kNitrogen}, {2, kOxygen}, {3, kNitrogen}}, {}, "2" + kNoLetter + "-oxa-1" + kNoLetter + ",3" + kNoLetter + "-diaza-"},
+        {"three kinds, atom order ignored", {{1, kNitrogen}, {2, kSulfur}, {3, kOxygen}, {4, kChlorine}}, {},
+         "4" + kNoLetter + "-chlora-3" + kNoLetter + "-oxa-2" + kNoLetter + "-thia-1" + kNoLetter + "-aza-"},
+        {"explicit valence", {{1, kSulfur}, {3, kNitrogen}}, {{1, 4}}, "1" + kNoLetter + kLambdaOpen + "4" + kSuperClose + "-thia-3" + kNoLetter + "-aza-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -437,7 +454,7 @@ TEST_F(HandBuiltSection, PrefixTextFollowsHeteroOrder) {
 
 TEST_F(HandBuiltSection, RenumberingTheRetrysRecordDropsTheFirstLambdaText) {
     // The typing's hetero record, then the carbon skeleton's record of the retry.
-    LoadMolecule(5, ringtest::RingBonds(1, 5), {{1, 16}, {3, 16}});
+    LoadMolecule(5, ringtest::RingBonds(1, 5), {{1, kSulfur}, {3, kSulfur}});
     St().AtomValence[1] = 4;
     St().AtomValence[3] = 6;
     PlainRecord(5);
@@ -448,7 +465,7 @@ TEST_F(HandBuiltSection, RenumberingTheRetrysRecordDropsTheFirstLambdaText) {
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     const SkeletonRecord& r = *St().SkeletonList;
     EXPECT_EQ(r.SkeletonType, 11);
-    EXPECT_EQ(r.Name1.str(), "\xFB" "1\x0E,3\x0E\xE0\x1F" "6\"-dithia-T" "skeleton");
+    EXPECT_EQ(r.Name1.str(), kRingNameFlag + "1" + kNoLetter + ",3" + kNoLetter + kLambdaOpen + "6" + kSuperClose + "-dithia-Tskeleton");
     EXPECT_EQ(St().StageFlags[7], 0);
     EXPECT_EQ(St().StageFlags[9], 1);
 }
@@ -465,14 +482,14 @@ TEST(DictionaryRingSystemPass, HeteroSystemsTakeTheirCarbonSkeletonsName) {
     };
     const Case cases[] = {
         // Typed 2 with flag 7, named from indene.
-        {"thieno[2,3-b]pyridine", 9, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 5-1 4-9", {{1, 16}, {6, 7}},
-         "\xFB" "1\x0E-thia-7\x0E-aza-T" "indene", 1},
+        {"thieno[2,3-b]pyridine", 9, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 5-1 4-9", {{1, kSulfur}, {6, kNitrogen}},
+         kRingNameFlag + "1" + kNoLetter + "-thia-7" + kNoLetter + "-aza-Tindene", 1},
         // Four rings: the typing fails (250), the name comes from pyrene.
         {"1-azapyrene", 16, "1=2 2-3 3=4 4-5 5=6 6-7 7=8 8-9 9=10 10-11 11=12 12-13 13=14 14-15 15=16 14-1 15-4 16-7 16-11",
-         {{1, 7}}, "\xFB" "1\x0E-aza-T" "pyrene", 1},
+         {{1, kNitrogen}}, kRingNameFlag + "1" + kNoLetter + "-aza-Tpyrene", 1},
         // No record for benzocycloheptene: the all-carbon retry types it.
-        {"1H-1-benzazepine", 11, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 9-10 10=11 7-1 11-6", {{1, 7}},
-         "\xFB" "5\x0E-aza-T" "benzocycloheptene", 1},
+        {"1H-1-benzazepine", 11, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 9-10 10=11 7-1 11-6", {{1, kNitrogen}},
+         kRingNameFlag + "5" + kNoLetter + "-aza-Tbenzocycloheptene", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

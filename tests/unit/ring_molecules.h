@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "lexorin/model/elements.h"
 #include "lexorin/model/state.h"
 
 namespace ringtest {
@@ -51,7 +52,7 @@ inline void Load(int atomCount, const std::string& bonds,
     CleanState();
     auto& s = lexorin::St();
     s.AtomCount = static_cast<lexorin::byte>(atomCount);
-    for (int a = 1; a <= atomCount; ++a) s.AtomElement[a] = 6;
+    for (int a = 1; a <= atomCount; ++a) s.AtomElement[a] = lexorin::element::kCarbon;
     for (auto [atom, element] : elements) s.AtomElement[atom] = static_cast<lexorin::byte>(element);
     lexorin::AllocateBondMatrix();
     AddBonds(bonds);

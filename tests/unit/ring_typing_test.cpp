@@ -9,11 +9,13 @@
 
 #include "lexorin/analysis/ring_typing.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/elements.h"
 #include "ring_molecules.h"
 
 namespace {
 
 using lexorin::AtomSet;
+using namespace lexorin::element;
 using lexorin::byte;
 using lexorin::SkeletonRecord;
 using lexorin::St;
@@ -73,9 +75,9 @@ TEST_F(Typing, Monocycles) {
     };
     const Case cases[] = {
         {"cyclohexane", 6, {}, 0, 0},
-        {"pyridine", 6, {{1, 7}}, 9, 1},
-        {"oxecane", 10, {{3, 8}}, 9, 1},
-        {"12-membered heteroring", 12, {{1, 16}}, 10, 0},
+        {"pyridine", 6, {{1, kNitrogen}}, 9, 1},
+        {"oxecane", 10, {{3, kOxygen}}, 9, 1},
+        {"12-membered heteroring", 12, {{1, kSulfur}}, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,7 +98,7 @@ TEST_F(Typing, Monocycles) {
 
 TEST_F(Typing, HeteroMonocycleCompositionBytes) {
     // Pyridine: one nitrogen, counted at the nitrogen's place (9) of the key.
-    Load(6, "1=2 2-3 3=4 4-5 5=6 6-1", {{1, 7}});
+    Load(6, "1=2 2-3 3=4 4-5 5=6 6-1", {{1, kNitrogen}});
     ASSERT_EQ(Type(), 1);
     const SkeletonRecord& r = Record();
     ASSERT_GE(r.Name1.size(), 19u);
@@ -105,7 +107,7 @@ TEST_F(Typing, HeteroMonocycleCompositionBytes) {
     EXPECT_EQ(r.BondCounts[2], 3);
 
     // A ring bromine is counted over the atom list (place 3).
-    Load(5, RingBonds(1, 5), {{2, 35}, {4, 8}});
+    Load(5, RingBonds(1, 5), {{2, kBromine}, {4, kOxygen}});
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().Name1[3], 1);
     EXPECT_EQ(Record().Name1[5], 1);
@@ -119,13 +121,13 @@ TEST_F(Typing, HeteroMonocyclePositionsAlongTheLowestPath) {
         std::vector<int> positions;  // after the 19 count bytes
     };
     const Case cases[] = {
-        {"pyridine", 6, {{4, 7}}, {1}},
+        {"pyridine", 6, {{4, kNitrogen}}, {1}},
         // The senior element at 1, the other as low as it goes.
-        {"oxazole", 5, {{3, 8}, {5, 7}}, {1, 3}},
-        {"thiazole drawn the other way", 5, {{5, 16}, {3, 7}}, {1, 3}},
-        {"pyrimidine", 6, {{2, 7}, {6, 7}}, {1, 3}},
-        {"1,2,4-triazine", 6, {{1, 7}, {2, 7}, {4, 7}}, {1, 2, 4}},
-        {"1,4-oxazepane-like", 7, {{2, 8}, {5, 7}}, {1, 4}},
+        {"oxazole", 5, {{3, kOxygen}, {5, kNitrogen}}, {1, 3}},
+        {"thiazole drawn the other way", 5, {{5, kSulfur}, {3, kNitrogen}}, {1, 3}},
+        {"pyrimidine", 6, {{2, kNitrogen}, {6, kNitrogen}}, {1, 3}},
+        {"1,2,4-triazine", 6, {{1, kNitrogen}, {2, kNitrogen}, {4, kNitrogen}}, {1, 2, 4}},
+        {"1,4-oxazepane-like", 7, {{2, kOxygen}, {5, kNitrogen}}, {1, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +209,7 @@ TEST_F(Typing, HeteroFusedBicycleCodes) {
     // Benzene fused to an 11-membered ring holding an oxygen and a nitrogen:
     // type 13 (the large ring is beyond the dictionary's reach).
     const std::string bonds = RingBonds(1, 6) + "1-7 7-8 8-9 9-10 10-11 11-12 12-13 13-14 14-15 15-2";
-    Load(15, bonds, {{8, 8}, {14, 7}});
+    Load(15, bonds, {{8, kOxygen}, {14, kNitrogen}});
     ASSERT_EQ(Type(), 1);
     const SkeletonRecord& r = Record();
     ASSERT_EQ(r.SkeletonType, 13);
@@ -276,12 +278,12 @@ TEST_F(Typing, HeteroBicyclesAndTheCarbonAnalogueFlag) {
     };
     const std::string sixTwelve = RingBonds(1, 6) + "1-7 7-8 8-9 9-10 10-11 11-12 12-13 13-14 14-15 15-16 16-2";
     const Case cases[] = {
-        {"quinoline", 10, kNaphthalene, {{1, 7}}, 2, 1},
-        {"indole", 9, "1-2 2-3 3-4 4-5 5-6 6-1 5-7 7-8 8-9 9-6", {{7, 7}}, 2, 1},
-        {"benzo-fused azacyclododecane, N in the large ring only", 16, sixTwelve, {{10, 7}}, 13, 0},
-        {"N in the small ring of a 6/12 pair", 16, sixTwelve, {{4, 7}}, 2, 1},
-        {"1-oxaspiro[4.5]decane", 10, "1-2 2-3 3-4 4-5 5-1 1-6 6-7 7-8 8-9 9-10 10-1", {{2, 8}}, 6, 0},
-        {"7-azabicyclo[2.2.1]heptane", 7, "1-2 2-3 3-4 4-5 5-6 6-1 1-7 7-4", {{7, 7}}, 2, 0},
+        {"quinoline", 10, kNaphthalene, {{1, kNitrogen}}, 2, 1},
+        {"indole", 9, "1-2 2-3 3-4 4-5 5-6 6-1 5-7 7-8 8-9 9-6", {{7, kNitrogen}}, 2, 1},
+        {"benzo-fused azacyclododecane, N in the large ring only", 16, sixTwelve, {{10, kNitrogen}}, 13, 0},
+        {"N in the small ring of a 6/12 pair", 16, sixTwelve, {{4, kNitrogen}}, 2, 1},
+        {"1-oxaspiro[4.5]decane", 10, "1-2 2-3 3-4 4-5 5-1 1-6 6-7 7-8 8-9 9-10 10-1", {{2, kOxygen}}, 6, 0},
+        {"7-azabicyclo[2.2.1]heptane", 7, "1-2 2-3 3-4 4-5 5-6 6-1 1-7 7-4", {{7, kNitrogen}}, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,7 +318,7 @@ TEST_F(Typing, Tricycles) {
     EXPECT_EQ(St().StageFlags[8], 1);
 
     // Acridine-like hetero tricycle: type 4.
-    Load(14, kAnthracene, {{2, 7}});
+    Load(14, kAnthracene, {{2, kNitrogen}});
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().SkeletonType, 4);
 
@@ -326,7 +328,7 @@ TEST_F(Typing, Tricycles) {
     EXPECT_EQ(Record().SkeletonType, 7);
     EXPECT_EQ(Record().MarkedAtomsB, AtomSet::of({1, 4}));
 
-    Load(14, RingBonds(1, 6) + "1-7 7-8 8-9 9-10 10-1 4-11 11-12 12-13 13-14 14-4", {{8, 8}});
+    Load(14, RingBonds(1, 6) + "1-7 7-8 8-9 9-10 10-1 4-11 11-12 12-13 13-14 14-4", {{8, kOxygen}});
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().SkeletonType, 8);
 }
@@ -381,12 +383,12 @@ TEST_F(Typing, VonBaeyerBesideAnotherSystemIsPending) {
 }
 
 TEST_F(Typing, ChargedCentreInsideTheSystem) {
-    Load(7, RingBonds(1, 6) + "1-7", {{1, 7}});
+    Load(7, RingBonds(1, 6) + "1-7", {{1, kNitrogen}});
     St().CationCentre = 1;
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().PrevLinkAtom, 1);
 
-    Load(7, RingBonds(1, 6) + "1-7", {{7, 7}});
+    Load(7, RingBonds(1, 6) + "1-7", {{7, kNitrogen}});
     St().CationCentre = 7;
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().PrevLinkAtom, 0);
@@ -406,7 +408,7 @@ TEST_F(RingSystemPass, NoRingsLeavesTheListEmpty) {
 TEST_F(RingSystemPass, MonocyclesAreTypedWithoutTheDictionary) {
     // Biphenyl-like: a benzene and a pyridine.  Neither is looked up in the
     // dictionary (which this test does not open).
-    Load(12, "1=2 2-3 3=4 4-5 5=6 6-1 7=8 8-9 9=10 10-11 11=12 12-7 1-7", {{10, 7}});
+    Load(12, "1=2 2-3 3=4 4-5 5=6 6-1 7=8 8-9 9=10 10-11 11=12 12-7 1-7", {{10, kNitrogen}});
     ASSERT_TRUE(lexorin::PerceiveRings());
     lexorin::RunRingSystemPass();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;

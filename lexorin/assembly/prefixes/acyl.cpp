@@ -9,7 +9,7 @@ namespace lexorin::prefixes {
 
 namespace {
 
-const std::string kFc = Byte(marker::kFlagCompound);
+const std::string& kFc = marker::kCompoundText;  // the compound flag as a text
 
 void Drop(std::string& s, std::size_t n) { s.resize(s.size() >= n ? s.size() - n : 0); }
 
@@ -24,24 +24,27 @@ std::string PlainOxoWord(std::string_view a) {
     return "telluroxo";
 }
 
-void BenzeneAcylName(std::string_view a, std::string& s, byte mode) {
+// The acyl name of a benzene ring: retained (mode 1, "benzoyl") or the
+// benzene name + acyl word (mode 0, "benzenecarbonyl"); text loses its
+// "phenyl" in mode 0.
+void BenzeneAcylName(std::string_view acylWord, std::string& text, byte mode) {
     if (mode == 1) {
-        if (a == "carbonyl") s += "benzoyl";
-        else if (a == "carbothioyl") s += "thiobenzoyl";
-        else if (a == "carboselenoyl") s += "selenobenzoyl";
-        else if (a == "carbotelluroyl") s += "tellurobenzoyl";
-        else if (a == "carboximidoyl") s += "benzimidoyl";
+        if (acylWord == "carbonyl") text += "benzoyl";
+        else if (acylWord == "carbothioyl") text += "thiobenzoyl";
+        else if (acylWord == "carboselenoyl") text += "selenobenzoyl";
+        else if (acylWord == "carbotelluroyl") text += "tellurobenzoyl";
+        else if (acylWord == "carboximidoyl") text += "benzimidoyl";
     } else if (mode == 0) {
-        if (!s.empty()) Drop(s, 6);
-        s += "benzene";
-        s += a;
+        if (!text.empty()) Drop(text, 6);
+        text += "benzene";
+        text += acylWord;
     }
-    s = Cut(s, kMaxName);
+    text = Cut(text, kMaxName);
 }
 
 // Replaces a chalcogen carbonyl tail of s by the oxo word and its acetyl or
 // oxalyl word; true when s was replaced.
-bool AcetylFromCarbonylTail(std::string& s, const std::string& x) {
+bool AcetylFromCarbonylTail(std::string& s, const std::string& oxoWord) {
     struct Tail {
         std::size_t length;
         std::initializer_list<std::string_view> tails;
@@ -60,29 +63,29 @@ bool AcetylFromCarbonylTail(std::string& s, const std::string& x) {
             if (end != k) continue;
             bool carbamoyl = EndsWith(k, "carbamoyl");
             Drop(s, t.length + (carbamoyl ? 1 : 0));
-            s = Cut(s + x + t.word, kMaxName);
+            s = Cut(s + oxoWord + t.word, kMaxName);
             return true;
         }
     }
     bool done = false;
     if (s.size() >= 8 && (EndsWith(s, "carbonyl") || EndsWith(s, "arbamoyl"))) {
         bool carbamoyl = EndsWith(s, "arbamoyl");
-        if (x == "oxo") {
+        if (oxoWord == "oxo") {
             Drop(s, 8);
             s += "oxalyl";
-        } else if (x == "aminooxo") {
+        } else if (oxoWord == "aminooxo") {
             Drop(s, 9);
             s += "aminooxalyl";
         } else {
             Drop(s, 8 + (carbamoyl ? 1 : 0));
-            s += x + "acetyl";
+            s += oxoWord + "acetyl";
         }
         done = true;
     }
     // A carboxy group on the oxo carbon makes the one-valent HOOC-CO- group,
     // oxalo; oxalyl is the two-valent -CO-CO-.
     if (s == "carboxy") {
-        s = x == "oxo" ? "oxalo" : x + "acetyl";
+        s = oxoWord == "oxo" ? "oxalo" : oxoWord + "acetyl";
         done = true;
     }
     s = Cut(s, kMaxName);
@@ -100,61 +103,66 @@ std::string AcylEnding(std::string_view oxo, bool unsaturated) {
     return {};
 }
 
-void SubstitutedAcylName(std::string_view a, std::string& s, byte b, byte r) {
-    if (s == "phenyl") {
-        s.clear();
-        BenzeneAcylName(a, s, b);
+void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, byte benzoylMode, byte ringNameMode) {
+    if (substituent == "phenyl") {
+        substituent.clear();
+        BenzeneAcylName(acylWord, substituent, benzoylMode);
         return;
     }
-    if (IsIn(s, {"carboxy", kFc + "thiocarboxy", kFc + "selenocarboxy", kFc + "tellurocarboxy"}) &&
-        IsChalcogenAcylWord(a)) {
-        if (AcetylFromCarbonylTail(s, PlainOxoWord(a))) return;
+    if (IsIn(substituent, {"carboxy", kFc + "thiocarboxy", kFc + "selenocarboxy", kFc + "tellurocarboxy"}) &&
+        IsChalcogenAcylWord(acylWord)) {
+        if (AcetylFromCarbonylTail(substituent, PlainOxoWord(acylWord))) return;
     }
-    if (EndsWith(s, "tolyl") && s.size() >= 2) {
-        const char* pos = s[1] == 'O' ? "2-" : s[1] == 'M' ? "3-" : s[1] == 'P' ? "4-" : "";
+    if (EndsWith(substituent, "tolyl") && substituent.size() >= 2) {
+        const char* pos = substituent[1] == 'O'   ? "2-"
+                          : substituent[1] == 'M' ? "3-"
+                          : substituent[1] == 'P' ? "4-"
+                                                  : "";
         std::string t;
-        BenzeneAcylName(a, t, 1);
-        if (!t.empty()) s = std::string(pos) + "methyl-" + t;
-        else s = "toluene-" + std::string(pos) + std::string(a);
-        s = Cut(s, kMaxName);
+        BenzeneAcylName(acylWord, t, 1);
+        if (!t.empty()) substituent = std::string(pos) + "methyl-" + t;
+        else substituent = "toluene-" + std::string(pos) + std::string(acylWord);
+        substituent = Cut(substituent, kMaxName);
         return;
     }
-    if (EndsWith(s, "-yl")) {
-        Drop(s, 2);
-        // s now ends in "-": the hyphen before the locant lies before it.
-        std::size_t h = s.size() >= 2 ? s.rfind('-', s.size() - 2) : std::string::npos;
+    if (EndsWith(substituent, "-yl")) {
+        Drop(substituent, 2);
+        // substituent now ends in "-": the hyphen before the locant lies before it.
+        std::size_t h = substituent.size() >= 2 ? substituent.rfind('-', substituent.size() - 2) : std::string::npos;
         if (h != std::string::npos) {
-            std::string word = s.substr(0, h);
+            std::string word = substituent.substr(0, h);
             bool keep = EndsWith(word, "yl") || EndsWith(word, "e");
             if (word.size() >= 5)
                 keep = keep || EndsWith(word, "chroman") || EndsWith(word, "furazan") || EndsWith(word, "pyran") ||
                        EndsWith(word, "furan");
             if (!keep) {
-                if (r == 0) s.insert(h, EndsWith(word, "antan") || EndsWith(word, "en") ? "e" : "ane");
-                else if (r == 1) s.insert(h, "e");
+                if (ringNameMode == 0)
+                    substituent.insert(h, EndsWith(word, "antan") || EndsWith(word, "en") ? "e" : "ane");
+                else if (ringNameMode == 1) substituent.insert(h, "e");
             }
         }
-        s = Cut(s + std::string(a), kMaxName);
+        substituent = Cut(substituent + std::string(acylWord), kMaxName);
         return;
     }
-    if (EndsWith(s, "nyl")) {
-        if (IsChalcogenAcylWord(a) && AcetylFromCarbonylTail(s, PlainOxoWord(a))) return;
-        if (EndsWith(s, "phenyl")) {
-            if (b != 0) Drop(s, 6);
-            BenzeneAcylName(a, s, b);
+    if (EndsWith(substituent, "nyl")) {
+        if (IsChalcogenAcylWord(acylWord) && AcetylFromCarbonylTail(substituent, PlainOxoWord(acylWord))) return;
+        if (EndsWith(substituent, "phenyl")) {
+            if (benzoylMode != 0) Drop(substituent, 6);
+            BenzeneAcylName(acylWord, substituent, benzoylMode);
         } else {
-            Drop(s, 2);
-            s = Cut(s + "e" + std::string(a), kMaxName);
+            Drop(substituent, 2);
+            substituent = Cut(substituent + "e" + std::string(acylWord), kMaxName);
         }
         return;
     }
-    if (EndsWith(s, "yl")) {
-        if (IsChalcogenAcylWord(a) && AcetylFromCarbonylTail(s, "amino" + PlainOxoWord(a))) return;
-        Drop(s, 2);
-        s = Cut(s + "ane" + std::string(a), kMaxName);
+    if (EndsWith(substituent, "yl")) {
+        if (IsChalcogenAcylWord(acylWord) && AcetylFromCarbonylTail(substituent, "amino" + PlainOxoWord(acylWord)))
+            return;
+        Drop(substituent, 2);
+        substituent = Cut(substituent + "ane" + std::string(acylWord), kMaxName);
         return;
     }
-    s = Cut(s + std::string(a), kMaxName);
+    substituent = Cut(substituent + std::string(acylWord), kMaxName);
 }
 
 void AcylPrefix(PartText* list, int k, byte* listBytes, byte acylMode, byte retained, ClassWord& classWord,
@@ -188,14 +196,14 @@ void AcylPrefix(PartText* list, int k, byte* listBytes, byte acylMode, byte reta
         if (!e.empty() && e.back() == ')') e.pop_back();
         SubstitutedAcylName(joined.view(), e, 1, acylMode);
         list[1].assign(e);  // cut at 240
-        s = "CARBONYL";
+        s = kContextOneCarbonAcyl;
         count = 0;
     } else {
         count = static_cast<byte>(kept);
     }
     itemText.assign(s);
     classWord.assign(s);  // cut at the capacity of the context word
-    if (retained != 0 && classWord == "ethyl") classWord.assign("EXPERT");
+    if (retained != 0 && classWord == "ethyl") classWord.assign(kContextRetainedAcyl);
 }
 
 }  // namespace lexorin::prefixes

@@ -1,7 +1,7 @@
-// Prefix names of the name-tree nodes (module NAMEARR): for one tree letter,
-// every node of the tree gets its fragment, then the fragments fold together
-// from the deepest nodes upward until the top node of the tree carries the
-// text of its whole subtree.  A parent with one substituent at a depth takes
+// Prefix names of the name-tree nodes: for one tree letter, every node of the
+// tree gets its fragment, then the fragments fold together from the deepest
+// nodes upward until the top node of the tree carries the text of its whole
+// subtree.  A parent with one substituent at a depth takes
 // it by CompoundPrefix; a parent with several is composed (ComposeParent):
 // work list of entries, locants chosen afresh where the numbering is open,
 // ordering and multiplication, join, parent text and the parent's own locant.
@@ -12,8 +12,6 @@
 namespace lexorin::prefixes {
 
 namespace {
-
-bool Aborted() { return St().AbortFlag != 0; }
 
 void NodeFragment(BuildState& b, PrefixItem& item, NameTreeNode& node) {
     NamingState& s = St();
@@ -28,7 +26,7 @@ void NodeFragment(BuildState& b, PrefixItem& item, NameTreeNode& node) {
         case kGroupNode: {
             const GroupRecord* g = node.group();
             if (!g || g->Text.empty()) {
-                Fail(336);
+                Fail(kErrGroupWithoutDescriptor);
                 return;
             }
             FunctionalGroupPrefix(*g, node.Path, node.BondOrder, item.Text);
@@ -82,15 +80,15 @@ bool ReadsAsLocantOfInnerStem(std::string_view t) {
 
 }  // namespace
 
-void ParentLocantText(BuildState& b, int m, LocantText& locant) {
+void ParentLocantText(BuildState& b, int itemIndex, LocantText& locant) {
     NamingState& s = St();
-    PrefixItem& item = b.Item(m);
+    PrefixItem& item = b.Item(itemIndex);
     std::string parentPath(item.Path.view());
     if (!parentPath.empty()) parentPath.pop_back();
     const byte savedTreeFlagA = s.TreeFlagA;
     if (item.Path[1] > 'A') s.TreeFlagA = 0;
     if (parentPath.size() == 1 && s.TreeFlagA) {
-        locant.assign("ACETIC");
+        locant.assign(kLocantAcetic);
     } else {
         locant.clear();
         Services().Locant(item.LocantAtom, item.LocantMode, s.SkeletonList, locant);
@@ -114,13 +112,13 @@ void AttachParentLocant(BuildState& b, byte marked) {
     if (Aborted()) return;
     std::string t(m.Text.view());
     if (t.size() + b.Locant.size() + 3 > kMaxName) {
-        Fail(229);
+        Fail(kErrTextTooLong);
         return;
     }
-    if (s.PrincipalFlagA && m.Path.size() == 2 && b.Locant == "1") b.Locant.assign(Byte(marker::kItalicC));
+    if (s.PrincipalFlagA && m.Path.size() == 2 && b.Locant == "1") b.Locant.assign(marker::Text(marker::kItalicC));
     const std::string l(b.Locant.view());
-    const bool acetic = l == "ACETIC";
-    const std::string fc = Byte(marker::kFlagCompound);
+    const bool acetic = l == kLocantAcetic;
+    const std::string& fc = marker::kCompoundText;
     if (b.UnsaturationFlag == 1) {
         if (!acetic) t = l + "-" + t;
     } else if (Holds(t, '-')) {
@@ -166,7 +164,7 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         item.LocantAtom = node->Position;
         item.LocantMode = node->ParentKind;
         item.Compound = 0;
-        item.JoinMode = 0;
+        item.JoinMode = kJoinPlain;
         NodeFragment(b, item, *node);
         if (Aborted()) return;
         item.Path = node->Path;
@@ -196,7 +194,7 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         for (int i = 1; i <= kPrefixItems; ++i) {
             if (static_cast<int>(lists.PrefixItems[i].Path.size()) != d) continue;
             if (n == kLevelList) {
-                Fail(287);
+                Fail(kErrTooManySubstituents);
                 return;
             }
             levelList[++n] = static_cast<byte>(i);

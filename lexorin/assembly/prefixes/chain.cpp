@@ -1,7 +1,8 @@
 // Chain prefixes: the parent hydride name of a chain (butane, but-1-ene,
 // propene) or its substituent prefix (butyl, but-2-enyl, vinyl, allyl,
 // ethylidene, methylidyne).  Every hyphen of the result is the protected
-// hyphen 0xBC; a multiply bonded substituent chain is led by 0xB0.
+// hyphen (marker::kProtectedHyphen2); a substituent chain with multiple bonds
+// is led by the multiple-bonds flag.
 #include "lexorin/assembly/prefixes/prefixes.h"
 
 namespace lexorin::prefixes {
@@ -55,20 +56,20 @@ void ChainPrefix(const PathRecord& chain, int level, byte bondOrder, byte attach
         if (bondOrder == 2 && attachAtom >= 1 && attachAtom <= kMaxAtoms) {
             byte& code = s.AtomDoubleBondCode[attachAtom];
             if (code == 10) {
-                text += "-(" + Byte(marker::kPlaceholderZ) + ")-";
+                text += "-(" + marker::Text(marker::kPlaceholderZ) + ")-";
                 code = 100;
             } else if (code == 18) {
-                text += "-(" + Byte(marker::kPlaceholderE) + ")-";
+                text += "-(" + marker::Text(marker::kPlaceholderE) + ")-";
                 code = 180;
             }
         }
         text += "yl";
-        if (unsaturation) text = Byte(marker::kFlagMultipleBonds) + text;
+        if (unsaturation) text = marker::Text(marker::kFlagMultipleBonds) + text;
     } else if (unsaturation == 0) {
         text += "ne";
     }
 
-    const std::string b0 = Byte(marker::kFlagMultipleBonds);
+    const std::string b0 = marker::Text(marker::kFlagMultipleBonds);
     struct Row {
         std::string key;
         const char* name;
@@ -91,7 +92,7 @@ void ChainPrefix(const PathRecord& chain, int level, byte bondOrder, byte attach
 
     if (chain.Score == 10 || chain.Score == 30) {
         if (!text.empty() && static_cast<byte>(text[0]) == marker::kFlagMultipleBonds) text.erase(0, 1);
-        text = Byte(marker::kFlagCompound) + text;
+        text = marker::kCompoundText + text;
     }
     if (level == 1 && s.PrincipalFlagA) text = "methane";
     for (char& c : text)

@@ -12,13 +12,17 @@ namespace lexorin::prefixes {
 
 namespace {
 
-constexpr byte kUnbondedEntry = 0xEF;
+using marker::kIminoOxo;
+using marker::kIminoOxoMarked;
+using marker::kUnbondedEntry;
 
-bool Aborted() { return St().AbortFlag != 0; }
+const std::string kSortedMethane = marker::Text(marker::kSortWord) + "methane";
+const std::string kLocantedIminoOxo = "1-" + std::string(kIminoOxo);
+const std::string kLocantedIminoOxoMarked = "1-" + std::string(kIminoOxoMarked);
 
 bool IsGroupPrefix(std::string_view t) {
     static const std::vector<std::string> table = [] {
-        const std::string u = Byte(marker::kFlagCompound);
+        const std::string& u = marker::kCompoundText;
         std::vector<std::string> v = {"amino", "amide", "carbamoyl", "sulfamoyl", "sulfinamoyl", "stibanyl",
                                       "arsinoyl"};
         for (const char* w :
@@ -37,7 +41,7 @@ bool IsGroupPrefix(std::string_view t) {
 }
 
 bool IsAmideLikeGroupName(std::string_view n) {
-    const std::string u = Byte(marker::kFlagCompound);
+    const std::string& u = marker::kCompoundText;
     return IsIn(n, {"carboxylic acid?carbamoyl", "carbothioic acid?" + u + "thiocarbamoyl",
                     "carboselenoic acid?" + u + "selenocarbamoyl", "carbotelluroic acid?" + u + "tellurocarbamoyl",
                     "sulfonic acid?sulfamoyl", "thiosulfonic acid?" + u + "thiosulfamoyl",
@@ -47,32 +51,45 @@ bool IsAmideLikeGroupName(std::string_view n) {
 
 int BondValue(const NameTreeNode& n) { return Bond(n.ParentAtom, n.OwnAtom); }
 
-// Free positions of a substituent ring.
-void RingFreePositions(const NameTreeNode& pn, const SkeletonRecord& r, int count, std::string_view t) {
+// The context words after which a single substituent joins its parent as one
+// word.
+bool IsSpecialContext(std::string_view cw) {
+    return cw == kContextOneCarbonAcyl || cw == kContextGroupParent || cw == kContextRetainedAcyl ||
+           cw == kContextFullySubstituted;
+}
+
+// Free positions of a substituent ring (ComponentCountA), and the bond by which
+// it is attached (ComponentCountB).
+void RingFreePositions(const NameTreeNode& ringNode, const SkeletonRecord& ring, int count, std::string_view text) {
     NamingState& s = St();
     int a = 0;
-    if ((count <= 10 && r.SkeletonType == 0 && r.AssemblyRole == 0 && HasNoHyphen(t)) ||
-        (count > 10 && r.AssemblyRole == 0))
-        a = 2 * r.AtomCount;
+    if ((count <= 10 && ring.SkeletonType == 0 && ring.AssemblyRole == 0 && HasNoHyphen(text)) ||
+        (count > 10 && ring.AssemblyRole == 0))
+        a = 2 * ring.AtomCount;
     if (a <= 0) return;
-    s.ComponentCountB = BondValue(pn);
-    a -= s.ComponentCountB + 2 * r.BondCounts[2] + 4 * r.BondCounts[3];
-    for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) {
-        byte atom = r.AtomList[i];
+    s.ComponentCountB = BondValue(ringNode);
+    a -= s.ComponentCountB + 2 * ring.BondCounts[2] + 4 * ring.BondCounts[3];
+    for (int i = 1; i <= ring.AtomCount && i <= kMaxRingAtoms; ++i) {
+        byte atom = ring.AtomList[i];
         if (atom < 1 || atom > kMaxAtoms) continue;
-        byte el = s.AtomElement[atom], v = s.AtomValence[atom];
-        switch (el) {
-            case 5: case 7: a -= 1; break;
-            case 8: a -= 2; break;
-            case 15: case 33: case 51: case 83: a += v == 5 ? 1 : -1; break;
-            case 16: case 34: case 52: a += (v <= 2) ? -2 : (v == 6 ? 2 : 0); break;
-            case 80: a -= 2; break;
+        byte v = s.AtomValence[atom];
+        switch (s.AtomElement[atom]) {
+            case element::kBoron: case element::kNitrogen: a -= 1; break;
+            case element::kOxygen: a -= 2; break;
+            case element::kPhosphorus: case element::kArsenic: case element::kAntimony: case element::kBismuth:
+                a += v == 5 ? 1 : -1;
+                break;
+            case element::kSulfur: case element::kSelenium: case element::kTellurium:
+                a += (v <= 2) ? -2 : (v == 6 ? 2 : 0);
+                break;
+            case element::kMercury: a -= 2; break;
             default: break;
         }
     }
     s.ComponentCountA = a;
 }
 
+// The same for a substituent chain.
 void ChainFreePositions(const NameTreeNode& pn, const PathRecord& ch, int count, std::string_view t) {
     NamingState& s = St();
     if (!HasNoHyphen(t) && count <= 10) return;
@@ -125,7 +142,7 @@ std::string SwapNPrimes(const std::string& s) {
     return out;
 }
 
-void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int nSiblings) {
+void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int siblingCount) {
     NamingState& s = St();
     PrefixLists& L = *b.Lists;
     const int pIndex = b.FindItem(parentPath);
@@ -133,14 +150,15 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     PrefixItem& p = b.Item(pIndex);
     NameTreeNode* P = b.NodeOf(p);
     if (!P) return;
-    const std::string fc = Byte(marker::kFlagCompound);
+    const std::string& fc = marker::kCompoundText;
 
     // The attachment atoms of this composition, in the order the entries take
     // (the sibling set is read from its end), so that the numbering test
     // below compares the atoms of these substituents.
-    for (int k = 1; k <= nSiblings && k <= kMaxParts; ++k) L.PartAtoms[k] = b.Item(siblings[nSiblings + 1 - k]).LocantAtom;
+    for (int k = 1; k <= siblingCount && k <= kMaxParts; ++k)
+        L.PartAtoms[k] = b.Item(siblings[siblingCount + 1 - k]).LocantAtom;
 
-    // 1. Is the parent's numbering still open?
+    // Is the parent's numbering still open?
     L.NumberingUndecided = 0;
     if (SkeletonRecord* r = P->skeleton()) {
         if (r->UndecidedNumberingFlag == 0) L.NumberingUndecided = CompareNodeLocantSets(*r, L.PartAtoms);
@@ -155,11 +173,11 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         L.NumberingUndecided = ch->LocantsOpen() ? 1 : 0;
     }
 
-    // 2-3. The work list.
+    // The work list: each substituent's descriptors, locant and text.
     auto work = std::make_unique<PartText[]>(kMaxParts + 1);
     byte count = 0;
     byte acylMode = 0;
-    for (int left = nSiblings; left >= 1 && count < kMaxParts; --left) {
+    for (int left = siblingCount; left >= 1 && count < kMaxParts; --left) {
         const int k = ++count;
         const int i = siblings[left];
         PrefixItem& item = b.Item(i);
@@ -184,7 +202,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             entry = Cut(l.str() + "-" + entry, kPartCapacity);
         }
         if (entry.size() + item.Text.size() > kPartCapacity) {
-            Fail(229);
+            Fail(kErrTextTooLong);
             return;
         }
         entry += item.Text.view();
@@ -204,11 +222,11 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         }
     }
 
-    // 4. The context word starts as the parent's text.
+    // The context word starts as the parent's text.
     L.ClassWordText.assign(std::string(p.Text.view()).substr(0, ClassWord::capacity()));
     const std::string t0 = p.Text.str();
 
-    // 5-7. Free positions, acyl names, the context word of a group parent.
+    // Free positions, acyl names, the context word of a group parent.
     if (SkeletonRecord* r = P->skeleton()) {
         if (p.Path.size() > 1) RingFreePositions(*P, *r, count, t0);
     } else if (PathRecord* ch = P->chain()) {
@@ -218,13 +236,13 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                 bool acylDone = false;
                 for (int k = 1; !acylDone && k <= count; ++k) {
                     std::string ek(work[k].view());
-                    if (ek != "1-imioxo" && ek != "1-imioXo" && ek.size() > 8) {
+                    if (ek != kLocantedIminoOxo && ek != kLocantedIminoOxoMarked && ek.size() > 8) {
                         std::string sx = ek;
                         if (!sx.empty() && sx.back() == ')') sx.pop_back();
-                        bool capital = EndsWith(sx, "imioXo");
-                        if ((capital || EndsWith(sx, "imioxo")) && count < kMaxParts) {
-                            if (capital) p.JoinMode = 4;
-                            work[k].assign("1-imioxo");
+                        bool capital = EndsWith(sx, kIminoOxoMarked);
+                        if ((capital || EndsWith(sx, kIminoOxo)) && count < kMaxParts) {
+                            if (capital) p.JoinMode = kJoinAlone;
+                            work[k].assign(kLocantedIminoOxo);
                             sx.resize(sx.size() - 6);
                             if (!sx.empty() && sx.back() == '-') sx.pop_back();
                             sx.erase(0, std::min<std::size_t>(2, sx.size()));
@@ -236,11 +254,12 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                         }
                     }
                     ek = work[k].str();
-                    if (IsIn(ek, {"1-oxo", "1-thioxo", "1-imioxo", "1-imioXo", "1-selenoxo", "1-telluroxo"})) {
+                    if (IsIn(ek, {"1-oxo", "1-thioxo", kLocantedIminoOxo, kLocantedIminoOxoMarked, "1-selenoxo",
+                                  "1-telluroxo"})) {
                         acylDone = true;
-                        if (ek == "1-imioXo") {
-                            work[k].assign("1-imioxo");
-                            p.JoinMode = 4;
+                        if (ek == kLocantedIminoOxoMarked) {
+                            work[k].assign(kLocantedIminoOxo);
+                            p.JoinMode = kJoinAlone;
                         }
                         Name255 o;
                         o.assign(work[k].str() + "-" + L.ClassWordText.str());
@@ -249,10 +268,10 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                         AcylPrefix(work.get(), k, L.PartAtoms, acylMode, retained, L.ClassWordText, o, count, p.Text);
                     }
                 }
-                if (L.ClassWordText == "EXPERT" && ch->Atoms.size() >= 1) {
+                if (L.ClassWordText == kContextRetainedAcyl && ch->Atoms.size() >= 1) {
                     byte first = ch->Atoms[1];
                     for (int a = 1; a <= s.AtomCount; ++a) {
-                        if (s.AtomElement[a] != 7 || Bond(first, a) == 0) continue;
+                        if (s.AtomElement[a] != element::kNitrogen || Bond(first, a) == 0) continue;
                         for (const GroupRecord* g = s.GroupList; g; g = g->next) {
                             if (!(g->Text == "amine!amino" || g->Text == "%amino") || g->LinkAtomCount != 1) continue;
                             for (std::size_t q = 1; q <= g->Atoms.size(); ++q)
@@ -263,7 +282,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             }
         }
     } else if (GroupRecord* g = P->group()) {
-        L.ClassWordText.assign("GROUP");
+        L.ClassWordText.assign(kContextGroupParent);
         if (Holds(g->Text.view(), ':') ||
             CodeIn(g->Code, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80},
                                {82, 82}, {102, 102}, {108, 108}, {114, 114}, {157, 160}, {165, 165}})) {
@@ -276,10 +295,10 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                     !(b.Item(ik).Text == b.Item(i1).Text))
                     b.UnsaturationFlag = 1;
             }
-            if (b.UnsaturationFlag == 0 && count > 2) L.ClassWordText.assign("GROUP");
+            if (b.UnsaturationFlag == 0 && count > 2) L.ClassWordText.assign(kContextGroupParent);
             else L.ClassWordText.clear();
         }
-        if (L.ClassWordText == "GROUP") {
+        if (L.ClassWordText == kContextGroupParent) {
             auto anyRingOrCompound = [&] {
                 for (int k = 1; k <= count; ++k) {
                     int ik = L.PartFlags[k];
@@ -294,20 +313,20 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                 if (IsAmideLikeGroupName(g->Text.view()) ||
                     CodeIn(first, {{12, 12}, {15, 15}, {17, 17}, {19, 20}, {31, 31}, {42, 42}, {44, 44}, {46, 49}})) {
                     if (anyRingOrCompound()) {
-                        p.JoinMode = 3;
-                        if (p.LocantMode == 1) p.JoinMode = 5;
+                        p.JoinMode = kJoinBracketed;
+                        if (p.LocantMode == kGroupNode) p.JoinMode = kJoinAloneGroupLocant;
                     }
                 }
             } else if (CodeIn(g->Code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}, {72, 72}, {74, 74},
                                           {81, 81}, {83, 83}})) {
-                if (anyRingOrCompound()) p.JoinMode = 3;
+                if (anyRingOrCompound()) p.JoinMode = kJoinBracketed;
             } else {
                 L.ClassWordText.clear();
             }
         }
     }
 
-    // 8. Locants afresh.
+    // Locants decided afresh where the parent's numbering is open.
     if (L.NumberingUndecided != 0 && count >= 2) {
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 1);
         auto nodeOfEntry = [&](int k) -> NameTreeNode* {
@@ -316,7 +335,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         };
         for (int k = 1; k <= count; ++k) {
             NameTreeNode* n = nodeOfEntry(k);
-            if (n && BondValue(*n) == 0) work[k].insert(1, Byte(kUnbondedEntry));
+            if (n && BondValue(*n) == 0) work[k].insert(1, marker::Text(kUnbondedEntry));
         }
         Services().AssignSubstituentLocants(P, L.NumberingUndecided, work.get(), L.ClassWordText, count, p.StackIndex,
                                             L.PartFlags, L.PartLocantList, L.PartAtoms);
@@ -344,7 +363,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                                                                      L.NumberingUndecided, 1);
             int ik = L.PartFlags[k];
             bool compound = ik >= 1 && ik <= kPrefixItems && b.Item(ik).Compound;
-            if (s.PrincipalFlagA && (L.ClassWordText == "methane" || L.ClassWordText == "\xE4methane") &&
+            if (s.PrincipalFlagA && (L.ClassWordText == "methane" || L.ClassWordText == kSortedMethane) &&
                 L.PartLocantList[k] == "1" && compound)
                 L.PartLocantList[k].clear();
             if (s.PrincipalFlagA && s.PrincipalFlagC && k == 2 && L.PartLocantList[2].size() >= 2)
@@ -365,16 +384,16 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         }
     }
 
-    // 9. Order, merge and multiply.
-    if (count >= 2 || L.ClassWordText == "EXPERT") {
+    // Order, merge and multiply.
+    if (count >= 2 || L.ClassWordText == kContextRetainedAcyl) {
         if (s.FunctionalParentZ && p.Path.size() == 2 && (t0 == "methyl" || t0 == "methylene"))
-            L.ClassWordText.assign("A" + L.ClassWordText.str());
+            L.ClassWordText.assign(kContextCarbonLocantsMark + L.ClassWordText.str());
         if (s.TreeFlagA && p.Path[1] > 'A' && IsIn(L.ClassWordText.view(), {"ethane", "ethene", "ethyne"}))
-            L.ClassWordText[L.ClassWordText.size()] = 'Z';
+            L.ClassWordText[L.ClassWordText.size()] = kContextOutsideTreeAMark;
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
     }
 
-    // 10. Join.
+    // Join the entries.
     std::string S = Descriptors(P, b.DescriptorLocants);
     if (Aborted()) return;
     int entries = 0;
@@ -382,7 +401,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     for (int k = 2; k <= entries; ++k) work[k].assign("-" + work[k].str());
     for (int k = 1; k <= entries; ++k) {
         if (work[k].size() + S.size() > kMaxName) {
-            Fail(229);
+            Fail(kErrTextTooLong);
             return;
         }
         S += work[k].view();
@@ -403,7 +422,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         if (const GroupRecord* g = P->group()) {
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 byte o = g->Atoms[i];
-                if (o < 1 || o > kMaxAtoms || s.AtomElement[o] != 8) continue;
+                if (o < 1 || o > kMaxAtoms || s.AtomElement[o] != element::kOxygen) continue;
                 for (std::size_t j = 1; j <= g->Atoms.size(); ++j)
                     if (g->Atoms[j] == L.PartAtoms[1] && L.PartAtoms[1] && Bond(o, g->Atoms[j]) != 0)
                         oxideOnFirst = true;
@@ -415,20 +434,20 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         }
     }
 
-    // 11. Compose with the parent's text.
+    // Compose with the parent's text.
     const std::string_view cw = L.ClassWordText.view();
     const bool special = single && (IsIn(T, {"methyl", "methylene", "vinylidene"}) ||
-                                    IsIn(cw, {"CARBONYL", "GROUP", "EXPERT", "ExPERT"}) || hydrazideMark);
+                                    IsSpecialContext(cw) || hydrazideMark);
     auto plain = [&] { S = T == "amide" ? "(" + S + "-" + T + ")" : S + "-" + T; };
     if (!special) {
         plain();
-    } else if (cw == "CARBONYL" && !hydrazideMark) {
+    } else if (cw == kContextOneCarbonAcyl && !hydrazideMark) {
         // the acyl name stands alone
     } else if (Holds(S, '-')) {
         plain();
     } else {
         if (!T.empty() && !S.empty() && S.back() == 'e' && T[0] == 'a') S.pop_back();
-        if (cw == "GROUP" && IsGroupPrefix(T)) {
+        if (cw == kContextGroupParent && IsGroupPrefix(T)) {
             if (IsIn(S, {"di<#SEC<butyl", "di<#SEC<butylidene", "di<#TERT<butyl", "di<#O<tolyl", "di<#M<tolyl",
                          "di<#P<tolyl"})) {
                 S = "(" + S + "<" + T + ")";
@@ -436,20 +455,20 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             } else {
                 S = fc + S + T;
             }
-        } else if (cw == "GROUP") {
+        } else if (cw == kContextGroupParent) {
             S = fc + S + "-" + T;
-        } else if (cw == "ExPERT") {
+        } else if (cw == kContextFullySubstituted) {
             S = HasNoHyphen(T) ? fc + S + T : S + "-" + T;
         } else {
             S = fc + S + T;
         }
     }
     if (S.size() > kMaxName) {
-        Fail(229);
+        Fail(kErrTextTooLong);
         return;
     }
 
-    // 12. The parent's own locant.
+    // The parent's own locant.
     if (p.Path.size() > 1) {
         Name255 st;
         st.assign(S);
@@ -459,16 +478,16 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         ParentLocantText(b, pIndex, b.Locant);
         if (Aborted()) return;
         if (S.size() + b.Locant.size() + 4 > kMaxName) {
-            Fail(229);
+            Fail(kErrTextTooLong);
             return;
         }
         const std::string l(b.Locant.view());
-        const bool acetic = l == "ACETIC";
+        const bool acetic = l == kLocantAcetic;
         if (retained == 1) {
             if (!acetic) S = l + "-" + S;
         } else {
             bool simple = single && (IsIn(T, {"methyl", "methylene", "vinylidene"}) ||
-                                     IsIn(cw, {"CARBONYL", "GROUP", "EXPERT", "ExPERT"}));
+                                     IsSpecialContext(cw));
             if (!simple || Holds(S, '-')) {
                 S = acetic ? "(" + S + ")" : l + "-(" + S + ")";
             } else if (!acetic) {
@@ -484,7 +503,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         }
     }
 
-    // 13. Store.
+    // Store.
     p.Text.assign(S);
     p.Compound = 1;
 }

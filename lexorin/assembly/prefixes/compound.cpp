@@ -10,8 +10,15 @@ namespace lexorin::prefixes {
 
 namespace {
 
-constexpr byte kOptionalOpen = 0x92, kOptionalClose = 0x93;
-const std::string kFc = Byte(marker::kFlagCompound);
+using marker::kIminoOxo;
+using marker::kIminoOxoMarked;
+using marker::kOptionalClose;
+using marker::kOptionalOpen;
+
+const std::string& kFc = marker::kCompoundText;  // the compound flag as a text
+const std::string kSortedHydroperoxide = marker::Text(marker::kSortWord) + "hydroperoxide";
+const std::string kLocantedIminoOxo = "1-" + std::string(kIminoOxo);
+const std::string kLocantedIminoOxoMarked = "1-" + std::string(kIminoOxoMarked);
 
 // State of one CompoundPrefix call.
 struct Fold {
@@ -77,7 +84,7 @@ bool RingTakesNoLocant(const SkeletonRecord& r) {
 // Later name trees.
 
 void LaterTreeJoin(Fold& f) {
-    f.DeleteMarkerPair('+', '-', static_cast<char>(0xFD));
+    f.DeleteMarkerPair('+', '-', static_cast<char>(marker::kNoLocantDash));
     std::string t = f.ParentText();
     std::string& j = f.joined;
     if (!IsIn(t, {"amide", "hydrazide", "oxime"})) {
@@ -122,19 +129,19 @@ void LaterTreeJoin(Fold& f) {
 // Chains below the top and one-carbon parents.
 
 bool IsOxoText(std::string_view j) {
-    return IsIn(j, {"1-oxo", "1-thioxo", "1-imioxo", "1-selenoxo", "1-telluroxo"});
+    return IsIn(j, {"1-oxo", "1-thioxo", kLocantedIminoOxo, "1-selenoxo", "1-telluroxo"});
 }
 
 void ChainPartA(Fold& f) {
     const PathRecord& ch = *f.pn->chain();
     std::string npart;
-    if (f.joined != "1-imioxo" && f.joined != "1-imioXo" && f.joined.size() > 8) {
+    if (f.joined != kLocantedIminoOxo && f.joined != kLocantedIminoOxoMarked && f.joined.size() > 8) {
         npart = f.joined;
         if (!npart.empty() && npart.back() == ')') npart.pop_back();
-        bool capital = EndsWith(npart, "imioXo");
-        if (capital || EndsWith(npart, "imioxo")) {
-            f.joined = "1-imioxo";
-            if (capital) f.p->JoinMode = 4;
+        bool capital = EndsWith(npart, kIminoOxoMarked);
+        if (capital || EndsWith(npart, kIminoOxo)) {
+            f.joined = kLocantedIminoOxo;
+            if (capital) f.p->JoinMode = kJoinAlone;
             npart.resize(npart.size() - 6);
             if (npart.empty() || npart.back() != '-') npart += '-';
             npart.erase(0, std::min<std::size_t>(2, npart.size()));
@@ -143,7 +150,7 @@ void ChainPartA(Fold& f) {
             npart.clear();
         }
     }
-    if (f.joined == "1-imioXo") f.joined = "1-imioxo";
+    if (f.joined == kLocantedIminoOxoMarked) f.joined = kLocantedIminoOxo;
     std::size_t n = ch.Atoms.size();
     bool longChain = n > 4 || (n == 4 && (ch.Bonds[2] == 2 || ch.Bonds[3] == 2));
     if (longChain && IsOxoText(f.joined)) {
@@ -199,18 +206,20 @@ void OneCarbonPartB(Fold& f) {
     // phosphinoyl") is enclosed: unmarked, its substituents read as
     // substituents of the one-carbon parent.
     byte mode = f.c->JoinMode;
-    if (mode == 0 && f.cn->NodeKind == kGroupNode && f.JoinedHasHyphen() && !j.empty() && !std::isdigit(static_cast<unsigned char>(j[0])) &&
-        j[0] != '@' && j[0] != '#' && j[0] != '/' && (t == "methyl" || t == "methylene"))
-        mode = 3;
+    if (mode == kJoinPlain && f.cn->NodeKind == kGroupNode && f.JoinedHasHyphen() && !j.empty() &&
+        !std::isdigit(static_cast<unsigned char>(j[0])) && j[0] != '@' && j[0] != '#' && j[0] != '/' &&
+        (t == "methyl" || t == "methylene"))
+        mode = kJoinBracketed;
     switch (mode) {
-        case 2: j += "-" + t; break;
-        case 3: j = "(" + j + ")-" + t; break;
-        case 4:
-        case 5: break;
+        case kJoinHyphen: j += "-" + t; break;
+        case kJoinBracketed: j = "(" + j + ")-" + t; break;
+        case kJoinAlone:
+        case kJoinAloneGroupLocant: break;
         default: j += t; break;
     }
     bool childRing = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
-    if ((f.c->Compound == 0 || f.c->JoinMode == 1) && !childRing) j = Byte(marker::kSlotCompound) + j;
+    if ((f.c->Compound == 0 || f.c->JoinMode == kJoinPlainMarked) && !childRing)
+        j = marker::Text(marker::kSlotCompound) + j;
 }
 
 // ---------------------------------------------------------------------------
@@ -262,7 +271,7 @@ bool InAminoFamily(std::string_view t) {
 void GroupPartB(Fold& f) {
     NamingState& s = St();
     std::string& j = f.joined;
-    f.DeleteMarkerPair('+', '-', static_cast<char>(0xFD));
+    f.DeleteMarkerPair('+', '-', static_cast<char>(marker::kNoLocantDash));
     std::string t = f.ParentText();
     const GroupRecord* g = f.pn->group();
     const bool atTop = f.ParentLevel() == 1;
@@ -273,7 +282,8 @@ void GroupPartB(Fold& f) {
         bool onOxideN = false;
         for (std::size_t i = 1; g && i <= g->Atoms.size(); ++i) {
             byte a = g->Atoms[i];
-            if (a >= 1 && a <= kMaxAtoms && s.AtomElement[a] == 8 && Bond(f.cn->OwnAtom, a) != 0) onOxideN = true;
+            if (a >= 1 && a <= kMaxAtoms && s.AtomElement[a] == element::kOxygen && Bond(f.cn->OwnAtom, a) != 0)
+                onOxideN = true;
         }
         if (!onOxideN) {
             t = "diazene >'-oxide";
@@ -316,14 +326,16 @@ void GroupPartB(Fold& f) {
 
     if (InAminoFamily(t)) {
         if (f.ChildCompound()) {
-            f.p->JoinMode = f.p->LocantMode == 1 ? 5 : 3;
-            bool special = f.ChildIsOneCarbonChain() || f.c->JoinMode == 4 || f.c->JoinMode == 5;
+            f.p->JoinMode = f.p->LocantMode == kGroupNode ? kJoinAloneGroupLocant : kJoinBracketed;
+            bool special =
+                f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone || f.c->JoinMode == kJoinAloneGroupLocant;
             if (!special) {
                 j += t;
             } else {
                 std::string tail = j.size() >= 6 ? j.substr(j.size() - 6) : std::string();
                 bool benzylLike = tail == "benzyl" || tail == "enzoyl";
-                if ((f.ChildIsOneCarbonChain() || f.c->JoinMode == 4) && (t == "imino" || t == "amine" || benzylLike)) {
+                if ((f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone) &&
+                    (t == "imino" || t == "amine" || benzylLike)) {
                     std::string t11 = j.size() >= 11 ? j.substr(j.size() - 11) : std::string();
                     if (t == "amine" && f.ChildIsOneCarbonChain() && !benzylLike && t11 != "benzylidene" &&
                         t11 != "hydrylidene") {
@@ -337,24 +349,24 @@ void GroupPartB(Fold& f) {
                     j = f.JoinedHasHyphen() ? "(" + j + ")-" + t : j + "-" + t;
                 }
             }
-            if (f.p->LocantMode != 1) f.p->JoinMode = f.JoinedHasHyphen() ? 3 : 2;
+            if (f.p->LocantMode != kGroupNode) f.p->JoinMode = f.JoinedHasHyphen() ? kJoinBracketed : kJoinHyphen;
         } else {
             if (f.cn->NodeKind == kRingNode && !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName)
-                f.p->JoinMode = 3;
-            if (f.p->LocantMode == 1) f.p->JoinMode = 5;
+                f.p->JoinMode = kJoinBracketed;
+            if (f.p->LocantMode == kGroupNode) f.p->JoinMode = kJoinAloneGroupLocant;
             j += t;
         }
         if (t == "imino" && g) {
             std::string add;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 byte a = g->Atoms[i];
-                if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != 7) continue;
+                if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element::kNitrogen) continue;
                 byte& code = s.AtomDoubleBondCode[a];
                 if (code == 18) {
-                    add += "(" + Byte(marker::kPlaceholderE) + ")-";
+                    add += "(" + marker::Text(marker::kPlaceholderE) + ")-";
                     code = 180;
                 } else if (code == 10) {
-                    add += "(" + Byte(marker::kPlaceholderZ) + ")-";
+                    add += "(" + marker::Text(marker::kPlaceholderZ) + ")-";
                     code = 100;
                 }
             }
@@ -401,16 +413,17 @@ void GroupPartB(Fold& f) {
         return;
     }
 
-    const bool hydroperoxide = t == "hydroperoxide" || t == "\xE4hydroperoxide";
+    const bool hydroperoxide = t == "hydroperoxide" || t == kSortedHydroperoxide;
     const bool lambda = (t.size() >= 1 && static_cast<byte>(t[0]) == marker::kLambda) ||
                         (t.size() >= 2 && static_cast<byte>(t[1]) == marker::kLambda);
     if (!f.ChildCompound()) {
-        if (atTop || t == kFc + Byte(marker::kAzoxyNNO) + "-azoxy" || t == kFc + Byte(marker::kAzoxyONN) + "-azoxy" ||
+        if (atTop || t == kFc + marker::Text(marker::kAzoxyNNO) + "-azoxy" ||
+            t == kFc + marker::Text(marker::kAzoxyONN) + "-azoxy" ||
             lambda) {
             j += (hydroperoxide ? " " : "-") + t;
         } else if (!j.empty() && (j[0] == '/' || j[0] == '1' || j[0] == '2' || j[0] == '3')) {
             j += "-" + t;
-            f.p->JoinMode = t == "formimidoyl" ? 4 : 3;
+            f.p->JoinMode = t == "formimidoyl" ? kJoinAlone : kJoinBracketed;
         } else {
             j += t;
         }
@@ -447,43 +460,43 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     if (!f.cn || !f.pn) return;
     const byte treeLetter = f.c->Path[1];
 
-    bool optional = false;  // the child part opens with the optional mark 0x92
+    bool optional = false;  // the child part opens with the optional mark
     if (f.c->Compound == 0) {
         LocantText l;
         Services().Locant(f.c->LocantAtom, f.c->LocantMode, s.SkeletonList, l);
-        if (s.AbortFlag) return;
+        if (Aborted()) return;
         if (f.c->Path.size() == 2) {
             if (s.TreeFlagA && treeLetter == 'A') {
-                l.assign("ACETIC");
+                l.assign(kLocantAcetic);
             } else {
                 if (SkeletonRecord* r = f.pn->skeleton()) {
                     f.primeFlag = r->UndecidedNumberingFlag;
-                    if (RingTakesNoLocant(*r)) l.assign("null");
+                    if (RingTakesNoLocant(*r)) l.assign(kLocantNone);
                 } else if (PathRecord* ch = f.pn->chain()) {
                     f.primeFlag = ch->LocantsOpen() ? 1 : 0;
-                    if (ch->Atoms.size() == 2 && s.TreeFlagD == 'A') l.assign("null");
+                    if (ch->Atoms.size() == 2 && s.TreeFlagD == 'A') l.assign(kLocantNone);
                 }
-                if (!(l == "null")) FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
+                if (!(l == kLocantNone)) FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
                 if (s.PrincipalFlagA && l == "1") l.assign("@");
             }
         }
-        if (!IsIn(l.view(), {"null", "ACETIC", ">", "?", "/", "@"}))
+        if (!IsIn(l.view(), {kLocantNone, kLocantAcetic, ">", "?", "/", "@"}))
             FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
         f.locant = l.str();
-        bool noLocant = f.locant == "ACETIC" || f.locant == "null";
+        bool noLocant = f.locant == kLocantAcetic || f.locant == kLocantNone;
         if (!f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName) f.joined = noLocant ? "(" : f.locant + "-(";
         else if (!noLocant) f.joined = f.locant + "-";
         std::size_t ze = 0;
         std::string d = Descriptors(f.cn, b.DescriptorLocants, &ze);
-        if (s.AbortFlag) return;
+        if (Aborted()) return;
         if (ze > 0 && d.size() == ze) {
             // A Z/E descriptor of a plain substituent goes with the
             // substituent's name, inside the marks and after its locant:
             // "4-((E)-pent-2-enyl)", not "((E)-4-pent-2-enyl)", which reads
             // as a locant of the pentenyl itself.
             const bool ringName = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
-            if (!ringName && !noLocant) f.joined += Byte(kOptionalOpen) + d;
-            else f.joined = Byte(kOptionalOpen) + d + f.joined;
+            if (!ringName && !noLocant) f.joined += marker::Text(kOptionalOpen) + d;
+            else f.joined = marker::Text(kOptionalOpen) + d + f.joined;
             optional = true;
         } else {
             f.joined = d + f.joined;
@@ -492,7 +505,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
 
     const std::string ct = f.c->Text.str();
     if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
-    else if (optional) f.joined += ct + Byte(kOptionalClose);
+    else if (optional) f.joined += ct + marker::Text(kOptionalClose);
     else f.joined += ct;
     f.c->Path.clear();
 
@@ -501,22 +514,22 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     } else {
         if (f.ParentLevel() == 1 && s.TreeFlagD == 'A') {
             if (SkeletonRecord* r = f.pn->skeleton()) {
-                if (RingTakesNoLocant(*r)) f.locant = "null";
+                if (RingTakesNoLocant(*r)) f.locant = kLocantNone;
             } else if (PathRecord* ch = f.pn->chain()) {
-                if (ch->Atoms.size() == 2) f.locant = "null";
+                if (ch->Atoms.size() == 2) f.locant = kLocantNone;
             } else if (GroupRecord* g = f.pn->group()) {
-                if (g->Code >= 161 && g->Code <= 164) f.locant = "null";
+                if (g->Code >= 161 && g->Code <= 164) f.locant = kLocantNone;
             }
         }
         std::string pt = f.ParentText();
         f.oneCarbon = IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"}) ||
-                      f.locant == "null";
+                      f.locant == kLocantNone;
         if (f.oneCarbon) {
             if (!f.joined.empty() && (f.joined[0] == '1' || f.joined[0] == '2' || f.joined[0] == '3')) {
                 f.joined.erase(0, 1);
                 while (!f.joined.empty() && (f.joined[0] == '-' || f.joined[0] == '\'')) f.joined.erase(0, 1);
             }
-            if (f.locant == "null") f.oneCarbon = false;
+            if (f.locant == kLocantNone) f.oneCarbon = false;
         }
         if (f.pn->NodeKind == kGroupNode) {
             f.groupFlag = true;
@@ -532,7 +545,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             OneCarbonPartB(f);
         } else {
             if (f.p->Text.size() + f.joined.size() + 1 >= kMaxName) {
-                Fail(229);
+                Fail(kErrTextTooLong);
                 return;
             }
             if (!b.AcylMergeFlag) f.joined += "-" + f.ParentText();
@@ -540,7 +553,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     }
 
     std::string d = Descriptors(f.pn, b.DescriptorLocants);
-    if (s.AbortFlag) return;
+    if (Aborted()) return;
     if (!d.empty()) {
         if (!f.joined.empty() && f.joined[0] == '(') f.joined.insert(1, d);
         else f.joined = d + f.joined;

@@ -1,20 +1,11 @@
 // Functional-group prefixes: the fragment of a characteristic-group node, its
-// prefix form as a substituent (with the flag 0xFA or the variant and code
-// bytes of ester-like groups), its suffix form at the top of a name tree, or
-// the class word ("ester", "amide", "hydrazide", "oxime") at the top of a
-// later tree of a multi-part name.
+// prefix form as a substituent (with the functional-prefix flag or the
+// variant and code bytes of ester-like groups), its suffix form at the top of
+// a name tree, or the class word ("ester", "amide", "hydrazide", "oxime") at
+// the top of a later tree of a multi-part name.
 #include "lexorin/assembly/prefixes/prefixes.h"
 
 namespace lexorin::prefixes {
-
-namespace {
-
-bool IsSeparator(byte c) {
-    return c == marker::kSepSuffix || c == marker::kSepClassWord || c == marker::kSepHash ||
-           c == marker::kSepAmide || c == marker::kSepHydrazide || c == marker::kSepOxime;
-}
-
-}  // namespace
 
 void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>& path, byte bondOrder,
                            Name255& out) {
@@ -23,7 +14,7 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
     // A name without a separator is taken as all suffix form (the scan stops
     // at the end of the name).
     std::size_t sep = 0;
-    while (sep < name.size() && !IsSeparator(static_cast<byte>(name[sep]))) ++sep;
+    while (sep < name.size() && !marker::IsGroupNameSeparator(static_cast<byte>(name[sep]))) ++sep;
     byte mark = sep < name.size() ? static_cast<byte>(name[sep]) : 0;
     int designators = 0;
     for (std::size_t i = 0; i < sep; ++i) {
@@ -36,10 +27,11 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
         return;
     } else if (level >= 2) {
         text = sep < name.size() ? std::string(name.substr(sep + 1)) : std::string();
-        if (mark == marker::kSepHash) text = Byte(marker::kFlagFunctionalPrefix) + text;
+        if (mark == marker::kSepHash) text = marker::Text(marker::kFlagFunctionalPrefix) + text;
         if (group.Code >= 1 && group.Code <= 25 && group.Variant != 0) {
-            if (designators == 0) text = Byte(group.Variant) + Byte(group.Code) + text;
-            else if (designators == 1) text = Byte(group.Variant) + Byte(group.Code) + "^" + text;
+            if (designators == 0) text = marker::Text(group.Variant) + marker::Text(group.Code) + text;
+            else if (designators == 1)
+                text = marker::Text(group.Variant) + marker::Text(group.Code) + marker::Text(marker::kItalicS) + text;
         }
     } else {
         text = std::string(name.substr(0, sep));
@@ -52,7 +44,7 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
                     if (CodeIn(c, {{20, 21}, {24, 24}, {29, 30}, {33, 33}, {35, 36}, {38, 38}, {43, 43},
                                      {45, 51}, {53, 54}, {57, 62}, {66, 66}, {85, 87}, {89, 91}, {104, 109},
                                      {117, 117}}))
-                        text = Byte(bondOrder) + text;
+                        text = marker::Text(bondOrder) + text;
                 }
             } else if (CodeIn(c, {{144, 147}, {149, 154}})) {
                 if (group.Variant == 3) text = "amide";

@@ -45,16 +45,12 @@ struct BuildState {
     }
 };
 
-// Text helpers on std::string working copies.
-inline bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-inline bool StartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
-inline bool Holds(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
-inline std::string Byte(byte c) { return std::string(1, static_cast<char>(c)); }
-inline std::string Cut(std::string s, std::size_t n) {
-    if (s.size() > n) s.resize(n);
-    return s;
+// Text helpers on std::string working copies (EndsWith, StartsWith and
+// marker::Text come from the model).
+inline bool Holds(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+inline std::string Cut(std::string text, std::size_t capacity) {
+    if (text.size() > capacity) text.resize(capacity);
+    return text;
 }
 bool IsIn(std::string_view s, std::initializer_list<std::string_view> words);
 bool HasNoHyphen(std::string_view s);
@@ -77,7 +73,7 @@ std::string Descriptors(const NameTreeNode* node, LocantText* buffer, std::size_
 std::string AcylEnding(std::string_view oxo, bool unsaturated);
 void AcylPrefix(PartText* list, int k, byte* listBytes, byte acylMode, byte retained, ClassWord& classWord,
                 const Name255& joined, byte& count, Name255& itemText);
-void SubstitutedAcylName(std::string_view acylWord, std::string& s, byte benzoylMode, byte ringNameMode);
+void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, byte benzoylMode, byte ringNameMode);
 
 // The prefix names of one tree letter (the body of BuildPrefixNames).
 void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists& lists);
@@ -93,6 +89,6 @@ void AttachParentLocant(BuildState& b, byte marked);
 std::string RemoveItalicN(std::string s);
 std::string SwapNPrimes(const std::string& s);
 // The composition of a parent with several substituents (siblings[1..n]).
-void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int n);
+void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int siblingCount);
 
 }  // namespace lexorin::prefixes

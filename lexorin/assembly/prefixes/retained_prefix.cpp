@@ -1,9 +1,9 @@
 // Retained prefix names: a composite substituent prefix ("1-methyl-ethyl",
 // "1-oxo-propyl") replaced by its retained or shortened name (isopropyl,
 // propionyl).  A stereo descriptor in front is taken off for the look-up and
-// put back; the marks 0x92/0x93 around a substituent with Z/E descriptors
-// only become brackets when the descriptor stays in front of a prefix that no
-// retained name replaced.
+// put back; the optional marks around a substituent with Z/E descriptors
+// (marker::kOptionalOpen, kOptionalClose) only become brackets when the
+// descriptor stays in front of a prefix that no retained name replaced.
 #include "lexorin/model/codes.h"
 #include "lexorin/assembly/prefixes/prefixes.h"
 
@@ -11,7 +11,8 @@ namespace lexorin::prefixes {
 
 namespace {
 
-constexpr byte kOptionalOpen = 0x92, kOptionalClose = 0x93;
+using marker::kOptionalClose;
+using marker::kOptionalOpen;
 
 struct RetainedRow {
     std::string key;
@@ -20,9 +21,10 @@ struct RetainedRow {
 
 const std::vector<RetainedRow>& RetainedPrefixTable() {
     static const std::vector<RetainedRow> rows = [] {
-        const std::string fc = Byte(marker::kFlagCompound);
-        const std::string propynyl = Byte(marker::kFlagMultipleBonds) + "prop" + Byte(marker::kProtectedHyphen2) +
-                                     "2" + Byte(marker::kProtectedHyphen2) + "ynyl";
+        const std::string& fc = marker::kCompoundText;
+        const std::string propynyl = marker::Text(marker::kFlagMultipleBonds) + "prop" +
+                                     marker::Text(marker::kProtectedHyphen2) +
+                                     "2" + marker::Text(marker::kProtectedHyphen2) + "ynyl";
         return std::vector<RetainedRow>{
             {"1-methyl-ethyl", "isopropyl"},
             {"2-methyl-propyl", "isobutyl"},
@@ -133,9 +135,9 @@ void RetainedPrefixName(Name255& io, byte& replaced) {
             if (p1 && p2 && e1 == p1 - 1) text.insert(e1, d);
             else text = d + text;
             if (p1 && p2) {
-                // The positions are those of the text as it came in: the opener
-                // takes the place of the removed 0x92, so the closer's position
-                // holds once the opener is in.
+                // The positions are those of the text as it came in: the '('
+                // takes the place of the removed optional opener, so the
+                // closer's position holds once the '(' is in.
                 text.insert(std::min(p1 - 1, text.size()), "(");
                 text.insert(std::min(p2 - 1, text.size()), ")");
             }

@@ -1,8 +1,10 @@
 // Stereo descriptors of substituents: the Z/E and then the R/S descriptor
 // text of one name-tree node, each descriptor marked as cited so that no
-// other node writes it again.  A descriptor text is 0x08, the descriptors
-// separated by ",", 0x09 and "-"; a single descriptor goes without its locant.
+// other node writes it again.  A descriptor text is the fixed opener
+// marker::kFixedOpen2, the descriptors separated by ",", the fixed closer
+// kFixedClose2 and "-"; a single descriptor goes without its locant.
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/bond_cells.h"
 
 namespace lexorin::prefixes {
 
@@ -39,7 +41,7 @@ byte& CipCode(int atom) {
 
 void AppendText(LocantText* buffer, int count, Name255& text) {
     if (count == 0) return;
-    std::string add = Byte(marker::kFixedOpen2);
+    std::string add = marker::Text(marker::kFixedOpen2);
     if (count == 1) {
         const LocantText& e = buffer[1];
         if (!e.empty()) add += static_cast<char>(e[e.size()]);
@@ -50,7 +52,7 @@ void AppendText(LocantText* buffer, int count, Name255& text) {
             add += buffer[i].view();
         }
     }
-    add += Byte(marker::kFixedClose2);
+    add += marker::Text(marker::kFixedClose2);
     add += '-';
     text.append(add);  // cut at 255
 }
@@ -82,7 +84,7 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             ++count;
             Entry(buffer[count], i, 2, code == 18 ? marker::kPlaceholderE : marker::kPlaceholderZ);
             Cite(code);
-            if (St().AbortFlag) return;
+            if (Aborted()) return;
         }
     } else if (SkeletonRecord* ring = node.skeleton()) {
         AtomSet& a = ring->MarkedAtomsA;
@@ -96,13 +98,13 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             for (int y = 1; y <= atoms; ++y) {
                 if (y == x || !a.has(static_cast<unsigned>(y))) continue;
                 byte& cy = DoubleBondCode(y);
-                if ((cy != 10 && cy != 18) || Bond(x, y) != 2) continue;
+                if ((cy != 10 && cy != 18) || Bond(x, y) != Cell(BondCell::kDouble)) continue;
                 a.remove(static_cast<unsigned>(x));
                 a.remove(static_cast<unsigned>(y));
                 LocantText lx, ly;
                 Services().Locant(x, 0, St().SkeletonList, lx);
                 Services().Locant(y, 0, St().SkeletonList, ly);
-                if (St().AbortFlag) return;
+                if (Aborted()) return;
                 bool xLower = lx.size() < ly.size() || (lx.size() == ly.size() && lx.view() <= ly.view());
                 if (count < kDescriptorEntries) {
                     ++count;
@@ -136,7 +138,7 @@ void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& t
     } else if (const GroupRecord* g = node.group()) {
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) take(g->Atoms[i], 0, -1);
     }
-    if (St().AbortFlag) return;
+    if (Aborted()) return;
     AppendText(buffer, count, text);
 }
 

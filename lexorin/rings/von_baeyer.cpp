@@ -1,0 +1,285 @@
+// Von Baeyer names of bridged ring systems: bicycles (bicyclo[2.2.1]heptane,
+// 7-oxabicyclo[2.2.1]heptane) and tricycles (tricyclo[5.2.1.0^2,6]decane,
+// adamantane), with the saturation ending, ene and yne locants (compound
+// locants such as 1(7) for a double bond to a non-adjacent locant), the
+// replacement prefixes of heteroatoms and the substituent form.
+//
+// The working name keeps '#' before the stem's final "a" and '%' around the
+// ene locants for the ring-assembly namer; a name-tree node gets them removed.
+#include <string>
+
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/fragments.h"
+#include "lexorin/model/locants.h"
+#include "lexorin/model/markers.h"
+#include "lexorin/model/paths.h"
+#include "lexorin/rings/ring_namers.h"
+#include "lexorin/rings/von_baeyer.h"
+
+namespace lexorin {
+
+namespace vonbaeyer {
+
+bool AppendNumeralStem(PString<kMaxRingName>& name, int n) {
+    const NamingState& s = St();
+    std::string stem;
+    if (n >= 1 && n <= 4) {
+        stem = std::string(s.AlkaneStems[n].view()) + "#a";
+    } else if (n <= kMaxRingAtoms) {
+        stem = std::string(s.MultiplyingPrefixes[n].view());
+        if (stem.empty()) return false;
+        stem.insert(stem.size() - 1, "#");
+    } else {
+        return false;
+    }
+    return name.append(stem);
+}
+
+}  // namespace vonbaeyer
+
+namespace {
+
+using vonbaeyer::Work;
+
+class VonBaeyerNamer {
+public:
+    VonBaeyerNamer(SkeletonRecord& r, Work& w) : r_(r), w_(w) {}
+
+    void Run() {
+        SetUp();
+        if (r_.SkeletonType == 1 || r_.SkeletonType == 2) BuildBicycloName();
+        else {
+            vonbaeyer::BuildTricycloName(w_, r_, numbering_);
+            house_ = r_.Name1;
+        }
+        cas_ = r_.Name2;
+        if (!FinishName()) return;
+        if (Unsaturated()) AddEneLocants();
+        if (Aborted()) return;
+        const bool hetero = r_.SkeletonType == 2 || r_.SkeletonType == 4;
+        if (hetero && w_.substitute == 0) {
+            r_.Name1 = house_;
+            BuildReplacementPrefixes(r_, numbering_, w_.parent);
+            if (Aborted()) return;
+            house_ = r_.Name1;
+        }
+        if (w_.mode == 0 && w_.substitute == 0) {
+            Store();
+            return;
+        }
+        StripMarkup(house_);
+        if (w_.substitute == 1 || w_.parent == 1) {
+            Store();
+            return;
+        }
+        AppendLocantYl(house_, w_.valence, w_.attachment);
+        if (Aborted()) return;
+        if (!cas_.empty()) {
+            AppendLocantYl(cas_, w_.valence, w_.attachment);
+            if (Aborted()) return;
+        }
+        if (!house_.empty() && house_[1] != marker::kFlagRetainedName && house_[1] != marker::kFlagRingName) {
+            if (!Lead(house_, marker::kFlagCompound)) return;
+            if (!cas_.empty() && !Lead(cas_, marker::kFlagCompound)) return;
+        }
+        Store();
+    }
+
+private:
+    SkeletonRecord& r_;
+    Work& w_;
+    Numbering numbering_;
+    RingName house_, cas_;
+
+    static bool Put(RingName& name, std::string_view t) {
+        if (name.append(t)) return true;
+        Fail(kErrTextTooLong);
+        return false;
+    }
+    static bool Lead(RingName& name, byte flag) {
+        RingName out;
+        out.push_back(flag);
+        if (!out.append(name)) {
+            Fail(kErrTextTooLong);
+            return false;
+        }
+        name = out;
+        return true;
+    }
+
+    void Store() {
+        r_.Name1 = house_;
+        r_.Name2 = cas_;
+        if (!cas_.empty() && !(cas_ == house_)) St().CasNameWanted = 1;
+    }
+
+    void SetUp() {
+        NamingState& s = St();
+        s.RingSubstAtomCount = 0;
+        s.PrimeMark.clear();
+        // The flag tells of this call's numbering (a record may be named
+        // more than once: pending, then as a node; once per assembly direction).
+        r_.UndecidedNumberingFlag = 0;
+        const int n = r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms;
+        for (int i = 1; i <= n; ++i) w_.ring.add(r_.AtomList[i]);
+        if (w_.parent == 1) {
+            for (int k = 1; k <= kMaxSubstituents && w_.groups && w_.groups[k]; ++k) {
+                const GroupRecord& g = *w_.groups[k];
+                w_.groupRing.add(g.AttachmentAtom);
+                s.RingSubstAtoms[k] = g.AttachmentAtom;
+                for (std::size_t i = 1; i <= g.Atoms.size(); ++i) w_.groupAtoms.add(g.Atoms[i]);
+                ++w_.groupCount;
+            }
+            if (s.HeteroGroupFlag) {
+                for (int a = w_.groupRing.next(0); a > 0 && a <= kMaxAtoms; a = w_.groupRing.next(a)) {
+                    if (!w_.ring.has(static_cast<unsigned>(a))) continue;
+                    byte& v = s.AtomValence[a];
+                    if (v == 4 || v == 5) v = 0;
+                    else if (v == 6) v = (w_.groupCount > 0 && w_.groups[1]->LocantKind > 1) ? 0 : 4;
+                }
+            }
+        }
+        w_.letter = marker::kNoLetter;
+        if (w_.substitute == 1 && r_.AltNumberingsFlag) {
+            w_.letter = marker::kLetterPrimed;
+            s.PrimeMark.clear();
+            s.PrimeMark.push_back(marker::kPrimeMark);
+        }
+    }
+
+    void BuildBicycloName() {
+        CandidateArray candidates;
+        house_.clear();
+        r_.Name2.clear();
+        if (!vonbaeyer::NumberBicycle(w_, r_, candidates)) return;
+        std::string t = "bicyclo[";
+        for (int k = 0; k < 3; ++k) {
+            t += std::to_string(w_.sizes[k] - 2);
+            t += k < 2 ? "." : "]";
+        }
+        if (!Put(house_, t)) return;
+        if (!vonbaeyer::AppendNumeralStem(house_, r_.AtomCount)) {
+            Fail(kErrTextTooLong);
+            return;
+        }
+        // Only the numberings of this call stand.  The last slot carried the
+        // typing's bridge sizes; the sizes come from the drawn bridges here,
+        // and a later stage must not read that slot as a numbering.
+        for (int k = 2; k <= kNumberings; ++k)
+            for (int i = 1; i <= kMaxRingAtoms; ++i) r_.Numberings[k][i] = {};
+        for (int k = kNumberings + 1; k <= kMaxRingAtoms; ++k) candidates[k].clear();
+        StoreNumberings(r_, candidates, w_.letter);
+        numbering_ = candidates[1];
+    }
+
+    // Checks the numbering and writes the saturated ending.
+    bool FinishName() {
+        if (Aborted()) return false;
+        if (numbering_.empty() || static_cast<int>(numbering_.size()) != r_.AtomCount) {
+            Fail(kErrVonBaeyerLocants);
+            return false;
+        }
+        if (Unsaturated()) return true;
+        if (w_.parent == 1) {
+            if (!Put(house_, "ne")) return false;
+        } else if (!house_.empty()) {
+            house_.resize(house_.size() - 1);
+        }
+        RingName retained;
+        retained.push_back(marker::kFlagRetainedName);
+        retained.append("adamantanene");
+        if (house_ == retained) {
+            house_.resize(house_.size() - 2);
+        }
+        return true;
+    }
+
+    bool Unsaturated() const { return r_.BondCounts[2] > 0 || r_.BondCounts[3] > 0; }
+
+    int Bond(int i, int j) const {
+        return vonbaeyer::RingBond(w_, numbering_[static_cast<std::size_t>(i)], numbering_[static_cast<std::size_t>(j)]);
+    }
+
+    static bool IsDouble(int v) { return v == Cell(BondCell::kDouble) || v == Cell(BondCell::kRestoredDouble); }
+
+    void AddEneLocants() {
+        const NamingState& s = St();
+        const std::string mark(s.PrimeMark.view());
+        const int n = static_cast<int>(numbering_.size());
+        const int d = r_.BondCounts[2];
+        if (d > 0) {
+            if (d == 1 && !house_.empty()) house_.resize(house_.size() - 1);
+            std::string t = "-%";
+            auto compound = [&](int i, int j) {
+                t += std::to_string(i) + mark;
+                t += static_cast<char>(marker::kFixedOpen3);
+                t += std::to_string(j) + mark;
+                t += static_cast<char>(marker::kFixedClose3);
+                t += ",";
+            };
+            int cited = 0;
+            for (int i = 1; i < n; ++i) {
+                if (IsDouble(Bond(i, i + 1))) {
+                    t += std::to_string(i) + mark + ",";
+                    ++cited;
+                    for (int j = i + 2; j <= n; ++j)
+                        if (IsDouble(Bond(i, j))) {
+                            compound(i, j);
+                            ++cited;
+                        }
+                } else {
+                    for (int j = i + 2; j <= n; ++j)
+                        if (IsDouble(Bond(i, j))) {
+                            compound(i, j);
+                            ++cited;
+                            break;
+                        }
+                }
+            }
+            if (cited == 0) {
+                Fail(kErrVonBaeyerLocants);
+                return;
+            }
+            t.back() = '%';
+            t += "-";
+            if (d > 1 && d <= kMaxSubstituents) t += std::string(s.MultiplyingPrefixes[d].view());
+            t += "ene";
+            if (!Put(house_, t)) return;
+        }
+        if (r_.BondCounts[3] > 0) {
+            AtomPath path;
+            path.assign(numbering_);
+            PString<kMaxChainAtoms> orders;
+            BondOrdersOfPath(1, path, orders);
+            PString<kMaxRingAtoms> bonds;
+            bonds.assign(orders);
+            AppendEneYne(r_.BondCounts, house_, bonds, s.PrimeMark.view(), 3);
+        }
+    }
+};
+
+}  // namespace
+
+void NameVonBaeyerRingSystem(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
+                             byte& parentAtom, GroupRecord* const* parentGroups, byte substituteFlag,
+                             byte& nodeByte, byte mode) {
+    if (record.SkeletonType < 1 || record.SkeletonType > 4 || record.AtomCount < 4 ||
+        record.AtomCount > kMaxRingAtoms) {
+        Fail(kErrVonBaeyerLocants);
+        return;
+    }
+    Work w;
+    w.parent = isParentNode;
+    w.valence = bondOrder;
+    w.attachment = ownAtom;
+    w.outer = parentAtom;
+    w.substitute = substituteFlag;
+    w.start = nodeByte;
+    w.mode = mode;
+    w.groups = parentGroups;
+    VonBaeyerNamer(record, w).Run();
+}
+
+}  // namespace lexorin
