@@ -1,15 +1,21 @@
-// GETKVR: the molfile reader.  Reads a V2000 fixed-column molfile into the
-// molecule model and writes the request text of the stereo round trip.
+// The molfile reader: reads a V2000 fixed-column molfile into the molecule
+// model, checks its elements, charges and bond patterns, and writes the
+// request text of the stereo round trip.
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
+#include "lexorin/model/elements.h"
 
 namespace lexorin {
+
+using namespace element;
 
 namespace {
 
@@ -116,6 +122,11 @@ bool In(int pattern, std::initializer_list<int> list) {
     return false;
 }
 
+// The cell holds a bond order 1 to 3 plus the stereo mark.
+bool Marked(byte cell, BondCell mark) {
+    return cell >= Cell(mark) + Cell(BondCell::kSingle) && cell <= Cell(mark) + Cell(BondCell::kTriple);
+}
+
 // Flood fill over nonzero cells from atom, adding every atom reached to seen.
 void MarkComponent(int atom, AtomSet& seen) {
     const int n = St().AtomCount;
@@ -138,11 +149,11 @@ void MarkComponent(int atom, AtomSet& seen) {
 // atom of standard valence code 0, from its bond-order sum s.
 byte ExplicitValence(byte element, int s) {
     switch (element) {
-        case 15: case 33: case 51: case 83:
+        case kPhosphorus: case kArsenic: case kAntimony: case kBismuth:
             return static_cast<byte>(s <= 3 ? 0 : s == 4 ? 5 : s);
-        case 16: case 34: case 52:
+        case kSulfur: case kSelenium: case kTellurium:
             return static_cast<byte>(s <= 2 ? 0 : s == 3 ? 4 : s == 5 ? 6 : s);
-        case 17: case 35: case 53:
+        case kChlorine: case kBromine: case kIodine:
             if (s == 1) return 0;
             if (s == 2 || s == 3) return 3;
             if (s == 4 || s == 5) return 5;
@@ -162,48 +173,48 @@ bool ElementNumberOfSymbol(const char* field3, byte& element) {
             element = kElementSymbolNumbers[i];
             return true;
         }
-    element = 1;
-    St().ErrorNumber = 210;
+    element = kHydrogen;
+    St().ErrorNumber = kErrNotOrganic;
     return false;
 }
 
 bool BondPatternAllowed(int element, int code, int singles, int doubles, int triples) {
     if (singles == 0 && doubles == 0 && triples == 0) return true;
-    if (element < 5 || element > 83) return true;
+    if (element < kBoron || element > kBismuth) return true;
     if (singles > 9 || doubles > 9 || triples > 9) return false;  // no pattern holds ten bonds of one order
     const int p = singles * 100 + doubles * 10 + triples;
-    if (code != 0 && code != 1 && code != 2) return element != 9 || p == 100;
+    if (code != 0 && code != 1 && code != 2) return element != kFluorine || p == 100;
     switch (element) {
-        case 6: case 14: case 32: case 50: case 82:
+        case kCarbon: case kSilicon: case kGermanium: case kTin: case kLead:
             if (code == 0) return singles + 2 * doubles + 3 * triples <= 4;
             if (code == 1) return In(p, {300, 200, 100, 110, 10, 500, 400});
             return In(p, {300, 200, 100, 110, 10, 1});
-        case 7:
+        case kNitrogen:
             if (code == 0) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101, 120, 11, 310, 500});
             if (code == 1) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101});
             return In(p, {100, 200, 10});
-        case 8:
+        case kOxygen:
             if (code == 0) return In(p, {100, 200, 10});
             if (code == 1) return In(p, {100, 200, 10, 300, 110, 1});
             return p == 100;
-        case 9:
+        case kFluorine:
             return p == 100;
-        case 16: case 34: case 52:
+        case kSulfur: case kSelenium: case kTellurium:
             if (code == 0)
                 return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201, 600, 410, 220, 30, 301});
             if (code == 1) return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201});
             return p == 100;
-        case 15: case 33: case 51: case 83:
+        case kPhosphorus: case kArsenic: case kAntimony: case kBismuth:
             if (In(p, {300, 200, 100, 110, 10, 1, 500, 310, 120, 201, 11, 400, 210, 20, 101})) return true;
             return code != 0 && In(p, {600, 410, 301, 220, 111});
-        case 17: case 35: case 53:
+        case kChlorine: case kBromine: case kIodine:
             if (code == 2) return false;
             return In(p, {200, 100, 400, 300, 210, 110, 10, 600, 500, 410, 310, 220, 120, 20, 700, 510, 320, 130, 30});
-        case 5:
+        case kBoron:
             if (code == 0) return In(p, {200, 100, 300, 110, 10, 210, 310});
             if (code == 1) return In(p, {200, 100});
             return In(p, {200, 100, 300, 110, 10, 210, 20, 101, 1, 400});
-        case 80:
+        case kMercury:
             if (code == 0) return In(p, {100, 200, 10});
             if (code == 1) return p == 100;
             return In(p, {100, 200, 10, 300, 110});
@@ -221,7 +232,7 @@ bool CheckMolfileValences() {
             if (c >= 1 && c <= 3) ++count[c];
         }
         if (!BondPatternAllowed(s.AtomElement[i], s.AtomValence[i], count[1], count[2], count[3])) {
-            Fail(263);
+            Fail(kErrValency);
             return false;
         }
     }
@@ -230,21 +241,21 @@ bool CheckMolfileValences() {
 
 bool ReadMolfile(const char* text, char* ctText, int capacity) {
     NamingState& s = St();
-    if (!text || !std::strstr(text, "M  END")) return Fails(314);
-    if (!ctText || capacity < 16) return Fails(348);
+    if (!text || !std::strstr(text, "M  END")) return Fails(kErrInvalidMolfile);
+    if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
     const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
 
     Lines lines(text);
     lines.Skip(3);
     const std::string_view counts = lines.Next();
     const long n = Number(Field(counts, 1, 3));
-    if (n <= 0) return Fails(211);
-    if (n > kMaxAtoms) return Fails(212);
+    if (n <= 0) return Fails(kErrNoAtoms);
+    if (n > kMaxAtoms) return Fails(kErrTooManyAtoms);
     s.AtomCount = static_cast<byte>(n);
     const long bondCount = Number(Field(counts, 4, 3));
     const long listCount = Number(Field(counts, 7, 3));
     const long textCount = Number(Field(counts, 16, 3));
-    if (listCount > 0) SetFirst(221);
+    if (listCount > 0) SetFirst(kErrSubstructure);
 
     AllocateBondMatrix();
     std::string request = Field(counts, 1, 3) + "\r\n";
@@ -262,21 +273,21 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         const std::string symbol = Field(line, 32, 3);
         std::string trimmed = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
         if (trimmed == "L" || trimmed == "A" || trimmed == "Q" || trimmed == "*") {
-            SetFirst(218);
+            SetFirst(kErrInvalidAtom);
             s.AtomElement[i] = 0;
         } else {
             byte element = 0;
-            if (!ElementNumberOfSymbol(symbol.c_str(), element)) SetOver(210);
+            if (!ElementNumberOfSymbol(symbol.c_str(), element)) SetOver(kErrNotOrganic);
             s.AtomElement[i] = element;
             req += Signed(element) + " ";
-            if (element == 1) hydrogens = true;
-            if (element == 6) ++carbons;
+            if (element == kHydrogen) hydrogens = true;
+            if (element == kCarbon) ++carbons;
         }
         // A blank mass field goes out as " 0", so the request line keeps its
         // seven numbers.
         const std::string mass = Field(line, 35, 2);
         req += (HasDigit(mass) ? mass : std::string(" 0")) + " ";
-        if (Number(mass) != 0) SetFirst(213);
+        if (Number(mass) != 0) SetFirst(kErrIsotope);
 
         const long charge = Number(Field(line, 37, 3));
         const long valence = Number(Field(line, 49, 3));
@@ -289,13 +300,13 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
                     s.AtomCharge[i] = 0;
                     code = 255;  // set above
                 } else if (valence >= 8 && valence <= 15) {
-                    SetOver(263);
+                    SetOver(kErrValency);
                 }
                 break;
             case 1: code = 9; break;
             case 2: code = 8; break;
             case 3:
-                if (s.AtomElement[i] == 9) chargeProblem = true;
+                if (s.AtomElement[i] == kFluorine) chargeProblem = true;
                 else code = 1, s.CationCentre = 255;
                 break;
             case 5: code = 2, s.CationCentre = 255; break;
@@ -308,24 +319,24 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
             s.AtomCharge[i] = code;
         }
         req += "0 0\r\n";
-        if (!add(req)) return Fails(348);
+        if (!add(req)) return Fails(kErrStereoTextTooLong);
     }
-    if (carbons == 0) SetFirst(266);
+    if (carbons == 0) SetFirst(kErrInorganic);
 
     for (long k = 0; k < bondCount; ++k) {
         const std::string_view line = lines.Next();
         const long a = Number(Field(line, 1, 3)), b = Number(Field(line, 4, 3));
         const long t = Number(Field(line, 7, 3)), st = Number(Field(line, 10, 3));
-        if (a < 1 || a > n || b < 1 || b > n) return Fails(314);
+        if (a < 1 || a > n || b < 1 || b > n) return Fails(kErrInvalidMolfile);
         if (t < 0 || t > 3) {
-            SetOver(219);
+            SetOver(kErrQueryFeature);
             continue;
         }
         Bond(a, b) = static_cast<byte>(t);
         Bond(b, a) = static_cast<byte>(t);
-        if (st == 1) Bond(a, b) = static_cast<byte>(Bond(a, b) + 8);
-        else if (st == 6) Bond(a, b) = static_cast<byte>(Bond(a, b) + 16);
-        else if (st == 4) Bond(a, b) = static_cast<byte>(Bond(a, b) + 32);
+        if (st == 1) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
+        else if (st == 6) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
+        else if (st == 4) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
         // Code 3 (either cis or trans) belongs to double bonds, whose cell
         // already holds 2; on any other bond it is ignored, so that both
         // cells of the pair keep the same order.
@@ -334,12 +345,15 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             byte& cell = Bond(i, j);
-            if (!add(" " + Signed(cell))) return Fails(348);
-            if (cell >= 9 && cell <= 11) cell = static_cast<byte>(cell - 8);
-            else if (cell >= 17 && cell <= 19) cell = static_cast<byte>(cell - 16);
-            else if (cell >= 33 && cell <= 35) cell = static_cast<byte>(cell - 32);
+            if (!add(" " + Signed(cell))) return Fails(kErrStereoTextTooLong);
+            // The request has seen the marks: the cell keeps the bond order.
+            for (BondCell mark : {BondCell::kStereoWedgeMark, BondCell::kStereoHashMark, BondCell::kStereoEitherMark})
+                if (Marked(cell, mark)) {
+                    cell = static_cast<byte>(cell - Cell(mark));
+                    break;
+                }
         }
-        if (!add("\r\n")) return Fails(348);
+        if (!add("\r\n")) return Fails(kErrStereoTextTooLong);
     }
 
     lines.Skip(listCount > 0 ? listCount : 0);
@@ -349,7 +363,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         std::string_view line = lines.Next();
         if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
         auto starts = [&](const char* p) { return line.substr(0, std::strlen(p)) == p; };
-        if (starts("A")) return Fails(244);
+        if (starts("A")) return Fails(kErrAtomAlias);
         if (starts("G")) {
             lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {
@@ -364,14 +378,14 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
                 const long atom = Number(Field(line, col + 1, 3));
                 const long value = Number(Field(line, col + 5, 3));
                 if (atom == 0) continue;
-                if (atom < 0 || atom > n) return Fails(314);
+                if (atom < 0 || atom > n) return Fails(kErrInvalidMolfile);
                 byte& v = s.AtomValence[atom];
                 if (value == -1) {
                     v = 2, s.CationCentre = 255;
                 } else if (value == 0) {
                     v = 0;
                 } else if (value == 1) {
-                    if (s.AtomElement[atom] == 9) chargeProblem = true;
+                    if (s.AtomElement[atom] == kFluorine) chargeProblem = true;
                     else v = 1, s.CationCentre = 255;
                 } else if (!chargeProblem) {
                     s.CationCentre = 255;
@@ -383,15 +397,15 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
                 if (!chargeProblem) s.AtomCharge[atom] = v;
             }
         } else if (starts("M  RAD")) {
-            SetOver(215);
+            SetOver(kErrRadical);
         } else if (starts("M  ISO")) {
-            SetOver(213);
+            SetOver(kErrIsotope);
         }
     }
 
-    if (chargeProblem && s.ErrorNumber == 0) s.ErrorNumber = 214;
-    if (s.ErrorNumber != 0) return Fails(0);
-    if (!CheckMolfileValences()) return Fails(0);
+    if (chargeProblem && s.ErrorNumber == 0) s.ErrorNumber = kErrChargesTooComplex;
+    if (s.ErrorNumber != 0) return Fails(kErrNone);
+    if (!CheckMolfileValences()) return Fails(kErrNone);
 
     for (int i = 1; i <= n; ++i) {
         if (s.AtomValence[i] != 0) continue;
@@ -407,7 +421,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
             ++components;
             MarkComponent(i, seen);
         }
-    if (components >= 3) return Fails(217);
+    if (components >= 3) return Fails(kErrTooManyComponents);
     s.TwoComponents = components == 2 ? 1 : 0;
 
     if (components == 1 && hydrogens) {

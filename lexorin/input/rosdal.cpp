@@ -14,7 +14,9 @@
 
 #include "lexorin/input/input.h"
 #include "lexorin/input/rosdal_parse.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/elements.h"
 
 namespace lexorin {
 
@@ -42,18 +44,14 @@ std::string Signed(std::int32_t v) {
 
 bool IsLambdaElement(int e) {
     switch (e) {
-        case 15: case 33: case 51: case 83:
-        case 16: case 34: case 52:
-        case 17: case 35: case 53:
+        case element::kPhosphorus: case element::kArsenic: case element::kAntimony: case element::kBismuth:
+        case element::kSulfur: case element::kSelenium: case element::kTellurium:
+        case element::kChlorine: case element::kBromine: case element::kIodine:
             return true;
         default:
             return false;
     }
 }
-
-// True when the parse atom is an element atom of hydrogen that stayed an
-// atom (no bond, or two bonds and more).
-bool IsHydrogenAtom(const RosdalParse& r, int p) { return r.AtomKind[p] == kKindElement && r.AtomCode[p] == 1; }
 
 // The checks both operations apply to a clean parse.  codes[i] receives the
 // AtomValence code of the charge of parse atom i.  Returns the error
@@ -61,8 +59,8 @@ bool IsHydrogenAtom(const RosdalParse& r, int p) { return r.AtomKind[p] == kKind
 std::int32_t AcceptanceChecks(byte* codes) {
     RosdalParse& r = Rp();
     NamingState& s = St();
-    if (r.Records[1].AtomTotal != -2) return 219;
-    if (r.Records[0].ComponentCount > 2) return 217;
+    if (r.Records[1].AtomTotal != -2) return kErrQueryFeature;
+    if (r.Records[0].ComponentCount > 2) return kErrTooManyComponents;
     int n = r.Records[0].AtomTotal;
     if (n < 0) n = 0;
     if (n > kMaxAtomNumber) n = kMaxAtomNumber;  // the grammar keeps it below 125
@@ -71,13 +69,13 @@ std::int32_t AcceptanceChecks(byte* codes) {
     for (int i = 1; i <= n; ++i) {
         codes[i] = 0;
         if (r.Negated[i] || r.StarMark[i] || r.ListCount[i] || r.ListBits[i] || r.AtomKind[i] != kKindElement)
-            return 219;
-        if (r.Mass[i] != 0 || r.DCount[i] != kNone || r.TCount[i] != kNone) return 213;
-        if (r.Unpaired[i] != kNone) return 215;
-        if (r.Charge[i] != kNone && !ChargeCode(r.AtomCode[i], r.Charge[i], codes[i])) return 214;
-        if (r.AtomCode[i] == 6) ++carbons;
+            return kErrQueryFeature;
+        if (r.Mass[i] != 0 || r.DCount[i] != kNone || r.TCount[i] != kNone) return kErrIsotope;
+        if (r.Unpaired[i] != kNone) return kErrRadical;
+        if (r.Charge[i] != kNone && !ChargeCode(r.AtomCode[i], r.Charge[i], codes[i])) return kErrChargesTooComplex;
+        if (r.AtomCode[i] == element::kCarbon) ++carbons;
     }
-    return carbons == 0 ? 266 : 0;
+    return carbons == 0 ? kErrInorganic : kErrNone;
 }
 
 // Takes the notation out of the record, parses it in the given mode and
@@ -96,12 +94,13 @@ bool ReadRecord(const char* structure, int mode, byte* codes) {
     return r.Error == 0 && s.ErrorNumber == 0;
 }
 
-// The result of a refused record: the parser's code becomes 212 (an atom
-// number of 125 or more) or 999; every other error stands.
+// The result of a refused record: the parser's code becomes kErrTooManyAtoms
+// (an atom number of 125 or more) or kErrInputStructure; every other error
+// stands.
 bool Refuse() {
     NamingState& s = St();
     const std::int32_t code = Rp().Error;
-    if (code != 0) s.ErrorNumber = code == 361 ? 212 : 999;
+    if (code != 0) s.ErrorNumber = code == kErrRosdalAtomNumber ? kErrTooManyAtoms : kErrInputStructure;
     s.AbortFlag = 1;
     s.TwoComponents = 0;
     delete[] s.BondMatrix;
@@ -134,7 +133,7 @@ void AlignStereoCodes() {
     int count = 0;
     bool shifted = false;
     for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {
-        if (s.AtomElement[a] <= 1) continue;
+        if (s.AtomElement[a] <= element::kHydrogen) continue;
         target[++count] = static_cast<byte>(a);
         if (a != count) shifted = true;
     }
@@ -189,7 +188,7 @@ bool CheckRosdalValences() {
         const int h = g_extras.HCount[b];
         const byte element = s.AtomElement[b];
         if (!BondPatternAllowed(element, s.AtomValence[b], count[1] + h, count[2], count[3])) {
-            s.ErrorNumber = 263;
+            s.ErrorNumber = kErrValency;
             return false;
         }
         if (s.AtomValence[b] != 0 || !IsLambdaElement(element)) continue;
@@ -199,7 +198,7 @@ bool CheckRosdalValences() {
         // breaks the valence rules.
         const int v = g_extras.Valence[b];
         if (v != kNone && v > 7) {
-            s.ErrorNumber = 263;
+            s.ErrorNumber = kErrValency;
             return false;
         }
         s.AtomValence[b] = (v != kNone && v >= 3) ? static_cast<byte>(v) : ExplicitValence(element, sum + h);
@@ -224,7 +223,7 @@ bool WriteRosdalCtText(const char* structure, char* ctText, int capacity) {
 
     byte codes[kAtomSlots] = {};
     if (!ReadRecord(structure, kParseMode1, codes)) return Refuse();
-    if (!ctText || capacity < 16) return Refuse(348);
+    if (!ctText || capacity < 16) return Refuse(kErrStereoTextTooLong);
 
     const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
     const int n = s.AtomCount;
@@ -235,12 +234,12 @@ bool WriteRosdalCtText(const char* structure, char* ctText, int capacity) {
         return true;
     };
 
-    if (!add(Signed(n) + "\r\n")) return Refuse(348);
+    if (!add(Signed(n) + "\r\n")) return Refuse(kErrStereoTextTooLong);
     for (int i = 1; i <= n; ++i) {
         const int code = r.AtomCode[i] == kCodeHydrogenAtom ? 1 : r.AtomCode[i];
         if (!add(Signed(r.X[i]) + " ") || !add(Signed(r.Y[i]) + " ") || !add("0 ") ||
             !add(Signed(code) + " 0 0 0\r\n"))
-            return Refuse(348);
+            return Refuse(kErrStereoTextTooLong);
     }
 
     // Bond cells with their stereo marks: a wedge (A) or hash (B) mark goes
@@ -280,8 +279,8 @@ bool WriteRosdalCtText(const char* structure, char* ctText, int capacity) {
     }
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j)
-            if (!add(" " + Signed(cell(i, j)))) return Refuse(348);
-        if (!add("\r\n")) return Refuse(348);
+            if (!add(" " + Signed(cell(i, j)))) return Refuse(kErrStereoTextTooLong);
+        if (!add("\r\n")) return Refuse(kErrStereoTextTooLong);
     }
 
     std::memcpy(ctText, text.c_str(), text.size() + 1);
@@ -353,9 +352,9 @@ bool BuildModelFromRosdal(const char* structure) {
     int total = count;
     for (int i = 1; i <= count; ++i) {
         for (int k = 0; k < g_extras.HCount[i]; ++k) {
-            if (total == kMaxAtoms) return Refuse(212);
+            if (total == kMaxAtoms) return Refuse(kErrTooManyAtoms);
             ++total;
-            s.AtomElement[total] = 1;
+            s.AtomElement[total] = element::kHydrogen;
             Bond(i, total) = 1;
             Bond(total, i) = 1;
         }

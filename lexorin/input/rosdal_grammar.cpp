@@ -78,7 +78,7 @@ void GrowByReservations() {
     RosdalParse& r = R();
     int grown = r.Highest + r.AoxCount + r.Reserved;
     if (grown > kMaxAtomNumber) {
-        Fault(kErrReservedAtoms);
+        Fault(kErrRosdalReservedAtoms);
         return;
     }
     r.Highest = grown;
@@ -89,7 +89,7 @@ void GrowByReservations() {
 void SkipQuotePair() {
     RosdalParse& r = R();
     r.Pos += 2;
-    if (r.Pos > r.End) Fault(789);
+    if (r.Pos > r.End) Fault(kErrRosdalOpenQuote);
 }
 
 // Skips a parenthesised text up to and including its ")"; a text left open
@@ -99,7 +99,7 @@ void SkipParenthesised() {
     ++r.Pos;
     while (Cur() != ')') {
         if (Cur() == kEndMarker) {
-            Fault(kErrOpenList);
+            Fault(kErrRosdalOpenList);
             return;
         }
         ++r.Pos;
@@ -138,7 +138,7 @@ bool ReadRangeBounds(std::int32_t& low, std::int32_t& high, std::int32_t (*readN
 void ReadQueryRange(int key) {
     RosdalParse& r = R();
     if (Cur() != '<') {
-        Fault(308);
+        Fault(kErrRosdalStructureAttribute);
         return;
     }
     ++r.Pos;
@@ -168,12 +168,12 @@ void ReadStructureAttributes() {
         } else if (c == 'F' && n == 'R') {
             r.Pos += 2;
             ReadRosdalSigned16();
-            if (!Failed()) r.Hdr.Verdict = 215;
+            if (!Failed()) r.Hdr.Verdict = kErrRadical;
         } else if (c == '#') {
             const char* keys = "ACR+-=U";
             const char* k = (n != '\0' && n != kEndMarker) ? std::strchr(keys, n) : nullptr;
             if (!k) {
-                Fault(308);
+                Fault(kErrRosdalStructureAttribute);
                 return;
             }
             r.Pos += 2;
@@ -182,19 +182,19 @@ void ReadStructureAttributes() {
             char v = Peek(2);
             if (n == 'B' || n == 'F' || n == 'R') {
                 if (v != '+' && v != '-') {
-                    Fault(308);
+                    Fault(kErrRosdalStructureAttribute);
                     return;
                 }
                 std::uint8_t on = v == '+' ? 1 : 0;
                 (n == 'B' ? r.Hdr.OptionB : n == 'F' ? r.Hdr.OptionF : r.Hdr.OptionR) = on;
             } else if (n == 'S' || n == 'T') {
                 if (v < '0' || v > '2') {
-                    Fault(308);
+                    Fault(kErrRosdalStructureAttribute);
                     return;
                 }
                 (n == 'S' ? r.Hdr.OptionS : r.Hdr.OptionT) = static_cast<std::uint8_t>(v - '0');
             } else if (n != 'G') {
-                Fault(308);
+                Fault(kErrRosdalStructureAttribute);
                 return;
             }
             r.Pos += 3;
@@ -211,7 +211,7 @@ void ReadStructureAttributes() {
             r.Pos += 2;
             ReadRosdalSigned16();
         } else {
-            Fault(308);
+            Fault(kErrRosdalStructureAttribute);
             return;
         }
         if (Failed()) return;
@@ -233,7 +233,7 @@ void ReadChainAttributes() {
             ReadStAttribute();
             if (Failed()) return;
         } else {
-            Fault(309);
+            Fault(kErrRosdalChainAttribute);
             return;
         }
     }
@@ -246,9 +246,9 @@ void ReadBondSymbol(std::uint16_t& type1, std::uint16_t& type2, bool& range) {
     range = false;
     char c = Cur();
     int v = BondSymbolValue(c);
-    if (c == '!' || c == '?') r.Hdr.Verdict = 219;
+    if (c == '!' || c == '?') r.Hdr.Verdict = kErrQueryFeature;
     if (v < 0) {
-        Fault(313);
+        Fault(kErrRosdalBondMissing);
         return;
     }
     type1 = (c == '!') ? kNoBond : static_cast<std::uint16_t>(type1 | v);
@@ -264,7 +264,7 @@ void ReadBondSymbol(std::uint16_t& type1, std::uint16_t& type2, bool& range) {
     if (v2 < 0) return;
     // A range whose second symbol asks for any order or a removal is as much
     // a query feature as a first one.
-    if (c2 == '!' || c2 == '?') r.Hdr.Verdict = 219;
+    if (c2 == '!' || c2 == '?') r.Hdr.Verdict = kErrQueryFeature;
     range = true;
     ++r.Pos;
     if (c2 == '!') {
@@ -286,7 +286,7 @@ void ReadBondAttributes(std::uint16_t& type) {
         char c = Cur();
         if (c == ')') {
             ++r.Pos;
-            if (type == (kSingle | kDouble) || type == (kSingle | kTriple)) Fault(312);
+            if (type == (kSingle | kDouble) || type == (kSingle | kTriple)) Fault(kErrRosdalBondAttribute);
             return;
         }
         if (c == ',') {
@@ -328,11 +328,11 @@ void ReadBondAttributes(std::uint16_t& type) {
             ReadBondSymbol(type, second, range);
             if (Failed()) return;
             if (range) {
-                Fault(312);
+                Fault(kErrRosdalBondAttribute);
                 return;
             }
         } else {
-            Fault(312);
+            Fault(kErrRosdalBondAttribute);
             return;
         }
     }
@@ -341,7 +341,7 @@ void ReadBondAttributes(std::uint16_t& type) {
 void AddBond(int a, int b, std::uint16_t type) {
     RosdalParse& r = R();
     if (r.BondCount >= kMaxBonds) {
-        Fault(379);
+        Fault(kErrRosdalTooManyBonds);
         return;
     }
     r.Bonds[r.BondCount++] = BondEntry{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), type};
@@ -383,7 +383,7 @@ std::uint16_t ReadGroupNumberCode(char letter) {
     std::int32_t n = ReadRosdalNumber16();
     if (Failed()) return 0;
     if (n > kGroupNumbers - 1) {
-        Fault(kErrGroupNumber);
+        Fault(kErrRosdalGroupNumber);
         return 0;
     }
     return static_cast<std::uint16_t>((letter == 'A' ? 1024 : 768) + n);
@@ -397,7 +397,7 @@ void ReadAtomSymbol(int atom) {
     }
     char s0 = Cur();
     if (!IsLetter(s0)) {
-        Fault(314);
+        Fault(kErrRosdalAtomSymbol);
         return;
     }
     char s1 = Peek(1), s2 = Peek(2);
@@ -431,7 +431,7 @@ void ReadAtomSymbol(int atom) {
             case 'M': code = 258; break;
             case 'Q': code = 260; break;
             case 'X': code = 256; break;
-            default: Fault(314); return;
+            default: Fault(kErrRosdalAtomSymbol); return;
         }
         ++r.Pos;
     } else if ((s0 == 'A' || s0 == 'G') && IsDigit(s1) && (len == 2 || IsDigit(s2))) {
@@ -441,7 +441,7 @@ void ReadAtomSymbol(int atom) {
     } else if (len == 2) {
         code = LookupTwoLetterSymbol(s0, s1);
         if (code == 0) {
-            Fault(314);
+            Fault(kErrRosdalAtomSymbol);
             return;
         }
         r.Pos += 2;
@@ -449,7 +449,7 @@ void ReadAtomSymbol(int atom) {
         for (const NamedCode& n : kThreeLetterCodes)
             if (n.symbol[0] == s0 && n.symbol[1] == s1 && n.symbol[2] == s2) code = n.code;
         if (code == 0) {
-            Fault(314);
+            Fault(kErrRosdalAtomSymbol);
             return;
         }
         if (code == kCodeAox) ++r.AoxCount;
@@ -464,7 +464,7 @@ void ReadAtomSymbol(int atom) {
         default: kind = kKindGroupRef; break;
     }
     if (!r.InMain && code >= 540 && code <= 543) {
-        Fault(367);
+        Fault(kErrRosdalGenericOutsideMain);
         return;
     }
     if (kind == kKindGroupRef) {
@@ -473,7 +473,7 @@ void ReadAtomSymbol(int atom) {
         int index = r.GroupMap[number];
         if (index == 0) {
             if (r.GroupCount >= kMaxGroups) {
-                Fault(307);
+                Fault(kErrRosdalTooManyGroups);
                 return;
             }
             index = ++r.GroupCount;
@@ -481,7 +481,7 @@ void ReadAtomSymbol(int atom) {
             r.AGroup[index] = isA;
         }
         if (isA != r.AGroup[index]) {
-            Fault(374);
+            Fault(kErrRosdalGroupNumberClash);
             return;
         }
         code = static_cast<std::uint16_t>(index);
@@ -542,7 +542,7 @@ void ReadAtomAttributes(int atom) {
             if (Failed()) return;
             (c == 'X' ? r.X : c == 'Y' ? r.Y : r.Z)[atom] = v;
         } else {
-            Fault(315);
+            Fault(kErrRosdalAtomMark);
             return;
         }
         if (Failed()) return;
@@ -552,10 +552,10 @@ void ReadAtomAttributes(int atom) {
         }
         if (Cur() == ')') {
             ++r.Pos;
-            if (r.Pos >= r.End) Fault(315);
+            if (r.Pos >= r.End) Fault(kErrRosdalAtomMark);
             return;
         }
-        Fault(315);
+        Fault(kErrRosdalAtomMark);
         return;
     }
 }
@@ -569,12 +569,12 @@ int ReadAtomReference() {
     // Atom 0 would index the unused row 0 of every table and never gets a
     // neighbour list.
     if (written == 0) {
-        Fault(kErrAtomZero);
+        Fault(kErrRosdalAtomZero);
         return 0;
     }
     int atom = written + r.Offset;
     if (atom >= kMaxAtomNumber) {
-        Fault(361);
+        Fault(kErrRosdalAtomNumber);
         return 0;
     }
     if (atom > r.Highest) r.Highest = atom;
@@ -596,7 +596,7 @@ int ReadAtomReference() {
                 if (Failed()) return atom;
             }
             if (k > 14) {
-                Fault(315);
+                Fault(kErrRosdalAtomMark);
                 return atom;
             }
             if (seenBefore) {
@@ -620,7 +620,7 @@ int ReadAtomReference() {
         } else if (c == '"') {
             SkipQuotePair();
         } else {
-            Fault(315);
+            Fault(kErrRosdalAtomMark);
         }
         if (Failed()) return atom;
     }
@@ -647,7 +647,7 @@ void AddRangeBonds(int a, int b, std::uint16_t type1, std::uint16_t type2) {
 void ParseChain() {
     RosdalParse& r = R();
     if (Cur() == ';') {
-        Fault(888);
+        Fault(kErrRosdalSemicolonInSection);
         return;
     }
     if (Cur() == '(') {
@@ -655,7 +655,7 @@ void ParseChain() {
         if (Failed()) return;
     }
     if (!IsDigit(Cur())) {
-        Fault(792);
+        Fault(kErrRosdalChainStart);
         return;
     }
     int current = ReadAtomReference();
@@ -668,21 +668,21 @@ void ParseChain() {
         if (Failed()) return;
         if (Cur() == '(') {
             if (type1 == kNoBond) {
-                Fault(793);
+                Fault(kErrRosdalOpenAfterRemoval);
                 return;
             }
             ReadBondAttributes(type1);
             if (Failed()) return;
         }
         if (!IsDigit(Cur())) {
-            Fault(795);
+            Fault(kErrRosdalBondWithoutAtom);
             return;
         }
         int next = ReadAtomReference();
         if (Failed()) return;
         if (r.Hdr.OptionS && HasFPlusOrMinus(next)) Reserve(1);
         if (next == current) {
-            Fault(794);
+            Fault(kErrRosdalSelfBond);
             return;
         }
         if (range) AddRangeBonds(current, next, type1, type2);
@@ -699,7 +699,7 @@ void ReadComponentAttributes() {
     ++r.Pos;
     while (Cur() != ')') {
         if (Cur() == kEndMarker) {
-            Fault(kErrOpenList);
+            Fault(kErrRosdalOpenList);
             return;
         }
         if (Cur() == 'F' && Peek(1) == 'C' && St().RosdalCNumber >= 0) {
@@ -707,7 +707,7 @@ void ReadComponentAttributes() {
             std::int32_t v = ReadRosdalSigned16();
             if (Failed()) return;
             if (v < 0) St().RosdalCNumber = v;
-            else r.Hdr.Verdict = 214;
+            else r.Hdr.Verdict = kErrChargesTooComplex;
             continue;
         }
         ++r.Pos;
@@ -749,7 +749,7 @@ void ParseMainBody() {
     r.InMain = true;
     while (Cur() != '.' && !IsSectionStart(Cur())) {
         ParseChain();
-        if (r.Error == 888) {
+        if (r.Error == kErrRosdalSemicolonInSection) {
             ++r.Pos;
             r.Error = 0;
             continue;
@@ -771,7 +771,7 @@ void ParseMainBody() {
 }
 
 bool IsPlainAtom(const RosdalParse& r, int i) {
-    return r.AtomKind[i] == kKindElement && r.AtomCode[i] == 6 && !r.Negated[i] && r.Mass[i] == 0 &&
+    return r.AtomKind[i] == kKindElement && r.AtomCode[i] == element::kCarbon && !r.Negated[i] && r.Mass[i] == 0 &&
            r.RingChain[i] == 0 && r.StarMark[i] == 0 && r.Degree[i] == 0 && r.ListCount[i] == 0 &&
            r.ListBits[i] == 0 && r.HCount[i] == kNone && r.DCount[i] == kNone && r.TCount[i] == kNone &&
            r.Valence[i] == kNone && r.Unpaired[i] == kNone && r.Charge[i] == kNone;
@@ -786,12 +786,12 @@ void ParseSection() {
     std::int32_t number = ReadRosdalNumber16();
     if (Failed()) return;
     if (number > kGroupNumbers - 1) {
-        Fault(kErrGroupNumber);
+        Fault(kErrRosdalGroupNumber);
         return;
     }
     int index = r.GroupMap[number];
     if (index == 0) {
-        Fault(306);
+        Fault(kErrRosdalUnusedGroup);
         return;
     }
     r.CurrentGroup = index;
@@ -803,7 +803,7 @@ void ParseSection() {
         for (int i = rec.FirstAtom; i <= rec.LastAtom; ++i)
             if (i >= 1 && i <= kMaxAtomNumber) r.Seen[i] = false;
     if (Cur() != '=') {
-        Fault(796);
+        Fault(kErrRosdalSectionNoEquals);
         return;
     }
     ++r.Pos;
@@ -814,25 +814,25 @@ void ParseSection() {
         if (Failed()) return;
         hasRepeat = repeat >= 1;
         if (Cur() != '*') {
-            Fault(797);
+            Fault(kErrRosdalRepeatNoStar);
             return;
         }
         ++r.Pos;
     }
     if (Cur() != '(') {
-        Fault(886);
+        Fault(kErrRosdalSectionNoParen);
         return;
     }
     ++r.Pos;
 
     if (Cur() == '*') {
         if (hasRepeat) {
-            Fault(380);
+            Fault(kErrRosdalEmptyRepeatedGroup);
             return;
         }
         ++r.Pos;
         if (Cur() != ')') {
-            Fault(790);
+            Fault(kErrRosdalOpenEmptyGroup);
             return;
         }
         ++r.Pos;
@@ -884,7 +884,7 @@ void ParseRosdal(int mode) {
     if (Failed()) return;
     r.Pos = 0;
     if (Cur() == '.' || Cur() == kEndMarker) {
-        Fault(303);
+        Fault(kErrRosdalEmptyNotation);
         return;
     }
     if (Cur() == '(') {
@@ -895,7 +895,7 @@ void ParseRosdal(int mode) {
     if (Failed()) return;
     while (Cur() != '.') {
         if (!IsSectionStart(Cur())) {
-            Fault(791);
+            Fault(kErrRosdalTrailingText);
             return;
         }
         ParseSection();

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/pstring.h"
 
 namespace lexorin::rosdal {
@@ -49,14 +51,9 @@ constexpr std::uint8_t kKindElement = 0, kKindPseudo = 1, kKindGeneric = 130, kK
 constexpr std::uint16_t kCodeHydrogenAtom = 188;  // "H" kept as an atom (parse mode 1)
 constexpr std::uint16_t kCodeAnyAtom = 262, kCodeAnyAtomH = 263, kCodeAox = 518;
 
-// Parser result codes of this system's own choice, for inputs the tables
-// cannot hold or that would scan without end.  All of them reach the caller
-// as error 999.
-constexpr std::int32_t kErrCoordinateCount = 798;  // coordinate block count outside 0..125
-constexpr std::int32_t kErrAtomZero = 799;         // atom number 0
-constexpr std::int32_t kErrGroupNumber = 375;      // group number above 99
-constexpr std::int32_t kErrReservedAtoms = 376;    // reserved atom numbers beyond 125
-constexpr std::int32_t kErrOpenList = 377;         // ST text or component list not closed
+// The parser's result codes are the kErrRosdal... names of
+// lexorin/interface/errors.h; some of them are this system's own choice, for
+// inputs the tables cannot hold or that would scan without end.
 
 struct StructureRecord {
     std::int16_t AtomTotal = -2;  // -2 not in use, -1 empty group definition
@@ -173,8 +170,14 @@ void ParseRosdal(int mode);
 // +1 on fluorine, +5 and above, -16 and below).  CheckRosdalValences checks
 // the bond pattern of every model atom, its folded hydrogens included, and
 // gives the P, S and halogen atoms their explicit valence codes; false with
-// ErrorNumber 263.
+// kErrValency.
 bool ChargeCode(int element, int charge, byte& code);
 bool CheckRosdalValences();
+
+// True when parse atom i is an element atom of hydrogen (after the folding
+// pass: one that stayed an atom, with no bond or two bonds and more).
+inline bool IsHydrogenAtom(const RosdalParse& r, int i) {
+    return r.AtomKind[i] == kKindElement && r.AtomCode[i] == element::kHydrogen;
+}
 
 }  // namespace lexorin::rosdal

@@ -24,7 +24,7 @@ std::int32_t ReadUnsigned(std::int32_t bound, std::int32_t noDigitCode) {
     while (IsDigit(At(r.Pos))) {
         std::int32_t d = At(r.Pos) - '0';
         if ((bound - d) / 10 < value) {
-            r.Error = 371;
+            r.Error = kErrRosdalNumberTooLarge;
             return value;
         }
         value = value * 10 + d;
@@ -61,18 +61,18 @@ bool ReadCoordinateBlock(bool three) {
     std::int32_t n = ReadRosdalSigned16();
     if (r.Error) return false;
     if (At(r.Pos) != (three ? '/' : '+')) {
-        r.Error = three ? 781 : 783;
+        r.Error = three ? kErrRosdalSlashBlockMark : kErrRosdalPlusBlockMark;
         return false;
     }
     // The tables hold atom numbers up to 125; a count beyond them (or below
     // zero) is refused before anything is written.
     if (n < 0 || n > kMaxAtomNumber) {
-        r.Error = kErrCoordinateCount;
+        r.Error = kErrRosdalCoordinateCount;
         return false;
     }
     int width = three ? 9 : 6;
     if (!NoEndMarker(r.Pos + 1, r.Pos + width * n + 1)) {
-        r.Error = three ? 782 : 784;
+        r.Error = three ? kErrRosdalSlashBlockEnd : kErrRosdalPlusBlockEnd;
         return false;
     }
     ++r.Pos;
@@ -116,7 +116,7 @@ void ExtractRosdal(char* dest, const char* src) {
     std::size_t len = src ? std::strlen(src) : 0;
     const char* tag = (len >= 6 && std::strncmp(src, "<QVD@", 5) == 0) ? std::strstr(src, "ROSDAL=") : nullptr;
     if (!tag) {
-        St().ErrorNumber = 312;
+        St().ErrorNumber = kErrInvalidRosdal;
         return;
     }
     int count = 0;
@@ -124,7 +124,7 @@ void ExtractRosdal(char* dest, const char* src) {
         if (*p == '\r' || *p == '\n') continue;
         dest[count++] = *p;
         if (count > kMaxNotation) {
-            r.Error = 914;
+            r.Error = kErrRosdalNotationTooLong;
             return;
         }
     }
@@ -155,14 +155,14 @@ void PreprocessRosdal() {
         } else if (c == '/' && (u1 == 'E' || u1 == 'W')) {
             char n2 = At(read + 2);
             if (n2 != '+' && n2 != '-' && !IsDigit(n2)) {
-                r.Error = 787;
+                r.Error = kErrRosdalDirectionOption;
                 break;
             }
             read += 3;
         } else if (c == '/' && (u1 == 'B' || u1 == 'F' || u1 == 'G' || u1 == 'R' || u1 == 'S' || u1 == 'T')) {
             char n2 = At(read + 2);
             if (n2 != '+' && n2 != '-' && !IsDigit(n2)) {
-                r.Error = 788;
+                r.Error = kErrRosdalValueOption;
                 break;
             }
             put('/');
@@ -174,12 +174,12 @@ void PreprocessRosdal() {
             if (!ReadCoordinateBlock(n1 == '/')) break;
             read = r.Pos;
         } else if (c == '/') {
-            r.Error = 301;
+            r.Error = kErrRosdalUnknownOption;
             break;
         } else if (c == '%' && n1 == '%') {
             r.Pos = read + 2;
             if (!SkipTo("%%")) {
-                r.Error = 780;
+                r.Error = kErrRosdalOpenComment;
                 break;
             }
             read = r.Pos;
@@ -192,7 +192,7 @@ void PreprocessRosdal() {
         } else if (c == '$' || c == '"') {
             r.Pos = read + 1;
             if (!SkipTo(c == '$' ? "$" : "\"")) {
-                r.Error = 399;
+                r.Error = kErrRosdalOpenSection;
                 break;
             }
             read = r.Pos;
@@ -210,10 +210,10 @@ void PreprocessRosdal() {
     r.Pos = 0;
 }
 
-std::int32_t ReadRosdalNumber16() { return ReadUnsigned(32767, 786); }
-std::int32_t ReadRosdalNumber32() { return ReadUnsigned(2147483647, 785); }
-std::int32_t ReadRosdalSigned16() { return ReadSigned(32767, 786); }
-std::int32_t ReadRosdalSigned32() { return ReadSigned(2147483647, 785); }
+std::int32_t ReadRosdalNumber16() { return ReadUnsigned(32767, kErrRosdalDigit16); }
+std::int32_t ReadRosdalNumber32() { return ReadUnsigned(2147483647, kErrRosdalDigit32); }
+std::int32_t ReadRosdalSigned16() { return ReadSigned(32767, kErrRosdalDigit16); }
+std::int32_t ReadRosdalSigned32() { return ReadSigned(2147483647, kErrRosdalDigit32); }
 
 std::int32_t HexDigitValue(char c) {
     if (c >= '1' && c <= '9') return c - '0';

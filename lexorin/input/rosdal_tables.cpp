@@ -55,8 +55,6 @@ void MoveAtom(RosdalParse& r, int to, int from) {
     r.Z[to] = r.Z[from];
 }
 
-bool IsHydrogenAtom(const RosdalParse& r, int i) { return r.AtomKind[i] == kKindElement && r.AtomCode[i] == 1; }
-
 // Enters partner b with bond type t into the slots of atom a.  False when
 // the slots reserved for a are full (the reservation counts every bond
 // mention, so this only guards the tables).
@@ -162,7 +160,7 @@ void BuildNeighbourSlots() {
         previousLast = last;
     }
     if (r.Highest >= 1 && r.LastSlot[r.Highest] >= kSlots) {
-        r.Error = 372;
+        r.Error = kErrRosdalTooManySlots;
         return;
     }
     std::memset(r.SlotAtom, 0, sizeof r.SlotAtom);
@@ -170,7 +168,7 @@ void BuildNeighbourSlots() {
     for (int k = 0; k < r.BondCount; ++k) {
         const BondEntry& b = r.Bonds[k];
         if (!EnterSlot(r, b.A, b.B, b.Type) || !EnterSlot(r, b.B, b.A, b.Type)) {
-            r.Error = 372;
+            r.Error = kErrRosdalTooManySlots;
             return;
         }
     }
@@ -227,7 +225,7 @@ void FinalizeSlots() {
         }
         for (int s = r.FirstSlot[i]; s <= r.LastSlot[i]; ++s) {
             if ((r.SlotBond[s] & kOrderBits) != kSingle) {
-                r.Error = 373;
+                r.Error = kErrRosdalHydrogenBond;
                 return;
             }
         }
@@ -255,7 +253,7 @@ void FoldHydrogens() {
             bool allowed = r.AtomKind[j] == kKindElement ||
                            (r.AtomKind[j] == kKindPseudo && r.AtomCode[j] % 2 == 0) || r.AtomKind[j] == kKindRange;
             if (!allowed) {
-                r.Error = 373;
+                r.Error = kErrRosdalHydrogenBond;
                 return;
             }
             if (r.Mass[i] == 2) {
@@ -268,7 +266,7 @@ void FoldHydrogens() {
             }
         }
         if (bonds >= 1 && r.ListCount[i] > 0) {
-            r.Error = 373;
+            r.Error = kErrRosdalHydrogenBond;
             return;
         }
         if (bonds != 1) continue;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/elements.h"
 
 namespace lexorin {
 
@@ -75,7 +77,7 @@ void ReleaseBlocks() {
 
 bool Malformed() {
     ReleaseBlocks();
-    St().ErrorNumber = 334;
+    St().ErrorNumber = kErrStereoAnswer;
     return false;
 }
 
@@ -123,9 +125,11 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         if (!lines.Next(line)) return Malformed();
         std::vector<long> v;
         if (!Numbers(line, v)) return Malformed();
-        long element = v.size() > 0 ? v[0] : 0, rs = v.size() > 1 ? v[1] : 0;
-        if (!rosdalMode) element = 88;  // every input atom has a place in the locants
-        if (element > 1) {
+        const long number = v.size() > 0 ? v[0] : 0, rs = v.size() > 1 ? v[1] : 0;
+        // In a molfile answer every input atom has a place in the locants; in
+        // a ROSDAL answer the hydrogens (and atoms of no element) have none.
+        const bool hydrogen = rosdalMode && number <= element::kHydrogen;
+        if (!hydrogen) {
             ++k;
             s.LocantOrder[i] = static_cast<byte>(k);
             int t = target(k);

@@ -10,6 +10,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/interface/driver.h"
 #include "lexorin/analysis/components.h"
+#include "lexorin/model/common.h"
 #include "tarvel/tarvel.h"
 
 namespace lexorin {
@@ -18,7 +19,6 @@ bool StageMissing() {
     Fail(kErrStageMissing);
     return false;
 }
-
 
 bool ChargesBalanced() {
     const NamingState& s = St();
@@ -57,7 +57,9 @@ const char* const kErr994 = "ERR-994 = fatal: CAS name delivered by Lexorin cont
 const char* const kErr996 =
     "ERR-996 = fatal: CAS name not delivered by Lexorin due to problems with Quilvaran name";
 
-bool Acceptable(byte c) { return (c >= 0x20 && c <= 0x5D) || (c >= 0x61 && c <= 0x7D); }
+// Printable ASCII from the blank to ']' and from 'a' to '}': no '^', '_',
+// '`' and no '~'.
+bool Acceptable(byte c) { return (c >= ' ' && c <= ']') || (c >= 'a' && c <= '}'); }
 
 bool AllAcceptable(const char* text) {
     for (const char* p = text; *p; ++p)
@@ -93,8 +95,6 @@ void WriteOut(char* dst, std::size_t cap, const std::string& text) {
     dst[n] = '\0';
 }
 
-bool Aborted() { return St().AbortFlag != 0; }
-
 // Opens the dictionary; false when the path is unusable or the open fails.
 bool OpenDictionary(const char* dictionaryDir) {
     std::string path;
@@ -119,16 +119,16 @@ std::string UpperFormat(const char* format) {
 // Runs the stereo round trip on the request in ctText.
 void StereoRoundTrip(char* ctText, bool rosdal) {
     if (AssignCip(ctText, kCtTextSize, nullptr) != 0) {
-        Fail(333);
+        Fail(kErrStereoUnrecognised);
     } else if (!ReadStereoDescriptors(ctText, rosdal)) {
-        Fail(334);
+        Fail(kErrStereoAnswer);
     }
 }
 
 // Reads the structure by its format; false when the call is to end.
 bool ReadStructure(const char* structure, const char* format) {
     if (!format) {
-        Fail(316);
+        Fail(kErrNullFormat);
         return false;
     }
     std::string word = UpperFormat(format);
@@ -149,7 +149,7 @@ bool ReadStructure(const char* structure, const char* format) {
         else St().AbortFlag = 1;
         return !Aborted();
     }
-    Fail(311);
+    Fail(kErrUnknownFormat);
     return false;
 }
 
@@ -182,7 +182,10 @@ void FillLocantTable(LocantText* table) {
     }
 }
 
-// Steps 9a to 9h for one component; false when the call is to end.
+// Names one component: rings and groups perceived, the ring systems, the
+// parent, the principal groups, the name tree, the ring names and both
+// styles of the name assembled and finished, the locants taken from the tree
+// and the component's notes collected; false when the call is to end.
 bool NameComponent(LocantText* table) {
     NamingState& s = St();
     if (!PerceiveRings() || Aborted()) { s.AbortFlag = 1; return false; }
@@ -194,12 +197,12 @@ bool NameComponent(LocantText* table) {
             if (s.AtomValence[a] == 1) {
                 ++positives;
                 s.CationCentre = static_cast<byte>(a);
-                if (!s.RingAtomSet.has(a) || s.AtomElement[a] == 6) s.AbortFlag = 1;
+                if (!s.RingAtomSet.has(a) || s.AtomElement[a] == element::kCarbon) s.AbortFlag = 1;
             } else if (s.AtomValence[a] == 2) {
                 s.AbortFlag = 1;
             }
         }
-        if (positives > 1 || Aborted()) { Fail(214); return false; }
+        if (positives > 1 || Aborted()) { Fail(kErrChargesTooComplex); return false; }
     }
     FindComponentChargeSign(s.ComponentMode == 0 ? s.ComponentChargeSign1 : s.ComponentChargeSign2);
 
@@ -244,15 +247,20 @@ bool NameComponent(LocantText* table) {
     FillLocantTable(table);
     if (Aborted()) return false;
 
-    if (s.StageFlags[8]) s.StageFlags[7] = 1;
-    s.StageFlags[8] = s.StageFlags[9];
-    s.StageFlags[9] = 0;
-    for (int i = 1; i <= 10; ++i)
+    // The notes of the component: a von Baeyer suggestion is reported in the
+    // slot of note 7, a replacement name in that of note 8.
+    if (s.StageFlags[kStageVonBaeyerSuggested]) s.StageFlags[kStageOrthoFusedCandidate] = 1;
+    s.StageFlags[kStageVonBaeyerSuggested] = s.StageFlags[kStageReplacementName];
+    s.StageFlags[kStageReplacementName] = 0;
+    for (int i = kStageFirst; i <= kStageLast; ++i)
         if (s.StageFlags[i]) s.NoteFlags[i] = 1;
     return true;
 }
 
-// Steps 7 to 12; false when the call is to end.
+// Names the structure read: the two components separated when the
+// dictionary holds a component section, the input checks, each component
+// named in turn, the charge balance checked, and the component names joined
+// and capitalised in both styles; false when the call is to end.
 bool NameStructure(LocantText* table) {
     NamingState& s = St();
     if (s.TwoComponents) {
@@ -280,7 +288,7 @@ bool NameStructure(LocantText* table) {
         s.ComponentFlagB = 0;
     }
     KeepAmmoniumCation();
-    if (!ChargesBalanced()) { Fail(292); return false; }
+    if (!ChargesBalanced()) { Fail(kErrChargesUnbalanced); return false; }
     // Each join hands the component flags over to the other component; both
     // styles join with the flags as the second pass left them.
     const byte flagA = s.ComponentFlagA, flagB = s.ComponentFlagB;
@@ -318,11 +326,11 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
 
     bool ok = false;
     if (!structure) {
-        Fail(315);
+        Fail(kErrNullStructure);
     } else if (std::strlen(structure) > static_cast<std::size_t>(kMaxInputLength)) {
-        Fail(337);
+        Fail(kErrInputTooLong);
     } else if (!OpenDictionary(dictionaryDir)) {
-        Fail(310);
+        Fail(kErrDictionary);
     } else {
         FillWordTables();
         s.ComponentMode = 0;

@@ -9,7 +9,7 @@
 namespace lexorin {
 
 // The final check of the two returned texts: a name that is empty or holds a
-// byte outside 0x20-0x5D and 0x61-0x7D is replaced by its fixed error text.
+// byte outside ' '...']' and 'a'...'}' is replaced by its fixed error text.
 // Returns 2 or 3 for a replaced name, otherwise result.
 std::int32_t FinalCheck(char* name, char* casName, std::int32_t result);
 

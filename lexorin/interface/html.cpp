@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/lexorin.h"
 
 namespace {
@@ -43,7 +44,7 @@ extern "C" LEXORIN_EXPORT const char* LEXORIN_CALL GetLexorinVersionStr(void) { 
 
 extern "C" LEXORIN_EXPORT int32_t LEXORIN_CALL ConvertNameToHTML(const char* name1, const char* name2,
                                                                  const char* htmlFileName) {
-    if (!htmlFileName) return 330;
+    if (!htmlFileName) return lexorin::kErrNullHtmlFile;
     int32_t result = 0;
     std::string page = "<html>\r\n<head>\r\n<title>Quilvaran Lexorin Name(s):</title>\r\n<body><p>\r\n";
     if (!name1 && !name2) {
@@ -59,11 +60,11 @@ extern "C" LEXORIN_EXPORT int32_t LEXORIN_CALL ConvertNameToHTML(const char* nam
     page += "</body></html>";
 
     // An empty file name names no file: that is a failure to write, not success.
-    if (htmlFileName[0] == '\0') return 331;
+    if (htmlFileName[0] == '\0') return lexorin::kErrHtmlWrite;
     std::FILE* f = std::fopen(htmlFileName, "wb");
-    if (!f) return 331;
+    if (!f) return lexorin::kErrHtmlWrite;
     bool ok = std::fwrite(page.data(), 1, page.size(), f) == page.size();
     ok = (std::fclose(f) == 0) && ok;
-    if (!ok) return 331;
+    if (!ok) return lexorin::kErrHtmlWrite;
     return result;
 }

@@ -33,6 +33,13 @@ enum class BondCell : byte {
     kHiddenDouble = 8,
     kHiddenSingle = 9,
     kHiddenSingleOther = 10,
+
+    // While the molfile reader writes the request text of the stereo round
+    // trip: a bond's stereo mark added to the order in the cell from its
+    // first atom (wedge, hash, either), removed once the row is written.
+    kStereoWedgeMark = 8,
+    kStereoHashMark = 16,
+    kStereoEitherMark = 32,
 };
 
 constexpr byte Cell(BondCell c) { return static_cast<byte>(c); }

@@ -6,23 +6,27 @@
 #include <cstring>
 #include <vector>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/elements.h"
 
 namespace lexorin {
 
 namespace {
 
+using namespace element;
+
 bool AllowedElement(byte e) {
     switch (e) {
-        case 1: case 5: case 6: case 7: case 8: case 9: case 14: case 15: case 16: case 17: case 32: case 33:
-        case 34: case 35: case 50: case 51: case 52: case 53: case 80: case 82: case 83:
+        case kHydrogen: case kBoron: case kCarbon: case kNitrogen: case kOxygen: case kFluorine: case kSilicon:
+        case kPhosphorus: case kSulfur: case kChlorine: case kGermanium: case kArsenic: case kSelenium:
+        case kBromine: case kTin: case kAntimony: case kTellurium: case kIodine: case kMercury: case kLead:
+        case kBismuth:
             return true;
         default:
             return false;
     }
 }
-
-bool IsChalcogen(byte e) { return e == 8 || e == 16 || e == 34 || e == 52; }
 
 }  // namespace
 
@@ -33,17 +37,17 @@ void RemoveAtoms(const AtomSet& remove) {
     // Hydrogen counts of the atoms that stay, in their new numbering.
     int k = 0;
     for (int i = 1; i <= n; ++i) {
-        if (s.AtomElement[i] == 1 || remove.has(static_cast<unsigned>(i))) continue;
+        if (s.AtomElement[i] == element::kHydrogen || remove.has(static_cast<unsigned>(i))) continue;
         ++k;
         for (int j = 1; j <= n; ++j)
-            if (j != i && s.AtomElement[j] == 1 && Bond(i, j) != 0) ++s.AtomHCount[k];
+            if (j != i && s.AtomElement[j] == element::kHydrogen && Bond(i, j) != 0) ++s.AtomHCount[k];
     }
 
     // The atoms that stay, in order; each records its number before.
     byte keep[kMaxAtoms + 1] = {};
     k = 0;
     for (int i = 1; i <= n; ++i) {
-        bool gone = s.AtomElement[i] == 1 || remove.has(static_cast<unsigned>(i));
+        bool gone = s.AtomElement[i] == element::kHydrogen || remove.has(static_cast<unsigned>(i));
         if (!gone) {
             keep[++k] = static_cast<byte>(i);
             s.AtomLocantIndex[k] = static_cast<byte>(i);
@@ -71,11 +75,11 @@ void CheckAtomsAndCharges() {
     int single = 0;
     for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i) {
         if (!AllowedElement(s.AtomElement[i])) {
-            Fail(210);
+            Fail(kErrNotOrganic);
             break;
         }
         if (s.AtomCharge[i] >= 3) {
-            Fail(214);
+            Fail(kErrChargesTooComplex);
             break;
         }
         if (s.AtomValence[i] == 1 || s.AtomValence[i] == 2) ++single;
@@ -91,14 +95,15 @@ bool CheckUnsupportedGroup(const GroupRecord& g) {
     for (int l = 1; l <= links; ++l) {
         const int link = g.LinkAtoms[l];
         if (link < 1 || link > s.AtomCount) continue;
-        if (s.AtomElement[link] != 6 || s.RingAtomSet.has(static_cast<unsigned>(link))) continue;
+        if (s.AtomElement[link] != element::kCarbon || s.RingAtomSet.has(static_cast<unsigned>(link))) continue;
         for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
             const int a = g.Atoms[p];
-            if (a < 1 || a > s.AtomCount || !IsChalcogen(s.AtomElement[a]) || Bond(a, link) != 1) continue;
+            if (a < 1 || a > s.AtomCount || !element::IsChalcogen(s.AtomElement[a]) || Bond(a, link) != 1) continue;
             for (int x = 1; x <= s.AtomCount; ++x) {
                 const byte e = s.AtomElement[x];
-                if (Bond(link, x) == 2 && (e == 7 || IsChalcogen(e)) && !s.RingAtomSet.has(static_cast<unsigned>(x))) {
-                    Fail(270);
+                if (Bond(link, x) == 2 && (e == element::kNitrogen || element::IsChalcogen(e)) &&
+                    !s.RingAtomSet.has(static_cast<unsigned>(x))) {
+                    Fail(kErrUnknownGroup);
                     found = true;
                     break;
                 }
@@ -116,7 +121,7 @@ void AppendCationEnding(const AtomSet& ring, PString<kMaxRingName>& name) {
     int hetero = 0;
     for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i) {
         if (!ring.has(static_cast<unsigned>(i))) continue;
-        if (s.AtomElement[i] != 6) ++hetero;
+        if (s.AtomElement[i] != element::kCarbon) ++hetero;
         if (at < 3 && centre >= 1 && centre <= kMaxAtoms && Bond(i, centre) != 0)
             pattern[at++] = static_cast<char>('0' + (Bond(i, centre) % 10));
     }
@@ -124,10 +129,13 @@ void AppendCationEnding(const AtomSet& ring, PString<kMaxRingName>& name) {
     const byte e = centre >= 1 && centre <= kMaxAtoms ? s.AtomElement[centre] : 0;
     std::string ending = "ium";
     switch (e) {
-        case 5: case 8: case 14: case 16: case 17: case 32: case 34: case 35: case 50: case 52: case 53: case 82:
+        case element::kBoron: case element::kOxygen: case element::kSilicon: case element::kSulfur:
+        case element::kChlorine: case element::kGermanium: case element::kSelenium: case element::kBromine:
+        case element::kTin: case element::kTellurium: case element::kIodine: case element::kLead:
             if (p == "210" || p == "120") ending = "ylium";
             break;
-        case 7: case 15: case 33: case 51: case 83:
+        case element::kNitrogen: case element::kPhosphorus: case element::kArsenic: case element::kAntimony:
+        case element::kBismuth:
             if (p == "211" || p == "121" || p == "112") ending = "ylium";
             break;
         default:

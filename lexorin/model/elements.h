@@ -6,6 +6,7 @@ namespace lexorin::element {
 
 constexpr int kNone = 0;
 constexpr int kHydrogen = 1;
+constexpr int kHelium = 2;
 constexpr int kLithium = 3;
 constexpr int kBeryllium = 4;
 constexpr int kBoron = 5;

@@ -1,22 +1,23 @@
-// Name-fragment endings.
+// Name-fragment endings of ring names: free-valence endings, substituent
+// names from ring stems, ene/yne parts and replacement prefixes.
 #include "lexorin/model/fragments.h"
 
 #include <string>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/locants.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
 
 namespace {
 
-constexpr int kNameTooLong = 229;
-
 // Appends and raises the name-length error when the text does not fit.
 template <std::size_t N>
 bool Put(PString<N>& s, std::string_view t) {
     if (s.append(t)) return true;
-    Fail(kNameTooLong);
+    Fail(kErrTextTooLong);
     return false;
 }
 
@@ -47,7 +48,7 @@ void AppendLocantYl(RingName& stem, int valence, int atom) {
             LocantText z;
             z.push_back('(');
             z.append(loc);
-            z.push_back(code == 10 ? 0xC0 : 0xBF);
+            z.push_back(code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE);
             z.push_back(')');
             loc = z;
             code = code == 10 ? 100 : 180;  // the descriptor is cited now
@@ -89,10 +90,10 @@ void BuildReplacementPrefixes(SkeletonRecord& record, const PString<kMaxRingAtom
         w += Decimal(static_cast<int>(i));
         w += s.PrimeMark.view();
         if (a >= 1 && a <= kMaxAtoms && s.AtomValence[a] > 2) {  // lambda superscript
-            w += '\xE0';
-            w += '\x1F';
+            w += static_cast<char>(marker::kLambda);
+            w += static_cast<char>(marker::kSuperCodeOpen);
             w += Decimal(s.AtomValence[a]);
-            w += '\x22';
+            w += static_cast<char>(marker::kSuperCodeClose);
         }
         w += ',';
     };
@@ -129,11 +130,11 @@ void BuildReplacementPrefixes(SkeletonRecord& record, const PString<kMaxRingAtom
         }
     }
     if (w.size() > kMaxReplacementText) {
-        Fail(kNameTooLong);
+        Fail(kErrTextTooLong);
         return;
     }
     RingName name;
-    name.push_back(flag == 0 ? 0xFB : '&');
+    name.push_back(flag == 0 ? marker::kFlagRingName : '&');
     if (!Put(name, w) || !Put(name, record.Name1.view())) return;
     record.Name1 = name;
 }

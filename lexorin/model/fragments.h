@@ -5,10 +5,12 @@
 //
 // The output is working-name text with marker bytes: '%'...'%' and '!'...'!'
 // around ene and yne locants, '#' at the slot of the replacement prefixes,
-// 0xFB or '&' in front of a name with replacement prefixes, 0xC0 and 0xBF as
-// the Z and E placeholders of an ylidene locant, and the lambda text 0xE0
-// 0x1F digits 0x22.  A text that would not fit its capacity ends the call
-// with error 229 rather than giving a cut name.
+// marker::kFlagRingName or '&' in front of a name with replacement prefixes,
+// marker::kPlaceholderZ and kPlaceholderE as the Z and E placeholders of an
+// ylidene locant, and the lambda text kLambda kSuperCodeOpen digits
+// kSuperCodeClose (see lexorin/model/markers.h).  A text that would not fit
+// its capacity ends the call with kErrTextTooLong rather than giving a cut
+// name.
 #pragma once
 
 #include <string_view>
@@ -50,8 +52,8 @@ void AppendEneYne(const byte counts[4], RingName& name, const PString<kMaxRingAt
                   int order);
 
 // Puts the replacement prefixes of the heteroatoms of `atoms` (the record's
-// atoms in locant order) in front of the record's Name1, and 0xFB (flag 0) or
-// '&' (otherwise) in front of that.
+// atoms in locant order) in front of the record's Name1, and
+// marker::kFlagRingName (flag 0) or '&' (otherwise) in front of that.
 void BuildReplacementPrefixes(SkeletonRecord& record, const PString<kMaxRingAtoms>& atoms, int flag);
 
 }  // namespace lexorin

@@ -2,19 +2,18 @@
 // double-bond system, and the pairing of the rest into double bonds.
 #include "lexorin/model/hydrogenation.h"
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
 
+using namespace element;
+
 namespace {
 
-enum Element : int {
-    B = 5, C = 6, N = 7, O = 8, F = 9, Si = 14, P = 15, S = 16, Cl = 17, Ge = 32, As = 33, Se = 34, Br = 35,
-    Sn = 50, Sb = 51, Te = 52, I = 53, Hg = 80, Pb = 82, Bi = 83,
-};
-
-int ElementOf(int a) { return InModel(a) ? St().AtomElement[a] : 0; }
 int CodeOf(int a) { return InModel(a) ? St().AtomValence[a] : 0; }
 
 bool Is(int e, std::initializer_list<int> elements) {
@@ -35,7 +34,7 @@ int ListCount(const SkeletonRecord& r) { return r.AtomCount <= kMaxRingAtoms ? r
 
 bool Dictionary(const SkeletonRecord& r) { return r.SkeletonType >= 11 && r.SkeletonType <= 13; }
 
-bool HeavyChalcogenAboveTwo(int a) { return Is(ElementOf(a), {S, Se, Te}) && CodeOf(a) > 2; }
+bool HeavyChalcogenAboveTwo(int a) { return Is(Element(a), {kSulfur, kSelenium, kTellurium}) && CodeOf(a) > 2; }
 
 // The link-atom rule for an atom bonded to another member of an assembly.
 void LinkAtomRule(int a, const AtomSet& A, const AtomSet& R, const AtomSet& links, const AtomSet& C,
@@ -57,21 +56,24 @@ void LinkAtomRule(int a, const AtomSet& A, const AtomSet& R, const AtomSet& link
 }  // namespace
 
 bool IsClassT(int a) {
-    const int e = ElementOf(a), k = CodeOf(a);
-    return (Is(e, {B, N, P, As, Sb, Bi}) && k <= 1) || (Is(e, {Cl, Br, I}) && k == 3) ||
-           (Is(e, {Si, Ge, Sn, Pb}) && k == 1);
+    const int e = Element(a), k = CodeOf(a);
+    return (Is(e, {kBoron, kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth}) && k <= 1) ||
+           (Is(e, {kChlorine, kBromine, kIodine}) && k == 3) || (Is(e, {kSilicon, kGermanium, kTin, kLead}) && k == 1);
 }
 
 bool IsClassQ(int a) {
-    const int e = ElementOf(a), k = CodeOf(a);
-    return (Is(e, {C, Si, Ge, Sn, Pb}) && k == 0) || (Is(e, {S, Se, Te}) && (k == 4 || k == 6)) ||
-           (Is(e, {P, As, Sb, Bi}) && k == 5) || (Is(e, {Cl, Br, I}) && (k == 5 || k == 7));
+    const int e = Element(a), k = CodeOf(a);
+    return (Is(e, {kCarbon, kSilicon, kGermanium, kTin, kLead}) && k == 0) ||
+           (Is(e, {kSulfur, kSelenium, kTellurium}) && (k == 4 || k == 6)) ||
+           (Is(e, {kPhosphorus, kArsenic, kAntimony, kBismuth}) && k == 5) ||
+           (Is(e, {kChlorine, kBromine, kIodine}) && (k == 5 || k == 7));
 }
 
 bool IsClassD(int a) {
-    const int e = ElementOf(a), k = CodeOf(a);
-    if (Is(e, {S, Se, Te}) && k > 2) return false;
-    return Is(e, {O, F, S, Se, Te, Hg}) || (Is(e, {B, Cl, Br, I}) && k == 1);
+    const int e = Element(a), k = CodeOf(a);
+    if (Is(e, {kSulfur, kSelenium, kTellurium}) && k > 2) return false;
+    return Is(e, {kOxygen, kFluorine, kSulfur, kSelenium, kTellurium, kMercury}) ||
+           (Is(e, {kBoron, kChlorine, kBromine, kIodine}) && k == 1);
 }
 
 int QCapacity(int a) {
@@ -79,9 +81,14 @@ int QCapacity(int a) {
     return k <= 4 ? 4 : k;
 }
 
-void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, const AtomSet& G, const AtomSet& C,
-                            AtomSet D, byte parentAtom, byte excludedAtom, AtomSet& result) {
+void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& ringAtoms, const AtomSet& groupAtoms,
+                            const AtomSet& groupAttachments, AtomSet linkAtoms, byte parentAtom, byte excludedAtom,
+                            AtomSet& result) {
     const NamingState& s = St();
+    const AtomSet& A = ringAtoms;
+    const AtomSet& G = groupAtoms;
+    const AtomSet& C = groupAttachments;
+    const AtomSet& D = linkAtoms;
     const int n = ListCount(record);
     const int atoms = ModelAtoms();
 
@@ -92,7 +99,7 @@ void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, cons
         for (int j = 1; j <= atoms; ++j)
             if (j != a && list.has(j) && BondValue(a, j) == 2) ++doubles;
         if (doubles > 1) {
-            Fail(264);  // cumulated ring double bonds
+            Fail(kErrCumulatedRingBonds);
             return;
         }
     }
@@ -111,9 +118,12 @@ void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, cons
         bool attached = false;
         for (int j = 1; j <= atoms; ++j) {
             const int v = BondValue(a, j);
-            if (A.has(j) || G.has(j) || D.has(j) || j == parentAtom || v == 7 || v == 8) {
-                if (v == 7 || v == 8) {
-                    sum += v - 6;
+            // A bond the name tree restored counts as its order, and as a
+            // bond to an attached atom.
+            const bool restored = v == Cell(BondCell::kRestoredSingle) || v == Cell(BondCell::kRestoredDouble);
+            if (A.has(j) || G.has(j) || D.has(j) || j == parentAtom || restored) {
+                if (restored) {
+                    sum += v - (Cell(BondCell::kRestoredSingle) - Cell(BondCell::kSingle));
                     attached = true;
                 } else {
                     sum += v;
@@ -124,9 +134,10 @@ void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, cons
         if (HasDoubleBondInto(a, A)) continue;
 
         bool saturated = false;
-        const int e = ElementOf(a), k = CodeOf(a);
+        const int e = Element(a), k = CodeOf(a);
         if (IsClassT(a)) {
-            saturated = sum < 3 || (s.HeteroGroupFlag != 0 && Is(e, {P, As, Sb, Bi}) && C.has(a));
+            saturated = sum < 3 ||
+                        (s.HeteroGroupFlag != 0 && Is(e, {kPhosphorus, kArsenic, kAntimony, kBismuth}) && C.has(a));
         } else if (IsClassQ(a)) {
             const bool x = C.has(a) || D.has(a) || fusion.has(a) || attached;
             switch (sum) {
@@ -144,35 +155,40 @@ void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, cons
     result = out;
 }
 
-void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte ownAtom, byte excludedAtom, byte mode,
-                          byte isParentNode, const AtomSet& A, const AtomSet& linkB, const AtomSet& linkA,
-                          const AtomSet& C, const AtomSet& G, AtomSet& S, AtomSet& I) {
+void AnalyseRingHydrogens(const RingHydrogenSetting& in, AtomSet& S, AtomSet& I) {
     const NamingState& st = St();
+    const SkeletonRecord& record = in.record;
+    const byte bondOrder = in.bondOrder, ownAtom = in.ownAtom, excludedAtom = in.excludedAtom;
+    const AtomSet& A = in.ringAtoms;
+    const AtomSet& C = in.groupAttachments;
+    const AtomSet& G = in.groupAtoms;
+    const AtomSet& linkA = in.linkAtomsA;
+    const AtomSet& linkB = in.linkAtomsB;
     const int n = ListCount(record);
     const int atoms = ModelAtoms();
     const AtomSet R = Dictionary(record) ? record.MarkedAtomsA : AtomSet{};
     auto at = [&](int i) -> int { return record.AtomList[i]; };
 
-    // 0. The start atom of a substitute ring system takes no part.
+    // The start atom of a substitute ring system takes no part.
     S.clear();
     if (st.NonAlgoResultCode != 11) S.add(excludedAtom);
 
-    // 1. Two-bonded atoms.
+    // Two-bonded atoms.
     for (int i = 1; i <= n; ++i) {
         const int a = at(i);
         if (!R.has(a) && IsClassD(a) && !HasDoubleBondInto(a, A)) S.add(a);
         if (HeavyChalcogenAboveTwo(a)) S.remove(a);
     }
 
-    // 2. The link atoms of an assembly member.
-    if (mode == 0) {
+    // The link atoms of an assembly member.
+    if (in.mode == 0) {
         const AtomSet links = linkA | linkB;
         for (int a : {static_cast<int>(record.PrevLinkAtom), static_cast<int>(record.NextLinkAtom)})
             if (a != 0 && !R.has(a)) LinkAtomRule(a, A, R, links, C, G, ownAtom, bondOrder, S);
     }
 
-    if (isParentNode == 0) {
-        // 3. A substituent ring: its own atom carries the bond to the parent.
+    if (in.isParentNode == 0) {
+        // A substituent ring: its own atom carries the bond to the parent.
         const int o = ownAtom;
         if (!R.has(o)) {
             if (IsClassQ(o)) {
@@ -183,7 +199,7 @@ void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte own
             }
         }
     } else {
-        // 4. The parent ring: atoms that carry groups.
+        // The parent ring: atoms that carry groups.
         for (int i = 1; i <= n; ++i) {
             const int a = at(i);
             if (R.has(a)) continue;
@@ -192,7 +208,7 @@ void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte own
         }
     }
 
-    // 5. Fusion atoms of dictionary and fused systems.
+    // Fusion atoms of dictionary and fused systems.
     if (Dictionary(record)) {
         AtomSet F;
         BranchAtoms(F, A);
@@ -228,7 +244,7 @@ void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte own
         }
     }
 
-    // 6. Atoms between two excluded atoms carry implied hydrogen.
+    // Atoms between two excluded atoms carry implied hydrogen.
     I = S;
     if (!S.empty()) {
         for (int i = 1; i <= n; ++i) {
@@ -244,14 +260,14 @@ void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte own
             if (record.SkeletonType == 9 || (Dictionary(record) && outS == 0)) I.add(a);
         }
     }
-    // 7.
+    // Implied-hydrogen atoms cannot take a ring double bond either.
     S |= I;
 }
 
-void CanPairAll(const SkeletonRecord& record, const AtomSet& S, AtomSet T, byte& best) {
+void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best) {
     best = 0;
     const int n = ListCount(record);
-    const AtomSet P = T - record.MarkedAtomsA - S;
+    const AtomSet P = atoms - record.MarkedAtomsA - excluded;
     AtomSet work = P;
     for (int i = 1; i <= n && !work.empty(); ++i) {
         const int a = record.AtomList[i];

@@ -22,20 +22,36 @@ int QCapacity(int atom);  // bonds of a class-Q atom: 4, or the code 5..7
 
 // result := the ring atoms (not marked A) that carry more hydrogen than the
 // mancude ring allows.  Error 264 when a ring atom has double bonds to two
-// ring atoms (result unchanged).
-void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& A, const AtomSet& G, const AtomSet& C,
-                            AtomSet D, byte parentAtom, byte excludedAtom, AtomSet& result);
+// ring atoms (result unchanged).  ringAtoms is A, groupAtoms G,
+// groupAttachments C and linkAtoms D of the sets above; parentAtom is the
+// atom of the parent node the ring hangs on.
+void FindSaturatedRingAtoms(const SkeletonRecord& record, const AtomSet& ringAtoms, const AtomSet& groupAtoms,
+                            const AtomSet& groupAttachments, AtomSet linkAtoms, byte parentAtom, byte excludedAtom,
+                            AtomSet& result);
+
+// The ring system and its place in the structure, as AnalyseRingHydrogens
+// reads them.
+struct RingHydrogenSetting {
+    const SkeletonRecord& record;
+    byte bondOrder;                    // order of the bond from ownAtom to the parent node
+    byte ownAtom;                      // ring atom bonded to the parent node (a substituent ring)
+    byte excludedAtom;                 // start atom of a substitute ring system: takes no part
+    byte mode;                         // 0 a member of a ring assembly, 1 a node of the name tree
+    byte isParentNode;                 // the ring is the parent of the name tree
+    const AtomSet& ringAtoms;          // A
+    const AtomSet& linkAtomsB;         // the two link sets of an assembly member
+    const AtomSet& linkAtomsA;         // (only their union counts)
+    const AtomSet& groupAttachments;   // C
+    const AtomSet& groupAtoms;         // G
+};
 
 // S := the ring atoms that cannot take part in a ring double bond, I := the
-// atoms whose hydrogen they imply; both end equal (S gains I).  mode 0 for a
-// member of a ring assembly, 1 for a node of the name tree.
-void AnalyseRingHydrogens(const SkeletonRecord& record, byte bondOrder, byte ownAtom, byte excludedAtom, byte mode,
-                          byte isParentNode, const AtomSet& A, const AtomSet& linkB, const AtomSet& linkA,
-                          const AtomSet& C, const AtomSet& G, AtomSet& S, AtomSet& I);
+// atoms whose hydrogen they imply; both end equal (S gains I).
+void AnalyseRingHydrogens(const RingHydrogenSetting& setting, AtomSet& S, AtomSet& I);
 
-// best := how many double bonds the atoms of T outside marked atoms A and
-// outside S can be paired into (0 when no bonded pair exists).
-void CanPairAll(const SkeletonRecord& record, const AtomSet& S, AtomSet T, byte& best);
+// best := how many double bonds the atoms of `atoms` outside marked atoms A
+// and outside `excluded` can be paired into (0 when no bonded pair exists).
+void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best);
 
 // Greedy pairing of the atoms of R along bonds, in atom-list order; R is
 // consumed.  Mode 1 raises best to the best score; mode 0 stops at the first

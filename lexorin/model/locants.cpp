@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
@@ -50,7 +53,7 @@ void RingLocant(int atom, SkeletonRecord* list, LocantText& text, bool& ok) {
         for (int p = 1; p <= count && !j; ++p)
             if (r->Numberings[1][p].number == atom) j = p;
         if (!j) {
-            Fail(341);
+            Fail(kErrLocantTranslation);
             ok = false;
             return;
         }
@@ -82,7 +85,8 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         return;
     }
     struct { int code; byte second; } const pairs[] = {
-        {88, 0xB4}, {90, 0xB4}, {175, '='}, {179, '='}, {184, '='}, {186, '^'}, {188, 0xB2}, {190, 0xB3},
+        {88, marker::kItalicP},   {90, marker::kItalicP},   {175, marker::kItalicO},  {179, marker::kItalicO},
+        {184, marker::kItalicO},  {186, marker::kItalicS},  {188, marker::kItalicSe}, {190, marker::kItalicTe},
     };
     for (const auto& p : pairs)
         if (code == p.code) {
@@ -138,7 +142,7 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         int nth = 0;
         for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
             const byte x = g.Atoms[p];
-            if (x == 0 || x > St().AtomCount || St().AtomElement[x] != 7) continue;
+            if (x == 0 || x > St().AtomCount || St().AtomElement[x] != element::kNitrogen) continue;
             ++nth;
             if (g.Atoms[p] == a) text.push_back(static_cast<byte>('0' + nth));
         }
@@ -151,7 +155,7 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         int nth = 0;
         for (std::size_t p = 1; p <= g.Atoms.size() && nth < 3; ++p) {
             const byte x = g.Atoms[p];
-            if (x == 0 || x > St().AtomCount || St().AtomElement[x] != 7) continue;
+            if (x == 0 || x > St().AtomCount || St().AtomElement[x] != element::kNitrogen) continue;
             if (x == a) text.push_back(kSemicarbazide[nth]);
             ++nth;
         }
@@ -180,7 +184,7 @@ Padded Pad(const LocantText& l, bool lambda) {
     byte t[kLocantEntry + 4];
     std::size_t n = l.size();
     std::memcpy(t, l.data(), n);
-    if (lambda && !(n > 0 && l[n] == 0x22)) {
+    if (lambda && !(n > 0 && l[n] == marker::kSuperCodeClose)) {
         for (int k = 0; k < 4; ++k) t[n++] = 0;
         if (n > kLocantEntry) n = kLocantEntry;  // cut at 16
     }
@@ -204,7 +208,7 @@ bool ItalicFirst(const LocantText& l) { return !l.empty() && (l[1] == '/' || l[1
 bool Primed(const LocantText& l) {
     for (std::size_t i = 1; i <= l.size(); ++i) {
         byte c = l[i];
-        if ((c >= 0x1A && c <= 0x1E) || c == '%' || c == '&' || c == '\'') return true;
+        if ((c >= marker::kPrime && c <= marker::kPrimedD) || c == '%' || c == '&' || c == '\'') return true;
     }
     return false;
 }
@@ -234,10 +238,10 @@ bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text) {
 }
 
 byte LocantLetterCode(byte& letter) {
-    if (letter == ' ') letter = 0x0E;
-    else if (letter >= 'a' && letter <= 'j') letter = static_cast<byte>(0x0F + (letter - 'a'));
-    else if (letter == 0x22) letter = 0x1A;
-    else if (letter >= 'A' && letter <= 'D') letter = static_cast<byte>(0x1B + (letter - 'A'));
+    if (letter == ' ') letter = marker::kNoLetter;
+    else if (letter >= 'a' && letter <= 'j') letter = static_cast<byte>(marker::kLetterA + (letter - 'a'));
+    else if (letter == marker::kNumberingPrime) letter = marker::kPrime;
+    else if (letter >= 'A' && letter <= 'D') letter = static_cast<byte>(marker::kPrimedA + (letter - 'A'));
     return letter;
 }
 
@@ -258,7 +262,7 @@ void SortLocantStrings(LocantText* locants, int count) {
     bool lambda = false;
     for (int i = 1; i <= count; ++i)
         for (std::size_t k = 1; k <= locants[i].size(); ++k)
-            if (locants[i][k] == 0xE0) lambda = true;
+            if (locants[i][k] == marker::kLambda) lambda = true;
     Padded work[kMaxAtoms + 1];
     if (count > kMaxAtoms) count = kMaxAtoms;
     for (int i = 1; i <= count; ++i) work[i] = Pad(locants[i], lambda);
@@ -281,8 +285,9 @@ void SortLocantsByPrimes(LocantText* locants, int count) {
     if (count > kMaxAtoms) count = kMaxAtoms;
     // Italic element locants get two no-letter bytes after the symbol while
     // they are sorted, so that they come after the plain numbers.
+    const char noLetters[] = {static_cast<char>(marker::kNoLetter), static_cast<char>(marker::kNoLetter)};
     for (int i = 1; i <= count; ++i)
-        if (ItalicFirst(locants[i])) locants[i].insert(2, "\x0E\x0E");
+        if (ItalicFirst(locants[i])) locants[i].insert(2, std::string_view(noLetters, 2));
     LocantText plain[kMaxAtoms + 1], primed[kMaxAtoms + 1];
     int np = 0, nq = 0;
     for (int i = 1; i <= count; ++i) {

@@ -2,10 +2,11 @@
 // that holds it, inside a characteristic group, or as a plain number; letter
 // codes; the citation order of locant texts; storing candidate numberings.
 //
-// Locant texts carry marker bytes that name assembly resolves later: 0x0E no
-// letter, 0x0F..0x18 letters a..j, 0x1A..0x1E the primed letters, '/' and '?'
-// italic N, '=' italic O, '^' italic S, 0xB2 Se, 0xB3 Te, 0xB4 italic P, '`'
-// the Si locant and '+' no locant.
+// Locant texts carry marker bytes (lexorin/model/markers.h) that name
+// assembly resolves later: kNoLetter, the letters kLetterA..kLetterJ (a..j),
+// kPrime and the primed letters kPrimedA..kPrimedD, '/' and '?' italic N, '='
+// italic O, '^' italic S, kItalicSe, kItalicTe, kItalicP, '`' the Si locant
+// and '+' no locant.
 #pragma once
 
 #include "lexorin/model/limits.h"
@@ -24,13 +25,16 @@ enum ItochMode : int {
 };
 
 // The locant text of `atom`.  Mode 0 codes the letter byte of a dictionary
-// numbering in the text; the record keeps its raw letter.  False, with error 341 and an empty text,
+// numbering in the text; the record keeps its raw letter.  False, with
+// kErrLocantTranslation and an empty text,
 // when the record holding the atom has an algorithmic type whose first
 // numbering lacks the atom; an atom in no record gives an empty text.
 bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text);
 
-// ' ' -> 0x0E, 'a'..'j' -> 0x0F..0x18, '"' -> 0x1A, 'A'..'D' -> 0x1B..0x1E;
-// any other byte stays.  Replaces the letter in place and returns it.
+// The marker byte of a numbering letter: ' ' -> kNoLetter, 'a'..'j' ->
+// kLetterA..kLetterJ, kNumberingPrime ('"') -> kPrime, 'A'..'D' ->
+// kPrimedA..kPrimedD; any other byte stays.  Replaces the letter in place and
+// returns it.
 byte LocantLetterCode(byte& letter);
 
 // The decimal digits of value.

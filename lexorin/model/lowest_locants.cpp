@@ -1,4 +1,6 @@
-// Lowest-locant choice of candidate numberings.
+// The rule of lowest locants applied to candidate numberings of a ring and
+// to candidate records: locant lists, their comparison, and keeping the
+// lowest.
 #include "lexorin/model/lowest_locants.h"
 
 #include "lexorin/model/state.h"
@@ -8,7 +10,7 @@ namespace lexorin {
 namespace {
 
 // The atom criterion has nothing to look for.
-bool NoAtomCriterion(const AtomSet& S) { return S.empty() || S == AtomSet::of({0}); }
+bool NoAtomCriterion(const AtomSet& criterion) { return criterion.empty() || criterion == AtomSet::of({0}); }
 
 int CompareCodes(const CodedLocant& a, const CodedLocant& b) {
     if (a.number != b.number) return a.number < b.number ? -1 : 1;
@@ -52,17 +54,17 @@ int CompareLocantLists(const LocantList& a, const LocantList& b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-void LocantListOf(const Numbering& c, int n, int mode, const AtomSet& U, const AtomSet& T, const AtomSet& S,
-                  int ref, const Numbering& first, LocantList& list) {
+void LocantListOf(const Numbering& c, int n, int mode, const AtomSet& ringAtoms, const AtomSet& groupAtoms,
+                  const AtomSet& criterion, int ref, const Numbering& first, LocantList& list) {
     const NamingState& s = St();
     list.clear();
     if (n > kMaxRingAtoms) n = kMaxRingAtoms;
     switch (mode) {
     case kByAtoms:
-        if (NoAtomCriterion(S)) return;
+        if (NoAtomCriterion(criterion)) return;
         if (s.RingSubstAtomCount < 3) {
             for (int i = 1; i <= n; ++i)
-                if (S.has(c[i])) list.push_back(static_cast<byte>(i));
+                if (criterion.has(c[i])) list.push_back(static_cast<byte>(i));
         } else {
             int m = s.RingSubstAtomCount <= kMaxSubstituents ? s.RingSubstAtomCount : kMaxSubstituents;
             for (int i = 1; i <= n; ++i)
@@ -72,14 +74,15 @@ void LocantListOf(const Numbering& c, int n, int mode, const AtomSet& U, const A
         return;
     case kByBonds:
         for (int i = 1; i <= n - 1; ++i)
-            if (S.has(static_cast<unsigned>(BondValue(c[i], c[i + 1])))) list.push_back(static_cast<byte>(i));
-        if (n >= 1 && S.has(static_cast<unsigned>(BondValue(c[n], c[1])))) list.push_back(static_cast<byte>(n));
+            if (criterion.has(static_cast<unsigned>(BondValue(c[i], c[i + 1])))) list.push_back(static_cast<byte>(i));
+        if (n >= 1 && criterion.has(static_cast<unsigned>(BondValue(c[n], c[1])))) list.push_back(static_cast<byte>(n));
         return;
     case kBySubstituents: {
         const int atoms = ModelAtoms();
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= atoms; ++j)
-                if (j != ref && !U.has(j) && !T.has(j) && BondValue(c[i], j) != 0) list.push_back(static_cast<byte>(i));
+                if (j != ref && !ringAtoms.has(j) && !groupAtoms.has(j) && BondValue(c[i], j) != 0)
+                    list.push_back(static_cast<byte>(i));
         return;
     }
     case kByValence: {
@@ -100,13 +103,13 @@ void LocantListOf(const Numbering& c, int n, int mode, const AtomSet& U, const A
     }
 }
 
-byte CompareTwoNumberings(const Numbering& a, const Numbering& b, int mode, const AtomSet& U, const AtomSet& T,
-                          const AtomSet& S, byte& ref, Numbering& best) {
-    if (mode == kByAtoms && NoAtomCriterion(S)) return 1;
+byte CompareTwoNumberings(const Numbering& a, const Numbering& b, int mode, const AtomSet& ringAtoms,
+                          const AtomSet& groupAtoms, const AtomSet& criterion, byte& ref, Numbering& best) {
+    if (mode == kByAtoms && NoAtomCriterion(criterion)) return 1;
     const int n = Positions(a);
     LocantList A, B;
-    LocantListOf(a, n, mode, U, T, S, ref, a, A);
-    if (mode != kBySubstituents || !A.empty()) LocantListOf(b, n, mode, U, T, S, ref, a, B);
+    LocantListOf(a, n, mode, ringAtoms, groupAtoms, criterion, ref, a, A);
+    if (mode != kBySubstituents || !A.empty()) LocantListOf(b, n, mode, ringAtoms, groupAtoms, criterion, ref, a, B);
     if (mode == kByAtoms && St().RingSubstAtomCount >= 3) St().RingSubstAtomCount = 0;
     if (A.empty()) {
         if (mode == kBySubstituents) {
@@ -125,14 +128,15 @@ byte CompareTwoNumberings(const Numbering& a, const Numbering& b, int mode, cons
     return 1;
 }
 
-void LocantListsForCandidates(const AtomSet& U, const AtomSet& T, const AtomSet& S, byte& ref,
-                              const CandidateArray& candidates, int mode, byte& ok, LocantListArray& lists) {
+void LocantListsForCandidates(const AtomSet& ringAtoms, const AtomSet& groupAtoms, const AtomSet& criterion,
+                              byte& ref, const CandidateArray& candidates, int mode, byte& ok,
+                              LocantListArray& lists) {
     ok = 1;
     for (int k = 1; k <= kMaxRingAtoms; ++k) lists[k].clear();
     const int n = Positions(candidates[1]);
     for (int k = 1; k <= kMaxRingAtoms; ++k) {
-        if (mode == kByAtoms && NoAtomCriterion(S)) { ok = 0; return; }
-        LocantListOf(candidates[k], n, mode, U, T, S, ref, candidates[1], lists[k]);
+        if (mode == kByAtoms && NoAtomCriterion(criterion)) { ok = 0; return; }
+        LocantListOf(candidates[k], n, mode, ringAtoms, groupAtoms, criterion, ref, candidates[1], lists[k]);
         if (lists[k].empty()) { ok = 0; return; }
         if (k == kMaxRingAtoms || candidates[k + 1].empty()) break;
     }

@@ -31,11 +31,13 @@ using CodedLocant = LocantPair;
 using CodedNumbering = LocantPair[kMaxRingAtoms + 1];   // [1..44]
 constexpr int kMaxCodedNumberings = 16;
 
-// Criterion modes.
+// Criterion modes.  The comparisons below take the ring's atoms
+// (ringAtoms), the atoms of the groups on it (groupAtoms) and the set the
+// criterion looks for (criterion).
 enum LocantMode : int {
-    kByAtoms = 0,         // positions of the atoms of S (or of RingSubstAtoms)
-    kByBonds = 1,         // bonds whose value lies in S (S holds bond values)
-    kBySubstituents = 2,  // bonds to atoms outside U, T and ref
+    kByAtoms = 0,         // positions of the atoms of criterion (or of RingSubstAtoms)
+    kByBonds = 1,         // bonds whose value lies in criterion (it holds bond values)
+    kBySubstituents = 2,  // bonds to atoms outside ringAtoms, groupAtoms and ref
     kByValence = 4,       // highest AtomValence code (LocantListsForCandidates only)
 };
 
@@ -44,19 +46,20 @@ int CompareLocantLists(const LocantList& a, const LocantList& b);
 
 // The locant list of candidate c under a mode; n is the number of positions
 // (the length of the first candidate of the set being compared).
-void LocantListOf(const Numbering& c, int n, int mode, const AtomSet& U, const AtomSet& T, const AtomSet& S,
-                  int ref, const Numbering& first, LocantList& list);
+void LocantListOf(const Numbering& c, int n, int mode, const AtomSet& ringAtoms, const AtomSet& groupAtoms,
+                  const AtomSet& criterion, int ref, const Numbering& first, LocantList& list);
 
 // 0 when the numberings differ in the criterion (best := the lower), 1 when
 // they do not (best untouched).  Mode 0 with three or more RingSubstAtoms
 // resets RingSubstAtomCount to 0 afterwards.
-byte CompareTwoNumberings(const Numbering& a, const Numbering& b, int mode, const AtomSet& U, const AtomSet& T,
-                          const AtomSet& S, byte& ref, Numbering& best);
+byte CompareTwoNumberings(const Numbering& a, const Numbering& b, int mode, const AtomSet& ringAtoms,
+                          const AtomSet& groupAtoms, const AtomSet& criterion, byte& ref, Numbering& best);
 
 // lists[k] for every candidate; ok := 1 when every candidate got a non-empty
 // list.  RingSubstAtomCount is left as it is.
-void LocantListsForCandidates(const AtomSet& U, const AtomSet& T, const AtomSet& S, byte& ref,
-                              const CandidateArray& candidates, int mode, byte& ok, LocantListArray& lists);
+void LocantListsForCandidates(const AtomSet& ringAtoms, const AtomSet& groupAtoms, const AtomSet& criterion,
+                              byte& ref, const CandidateArray& candidates, int mode, byte& ok,
+                              LocantListArray& lists);
 
 // Keeps the candidates with the lowest list, moved to the front in order.
 byte KeepLowestCandidates(LocantListArray& lists, byte ok, CandidateArray& candidates);

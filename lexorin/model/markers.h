@@ -53,6 +53,9 @@ constexpr byte kLetterJ = 0x18;
 // resolved as a prime "'" (a "k" there would be a wrong locant).
 constexpr byte kPrimeMark = 0x19;
 constexpr byte kPrime = 0x1A;
+// The letter of a stored numbering entry whose locant is primed, before
+// LocantLetterCode codes it as kPrime.
+constexpr byte kNumberingPrime = '"';
 constexpr byte kPrimedA = 0x1B;        // 0x1B..0x1E: "'a".."'d"
 constexpr byte kPrimedB = 0x1C;
 constexpr byte kPrimedC = 0x1D;
@@ -180,7 +183,8 @@ inline bool IsGroupNameSeparator(byte c) {
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
 
 // The end of a substitute ring's hydro-prefix text, where the dictionary
-// ring's own hydro prefixes are merged in.
+// ring's own hydro prefixes are merged in (the hetero-monocycle namer also
+// ends its indicated-hydrogen text of a substitute ring with it).
 constexpr byte kHydroPlaceholder = 0xF8;
 
 // The marks by name, as the dictionary sources write them inside texts

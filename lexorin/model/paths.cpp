@@ -1,6 +1,7 @@
 // Paths and connectivity over the molecule model.
 #include "lexorin/model/paths.h"
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
@@ -80,7 +81,7 @@ void ShortestPath(int from, int to, AtomPath& path, int capacity) {
     while (t.slot[cur].distance != 0) {
         ++k;
         if (k == kMaxChainAtoms + 1) {
-            Fail(226);
+            Fail(kErrChainTooLong);
             return;
         }
         int pred = t.slot[cur].predecessor;

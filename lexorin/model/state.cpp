@@ -1,7 +1,10 @@
-// Shared naming state: word tables, per-call reset, charge sign, release.
+// The shared naming state: the word tables, the per-call and per-component
+// reset, the charge sign of a component and the release of a run's data.
 #include "lexorin/model/state.h"
 
 #include <vector>
+
+#include "lexorin/model/elements.h"
 
 namespace lexorin {
 
@@ -28,7 +31,10 @@ void AllocateBondMatrix() {
 
 void FillWordTables() {
     NamingState& s = St();
-    static const byte hetero[19] = {9, 17, 35, 53, 8, 16, 34, 52, 7, 15, 33, 51, 83, 14, 32, 50, 82, 5, 80};
+    using namespace element;
+    static const byte hetero[19] = {kFluorine, kChlorine, kBromine,  kIodine, kOxygen,    kSulfur, kSelenium,
+                                    kTellurium, kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth, kSilicon,
+                                    kGermanium, kTin,     kLead,     kBoron,   kMercury};
     static const char* const replacement[19] = {"fluora", "chlora", "broma",  "ioda",   "oxa",    "thia", "selena",
                                                 "tellura", "aza",   "phospha", "arsa",  "stiba",  "bisma", "sila",
                                                 "germa",  "stanna", "plumba", "bora",  "mercura"};
@@ -58,7 +64,7 @@ void FillWordTables() {
 void ResetNamingState() {
     NamingState& s = St();
     s.IsParentNode = 0;
-    for (int i = 2; i <= 10; ++i) s.StageFlags[i] = 0;
+    for (int i = kStageFirst + 1; i <= kStageLast; ++i) s.StageFlags[i] = 0;  // slot 1 survives
 
     s.QuilvaranName.clear();
     s.CasName.clear();

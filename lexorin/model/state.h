@@ -19,12 +19,45 @@ namespace lexorin {
 using Name255 = PString<kMaxName>;
 using AtomBytes = byte[kMaxAtoms + 2];  // [1..125], plus room for AtomCount + 1
 
+// Indices of NamingState::StageFlags.  The stages raise these during one
+// component; at its end the driver turns them into notes: every raised flag
+// i sets NoteFlags[i], after a von Baeyer suggestion has moved to slot 7 and
+// a replacement name to slot 8 (the notes "Von Baeyer name suggested ..."
+// and "Replacement nomenclature used ...").  Slots 1, 4 and 6 are raised by
+// no stage; slot 1 also survives the per-component reset.
+constexpr int kStageFirst = 1;
+constexpr int kStageLast = 10;
+// Parent-chain selection compared only the first 35 of more equal chain
+// candidates (note 2).  Written by parent-chain selection, cleared by the
+// principal-group stage on the paths that need no chain.
+constexpr int kStageChainCandidatesCut = 2;
+// The alphabetic order of prefixes was not consulted while the parent chain
+// was chosen (note 3).  Written by parent-chain selection, cleared by the
+// principal-group stage and by the final text where the rule did not apply.
+constexpr int kStageAlphabeticOrderIgnored = 3;
+// The ring numbering stayed undecided between equivalent numberings (note 5),
+// raised by the ring namers when NumberingNoteEnabled is set.
+constexpr int kStageRingNumberingUndecided = 5;
+// Ring typing found an ortho-fused heterocycle whose carbon skeleton may have
+// a dictionary name; the ring-system pass tries that name and clears the
+// flag.  At the end of a component the slot carries note 7.
+constexpr int kStageOrthoFusedCandidate = 7;
+// Ring typing suggests a von Baeyer name for a system that looks ortho-fused;
+// the ring-system pass clears it when the dictionary names the system after
+// all.  Left raised, it becomes note 7; the slot then carries note 8.
+constexpr int kStageVonBaeyerSuggested = 8;
+// The ring dictionary named a system by replacement nomenclature; becomes
+// note 8 at the end of the component.
+constexpr int kStageReplacementName = 9;
+// A ring namer stopped collecting numbering candidates at its cap; no note.
+constexpr int kStageRingCandidatesCapped = 10;
+
 struct NamingState {
     // Run control and name texts.
     std::int32_t ErrorNumber = 0;
     byte AbortFlag = 0;
-    byte StageFlags[11] = {};            // [1..10]
-    byte NoteFlags[11] = {};             // [1..10]
+    byte StageFlags[kStageLast + 1] = {};  // [kStageFirst..kStageLast], indexed by the kStage... constants above
+    byte NoteFlags[kStageLast + 1] = {};   // [1..10] the notes to report, collected over the components
     Name255 QuilvaranName;
     Name255 CasName;
     Name255 QuilvaranComponentText;
@@ -50,18 +83,43 @@ struct NamingState {
     AtomBytes AtomDoubleBondCode = {};
     byte LocantOrder[kMaxAtoms + 1] = {};  // [1..125]
     byte LocantOrderCount = 0;
-    byte* StereoAtomBlock1 = nullptr;      // 125 bytes each
+    // The stereo descriptors of the whole input as the stereo answer gave
+    // them, indexed by atom number 1..125 (kMaxAtoms + 1 bytes each): block
+    // 1 the CIP codes, block 2 the double-bond codes.  Allocated and filled by the stereo round trip,
+    // released by the driver; when the second component is prepared they
+    // are copied back into AtomCipCode and AtomDoubleBondCode.
+    byte* StereoAtomBlock1 = nullptr;
     byte* StereoAtomBlock2 = nullptr;
 
     // Components.
     byte TwoComponents = 0;
+    // 1 while a second component is still to be named: set by component
+    // separation, cleared when the second component is prepared; read by the
+    // driver and by the per-component reset (which keeps the component roles
+    // while it is set).
     byte ComponentMode = 0;
+    // 1: the partner component is a cation and its text stands before the
+    // main name.  Written by component separation, by the joining of the
+    // component names (which exchanges it with ComponentFlagB when the roles
+    // change) and, for an anionic acid group, by the group charge rules;
+    // read by the input checks, group perception and name assembly.
     byte ComponentFlagA = 0;
+    // 1: the partner component is an anion.  Written by component separation
+    // and the joining of component names; read by the input checks and name
+    // assembly.
     byte ComponentFlagB = 0;
     byte ComponentChargeSign1 = 0;
     byte ComponentChargeSign2 = 0;
+    // The free (substitutable) positions of the substituent ring or chain
+    // whose prefixes are being ordered (A) and the order of its bond to the
+    // parent node (B).  Written by prefix building; read when the prefixes
+    // are ordered, where prefixes that fill every free position make the
+    // substituent a "per" substituent.  Reset per component.
     std::int32_t ComponentCountA = 0;
     std::int32_t ComponentCountB = 0;
+    // A negative formal charge declared by the "FC" attribute of a ROSDAL
+    // record (0 otherwise).  Written by the ROSDAL reader; read by component
+    // separation.
     std::int32_t RosdalCNumber = 0;
     AtomBytes FullAtomElement = {};
     AtomBytes FullAtomValence = {};
@@ -87,9 +145,12 @@ struct NamingState {
     // Skeletons and ring naming.
     SkeletonRecord* SkeletonList = nullptr;
     SkeletonRecord* SkeletonCursor = nullptr;
-    SkeletonRecord* SkeletonList2 = nullptr;
+    SkeletonRecord* SkeletonList2 = nullptr;  // the member ring systems of ring assemblies (moved there by assembly perception)
     SkeletonRecord* MasterRing = nullptr;
     byte IsParentNode = 0;
+    // A zero byte that the ring passes hand by reference to a namer as the
+    // node byte, bond order, own atom or parent atom when the call has no
+    // name-tree node; reset to 0 before each ring node and by ring typing.
     byte ZeroNodeByte = 0;
     byte NonAlgoResultCode = 0;
     byte NumberingNoteEnabled = 0;
@@ -106,11 +167,26 @@ struct NamingState {
     LocantPair AssemblyLocantTable[3][kMaxRingAtoms + 1] = {};
     AtomSet LinkAtomsPrevious;
     AtomSet LinkAtomsNext;
+    // Accumulated over the members of a ring assembly while it is named (the
+    // sums of ComponentHydroAtoms and ComponentSetC).  No stage of this build
+    // writes or reads them yet.
     AtomSet AssemblyHydroAtoms;
     AtomSet AssemblySetC;
+    // Output sets of a ring namer for one ring (or assembly member), filled
+    // through the ring hydrogenation analysis: the saturated ring atoms
+    // (ComponentHydroAtoms), the ring atoms that cannot take a ring double
+    // bond (ComponentSetB) and those together with the atoms whose hydrogen
+    // they imply (ComponentSetC).  The ring-naming pass passes them to the
+    // hetero-monocycle namer, which reads them back to place hydro prefixes
+    // and indicated hydrogen.
     AtomSet ComponentHydroAtoms;
     AtomSet ComponentSetB;
     AtomSet ComponentSetC;
+    // A scratch count of the name-tree builder: the bond cells rerouted from
+    // the suffix groups' attachment atoms, the bond orders from a group's
+    // attachment atom, and the running count of the group copies it makes
+    // (the first two copies get the group's auxiliary atoms).  Read only
+    // by the builder itself.
     byte TreeFlagE = 0;
     // The house and CAS names each assembly member got in each numbering
     // direction ([direction 1..2][member 1..8]); the assembly namers read the
@@ -123,21 +199,79 @@ struct NamingState {
     GroupRecord* GroupList = nullptr;
     byte GroupsFoundFlag = 0;
     byte HeteroGroupFlag = 0;
+    // Group perception raises one of these when it finds the two nitrogen
+    // atoms of one group equally substituted (while it orders the group's
+    // nitrogen pair); all four are cleared when group perception starts and
+    // read by name assembly.
+    //  GroupFlag1: a group of any code not named below: the prefix composer
+    //   swaps the N and N' locants of a hydrazine or diazene-oxide parent and
+    //   clears the flag.
+    //  GroupFlag2: a code-148 (carboxamidine) group with a substituted
+    //   nitrogen: when the prefixes are ordered, the first placeholder N
+    //   locant reads "?" and later ones "?'".
+    //  GroupFlag3: a code-156 group, substituted or not: the prefix composer
+    //   swaps the N and N' locants of a formamidine parent.
+    //  GroupFlag4: a code-183 group with a substituted nitrogen: a group
+    //   parent's numbering counts as undecided, so its locants are chosen
+    //   afresh.
     byte GroupFlag1 = 0, GroupFlag2 = 0, GroupFlag3 = 0, GroupFlag4 = 0;
     byte ParentKind = 0;
     PString<kMaxChainAtoms> ParentPath;
     GroupRecord* ParentGroups[kMaxSubstituents + 1] = {};
     PathRecord* MasterChain = nullptr;
+    // Which form the N locants of substituents on suffix groups take.
+    //  LocantStyleFlagA: reset to 1 per component; the principal-group stage
+    //   clears it when one of several suffix groups of codes 8 to 11 takes a
+    //   rerouted link atom on its chalcogen (or when one of several code-127
+    //   groups carries link atoms).  While it is 0, name
+    //   assembly writes N locants with the suffix locant as a superscript
+    //   (N^1, N^2) instead of primes, and an "imidoyl" acyl suffix clears
+    //   the parent's undecided numbering.
+    //  LocantStyleFlagB: raised by the principal-group stage for a code-148
+    //   (carboxamidine) parent group: the N locant of a substituent on the
+    //   lone suffix group is then the placeholder N ("?", primed on the
+    //   group's second nitrogen) instead of the italic N.
     byte LocantStyleFlagA = 0;
     byte LocantStyleFlagB = 0;
     byte ParentClassCode = 0;
     byte TerminalCarbonDetached = 0;
+    // Parent selection chose a functional parent of class 'Z' (or a bare
+    // "amine!amino" group); name assembly then makes a methyl or methylene
+    // prefix on it the "Amethyl"/"Amethylene" context word and forces C
+    // locants, and clears the flag when it has done so.
     byte FunctionalParentZ = 0;
+    // Flags of the principal-group stage for amine parents (group code 193)
+    // and the one-carbon split, read by the name-tree builder and name
+    // assembly:
+    //  PrincipalFlagA: the amine sits on a one-carbon chain, which the stage
+    //   splits; name assembly names a level-1 chain "methane", turns a
+    //   level-2 locant "1" into the italic C, and applies the one-carbon
+    //   locant rules; the tree builder then skips its rerouted-bond count.
+    //  PrincipalFlagB: the principal groups of a longer chain hold exactly
+    //   five atoms (the "methanediamine" form); cleared by name assembly once
+    //   used.
+    //  PrincipalFlagC: the carbon added by the one-carbon split hangs on a
+    //   chain end bonded to two atoms; name assembly then exchanges the N and
+    //   N' locants of the second part.
     byte PrincipalFlagA = 0, PrincipalFlagB = 0, PrincipalFlagC = 0;
     NameTreeNode* NameTreeRoot = nullptr;
     PointerStack NameTreeStack;
     byte NameTreeNodeCount = 0;
     NameTreeNode* CurrentNode = nullptr;
+    // Flags of the name-tree builder (A to C cleared when it starts), read by
+    // name assembly:
+    //  TreeFlagA: a two- or three-atom chain parent whose single suffix group
+    //   is attached away from its matched atom (or across a double or triple
+    //   bond): the locant of an item on the top node of tree 'A' is dropped,
+    //   and the one-carbon locant rule extends to ethane, ethene and ethyne.
+    //  TreeFlagB: the parent is a chain with exactly one suffix group; read by
+    //   the retained ethane and ethene names.
+    //  TreeFlagC: a three-atom chain parent with a double or triple bond at
+    //   its far end and a multiply bonded or multi-locant suffix group: a name
+    //   ending in prop-2-ene or prop-2-yne is written without locants.
+    //  TreeFlagD: a letter, the last tree letter of the name ('A' when the
+    //   name is one tree); written when the builder orders the tree stack,
+    //   read by name assembly to walk the trees 'B', 'C', ...
     byte TreeFlagA = 0, TreeFlagB = 0, TreeFlagC = 0, TreeFlagD = 0;
 
     // Word tables (filled at every call, read-only afterwards).
@@ -165,7 +299,8 @@ inline bool InModel(int a) { return a >= 1 && a <= ModelAtoms(); }
 // The bond matrix cell of two model atoms; 0 for any other pair.
 inline int BondValue(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
 
-// Sets the error number and the abort flag.
+// Sets the error number (an ErrorCode of lexorin/interface/errors.h) and the
+// abort flag.
 inline void Fail(std::int32_t number) {
     St().ErrorNumber = number;
     St().AbortFlag = 1;

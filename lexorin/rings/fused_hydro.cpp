@@ -44,7 +44,17 @@ bool PairLess(const LocantPair& a, const LocantPair& b) {
 bool Call::AnalyseHydrogens() {
     FindSaturatedRingAtoms(r, ring, groupAtoms, groupRing, link1 | link2, outer, start, hydro);
     if (Aborted()) return false;
-    AnalyseRingHydrogens(r, valence, attachment, start, mode, parent, ring, link2, link1, groupRing, groupAtoms,
+    AnalyseRingHydrogens({.record = r,
+                          .bondOrder = valence,
+                          .ownAtom = attachment,
+                          .excludedAtom = start,
+                          .mode = mode,
+                          .isParentNode = parent,
+                          .ringAtoms = ring,
+                          .linkAtomsB = link2,
+                          .linkAtomsA = link1,
+                          .groupAttachments = groupRing,
+                          .groupAtoms = groupAtoms},
                          excluded, uncited);
     if (Aborted()) return false;
     AtomSet setA = r.MarkedAtomsA;

@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 
@@ -19,18 +22,13 @@ namespace lexorin {
 
 namespace {
 
-constexpr int kErrTextTooLong = 229;
-constexpr int kErrTripleBond = 220;
-constexpr int kErrIndicatedHydrogen = 339;
+using marker::Text;
+
 constexpr int kCandidateCap = 36;
 constexpr std::size_t kMaxHydroText = 44;
-constexpr byte kNoLetter = 0x0E;
-constexpr byte kPrimedLetter = 0x22;
 constexpr int kElements = 19;
 
 std::string Decimal(int v) { return std::to_string(v); }
-
-bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o'; }
 
 struct FixedCasName {
     const char* house;
@@ -46,14 +44,32 @@ constexpr FixedCasName kFixedCasNames[] = {
     {"[1,3,2,4]diazaphosphetidine", "1,3,2,4-diazadiphosphetidine", false},
 };
 
+// The arguments of one naming call, as NameHeteroMonocycle receives them.
+struct HeteroCall {
+    SkeletonRecord& record;
+    byte isParentNode;
+    byte bondOrder;           // of the bond from ownAtom to the parent node
+    byte ownAtom;             // the ring atom bonded to the parent node
+    byte parentAtom;          // the parent node's atom at that bond
+    GroupRecord* const* parentGroups;
+    byte substituteFlag;      // the ring is a substitute record of a dictionary system
+    byte startAtom;           // the node byte: start atom of a substitute ring
+    byte mode;                // 1 a node of the name tree, 0 an assembly member
+    AtomSet& linkSet1;
+    AtomSet& linkSet2;
+    byte hydroDoubleBonds;
+    AtomSet& hydroAtoms;      // written: the saturated ring atoms
+    AtomSet& setB;            // written: atoms without a ring double bond
+    AtomSet& setC;            // written: setB and the atoms whose hydrogen is implied
+};
+
 class HeteroNamer {
 public:
-    HeteroNamer(SkeletonRecord& r, byte parent, byte valence, byte attachment, byte outer, GroupRecord* const* groups,
-                byte substitute, byte start, byte mode, AtomSet& link1, AtomSet& link2, byte hydroD, AtomSet& hydro,
-                AtomSet& setB, AtomSet& setC)
-        : r_(r), parent_(parent), valence_(valence), attachment_(attachment), outer_(outer), groups_(groups),
-          substitute_(substitute), start_(start), mode_(mode), link1_(link1), link2_(link2), hydroD_(hydroD),
-          hydro_(hydro), setB_(setB), setC_(setC) {}
+    explicit HeteroNamer(const HeteroCall& c)
+        : r_(c.record), parent_(c.isParentNode), valence_(c.bondOrder), attachment_(c.ownAtom),
+          outer_(c.parentAtom), groups_(c.parentGroups), substitute_(c.substituteFlag), start_(c.startAtom),
+          mode_(c.mode), link1_(c.linkSet1), link2_(c.linkSet2), hydroD_(c.hydroDoubleBonds), hydro_(c.hydroAtoms),
+          setB_(c.setB), setC_(c.setC) {}
 
     void Run() {
         SetUp();
@@ -91,16 +107,14 @@ private:
     int lastCited_ = 0;
     bool nitrogen_ = false, silicon_ = false, trivial_ = false, seTe_ = false;
     byte retained_ = 0;
-    byte letter_ = kNoLetter;
+    byte letter_ = marker::kNoLetter;
     CandidateArray candidates_;
     int count_ = 0;
     Numbering numbering_;
     RingName house_, cas_;
 
-    static bool Aborted() { return St().AbortFlag != 0; }
     int Size() const { return r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms; }
     int D() const { return r_.BondCounts[2]; }
-    static int Element(int a) { return (a >= 1 && a <= kMaxAtoms) ? St().AtomElement[a] : 0; }
 
     static bool Put(RingName& name, std::string_view text) {
         if (name.append(text)) return true;
@@ -123,7 +137,7 @@ private:
         s.PrimeMark.clear();
         if (substitute_ == 1 && r_.AltNumberingsFlag) {
             s.PrimeMark.assign("'");
-            letter_ = kPrimedLetter;
+            letter_ = marker::kNumberingPrime;
         }
         if (mode_ == 1 && substitute_ == 0 && hydroD_ == 0) hydroD_ = r_.BondCounts[2];
         const int n = Size();
@@ -148,7 +162,7 @@ private:
         for (int i = 1; i <= n; ++i) {
             const int a = r_.AtomList[i];
             for (int e = 1; e <= kElements; ++e)
-                if (Element(a) == s.HeteroOrder[e] && s.HeteroOrder[e] != 0) {
+                if (StoredElement(a) == s.HeteroOrder[e] && s.HeteroOrder[e] != 0) {
                     ++counts_[e];
                     hetero_.add(static_cast<unsigned>(a));
                 }
@@ -158,13 +172,13 @@ private:
                 lastCited_ = e;
                 if (senior_.empty())
                     for (int i = 1; i <= n; ++i)
-                        if (Element(r_.AtomList[i]) == s.HeteroOrder[e]) senior_.add(r_.AtomList[i]);
-                if (s.HeteroOrder[e] == 7) nitrogen_ = true;
-                if (s.HeteroOrder[e] == 14) silicon_ = true;
+                        if (StoredElement(r_.AtomList[i]) == s.HeteroOrder[e]) senior_.add(r_.AtomList[i]);
+                if (s.HeteroOrder[e] == element::kNitrogen) nitrogen_ = true;
+                if (s.HeteroOrder[e] == element::kSilicon) silicon_ = true;
             }
         if (r_.SkeletonType == 9) {
             if (r_.BondCounts[3] > 0) {
-                Fail(kErrTripleBond);
+                Fail(kErrTripleBondHydroRing);
                 return;
             }
             FindSaturatedRingAtoms(r_, ring_, groupAtoms_, groupRing_, link1_ | link2_, outer_, start_, hydro_);
@@ -194,7 +208,7 @@ private:
         const AtomListView list = AtomListView::Of(r_);
         for (int a = senior_.next(0); a > 0 && a <= kMaxAtoms; a = senior_.next(a)) {
             if (count_ > kCandidateCap) {
-                s.StageFlags[10] = 1;
+                s.StageFlags[kStageRingCandidatesCapped] = 1;
                 break;
             }
             AtomPath p1, p2;
@@ -224,7 +238,7 @@ private:
             for (int e = 1; e <= kElements && !decided; ++e) {
                 AtomSet of;
                 for (int a = hetero_.next(0); a > 0; a = hetero_.next(a))
-                    if (Element(a) == s.HeteroOrder[e]) of.add(static_cast<unsigned>(a));
+                    if (StoredElement(a) == s.HeteroOrder[e]) of.add(static_cast<unsigned>(a));
                 if (!of.empty()) Pass(kByAtoms, of, false, decided);
             }
             Pass(kByAtoms, Single(start_), false, decided);
@@ -245,7 +259,7 @@ private:
                 for (int i = 2; i <= kMaxRingAtoms; ++i) candidates_[i].clear();
             } else {
                 r_.UndecidedNumberingFlag = 1;
-                if (s.NumberingNoteEnabled == 1) s.StageFlags[5] = 1;
+                if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
             }
         }
         StoreNumberings(r_, candidates_, letter_);
@@ -266,7 +280,7 @@ private:
         perhydro = false;
         bool allN = nitrogen_;
         for (int e = 1; e <= kElements; ++e)
-            if (counts_[e] > 0 && s.HeteroOrder[e] != 7) allN = false;
+            if (counts_[e] > 0 && s.HeteroOrder[e] != element::kNitrogen) allN = false;
         struct Row {
             const char *unsat, *satN, *satNoN;
         };
@@ -292,8 +306,10 @@ private:
         }
         if (n == 6 && lastCited_ > 0) {
             const int z = s.HeteroOrder[lastCited_];
-            const bool group1 = z == 7 || z == 14 || z == 32 || z == 50 || z == 82;
-            const bool group2 = z == 5 || z == 9 || z == 17 || z == 35 || z == 53 || z == 15 || z == 33 || z == 51;
+            using namespace element;
+            const bool group1 = z == kNitrogen || z == kSilicon || z == kGermanium || z == kTin || z == kLead;
+            const bool group2 = z == kBoron || z == kFluorine || z == kChlorine || z == kBromine || z == kIodine ||
+                                z == kPhosphorus || z == kArsenic || z == kAntimony;
             if (d == 0 && (group1 || group2)) e1 = "inane";
             if (d > 0 && group2) e1 = "inine";
         }
@@ -301,7 +317,7 @@ private:
 
     static void ElideFor(std::string& t, const std::string& entry, bool iodine) {
         if (!t.empty() && !entry.empty() && !iodine && t.back() == entry[0]) t.pop_back();
-        if (!t.empty() && !entry.empty() && t.back() == 'a' && IsVowel(entry[0])) t.pop_back();
+        if (!t.empty() && !entry.empty() && t.back() == 'a' && IsVowelAeio(entry[0])) t.pop_back();
     }
 
     bool HantzschWidman() {
@@ -310,7 +326,7 @@ private:
         std::string e1, e2;
         bool perhydro = false;
         Endings(e1, e2, perhydro);
-        // 2. Prefix texts.
+        // Prefix texts.
         std::string t1, t2;
         for (int e = 1; e <= kElements; ++e) {
             const int c = counts_[e];
@@ -321,41 +337,48 @@ private:
                 const std::string m(s.MultiplyingPrefixes[c <= kMaxSubstituents ? c : 1].view());
                 t1 += m;
                 t2 += m;
-                ElideFor(t1, entry, z == 53);
-                ElideFor(t2, entry, z == 53);
+                ElideFor(t1, entry, z == element::kIodine);
+                ElideFor(t2, entry, z == element::kIodine);
             } else {
                 for (std::string* t : {&t1, &t2})
-                    if (!t->empty() && IsVowel(t->back()) && !entry.empty() && IsVowel(entry[0])) t->pop_back();
+                    if (!t->empty() && IsVowelAeio(t->back()) && !entry.empty() && IsVowelAeio(entry[0])) t->pop_back();
             }
             t1 += entry;
             std::string cas = entry;
             if (n == 6) {
                 const char* special = nullptr;
-                if (d > 0) special = z == 15 ? "phosphor" : z == 33 ? "arsen" : z == 51 ? "antimon" : nullptr;
-                else if (z == 51) cas = "stiba";
+                if (d > 0)
+                    special = z == element::kPhosphorus ? "phosphor"
+                              : z == element::kArsenic  ? "arsen"
+                              : z == element::kAntimony ? "antimon"
+                                                        : nullptr;
+                else if (z == element::kAntimony)
+                    cas = "stiba";
                 if (special) {
-                    if (!t2.empty() && IsVowel(t2.back())) t2.pop_back();
+                    if (!t2.empty() && IsVowelAeio(t2.back())) t2.pop_back();
                     cas = special;
                 }
-                if (d == 0 && !nitrogen_ && (z == 8 || z == 15 || (z == 5 && c == 1))) e2 = "inane";
+                if (d == 0 && !nitrogen_ &&
+                    (z == element::kOxygen || z == element::kPhosphorus || (z == element::kBoron && c == 1)))
+                    e2 = "inane";
             }
             t2 += cas;
         }
         if (!t1.empty() && t1.back() == 'a') t1.pop_back();
         if (!t2.empty() && t2.back() == 'a') t2.pop_back();
-        // 3. No locants for three-membered rings and rings of one heteroatom kind.
+        // No locants for three-membered rings and rings of one heteroatom kind.
         bool noLocant = n == 3;
         for (int e = 1; e <= kElements; ++e)
             if (counts_[e] == n) noLocant = true;
         std::string house = t1 + e1, cas = t2 + e2;
         if (n > 5 && d > 0 && !nitrogen_ && !cas.empty() && cas.back() == 'e') cas.pop_back();
-        // 5. Locants.
+        // Locants.
         const std::string bare = house;
         if (!noLocant) {
             std::string digits;
             for (int e = 1; e <= lastCited_; ++e)
                 for (std::size_t i = 1; i <= numbering_.size(); ++i)
-                    if (Element(numbering_[i]) == s.HeteroOrder[e] && counts_[e] > 0) digits += Decimal(int(i)) + ",";
+                    if (StoredElement(numbering_[i]) == s.HeteroOrder[e] && counts_[e] > 0) digits += Decimal(int(i)) + ",";
             if (!digits.empty()) digits.pop_back();
             if (!digits.empty() && digits != "1") {
                 house = "[" + digits + "]" + house;
@@ -374,7 +397,7 @@ private:
         }
         trivial_ = trivialByte_ != 0;
         if (substitute_ == 1) house_ = bareName;
-        // 9. Furazan.
+        // Furazan.
         if (mode_ == 1 && house_.view() == "[1,2,5]oxadiazole" && r_.BondCounts[1] == 3 && r_.BondCounts[2] == 2 &&
             r_.BondCounts[3] == 0) {
             house_.assign("furazan");
@@ -387,20 +410,30 @@ private:
                 cas_.assign(f.cas);
                 if (f.siloxane) silicon_ = false;
             }
-        // 12. Ring atoms without a ring double bond, and uncited hydrogen.
-        AnalyseRingHydrogens(r_, valence_, attachment_, start_, mode_, parent_, ring_, link2_, link1_, groupRing_,
-                             groupAtoms_, setB_, setC_);
+        // Ring atoms without a ring double bond, and uncited hydrogen.
+        AnalyseRingHydrogens({.record = r_,
+                              .bondOrder = valence_,
+                              .ownAtom = attachment_,
+                              .excludedAtom = start_,
+                              .mode = mode_,
+                              .isParentNode = parent_,
+                              .ringAtoms = ring_,
+                              .linkAtomsB = link2_,
+                              .linkAtomsA = link1_,
+                              .groupAttachments = groupRing_,
+                              .groupAtoms = groupAtoms_},
+                             setB_, setC_);
         if (Aborted()) return false;
-        // 13. Lambda marks.
+        // Lambda marks.
         std::string lambda;
         for (int e = 1; e <= lastCited_; ++e)
             for (std::size_t i = 1; i <= numbering_.size(); ++i) {
                 const int a = numbering_[i];
-                if (counts_[e] > 0 && Element(a) == s.HeteroOrder[e] && s.AtomValence[a] > 2) {
+                if (counts_[e] > 0 && StoredElement(a) == s.HeteroOrder[e] && s.AtomValence[a] > 2) {
                     lambda += Decimal(int(i));
-                    lambda += "\xE0\x1F";
+                    lambda += Text(marker::kLambda) + Text(marker::kSuperCodeOpen);
                     lambda += Decimal(s.AtomValence[a]);
-                    lambda += "\x22,";
+                    lambda += Text(marker::kSuperCodeClose) + ",";
                 }
             }
         if (!lambda.empty()) {
@@ -414,16 +447,17 @@ private:
             r_.Name2 = cas_;
             return true;
         }
-        // 15. Hydro prefixes and indicated hydrogen.
+        // Hydro prefixes and indicated hydrogen.
         std::string p, ih;
         if (!Hydro(p, ih)) return false;
         if (!Front(house_, p + ih)) return false;
         if (!seTe_ && !Front(cas_, p + ih)) return false;
         if (substitute_ == 0 && parent_ == 0) {
-            const char* lead = (!(p + ih).empty() || (house_.size() >= 2 && house_[2] == 0xE0)) ? "\xFB"
-                               : trivial_                                                    ? "\xB0"
-                                                                                             : "\xFC";
-            if (!Front(house_, lead) || !Front(cas_, lead)) return false;
+            const byte lead = (!(p + ih).empty() || (house_.size() >= 2 && house_[2] == marker::kLambda))
+                                  ? marker::kFlagRingName
+                              : trivial_ ? marker::kFlagMultipleBonds
+                                         : marker::kFlagCompound;
+            if (!Front(house_, Text(lead)) || !Front(cas_, Text(lead))) return false;
         }
         if (silicon_ && !Replacement(0)) return false;
         return true;
@@ -442,8 +476,8 @@ private:
         CanPairAll(r_, setB_, ring_, M);
         auto substituteEmpty = [&] {
             if (sub) {
-                P = std::string(1, '\0') + "\xF8";
-                I = "\xF8";
+                P = std::string(1, '\0') + Text(marker::kHydroPlaceholder);
+                I = Text(marker::kHydroPlaceholder);
             }
         };
         if (d == 0 && retained_ == 0) {
@@ -461,8 +495,8 @@ private:
                 for (std::size_t i = 1; i <= numbering_.size(); ++i)
                     if (cited.has(numbering_[i])) I += Decimal(int(i)) + mark + "*,";
                 if (sub) {
-                    P = std::string(1, '\0') + "\xF8";
-                    I.back() = '\xF8';
+                    P = std::string(1, '\0') + Text(marker::kHydroPlaceholder);
+                    I.back() = static_cast<char>(marker::kHydroPlaceholder);
                 } else {
                     I.back() = '-';
                 }
@@ -499,14 +533,14 @@ private:
                     }
                 }
                 if (!chosen) {
-                    Fail(kErrIndicatedHydrogen);
+                    Fail(kErrHydroHeteroMonocycle);
                     return false;
                 }
             }
-            if (!I.empty()) I.back() = sub ? '\xF8' : '-';
-            else if (sub) I = "\xF8";
+            if (!I.empty()) I.back() = sub ? static_cast<char>(marker::kHydroPlaceholder) : '-';
+            else if (sub) I = Text(marker::kHydroPlaceholder);
         } else if (sub) {
-            I = "\xF8";
+            I = Text(marker::kHydroPlaceholder);
         }
         std::string left;
         int kept = 0;
@@ -516,9 +550,9 @@ private:
                 ++kept;
             }
         if (sub) {
-            if (kept == 0) P = std::string(1, '\0') + "\xF8";
+            if (kept == 0) P = std::string(1, '\0') + Text(marker::kHydroPlaceholder);
             else {
-                left.back() = '\xF8';
+                left.back() = static_cast<char>(marker::kHydroPlaceholder);
                 P = std::string(1, static_cast<char>(kept)) + left;
             }
         } else if (kept > 0) {
@@ -539,7 +573,7 @@ private:
     bool Replacement(int mode) {
         NamingState& s = St();
         s.PrimeMark.clear();
-        if (substitute_ == 1 && r_.AltNumberingsFlag) s.PrimeMark.assign("\x19");
+        if (substitute_ == 1 && r_.AltNumberingsFlag) s.PrimeMark.assign(&marker::kPrimeMark, 1);
         const std::string mark(s.PrimeMark.view());
         const int n = Size();
         std::string stem = "cyclo";
@@ -573,9 +607,9 @@ private:
         auto lambda = [&](int a) {
             std::string l;
             if (s.AtomValence[a] > 2) {
-                l += "\xE0\x1F";
+                l += Text(marker::kLambda) + Text(marker::kSuperCodeOpen);
                 l += Decimal(s.AtomValence[a]);
-                l += "\x22";
+                l += Text(marker::kSuperCodeClose);
             }
             return l;
         };
@@ -586,7 +620,7 @@ private:
             std::string part;
             for (std::size_t i = 1; i <= numbering_.size(); ++i) {
                 const int a = numbering_[i];
-                if (Element(a) != s.HeteroOrder[e]) continue;
+                if (StoredElement(a) != s.HeteroOrder[e]) continue;
                 if (a == s.CationCentre) {
                     cation = int(i);
                     continue;
@@ -611,7 +645,7 @@ private:
         if (kinds == 1) {
             const std::string one = "#1" + mark + "-";
             if (t.compare(0, one.size(), one) == 0) t = "#" + t.substr(one.size());
-            if (t.find(',') == std::string::npos && !(t.size() >= 3 && static_cast<byte>(t[2]) == 0xE0)) {
+            if (t.find(',') == std::string::npos && !(t.size() >= 3 && static_cast<byte>(t[2]) == marker::kLambda)) {
                 std::size_t dash = t.find('-');
                 if (dash != std::string::npos) t.erase(dash, 1);
             }
@@ -619,9 +653,9 @@ private:
         // The prefixes join the stem without a hyphen (tetraoxacyclododecane).
         if (!t.empty() && t.back() == '-') t.pop_back();
         if (kinds == 1) {
-            if (parent_ == 0 && substitute_ == 0) t = "\xFB" + t;
+            if (parent_ == 0 && substitute_ == 0) t = Text(marker::kFlagRingName) + t;
         } else if (substitute_ == 0) {
-            t = (parent_ == 1 ? "&" : "\xFB") + t;
+            t = (parent_ == 1 ? "&" : Text(marker::kFlagRingName)) + t;
         }
         if (!Front(name, t)) return false;
         if (mode == 1) {
@@ -643,7 +677,8 @@ private:
         if (!cas_.empty()) {
             StripMarkup(cas_);
             if (cas_.view() == "silacyclohexa-2,4,6-triene") cas_.assign("silabenzene");
-            else if (cas_.view() == "\xFBsilacyclohexa-2,4,6-triene") cas_.assign("\xFBsilabenzene");
+            else if (cas_.view() == Text(marker::kFlagRingName) + "silacyclohexa-2,4,6-triene")
+                cas_.assign(Text(marker::kFlagRingName) + "silabenzene");
         }
         if (substitute_ == 0 && parent_ == 0) {
             if (!Substituent()) return;
@@ -670,7 +705,7 @@ private:
         static const char* const threeRings[] = {"oxiran",   "oxiren",    "thiiran",    "thiiren",
                                                  "seleniran", "seleniren", "telluriran", "telluriren"};
         bool three = false;
-        if (!house_.empty() && house_[1] == 0xFC) {
+        if (!house_.empty() && house_[1] == marker::kFlagCompound) {
             const std::string_view rest = house_.view().substr(1);
             for (const char* t : threeRings)
                 if (rest == t) three = true;
@@ -678,13 +713,14 @@ private:
         if (three) {
             RestoreStereoCodes();
             if (valence_ == 2 && code && (*code == 10 || *code == 18)) {
-                const char* mk = *code == 10 ? "-(\xC0)-" : "-(\xBF)-";
+                const std::string mk =
+                    "-(" + Text(*code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")-";
                 if (!Put(house_, mk) || (!cas_.empty() && !Put(cas_, mk))) return false;
                 *code = *code == 10 ? 100 : 180;
             }
         } else {
             if (valence_ == 2 && code && (*code == 10 || *code == 18)) {
-                L = "(" + L + (*code == 10 ? "\xC0" : "\xBF") + ")";
+                L = "(" + L + Text(*code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")";
                 *code = *code == 10 ? 100 : 180;
             }
             if (!Put(house_, "-" + L + "-") || (!cas_.empty() && !Put(cas_, "-" + L + "-"))) return false;
@@ -702,8 +738,21 @@ void NameHeteroMonocycle(SkeletonRecord& record, byte& isParentNode, byte& bondO
                          byte mode, AtomSet& linkSet1, AtomSet& linkSet2, byte hydroDoubleBonds,
                          AtomSet& hydroAtoms, AtomSet& setB, AtomSet& setC) {
     if (record.AtomCount < 3 || record.AtomCount > kMaxRingAtoms) return;
-    HeteroNamer namer(record, isParentNode, bondOrder, ownAtom, parentAtom, parentGroups, substituteFlag, nodeByte,
-                      mode, linkSet1, linkSet2, hydroDoubleBonds, hydroAtoms, setB, setC);
+    HeteroNamer namer({.record = record,
+                       .isParentNode = isParentNode,
+                       .bondOrder = bondOrder,
+                       .ownAtom = ownAtom,
+                       .parentAtom = parentAtom,
+                       .parentGroups = parentGroups,
+                       .substituteFlag = substituteFlag,
+                       .startAtom = nodeByte,
+                       .mode = mode,
+                       .linkSet1 = linkSet1,
+                       .linkSet2 = linkSet2,
+                       .hydroDoubleBonds = hydroDoubleBonds,
+                       .hydroAtoms = hydroAtoms,
+                       .setB = setB,
+                       .setC = setC});
     namer.Run();
 }
 

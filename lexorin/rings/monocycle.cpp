@@ -4,9 +4,12 @@
 // A carbocyclic monocycle has one name in both styles: only Name1 is written.
 #include <string_view>
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 
@@ -14,10 +17,7 @@ namespace lexorin {
 
 namespace {
 
-constexpr int kErrTextTooLong = 229;
 constexpr int kCandidateCap = 36;  // the generation stops past this many candidates
-constexpr byte kNoLetter = 0x0E;
-constexpr byte kPrimedLetter = 0x22;
 
 // One comparison criterion: a locant mode and the set it reads.
 struct Criterion {
@@ -37,7 +37,7 @@ public:
 
     void Run() {
         ChooseNumbering();
-        if (St().AbortFlag) return;
+        if (Aborted()) return;
         WriteName();
     }
 
@@ -48,7 +48,7 @@ private:
     int groupCount_ = 0;
     byte singleGroupAtom_ = 0;
     bool mancude_ = false;
-    byte letter_ = kNoLetter;
+    byte letter_ = marker::kNoLetter;
     AtomSet multiple_, doubles_, triples_;
     CandidateArray candidates_;
     int count_ = 0;
@@ -61,8 +61,8 @@ private:
         s.RingSubstAtomCount = 0;
         s.PrimeMark.clear();
         if (substitute_ == 1 && r_.AltNumberingsFlag) {
-            s.PrimeMark.assign("\x19");
-            letter_ = kPrimedLetter;
+            s.PrimeMark.assign(&marker::kPrimeMark, 1);
+            letter_ = marker::kNumberingPrime;
         }
         const int n = Size();
         for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
@@ -166,7 +166,7 @@ private:
         for (int k = 1; k <= startCount; ++k) {
             if (count_ > kCandidateCap) {
                 capped_ = true;
-                s.StageFlags[10] = 1;
+                s.StageFlags[kStageRingCandidatesCapped] = 1;
                 break;
             }
             Numbering p1, p2, best;
@@ -338,9 +338,9 @@ private:
             PString<kMaxRingAtoms> bonds;
             for (std::size_t i = 1; i <= orders.size() && i <= kMaxRingAtoms; ++i) bonds.push_back(orders[i]);
             if (dbl > 0) AppendEneYne(r_.BondCounts, name, bonds, s.PrimeMark.view(), 2);
-            if (s.AbortFlag) return;
+            if (Aborted()) return;
             if (tpl > 0) AppendEneYne(r_.BondCounts, name, bonds, s.PrimeMark.view(), 3);
-            if (s.AbortFlag) return;
+            if (Aborted()) return;
         }
         if (mode_ == 1 && substitute_ == 0) {
             if (mancude_ && n == 6) {
@@ -352,16 +352,16 @@ private:
                     if (valence_ == 2 && attachment_ >= 1 && attachment_ <= kMaxAtoms) {
                         byte& code = s.AtomDoubleBondCode[attachment_];
                         if (code == 10 || code == 18) {
-                            if (!Put(name, "-(") || !Put(name, code == 10 ? "\xC0" : "\xBF") || !Put(name, ")-"))
-                                return;
+                            const byte placeholder = code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE;
+                            if (!Put(name, "-(") || !Put(name, marker::Text(placeholder)) || !Put(name, ")-")) return;
                             code = code == 10 ? 100 : 180;
                         }
                     }
                     AppendYlEnding(valence_, name);
-                    if (s.AbortFlag) return;
+                    if (Aborted()) return;
                     if (!saturated) {
                         RingName led;
-                        led.push_back(0xB0);
+                        led.push_back(marker::kFlagMultipleBonds);
                         if (!led.append(name)) {
                             Fail(kErrTextTooLong);
                             return;

@@ -23,7 +23,8 @@ void NameCarbocyclicMonocycle(SkeletonRecord& record, byte& isParentNode, byte& 
 // Parameters 10 to 15: the link sets (LinkAtomsNext and LinkAtomsPrevious in
 // tree calls, exchanged in assembly calls), the hydro double-bond count, and
 // the ring's hydro atoms, atoms without a ring double bond and atoms whose
-// hydrogen is never cited (written).  Errors 220 and 339.
+// hydrogen is never cited (written).  Errors kErrTripleBondHydroRing and
+// kErrHydroHeteroMonocycle.
 void NameHeteroMonocycle(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
                          byte& parentAtom, GroupRecord* const* parentGroups, byte substituteFlag, byte& nodeByte,
                          byte mode, AtomSet& linkSet1, AtomSet& linkSet2, byte hydroDoubleBonds,
@@ -31,8 +32,8 @@ void NameHeteroMonocycle(SkeletonRecord& record, byte& isParentNode, byte& bondO
 
 // Replaces an exact house-style Hantzsch-Widman name by its retained name;
 // retainedFlag: the name stands for the saturated form too (hydro prefixes
-// go in front); trivialFlag: the substituent form is led by 0xB0.  False,
-// name unchanged, when no row matches.
+// go in front); trivialFlag: the substituent form is led by
+// marker::kFlagMultipleBonds.  False, name unchanged, when no row matches.
 bool RetainedHeteroName(PString<kMaxRingName>& name, byte& retainedFlag, byte& trivialFlag);
 
 // Von Baeyer bicycles and tricycles (types 1-4).

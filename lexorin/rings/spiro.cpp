@@ -442,7 +442,7 @@ private:
             for (int i = 2; i <= kMaxRingAtoms; ++i) candidates_[i].clear();
         } else {
             r_.UndecidedNumberingFlag = 1;
-            if (s.NumberingNoteEnabled == 1) s.StageFlags[5] = 1;
+            if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
         }
     }
 

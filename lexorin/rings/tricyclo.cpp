@@ -3,8 +3,8 @@
 // the von Baeyer rules choose among them: the largest main ring, the largest
 // main bridge, the most symmetric division of the main ring, the lowest
 // superscript locants, then the numbering criteria of a bicycle.  The name
-// is tricyclo[a.b.c.d^{x,y}] with the superscript in the marker bytes 0x1F
-// and 0x22; adamantane keeps its retained name in the house style.
+// is tricyclo[a.b.c.d^{x,y}] with the superscript between the marker bytes
+// kSuperCodeOpen and kSuperCodeClose; adamantane keeps its retained name in the house style.
 #include <string>
 
 #include "lexorin/interface/errors.h"

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
 #include "molfile_builder.h"
@@ -14,6 +16,8 @@ using lexorin::St;
 using lexorin_test::CleanState;
 
 namespace {
+
+using namespace lexorin::element;
 
 // A model of the given elements; bonds as (a, b, order).
 void Model(std::initializer_list<int> elements, std::initializer_list<std::array<int, 3>> bonds) {
@@ -30,7 +34,7 @@ void Model(std::initializer_list<int> elements, std::initializer_list<std::array
 }
 
 TEST(RemoveAtoms, NoHydrogensLeavesTheModel) {
-    Model({6, 8, 6}, {{1, 2, 1}, {2, 3, 1}});
+    Model({kCarbon, kOxygen, kCarbon}, {{1, 2, 1}, {2, 3, 1}});
     St().AtomCipCode[3] = 2;
     lexorin::RemoveAtoms(AtomSet{});
     EXPECT_EQ(St().AtomCount, 3);
@@ -42,7 +46,7 @@ TEST(RemoveAtoms, NoHydrogensLeavesTheModel) {
 
 TEST(RemoveAtoms, SetAndHydrogensGoAndTheRestMovesUp) {
     // 1 H, 2 C, 3 O, 4 H, 5 N(=6 C), set {3}.
-    Model({1, 6, 8, 1, 7, 6}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {2, 5, 1}, {5, 6, 2}});
+    Model({kHydrogen, kCarbon, kOxygen, kHydrogen, kNitrogen, kCarbon}, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {2, 5, 1}, {5, 6, 2}});
     auto& s = St();
     s.AtomValence[5] = 1;
     s.AtomCharge[5] = 1;
@@ -74,13 +78,18 @@ TEST(CheckAtomsAndCharges, ElementsAndCharges) {
         int element, valence, charge;
         int error;
     } cases[] = {
-        {"silicon cation", 14, 1, 1, 0}, {"tin", 50, 0, 0, 0},       {"mercury", 80, 0, 0, 0},
-        {"sodium", 11, 0, 0, 210},       {"charge +2", 6, 8, 8, 214}, {"charge -3", 7, 12, 12, 214},
-        {"helium", 2, 0, 0, 210},        {"no element", 0, 0, 0, 210},
+        {"silicon cation", kSilicon, 1, 1, 0},
+        {"tin", kTin, 0, 0, 0},
+        {"mercury", kMercury, 0, 0, 0},
+        {"sodium", kSodium, 0, 0, lexorin::kErrNotOrganic},
+        {"charge +2", kCarbon, 8, 8, lexorin::kErrChargesTooComplex},
+        {"charge -3", kNitrogen, 12, 12, lexorin::kErrChargesTooComplex},
+        {"helium", kHelium, 0, 0, lexorin::kErrNotOrganic},
+        {"no element", kNone, 0, 0, lexorin::kErrNotOrganic},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Model({6, c.element}, {{1, 2, 1}});
+        Model({kCarbon, c.element}, {{1, 2, 1}});
         St().AtomValence[2] = static_cast<lexorin::byte>(c.valence);
         St().AtomCharge[2] = static_cast<lexorin::byte>(c.charge);
         lexorin::CheckAtomsAndCharges();
@@ -91,18 +100,18 @@ TEST(CheckAtomsAndCharges, ElementsAndCharges) {
 }
 
 TEST(CheckAtomsAndCharges, OniumCentreOfSeparatedComponents) {
-    Model({6, 7}, {{1, 2, 1}});
+    Model({kCarbon, kNitrogen}, {{1, 2, 1}});
     St().CationCentre = 255;
     St().ComponentFlagA = 1;
     lexorin::CheckAtomsAndCharges();
     EXPECT_EQ(St().CationCentre, 0);
-    Model({6, 7}, {{1, 2, 1}});
+    Model({kCarbon, kNitrogen}, {{1, 2, 1}});
     St().CationCentre = 255;
     St().ComponentFlagB = 1;
     St().AtomValence[2] = 1;
     lexorin::CheckAtomsAndCharges();
     EXPECT_EQ(St().CationCentre, 255);
-    Model({6, 7}, {{1, 2, 1}});
+    Model({kCarbon, kNitrogen}, {{1, 2, 1}});
     St().CationCentre = 255;
     lexorin::CheckAtomsAndCharges();
     EXPECT_EQ(St().CationCentre, 255) << "one component: the centre is chosen later";
@@ -118,14 +127,14 @@ TEST(CheckUnsupportedGroup, AcylChalcogenOnAChain) {
         int variant;
         bool hit;
     } cases[] = {
-        {"C(=O)-O", 8, false, false, 2, true}, {"C(=S)-O", 16, false, false, 2, true},
-        {"C(=N)-O", 7, false, false, 2, true}, {"C(=C)-O", 6, false, false, 2, false},
-        {"ring link", 8, true, false, 2, false}, {"ring X", 8, false, true, 2, false},
-        {"variant 1", 8, false, false, 1, false},
+        {"C(=O)-O", kOxygen, false, false, 2, true},    {"C(=S)-O", kSulfur, false, false, 2, true},
+        {"C(=N)-O", kNitrogen, false, false, 2, true},  {"C(=C)-O", kCarbon, false, false, 2, false},
+        {"ring link", kOxygen, true, false, 2, false},  {"ring X", kOxygen, false, true, 2, false},
+        {"variant 1", kOxygen, false, false, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Model({6, 8, c.x}, {{1, 2, 1}, {1, 3, 2}});
+        Model({kCarbon, kOxygen, c.x}, {{1, 2, 1}, {1, 3, 2}});
         if (c.ringLink) St().RingAtomSet.add(1);
         if (c.ringX) St().RingAtomSet.add(3);
         lexorin::GroupRecord g;
@@ -134,10 +143,10 @@ TEST(CheckUnsupportedGroup, AcylChalcogenOnAChain) {
         g.LinkAtoms[1] = 1;
         g.Atoms.push_back(2);
         EXPECT_EQ(lexorin::CheckUnsupportedGroup(g), c.hit);
-        EXPECT_EQ(St().ErrorNumber, c.hit ? 270 : 0);
+        EXPECT_EQ(St().ErrorNumber, c.hit ? lexorin::kErrUnknownGroup : 0);
         lexorin::FreeNamingData();
     }
-    Model({6, 8, 8}, {{1, 2, 2}, {1, 3, 2}});  // no single bond from the group atom
+    Model({kCarbon, kOxygen, kOxygen}, {{1, 2, 2}, {1, 3, 2}});  // no single bond from the group atom
     lexorin::GroupRecord g;
     g.Variant = 2;
     g.LinkAtomCount = 1;
@@ -157,15 +166,15 @@ TEST(AppendCationEnding, IumAndYlium) {
     };
     // Ring 1..6 with the centre at 1; element of atom 1 set per case.
     const Case cases[] = {
-        {"N, one single and one double", 7, {{1, 2, 2}, {1, 6, 1}}, "pyridine", "pyridinium"},
-        {"N, one double and two single", 7, {{1, 2, 2}, {1, 6, 1}, {1, 3, 1}}, "ring", "ringylium"},
-        {"O, one single and one double", 8, {{1, 2, 2}, {1, 6, 1}}, "pyrane", "pyranylium"},
-        {"O, two single", 8, {{1, 2, 1}, {1, 6, 1}}, "oxane", "oxanium"},
-        {"Hg", 80, {{1, 2, 2}, {1, 6, 1}}, "x", "xium"},
+        {"N, one single and one double", kNitrogen, {{1, 2, 2}, {1, 6, 1}}, "pyridine", "pyridinium"},
+        {"N, one double and two single", kNitrogen, {{1, 2, 2}, {1, 6, 1}, {1, 3, 1}}, "ring", "ringylium"},
+        {"O, one single and one double", kOxygen, {{1, 2, 2}, {1, 6, 1}}, "pyrane", "pyranylium"},
+        {"O, two single", kOxygen, {{1, 2, 1}, {1, 6, 1}}, "oxane", "oxanium"},
+        {"Hg", kMercury, {{1, 2, 2}, {1, 6, 1}}, "x", "xium"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Model({c.centre, 6, 6, 6, 6, 6}, c.bonds);
+        Model({c.centre, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon}, c.bonds);
         St().CationCentre = 1;
         lexorin::PString<200> name(c.name);
         lexorin::AppendCationEnding(AtomSet::of({1, 2, 3, 4, 5, 6}), name);
@@ -175,7 +184,7 @@ TEST(AppendCationEnding, IumAndYlium) {
 }
 
 TEST(AppendCationEnding, LocantFormWithSeveralHeteroatoms) {
-    Model({7, 6, 8, 6, 6, 6}, {{1, 2, 2}, {1, 6, 1}});
+    Model({kNitrogen, kCarbon, kOxygen, kCarbon, kCarbon, kCarbon}, {{1, 2, 2}, {1, 6, 1}});
     St().CationCentre = 1;
     lexorin::PString<200> name("oxazine");
     lexorin::AppendCationEnding(AtomSet::of({1, 2, 3, 4, 5, 6}), name);
@@ -187,7 +196,7 @@ TEST(AppendCationEnding, LocantFormWithSeveralHeteroatoms) {
 }
 
 TEST(AppendCationEnding, NameIsKeptTo200Characters) {
-    Model({7, 6}, {{1, 2, 1}});
+    Model({kNitrogen, kCarbon}, {{1, 2, 1}});
     St().CationCentre = 1;
     lexorin::PString<200> name(std::string(199, 'a').c_str());
     lexorin::AppendCationEnding(AtomSet::of({1, 2}), name);

@@ -7,6 +7,7 @@
 #include "lexorin/analysis/components.h"
 #include "lexorin/interface/driver.h"
 #include "lexorin/interface/messages.h"
+#include "lexorin/model/markers.h"
 #include "naming_call.h"
 
 using lexorin_test::Name;
@@ -159,9 +160,10 @@ TEST(Driver, LocantsText) {
     for (auto& e : table) e.assign(" ");
     table[1].assign("1");
     table[2].assign("+");                   // atom of a characteristic group
-    table[3].assign("4\x0f");               // 4a
-    table[4].assign("2\x1a");               // 2'
-    table[5].assign("/\x0e");               // italic N
+    using namespace lexorin::marker;
+    table[3].assign("4" + Text(kLetterA));     // 4a
+    table[4].assign("2" + Text(kPrime));       // 2'
+    table[5].assign("/" + Text(kNoLetter));    // italic N
 
     s.LocantOrderCount = 0;
     EXPECT_EQ(lexorin::FormatLocants(table), "");
@@ -264,13 +266,28 @@ TEST(Driver, NothingSurvivesACall) {
 namespace {
 
 TEST(Driver, LocantCodesBecomePlainText) {
-    struct { const char* codes; const char* text; } cases[] = {
-        {"12\x0e", "12"},           {"4\x0f", "4a"},          {"8\x18", "8j"},       {"1\x19", "1'"},
-        {"3\x1a", "3'"},            {"3\x1b\x1c\x1d\x1e", "3'a'b'c'd"},                {"/\x0e", "N"},
-        {">", "N"},                 {"?", "N"},               {"=", "O"},            {"@", "C"},
-        {"^", "S"},                 {"`", "Si"},              {"~", "H"},            {"\xb1", "O-O"},
-        {"\xb2\xb3\xb4", "SeTeP"},  {"\xe2\xe3", "NNOONN"},   {"2+*", "2+*"},
-        {"\xe2\xe3\xe2\xe3\xe2\xe3", "NNOONNNNOONNNNOO"},  // cut at 16 characters
+    using namespace lexorin::marker;
+    const std::string nno = Text(kAzoxyNNO) + Text(kAzoxyONN);
+    const struct { std::string codes; const char* text; } cases[] = {
+        {"12" + Text(kNoLetter), "12"},
+        {"4" + Text(kLetterA), "4a"},
+        {"8" + Text(kLetterJ), "8j"},
+        {"1" + Text(kPrimeMark), "1'"},
+        {"3" + Text(kPrime), "3'"},
+        {"3" + Text(kPrimedA) + Text(kPrimedA + 1) + Text(kPrimedA + 2) + Text(kPrimedD), "3'a'b'c'd"},
+        {"/" + Text(kNoLetter), "N"},
+        {">", "N"},
+        {"?", "N"},
+        {"=", "O"},
+        {"@", "C"},
+        {"^", "S"},
+        {"`", "Si"},
+        {"~", "H"},
+        {Text(kItalicOO), "O-O"},
+        {Text(kItalicSe) + Text(kItalicTe) + Text(kItalicP), "SeTeP"},
+        {nno, "NNOONN"},
+        {"2+*", "2+*"},
+        {nno + nno + nno, "NNOONNNNOONNNNOO"},  // cut at 16 characters
     };
     for (const auto& c : cases) {
         lexorin::LocantText t;

@@ -2,12 +2,17 @@
 // prefixes and the removal of ring-name markers.
 #include "lexorin/model/fragments.h"
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/locants.h"
+#include "lexorin/model/markers.h"
+#include "lexorin/model/elements.h"
 #include "model_fixture.h"
 
 namespace {
 
 using namespace lexorin;
+using namespace lexorin::element;
+using lexorin::marker::Text;
 using lexorin_test::ModelTest;
 
 class Fragments : public ModelTest {
@@ -39,10 +44,11 @@ TEST_F(Fragments, YlEndings) {
 
 TEST_F(Fragments, LocantYl) {
     Cyclohexane();
-    struct { const char* stem; int valence, atom, dbCode; const char* out; int codeAfter; } cases[] = {
+    const std::string z = Text(marker::kPlaceholderZ), e = Text(marker::kPlaceholderE);
+    struct { const char* stem; int valence, atom, dbCode; std::string out; int codeAfter; } cases[] = {
         {"cyclohexane", 1, 1, 0, "cyclohexan-1-yl", 0},
-        {"cyclohexane", 2, 2, 10, "cyclohexan-(2\xC0)-ylidene", 100},
-        {"cyclohexane", 2, 3, 18, "cyclohexan-(3\xBF)-ylidene", 180},
+        {"cyclohexane", 2, 2, 10, "cyclohexan-(2" + z + ")-ylidene", 100},
+        {"cyclohexane", 2, 3, 18, "cyclohexan-(3" + e + ")-ylidene", 180},
         {"cyclohexane", 1, 4, 10, "cyclohexan-4-yl", 10},  // only an ylidene cites the descriptor
         {"cyclohexane", 2, 5, 100, "cyclohexan-5-ylidene", 100},  // already cited
         {"benzene", 1, 1, 0, "benzen-1-yl", 0},
@@ -63,7 +69,7 @@ TEST_F(Fragments, LocantYl) {
     RingName stem("cyclohexane");
     AppendLocantYl(stem, 1, 6);
     EXPECT_EQ(stem.str(), "cyclohexane");
-    EXPECT_EQ(St().ErrorNumber, 341);
+    EXPECT_EQ(St().ErrorNumber, kErrLocantTranslation);
 }
 
 TEST_F(Fragments, EneYne) {
@@ -91,13 +97,13 @@ TEST_F(Fragments, EneYne) {
 
 TEST_F(Fragments, ReplacementPrefixes) {
     // Positions 1 O, 2 N, 3 O, 4 C, 5 N, 6 S.
-    Atoms({8, 7, 8, 6, 7, 16});
+    Atoms({kOxygen, kNitrogen, kOxygen, kCarbon, kNitrogen, kSulfur});
     PString<44> ring;
     ring.assign(std::string{1, 2, 3, 4, 5, 6});
     SkeletonRecord r;
     r.Name1.assign("cyclohexane");
     BuildReplacementPrefixes(r, ring, 0);
-    EXPECT_EQ(r.Name1.str(), "\xFB#1,3-dioxa-6-thia-2,5-diaza-cyclohexane");
+    EXPECT_EQ(r.Name1.str(), Text(marker::kFlagRingName) + "#1,3-dioxa-6-thia-2,5-diaza-cyclohexane");
 
     St().CationCentre = 2;  // the charged centre is cited apart
     r.Name1.assign("cyclohexane");
@@ -109,7 +115,9 @@ TEST_F(Fragments, ReplacementPrefixes) {
     St().PrimeMark.assign("'");
     r.Name1.assign("x");
     BuildReplacementPrefixes(r, ring, 0);
-    EXPECT_EQ(r.Name1.str(), "\xFB#1',3'-dioxa-6'\xE0\x1F" "4\"-thia-2',5'-diaza-x");
+    EXPECT_EQ(r.Name1.str(), Text(marker::kFlagRingName) + "#1',3'-dioxa-6'" + Text(marker::kLambda) +
+                                 Text(marker::kSuperCodeOpen) + "4" + Text(marker::kSuperCodeClose) +
+                                 "-thia-2',5'-diaza-x");
 }
 
 TEST_F(Fragments, ReplacementPrefixesWithoutHeteroatoms) {
@@ -119,7 +127,7 @@ TEST_F(Fragments, ReplacementPrefixesWithoutHeteroatoms) {
     SkeletonRecord r;
     r.Name1.assign("cyclopropane");
     BuildReplacementPrefixes(r, ring, 0);
-    EXPECT_EQ(r.Name1.str(), "\xFB#cyclopropane");
+    EXPECT_EQ(r.Name1.str(), Text(marker::kFlagRingName) + "#cyclopropane");
 }
 
 TEST_F(Fragments, OverlongNamesFailInsteadOfBeingCut) {
@@ -127,7 +135,7 @@ TEST_F(Fragments, OverlongNamesFailInsteadOfBeingCut) {
     // the prefix text may hold.
     St().AtomCount = 40;
     for (int i = 1; i <= 40; ++i) {
-        St().AtomElement[i] = 16;
+        St().AtomElement[i] = kSulfur;
         St().AtomValence[i] = 6;
     }
     AllocateBondMatrix();
@@ -136,7 +144,7 @@ TEST_F(Fragments, OverlongNamesFailInsteadOfBeingCut) {
     SkeletonRecord r;
     r.Name1.assign("x");
     BuildReplacementPrefixes(r, ring, 0);
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, kErrTextTooLong);
     EXPECT_EQ(r.Name1.str(), "x");
 
     St().AbortFlag = 0;
@@ -144,7 +152,7 @@ TEST_F(Fragments, OverlongNamesFailInsteadOfBeingCut) {
     RingName n;
     n.assign(std::string(198, 'a'));
     AppendYlEnding(2, n);
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, kErrTextTooLong);
 
     St().AbortFlag = 0;
     St().ErrorNumber = 0;
@@ -153,7 +161,7 @@ TEST_F(Fragments, OverlongNamesFailInsteadOfBeingCut) {
     PString<44> bonds;
     bonds.assign(std::string{2, 1, 2, 1});
     AppendEneYne(counts, n, bonds, "", 2);
-    EXPECT_EQ(St().ErrorNumber, 229);
+    EXPECT_EQ(St().ErrorNumber, kErrTextTooLong);
     EXPECT_EQ(n.size(), 195u);  // left as it was
 }
 

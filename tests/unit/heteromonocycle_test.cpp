@@ -7,12 +7,23 @@
 #include <utility>
 #include <vector>
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 #include "ring_molecules.h"
 
 namespace {
 
+using namespace lexorin::element;
+using lexorin::marker::kFlagCompound;
+using lexorin::marker::kFlagMultipleBonds;
+using lexorin::marker::kHydroPlaceholder;
+using lexorin::marker::kLambda;
+using lexorin::marker::kSuperCodeClose;
+using lexorin::marker::kSuperCodeOpen;
+using lexorin::marker::Text;
 using lexorin::AtomSet;
 using lexorin::byte;
 using lexorin::SkeletonRecord;
@@ -60,8 +71,8 @@ struct Case {
     std::string bonds;
     std::vector<std::pair<int, int>> elements;
     byte parent;
-    const char* house;
-    const char* cas;
+    std::string house;
+    std::string cas;
 };
 
 class HeteroMonocycle : public ::testing::Test {
@@ -70,34 +81,36 @@ protected:
 };
 
 TEST_F(HeteroMonocycle, NamesInBothStyles) {
+    const std::string multipleBonds = Text(kFlagMultipleBonds), compound = Text(kFlagCompound);
     const std::vector<Case> cases = {
-        {"pyridine", 6, "1=2 3=4 5=6", {{1, 7}}, 1, "pyridine", "pyridine"},
-        {"piperidine", 6, "", {{1, 7}}, 1, "piperidine", "piperidine"},
-        {"pyrrolidine", 5, "", {{1, 7}}, 1, "pyrrolidine", "pyrrolidine"},
-        {"oxazole: O senior at 1", 5, "2=3 4=5", {{1, 8}, {3, 7}}, 1, "oxazole", "oxazole"},
-        {"oxazole numbered from the other side", 5, "1=2 3=4", {{5, 8}, {2, 7}}, 1, "oxazole", "oxazole"},
-        {"thiazole", 5, "2=3 4=5", {{1, 16}, {3, 7}}, 1, "thiazole", "thiazole"},
-        {"isothiazole", 5, "2=3 4=5", {{1, 16}, {2, 7}}, 1, "isothiazole", "isothiazole"},
-        {"morpholine", 6, "", {{1, 8}, {4, 7}}, 1, "morpholine", "morpholine"},
-        {"1H-imidazole: the NH is indicated", 5, "2=3 4=5", {{1, 7}, {3, 7}}, 1, "1*-imidazole", "1*-imidazole"},
-        {"[1,3]dioxolane: no hydro prefix", 5, "", {{1, 8}, {3, 8}}, 1, "[1,3]dioxolane", "1,3-dioxolane"},
-        {"triazinane", 6, "", {{1, 7}, {2, 7}, {4, 7}}, 1, "[1,2,4]triazinane", "perhydro-1,2,4-triazine"},
-        {"[1,3]thiazepine", 7, "2=3 4=5 6=7", {{1, 16}, {3, 7}}, 1, "[1,3]thiazepine", "1,3-thiazepine"},
-        {"oxirane", 3, "", {{1, 8}}, 1, "oxirane", "oxirane"},
-        {"furazan", 5, "2=3 4=5", {{1, 8}, {2, 7}, {5, 7}}, 1, "furazan", "furazan"},
-        {"tetrahydrofuran", 5, "", {{1, 8}}, 1, "tetrahydro-furan", "tetrahydro-furan"},
-        {"2H-pyran", 6, "3=4 5=6", {{1, 8}}, 1, "2*-pyran", "2*-pyran"},
-        {"3,4-dihydro-2H-pyran", 6, "5=6", {{1, 8}}, 1, "3,4-dihydro-2*-pyran", "3,4-dihydro-2*-pyran"},
-        {"selenane keeps its CAS name", 6, "", {{1, 34}}, 1, "tetrahydro-selenopyran", "selenane"},
-        {"cyclotrisiloxane", 6, "", {{1, 8}, {2, 14}, {3, 8}, {4, 14}, {5, 8}, {6, 14}}, 1,
+        {"pyridine", 6, "1=2 3=4 5=6", {{1, kNitrogen}}, 1, "pyridine", "pyridine"},
+        {"piperidine", 6, "", {{1, kNitrogen}}, 1, "piperidine", "piperidine"},
+        {"pyrrolidine", 5, "", {{1, kNitrogen}}, 1, "pyrrolidine", "pyrrolidine"},
+        {"oxazole: O senior at 1", 5, "2=3 4=5", {{1, kOxygen}, {3, kNitrogen}}, 1, "oxazole", "oxazole"},
+        {"oxazole numbered from the other side", 5, "1=2 3=4", {{5, kOxygen}, {2, kNitrogen}}, 1, "oxazole", "oxazole"},
+        {"thiazole", 5, "2=3 4=5", {{1, kSulfur}, {3, kNitrogen}}, 1, "thiazole", "thiazole"},
+        {"isothiazole", 5, "2=3 4=5", {{1, kSulfur}, {2, kNitrogen}}, 1, "isothiazole", "isothiazole"},
+        {"morpholine", 6, "", {{1, kOxygen}, {4, kNitrogen}}, 1, "morpholine", "morpholine"},
+        {"1H-imidazole: the NH is indicated", 5, "2=3 4=5", {{1, kNitrogen}, {3, kNitrogen}}, 1, "1*-imidazole", "1*-imidazole"},
+        {"[1,3]dioxolane: no hydro prefix", 5, "", {{1, kOxygen}, {3, kOxygen}}, 1, "[1,3]dioxolane", "1,3-dioxolane"},
+        {"triazinane", 6, "", {{1, kNitrogen}, {2, kNitrogen}, {4, kNitrogen}}, 1, "[1,2,4]triazinane", "perhydro-1,2,4-triazine"},
+        {"[1,3]thiazepine", 7, "2=3 4=5 6=7", {{1, kSulfur}, {3, kNitrogen}}, 1, "[1,3]thiazepine", "1,3-thiazepine"},
+        {"oxirane", 3, "", {{1, kOxygen}}, 1, "oxirane", "oxirane"},
+        {"furazan", 5, "2=3 4=5", {{1, kOxygen}, {2, kNitrogen}, {5, kNitrogen}}, 1, "furazan", "furazan"},
+        {"tetrahydrofuran", 5, "", {{1, kOxygen}}, 1, "tetrahydro-furan", "tetrahydro-furan"},
+        {"2H-pyran", 6, "3=4 5=6", {{1, kOxygen}}, 1, "2*-pyran", "2*-pyran"},
+        {"3,4-dihydro-2H-pyran", 6, "5=6", {{1, kOxygen}}, 1, "3,4-dihydro-2*-pyran", "3,4-dihydro-2*-pyran"},
+        {"selenane keeps its CAS name", 6, "", {{1, kSelenium}}, 1, "tetrahydro-selenopyran", "selenane"},
+        {"cyclotrisiloxane", 6, "", {{1, kOxygen}, {2, kSilicon}, {3, kOxygen}, {4, kSilicon}, {5, kOxygen}, {6, kSilicon}}, 1,
          "[1,3,5,2,4,6]trioxatrisilinane", "cyclotrisiloxane"},
-        {"silacyclohexane", 6, "", {{1, 14}}, 1, "silinane", "silacyclohexane"},
-        {"tetraoxa elision", 8, "", {{1, 8}, {3, 8}, {5, 8}, {7, 8}}, 1, "[1,3,5,7]tetroxocane", "1,3,5,7-tetroxocane"},
-        {"oxacyclododecane", 12, "", {{1, 8}}, 1, "oxacyclododecane", ""},
-        {"tetraoxacyclododecane", 12, "", {{1, 8}, {4, 8}, {7, 8}, {10, 8}}, 1, "1,4,7,10-tetraoxacyclododecane", ""},
-        {"pyridin-2-yl: attachment at 2", 6, "1=2 3=4 5=6 2-7", {{6, 7}}, 0, "\xB0pyridin-2-yl", "\xB0pyridin-2-yl"},
-        {"thiazol-2-yl", 5, "1=5 3=4 1-6", {{2, 16}, {5, 7}}, 0, "\xFCthiazol-2-yl", "\xFCthiazol-2-yl"},
-        {"oxiranyl: no locant", 3, "1-4", {{2, 8}}, 0, "\xFCoxiranyl", "\xFCoxiranyl"},
+        {"silacyclohexane", 6, "", {{1, kSilicon}}, 1, "silinane", "silacyclohexane"},
+        {"tetraoxa elision", 8, "", {{1, kOxygen}, {3, kOxygen}, {5, kOxygen}, {7, kOxygen}}, 1, "[1,3,5,7]tetroxocane", "1,3,5,7-tetroxocane"},
+        {"oxacyclododecane", 12, "", {{1, kOxygen}}, 1, "oxacyclododecane", ""},
+        {"tetraoxacyclododecane", 12, "", {{1, kOxygen}, {4, kOxygen}, {7, kOxygen}, {10, kOxygen}}, 1, "1,4,7,10-tetraoxacyclododecane", ""},
+        {"pyridin-2-yl: attachment at 2", 6, "1=2 3=4 5=6 2-7", {{6, kNitrogen}}, 0, multipleBonds + "pyridin-2-yl",
+         multipleBonds + "pyridin-2-yl"},
+        {"thiazol-2-yl", 5, "1=5 3=4 1-6", {{2, kSulfur}, {5, kNitrogen}}, 0, compound + "thiazol-2-yl", compound + "thiazol-2-yl"},
+        {"oxiranyl: no locant", 3, "1-4", {{2, kOxygen}}, 0, compound + "oxiranyl", compound + "oxiranyl"},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
@@ -119,8 +132,8 @@ TEST_F(HeteroMonocycle, NamesInBothStyles) {
 }
 
 TEST_F(HeteroMonocycle, TripleBondInASmallRingIsRefused) {
-    Result r = NameRing(8, "3#4", {{1, 8}});
-    EXPECT_EQ(r.error, 220);
+    Result r = NameRing(8, "3#4", {{1, kOxygen}});
+    EXPECT_EQ(r.error, lexorin::kErrTripleBondHydroRing);
     EXPECT_TRUE(r.house.empty());
 }
 
@@ -152,7 +165,7 @@ TEST_F(HeteroMonocycle, RetainedNameTable) {
 TEST_F(HeteroMonocycle, SubstituteRingWritesPlaceholders) {
     // 2,3-Dihydrofuran as the substitute of a dictionary ring system, O at 1:
     // hydro positions 2 and 3 without indicated hydrogen.
-    Load(5, RingBonds(1, 5) + "4=5", {{1, 8}});
+    Load(5, RingBonds(1, 5) + "4=5", {{1, kOxygen}});
     SkeletonRecord r = HeteroRecord(5);
     auto& s = St();
     byte parent = 1, valence = 0, att = 0, outer = 0, start = 1;
@@ -164,11 +177,11 @@ TEST_F(HeteroMonocycle, SubstituteRingWritesPlaceholders) {
     ASSERT_EQ(house.size(), 11u);
     EXPECT_EQ(house[0], '\x02') << "two hydro positions";
     EXPECT_TRUE(house.substr(1, 3) == "2,3" || house.substr(1, 3) == "4,5") << house;
-    EXPECT_EQ(house.substr(4), "\xF8\xF8" "furan");
+    EXPECT_EQ(house.substr(4), Text(kHydroPlaceholder) + Text(kHydroPlaceholder) + "furan");
 }
 
 TEST_F(HeteroMonocycle, AssemblyComponentKeepsTheRetainedFlag) {
-    Load(5, RingBonds(1, 5), {{1, 8}});
+    Load(5, RingBonds(1, 5), {{1, kOxygen}});
     SkeletonRecord r = HeteroRecord(5);
     r.NextLinkAtom = 3;
     auto& s = St();
@@ -183,7 +196,7 @@ TEST_F(HeteroMonocycle, AssemblyComponentKeepsTheRetainedFlag) {
 
 TEST_F(HeteroMonocycle, UndecidedNumberingRaisesNote5WhenEnabled) {
     for (byte enabled : {byte{0}, byte{1}}) {
-        Load(6, RingBonds(1, 6), {{1, 8}, {4, 8}});  // 1,4-dioxane: four equal numberings
+        Load(6, RingBonds(1, 6), {{1, kOxygen}, {4, kOxygen}});  // 1,4-dioxane: four equal numberings
         SkeletonRecord r = HeteroRecord(6);
         auto& s = St();
         s.NumberingNoteEnabled = enabled;
@@ -195,25 +208,26 @@ TEST_F(HeteroMonocycle, UndecidedNumberingRaisesNote5WhenEnabled) {
         // The CAS ending of a saturated six-ring of oxygen without nitrogen.
         EXPECT_EQ(std::string(r.Name2.view()), "1,4-dioxinane");
         EXPECT_EQ(r.UndecidedNumberingFlag, 1);
-        EXPECT_EQ(s.StageFlags[5], enabled);
+        EXPECT_EQ(s.StageFlags[lexorin::kStageRingNumberingUndecided], enabled);
         lexorin::FreeNamingData();
     }
 }
 
 TEST_F(HeteroMonocycle, LambdaMarkLeadsBothNames) {
     // Thiolane 1-oxide: four-valent sulfur (code 4) at position 1.
-    Load(6, RingBonds(1, 5) + "1=6", {{1, 16}, {6, 8}});
+    Load(6, RingBonds(1, 5) + "1=6", {{1, kSulfur}, {6, kOxygen}});
     St().AtomValence[1] = 4;
     SkeletonRecord r = HeteroRecord(5);
     auto& s = St();
     byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
     lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
                                  s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
-    EXPECT_EQ(std::string(r.Name1.view()), "tetrahydro-1\xE0\x1F" "4\x22-thiophene");
+    const std::string lambda4 = Text(kLambda) + Text(kSuperCodeOpen) + "4" + Text(kSuperCodeClose);
+    EXPECT_EQ(std::string(r.Name1.view()), "tetrahydro-1" + lambda4 + "-thiophene");
 }
 
 TEST_F(HeteroMonocycle, LargeRingComponentKeepsItsMarkers) {
-    Load(12, RingBonds(1, 12), {{1, 8}});
+    Load(12, RingBonds(1, 12), {{1, kOxygen}});
     SkeletonRecord r = HeteroRecord(12);
     r.NextLinkAtom = 4;
     auto& s = St();

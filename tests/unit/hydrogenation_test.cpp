@@ -2,11 +2,14 @@
 // pairing of ring atoms into double bonds.
 #include "lexorin/model/hydrogenation.h"
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "model_fixture.h"
 
 namespace {
 
 using namespace lexorin;
+using namespace lexorin::element;
 using lexorin_test::ModelTest;
 using V = std::vector<int>;
 
@@ -34,22 +37,33 @@ protected:
     Sets Analyse(const SkeletonRecord& r, byte isParent, byte own = 0, byte order = 0, AtomSet C = {},
                  AtomSet G = {}, byte mode = 1, AtomSet linkA = {}, AtomSet linkB = {}, byte excluded = 0) {
         AtomSet S, I;
-        AnalyseRingHydrogens(r, order, own, excluded, mode, isParent, Range(1, r.AtomCount), linkB, linkA, C, G, S,
-                             I);
+        const AtomSet ring = Range(1, r.AtomCount);
+        AnalyseRingHydrogens({.record = r,
+                              .bondOrder = order,
+                              .ownAtom = own,
+                              .excludedAtom = excluded,
+                              .mode = mode,
+                              .isParentNode = isParent,
+                              .ringAtoms = ring,
+                              .linkAtomsB = linkB,
+                              .linkAtomsA = linkA,
+                              .groupAttachments = C,
+                              .groupAtoms = G},
+                             S, I);
         EXPECT_EQ(S, I);  // both sets end equal
         return {Members(S), Members(I)};
     }
 };
 
 TEST_F(Hydro, SaturatedAtomsOfFiveAndSixRings) {
-    Atoms({7, 6, 6, 6, 6});  // pyrrole
+    Atoms({kNitrogen, kCarbon, kCarbon, kCarbon, kCarbon});  // pyrrole
     Path({1, 2, 3, 4, 5}, true);
     Bond(2, 3, 2);
     Bond(4, 5, 2);
     EXPECT_EQ(Saturated(Record(9, 5)), (V{1}));
     EXPECT_EQ(Saturated(Record(9, 5), {}, {}, {}, 0, 1), (V{}));  // the excluded atom never
 
-    Atoms({7, 6, 6, 6, 6, 6});  // pyridine
+    Atoms({kNitrogen, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon});  // pyridine
     Path({1, 2, 3, 4, 5, 6}, true);
     Bond(1, 2, 2);
     Bond(3, 4, 2);
@@ -66,7 +80,7 @@ TEST_F(Hydro, SaturatedAtomsOfFiveAndSixRings) {
 
 TEST_F(Hydro, ARingCarbonWithAGroupCountsItsBond) {
     // Cyclohexene 1=2 with an oxygen 7 on atom 4.
-    Atoms({6, 6, 6, 6, 6, 6, 8});
+    Atoms({kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kOxygen});
     Path({1, 2, 3, 4, 5, 6}, true);
     Bond(1, 2, 2);
     Bond(4, 7);
@@ -85,24 +99,24 @@ TEST_F(Hydro, ARingCarbonWithAGroupCountsItsBond) {
 TEST_F(Hydro, SaturationByClassAndCode) {
     // One ring atom 1 between ring atoms 2 and 3, optionally with outside atoms 4, 5.
     struct { int element, code; std::vector<std::pair<int, int>> outside; bool inC, hetero, saturated; } cases[] = {
-        {7, 0, {}, false, false, true},           // N, sum 2
-        {7, 0, {{4, 1}}, false, false, false},    // N, sum 3
-        {15, 0, {{4, 1}}, true, true, true},      // P with a group when groups are hetero
-        {15, 0, {{4, 1}}, true, false, false},
-        {16, 4, {{4, 1}}, true, false, true},     // S(IV), sum 3, carries a group
-        {16, 4, {{4, 1}}, false, false, false},
-        {16, 4, {{4, 2}}, true, true, true},      // sum 4, hetero groups, in C
-        {15, 5, {{4, 1}}, false, false, true},    // P(V), sum 3
-        {15, 5, {{4, 2}}, true, false, true},     // sum 4 with x
-        {15, 5, {{4, 2}}, false, false, false},
-        {16, 6, {{4, 2}, {5, 1}}, true, false, true},  // sum 5 with x
-        {16, 6, {{4, 2}, {5, 2}}, true, false, false}, // sum 6
-        {53, 7, {{4, 2}, {5, 2}}, true, false, true},  // I(VII), sum 6 with x
-        {8, 0, {}, false, false, false},          // oxygen is neither class
-        {6, 1, {}, false, false, false},          // a carbocation is neither class
+        {kNitrogen, 0, {}, false, false, true},           // N, sum 2
+        {kNitrogen, 0, {{4, 1}}, false, false, false},    // N, sum 3
+        {kPhosphorus, 0, {{4, 1}}, true, true, true},      // P with a group when groups are hetero
+        {kPhosphorus, 0, {{4, 1}}, true, false, false},
+        {kSulfur, 4, {{4, 1}}, true, false, true},     // S(IV), sum 3, carries a group
+        {kSulfur, 4, {{4, 1}}, false, false, false},
+        {kSulfur, 4, {{4, 2}}, true, true, true},      // sum 4, hetero groups, in C
+        {kPhosphorus, 5, {{4, 1}}, false, false, true},    // P(V), sum 3
+        {kPhosphorus, 5, {{4, 2}}, true, false, true},     // sum 4 with x
+        {kPhosphorus, 5, {{4, 2}}, false, false, false},
+        {kSulfur, 6, {{4, 2}, {5, 1}}, true, false, true},  // sum 5 with x
+        {kSulfur, 6, {{4, 2}, {5, 2}}, true, false, false}, // sum 6
+        {kIodine, 7, {{4, 2}, {5, 2}}, true, false, true},  // I(VII), sum 6 with x
+        {kOxygen, 0, {}, false, false, false},          // oxygen is neither class
+        {kCarbon, 1, {}, false, false, false},          // a carbocation is neither class
     };
     for (const auto& c : cases) {
-        Atoms({c.element, 6, 6, 8, 8});
+        Atoms({c.element, kCarbon, kCarbon, kOxygen, kOxygen});
         St().AtomValence[1] = static_cast<byte>(c.code);
         St().HeteroGroupFlag = c.hetero ? 1 : 0;
         Bond(1, 2);
@@ -131,25 +145,25 @@ TEST_F(Hydro, CumulatedRingDoubleBondsAreRefused) {
     Bond(1, 6, 2);
     AtomSet out = AtomSet::of({42});
     FindSaturatedRingAtoms(Record(0, 6), Range(1, 6), {}, {}, {}, 0, 0, out);
-    EXPECT_EQ(St().ErrorNumber, 264);
+    EXPECT_EQ(St().ErrorNumber, kErrCumulatedRingBonds);
     EXPECT_EQ(St().AbortFlag, 1);
     EXPECT_EQ(Members(out), (V{42}));  // unchanged
 }
 
 TEST_F(Hydro, TwoBondedAtomsAndAtomsBetweenThem) {
-    Atoms({8, 6, 8, 6, 6});  // 1,3-dioxolane
+    Atoms({kOxygen, kCarbon, kOxygen, kCarbon, kCarbon});  // 1,3-dioxolane
     Path({1, 2, 3, 4, 5}, true);
     EXPECT_EQ(Analyse(Record(9, 5), 1).S, (V{1, 2, 3}));   // C2 lies between two oxygens
     EXPECT_EQ(Analyse(Record(11, 5), 1).S, (V{1, 2, 3}));
 
-    Atoms({8, 6, 6, 6, 6});  // furan
+    Atoms({kOxygen, kCarbon, kCarbon, kCarbon, kCarbon});  // furan
     Path({1, 2, 3, 4, 5}, true);
     Bond(2, 3, 2);
     Bond(4, 5, 2);
     EXPECT_EQ(Analyse(Record(9, 5), 1).S, (V{1}));
 
     // C2 has three neighbours, two of them in S: enough for type 9 only.
-    Atoms({8, 6, 8, 6});
+    Atoms({kOxygen, kCarbon, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3);
     Bond(2, 4);
@@ -164,7 +178,7 @@ TEST_F(Hydro, SubstituentRingAttachedThroughItsOwnAtom) {
     EXPECT_EQ(Analyse(Record(9, 6), 0, 1, 2).S, (V{1}));  // ylidene: 4 - 2 <= 2
     EXPECT_EQ(Analyse(Record(9, 6), 0, 1, 1).S, (V{}));   // yl: 4 - 1 > 2
 
-    Atoms({7, 6, 6, 6, 6});  // a pyrrolidine N as own atom (class T, no ring double bond)
+    Atoms({kNitrogen, kCarbon, kCarbon, kCarbon, kCarbon});  // a pyrrolidine N as own atom (class T, no ring double bond)
     Path({1, 2, 3, 4, 5}, true);
     EXPECT_EQ(Analyse(Record(9, 5), 0, 1, 1).S, (V{1}));
     Bond(1, 2, 2);
@@ -173,7 +187,7 @@ TEST_F(Hydro, SubstituentRingAttachedThroughItsOwnAtom) {
 
 TEST_F(Hydro, ParentRingAtomsThatCarryGroups) {
     // Ring 1..6 (1 N); a keto O 7 on 4, an O 8 on 1.
-    Atoms({7, 6, 6, 6, 6, 6, 8, 8});
+    Atoms({kNitrogen, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kOxygen, kOxygen});
     Path({1, 2, 3, 4, 5, 6}, true);
     Bond(4, 7, 2);
     Bond(1, 8);
@@ -185,7 +199,7 @@ TEST_F(Hydro, ParentRingAtomsThatCarryGroups) {
 }
 
 TEST_F(Hydro, ExcludedAtomOfASubstituteRingSystem) {
-    Atoms({16, 6, 6, 6, 6});
+    Atoms({kSulfur, kCarbon, kCarbon, kCarbon, kCarbon});
     Path({1, 2, 3, 4, 5}, true);
     Bond(2, 3, 2);
     Bond(4, 5, 2);

@@ -2,11 +2,14 @@
 // order and stored numberings.
 #include "lexorin/model/locants.h"
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/markers.h"
 #include "model_fixture.h"
 
 namespace {
 
 using namespace lexorin;
+using namespace lexorin::marker;
 using lexorin_test::ModelTest;
 
 using Locants = ModelTest;
@@ -26,7 +29,7 @@ SkeletonRecord Algorithmic(std::initializer_list<int> atoms, int type = 0) {
     for (int a : atoms) {
         ++i;
         r.AtomList[i] = static_cast<byte>(a);
-        r.Numberings[1][i] = {static_cast<byte>(a), 0x0E};
+        r.Numberings[1][i] = {static_cast<byte>(a), kNoLetter};
     }
     r.AtomCount = static_cast<byte>(i);
     return r;
@@ -34,8 +37,8 @@ SkeletonRecord Algorithmic(std::initializer_list<int> atoms, int type = 0) {
 
 TEST_F(Locants, LetterCodesAndNumbers) {
     struct { byte in, out; } cases[] = {
-        {' ', 0x0E}, {'a', 0x0F}, {'j', 0x18}, {'"', 0x1A}, {'A', 0x1B}, {'D', 0x1E},
-        {'k', 'k'},  {'E', 'E'},  {0x0F, 0x0F}, {0, 0},
+        {' ', kNoLetter}, {'a', kLetterA}, {'j', kLetterJ}, {'"', kPrime}, {'A', kPrimedA}, {'D', kPrimedD},
+        {'k', 'k'},       {'E', 'E'},      {kLetterA, kLetterA}, {0, 0},
     };
     for (const auto& c : cases) {
         byte b = c.in;
@@ -75,7 +78,7 @@ TEST_F(Locants, RingLocantOfAnAlgorithmicSystem) {
     LocantText t;
     EXPECT_FALSE(itoch(6, kRingLocant, list, t));
     EXPECT_TRUE(t.empty());
-    EXPECT_EQ(St().ErrorNumber, 341);
+    EXPECT_EQ(St().ErrorNumber, kErrLocantTranslation);
     EXPECT_EQ(St().AbortFlag, 1);
     FreeList(list);
 }
@@ -102,19 +105,19 @@ TEST_F(Locants, RingLocantOfADictionarySystem) {
         r.AtomList[i] = static_cast<byte>(i);
         r.Numberings[1][i] = {static_cast<byte>(numbers[i]), static_cast<byte>(letters[i])};
     }
-    EXPECT_EQ(Loc(9, kRingLocant, &r), "4\x0F");
+    EXPECT_EQ(Loc(9, kRingLocant, &r), "4" + Text(kLetterA));
     EXPECT_EQ(r.Numberings[1][9].letter, 'a');  // the record keeps its raw letter
-    EXPECT_EQ(Loc(9, kRingLocant, &r), "4\x0F");
-    EXPECT_EQ(Loc(2, kRingLocant, &r), "2\x0E");
+    EXPECT_EQ(Loc(9, kRingLocant, &r), "4" + Text(kLetterA));
+    EXPECT_EQ(Loc(2, kRingLocant, &r), "2" + Text(kNoLetter));
 
     // As the second member of an assembly of two: one prime, and one more at
     // once after the letter when marked atoms B is not empty.
     r.AssemblyRole = 1;
     r.ComponentCount = 2;
-    EXPECT_EQ(Loc(8, kRingLocant, &r), "8\x0E'");
+    EXPECT_EQ(Loc(8, kRingLocant, &r), "8" + Text(kNoLetter) + "'");
     r.MarkedAtomsB.add(9);
-    EXPECT_EQ(Loc(8, kRingLocant, &r), "8\x0E''");
-    EXPECT_EQ(Loc(3, kRingLocant, &r), "3\x0E");
+    EXPECT_EQ(Loc(8, kRingLocant, &r), "8" + Text(kNoLetter) + "''");
+    EXPECT_EQ(Loc(3, kRingLocant, &r), "3" + Text(kNoLetter));
 }
 
 class GroupLocants : public ModelTest {
@@ -141,8 +144,8 @@ TEST_F(GroupLocants, ItalicElementLocants) {
     Add(188, {12, 13}, 12, 13);
     Add(190, {14, 15}, 14, 15);
     struct { int atom; std::string text; } cases[] = {
-        {0, "+"},  {3, "/"},        {4, "/'"},   {5, "+"},        {6, "/"},        {7, "\xB4"},
-        {9, "="},  {11, "^"},       {13, "\xB2"}, {15, "\xB3"},   {14, "/"},       {20, "+"},
+        {0, "+"},  {3, "/"},  {4, "/'"},              {5, "+"},                {6, "/"},  {7, Text(kItalicP)},
+        {9, "="},  {11, "^"}, {13, Text(kItalicSe)}, {15, Text(kItalicTe)}, {14, "/"}, {20, "+"},
     };
     for (const auto& c : cases) EXPECT_EQ(Loc(c.atom, kGroupLocant), c.text) << c.atom;
 }
@@ -203,14 +206,15 @@ TEST_F(GroupLocants, FirstGroupThatGivesALocantWins) {
 }
 
 TEST_F(Locants, SortLocantStrings) {
+    const std::string lambda5 = "1" + Text(kLambda) + Text(kSuperCodeOpen) + "5" + Text(kSuperCodeClose);
     struct { std::vector<std::string> in, out; } cases[] = {
         {{"10", "2", "1"}, {"1", "2", "10"}},
         // Compared right-aligned: a longer text sorts after every shorter one,
         // so "4a" comes after "5" and after "10" ... names rely on this order.
-        {{"4\x0F", "5", "10"}, {"5", "10", "4\x0F"}},
+        {{"4" + Text(kLetterA), "5", "10"}, {"5", "10", "4" + Text(kLetterA)}},
         {{"2'", "3", "1"}, {"1", "3", "2'"}},
         // With a lambda locant the others are lined up on its digits.
-        {{"2", "1\xE0\x1F" "5\""}, {"1\xE0\x1F" "5\"", "2"}},
+        {{"2", lambda5}, {lambda5, "2"}},
         {{"3", "1"}, {"1", "3"}},
         {{"7"}, {"7"}},
     };
@@ -226,10 +230,10 @@ TEST_F(Locants, SortLocantStrings) {
 
 TEST_F(Locants, SortLocantsByPrimes) {
     struct { std::vector<std::string> in, out; } cases[] = {
-        {{"/", "2"}, {"2", "/\x0E"}},
+        {{"/", "2"}, {"2", "/" + Text(kNoLetter)}},
         {{"3'", "2", "1"}, {"1", "2", "3'"}},
-        {{"2\x1A", "10", "1%", "4"}, {"4", "10", "1%", "2\x1A"}},
-        {{"?", "/'", "1"}, {"1", "?\x0E", "/\x0E'"}},
+        {{"2" + Text(kPrime), "10", "1%", "4"}, {"4", "10", "1%", "2" + Text(kPrime)}},
+        {{"?", "/'", "1"}, {"1", "?" + Text(kNoLetter), "/" + Text(kNoLetter) + "'"}},
     };
     for (const auto& c : cases) {
         std::vector<LocantText> v(c.in.size() + 1);
@@ -249,18 +253,18 @@ TEST_F(Locants, StoreNumberings) {
     cands[1].assign(std::string{1, 2, 3});
     cands[2].assign(std::string{2, 3, 1});
     cands[3].assign(std::string{3, 1, 2});
-    StoreNumberings(r, cands, 0x0E);
+    StoreNumberings(r, cands, kNoLetter);
     EXPECT_EQ(r.Numberings[1][1].number, 1);
     EXPECT_EQ(r.Numberings[2][1].number, 2);
     EXPECT_EQ(r.Numberings[3][3].number, 2);
-    EXPECT_EQ(r.Numberings[3][3].letter, 0x0E);
+    EXPECT_EQ(r.Numberings[3][3].letter, kNoLetter);
     EXPECT_EQ(r.Numberings[4][1].number, 9);  // left as it was
     EXPECT_EQ(r.Numberings[1][4].number, 0);  // beyond the atom count
 
     for (int k = 1; k <= 44; ++k) cands[k].assign(std::string{static_cast<char>(k), 1, 1});
-    StoreNumberings(r, cands, 0x22);
+    StoreNumberings(r, cands, kNumberingPrime);
     EXPECT_EQ(r.Numberings[27][1].number, 27);  // 26 more at most
-    EXPECT_EQ(r.Numberings[27][2].letter, 0x22);
+    EXPECT_EQ(r.Numberings[27][2].letter, kNumberingPrime);
 }
 
 }  // namespace

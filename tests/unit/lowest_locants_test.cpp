@@ -2,11 +2,14 @@
 // candidates and records, the coded-locant choice and the small sorts.
 #include "lexorin/model/lowest_locants.h"
 
+#include "lexorin/model/markers.h"
+#include "lexorin/model/elements.h"
 #include "model_fixture.h"
 
 namespace {
 
 using namespace lexorin;
+using namespace lexorin::element;
 using lexorin_test::ModelTest;
 using V = std::vector<int>;
 
@@ -23,7 +26,7 @@ protected:
     // Six-ring 1..6 with a methyl (7) on atom 3 and a hydroxy O (8) on atom 1.
     void SetUp() override {
         ModelTest::SetUp();
-        Atoms({6, 6, 6, 6, 6, 6, 6, 8});
+        Atoms({kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kOxygen});
         Path({1, 2, 3, 4, 5, 6}, true);
         Bond(3, 7);
         Bond(1, 8);
@@ -297,13 +300,13 @@ TEST_F(Lowest, SmallSorts) {
     EXPECT_EQ(v[2], 3);
     EXPECT_EQ(v[3], -1);
 
-    CodedLocant c[5] = {{}, {4, 'a'}, {4, 0x0E}, {1, 'b'}, {1, 'a'}};
+    CodedLocant c[5] = {{}, {4, 'a'}, {4, lexorin::marker::kNoLetter}, {1, 'b'}, {1, 'a'}};
     SortWordCodes(c, 4);
     EXPECT_EQ(c[1].number, 1);
     EXPECT_EQ(c[1].letter, 'a');
     EXPECT_EQ(c[2].letter, 'b');
     EXPECT_EQ(c[3].number, 4);
-    EXPECT_EQ(c[3].letter, 0x0E);  // number first, then the letter byte
+    EXPECT_EQ(c[3].letter, lexorin::marker::kNoLetter);  // number first, then the letter byte
     EXPECT_EQ(c[4].letter, 'a');
 }
 
@@ -312,7 +315,7 @@ protected:
     // A five-ring 1..5 of a dictionary record: 1 N, 3 O.
     void SetUp() override {
         ModelTest::SetUp();
-        Atoms({7, 6, 8, 6, 6});
+        Atoms({kNitrogen, kCarbon, kOxygen, kCarbon, kCarbon});
         Path({1, 2, 3, 4, 5}, true);
         r.SkeletonType = 11;
         r.AtomCount = 5;

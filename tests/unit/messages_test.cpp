@@ -40,7 +40,7 @@ TEST(Messages, NumberInThreeColumnsAndText) {
 TEST(Messages, SupportContactPassesTheFinalCheck) {
     for (const char* p = lexorin::SupportContact(); *p; ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
-        EXPECT_TRUE((c >= 0x20 && c <= 0x5D) || (c >= 0x61 && c <= 0x7D)) << *p;
+        EXPECT_TRUE((c >= ' ' && c <= ']') || (c >= 'a' && c <= '}')) << *p;
     }
 }
 

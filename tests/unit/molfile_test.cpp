@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "molfile_builder.h"
@@ -37,9 +38,9 @@ using lexorin_test::Err;
 bool PastTheReader(const std::string& name, const std::string& text) {
     // The errors of the reader and the stereo round trip; 214 also comes from
     // the later charge checks, so it counts only for an uncharged drawing.
-    for (int reader : {210, 211, 212, 213, 215, 217, 218, 219, 221, 244, 263, 266, 314, 333, 334, 348})
+    for (int reader : {lexorin::kErrNotOrganic, lexorin::kErrNoAtoms, lexorin::kErrTooManyAtoms, lexorin::kErrIsotope, lexorin::kErrRadical, lexorin::kErrTooManyComponents, lexorin::kErrInvalidAtom, lexorin::kErrQueryFeature, lexorin::kErrSubstructure, lexorin::kErrAtomAlias, lexorin::kErrValency, lexorin::kErrInorganic, lexorin::kErrInvalidMolfile, lexorin::kErrStereoUnrecognised, lexorin::kErrStereoAnswer, lexorin::kErrStereoTextTooLong})
         if (name == Err(reader)) return false;
-    if (name == Err(214)) return text.find("M  CHG") != std::string::npos;
+    if (name == Err(lexorin::kErrChargesTooComplex)) return text.find("M  CHG") != std::string::npos;
     return !name.empty();
 }
 
@@ -83,43 +84,43 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         "x\n\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\nM  V30 COUNTS 1 0 0 0 0\nM  END\n";
     auto threeParts = Carbons(3);
     const ErrorCase cases[] = {
-        {"no M  END", noEnd, 314},
-        {"atom count 0", zero, 211},
-        {"V3000 counts line", v3000, 211},
-        {"atom count 126", bigCount, 212},
-        {"atom list count", Molfile(Ethanol(), kEthanolBonds, {}, 1), 221},
-        {"query atom", withAtom({"Q", 0, 1}), 218},
-        {"xenon", withAtom({"Xe", 0, 1}), 210},
-        {"unknown symbol", withAtom({"Zz", 0, 1}), 210},
-        {"mass difference", withAtom({"C", 0, 1, 0, 0, 1}), 213},
-        {"M  ISO", Molfile(Ethanol(), kEthanolBonds, {"M  ISO  1   1  13"}), 213},
-        {"M  RAD", Molfile(Ethanol(), kEthanolBonds, {"M  RAD  1   1   2"}), 215},
-        {"charge code 3 on fluorine", withAtom({"F", 0, 1, 3}), 214},
+        {"no M  END", noEnd, lexorin::kErrInvalidMolfile},
+        {"atom count 0", zero, lexorin::kErrNoAtoms},
+        {"V3000 counts line", v3000, lexorin::kErrNoAtoms},
+        {"atom count 126", bigCount, lexorin::kErrTooManyAtoms},
+        {"atom list count", Molfile(Ethanol(), kEthanolBonds, {}, 1), lexorin::kErrSubstructure},
+        {"query atom", withAtom({"Q", 0, 1}), lexorin::kErrInvalidAtom},
+        {"xenon", withAtom({"Xe", 0, 1}), lexorin::kErrNotOrganic},
+        {"unknown symbol", withAtom({"Zz", 0, 1}), lexorin::kErrNotOrganic},
+        {"mass difference", withAtom({"C", 0, 1, 0, 0, 1}), lexorin::kErrIsotope},
+        {"M  ISO", Molfile(Ethanol(), kEthanolBonds, {"M  ISO  1   1  13"}), lexorin::kErrIsotope},
+        {"M  RAD", Molfile(Ethanol(), kEthanolBonds, {"M  RAD  1   1   2"}), lexorin::kErrRadical},
+        {"charge code 3 on fluorine", withAtom({"F", 0, 1, 3}), lexorin::kErrChargesTooComplex},
         {"fluorine", withAtom({"F", 0, 1}), 0},
         {"G line skips the next line", Molfile(Ethanol(), kEthanolBonds, {"G    1", "A    1"}), 0},
         {"S  SKP skips its lines", Molfile(Ethanol(), kEthanolBonds, {"S  SKP  2", "A    1", "M  RAD  1   1   2"}), 0},
         {"text-entry lines are skipped",
          Molfile(Ethanol(), kEthanolBonds, {"A    1", "A    2"}).replace(21, 18, "  3  2  0  0  0  2"), 0},
-        {"radical charge code 4", withAtom({"C", 0, 1, 4}), 214},
-        {"charge code 8", withAtom({"C", 0, 1, 8}), 214},
-        {"charge +2 (checked after the round trip)", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   2   2"}), 214},
-        {"M  CHG value +5", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   2   5"}), 214},
-        {"aromatic bond type", Molfile(Ethanol(), {{1, 2, 4}, {2, 3, 1}}), 219},
-        {"valence field 15", withAtom({"C", 0, 1, 0, 15}), 263},
+        {"radical charge code 4", withAtom({"C", 0, 1, 4}), lexorin::kErrChargesTooComplex},
+        {"charge code 8", withAtom({"C", 0, 1, 8}), lexorin::kErrChargesTooComplex},
+        {"charge +2 (checked after the round trip)", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   2   2"}), lexorin::kErrChargesTooComplex},
+        {"M  CHG value +5", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   2   5"}), lexorin::kErrChargesTooComplex},
+        {"aromatic bond type", Molfile(Ethanol(), {{1, 2, 4}, {2, 3, 1}}), lexorin::kErrQueryFeature},
+        {"valence field 15", withAtom({"C", 0, 1, 0, 15}), lexorin::kErrValency},
         {"carbon with five bonds",
-         Molfile(Carbons(6), {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 1}}), 263},
+         Molfile(Carbons(6), {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 1}}), lexorin::kErrValency},
         // Read; with no group record to carry it, the charge is refused after
         // group perception.
-        {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), 214},
-        {"no carbon", Molfile({{"N", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}}), 266},
-        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), 244},
-        {"three components", Molfile(threeParts, {}), 217},
-        {"bond to atom 0", Molfile(Ethanol(), {{0, 2, 1}, {2, 3, 1}}), 314},
-        {"bond to atom N+1", Molfile(Ethanol(), {{1, 2, 1}, {2, 4, 1}}), 314},
-        {"bond count beyond the bond lines", Molfile(Ethanol(), kEthanolBonds).replace(21, 6, "  3  5"), 314},
-        {"M  CHG atom out of range", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   9  -1"}), 314},
-        {"either mark on a double bond", Molfile({{"C", 0, 0}, {"C", 1, 0}}, {{1, 2, 2, 4}}), 333},
-        {"sodium", withAtom({"Na", 0, 1}), 210},
+        {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), lexorin::kErrChargesTooComplex},
+        {"no carbon", Molfile({{"N", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}}), lexorin::kErrInorganic},
+        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), lexorin::kErrAtomAlias},
+        {"three components", Molfile(threeParts, {}), lexorin::kErrTooManyComponents},
+        {"bond to atom 0", Molfile(Ethanol(), {{0, 2, 1}, {2, 3, 1}}), lexorin::kErrInvalidMolfile},
+        {"bond to atom N+1", Molfile(Ethanol(), {{1, 2, 1}, {2, 4, 1}}), lexorin::kErrInvalidMolfile},
+        {"bond count beyond the bond lines", Molfile(Ethanol(), kEthanolBonds).replace(21, 6, "  3  5"), lexorin::kErrInvalidMolfile},
+        {"M  CHG atom out of range", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   9  -1"}), lexorin::kErrInvalidMolfile},
+        {"either mark on a double bond", Molfile({{"C", 0, 0}, {"C", 1, 0}}, {{1, 2, 2, 4}}), lexorin::kErrStereoUnrecognised},
+        {"sodium", withAtom({"Na", 0, 1}), lexorin::kErrNotOrganic},
         {"ethanol", Molfile(Ethanol(), kEthanolBonds), 0},
     };
     lexorin_test::TempDictDir dict;
@@ -140,9 +141,9 @@ TEST(Molfile, EveryFailureHasItsNumber) {
 TEST(Molfile, AliasAndChargeLinesAfterTheEnd) {
     lexorin_test::TempDictDir dict;
     std::string mol = Molfile(Ethanol(), kEthanolBonds) + "> <alias>\nA value\n";
-    EXPECT_EQ(lexorin_test::Name(mol.c_str(), "MOLFILE", dict.str().c_str()).name, Err(244));
+    EXPECT_EQ(lexorin_test::Name(mol.c_str(), "MOLFILE", dict.str().c_str()).name, Err(lexorin::kErrAtomAlias));
     std::string fluorine = Molfile({{"C", 0, 0}, {"F", 1, 0}}, {{1, 2, 1}}, {"M  CHG  1   2   1"});
-    EXPECT_EQ(lexorin_test::Name(fluorine.c_str(), "MOLFILE", dict.str().c_str()).name, Err(214));
+    EXPECT_EQ(lexorin_test::Name(fluorine.c_str(), "MOLFILE", dict.str().c_str()).name, Err(lexorin::kErrChargesTooComplex));
 }
 
 // Direct calls of the reader.
@@ -349,14 +350,14 @@ TEST(MolfileModel, LimitsAndReleases) {
 
     r = ReadDirect(Molfile(Carbons(3), {}));
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(St().ErrorNumber, 217);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrTooManyComponents);
     EXPECT_EQ(St().AbortFlag, 1);
     EXPECT_EQ(St().BondMatrix, nullptr);
 
     // The request must leave 8 bytes of the buffer free.
     r = ReadDirect(Molfile(Ethanol(), kEthanolBonds), 100);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(St().ErrorNumber, 348);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrStereoTextTooLong);
     EXPECT_EQ(St().BondMatrix, nullptr);
     r = ReadDirect(Molfile(Ethanol(), kEthanolBonds), 200);
     EXPECT_TRUE(r.ok);
@@ -373,7 +374,7 @@ TEST(MolfileModel, SymbolsInAnyCase) {
     St().ErrorNumber = 0;
     EXPECT_FALSE(lexorin::ElementNumberOfSymbol("He ", e));
     EXPECT_EQ(e, 1);
-    EXPECT_EQ(St().ErrorNumber, 210);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrNotOrganic);
     EXPECT_FALSE(lexorin::ElementNumberOfSymbol("Am ", e));
 }
 
@@ -451,14 +452,14 @@ TEST(MolfileRealInputs, CipValidationSuite) {
         bool isotope = text.find("M  ISO") != std::string::npos;
         if (isotope) {
             ++isotopes;
-            EXPECT_EQ(name, Err(213));
+            EXPECT_EQ(name, Err(lexorin::kErrIsotope));
         } else if (id == refused263[0]) {
-            EXPECT_EQ(name, Err(263));
+            EXPECT_EQ(name, Err(lexorin::kErrValency));
         } else if (listed(refused333, id)) {
-            EXPECT_EQ(name, Err(333));
+            EXPECT_EQ(name, Err(lexorin::kErrStereoUnrecognised));
         } else if (listed(refused224, id)) {
             ++read;
-            EXPECT_EQ(name, Err(224));
+            EXPECT_EQ(name, Err(lexorin::kErrRingSystemTooLarge));
         } else {
             ++read;
             EXPECT_TRUE(CallPastTheReader(call, text)) << call.result << " " << name;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "lexorin/analysis/ring_typing.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 #include "ring_molecules.h"
@@ -63,13 +65,14 @@ struct NameCase {
     std::string extraBonds;  // over the single-bonded ring 1..size
     int atoms;               // atoms of the model (ring plus outer atoms)
     Call call;
-    const char* name;
+    std::string name;
 };
 
 TEST_F(Monocycle, NamesInEveryMode) {
     const Call parent{};
     const Call yl{0, 1, 1, 0, 0, 0, 1};         // outer atom set per case below
     const Call component{1, 0, 0, 0, 0, 0, 0};
+    const std::string multipleBonds = lexorin::marker::Text(lexorin::marker::kFlagMultipleBonds);
     const std::vector<NameCase> cases = {
         {"cyclopropane", 3, "", 3, parent, "cyclopropane"},
         {"cyclobutane", 4, "", 4, parent, "cyclobutane"},
@@ -81,11 +84,11 @@ TEST_F(Monocycle, NamesInEveryMode) {
         {"benzene as assembly component", 6, "1=2 3=4 5=6", 6, component, ""},
         {"cyclobutadiene", 4, "1=2 3=4", 4, parent, "cyclobutadiene"},
         {"cyclooctatetraene", 8, "1=2 3=4 5=6 7=8", 8, parent, "cyclooctatetraene"},
-        {"cyclooctatetraenyl", 8, "1=2 3=4 5=6 7=8 1-9", 9, yl, "\xB0" "cyclooctatetraenyl"},
+        {"cyclooctatetraenyl", 8, "1=2 3=4 5=6 7=8 1-9", 9, yl, multipleBonds + "cyclooctatetraenyl"},
         {"cyclohexene from the ring's other side", 6, "3=4", 6, parent, "cyclohex-1-ene"},
         {"cyclohexa-1,3-diene", 6, "2=3 4=5", 6, parent, "cyclohexa-1,3-diene"},
         {"cyclodeca-1,3-dien-5-yne", 10, "1=2 3=4 5#6", 10, parent, "cyclodeca-1,3-dien-5-yne"},
-        {"cyclohex-2-enyl", 6, "2=3 1-7", 7, yl, "\xB0" "cyclohex-2-enyl"},
+        {"cyclohex-2-enyl", 6, "2=3 1-7", 7, yl, multipleBonds + "cyclohex-2-enyl"},
         {"cyclohexene component: unsaturation text only", 6, "1=2", 6, component, "-%1%-ene"},
         {"cyclohexane component: empty", 6, "", 6, component, ""},
     };
@@ -199,7 +202,7 @@ TEST_F(Monocycle, ZYlideneCitesItsDescriptor) {
     SkeletonRecord r = RingRecord(6);
     St().AtomDoubleBondCode[1] = 10;
     Name(r, Call{0, 2, 1, 7, 0, 0, 1});
-    EXPECT_EQ(Name(r), "cyclohex-(\xC0)-ylidene");
+    EXPECT_EQ(Name(r), "cyclohex-(" + lexorin::marker::Text(lexorin::marker::kPlaceholderZ) + ")-ylidene");
     EXPECT_EQ(St().AtomDoubleBondCode[1], 100);
 }
 
@@ -209,8 +212,8 @@ TEST_F(Monocycle, PrimedSubstituteRing) {
     r.AltNumberingsFlag = 1;  // the second substitute ring
     Name(r, Call{1, 0, 0, 0, 1, 1, 1});
     EXPECT_EQ(r.Numberings[1][1].number, 1) << "the substitute start atom gets locant 1";
-    EXPECT_EQ(r.Numberings[1][1].letter, 0x22);
-    EXPECT_EQ(Name(r), "cyclohex-2\x19-ene");
+    EXPECT_EQ(r.Numberings[1][1].letter, lexorin::marker::kNumberingPrime);
+    EXPECT_EQ(Name(r), "cyclohex-2" + lexorin::marker::Text(lexorin::marker::kPrimeMark) + "-ene");
 }
 
 TEST_F(Monocycle, ManyTiedStartAtomsStayWithinTheCandidateList) {
@@ -221,7 +224,7 @@ TEST_F(Monocycle, ManyTiedStartAtomsStayWithinTheCandidateList) {
     SkeletonRecord r = RingRecord(40);
     Name(r, Call{});
     EXPECT_EQ(St().AbortFlag, 0);
-    EXPECT_EQ(St().StageFlags[10], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageRingCandidatesCapped], 1);
     EXPECT_EQ(Name(r), "cyclotetracontane");
 }
 

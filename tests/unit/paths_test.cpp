@@ -2,11 +2,14 @@
 // atoms, bond counts and heteroatom sets on small molecules.
 #include "lexorin/model/paths.h"
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "model_fixture.h"
 
 namespace {
 
 using namespace lexorin;
+using namespace lexorin::element;
 using lexorin_test::ModelTest;
 using V = std::vector<int>;
 
@@ -53,7 +56,7 @@ TEST_F(Paths, ShortestPathLengthLimitAndCapacity) {
     EXPECT_EQ(St().AbortFlag, 0);
 
     ShortestPath(1, 45, p, 44);
-    EXPECT_EQ(St().ErrorNumber, 226);
+    EXPECT_EQ(St().ErrorNumber, kErrChainTooLong);
     EXPECT_EQ(St().AbortFlag, 1);
     EXPECT_EQ(p.size(), 44u);
     EXPECT_EQ(p[44], 45);  // the atoms nearest the target
@@ -233,7 +236,7 @@ TEST_F(Paths, DoubleBondsAndBondCounts) {
 
 TEST_F(Paths, HeteroatomSets) {
     // 1 N, 2 C, 3 O, 4 S, 5 O, 6 C
-    Atoms({7, 6, 8, 16, 8, 6});
+    Atoms({kNitrogen, kCarbon, kOxygen, kSulfur, kOxygen, kCarbon});
     byte list[7] = {0, 1, 2, 3, 4, 5, 6};
     AtomSet senior, all;
     HeteroatomSets(6, list, senior, all);

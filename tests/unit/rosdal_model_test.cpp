@@ -9,6 +9,7 @@
 
 #include "lexorin/input/input.h"
 #include "lexorin/input/rosdal_parse.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
 #include "molfile_builder.h"
@@ -58,9 +59,9 @@ Road RunRosdal(const std::string& notation) {
     }
     road.request = ct.data();
     if (AssignCip(ct.data(), lexorin::kCtTextSize, nullptr) != 0) {
-        road.error = 333;
+        road.error = lexorin::kErrStereoUnrecognised;
     } else if (!lexorin::ReadStereoDescriptors(ct.data(), true)) {
-        road.error = 334;
+        road.error = lexorin::kErrStereoAnswer;
     } else if (!lexorin::BuildModelFromRosdal(record.c_str())) {
         EXPECT_EQ(St().AbortFlag, 1);
         EXPECT_EQ(St().BondMatrix, nullptr);
@@ -78,8 +79,8 @@ Road RunMolfile(const std::string& molfile) {
         return road;
     }
     road.request = ct.data();
-    if (AssignCip(ct.data(), lexorin::kCtTextSize, nullptr) != 0) road.error = 333;
-    else if (!lexorin::ReadStereoDescriptors(ct.data(), false)) road.error = 334;
+    if (AssignCip(ct.data(), lexorin::kCtTextSize, nullptr) != 0) road.error = lexorin::kErrStereoUnrecognised;
+    else if (!lexorin::ReadStereoDescriptors(ct.data(), false)) road.error = lexorin::kErrStereoAnswer;
     return road;
 }
 
@@ -131,7 +132,7 @@ TEST(RosdalModel, NotationsAndTheirModels) {
         // Stereo, ring/chain and ":" marks do not reach the model; a wedge at
         // the end of a chain is refused by the stereo library.
         {"1-(B)2-(U)3-(R)4-:5-(S+)6.", 0, "6 6 6 6 6 6 | 1-2 2-3 3-4 4-5 5-6"},
-        {"1-(A-)2-(B)3-(U)4-(R)5-:6-(S+)7.", 333, nullptr},
+        {"1-(A-)2-(B)3-(U)4-(R)5-:6-(S+)7.", lexorin::kErrStereoUnrecognised, nullptr},
         {"(/B+)1-2=3.", 0, "6 6 6 | 1-2 2=3"},
         // Charges: the code goes into AtomValence and AtomCharge, the centre
         // is still to be chosen.
@@ -144,7 +145,7 @@ TEST(RosdalModel, NotationsAndTheirModels) {
         {"1-2N(-5).", 0, "6 7:14 | 1-2 | centre 255"},
         {"1-2N(-15).", 0, "6 7:14 | 1-2 | centre 255"},
         // A hydrogen on the anion breaks the valence rules.
-        {"1-2O(-1)-3H.", 263, nullptr},
+        {"1-2O(-1)-3H.", lexorin::kErrValency, nullptr},
         // A hydrogen's charge goes to its neighbour.
         {"1-2N-3H(+1),2-4,2-5.", 0, "6 7:1h1 6 6 | 1-2 2-3 2-4 | centre 255"},
         // Explicit valence codes from the bonds and the hydrogens.
@@ -164,7 +165,7 @@ TEST(RosdalModel, NotationsAndTheirModels) {
         {"1-2CL(V1).", 0, "6 17 | 1-2"},
         {"1-2CL(V3)=3O.", 0, "6 17:3 8 | 1-2 2=3"},
         {"1-2P(V0)-3,2-4.", 0, "6 15 6 6 | 1-2 2-3 2-4"},
-        {"1-2S(V8)-3.", 263, nullptr},
+        {"1-2S(V8)-3.", lexorin::kErrValency, nullptr},
         {"1-2N(V3)-3.", 0, "6 7 6 | 1-2 2-3"},
         // Two components keep their hydrogens as atoms after the last atom.
         {"1-2;3-4.", 0, "6 6 6 6 | 1-2 3-4 | two"},
@@ -291,7 +292,7 @@ TEST(RosdalRequest, StereoMarksOfTheCells) {
         Road road = RunRosdal(c.notation);
         // A wedge or hash at an atom of one ligand is refused by the stereo
         // library (333); the request is written all the same.
-        ASSERT_TRUE(road.error == 0 || road.error == 333) << road.error;
+        ASSERT_TRUE(road.error == 0 || road.error == lexorin::kErrStereoUnrecognised) << road.error;
         EXPECT_EQ(Cell(road.request, 1, 2), c.cell12);
         EXPECT_EQ(Cell(road.request, 2, 1), c.cell21);
         Done();
@@ -312,12 +313,12 @@ TEST(RosdalRequest, BufferTooSmall) {
     CleanState();
     ct.assign(ct.size(), '#');
     EXPECT_FALSE(lexorin::WriteRosdalCtText(record.c_str(), ct.data(), length + 7));
-    EXPECT_EQ(St().ErrorNumber, 348);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrStereoTextTooLong);
     EXPECT_EQ(St().AbortFlag, 1);
     for (char c : ct) EXPECT_EQ(c, '#');
     CleanState();
     EXPECT_FALSE(lexorin::WriteRosdalCtText(record.c_str(), nullptr, 62000));
-    EXPECT_EQ(St().ErrorNumber, 348);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrStereoTextTooLong);
     EXPECT_EQ(St().BondMatrix, nullptr);
 }
 
@@ -335,60 +336,60 @@ TEST(RosdalErrors, EveryRefusalHasItsNumber) {
         {Record("1-2-3O."), 0},
         {Record("1-2-3O.") + "@more after the notation", 0},
         // The record form.
-        {"x", 312},
-        {"<qvd@ROSDAL=1-2.", 312},
-        {"<QVD@rosdal=1-2.", 312},
-        {"<QVD@", 312},
-        {"<QVD@1-2.", 312},
+        {"x", lexorin::kErrInvalidRosdal},
+        {"<qvd@ROSDAL=1-2.", lexorin::kErrInvalidRosdal},
+        {"<QVD@rosdal=1-2.", lexorin::kErrInvalidRosdal},
+        {"<QVD@", lexorin::kErrInvalidRosdal},
+        {"<QVD@1-2.", lexorin::kErrInvalidRosdal},
         // Atom numbers of 125 and more.
-        {Record("125-1."), 212},
-        {Record("1-2-3,3-200."), 212},
+        {Record("125-1."), lexorin::kErrTooManyAtoms},
+        {Record("1-2-3,3-200."), lexorin::kErrTooManyAtoms},
         // Parser codes.
-        {Record("1C2-3."), 999},
-        {Record("1-2"), 999},
-        {Record("."), 999},
-        {Record(""), 999},
-        {Record("1-2(+)."), 999},
-        {Record("1=2H."), 999},
-        {Record("0-1."), 999},
-        {Record("1-2/+200+."), 999},
-        {Record("1A123-2."), 999},
-        {Record("(ST1(open"), 999},
-        {Record("1-2,G5=(1-2)."), 999},
-        {Record(ring120 + "."), 999},
-        {Record(longNotation), 999},
+        {Record("1C2-3."), lexorin::kErrInputStructure},
+        {Record("1-2"), lexorin::kErrInputStructure},
+        {Record("."), lexorin::kErrInputStructure},
+        {Record(""), lexorin::kErrInputStructure},
+        {Record("1-2(+)."), lexorin::kErrInputStructure},
+        {Record("1=2H."), lexorin::kErrInputStructure},
+        {Record("0-1."), lexorin::kErrInputStructure},
+        {Record("1-2/+200+."), lexorin::kErrInputStructure},
+        {Record("1A123-2."), lexorin::kErrInputStructure},
+        {Record("(ST1(open"), lexorin::kErrInputStructure},
+        {Record("1-2,G5=(1-2)."), lexorin::kErrInputStructure},
+        {Record(ring120 + "."), lexorin::kErrInputStructure},
+        {Record(longNotation), lexorin::kErrInputStructure},
         // Query features.
-        {Record("1-?2."), 219},
-        {Record("1-!2."), 219},
-        {Record("1-2,1!2."), 219},
-        {Record("1X-2."), 219},
-        {Record("1-2~N."), 219},
-        {Record("1-2&."), 219},
-        {Record("1-2*3."), 219},
-        {Record("1A<5,8>-2."), 219},
-        {Record("1-2ALK."), 219},
-        {Record("1G5-2,G5=(1-2)."), 219},
-        {Record("1-2~H."), 219},
+        {Record("1-?2."), lexorin::kErrQueryFeature},
+        {Record("1-!2."), lexorin::kErrQueryFeature},
+        {Record("1-2,1!2."), lexorin::kErrQueryFeature},
+        {Record("1X-2."), lexorin::kErrQueryFeature},
+        {Record("1-2~N."), lexorin::kErrQueryFeature},
+        {Record("1-2&."), lexorin::kErrQueryFeature},
+        {Record("1-2*3."), lexorin::kErrQueryFeature},
+        {Record("1A<5,8>-2."), lexorin::kErrQueryFeature},
+        {Record("1-2ALK."), lexorin::kErrQueryFeature},
+        {Record("1G5-2,G5=(1-2)."), lexorin::kErrQueryFeature},
+        {Record("1-2~H."), lexorin::kErrQueryFeature},
         // Components, isotopes, radicals, charges, carbon, valences.
-        {Record("1-2;3-4;5-6."), 217},
-        {Record("1-2,3,4."), 217},
-        {Record("1-2(W13)."), 213},
-        {Record("1-2D."), 213},
-        {Record("1-2T."), 213},
-        {Record("1-2(U1)."), 215},
-        {Record("(FR1)1-2."), 215},
-        {Record("1-2F(+1)."), 214},
-        {Record("1-2(+0)."), 214},
-        {Record("1-2(+5)."), 214},
-        {Record("1-2(-16)."), 214},
-        {Record("1-2;(FC1)3-4."), 214},
-        {Record("1N."), 266},
-        {Record("1N-2O."), 266},
-        {Record("1H."), 266},
-        {Record("1-2O(-1)-3H."), 263},
-        {Record("1-2S(V8)-3."), 263},
+        {Record("1-2;3-4;5-6."), lexorin::kErrTooManyComponents},
+        {Record("1-2,3,4."), lexorin::kErrTooManyComponents},
+        {Record("1-2(W13)."), lexorin::kErrIsotope},
+        {Record("1-2D."), lexorin::kErrIsotope},
+        {Record("1-2T."), lexorin::kErrIsotope},
+        {Record("1-2(U1)."), lexorin::kErrRadical},
+        {Record("(FR1)1-2."), lexorin::kErrRadical},
+        {Record("1-2F(+1)."), lexorin::kErrChargesTooComplex},
+        {Record("1-2(+0)."), lexorin::kErrChargesTooComplex},
+        {Record("1-2(+5)."), lexorin::kErrChargesTooComplex},
+        {Record("1-2(-16)."), lexorin::kErrChargesTooComplex},
+        {Record("1-2;(FC1)3-4."), lexorin::kErrChargesTooComplex},
+        {Record("1N."), lexorin::kErrInorganic},
+        {Record("1N-2O."), lexorin::kErrInorganic},
+        {Record("1H."), lexorin::kErrInorganic},
+        {Record("1-2O(-1)-3H."), lexorin::kErrValency},
+        {Record("1-2S(V8)-3."), lexorin::kErrValency},
         // The charge checks of the naming stages.
-        {Record("1-2(+2)."), 214},
+        {Record("1-2(+2)."), lexorin::kErrChargesTooComplex},
     };
     lexorin_test::TempDictDir dict;
     for (const ErrorCase& c : cases) {
@@ -449,14 +450,14 @@ TEST(RosdalTwins, SameModelAsTheMolfile) {
          {{"C"}, {"N", 0, 0, 3}, {"Cl", 0, 0, 5}, {"H"}, {"H"}, {"H"}},
          {{1, 2, 1}, {2, 4, 1}, {2, 5, 1}, {2, 6, 1}}, {}, 0},
         {"a double charge", "1-2N(+2)-3.", {{"C"}, {"N"}, {"C"}}, {{1, 2, 1}, {2, 3, 1}}, {"M  CHG  1   2   2"},
-         214},
-        {"a fluoronium", "1-2F(+1).", {{"C"}, {"F", 0, 0, 3}}, {{1, 2, 1}}, {}, 214},
-        {"no carbon", "1N-2O.", {{"N"}, {"O"}}, {{1, 2, 1}}, {}, 266},
-        {"three components", "1-2;3;4.", {{"C"}, {"C"}, {"C"}, {"C"}}, {{1, 2, 1}}, {}, 217},
+         lexorin::kErrChargesTooComplex},
+        {"a fluoronium", "1-2F(+1).", {{"C"}, {"F", 0, 0, 3}}, {{1, 2, 1}}, {}, lexorin::kErrChargesTooComplex},
+        {"no carbon", "1N-2O.", {{"N"}, {"O"}}, {{1, 2, 1}}, {}, lexorin::kErrInorganic},
+        {"three components", "1-2;3;4.", {{"C"}, {"C"}, {"C"}, {"C"}}, {{1, 2, 1}}, {}, lexorin::kErrTooManyComponents},
         {"a pentavalent carbon", "1-2-3,2-4,2-5,2-6.", {{"C"}, {"C"}, {"C"}, {"C"}, {"C"}, {"C"}},
-         {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {2, 5, 1}, {2, 6, 1}}, {}, 263},
-        {"a radical", "1-2(U1).", {{"C"}, {"C"}}, {{1, 2, 1}}, {"M  RAD  1   2   2"}, 215},
-        {"an isotope", "1-2(W13).", {{"C"}, {"C", 0, 0, 0, 0, 1}}, {{1, 2, 1}}, {}, 213},
+         {{1, 2, 1}, {2, 3, 1}, {2, 4, 1}, {2, 5, 1}, {2, 6, 1}}, {}, lexorin::kErrValency},
+        {"a radical", "1-2(U1).", {{"C"}, {"C"}}, {{1, 2, 1}}, {"M  RAD  1   2   2"}, lexorin::kErrRadical},
+        {"an isotope", "1-2(W13).", {{"C"}, {"C", 0, 0, 0, 0, 1}}, {{1, 2, 1}}, {}, lexorin::kErrIsotope},
     };
     lexorin_test::TempDictDir dict;
     for (const Twin& t : twins) {
@@ -553,15 +554,15 @@ TEST(RosdalModel, ModelErrorsComeBeforeTheRequest) {
     CleanState();
     std::vector<char> ct(lexorin::kCtTextSize, '#');
     EXPECT_FALSE(lexorin::WriteRosdalCtText(Record("1=2H.").c_str(), ct.data(), lexorin::kCtTextSize));
-    EXPECT_EQ(St().ErrorNumber, 999);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrInputStructure);
     EXPECT_EQ(ct[0], '#');
     CleanState();
     EXPECT_FALSE(lexorin::WriteRosdalCtText(Record("1-2-3,2-4,2-5,2-6.").c_str(), ct.data(), lexorin::kCtTextSize));
-    EXPECT_EQ(St().ErrorNumber, 263);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrValency);
     EXPECT_EQ(St().BondMatrix, nullptr);
     CleanState();
     EXPECT_FALSE(lexorin::BuildModelFromRosdal(Record("125-1.").c_str()));
-    EXPECT_EQ(St().ErrorNumber, 212);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrTooManyAtoms);
     EXPECT_EQ(St().AbortFlag, 1);
 }
 

@@ -9,10 +9,67 @@
 namespace {
 
 using namespace lexorin::rosdal;
+using lexorin::element::kBoron;
+using lexorin::element::kBromine;
+using lexorin::element::kCarbon;
+using lexorin::element::kChlorine;
+using lexorin::element::kFluorine;
+using lexorin::element::kHydrogen;
+using lexorin::element::kNitrogen;
+using lexorin::element::kOxygen;
+using lexorin::element::kSulfur;
 using lexorin::St;
+using lexorin::kErrChargesTooComplex;
+using lexorin::kErrInvalidRosdal;
+using lexorin::kErrQueryFeature;
+using lexorin::kErrRadical;
+using lexorin::kErrRosdalAtomMark;
+using lexorin::kErrRosdalAtomNumber;
+using lexorin::kErrRosdalAtomSymbol;
+using lexorin::kErrRosdalAtomZero;
+using lexorin::kErrRosdalBondAttribute;
+using lexorin::kErrRosdalBondMissing;
+using lexorin::kErrRosdalBondWithoutAtom;
+using lexorin::kErrRosdalChainAttribute;
+using lexorin::kErrRosdalChainStart;
+using lexorin::kErrRosdalCoordinateCount;
+using lexorin::kErrRosdalDigit16;
+using lexorin::kErrRosdalDigit32;
+using lexorin::kErrRosdalDirectionOption;
+using lexorin::kErrRosdalEmptyNotation;
+using lexorin::kErrRosdalEmptyRepeatedGroup;
+using lexorin::kErrRosdalGenericOutsideMain;
+using lexorin::kErrRosdalGroupNumber;
+using lexorin::kErrRosdalGroupNumberClash;
+using lexorin::kErrRosdalHydrogenBond;
+using lexorin::kErrRosdalNotationTooLong;
+using lexorin::kErrRosdalNumberTooLarge;
+using lexorin::kErrRosdalOpenAfterRemoval;
+using lexorin::kErrRosdalOpenComment;
+using lexorin::kErrRosdalOpenEmptyGroup;
+using lexorin::kErrRosdalOpenList;
+using lexorin::kErrRosdalOpenSection;
+using lexorin::kErrRosdalPlusBlockEnd;
+using lexorin::kErrRosdalPlusBlockMark;
+using lexorin::kErrRosdalRepeatNoStar;
+using lexorin::kErrRosdalReservedAtoms;
+using lexorin::kErrRosdalSectionNoEquals;
+using lexorin::kErrRosdalSectionNoParen;
+using lexorin::kErrRosdalSelfBond;
+using lexorin::kErrRosdalSemicolonInSection;
+using lexorin::kErrRosdalSlashBlockEnd;
+using lexorin::kErrRosdalSlashBlockMark;
+using lexorin::kErrRosdalStructureAttribute;
+using lexorin::kErrRosdalTooManyBonds;
+using lexorin::kErrRosdalTooManyGroups;
+using lexorin::kErrRosdalTooManySlots;
+using lexorin::kErrRosdalTrailingText;
+using lexorin::kErrRosdalUnknownOption;
+using lexorin::kErrRosdalUnusedGroup;
+using lexorin::kErrRosdalValueOption;
 
 // Extracts and parses a record holding notation; returns the result code
-// (the extraction's 312 as well).
+// (the extraction's kErrInvalidRosdal as well).
 int Parse(const std::string& notation, int mode = 0, const char* prefix = "<QVD@ROSDAL=") {
     St().ErrorNumber = 0;
     St().RosdalCNumber = 0;
@@ -29,15 +86,15 @@ int Parse(const std::string& notation, int mode = 0, const char* prefix = "<QVD@
 
 std::string Symbol(int code) {
     switch (code) {
-        case 1: return "H";
-        case 5: return "B";
-        case 6: return "C";
-        case 7: return "N";
-        case 8: return "O";
-        case 9: return "F";
-        case 16: return "S";
-        case 17: return "Cl";
-        case 35: return "Br";
+        case kHydrogen: return "H";
+        case kBoron: return "B";
+        case kCarbon: return "C";
+        case kNitrogen: return "N";
+        case kOxygen: return "O";
+        case kFluorine: return "F";
+        case kSulfur: return "S";
+        case kChlorine: return "Cl";
+        case kBromine: return "Br";
         case kCodeHydrogenAtom: return "H*";
         default: return "#" + std::to_string(code);
     }
@@ -124,74 +181,74 @@ TEST(RosdalGrammar, NotationsAndTheirTables) {
         {"(/T2)1-2H(+1).", 0, 0, "C |  | parts 1"},
         {"1H.", 0, 0, "H |  | parts 1"},
         // Parser codes.
-        {"1=2H.", 0, 373, nullptr},
-        {"1-2H&.", 0, 373, nullptr},
-        {"1-2(+).", 0, 786, nullptr},
+        {"1=2H.", 0, kErrRosdalHydrogenBond, nullptr},
+        {"1-2H&.", 0, kErrRosdalHydrogenBond, nullptr},
+        {"1-2(+).", 0, kErrRosdalDigit16, nullptr},
         {"1-?2.", 0, 0, "C C | 1-2 | parts 1"},
         {"1?2.", 0, 0, "C C | 1?2 | parts 1"},
-        {"1-(=)2.", 0, 312, nullptr},
-        {"1-(#)2.", 0, 312, nullptr},
-        {"1-(X)2.", 0, 312, nullptr},
-        {"1-(-=)2.", 0, 312, nullptr},
-        {"1-2", 0, 313, nullptr},
-        {"1-2 ", 0, 313, nullptr},
-        {"1-2%.", 0, 313, nullptr},
-        {"1C2-3.", 0, 314, nullptr},
-        {"1E-2.", 0, 314, nullptr},
-        {"1XY-2.", 0, 314, nullptr},
-        {"1ABQ-2.", 0, 314, nullptr},
-        {"125-1.", 0, 361, nullptr},
+        {"1-(=)2.", 0, kErrRosdalBondAttribute, nullptr},
+        {"1-(#)2.", 0, kErrRosdalBondAttribute, nullptr},
+        {"1-(X)2.", 0, kErrRosdalBondAttribute, nullptr},
+        {"1-(-=)2.", 0, kErrRosdalBondAttribute, nullptr},
+        {"1-2", 0, kErrRosdalBondMissing, nullptr},
+        {"1-2 ", 0, kErrRosdalBondMissing, nullptr},
+        {"1-2%.", 0, kErrRosdalBondMissing, nullptr},
+        {"1C2-3.", 0, kErrRosdalAtomSymbol, nullptr},
+        {"1E-2.", 0, kErrRosdalAtomSymbol, nullptr},
+        {"1XY-2.", 0, kErrRosdalAtomSymbol, nullptr},
+        {"1ABQ-2.", 0, kErrRosdalAtomSymbol, nullptr},
+        {"125-1.", 0, kErrRosdalAtomNumber, nullptr},
         {"124-1.", 0, 0, nullptr},
-        {"99999-1.", 0, 371, nullptr},
-        {".", 0, 303, nullptr},
-        {"", 0, 303, nullptr},
-        {"   ", 0, 303, nullptr},
-        {"1-2,G5=(1-2).", 0, 306, nullptr},
-        {"(XX)1-2.", 0, 308, nullptr},
-        {"(/B1)1-2.", 0, 308, nullptr},
-        {"(/S3)1-2.", 0, 308, nullptr},
-        {"(#X<1,2>)1-2.", 0, 308, nullptr},
-        {"(#A1)1-2.", 0, 308, nullptr},
-        {"1-2,(XY)3-4.", 0, 309, nullptr},
+        {"99999-1.", 0, kErrRosdalNumberTooLarge, nullptr},
+        {".", 0, kErrRosdalEmptyNotation, nullptr},
+        {"", 0, kErrRosdalEmptyNotation, nullptr},
+        {"   ", 0, kErrRosdalEmptyNotation, nullptr},
+        {"1-2,G5=(1-2).", 0, kErrRosdalUnusedGroup, nullptr},
+        {"(XX)1-2.", 0, kErrRosdalStructureAttribute, nullptr},
+        {"(/B1)1-2.", 0, kErrRosdalStructureAttribute, nullptr},
+        {"(/S3)1-2.", 0, kErrRosdalStructureAttribute, nullptr},
+        {"(#X<1,2>)1-2.", 0, kErrRosdalStructureAttribute, nullptr},
+        {"(#A1)1-2.", 0, kErrRosdalStructureAttribute, nullptr},
+        {"1-2,(XY)3-4.", 0, kErrRosdalChainAttribute, nullptr},
         {"1-2,(ST1,ST\"\")3-4.", 0, 0, nullptr},
-        {"1&15-2.", 0, 315, nullptr},
-        {"1-2(Q1).", 0, 315, nullptr},
-        {"1-2(+1.", 0, 315, nullptr},
-        {"1-2(+1)", 0, 315, nullptr},
-        {"1-2$3.", 0, 399, nullptr},
-        {"1-2\"3.", 0, 399, nullptr},
-        {"1-2%%3.", 0, 780, nullptr},
-        {"1-2/Q.", 0, 301, nullptr},
-        {"1-2/EX.", 0, 787, nullptr},
-        {"(/BX)1-2.", 0, 788, nullptr},
+        {"1&15-2.", 0, kErrRosdalAtomMark, nullptr},
+        {"1-2(Q1).", 0, kErrRosdalAtomMark, nullptr},
+        {"1-2(+1.", 0, kErrRosdalAtomMark, nullptr},
+        {"1-2(+1)", 0, kErrRosdalAtomMark, nullptr},
+        {"1-2$3.", 0, kErrRosdalOpenSection, nullptr},
+        {"1-2\"3.", 0, kErrRosdalOpenSection, nullptr},
+        {"1-2%%3.", 0, kErrRosdalOpenComment, nullptr},
+        {"1-2/Q.", 0, kErrRosdalUnknownOption, nullptr},
+        {"1-2/EX.", 0, kErrRosdalDirectionOption, nullptr},
+        {"(/BX)1-2.", 0, kErrRosdalValueOption, nullptr},
         {"1-2.X", 0, 0, "C C | 1-2 | parts 1"},
         {"1-2X.", 0, 0, nullptr},
-        {"1-2;X.", 0, 792, nullptr},
-        {"1-!(A)2.", 0, 793, nullptr},
-        {"1-1.", 0, 794, nullptr},
-        {"1-.", 0, 795, nullptr},
-        {"1-2Q3.", 0, 314, nullptr},
-        {"1G5-2,G5=(*),X.", 0, 791, nullptr},
-        {"1G5-2,G5(1-2).", 0, 796, nullptr},
-        {"1G5-2,G5=2(1-2).", 0, 797, nullptr},
-        {"1G5-2,G5=[1-2].", 0, 886, nullptr},
-        {"1G5-2,G5=(;1-2).", 0, 888, nullptr},
-        {"1G5-2,G5=2*(*).", 0, 380, nullptr},
-        {"1G5-2,G5=(*X.", 0, 790, nullptr},
-        {"1G5-2,G5=(1G-2).", 0, 367, nullptr},
-        {"1G5-2,G5=(1GH*-2).", 0, 367, nullptr},
-        {"1G5-2A5.", 0, 374, nullptr},
-        {"1A5-2G5.", 0, 374, nullptr},
+        {"1-2;X.", 0, kErrRosdalChainStart, nullptr},
+        {"1-!(A)2.", 0, kErrRosdalOpenAfterRemoval, nullptr},
+        {"1-1.", 0, kErrRosdalSelfBond, nullptr},
+        {"1-.", 0, kErrRosdalBondWithoutAtom, nullptr},
+        {"1-2Q3.", 0, kErrRosdalAtomSymbol, nullptr},
+        {"1G5-2,G5=(*),X.", 0, kErrRosdalTrailingText, nullptr},
+        {"1G5-2,G5(1-2).", 0, kErrRosdalSectionNoEquals, nullptr},
+        {"1G5-2,G5=2(1-2).", 0, kErrRosdalRepeatNoStar, nullptr},
+        {"1G5-2,G5=[1-2].", 0, kErrRosdalSectionNoParen, nullptr},
+        {"1G5-2,G5=(;1-2).", 0, kErrRosdalSemicolonInSection, nullptr},
+        {"1G5-2,G5=2*(*).", 0, kErrRosdalEmptyRepeatedGroup, nullptr},
+        {"1G5-2,G5=(*X.", 0, kErrRosdalOpenEmptyGroup, nullptr},
+        {"1G5-2,G5=(1G-2).", 0, kErrRosdalGenericOutsideMain, nullptr},
+        {"1G5-2,G5=(1GH*-2).", 0, kErrRosdalGenericOutsideMain, nullptr},
+        {"1G5-2A5.", 0, kErrRosdalGroupNumberClash, nullptr},
+        {"1A5-2G5.", 0, kErrRosdalGroupNumberClash, nullptr},
         {"1G5-2,G5=(1-2).", 0, 0, nullptr},
         {"1A7-2,A7=(*).", 0, 0, nullptr},
         {"1G5-2,G5=(1-2O),G5=(1-2N).", 0, 0, nullptr},
         // Limits of this system's own choice.
-        {"0-1.", 0, kErrAtomZero, nullptr},
-        {"1-0.", 0, kErrAtomZero, nullptr},
-        {"1A123-2.", 0, kErrGroupNumber, nullptr},
-        {"1G5-2,G100=(1-2).", 0, kErrGroupNumber, nullptr},
-        {"(ST1(open", 0, kErrOpenList, nullptr},
-        {"1-2;(FC-1 3-4.", 0, kErrOpenList, nullptr},
+        {"0-1.", 0, kErrRosdalAtomZero, nullptr},
+        {"1-0.", 0, kErrRosdalAtomZero, nullptr},
+        {"1A123-2.", 0, kErrRosdalGroupNumber, nullptr},
+        {"1G5-2,G100=(1-2).", 0, kErrRosdalGroupNumber, nullptr},
+        {"(ST1(open", 0, kErrRosdalOpenList, nullptr},
+        {"1-2;(FC-1 3-4.", 0, kErrRosdalOpenList, nullptr},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(std::string(c.notation) + " mode " + std::to_string(c.mode));
@@ -204,18 +261,18 @@ TEST(RosdalGrammar, NotationsAndTheirTables) {
 
 TEST(RosdalGrammar, VerdictsAndFormalCharge) {
     ASSERT_EQ(Parse("1-?2."), 0);
-    EXPECT_EQ(Rp().Hdr.Verdict, 219);
+    EXPECT_EQ(Rp().Hdr.Verdict, kErrQueryFeature);
     ASSERT_EQ(Parse("1-!2."), 0);
-    EXPECT_EQ(Rp().Hdr.Verdict, 219);
+    EXPECT_EQ(Rp().Hdr.Verdict, kErrQueryFeature);
     ASSERT_EQ(Parse("(FR1)1-2."), 0);
-    EXPECT_EQ(Rp().Hdr.Verdict, 215);
+    EXPECT_EQ(Rp().Hdr.Verdict, kErrRadical);
     ASSERT_EQ(Parse("(FC-1)1-2."), 0);
     EXPECT_EQ(St().RosdalCNumber, -1);
     EXPECT_EQ(Rp().Hdr.Verdict, 0);
     ASSERT_EQ(Parse("(FC2)1-2."), 0);
     EXPECT_EQ(St().RosdalCNumber, 0);
     ASSERT_EQ(Parse("1-2;(FC1)3-4."), 0);
-    EXPECT_EQ(Rp().Hdr.Verdict, 214);
+    EXPECT_EQ(Rp().Hdr.Verdict, kErrChargesTooComplex);
     ASSERT_EQ(Parse("1-2;(XX,FC-2)3-4."), 0);
     EXPECT_EQ(St().RosdalCNumber, -2);
     EXPECT_EQ(Rp().Hdr.Verdict, 0);
@@ -302,7 +359,7 @@ TEST(RosdalGrammar, GroupLimit) {
     }
     twentyOne = twenty + "-21G40";
     EXPECT_EQ(Parse(twenty + "."), 0);
-    EXPECT_EQ(Parse(twentyOne + "."), 307);
+    EXPECT_EQ(Parse(twentyOne + "."), kErrRosdalTooManyGroups);
 }
 
 TEST(RosdalGrammar, GroupSectionRecords) {
@@ -325,12 +382,12 @@ TEST(RosdalGrammar, ReservedAtomNumbersStayInTheTables) {
     std::string aox;
     for (int i = 1; i <= 62; ++i) aox += (i > 1 ? "-" : "") + std::to_string(i) + "AOX";
     EXPECT_EQ(Parse(aox + "."), 0);
-    EXPECT_EQ(Parse(aox + "-63AOX."), kErrReservedAtoms);
+    EXPECT_EQ(Parse(aox + "-63AOX."), kErrRosdalReservedAtoms);
     // Under option S every S+ or S- bond reserves two.
     std::string s = "(/S1)1";
     for (int i = 2; i <= 42; ++i) s += "-(S+)" + std::to_string(i);
     EXPECT_EQ(Parse(s + "."), 0);
-    EXPECT_EQ(Parse(s + "-(S+)43."), kErrReservedAtoms);
+    EXPECT_EQ(Parse(s + "-(S+)43."), kErrRosdalReservedAtoms);
 }
 
 TEST(RosdalTables, SlotLimits) {
@@ -345,40 +402,40 @@ TEST(RosdalTables, SlotLimits) {
     ASSERT_EQ(Parse(repeated(240)), 0);
     EXPECT_EQ(Summary(), "C C | 1-2 | parts 1");
     EXPECT_EQ(Rp().Degree[1], 1);
-    EXPECT_EQ(Parse(repeated(256)), 372);
+    EXPECT_EQ(Parse(repeated(256)), kErrRosdalTooManySlots);
 
     // 120 atoms and 140 bonds need more than 500 slots.
     std::string big = "1";
     for (int i = 2; i <= 120; ++i) big += "-" + std::to_string(i);
     for (int i = 1; i <= 21; ++i) big += "," + std::to_string(i) + "-" + std::to_string(i + 50);
-    EXPECT_EQ(Parse(big + "."), 372);
+    EXPECT_EQ(Parse(big + "."), kErrRosdalTooManySlots);
 
     // At most 625 bonds (removals take no slot but count as bonds).
     std::string many = "1-2";
     for (int i = 1; i < 625; ++i) many += ",1!2";
     EXPECT_EQ(Parse(many + "."), 0);
-    EXPECT_EQ(Parse(many + ",1!2."), 379);
+    EXPECT_EQ(Parse(many + ",1!2."), kErrRosdalTooManyBonds);
 }
 
 TEST(RosdalRecord, Extraction) {
     RosdalParse& r = Rp();
-    EXPECT_EQ(Parse("1-2.", 0, "<qvd@ROSDAL="), 312);
-    EXPECT_EQ(Parse("1-2.", 0, "<QVD@rosdal="), 312);
-    EXPECT_EQ(Parse("1-2.", 0, "<QVD@"), 312);
-    EXPECT_EQ(Parse("", 0, "<QVD@"), 312);
-    EXPECT_EQ(Parse("1-2.", 0, "QVD@ROSDAL="), 312);
+    EXPECT_EQ(Parse("1-2.", 0, "<qvd@ROSDAL="), kErrInvalidRosdal);
+    EXPECT_EQ(Parse("1-2.", 0, "<QVD@rosdal="), kErrInvalidRosdal);
+    EXPECT_EQ(Parse("1-2.", 0, "<QVD@"), kErrInvalidRosdal);
+    EXPECT_EQ(Parse("", 0, "<QVD@"), kErrInvalidRosdal);
+    EXPECT_EQ(Parse("1-2.", 0, "QVD@ROSDAL="), kErrInvalidRosdal);
     EXPECT_EQ(Parse("1-2.", 0, "<QVD@anything;ROSDAL="), 0);
     // The notation runs to the first "@"; line breaks are dropped.
     EXPECT_EQ(Parse("1-\r\n2-3O.@ROSDAL=junk"), 0);
     EXPECT_EQ(Summary(), "C C O | 1-2 2-3 | parts 1");
-    EXPECT_EQ(Parse("1-2"), 313);
+    EXPECT_EQ(Parse("1-2"), kErrRosdalBondMissing);
 
     // 32000 characters are taken (the last becomes "."), 32001 are refused;
     // line breaks do not count.
     std::string body = "1-2";
     std::string exact = body + std::string(32000 - body.size(), ' ');
     EXPECT_EQ(Parse(exact), 0);
-    EXPECT_EQ(Parse(exact + " "), 914);
+    EXPECT_EQ(Parse(exact + " "), kErrRosdalNotationTooLong);
     EXPECT_EQ(Parse(exact + "\r\n\n"), 0);
     EXPECT_EQ(r.Text[kEndPos], '@');
 }
@@ -405,9 +462,9 @@ TEST(RosdalRecord, Preprocessing) {
     EXPECT_EQ(text("1.%"), "1.");
     EXPECT_EQ(text("ab$cd$."), "AB.");
     EXPECT_EQ(text("ab$cd"), "AB");
-    EXPECT_EQ(r.Error, 399);
+    EXPECT_EQ(r.Error, kErrRosdalOpenSection);
     EXPECT_EQ(text("%%abc"), "");
-    EXPECT_EQ(r.Error, 780);
+    EXPECT_EQ(r.Error, kErrRosdalOpenComment);
     // Blanks fill the rest up to the end marker.
     text("1 - 2.");
     EXPECT_EQ(std::string(r.Text, 7), "1-2.  @");
@@ -420,27 +477,27 @@ TEST(RosdalRecord, Preprocessing) {
     EXPECT_EQ(r.X[2], 16);
     EXPECT_EQ(r.Y[2], 2);
     text("1-2./+2+00A0FF010002");
-    EXPECT_EQ(r.Error, 784);
+    EXPECT_EQ(r.Error, kErrRosdalPlusBlockEnd);
     EXPECT_EQ(text("1.//1/00100200FX"), "1.X");
     EXPECT_EQ(r.Error, 0);
     EXPECT_EQ(r.X[1], 1);
     EXPECT_EQ(r.Y[1], 2);
     EXPECT_EQ(r.Z[1], 15);
     text("1.//1/00100200F");
-    EXPECT_EQ(r.Error, 782);
+    EXPECT_EQ(r.Error, kErrRosdalSlashBlockEnd);
     text("1.//1+00100200FX");
-    EXPECT_EQ(r.Error, 781);
+    EXPECT_EQ(r.Error, kErrRosdalSlashBlockMark);
     text("1./+1/001002X");
-    EXPECT_EQ(r.Error, 783);
+    EXPECT_EQ(r.Error, kErrRosdalPlusBlockMark);
     text("1./+X");
-    EXPECT_EQ(r.Error, 786);
+    EXPECT_EQ(r.Error, kErrRosdalDigit16);
     // A block for more atoms than the tables hold is refused before any
     // coordinate is written.
     std::string big = "1./+126+" + std::string(126 * 6, '1') + "X";
     text(big);
-    EXPECT_EQ(r.Error, kErrCoordinateCount);
+    EXPECT_EQ(r.Error, kErrRosdalCoordinateCount);
     text("1./+-1+X");
-    EXPECT_EQ(r.Error, kErrCoordinateCount);
+    EXPECT_EQ(r.Error, kErrRosdalCoordinateCount);
     std::string full = "1./+125+" + std::string(125 * 6, '1') + "X";
     EXPECT_EQ(text(full), "1.X");
     EXPECT_EQ(r.Error, 0);
@@ -457,33 +514,33 @@ TEST(RosdalRecord, NumberReaders) {
     };
     load("99999");
     EXPECT_EQ(ReadRosdalNumber16(), 9999);
-    EXPECT_EQ(r.Error, 371);
+    EXPECT_EQ(r.Error, kErrRosdalNumberTooLarge);
     EXPECT_EQ(r.Pos, 4);
     load("32767");
     EXPECT_EQ(ReadRosdalNumber16(), 32767);
     EXPECT_EQ(r.Error, 0);
     load("x");
     EXPECT_EQ(ReadRosdalNumber16(), 0);
-    EXPECT_EQ(r.Error, 786);
+    EXPECT_EQ(r.Error, kErrRosdalDigit16);
     EXPECT_EQ(r.Pos, 0);
     load("x");
     ReadRosdalNumber32();
-    EXPECT_EQ(r.Error, 785);
+    EXPECT_EQ(r.Error, kErrRosdalDigit32);
     load("2147483647");
     EXPECT_EQ(ReadRosdalNumber32(), 2147483647);
     EXPECT_EQ(r.Error, 0);
     load("2147483648");
     EXPECT_EQ(ReadRosdalNumber32(), 214748364);
-    EXPECT_EQ(r.Error, 371);
+    EXPECT_EQ(r.Error, kErrRosdalNumberTooLarge);
     load("-12+");
     EXPECT_EQ(ReadRosdalSigned16(), -12);
     EXPECT_EQ(ReadRosdalSigned16(), 0);
-    EXPECT_EQ(r.Error, 786);
+    EXPECT_EQ(r.Error, kErrRosdalDigit16);
     load("+7");
     EXPECT_EQ(ReadRosdalSigned32(), 7);
     load("-");
     ReadRosdalSigned32();
-    EXPECT_EQ(r.Error, 785);
+    EXPECT_EQ(r.Error, kErrRosdalDigit32);
     load("fFg0a9");
     EXPECT_EQ(ReadHexTriple(), 15 * 256 + 15 * 16 + 0);
     EXPECT_EQ(ReadHexTriple(), 0 + 10 * 16 + 9);

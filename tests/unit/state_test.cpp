@@ -1,6 +1,8 @@
 // Word tables, the per-call reset, the charge sign and the release of a run.
 #include <gtest/gtest.h>
 
+#include "lexorin/interface/errors.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/state.h"
 
 namespace {
@@ -23,7 +25,10 @@ TEST(WordTables, Contents) {
     EXPECT_EQ(s.AssemblyPrefixes[1], " ");
     EXPECT_EQ(s.AssemblyPrefixes[5], "quinque");
     EXPECT_EQ(s.AssemblyPrefixes[8], "octi");
-    const int hetero[] = {9, 17, 35, 53, 8, 16, 34, 52, 7, 15, 33, 51, 83, 14, 32, 50, 82, 5, 80};
+    using namespace lexorin::element;
+    const int hetero[] = {kFluorine, kChlorine,  kBromine,  kIodine,   kOxygen,    kSulfur,  kSelenium,
+                          kTellurium, kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth, kSilicon,
+                          kGermanium, kTin,      kLead,     kBoron,    kMercury};
     const char* prefixes[] = {"fluora", "chlora", "broma", "ioda",  "oxa",  "thia",   "selena",
                               "tellura", "aza",   "phospha", "arsa", "stiba", "bisma", "sila",
                               "germa",  "stanna", "plumba", "bora", "mercura"};
@@ -36,7 +41,7 @@ TEST(WordTables, Contents) {
 TEST(Reset, SecondComponentKeepsComponentData) {
     auto& s = St();
     s.ComponentMode = 1;
-    s.ErrorNumber = 263;
+    s.ErrorNumber = lexorin::kErrValency;
     s.AbortFlag = 1;
     s.QuilvaranName.assign("x");
     s.CasName.assign("y");
@@ -45,8 +50,8 @@ TEST(Reset, SecondComponentKeepsComponentData) {
     s.ComponentFlagB = 1;
     s.ComponentChargeSign2 = 2;
     s.LinkAtomsPrevious.add(3);
-    s.StageFlags[1] = 1;
-    s.StageFlags[5] = 1;
+    s.StageFlags[lexorin::kStageFirst] = 1;
+    s.StageFlags[lexorin::kStageRingNumberingUndecided] = 1;
     s.LocantStyleFlagA = 0;
     lexorin::ResetNamingState();
     EXPECT_EQ(s.ErrorNumber, 0);
@@ -58,8 +63,8 @@ TEST(Reset, SecondComponentKeepsComponentData) {
     EXPECT_EQ(s.ComponentFlagB, 1);
     EXPECT_EQ(s.ComponentChargeSign2, 2);
     EXPECT_TRUE(s.LinkAtomsPrevious.has(3));
-    EXPECT_EQ(s.StageFlags[1], 1);  // [1] is not a stage note
-    EXPECT_EQ(s.StageFlags[5], 0);
+    EXPECT_EQ(s.StageFlags[lexorin::kStageFirst], 1);  // slot 1 survives the reset
+    EXPECT_EQ(s.StageFlags[lexorin::kStageRingNumberingUndecided], 0);
     EXPECT_EQ(s.LocantStyleFlagA, 1);
 
     s.ComponentMode = 0;

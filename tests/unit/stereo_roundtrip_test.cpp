@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "molfile_builder.h"
 #include "tarvel/tarvel.h"
@@ -128,7 +129,7 @@ TEST(StereoRoundTrip, MalformedAnswers) {
         SCOPED_TRACE(c);
         IdentityModel(2);
         EXPECT_FALSE(ReadAnswer(c, false));
-        EXPECT_EQ(St().ErrorNumber, 334);
+        EXPECT_EQ(St().ErrorNumber, lexorin::kErrStereoAnswer);
         EXPECT_EQ(St().StereoAtomBlock1, nullptr);
         EXPECT_EQ(St().StereoAtomBlock2, nullptr);
     }
