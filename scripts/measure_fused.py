@@ -25,8 +25,6 @@ here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(here)
 build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build")
 shared = os.path.join(root, "..", "shared")
-if not os.path.isdir(shared):
-    shared = "/work/shared"
 table = os.path.join(shared, "data", "names", "pubchem_names.tsv")
 work = os.path.join(build, "measure_fused")
 os.makedirs(work, exist_ok=True)

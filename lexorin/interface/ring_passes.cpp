@@ -81,7 +81,7 @@ bool NameRingSystem(RingSystemRec& rs) {
     const bool polycycle = rs.RingCount() > 1;
     const bool hetero = rs.AtomCount() != rs.CarbonCount();
 
-    // 1. The dictionary first; monocycles are never looked up.
+    // The dictionary first; monocycles are never looked up.
     if (polycycle) {
         bool found = DictFindKey(rs.Key, s.DictSectionEnd);
         if (Aborted()) return false;
@@ -92,7 +92,7 @@ bool NameRingSystem(RingSystemRec& rs) {
         }
     }
 
-    // 2-3. The algorithmic typing, and the replacement name where it fails.
+    // The algorithmic typing, and the replacement name where it fails.
     byte typed = NameRingSystemAlgorithmically(rs.Key, &system, number, s.RingSets);
     if (Aborted()) return false;
     if (!typed) {
@@ -101,7 +101,7 @@ bool NameRingSystem(RingSystemRec& rs) {
         return false;
     }
 
-    // 4-6. A typed heteropolycycle may still take a dictionary name.
+    // A typed heteropolycycle may still take a dictionary name.
     if (polycycle && hetero) {
         if (s.StageFlags[8] == 1) {
             if (NameDictionaryRing(rs, 0)) {
@@ -131,7 +131,7 @@ bool NameRingSystem(RingSystemRec& rs) {
         }
     }
 
-    // 7. A pending von Baeyer or spiro record is named now.
+    // A pending von Baeyer or spiro record is named now.
     NamePendingRecord();
     return !Aborted();
 }

@@ -494,7 +494,7 @@ bool Call::SubstituentForm() {
 
 void Call::Run() {
     NamingState& s = St();
-    // 1. An assembly member cannot be named through substitutes.
+    // An assembly member cannot be named through substitutes.
     if (mode == 0 && result != kNameStands) {
         Fail(kErrAssemblyMixedSystems);
         return;
@@ -516,21 +516,21 @@ void Call::Run() {
     }
     house.assign(r.Name1.view());
     cas.assign(r.Name2.view());
-    // 2. A name that still needs its replacement prefixes.
+    // A name that still needs its replacement prefixes.
     if (!house.empty() && static_cast<byte>(house[0]) == marker::kFlagRingName) {
         house.erase(0, 1);
         stripped = true;
         if (!cas.empty()) cas.erase(0, 1);
     }
-    // 3. Ring atoms and vowel markers.
+    // Ring atoms and vowel markers.
     for (int i = 1; i <= r.AtomCount; ++i) ring.add(r.AtomList[i]);
     if (r.MarkedAtomsA.has(kMarkedMember)) {
         ResolveVowelMarkers();
         if (Aborted()) return;
     }
-    // 4. Groups on the parent.
+    // Groups on the parent.
     if (!SetUpGroups()) return;
-    // 5. A substitute code ends the name of a template.
+    // A substitute code ends the name of a template.
     candidates = ring;
     code = SubstituteCode{};
     if (!house.empty()) {
@@ -542,14 +542,14 @@ void Call::Run() {
         SubstituteCode c = ReadSubstituteCode(static_cast<byte>(cas.back()));
         if (c.ok) code = c;
     }
-    // 6. The substitute path.
+    // The substitute path.
     if (code.ok && !SubstitutePath()) return;
     if (code.ok && code.two) {
         // Both names are completed by the substitutes.
         if (!WriteName(r.Name1, house) || !WriteName(r.Name2, cas)) return;
         return;
     }
-    // 7. Hydro analysis.
+    // Hydro analysis.
     hydro.clear();
     if (r.HydrogenationCode == 1) {
         if (r.BondCounts[3] > 0) {
@@ -558,13 +558,13 @@ void Call::Run() {
         }
         if (!AnalyseHydrogens()) return;
     }
-    // 8. The numbering.
+    // The numbering.
     if (r.AltNumberingsFlag) {
         if (mode == 1) r.AltNumberingsFlag = 0;
         ChooseNumbering();
         if (Aborted()) return;
     }
-    // 9. Replacement and onia prefixes.
+    // Replacement and onia prefixes.
     plain = true;
     if (r.SkeletonType == 13 || stripped) {
         if (!ReplacementPrefixes()) return;
@@ -573,29 +573,29 @@ void Call::Run() {
     if (result == kNameStands && s.CationCentre != 0 && s.CationCentre == r.PrevLinkAtom &&
         s.CationCentre == r.NextLinkAtom)
         plain = false;
-    // 10. An assembly member keeps its working name.
+    // An assembly member keeps its working name.
     if (mode == 0) {
         if (plain && !LambdaPrefixes()) return;
         if (!WriteName(r.Name1, house) || !WriteName(r.Name2, cas)) return;
         if (!cas.empty() && cas != house) s.CasNameWanted = 1;
         return;
     }
-    // 11. Hydro prefixes and indicated hydrogen.
+    // Hydro prefixes and indicated hydrogen.
     prefix.clear();
     if (r.HydrogenationCode == 1 && !HydroPrefixes()) return;
-    // 12. The chromene family and indene.
+    // The chromene family and indene.
     if (!vowels) ChromeneFamily();
-    // 13. Lambda prefixes.
+    // Lambda prefixes.
     if (plain && !LambdaPrefixes()) return;
-    // 14. The prefixes go in front.
+    // The prefixes go in front.
     house = prefix + house;
     if (!cas.empty()) cas = (casPrefixKept ? casPrefix : prefix) + cas;
     if (result == kNameStands) {
-        // 16. Retained names; 17. the substituent form.
+        // Retained names, then the substituent form.
         RetainedNames();
         if (parent == 0 && !SubstituentForm()) return;
     }
-    // 18. The cation ending.
+    // The cation ending.
     bool cation = false;
     if (s.CationCentre != 0 && s.CationCentre == r.PrevLinkAtom) {
         if (result != kNameStands) {

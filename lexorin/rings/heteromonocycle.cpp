@@ -387,7 +387,7 @@ private:
         }
         RingName bareName;
         if (!Put(house_, house) || !Put(cas_, cas) || !Put(bareName, bare)) return false;
-        // 6-7. Retained names.
+        // Retained names.
         const std::string_view h = house_.view();
         seTe_ = h == "selenine" || h == "selenane" || h == "tellurine" || h == "tellurane";
         if (RetainedHeteroName(house_, retained_, trivialByte_)) {

@@ -144,7 +144,7 @@ struct Transfer {
     }
 
     void Run() {
-        // 1. The substitute's locants into the record's numbering.
+        // The substitute's locants into the record's numbering.
         const int n = S.AtomCount <= kMaxRingAtoms ? S.AtomCount : kMaxRingAtoms;
         for (int k = 1; k <= n; ++k) {
             const int a = S.AtomList[k];

@@ -109,7 +109,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
         Fail(kErrRingAnalysis);
         return;
     }
-    // 1. A saturated hetero-monocycle assembly whose name needs no hydro prefix.
+    // A saturated hetero-monocycle assembly whose name needs no hydro prefix.
     if (saturated && r.SkeletonType == 9 && first->AltNumberingsFlag == 0) return;
 
     MemberHydro members[kMaxAssemblyRings + 1];
@@ -195,7 +195,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
         primes += "'";
     }
 
-    // 3-4. The indicated hydrogen of the members, then '-' and the name.
+    // The indicated hydrogen of the members, then '-' and the name.
     std::string house = kNothingYet + r.Name1.str(), cas = r.Name2.empty() ? std::string() : kNothingYet + r.Name2.str();
     for (int c = n; c >= 1; --c) {
         if (members[c].indicated.empty()) continue;
@@ -206,7 +206,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
             t->insert(0, members[c].indicated);
         }
     }
-    // 5. The hydro locants of all members, in member order.
+    // The hydro locants of all members, in member order.
     std::string descriptor(1, kNothingYet);
     int total = 0;
     for (int c = n; c >= 1; --c) {
@@ -216,7 +216,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
         else descriptor.insert(descriptor.begin(), ',');
         descriptor.insert(0, members[c].locants);
     }
-    // 6. The descriptor in front of both names.
+    // The descriptor in front of both names.
     auto join = [&](std::string& name, bool withMultiplier) {
         if (!name.empty() && name[0] == kNothingYet) name.erase(0, 1);
         if (withMultiplier && total >= 2)

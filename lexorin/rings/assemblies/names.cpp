@@ -129,13 +129,13 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         return;
     }
 
-    // 1-2. The direction.
+    // The numbering direction of the assembly.
     ChooseAssemblyDirection(w);
     if (Aborted()) return;
     const int dir = w.direction;
     s.AssemblyDirection = static_cast<byte>(dir);
 
-    // 3. Numbering 1: the positions of the chosen direction.
+    // Numbering 1: the positions of the chosen direction.
     const int atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
     for (int p = 1; p <= kMaxRingAtoms; ++p) {
         r.Numberings[1][p] = s.AssemblyLocantTable[dir][p];
@@ -159,11 +159,11 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     bool whole = false, bracket = false, bracketSeen = false;
     std::string lambda;
 
-    // 4. The prefix.
+    // The prefix.
     std::string house(s.AssemblyPrefixes[n].view()), cas;
 
     if (!hetero) {
-        // 5. Carbocyclic stems.
+        // Carbocyclic stems.
         std::string first = ch[1];
         if (!first.empty() && static_cast<byte>(first[0]) == marker::kFlagMultipleBonds) first.erase(0, 1);
         switch (type) {
@@ -221,7 +221,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         }
         cas = house;
     } else {
-        // 6. Hetero stems.
+        // Hetero stems.
         cas = house;
         const byte lead = ch[1].empty() ? 0 : static_cast<byte>(ch[1][0]);
         if (lead == marker::kFlagRingName || lead == marker::kReplacementLead || lead == '[' || type == 10) {
@@ -301,7 +301,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         }
     }
 
-    // 7. Junction locants, member c's with c-1 primes.
+    // Junction locants, member c's with c-1 primes.
     auto local = [&](byte atom) {
         int p = 0;
         for (int i = 1; i <= atoms; ++i)
@@ -329,7 +329,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     houseLoc = lambda + houseLoc;
     casLoc = lambda + casLoc;
 
-    // 8. Unsaturation of the members, read from the names of the chosen
+    // Unsaturation of the members, read from the names of the chosen
     // direction.
     for (int c = 1; c <= n; ++c)
         if (!Store(memberHouse[c], ch[c])) return;
@@ -372,7 +372,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         if (isParentNode == 0) DropFinal(*t, 'e');
     }
 
-    // 9. Lower-case 'E', locants in front.
+    // Lower-case 'E', locants in front.
     for (std::string* t : {&house, &cas})
         for (char& c : *t)
             if (c == 'E') c = 'e';
@@ -381,7 +381,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     RingName houseName, casName;
     if (!Store(houseName, house) || !Store(casName, cas)) return;
 
-    // 10. The substituent ending.
+    // The substituent ending.
     // An ylidene descriptor counts as cited once both names carry it.
     if (isParentNode == 0) {
         const bool inModel = ownAtom >= 1 && ownAtom <= kMaxAtoms;
@@ -395,7 +395,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         if (inModel) s.AtomDoubleBondCode[ownAtom] = cited;
     }
 
-    // 11. Leading flags.
+    // Leading flags.
     for (RingName* t : {&houseName, &casName}) {
         std::string led(1, static_cast<char>(marker::kFlagCompound));
         if (type == 2 || type == 4 || type == 6 || type == 8 || type == 10)
@@ -404,7 +404,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         if (!Store(*t, led)) return;
     }
 
-    // 12. A cationic centre in the assembly.
+    // A cationic centre in the assembly.
     if (s.CationCentre != 0 && w.atoms.has(s.CationCentre)) {
         AppendCationEnding(w.atoms, houseName);
         AppendCationEnding(w.atoms, casName);
@@ -415,7 +415,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     r.Name2 = casName;
     if (!(houseName == casName)) s.CasNameWanted = 1;
 
-    // 13. The chosen row becomes row 1; the members keep the names of that
+    // The chosen row becomes row 1; the members keep the names of that
     // direction.
     for (int c = 1; c <= kMaxAssemblyRings; ++c) s.AssemblyComponents[1][c] = s.AssemblyComponents[dir][c];
     for (int c = 1; c <= n; ++c)
