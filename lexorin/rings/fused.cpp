@@ -169,13 +169,7 @@ bool Call::Locant(int atom, std::string& text) const {
 bool Call::SetUpGroups() {
     NamingState& s = St();
     if (parent != 1 || !groups) return true;
-    for (int k = 1; k <= kMaxSubstituents && groups[k]; ++k) {
-        const GroupRecord& g = *groups[k];
-        groupRing.add(g.AttachmentAtom);
-        s.RingSubstAtoms[k] = g.AttachmentAtom;
-        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) groupAtoms.add(g.Atoms[i]);
-        ++groupCount;
-    }
+    groupCount += CollectParentGroups(groups, groupRing, groupAtoms);
     if (s.HeteroGroupFlag) {
         for (int a = groupRing.next(0); a > 0 && a <= kMaxAtoms; a = groupRing.next(a)) {
             if (!ring.has(static_cast<unsigned>(a))) continue;

@@ -67,13 +67,7 @@ private:
         const int n = Size();
         for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups) {
-            for (int k = 1; k <= kMaxSubstituents && groups[k]; ++k) {
-                const GroupRecord& g = *groups[k];
-                groupRing_.add(g.AttachmentAtom);
-                s.RingSubstAtoms[k] = g.AttachmentAtom;
-                for (std::size_t i = 1; i <= g.Atoms.size(); ++i) groupAtoms_.add(g.Atoms[i]);
-                ++groupCount_;
-            }
+            groupCount_ += CollectParentGroups(groups, groupRing_, groupAtoms_);
             if (groupCount_ == 1) singleGroupAtom_ = groups[1]->AttachmentAtom;
         }
         // A ring of alternating double bonds.

@@ -66,4 +66,20 @@ void NameNonAlgorithmicRingSystem(SkeletonRecord& record, byte& isParentNode, by
 void TransferSubstituteRingLocants(SkeletonRecord& substitute, SkeletonRecord& record, byte& bondOrder,
                                    byte& ownAtom, byte lastFlag, byte isParentNode);
 
+// The principal groups on a parent ring system: adds their attachment atoms
+// and their own atoms to the two sets, lists the attachment atoms in
+// RingSubstAtoms for the numbering criteria, and returns how many there are.
+inline int CollectParentGroups(GroupRecord* const* groups, AtomSet& attachments, AtomSet& groupAtoms) {
+    NamingState& s = St();
+    int count = 0;
+    for (int k = 1; k <= kMaxSubstituents && groups && groups[k]; ++k) {
+        const GroupRecord& g = *groups[k];
+        attachments.add(g.AttachmentAtom);
+        s.RingSubstAtoms[k] = g.AttachmentAtom;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) groupAtoms.add(g.Atoms[i]);
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace lexorin

@@ -147,13 +147,7 @@ private:
         const int n = r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms;
         for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups_) {
-            for (int k = 1; k <= kMaxSubstituents && groups_[k]; ++k) {
-                const GroupRecord& g = *groups_[k];
-                groupRing_.add(g.AttachmentAtom);
-                s.RingSubstAtoms[k] = g.AttachmentAtom;
-                for (std::size_t i = 1; i <= g.Atoms.size(); ++i) groupAtoms_.add(g.Atoms[i]);
-                ++groupCount_;
-            }
+            groupCount_ += CollectParentGroups(groups_, groupRing_, groupAtoms_);
             if (s.HeteroGroupFlag) {
                 for (int a = groupRing_.next(0); a > 0 && a <= kMaxAtoms; a = groupRing_.next(a)) {
                     if (!ring_.has(static_cast<unsigned>(a))) continue;

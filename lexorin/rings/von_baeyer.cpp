@@ -125,13 +125,7 @@ private:
         const int n = r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms;
         for (int i = 1; i <= n; ++i) w_.ring.add(r_.AtomList[i]);
         if (w_.parent == 1) {
-            for (int k = 1; k <= kMaxSubstituents && w_.groups && w_.groups[k]; ++k) {
-                const GroupRecord& g = *w_.groups[k];
-                w_.groupRing.add(g.AttachmentAtom);
-                s.RingSubstAtoms[k] = g.AttachmentAtom;
-                for (std::size_t i = 1; i <= g.Atoms.size(); ++i) w_.groupAtoms.add(g.Atoms[i]);
-                ++w_.groupCount;
-            }
+            w_.groupCount += CollectParentGroups(w_.groups, w_.groupRing, w_.groupAtoms);
             if (s.HeteroGroupFlag) {
                 for (int a = w_.groupRing.next(0); a > 0 && a <= kMaxAtoms; a = w_.groupRing.next(a)) {
                     if (!w_.ring.has(static_cast<unsigned>(a))) continue;

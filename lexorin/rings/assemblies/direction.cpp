@@ -12,6 +12,7 @@
 #include "lexorin/model/common.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/rings/ring_namers.h"
 
 namespace lexorin {
 
@@ -234,13 +235,7 @@ void PrepareAssemblyWork(AssemblyWork& w, SkeletonRecord& record, byte parentFla
     for (int i = 1; i <= count; ++i) w.atoms.add(record.AtomList[i]);
     s.RingSubstAtomCount = 0;
     if (parentFlag != 0 && groups) {
-        for (int k = 1; k <= kMaxSubstituents && groups[k]; ++k) {
-            const GroupRecord& g = *groups[k];
-            w.groupRing.add(g.AttachmentAtom);
-            s.RingSubstAtoms[k] = g.AttachmentAtom;
-            for (std::size_t i = 1; i <= g.Atoms.size(); ++i) w.groupAtoms.add(g.Atoms[i]);
-            ++w.groupCount;
-        }
+        w.groupCount += CollectParentGroups(groups, w.groupRing, w.groupAtoms);
     }
 }
 
