@@ -261,7 +261,7 @@ TEST_F(ParentFixture, ManyEqualChainsReportNote2) {
     // A carbon with four tert-butyl-like arms: 4 x 3 ends, many 7-atom paths.
     Parent("CC(C)(C)CC(CC(C)(C)C)(CC(C)(C)C)CC(C)(C)C");
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
-    EXPECT_EQ(St().StageFlags[2], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageChainCandidatesCut], 1);
 }
 
 TEST_F(ParentFixture, LongestChainIsTheParent) {
@@ -282,11 +282,11 @@ TEST_F(ParentFixture, LongestChainIsTheParent) {
     // prefixes could tell apart raise note 3.
     Parent("CC(C)CC");
     ASSERT_EQ(St().AbortFlag, 0);
-    EXPECT_EQ(St().StageFlags[3], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageAlphabeticOrderIgnored], 1);
     EXPECT_EQ(St().MasterChain->Atoms.size(), 4u);
     // Hexane: one chain, no note.
     Parent("CCCCCC");
-    EXPECT_EQ(St().StageFlags[3], 0);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageAlphabeticOrderIgnored], 0);
 }
 
 // --- Principal groups --------------------------------------------------------
