@@ -177,32 +177,8 @@ const std::initializer_list<int> kPhosphorusNitrogenAcids = {
     kPhosphorohydrazidodithioicAcid, kPhosphoramidodithioicAcid,
     kPhosphoramidousAcid,           kPhosphoramidousAcid};
 
-// The ester- and amide-type acids with a nitrogen key atom: carbamic,
-// sulfamic and sulfinamic acids and their hydrazine analogues, and the
-// phosphorus acids above.
-const std::initializer_list<int> kNitrogenKeyAcids = {
-    kFirstCarbamicAcid,             kLastCarbamicAcid,
-    kFirstSulfamicAcid,             kLastSulfamicAcid,
-    kFirstSulfinamicAcid,           kLastSulfinamicAcid,
-    kPhosphorimidicAcid,            kPhosphorimidicAcid,
-    kPhosphorimidothioicAcid,       kPhosphorimidothioicAcid,
-    kPhosphorohydrazidicAcid,       kPhosphoramidicAcid,
-    kPhosphorohydrazidothioicAcid,  kPhosphoramidothioicAcid,
-    kPhosphorohydrazidodithioicAcid, kPhosphoramidodithioicAcid,
-    kPhosphoramidousAcid,           kPhosphoramidousAcid};
-
-// The acids with a key atom: the phosphinic acids and the nitrogen key acids.
-const std::initializer_list<int> kKeyAtomCodes = {
-    kFirstPhosphinicAcid,           kLastPhosphinicAcid,
-    kFirstCarbamicAcid,             kLastCarbamicAcid,
-    kFirstSulfamicAcid,             kLastSulfamicAcid,
-    kFirstSulfinamicAcid,           kLastSulfinamicAcid,
-    kPhosphorimidicAcid,            kPhosphorimidicAcid,
-    kPhosphorimidothioicAcid,       kPhosphorimidothioicAcid,
-    kPhosphorohydrazidicAcid,       kPhosphoramidicAcid,
-    kPhosphorohydrazidothioicAcid,  kPhosphoramidothioicAcid,
-    kPhosphorohydrazidodithioicAcid, kPhosphoramidodithioicAcid,
-    kPhosphoramidousAcid,           kPhosphoramidousAcid};
+// The acids with a key atom: the phosphinic acids and the amido acids.
+bool HasKeyAtom(int code) { return CodeIn(code, {kFirstPhosphinicAcid, kLastPhosphinicAcid}) || IsAmidoAcid(code); }
 
 // The phosphorus acids named as functional parents with their ester parts:
 // phosphonic, phosphinic and phosphoric acids (without the phosphorimidic
@@ -271,8 +247,8 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
     // The root is named in its functional-parent form: without an attachment
     // atom, a linked phosphonic acid, or a key-atom acid with its key atom.
     const bool functionalForm = r.AttachmentAtom == 0 || (HasLinks(r) && CodeIn(r.Code, {kFirstPhosphonicAcid, kLastPhosphonicAcid})) ||
-                                (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
-    root.BondOrder = (functionalForm && !CodeIn(r.Code, {kFirstUreaFamily, kLastUreaFamily})) ? 13 : 0;
+                                (HasKeyAtom(r.Code) && r.AuxAtom1 != 0);
+    root.BondOrder = (functionalForm && !CodeIn(r.Code, {kFirstUreaFamily, kLastUreaFamily})) ? kUnexpandedRootMark : 0;
     byte splitAtom = 0;
     t_root.esterParts = functionalForm && r.Variant == 2 && NamesEsterParts(r.Code);
     auto addCopy = [&](byte esterAtom = 0) {
@@ -350,7 +326,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
             root.BondOrder = 0;
         for (byte a : {splitAtom, r.AuxAtom1, r.AuxAtom2})
             if (a) t_root.splitAtoms.add(a);
-        if (CodeIn(r.Code, kKeyAtomCodes)) r.AuxAtom1 = r.AuxAtom2 = 0;
+        if (HasKeyAtom(r.Code)) r.AuxAtom1 = r.AuxAtom2 = 0;
     }
     return true;
 }
@@ -401,7 +377,7 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
         if (nitrogenTest ||
             (CodeIn(code, {kFirstPhosphorusAcid, kLastPhosphorusAcid, kCarbonimidoylHalide, kCarbonimidoylHalide}) &&
              links) ||
-            (CodeIn(code, kNitrogenKeyAcids) && withAttachment) ||
+            (IsAmidoAcid(code) && withAttachment) ||
             (code == kCarbaldehyde && g->Atoms.size() > 2) || (code == kKetone && g->Atoms.size() > 1)) {
             w.OwnGroupEntries.add(0);
             w.OwnGroupEntries.add(g->AttachmentAtom);
@@ -564,9 +540,9 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
     if (fr.esterParts) {
         // The alcohol parts belong to the ester parts beside the root; the
         // root keeps the rest (the substituents of a carbamic nitrogen).
-        // The link count 13 marks the split root: its attachment atom (a
+        // The split-root link count marks the root: its attachment atom (a
         // substituent of the nitrogen) then carries no suffix.
-        if (fr.copies > 0 && CodeIn(r.Code, kKeyAtomCodes)) r.LinkAtomCount = 13;
+        if (fr.copies > 0 && HasKeyAtom(r.Code)) r.LinkAtomCount = kSplitRootLinkCount;
         for (int k = 1; k <= fr.copies; ++k) {
             const byte x = fr.esterAtom[k];
             for (int j = 1; j <= ModelAtoms() && x; ++j)
@@ -590,7 +566,7 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
         if (fr.splitMark && !fr.splitAtoms.empty()) {
             if ((first || s.ParentClassCode == 6) && fr.splitAtoms.has(x)) {
                 fr.splitAtoms.remove(x);
-                if (CodeIn(r.Code, kKeyAtomCodes)) r.LinkAtomCount = 13;
+                if (HasKeyAtom(r.Code)) r.LinkAtomCount = kSplitRootLinkCount;
                 BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
                 first = false;
             }
@@ -629,7 +605,7 @@ void BuildBelow(NameTreeNode* root) {
             w.expandingHashGroup = HashText(*g);
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) w.Placed.add(g->Atoms[i]);
             const byte esterAtom = cur->Path.size() == 1 ? EsterAtomOfCopy(cur) : 0;
-            if (cur->BondOrder == 13) {
+            if (cur->BondOrder == kUnexpandedRootMark) {
                 ExpandFunctionalRoot(*cur, *g, list);
             } else if (esterAtom) {
                 // An ester part beside the root: only its alcohol part.
@@ -641,7 +617,7 @@ void BuildBelow(NameTreeNode* root) {
                 const bool phosphorus = s.AtomElement[x] == element::kPhosphorus;
                 const bool nitrogen =
                     s.AtomElement[x] == element::kNitrogen &&
-                    CodeIn(g->Code, kNitrogenKeyAcids);
+                    IsAmidoAcid(g->Code);
                 // The formamide rule moved the nitrogen's substituents of a
                 // formamide root onto its carbon as rerouted bonds: they hang there.
                 const bool formamideRoot = cur == root && (g->Code == kFormamide || g->Code == kThioformamide) &&
