@@ -191,7 +191,7 @@ void SaveWholeStructure(Name255& text) {
     }
     for (int a = x.next(0); a > 0 && a <= s.AtomCount; a = x.next(a)) {
         if (!AllowedOrganicElement(s.AtomElement[a])) Fail(kErrNotOrganic);
-        else if (!s.AbortFlag && s.AtomCharge[a] > 2) Fail(kErrChargesTooComplex);
+        else if (!s.AbortFlag && s.AtomCharge[a] > charge::kMinus1) Fail(kErrChargesTooComplex);
     }
 }
 

@@ -91,8 +91,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     s.StereoAtomBlock1 = new byte[kMaxAtoms + 1]();
     s.StereoAtomBlock2 = new byte[kMaxAtoms + 1]();
     for (int i = 1; i <= kMaxAtoms; ++i) {
-        s.AtomCipCode[i] = 0;
-        s.AtomDoubleBondCode[i] = 0;
+        s.AtomCipCode[i] = stereo::kNone;
+        s.AtomDoubleBondCode[i] = stereo::kNone;
         s.LocantOrder[i] = 0;
     }
     if (!text || !std::strchr(text, '\n')) return Malformed();
