@@ -398,7 +398,7 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
             g->Atoms = kept;
             for (std::size_t k = 1; k <= kept.size(); ++k) {
                 w.GroupAtoms.add(kept[k]);
-                if (code == 175 || code == 127 || nitrogenTest) w.CyanoLikeAtoms.add(kept[k]);
+                if (code == kCarbaldehyde || code == kCarbonimidoylHalide || nitrogenTest) w.CyanoLikeAtoms.add(kept[k]);
             }
         }
     }

@@ -11,7 +11,10 @@ namespace lexorin {
 namespace {
 
 bool IsEsterLike(byte code) {
-    return code == 3 || code == 6 || code == 7 || code == 15 || code == 20 || code == 21 || code == 24;
+    using namespace group;
+    return code == kCarbothioicAcid || code == kCarboselenoicAcid || code == kCarbotelluroicAcid ||
+           code == kThiosulfonicAcid || code == kPhosphonothioicAcid || code == kPhosphonodithioicAcid ||
+           code == kPhosphinothioicAcid;
 }
 
 bool IsElementHydrideSuffix(std::string_view s) {

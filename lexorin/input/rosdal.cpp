@@ -160,16 +160,16 @@ void AlignStereoCodes() {
 
 bool ChargeCode(int element, int charge, byte& code) {
     if (charge == 1) {
-        if (element == 9) return false;
-        code = 1;
+        if (element == element::kFluorine) return false;
+        code = charge::kPlus1;
     } else if (charge == -1) {
-        code = 2;
+        code = charge::kMinus1;
     } else if (charge >= 2 && charge <= 4) {
-        code = static_cast<byte>(6 + charge);
+        code = static_cast<byte>(charge::kPlus2 + (charge - 2));
     } else if (charge <= -2 && charge >= -4) {
-        code = static_cast<byte>(9 - charge);
+        code = static_cast<byte>(charge::kMinus2 + (-charge - 2));
     } else if (charge <= -5 && charge >= -15) {
-        code = 14;
+        code = charge::kMinus5OrLower;
     } else {
         return false;
     }
