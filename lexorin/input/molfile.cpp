@@ -180,7 +180,7 @@ void MarkComponent(int atom, AtomSet& seen) {
 }  // namespace
 
 // Explicit (lambda) valence code of a P, As, Sb, Bi, S, Se, Te, Cl, Br or I
-// atom of standard valence code 0, from its bond-order sum s.
+// atom of standard valence (charge::kNone), from its bond-order sum s.
 byte ExplicitValence(byte element, int s) {
     switch (element) {
         case kPhosphorus: case kArsenic: case kAntimony: case kBismuth:
@@ -370,12 +370,15 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         }
         Bond(a, b) = static_cast<byte>(t);
         Bond(b, a) = static_cast<byte>(t);
-        if (st == bond_stereo_field::kWedge) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
-        else if (st == bond_stereo_field::kHash) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
-        else if (st == bond_stereo_field::kEither) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
-        // Code 3 (either cis or trans) belongs to double bonds, whose cell
-        // already holds 2; on any other bond it is ignored, so that both
-        // cells of the pair keep the same order.
+        if (st == bond_stereo_field::kWedge)
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
+        else if (st == bond_stereo_field::kHash)
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
+        else if (st == bond_stereo_field::kEither)
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
+        // The stereo value 3 (either cis or trans) belongs to double bonds,
+        // whose cell already holds 2; on any other bond it is ignored, so
+        // that both cells of the pair keep the same order.
     }
 
     for (int i = 1; i <= n; ++i) {
