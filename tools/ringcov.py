@@ -23,9 +23,12 @@ and how it is named:
               von Baeyer names (fewer than two rings of five or more atoms).
               Such systems need no record: a record fixes the skeleton's name
               whatever its double bonds, so none is written for them;
-  none        neither (a fused bicycle gets a generated or replacement name,
-              a fused tricycle a von Baeyer name with a note, anything larger
-              an error).
+  replacement no record of its own, but the record of its all-carbon
+              skeleton names it with replacement prefixes (1-aza..., 2-oxa...);
+  generated   a fused bicycle without either: its name is generated
+              (benzocyclododecene, 1-thia-7-aza-indene);
+  none        none of these (a fused tricycle gets a von Baeyer name with a
+              note, anything larger error 250).
 The closing lines give the share of occurrences covered by a record, and by a
 record or the von Baeyer namer.
 
@@ -256,6 +259,17 @@ def record_keys(records):
     return keys
 
 
+def carbon_keys(records):
+    """All-carbon skeleton key -> record name, for the all-carbon records that
+    can carry replacement prefixes (no marked positions, not templates)."""
+    keys = {}
+    for r in records:
+        if r["template"] or r["marks"] or any(e != "C" for e in r["elements"]):
+            continue
+        keys.setdefault(skeleton_key(r["elements"], r["bonds"]), r["name"])
+    return keys
+
+
 # ------------------------------------------------------------ the input
 
 def read_structures(inputs):
@@ -317,7 +331,8 @@ def survey(inputs):
             key = block_key(mol, atoms, pairs)
             s = systems.get(key)
             if s is None:
-                s = systems[key] = {"key": key, "count": 0, "ids": [], "rows": [],
+                carbon = skeleton_key(["C"] * len(atoms), [(atoms.index(i), atoms.index(j)) for i, j in pairs])
+                s = systems[key] = {"key": key, "carbon": carbon, "count": 0, "ids": [], "rows": [],
                                     "class": classify(atoms, pairs, rings),
                                     "atoms": len(atoms), "rings": len(pairs) - len(atoms) + 1}
             s["count"] += 1
@@ -348,19 +363,34 @@ def main(argv=None):
     if args.name_with:
         status = name_with_host(args.inputs, args.name_with, args.dict_dir)
 
-    keys = record_keys(read_ring_records(dict_sources(args.dict)))
+    records = read_ring_records(dict_sources(args.dict))
+    keys = record_keys(records)
+    analogues = carbon_keys(records)
     systems = survey(args.inputs)
     rows = sorted(systems.values(), key=lambda s: (-s["count"], s["key"]))
     total = sum(s["count"] for s in rows)
+
+    def how(s):
+        if s["key"] in keys:
+            return "record " + keys[s["key"]]
+        if s["class"] == "von-baeyer":
+            return "von-baeyer"
+        if s["carbon"] in analogues:
+            return "replacement " + analogues[s["carbon"]]
+        if s["class"] == "fused" and s["rings"] == 2:
+            return "generated"
+        return "none"
+
     by_record = sum(s["count"] for s in rows if s["key"] in keys)
     by_any = sum(s["count"] for s in rows if s["key"] in keys or s["class"] == "von-baeyer")
+    by_dictionary = sum(s["count"] for s in rows if how(s).split()[0] in ("record", "replacement"))
+    by_all = sum(s["count"] for s in rows if how(s) != "none")
     shown = 0
     out = sys.stdout
     print("count\tstructures\tnamed by\tclass\trings\tatoms\tskeleton\texample", file=out)
     table = []
     for s in rows:
-        named = ("record " + keys[s["key"]]) if s["key"] in keys else (
-            "von-baeyer" if s["class"] == "von-baeyer" else "none")
+        named = how(s)
         table.append((s, named))
         if args.uncovered and s["key"] in keys:
             continue
@@ -384,11 +414,16 @@ def main(argv=None):
     print("covered by a record: %d of %d occurrences (%.1f%%)" % (by_record, total, share), file=out)
     print("covered by a record or the von Baeyer namer: %d of %d occurrences (%.1f%%)"
           % (by_any, total, share_any), file=out)
+    print("named from the dictionary (a record, or replacement prefixes on the record of the carbon "
+          "skeleton): %d of %d occurrences (%.1f%%)" % (by_dictionary, total, 100.0 * by_dictionary / max(total, 1)),
+          file=out)
+    print("named without error 250 (the above, von Baeyer names, generated fused bicycles): "
+          "%d of %d occurrences (%.1f%%)" % (by_all, total, 100.0 * by_all / max(total, 1)), file=out)
     print("(bridged bicycles and tricycles get no records: the von Baeyer namer names them from their "
           "double bonds, which a record would fix)", file=out)
     if args.require_all and by_any < total:
         for s, named in table:
-            if named == "none":
+            if named.split()[0] not in ("record", "von-baeyer"):
                 print("no record: %s (%s)" % (s["key"], s["ids"][0]), file=sys.stderr)
         return 1
     if args.fail_under is not None and share < args.fail_under:
