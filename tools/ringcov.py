@@ -25,10 +25,10 @@ and how it is named:
               whatever its double bonds, so none is written for them;
   replacement no record of its own, but the record of its all-carbon
               skeleton names it with replacement prefixes (1-aza..., 2-oxa...);
-  generated   a fused bicycle without either: its name is generated
-              (benzocyclododecene, 1-thia-7-aza-indene);
-  none        none of these (a fused tricycle gets a von Baeyer name with a
-              note, anything larger error 250).
+  generated   a fused bicycle or tricycle without either: a bicycle's name
+              is generated (benzocyclododecene, 1-thia-7-aza-indene), a
+              tricycle gets a von Baeyer name with a note;
+  none        none of these: error 250.
 The closing lines give the share of occurrences covered by a record, and by a
 record or the von Baeyer namer.
 
@@ -377,7 +377,7 @@ def main(argv=None):
             return "von-baeyer"
         if s["carbon"] in analogues:
             return "replacement " + analogues[s["carbon"]]
-        if s["class"] == "fused" and s["rings"] == 2:
+        if s["class"] == "fused" and s["rings"] <= 3:
             return "generated"
         return "none"
 
@@ -417,7 +417,7 @@ def main(argv=None):
     print("named from the dictionary (a record, or replacement prefixes on the record of the carbon "
           "skeleton): %d of %d occurrences (%.1f%%)" % (by_dictionary, total, 100.0 * by_dictionary / max(total, 1)),
           file=out)
-    print("named without error 250 (the above, von Baeyer names, generated fused bicycles): "
+    print("named without error 250 (the above, von Baeyer names, generated names of fused bicycles and tricycles): "
           "%d of %d occurrences (%.1f%%)" % (by_all, total, 100.0 * by_all / max(total, 1)), file=out)
     print("(bridged bicycles and tricycles get no records: the von Baeyer namer names them from their "
           "double bonds, which a record would fix)", file=out)
