@@ -435,7 +435,9 @@ const Row kRows[] = {
     {"fused_naphthyridine_15", "c1cnc2cccnc2c1", "1,5-Naphthyridine", "1,5-Naphthyridine"},
     {"fused_naphthyridine_18", "c1cnc2ncccc2c1", "1,8-Naphthyridine", "1,8-Naphthyridine"},
     {"fused_naphthyridine_17", "c1cnc2cnccc2c1", "1,7-Naphthyridine", "1,7-Naphthyridine"},
-    {"fused_pteridine_like", "c1cnc2nccnc2n1", "1,4,5,8-Tetraaza-naphthalene", "1,4,5,8-Tetraaza-naphthalene"},
+    {"fused_pteridine_like", "c1cnc2nccnc2n1", "Pyrazino[2,3-b]pyrazine", "Pyrazino[2,3-b]pyrazine"},
+    // No record: replacement prefixes on naphthalene's record.
+    {"fused_tetraazanaphthalene", "c1cc2nnccc2nn1", "1,2,5,6-Tetraaza-naphthalene", "1,2,5,6-Tetraaza-naphthalene"},
     {"fused_pteridine", "c1cnc2ncncc2n1", "Pteridine", "Pteridine"},
     {"fused_chromene", "C1=Cc2ccccc2OC1", "2#H!-Chromene", "2#H!-1-Benzopyran"},
     {"fused_chroman", "C1CCc2ccccc2O1", "Chroman", "3,4-Dihydro-2#H!-1-benzopyran"},
