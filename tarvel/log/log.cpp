@@ -241,6 +241,9 @@ const Entry kCatalogue[] = {
     {15, "ignored (bond): %c %d %d"},
     {20, "Make_Struct = %d"},
     {201, "inconsistent radical data\n"},
+    {63, "ERROR SDF: RETC = %d, RC = %d\n"},
+    {64, "ERROR DEFECT SDF RECORD, retc = %d\n"},
+    {65, "FR list: %d/%d, %ld/%ld\n"},
 };
 }  // namespace
 

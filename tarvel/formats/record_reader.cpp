@@ -1,0 +1,754 @@
+// Binary registry record reader: envelope, pre-scan of components and
+// fragments, group headers, and the decoders of the atom, bond, hydrogen,
+// coordinate, text and modification sections.
+#include "tarvel/formats/record_reader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tarvel/ct/ct.h"
+#include "tarvel/formats/bytes.h"
+#include "tarvel/formats/record_format.h"
+#include "tarvel/log/log.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kMsgScanResult = 63;
+constexpr int kMsgDefect = 64;
+constexpr int kMsgTreeList = 65;
+constexpr int kTextLimit = 256;
+constexpr int kCodeStart = -1002;
+constexpr int kMalformed = 1;
+
+// Codes of the sections in the messages.
+int SectionCode(int type) {
+    switch (type) {
+    case kSecTree: return -1008;
+    case kSecRingClosures: return -1009;
+    case kSecElements: return -1010;
+    case kSecHydrogens: return -1028;
+    case kSecBondSteric: return -1012;
+    case kSecValencies: return -1013;
+    case kSecCharges: return -1014;
+    case kSecSkipped11: return -1015;
+    case kSecRadicals: return -1016;
+    case kSecMasses: return -1017;
+    case kSecDisplayGroups: return -1026;
+    case kSecCoordinates: return -1019;
+    case kSecBondPositions: return -1020;
+    case kSecExplicitHydrogens: return -1021;
+    case kSecBondTypes: return -1022;
+    case kSecZ: return -1023;
+    case kSecHydrogenZ: return -1024;
+    case kSecFormula: return -1038;
+    case kSecLifo: return -1002;
+    case kSecAlloy: return -1003;
+    case kSecComponent: return -1004;
+    case kSecNoAtoms: return -1005;
+    case kSecFragment: return -1006;
+    case kSecModification: return -1025;
+    default: return kCodeStart;
+    }
+}
+
+struct HItem {
+    int kind, attached, x, y, position;
+};
+
+class Scanner {
+public:
+    Scanner(const byte* rec, std::size_t length, void* user, const LinearReaderCallbacks* cb)
+        : rec_(rec), length_(length), user_(user), cb_(cb) {}
+    int Run(void* work, int workSize);
+
+private:
+    struct Stop {
+        int code;
+    };
+    void Check(int r) {
+        if (r) throw Stop{r};
+    }
+    void Text(int kind, int level, int index, const std::string& t) {
+        Check(cb_->text(user_, kind, level, index, 0, 1, t.c_str()));
+    }
+    void Substance(const LinearSubstanceRec& rec, const char* attrs) { Check(cb_->substance(user_, 0, &rec, attrs)); }
+    void Component(int index, const LinearComponentRec& rec, const char* attrs) {
+        Check(cb_->component(user_, index, &rec, attrs));
+    }
+    void Fragment(int index, const LinearFragmentRec& rec, const char* attrs) {
+        Check(cb_->fragment(user_, index, &rec, attrs));
+    }
+    void Atom(int j, const LinearAtomRec& rec, const char* attrs) { Check(cb_->atom(user_, j + offset_, &rec, attrs)); }
+    void Bond(int a, int b, const LinearBondRec& rec, const char* attrs) {
+        Check(cb_->bond(user_, a + offset_, b + offset_, &rec, attrs));
+    }
+
+    bool Prescan();
+    int Section(std::size_t at, int type, std::size_t dataStart, std::size_t end);
+    int Decode(int type, const byte* d, std::size_t n);
+    int FragmentHeader(std::size_t at, std::size_t groupEnd, bool noAtoms);
+    int ComponentHeader(std::size_t at, std::size_t groupEnd);
+    int AlloyHeader(std::size_t at, std::size_t groupEnd);
+    int Modification(const byte* d, std::size_t n);
+    bool BondEnds(int b, int* x, int* y) const;
+    bool HeavyAtom(int j) const { return j >= 1 && j <= atomCount_; }
+    bool AnyAtom(int j) const { return j >= 1 && j <= atomCount_ + static_cast<int>(hydrogens_.size()); }
+    std::string Ebcdic(const byte* d, std::size_t n) const {
+        std::string s(reinterpret_cast<const char*>(d), n);
+        EbcdicToAscii(reinterpret_cast<byte*>(s.data()), static_cast<std::ptrdiff_t>(s.size()));
+        return s;
+    }
+
+    const byte* rec_;
+    std::size_t length_;
+    void* user_;
+    const LinearReaderCallbacks* cb_;
+    int code_ = kCodeStart;
+    int fragment_ = 0;
+    int fragmentCount_ = 0;
+    int compOf_[kRecordFragments + 1] = {};
+    int componentCount_ = 0;
+    bool composition_ = false;
+    int offset_ = 0;
+    int atomCount_ = 0;
+    std::vector<HItem> hydrogens_;
+    std::vector<int> parents_;                    // parent of atom k + 2
+    std::vector<std::pair<int, int>> closures_;
+    bool inComponent_ = false, noAtoms_ = false;
+    std::size_t noAtomsEnd_ = 0;
+};
+
+// Every section is stepped over once; components and fragments are counted
+// and each fragment learns its component.
+bool Scanner::Prescan() {
+    std::size_t at = kRecordHead;
+    std::size_t compEnd = 0;
+    int comp = -1;
+    while (at < length_) {
+        if (length_ - at < 4) return false;
+        int type = rec_[at];
+        std::size_t n = GetBE16(rec_ + at + 1);
+        if (n < 3) return false;
+        if (type >= kSecCompositionFirst && type <= kSecCompositionLast) composition_ = true;
+        if (IsGroupType(type)) {
+            if (type == kSecComponent) {
+                ++comp;
+                compEnd = at + n + 1;
+            }
+            if (type == kSecFragment || type == kSecNoAtoms) {
+                if (at >= compEnd) ++comp;
+                if (fragmentCount_ >= kRecordFragments) return false;
+                compOf_[++fragmentCount_] = comp < 0 ? 0 : comp;
+            }
+            at += kGroupHeader;
+            if (at >= length_) return false;
+        } else {
+            at += n + 1;
+        }
+    }
+    componentCount_ = comp + 1;
+    return true;
+}
+
+bool Scanner::BondEnds(int b, int* x, int* y) const {
+    *x = *y = 0;
+    if (b < 1) return false;
+    if (b <= static_cast<int>(parents_.size())) {
+        *x = parents_[b - 1];
+        *y = b + 1;
+        return true;
+    }
+    int k = b - static_cast<int>(parents_.size());
+    if (k <= static_cast<int>(closures_.size())) {
+        *x = closures_[k - 1].first;
+        *y = closures_[k - 1].second;
+        return true;
+    }
+    return false;
+}
+
+int Scanner::Run(void* work, int workSize) {
+    if (!cb_ || !cb_->substance || !cb_->component || !cb_->residue || !cb_->fragment || !cb_->atom || !cb_->bond ||
+        !cb_->text)
+        return kRecEMissingCallback;
+    if (!rec_ || length_ <= kRecordHead || GetBE16(rec_) <= kRecordHead) {
+        LogPrintf(MessageText(kMsgDefect), 1);
+        return kRecEDefect;
+    }
+    // The record ends at its length field, which must lie within the buffer.
+    std::size_t declared = GetBE16(rec_);
+    if (declared > length_) {
+        LogPrintf(MessageText(kMsgDefect), 1);
+        return kRecEDefect;
+    }
+    length_ = declared;
+    if (!Prescan()) {
+        LogPrintf(MessageText(kMsgScanResult), kRecEPrescan, 0);
+        return kRecEPrescan;
+    }
+    std::uint32_t regNo = (GetBE16(rec_ + 2) << 16) | GetBE16(rec_ + 4);
+    try {
+        Text(kLinTextQrn, kLinLevelSubstance, 1, std::to_string(static_cast<long>(static_cast<std::int32_t>(regNo))));
+        LinearSubstanceRec none;
+        Substance(none, "");
+        LinearResidueRec residue;
+        Check(cb_->residue(user_, "", &residue, ""));
+    } catch (const Stop& s) {
+        LogPrintf(MessageText(kMsgScanResult), code_, s.code);
+        return s.code;
+    }
+    if (!work || workSize < kRecordScanWork) {
+        LogPrintf("scan worksize: is %u max %u\n", static_cast<unsigned>(workSize < 0 ? 0 : workSize),
+                  static_cast<unsigned>(kRecordScanWork));
+        return kRecWorkTooSmall;
+    }
+    std::size_t at = kRecordHead;
+    while (at < length_) {
+        if (length_ - at < 4) {
+            LogPrintf(MessageText(kMsgDefect), code_);
+            return kRecEDefect;
+        }
+        int type = rec_[at];
+        std::size_t n = GetBE16(rec_ + at + 1);
+        if (n < 3) {
+            LogPrintf(MessageText(kMsgDefect), code_);
+            return kRecEDefect;
+        }
+        if (type == kSecFragment && at + kHeaderNoAtoms < length_ && rec_[at + kHeaderNoAtoms] == 1) type = kSecNoAtoms;
+        bool group = IsGroupType(type);
+        std::size_t end = at + n + 1;
+        if (end > length_) {
+            LogPrintf(MessageText(kMsgDefect), code_);
+            return kRecEDefect;
+        }
+        int r = Section(at, type, at + kSectionHead, end);
+        if (r == kRecEDefect) {
+            LogPrintf(MessageText(kMsgDefect), code_);
+            return r;
+        }
+        if (r) {
+            LogPrintf(MessageText(kMsgScanResult), code_, r);
+            return r;
+        }
+        if (group) {
+            at += kGroupHeader;
+            if (at >= length_) {
+                LogPrintf(MessageText(kMsgDefect), code_);
+                return kRecEDefect;
+            }
+        } else {
+            at = end;
+        }
+    }
+    if (at != length_) {
+        LogPrintf(MessageText(kMsgDefect), code_);
+        return kRecEDefect;
+    }
+    std::memcpy(work, &regNo, sizeof regNo);
+    static_cast<byte*>(work)[4] = 0;
+    return 0;
+}
+
+int Scanner::Section(std::size_t at, int type, std::size_t dataStart, std::size_t end) {
+    code_ = SectionCode(type);
+    try {
+        switch (type) {
+        case kSecAlloy: return AlloyHeader(at, end);
+        case kSecComponent: return ComponentHeader(at, end);
+        case kSecFragment: return FragmentHeader(at, end, false);
+        case kSecNoAtoms: return FragmentHeader(at, end, true);
+        default:
+            if (noAtoms_ && at >= noAtomsEnd_) noAtoms_ = false;
+            if (noAtoms_ && (type == kSecElements || type == kSecMasses || type > kSecModification)) return 0;
+            return Decode(type, rec_ + dataStart, end - dataStart);
+        }
+    } catch (const Stop& s) {
+        return s.code;
+    }
+}
+
+int Scanner::FragmentHeader(std::size_t at, std::size_t groupEnd, bool noAtoms) {
+    ++fragment_;
+    if (fragment_ > fragmentCount_) return kMalformed;
+    int comp = compOf_[fragment_];
+    bool newComp = fragment_ == 1 || comp != compOf_[fragment_ - 1];
+    LinearComponentRec none;
+    LinearFragmentRec empty;
+    inComponent_ = false;
+    if (noAtoms) {
+        noAtoms_ = true;
+        noAtomsEnd_ = groupEnd;
+        if (!composition_) {
+            if (newComp) Component(comp + 1, none, "");
+            Fragment(fragment_, empty, "");
+        }
+        return 0;
+    }
+    noAtoms_ = false;
+    if (newComp) Component(comp + 1, none, "");
+    Fragment(fragment_, empty, "");
+    offset_ += atomCount_ + static_cast<int>(hydrogens_.size());
+    atomCount_ = rec_[at + kHeaderAtomCount];
+    parents_.clear();
+    closures_.clear();
+    hydrogens_.clear();
+    // The explicit hydrogens: the group's first section 32.
+    code_ = -1007;
+    std::size_t k = at + kGroupHeader;
+    if (k >= groupEnd) throw Stop{kRecEDefect};
+    while (k < groupEnd) {
+        if (groupEnd - k < kSectionHead) throw Stop{kRecEDefect};
+        int type = rec_[k];
+        std::size_t n = GetBE16(rec_ + k + 1);
+        if (n < 3 || k + n + 1 > groupEnd) throw Stop{kRecEDefect};
+        if (type == kSecExplicitHydrogens) {
+            const byte* d = rec_ + k + kSectionHead;
+            std::size_t len = n - 2;
+            if (len < 1 || len != 1 + 7u * d[0]) return kMalformed;
+            for (int i = 0; i < d[0]; ++i) {
+                const byte* item = d + 1 + 7 * i;
+                HItem h{item[0], item[1], static_cast<std::int16_t>(GetBE16(item + 2)),
+                        static_cast<std::int16_t>(GetBE16(item + 4)), item[6]};
+                if (!HeavyAtom(h.attached)) return kMalformed;
+                hydrogens_.push_back(h);
+            }
+            break;
+        }
+        k += IsGroupType(type) ? kGroupHeader : n + 1;
+    }
+    code_ = SectionCode(kSecFragment);
+    return 0;
+}
+
+int Scanner::ComponentHeader(std::size_t at, std::size_t groupEnd) {
+    inComponent_ = true;
+    std::size_t k = at + kGroupHeader;
+    int f = fragment_ + 1;
+    while (k < groupEnd) {
+        if (groupEnd - k < kSectionHead) return kMalformed;
+        int type = rec_[k];
+        std::size_t n = GetBE16(rec_ + k + 1);
+        if (n < 3 || k + n + 1 > groupEnd) return kMalformed;
+        if (type == kSecFragment || type == kSecNoAtoms || type == kSecComponent || type == kSecAlloy) break;
+        const byte* d = rec_ + k + kSectionHead;
+        std::size_t len = n - 2;
+        std::vector<std::string> items;
+        if (type == kSecCoefficients || type == kSecCoefficientsA) {
+            if (len > static_cast<std::size_t>(kTextLimit)) return kMalformed;
+            std::string list = Ebcdic(d, len);
+            std::string item;
+            for (char c : list + ",") {
+                if (c == ',') {
+                    items.push_back(item == "a" ? "x" : item);
+                    item.clear();
+                } else {
+                    item += c;
+                }
+            }
+        } else if (type == kSecCoefficientNumbers) {
+            if (len % 2) return 10;
+            for (std::size_t i = 0; i < len; i += 2) items.push_back(std::to_string(GetBE16(d + i)));
+        }
+        if (!items.empty()) {
+            if (f > fragmentCount_) return kMalformed;
+            LinearComponentRec none;
+            LinearFragmentRec empty;
+            Component(compOf_[f] + 1, none, "");
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                int index = f + static_cast<int>(i);
+                if (index > fragmentCount_) return kMalformed;
+                Text(kLinTextCoefficient, kLinLevelFragment, index, items[i]);
+                Fragment(index, empty, "");
+            }
+        }
+        k += n + 1;
+    }
+    return 0;
+}
+
+int Scanner::AlloyHeader(std::size_t at, std::size_t groupEnd) {
+    std::size_t k = at + kGroupHeader;
+    while (k < groupEnd) {
+        if (groupEnd - k < kSectionHead) return kMalformed;
+        int type = rec_[k];
+        std::size_t n = GetBE16(rec_ + k + 1);
+        if (n < 3 || k + n + 1 > groupEnd) return kMalformed;
+        if (type == kSecFragment || type == kSecNoAtoms || type == kSecComponent) break;
+        if (type == kSecDopants) {
+            const byte* d = rec_ + k + kSectionHead;
+            std::size_t len = n - 2;
+            std::size_t used = 0;
+            for (int f = 1; f <= fragmentCount_; ++f) {
+                if (f > 1 && compOf_[f] == compOf_[f - 1]) continue;
+                if (used >= len) return 2;
+                byte flag = EbcdicToAsciiByte(d[used++]);
+                if (flag & 1) {
+                    LinearComponentRec rec;
+                    rec.dot = 1;
+                    Component(compOf_[f] + 1, rec, "d");
+                }
+            }
+            if (used < len) return 3;
+        }
+        k += n + 1;
+    }
+    return 0;
+}
+
+// Section 202: F and T numbers before a ';', a modification text after it.
+int Scanner::Modification(const byte* d, std::size_t n) {
+    std::string text = Ebcdic(d, n);
+    std::size_t semi = text.find(';');
+    if (semi == std::string::npos) return 2;
+    int mod = 0, typeBits = 0;
+    static const int modValues[] = {1, 4, 8, 14, 15};
+    static const int typeValues[] = {7, 8, 11, 19, 20, 22};
+    char letter = 0;
+    for (std::size_t i = 0; i < semi;) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (!letter) return 3;
+            std::size_t j = i;
+            while (j < semi && text[j] >= '0' && text[j] <= '9') ++j;
+            if (j - i > 10) return 3;
+            long v = std::strtol(text.substr(i, j - i).c_str(), nullptr, 10);
+            bool known = false;
+            const int* values = letter == 'F' ? modValues : typeValues;
+            int count = letter == 'F' ? 5 : 6;
+            for (int k = 0; k < count; ++k)
+                if (values[k] == v) {
+                    if (letter == 'F') mod |= 1 << k;
+                    else typeBits |= 2 << k;
+                    known = true;
+                }
+            if (!known) return letter == 'F' ? 4 : 5;
+            letter = 0;
+            i = j;
+        } else if (c == 'F' || c == 'T') {
+            if (letter) return 3;
+            letter = c;
+            ++i;
+        } else if (c == ',') {
+            ++i;
+        } else {
+            return 3;
+        }
+    }
+    if (mod) {
+        LinearSubstanceRec rec;
+        rec.modBits = static_cast<std::uint8_t>(mod);
+        Substance(rec, "m");
+    }
+    if (typeBits) {
+        LinearSubstanceRec rec;
+        rec.typeBits = static_cast<std::uint8_t>(typeBits);
+        Substance(rec, "t");
+    }
+    std::string rest = text.substr(semi + 1);
+    if (!rest.empty()) {
+        // A 195 header names the fragment it opens; otherwise the last one.
+        int f = inComponent_ ? fragment_ + 1 : fragment_;
+        if (f >= 1 && f <= fragmentCount_ && componentCount_ > 1) {
+            int comp = compOf_[f] + 1;
+            Text(kLinTextModification, kLinLevelComponent, comp, rest);
+            LinearComponentRec none;
+            Component(comp, none, "");
+        } else {
+            Text(kLinTextModification, kLinLevelSubstance, 1, rest);
+            LinearSubstanceRec none;
+            Substance(none, "");
+        }
+    }
+    return 0;
+}
+
+int Scanner::Decode(int type, const byte* d, std::size_t n) {
+    // Counted sections: the count byte, then items that fill the data exactly.
+    auto counted = [&](std::size_t item) -> int {
+        if (n < 1) throw Stop{kMalformed};
+        if (n != 1 + item * d[0]) throw Stop{kMalformed};
+        return d[0];
+    };
+    int hCount = static_cast<int>(hydrogens_.size());
+    switch (type) {
+    case kSecTree: {
+        if (n < 1 || d[0] != atomCount_ - 1 || n != 1u + d[0]) {
+            LogPrintf(MessageText(kMsgTreeList), n ? d[0] : -1, atomCount_, 0L, static_cast<long>(n));
+            return kMalformed;
+        }
+        parents_.clear();
+        for (int k = 2; k <= atomCount_; ++k) {
+            int p = d[k - 1];
+            if (!HeavyAtom(p) || p == k) return kMalformed;
+            parents_.push_back(p);
+        }
+        LinearBondRec none;
+        for (int k = 2; k <= atomCount_; ++k) Bond(parents_[k - 2], k, none, "");
+        return 0;
+    }
+    case kSecRingClosures: {
+        int c = counted(2);
+        closures_.clear();
+        for (int i = 0; i < c; ++i) {
+            int a = d[1 + 2 * i], b = d[2 + 2 * i];
+            if (!HeavyAtom(a) || !HeavyAtom(b) || a == b) return kMalformed;
+            closures_.emplace_back(a, b);
+        }
+        LinearBondRec none;
+        for (const auto& p : closures_) Bond(p.first, p.second, none, "");
+        return 0;
+    }
+    case kSecElements: {
+        int c = counted(2);
+        for (int i = 0; i < c; ++i) {
+            int a = d[1 + 2 * i], z = d[2 + 2 * i];
+            if (!AnyAtom(a) || z < 1) return kMalformed;
+            LinearAtomRec rec;
+            char sym[8] = {};
+            ElementSymbol(z, sym);
+            std::snprintf(rec.symbol, sizeof rec.symbol, "%s", sym);
+            for (char* s = rec.symbol; *s; ++s)
+                if (*s >= 'a' && *s <= 'z') *s = static_cast<char>(*s - 'a' + 'A');
+            Atom(a, rec, "b");
+        }
+        return 0;
+    }
+    case kSecHydrogens: {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (int half = 0; half < 2; ++half) {
+                int atom = static_cast<int>(2 * i) + 1 + half;
+                if (atom > atomCount_) {
+                    if (half == 0) return kMalformed;
+                    continue;
+                }
+                int h = half == 0 ? d[i] >> 4 : d[i] & 0x0F;
+                for (const HItem& item : hydrogens_)
+                    if (item.attached == atom && item.kind != kDeuteriumKind && item.kind != kTritiumKind) --h;
+                if (h < 0) return kMalformed;
+                LinearAtomRec rec;
+                rec.hMin = rec.hMax = static_cast<std::uint8_t>(h);
+                Atom(atom, rec, "h");
+            }
+        }
+        return 0;
+    }
+    case kSecBondSteric: {
+        int c = counted(2);
+        for (int i = 0; i < c; ++i) {
+            int x, y;
+            if (!BondEnds(d[1 + 2 * i], &x, &y)) return kMalformed;
+            LinearBondRec rec;
+            rec.steric = static_cast<std::uint8_t>(253 - d[2 + 2 * i]);
+            Bond(x, y, rec, "s");
+        }
+        return 0;
+    }
+    case kSecValencies: {
+        int c = counted(2);
+        for (int i = 0; i < c; ++i) {
+            if (!AnyAtom(d[1 + 2 * i])) return kMalformed;
+            LinearAtomRec rec;
+            rec.valency = d[2 + 2 * i];
+            Atom(d[1 + 2 * i], rec, "v");
+        }
+        return 0;
+    }
+    case kSecCharges: {
+        int c = counted(2);
+        int fragmentCharge = 0;
+        for (int i = 0; i < c; ++i) {
+            int a = d[1 + 2 * i];
+            byte v = static_cast<byte>(d[2 + 2 * i] + 128);
+            if (a == 0) {
+                fragmentCharge += static_cast<std::int8_t>(v);
+                continue;
+            }
+            if (!AnyAtom(a)) return kMalformed;
+            LinearAtomRec rec;
+            rec.charge = static_cast<std::int8_t>(v);
+            Atom(a, rec, "c");
+        }
+        if (fragmentCharge) {
+            LinearFragmentRec rec;
+            rec.charge = static_cast<std::int16_t>(fragmentCharge);
+            Fragment(fragment_, rec, "v");
+        }
+        return 0;
+    }
+    case kSecRadicals: {
+        int c = counted(1);
+        int fragmentRadical = 0;
+        for (int i = 0; i < c;) {
+            int a = d[1 + i], run = 0;
+            while (i < c && d[1 + i] == a) ++run, ++i;
+            if (a == 0) {
+                fragmentRadical += run;
+                continue;
+            }
+            if (!AnyAtom(a)) return kMalformed;
+            LinearAtomRec rec;
+            rec.radical = static_cast<std::uint8_t>(run);
+            Atom(a, rec, "r");
+        }
+        if (fragmentRadical) {
+            LinearFragmentRec rec;
+            rec.radical = static_cast<std::uint16_t>(fragmentRadical);
+            Fragment(fragment_, rec, "q");
+        }
+        return 0;
+    }
+    case kSecMasses: {
+        int c = counted(3);
+        for (int i = 0; i < c; ++i) {
+            const byte* item = d + 1 + 3 * i;
+            if (!AnyAtom(item[0])) return kMalformed;
+            LinearAtomRec rec;
+            rec.mass = static_cast<std::uint16_t>(GetBE16(item + 1));
+            Atom(item[0], rec, "m");
+        }
+        return 0;
+    }
+    case kSecDisplayGroups: {
+        if (n < 1) return kMalformed;
+        std::size_t p = 1;
+        for (int g = 0; g < d[0]; ++g) {
+            if (p >= n) return kMalformed;
+            int members = d[p++];
+            if (p + static_cast<std::size_t>(members) > n) return kMalformed;
+            for (int m = 0; m < members; ++m) {
+                if (!AnyAtom(d[p + m])) return kMalformed;
+                LinearAtomRec rec;
+                rec.display = 2;
+                Atom(d[p + m], rec, "d");
+            }
+            p += static_cast<std::size_t>(members);
+        }
+        return p == n ? 0 : kMalformed;
+    }
+    case kSecCoordinates: {
+        int c = counted(4);
+        if (c != atomCount_) return kMalformed;
+        for (int i = 0; i < c; ++i) {
+            LinearAtomRec rec;
+            rec.x = static_cast<std::int16_t>(GetBE16(d + 1 + 4 * i));
+            rec.y = -static_cast<std::int16_t>(GetBE16(d + 3 + 4 * i));
+            Atom(i + 1, rec, "xy");
+        }
+        return 0;
+    }
+    case kSecBondPositions: {
+        int c = counted(3);
+        for (int i = 0; i < c; ++i) {
+            const byte* item = d + 1 + 3 * i;
+            if (!AnyAtom(item[0]) || !AnyAtom(item[1]) || item[0] == item[1] || item[2] < 1 || item[2] > 3)
+                return kMalformed;
+            LinearBondRec rec;
+            rec.position = item[2];
+            rec.positionSign = item[0] < item[1] ? 2 : 1;
+            Bond(item[0], item[1], rec, "p");
+        }
+        return 0;
+    }
+    case kSecExplicitHydrogens: {
+        int c = counted(7);
+        if (c != hCount) return kMalformed;
+        for (int k = 1; k <= c; ++k) {
+            const HItem& h = hydrogens_[static_cast<std::size_t>(k - 1)];
+            int atom = atomCount_ + c - k + 1;
+            LinearAtomRec bare;
+            Atom(atom, bare, "");
+            LinearBondRec bond;
+            bond.type = 1;
+            std::string letters = "t";
+            if (h.position >= 1 && h.position <= 3) {
+                bond.position = static_cast<std::uint8_t>(h.position);
+                bond.positionSign = 2;
+                letters += "p";
+            }
+            Bond(h.attached, atom, bond, letters.c_str());
+            LinearAtomRec rec;
+            std::snprintf(rec.symbol, sizeof rec.symbol, "H");
+            rec.x = h.x;
+            rec.y = -h.y;
+            std::string atomLetters = "bxy";
+            if (h.kind == kDeuteriumKind || h.kind == kTritiumKind) {
+                rec.mass = static_cast<std::uint16_t>(h.kind);
+                atomLetters += "m";
+            }
+            Atom(atom, rec, atomLetters.c_str());
+        }
+        return 0;
+    }
+    case kSecBondTypes: {
+        if (n < 2) return kMalformed;
+        std::size_t count = GetBE16(d);
+        if (n != 2 + count) return kMalformed;
+        for (std::size_t k = 1; k <= count; ++k) {
+            int x, y;
+            if (!BondEnds(static_cast<int>(k), &x, &y)) return kMalformed;
+            int v = d[1 + k];
+            if (v < 1 || v > 3) return kMalformed;
+            LinearBondRec rec;
+            rec.type = static_cast<std::uint8_t>(1 << (v - 1));
+            Bond(x, y, rec, "t");
+        }
+        return 0;
+    }
+    case kSecZ: {
+        int c = counted(2);
+        if (c != atomCount_) return kMalformed;
+        for (int i = 0; i < c; ++i) {
+            LinearAtomRec rec;
+            rec.z = static_cast<std::int16_t>(GetBE16(d + 1 + 2 * i));
+            Atom(i + 1, rec, "z");
+        }
+        return 0;
+    }
+    case kSecHydrogenZ: {
+        int c = counted(3);
+        if (c != hCount) return kMalformed;
+        for (int k = 1; k <= c; ++k) {
+            LinearAtomRec rec;
+            rec.z = static_cast<std::int16_t>(GetBE16(d + 1 + 3 * (k - 1) + 1));
+            Atom(atomCount_ + c - k + 1, rec, "z");
+        }
+        return 0;
+    }
+    case kSecFormula: {
+        if (n > static_cast<std::size_t>(kTextLimit)) return kMalformed;
+        Text(kLinTextFormula, kLinLevelFragment, fragment_, Ebcdic(d, n));
+        LinearFragmentRec empty;
+        Fragment(fragment_, empty, "");
+        return 0;
+    }
+    case kSecLifo: {
+        Text(kLinTextLifo, kLinLevelSubstance, 1, Ebcdic(d, n));
+        LinearSubstanceRec none;
+        Substance(none, "");
+        return 0;
+    }
+    case kSecModification:
+        return Modification(d, n);
+    default:
+        return 0;  // stepped over
+    }
+}
+
+}  // namespace
+
+bool IsGroupType(int type) {
+    return type == kSecAlloy || type == kSecComponent || type == kSecFragment || type == kSecNoAtoms;
+}
+
+int ScanRecord(const unsigned char* record, std::size_t recordSize, void* user, void* work, int workSize,
+               const LinearReaderCallbacks* callbacks) {
+    Scanner scanner(record, recordSize, user, callbacks);
+    return scanner.Run(work, workSize);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,650 @@
+// Binary registry record writer: the section list, the group headers, the
+// atom, bond, hydrogen and coordinate lists of fragments with atoms, the
+// coefficient lists of components, and the modification lists.
+#include "tarvel/formats/record_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tarvel/ct/ct.h"
+#include "tarvel/formats/bytes.h"
+#include "tarvel/formats/record_format.h"
+#include "tarvel/log/log.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kModListLimit = 1024;
+constexpr int kTextListLimit = 8192;
+constexpr int kDescLimit = 512;
+constexpr std::uint8_t kStoredZero = 128;
+constexpr int kMaxNibble = 15;
+
+// The standard valence of each atomic number 0 to 120.
+const std::uint8_t kElementValence[121] = {
+    0, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 2, 2, 2, 2, 2,
+    3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 2, 2, 2, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 3, 3, 3, 3,
+    3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6, 7, 2, 2, 2, 1, 2, 1, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6,
+    5, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6, 7, 2, 2, 2, 1, 2, 1, 4, 3, 2, 1, 0, 1, 2};
+
+struct Section {
+    int type = 0;
+    std::vector<byte> data;
+    int comp = -1, frag = -1;
+};
+
+bool IsGroup(int type) { return IsGroupType(type); }
+
+std::vector<byte> Ebcdic(const std::string& text) {
+    std::vector<byte> out(text.begin(), text.end());
+    AsciiToEbcdic(out.data(), static_cast<std::ptrdiff_t>(out.size()));
+    return out;
+}
+
+// A field failure: the value does not fit one byte.
+struct FieldError {};
+
+void PutByte(std::vector<byte>& out, long value) {
+    if (value < 0 || value > kRecordByteMax) {
+        LogPrintf("sgSetByte: value out of range %d\n", static_cast<int>(value));
+        throw FieldError{};
+    }
+    out.push_back(static_cast<byte>(value));
+}
+
+void PutCount(std::vector<byte>& out, std::size_t at, long value) {
+    if (value < 0 || value > kRecordByteMax) throw FieldError{};
+    out[at] = static_cast<byte>(value);
+}
+
+void PutWord(std::vector<byte>& out, std::uint32_t value) {
+    byte b[2];
+    PutBE16(value, b);
+    out.insert(out.end(), b, b + 2);
+}
+
+// A signed coordinate in 16 bits; values outside do not fit their field.
+void PutSigned16(std::vector<byte>& out, long value) {
+    if (value < INT16_MIN || value > INT16_MAX) throw FieldError{};
+    PutWord(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(value))));
+}
+
+std::vector<std::string> Items(const char* list) {
+    std::vector<std::string> out;
+    std::string item;
+    for (const char* c = list; c && *c; ++c) {
+        if (*c == ',') {
+            out.push_back(item);
+            item.clear();
+        } else {
+            item += *c;
+        }
+    }
+    if (list && *list) out.push_back(item);
+    return out;
+}
+
+struct RecAtom {
+    CtAtom a;
+    char desc[kDescLimit + 1] = {};
+    int atomicNumber = 0;
+    int charge = 0;
+    int hydrogens = 0, deuterium = 0, tritium = 0;
+    bool explicitH = false;
+};
+
+struct RecBond {
+    int from = 0, to = 0;
+    CtBond b;
+    char desc[kDescLimit + 1] = {};
+};
+
+class RecordBuilder {
+public:
+    explicit RecordBuilder(CT& ct) : ct_(ct) {}
+    int Build(std::vector<byte>* record);
+
+private:
+    void Add(int type, std::vector<byte> data, int comp, int frag) {
+        sections_.push_back(Section{type, std::move(data), comp, frag});
+    }
+    void AddGroup(int type, int kind, int comp, int frag) {
+        std::vector<byte> block(kGroupBlock, 0);
+        block[kGroupKind] = static_cast<byte>(kind);
+        Add(type, std::move(block), comp, frag);
+    }
+    int ModText(int status, const char* type, const char* mod, int comp, int frag);
+    int MultiComp(const CtGlobal& g, const std::vector<int>& comps);
+    int MultiFrag(int comp, const std::vector<int>& frags);
+    int Frag(int comp, int frag);
+    int Lists(int comp, int frag, const CtFrag& view);
+    int SumHeaders();
+    static int BondPosition(int* a, int* b, const char* desc);
+
+    CT& ct_;
+    std::vector<Section> sections_;
+};
+
+int RecordBuilder::BondPosition(int* a, int* b, const char* desc) {
+    int code = 0;
+    for (const std::string& item : Items(desc)) {
+        if (item.size() != 2 || (item[1] != '+' && item[1] != '-')) continue;
+        if (item[1] == '+') std::swap(*a, *b);
+        if (item[0] == 'A') code = 1;
+        else if (item[0] == 'B') code = 2;
+        else if (item[0] == 'U') code = 3;
+        else return 0;
+    }
+    return code;
+}
+
+int RecordBuilder::ModText(int status, const char* type, const char* mod, int comp, int frag) {
+    char text[kModListLimit + 1];
+    if (ModificationListText(status, type, mod, text, kModListLimit) != 0) {
+        LogPrintf("ERROR zu wenig Speicher fuer Modifikationsliste\n");
+        return kRecWEMemory;
+    }
+    if (std::strcmp(text, ";") != 0) Add(kSecModification, Ebcdic(text), comp, frag);
+    return 0;
+}
+
+int RecordBuilder::MultiComp(const CtGlobal& g, const std::vector<int>& comps) {
+    AddGroup(kSecAlloy, kKindSystem, -1, -1);
+    std::string dopants;
+    bool any = false;
+    for (int c : comps) {
+        CtComp cv;
+        ct_InitComp(cv, nullptr, nullptr, nullptr);
+        int r = ct_.ct_GetComp(c, &cv, 0);
+        if (r) {
+            LogPrintf("ERROR ct_GetComp %d in sgMakeMultiComp, Komponente %d\n", r, c);
+            return kRecWEHeader;
+        }
+        dopants += cv.dopant ? '1' : '0';
+        any = any || cv.dopant;
+    }
+    if (any) Add(kSecDopants, Ebcdic(dopants), -1, -1);
+    int r = ModText(g.STAT, g.TYPE, g.MODT, -1, -1);
+    if (r) LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste eines Systems\n", r);
+    return r;
+}
+
+int RecordBuilder::MultiFrag(int comp, const std::vector<int>& frags) {
+    AddGroup(kSecComponent, kKindComponent, comp, -1);
+    std::string coefficients, formulas;
+    std::vector<byte> numbers;
+    bool integral = true;
+    for (std::size_t i = 0; i < frags.size(); ++i) {
+        char coefficient[kDescLimit + 1], formula[kDescLimit + 1];
+        CtFrag fv;
+        ct_InitFrag(fv, coefficient, formula, nullptr);
+        int r = ct_.ct_GetFrag(frags[i], &fv, kDescLimit);
+        if (r) return r;
+        std::string c = coefficient;
+        if (!c.empty() && c.find_first_not_of(".0123456789") != std::string::npos) c = "a";
+        if (c.empty()) c = "1";
+        if (i) coefficients += ',', formulas += ',';
+        coefficients += c;
+        formulas += formula;
+        long value = c == "a" ? 0 : std::strtol(c.c_str(), nullptr, 10);
+        if (value <= 0 || c.find('.') != std::string::npos || value > 0xFFFF) integral = false;
+        PutWord(numbers, static_cast<std::uint32_t>(value > 0 ? value : 0));
+        if (coefficients.size() > static_cast<std::size_t>(kTextListLimit) ||
+            formulas.size() > static_cast<std::size_t>(kTextListLimit) || numbers.size() >= 8190)
+            return kRecWEMemory;
+    }
+    Add(kSecCoefficients, Ebcdic(coefficients), comp, -1);
+    if (integral) Add(kSecCoefficientNumbers, numbers, comp, -1);
+    Add(kSecFormulaList, Ebcdic(formulas), comp, -1);
+    return 0;
+}
+
+int RecordBuilder::Frag(int comp, int frag) {
+    CtFrag fv;
+    ct_InitFrag(fv, nullptr, nullptr, nullptr);
+    int r = ct_.ct_GetFrag(frag, &fv, 0);
+    if (r) return r;
+    if (fv.atomsInUse == 0) {
+        // The formula lists of a fragment without atoms are not written by
+        // this version.
+        return kRecWEFormula;
+    }
+    AddGroup(kSecFragment, kKindFragment, comp, frag);
+    std::size_t header = sections_.size() - 1;
+    r = Lists(comp, frag, fv);
+    if (r) return r;
+    (void)header;
+    return 0;
+}
+
+int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
+    int n = view.atomsInUse;
+    if (view.firstAtom != 1 || view.lastAtom != n) return kRecWELayout;  // not packed
+    std::vector<RecAtom> atoms(static_cast<std::size_t>(n) + 1);
+    int explicitCount = 0;
+    for (int j = 1; j <= n; ++j) {
+        RecAtom& ra = atoms[j];
+        ct_InitAtom(ra.a, ra.desc);
+        int r = ct_.ct_GetAtom(frag, j, &ra.a, kDescLimit);
+        if (r) return r;
+        ra.atomicNumber = ra.a.atomicNumber > 0 && ra.a.atomicNumber < 32767 ? ra.a.atomicNumber : AtomicNumber(ra.a.SYM);
+        ra.explicitH = ra.a.N != 0;
+        ra.charge = ra.a.CHG;
+        ra.hydrogens = ra.a.HC == kStoredZero ? 0 : ra.a.HC;
+        if (ra.explicitH) ++explicitCount;
+    }
+    int heavy = n - explicitCount;
+    for (int j = heavy + 1; j <= n; ++j)
+        if (!atoms[j].explicitH) return kRecWELayout;  // explicit hydrogens come last
+    std::vector<RecBond> bonds(static_cast<std::size_t>(view.bondsInUse));
+    int heavyBonds = 0;
+    for (int k = 0; k < view.bondsInUse; ++k) {
+        RecBond& rb = bonds[k];
+        ct_InitBond(rb.b, rb.desc);
+        int r = ct_.ct_GetBondAt(frag, k, &rb.from, &rb.to, &rb.b, kDescLimit);
+        if (r) return r;
+        if (rb.from < 1 || rb.to > n || rb.from >= rb.to) return kRecWELayout;
+        bool hFrom = atoms[rb.from].explicitH, hTo = atoms[rb.to].explicitH;
+        if (!hFrom && !hTo) ++heavyBonds;
+        if (hTo && !hFrom) {
+            RecAtom& h = atoms[rb.to];
+            RecAtom& a = atoms[rb.from];
+            a.charge += h.a.CHG;
+            if (h.a.MASS == 2) ++a.deuterium;
+            else if (h.a.MASS == 3) ++a.tritium;
+            else ++a.hydrogens;
+        }
+    }
+    if (heavy > kRecordByteMax) return kRecWEField;
+    sections_.back().data[kGroupHeavyAtoms] = static_cast<byte>(heavy);
+
+    try {
+        // Spanning tree, ring closures, bond types and bond positions.
+        if (heavy >= 2) {
+            std::vector<byte> tree(1), closures(1), types, positions(1);
+            std::vector<byte> treeTypes, closureTypes;
+            int expected = 2, closureCount = 0;
+            std::vector<std::array<int, 3>> marks;
+            for (const RecBond& rb : bonds) {
+                if (atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
+                if (rb.to == expected) {
+                    PutByte(tree, rb.from);
+                    PutByte(treeTypes, rb.b.TYPE);
+                    ++expected;
+                } else {
+                    if (rb.to > heavy) return kRecWEField;
+                    PutByte(closures, rb.from);
+                    PutByte(closures, rb.to);
+                    PutByte(closureTypes, rb.b.TYPE);
+                    ++closureCount;
+                }
+                int a = rb.from, b = rb.to;
+                int code = BondPosition(&a, &b, rb.desc);
+                if (code) marks.push_back({a, b, code});
+            }
+            if (expected != heavy + 1 || closureCount != heavyBonds - heavy + 1 ||
+                static_cast<int>(treeTypes.size() + closureTypes.size()) != heavyBonds)
+                return kRecWELayout;
+            PutCount(tree, 0, heavy - 1);
+            Add(kSecTree, tree, comp, frag);
+            if (closureCount) {
+                PutCount(closures, 0, closureCount);
+                Add(kSecRingClosures, closures, comp, frag);
+            }
+            PutWord(types, static_cast<std::uint32_t>(heavyBonds));
+            types.insert(types.end(), treeTypes.begin(), treeTypes.end());
+            types.insert(types.end(), closureTypes.begin(), closureTypes.end());
+            Add(kSecBondTypes, types, comp, frag);
+            if (!marks.empty()) {
+                std::stable_sort(marks.begin(), marks.end(), [](const auto& x, const auto& y) {
+                    return x[0] != y[0] ? x[0] < y[0] : x[1] < y[1];
+                });
+                PutCount(positions, 0, static_cast<long>(marks.size()));
+                for (const auto& m : marks) PutByte(positions, m[0]), PutByte(positions, m[1]), PutByte(positions, m[2]);
+                Add(kSecBondPositions, positions, comp, frag);
+            }
+        } else if (heavyBonds > 0) {
+            return kRecWELayout;
+        }
+
+        // Atom lists of the heavy atoms.
+        std::vector<byte> hydrogens(static_cast<std::size_t>((heavy + 1) / 2), 0);
+        std::vector<byte> elements(1), pi(1), valences(1), charges(1), radicals(1), masses(1), isotopes(1),
+            coords(1), zs(1);
+        bool anyPi = false, anyZ = false;
+        int elementCount = 0, valenceCount = 0, chargeCount = 0, radicalCount = 0, massCount = 0, isotopeCount = 0;
+        if (view.FC) {
+            PutByte(charges, 0);
+            PutByte(charges, (view.FC + 128) & 0xFF);
+            ++chargeCount;
+        }
+        for (int f = 0; f < view.FR; ++f) PutByte(radicals, 0), ++radicalCount;
+        for (int j = 1; j <= heavy; ++j) {
+            const RecAtom& ra = atoms[j];
+            if (ra.hydrogens > kMaxNibble) return kRecWEField;
+            byte& cell = hydrogens[(j - 1) / 2];
+            cell = static_cast<byte>(j % 2 ? cell | (ra.hydrogens << 4) : cell | ra.hydrogens);
+            if (ra.atomicNumber != 6) PutByte(elements, j), PutByte(elements, ra.atomicNumber), ++elementCount;
+            int piValue = ra.a.PI == kStoredZero ? 0 : ra.a.PI;
+            PutByte(pi, piValue);
+            anyPi = anyPi || piValue;
+            if (ra.a.VA) {
+                int va = ra.a.VA == kStoredZero ? 0 : ra.a.VA;
+                if (ra.atomicNumber < 1 || ra.atomicNumber > 120 || va != kElementValence[ra.atomicNumber])
+                    PutByte(valences, j), PutByte(valences, va), ++valenceCount;
+            }
+            if (ra.charge) PutByte(charges, j), PutByte(charges, (ra.charge + 128) & 0xFF), ++chargeCount;
+            for (int k = 0; k < ra.a.RA; ++k) PutByte(radicals, j), ++radicalCount;
+            if (ra.a.MASS) {
+                if (ra.a.MASS < 0 || ra.a.MASS > 0xFFFF) return kRecWEField;
+                PutByte(masses, j);
+                PutWord(masses, static_cast<std::uint32_t>(ra.a.MASS));
+                ++massCount;
+            }
+            for (int k = 0; k < ra.deuterium; ++k) PutByte(isotopes, j), PutByte(isotopes, 2), ++isotopeCount;
+            for (int k = 0; k < ra.tritium; ++k) PutByte(isotopes, j), PutByte(isotopes, 3), ++isotopeCount;
+            PutSigned16(coords, ra.a.X);
+            PutSigned16(coords, -static_cast<long>(ra.a.Y));
+            PutSigned16(zs, ra.a.Z);
+            anyZ = anyZ || ra.a.Z;
+        }
+        if (radicalCount > 2 * (heavy + 4) || isotopeCount > 4 * (heavy + 4)) return kRecWEField;
+        Add(kSecHydrogens, hydrogens, comp, frag);
+        auto counted = [&](int type, std::vector<byte>& data, int count, bool when) {
+            if (!when) return;
+            PutCount(data, 0, count);
+            Add(type, data, comp, frag);
+        };
+        counted(kSecElements, elements, elementCount, elementCount > 0);
+        counted(kSecPi, pi, heavy, anyPi);
+        counted(kSecValencies, valences, valenceCount, valenceCount > 0);
+        counted(kSecCharges, charges, chargeCount, chargeCount > 0);
+        counted(kSecRadicals, radicals, radicalCount, radicalCount > 0);
+        counted(kSecMasses, masses, massCount, massCount > 0);
+        counted(kSecIsotopicHydrogens, isotopes, isotopeCount, isotopeCount > 0);
+        counted(kSecCoordinates, coords, heavy, true);
+        counted(kSecZ, zs, heavy, anyZ);
+
+        // Explicit hydrogens, each run on one atom reversed.
+        if (explicitCount > 0) {
+            struct HItem {
+                int attached;
+                std::vector<byte> item, z;
+                bool zNonZero;
+            };
+            std::vector<HItem> items;
+            for (const RecBond& rb : bonds) {
+                if (!atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
+                const RecAtom& h = atoms[rb.to];
+                HItem it;
+                it.attached = rb.from;
+                int kind = h.a.MASS == 2 ? kDeuteriumKind : h.a.MASS == 3 ? kTritiumKind : kHydrogenKind;
+                int a = rb.from, b = rb.to;
+                int code = BondPosition(&a, &b, rb.desc);
+                PutByte(it.item, kind);
+                PutByte(it.item, rb.from);
+                PutSigned16(it.item, h.a.X);
+                PutSigned16(it.item, -static_cast<long>(h.a.Y));
+                PutByte(it.item, code);
+                PutByte(it.z, rb.from);
+                PutSigned16(it.z, h.a.Z);
+                it.zNonZero = h.a.Z != 0;
+                items.push_back(std::move(it));
+            }
+            if (static_cast<int>(items.size()) != explicitCount) return kRecWEField;
+            for (std::size_t s = 0; s < items.size();) {
+                std::size_t e = s;
+                while (e < items.size() && items[e].attached == items[s].attached) ++e;
+                std::reverse(items.begin() + static_cast<long>(s), items.begin() + static_cast<long>(e));
+                s = e;
+            }
+            std::vector<byte> h(1), hz(1);
+            bool anyHz = false;
+            for (const HItem& it : items) {
+                h.insert(h.end(), it.item.begin(), it.item.end());
+                hz.insert(hz.end(), it.z.begin(), it.z.end());
+                anyHz = anyHz || it.zNonZero;
+            }
+            counted(kSecExplicitHydrogens, h, explicitCount, true);
+            counted(kSecHydrogenZ, hz, explicitCount, anyHz);
+        }
+    } catch (const FieldError&) {
+        return kRecWEField;
+    }
+    return 0;
+}
+
+// Group lengths and member counts; the members of each fragment group and
+// the leading members of component and system groups sorted by type.
+int RecordBuilder::SumHeaders() {
+    long total = 0;
+    for (const Section& s : sections_) total += static_cast<long>(s.data.size()) + kSectionHead;
+    if (total > kRecordMaxLength) return kRecWEMemory;
+    auto sortRun = [&](std::size_t from, std::size_t to) {
+        std::stable_sort(sections_.begin() + static_cast<long>(from), sections_.begin() + static_cast<long>(to),
+                         [](const Section& x, const Section& y) { return x.type < y.type; });
+    };
+    auto span = [&](std::size_t i, auto&& member) {
+        std::size_t e = i + 1;
+        while (e < sections_.size() && member(sections_[e])) ++e;
+        return e;
+    };
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        Section& h = sections_[i];
+        if (h.type != kSecFragment && h.type != kSecNoAtoms) continue;
+        int frag = h.frag;
+        std::size_t e = span(i, [&](const Section& s) { return s.frag == frag && !IsGroup(s.type); });
+        sortRun(i + 1, e);
+    }
+    auto setLength = [&](Section& h, std::size_t from, std::size_t to) {
+        long length = kGroupBlock;
+        for (std::size_t k = from; k < to; ++k) length += static_cast<long>(sections_[k].data.size()) + kSectionHead;
+        if (length > kRecordMaxLength) return false;
+        PutBE16(static_cast<std::uint32_t>(length), h.data.data() + kGroupLength);
+        return true;
+    };
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        Section& h = sections_[i];
+        if (h.type == kSecFragment || h.type == kSecNoAtoms) {
+            int frag = h.frag;
+            std::size_t e = span(i, [&](const Section& s) { return s.frag == frag && !IsGroup(s.type); });
+            if (!setLength(h, i + 1, e)) return kRecWEMemory;
+            long members = static_cast<long>(e - i - 1);
+            if (members > kRecordByteMax) return kRecWEField;
+            sections_[i].data[kGroupMembers] = static_cast<byte>(members);
+        } else if (h.type == kSecComponent) {
+            int comp = h.comp;
+            std::size_t e = span(i, [&](const Section& s) { return s.comp == comp && s.type != kSecComponent; });
+            std::size_t lastOwn = i;
+            long direct = 0, groups = 0;
+            for (std::size_t k = i + 1; k < e; ++k) {
+                if (sections_[k].frag < 0) lastOwn = k, ++direct;
+                if (sections_[k].type == kSecFragment || sections_[k].type == kSecNoAtoms) ++direct, ++groups;
+            }
+            sortRun(i + 1, lastOwn + 1);
+            if (!setLength(sections_[i], i + 1, e)) return kRecWEMemory;
+            if (direct > kRecordByteMax || groups > kRecordByteMax) return kRecWEField;
+            sections_[i].data[kGroupMembers] = static_cast<byte>(direct);
+            sections_[i].data[kGroupSubGroups] = static_cast<byte>(groups);
+        } else if (h.type == kSecAlloy) {
+            std::size_t e = sections_.size();
+            std::size_t lastOwn = i;
+            long direct = 0, groups = 0;
+            int lastComp = -2;
+            for (std::size_t k = i + 1; k < e; ++k) {
+                const Section& s = sections_[k];
+                if (s.comp < 0) lastOwn = k, ++direct;
+                if (s.type == kSecComponent) lastComp = s.comp, ++direct, ++groups;
+                if ((s.type == kSecFragment || s.type == kSecNoAtoms) && s.comp != lastComp) ++direct, ++groups;
+            }
+            sortRun(i + 1, lastOwn + 1);
+            if (!setLength(sections_[i], i + 1, e)) return kRecWEMemory;
+            if (direct > kRecordByteMax || groups > kRecordByteMax) return kRecWEField;
+            sections_[i].data[kGroupMembers] = static_cast<byte>(direct);
+            sections_[i].data[kGroupSubGroups] = static_cast<byte>(groups);
+        }
+    }
+    return 0;
+}
+
+int RecordBuilder::Build(std::vector<byte>* record) {
+    char type[kDescLimit + 1], modt[kDescLimit + 1];
+    CtGlobal g;
+    ct_InitGlobal(g, nullptr, nullptr, type, modt);
+    int r = ct_.ct_GetGlobal(&g, kDescLimit);
+    if (r) return r;
+    record->assign(kRecordHead, 0);
+    PutBE32(static_cast<std::uint32_t>(g.regNo == INT32_MAX ? 0 : g.regNo), record->data() + 2);
+    if (g.fragsInUse > 0) {
+        std::vector<int> comps;
+        for (int c = g.firstComp; c >= 0 && c <= g.lastComp; ++c) {
+            CtComp cv;
+            ct_InitComp(cv, nullptr, nullptr, nullptr);
+            if (ct_.ct_GetComp(c, &cv, 0) == 0) comps.push_back(c);
+        }
+        bool several = comps.size() > 1;
+        if (several) {
+            r = MultiComp(g, comps);
+            if (r) return r;
+        }
+        for (int c : comps) {
+            char desc[kDescLimit + 1];
+            CtComp cv;
+            ct_InitComp(cv, nullptr, nullptr, desc);
+            r = ct_.ct_GetComp(c, &cv, kDescLimit);
+            if (r) return r;
+            std::vector<int> frags;
+            for (int f = g.firstFrag; f >= 0 && f <= g.lastFrag; ++f) {
+                CtFrag fv;
+                ct_InitFrag(fv, nullptr, nullptr, nullptr);
+                if (ct_.ct_GetFrag(f, &fv, 0) == 0 && fv.comp == c) frags.push_back(f);
+            }
+            auto modList = [&](int frag) {
+                int m = several ? ModText(0, "", desc, c, frag) : ModText(g.STAT, g.TYPE, g.MODT, c, frag);
+                if (m) {
+                    if (several)
+                        LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste der Komponente %d\n", m, c);
+                    else
+                        LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste eines Stoffes\n", m);
+                }
+                return m;
+            };
+            if (frags.size() > 1) {
+                r = MultiFrag(c, frags);
+                if (r) return r;
+                r = modList(-1);
+                if (r) return r;
+            }
+            for (int f : frags) {
+                r = Frag(c, f);
+                if (r) return r;
+                if (frags.size() == 1) {
+                    r = modList(f);
+                    if (r) return r;
+                }
+            }
+            if (comps.size() == 1 && frags.size() == 1) {
+                char coefficient[kDescLimit + 1], formula[kDescLimit + 1];
+                CtFrag fv;
+                ct_InitFrag(fv, coefficient, formula, nullptr);
+                r = ct_.ct_GetFrag(frags[0], &fv, kDescLimit);
+                if (r) return r;
+                std::string text = std::strcmp(coefficient, "1") == 0 ? std::string() : std::string(coefficient);
+                text += formula;
+                if (!text.empty()) Add(kSecLifo, Ebcdic(text), -1, -1);
+            }
+        }
+    } else {
+        LogPrintf("ERROR in sgMakeAlloy %d\n", kRecWEAlloy);
+        return kRecWEAlloy;  // alloy records are not written by this version
+    }
+    r = SumHeaders();
+    if (r) {
+        LogPrintf("ERROR in sgSumHeaders %d\n", r);
+        return r;
+    }
+    long length = kRecordHead;
+    for (const Section& s : sections_) length += static_cast<long>(s.data.size()) + kSectionHead;
+    if (length > kRecordMaxLength) {
+        LogPrintf("ERROR code = %d\n", 1);
+        return kRecWELayout;
+    }
+    int topLevel = 0, topGroups = 0;
+    for (std::size_t i = 0; i < sections_.size();) {
+        const Section& s = sections_[i];
+        ++topLevel;
+        if (IsGroup(s.type)) {
+            ++topGroups;
+            long spanBytes = GetBE16(s.data.data() + kGroupLength) - kGroupBlock;
+            ++i;
+            while (spanBytes > 0 && i < sections_.size()) {
+                spanBytes -= static_cast<long>(sections_[i].data.size()) + kSectionHead;
+                ++i;
+            }
+            if (spanBytes != 0) return kRecWELayout;
+        } else {
+            ++i;
+        }
+    }
+    for (const Section& s : sections_) {
+        record->push_back(static_cast<byte>(s.type));
+        long n = IsGroup(s.type) ? GetBE16(s.data.data() + kGroupLength) + 2 : static_cast<long>(s.data.size()) + 2;
+        byte head[2];
+        PutBE16(static_cast<std::uint32_t>(n), head);
+        record->insert(record->end(), head, head + 2);
+        record->insert(record->end(), s.data.begin(), s.data.end());
+    }
+    PutBE16(static_cast<std::uint32_t>(record->size()), record->data());
+    if (topLevel > kRecordByteMax || topGroups > kRecordByteMax) {
+        LogPrintf("ERROR code = %d\n", 3);
+    } else {
+        (*record)[7] = static_cast<byte>(topLevel);
+        (*record)[9] = static_cast<byte>(topGroups);
+    }
+    (*record)[8] = 4;
+    return 0;
+}
+
+}  // namespace
+
+int ModificationListText(int status, const char* type, const char* modification, char* out, int size) {
+    std::string text;
+    if (status == 1 || status == 4 || status == 8 || status == 14 || status == 15) text = "F" + std::to_string(status);
+    std::vector<std::string> items = Items(type);
+    std::string typeText;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        bool number = !item.empty() && item.size() <= 3 && item.find_first_not_of("0123456789") == std::string::npos;
+        int v = number ? std::atoi(item.c_str()) : -1;
+        if (v == 7 || v == 8 || v == 11 || v == 19 || v == 20 || v == 22) {
+            typeText += "T" + item;
+            if (i + 1 < items.size()) typeText += ",";
+        }
+    }
+    if (!text.empty() && !typeText.empty()) text += ",";
+    text += typeText;
+    text += ";";
+    text += modification ? modification : "";
+    if (!out || size < 0 || text.size() > static_cast<std::size_t>(size)) return kRecWEMemory;
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return 0;
+}
+
+int MakeRecord(CT& ct, int, unsigned char* output, int outputSize) {
+    std::vector<byte> record;
+    RecordBuilder builder(ct);
+    int r = builder.Build(&record);
+    if (r) return r;
+    if (!output || record.size() > static_cast<std::size_t>(outputSize < 0 ? 0 : outputSize)) return kRecWEMemory;
+    std::memcpy(output, record.data(), record.size());
+    return 0;
+}
+
+}  // namespace tarvel
