@@ -3,6 +3,7 @@
 // coordinate, text and modification sections.
 #include "tarvel/formats/record_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -52,6 +53,16 @@ int SectionCode(int type) {
     case kSecNoAtoms: return -1005;
     case kSecFragment: return -1006;
     case kSecModification: return -1025;
+    case kSecParities: return -1011;
+    case kSecChainStereo: return -1029;
+    case kSecPolyhedra: return -1018;
+    case kSecChainPolyhedraBond: return -1030;
+    case kSecChainPolyhedra: return -1030;
+    case kSecFragmentKeys: return -1032;
+    case kSecKeyLists: return -1034;
+    case kSecAtomDescriptors: return -1035;
+    case kSecBondDescriptors: return -1036;
+    case kSecChainDescriptors: return -1037;
     default: return kCodeStart;
     }
 }
@@ -96,6 +107,26 @@ private:
     int AlloyHeader(std::size_t at, std::size_t groupEnd);
     int Modification(const byte* d, std::size_t n);
     bool BondEnds(int b, int* x, int* y) const;
+    int HydrogenAtom(std::size_t item) const { return atomCount_ + static_cast<int>(hydrogens_.size() - item); }
+    // Stereo sections.
+    int Parities(int kind, const byte* d, std::size_t n);
+    int ParityItem(int kind, int atom, int code, const std::vector<int>& digits);
+    int ChainStereo(const byte* d, std::size_t n);
+    int FragmentKeys(const byte* d, std::size_t n);
+    int KeyLists(const byte* d, std::size_t n);
+    int DescriptorTexts(int type, const byte* d, std::size_t n);
+    bool FindChain(int first, int last, std::vector<int>* chain) const;
+    void FragmentKey(int value) {
+        LinearFragmentRec rec;
+        rec.stereoKey = static_cast<std::uint8_t>(value == 51 ? 46 : 49);
+        Fragment(fragment_, rec, "s");
+    }
+    void LigandBond(int atom, int neighbour, int digit) {
+        LinearBondRec rec;
+        rec.ligand1 = static_cast<std::uint8_t>(digit);
+        rec.ligand1Sign = atom < neighbour ? 1 : 2;
+        Bond(atom, neighbour, rec, "1");
+    }
     bool HeavyAtom(int j) const { return j >= 1 && j <= atomCount_; }
     bool AnyAtom(int j) const { return j >= 1 && j <= atomCount_ + static_cast<int>(hydrogens_.size()); }
     std::string Ebcdic(const byte* d, std::size_t n) const {
@@ -121,6 +152,13 @@ private:
     std::vector<std::pair<int, int>> closures_;
     bool inComponent_ = false, noAtoms_ = false;
     std::size_t noAtomsEnd_ = 0;
+
+public:
+    std::uint32_t options_ = 0;
+    bool excessHydrogen_ = false;
+
+private:
+    int keyGroups_ = 0;
 };
 
 // Every section is stepped over once; components and fragments are counted
@@ -169,6 +207,15 @@ bool Scanner::BondEnds(int b, int* x, int* y) const {
         *y = closures_[k - 1].second;
         return true;
     }
+    // Then one bond per explicit hydrogen: A + j and the atom its item names.
+    int j = k - static_cast<int>(closures_.size());
+    int c = static_cast<int>(hydrogens_.size());
+    if (j >= 1 && j <= c) {
+        *x = atomCount_ + j;
+        *y = hydrogens_[static_cast<std::size_t>(c - j)].attached;
+        return true;
+    }
+    *x = *y = 0;
     return false;
 }
 
@@ -202,6 +249,7 @@ int Scanner::Run(void* work, int workSize) {
         LogPrintf(MessageText(kMsgScanResult), code_, s.code);
         return s.code;
     }
+    if (work && workSize >= 4) std::memcpy(&options_, work, sizeof options_);
     if (!work || workSize < kRecordScanWork) {
         LogPrintf("scan worksize: is %u max %u\n", static_cast<unsigned>(workSize < 0 ? 0 : workSize),
                   static_cast<unsigned>(kRecordScanWork));
@@ -250,7 +298,7 @@ int Scanner::Run(void* work, int workSize) {
         return kRecEDefect;
     }
     std::memcpy(work, &regNo, sizeof regNo);
-    static_cast<byte*>(work)[4] = 0;
+    static_cast<byte*>(work)[4] = excessHydrogen_ ? 1 : 0;
     return 0;
 }
 
@@ -734,9 +782,479 @@ int Scanner::Decode(int type, const byte* d, std::size_t n) {
     }
     case kSecModification:
         return Modification(d, n);
+    case kSecParities:
+        return Parities(6, d, n);
+    case kSecPolyhedra:
+        return Parities(20, d, n);
+    case kSecChainStereo:
+        return ChainStereo(d, n);
+    case kSecFragmentKeys:
+        return FragmentKeys(d, n);
+    case kSecKeyLists:
+        return KeyLists(d, n);
+    case kSecAtomDescriptors:
+    case kSecBondDescriptors:
+    case kSecChainDescriptors:
+        return DescriptorTexts(type, d, n);
     default:
-        return 0;  // stepped over
+        return 0;  // stepped over (sections 21 and 22 among them)
     }
+}
+
+
+// ---- stereo sections ------------------------------------------------------------
+
+namespace stereo {
+constexpr int kMaxNeighbours = 20;
+constexpr int kMaxPairs = 40;
+constexpr int kMaxChain = 40;
+constexpr int kPlaceholder = 9999;
+constexpr int kMsgBadSites = 66;
+constexpr int kMsgStereo = 67;
+constexpr int kChainSteric = 4;
+constexpr int kChainLigand = 99;
+constexpr int kChainCode = 16;
+constexpr int kTetrahedralPi = 32;
+constexpr int kRefAtomLimit = 996;   // section 92: numbers above refer to hydrogens
+constexpr long kSearchBudget = 1000000;
+
+struct Entry {
+    int atom = 0, kind = 0, digit = 0;
+    bool assigned = false;
+};
+
+const int kPatternEven[4] = {1, 2, 3, 4};
+const int kPatternOdd[4] = {1, 2, 4, 3};
+
+// The class of a descriptor code in section 92; 0 for codes without a row.
+int DescClass(int code) {
+    if (code >= 1 && code <= 9) return 1;
+    if (code == 20 || code == 21 || code == 29 || code == 30) return 6;
+    if ((code >= 22 && code <= 26) || code == 31 || code == 32) return 2;
+    if (code == 27 || code == 28) return 4;
+    if (code >= 40 && code <= 51) return 3;
+    if (code >= 60 && code <= 66) return 7;
+    return 0;
+}
+
+int HydrogenKind(int kindByte) { return kindByte == 2 || kindByte == 3 ? kindByte : 1; }
+}  // namespace stereo
+
+int Scanner::Parities(int kind, const byte* d, std::size_t n) {
+    using namespace stereo;
+    if (n < 1) return kMalformed;
+    int count = d[0];
+    std::size_t p = 1;
+    for (int item = 0; item < count; ++item) {
+        int atom = 0, code = 0;
+        std::vector<int> digits;
+        if (kind == 6) {
+            if (p + 2 > n) return kMalformed;
+            atom = d[p];
+            code = d[p + 1];
+            p += 2;
+        } else {
+            if (p + 3 > n) return kMalformed;
+            atom = d[p];
+            code = d[p + 1];
+            int m = d[p + 2];
+            if (m < 2 || m > 11 || p + 3 + static_cast<std::size_t>(m - 1) > n) return kMalformed;
+            for (int b = 0; b < m - 1; ++b) {
+                digits.push_back(d[p + 3 + b] >> 4);
+                digits.push_back(d[p + 3 + b] & 0x0F);
+            }
+            if (digits.size() >= 4 && digits.back() == 0) digits.pop_back();
+            p += 3 + static_cast<std::size_t>(m - 1);
+        }
+        if (atom == 0) {
+            try {
+                FragmentKey(kind == 6 ? code : (digits.empty() ? 0 : (digits[0] << 4) | digits[1]));
+            } catch (const Stop& s) {
+                LogPrintf(MessageText(kMsgStereo), 40, s.code, 0);
+                return s.code;
+            }
+            continue;
+        }
+        int r = ParityItem(kind, atom, code, digits);
+        if (r) return r;
+    }
+    if (p != n) {
+        LogPrintf(MessageText(kMsgStereo), 10, 0, 0);
+        return 10;
+    }
+    return 0;
+}
+
+int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& givenDigits) {
+    using namespace stereo;
+    auto fail = [&](int stage, int result) {
+        LogPrintf(MessageText(kMsgStereo), stage, result, atom);
+        return result ? result : stage;
+    };
+    if (!HeavyAtom(atom)) return fail(1, 0);
+    // Neighbours from the tree and the ring closures, sorted; then hydrogens.
+    std::vector<Entry> entries;
+    auto add = [&](int a, int hkind) {
+        if (static_cast<int>(entries.size()) >= kMaxNeighbours) return false;
+        Entry e;
+        e.atom = a;
+        e.kind = hkind;
+        entries.push_back(e);
+        return true;
+    };
+    if (atom >= 2 && !add(parents_[static_cast<std::size_t>(atom - 2)], 0)) return fail(1, 0);
+    for (std::size_t k = 0; k < parents_.size(); ++k)
+        if (parents_[k] == atom && !add(static_cast<int>(k) + 2, 0)) return fail(1, 0);
+    for (const auto& c : closures_) {
+        if (c.first == atom && !add(c.second, 0)) return fail(2, 0);
+        if (c.second == atom && !add(c.first, 0)) return fail(2, 0);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.atom < y.atom; });
+    std::vector<Entry> hs;
+    for (std::size_t i = 0; i < hydrogens_.size(); ++i)
+        if (hydrogens_[i].attached == atom) {
+            Entry e;
+            e.atom = HydrogenAtom(i);
+            e.kind = HydrogenKind(hydrogens_[i].kind);
+            hs.push_back(e);
+        }
+    std::sort(hs.begin(), hs.end(), [](const Entry& x, const Entry& y) { return x.atom < y.atom; });
+    for (const Entry& e : hs)
+        if (!add(e.atom, e.kind)) return fail(3, 0);
+    int nbrs = static_cast<int>(entries.size());
+    try {
+        if (kind == 6 && nbrs <= 4) {
+            LinearAtomRec rec;
+            rec.polyhedron = static_cast<std::uint8_t>(252 - (code ? 1 : 0));
+            Atom(atom, rec, "s");
+            return 0;
+        }
+    } catch (const Stop& s) {
+        return fail(4, s.code);
+    }
+    // Bonds that join two neighbours.
+    auto index = [&](int a) {
+        for (int i = 0; i < nbrs; ++i)
+            if (entries[static_cast<std::size_t>(i)].atom == a) return i;
+        return -1;
+    };
+    std::vector<std::pair<int, int>> pairs;
+    for (std::size_t k = 0; k < parents_.size(); ++k) {
+        int a = parents_[k], b = static_cast<int>(k) + 2;
+        if (index(a) >= 0 && index(b) >= 0) {
+            if (static_cast<int>(pairs.size()) >= kMaxPairs) return fail(4, 0);
+            pairs.emplace_back(index(a), index(b));
+        }
+    }
+    for (const auto& c : closures_)
+        if (index(c.first) >= 0 && index(c.second) >= 0) {
+            if (static_cast<int>(pairs.size()) >= kMaxPairs) return fail(5, 0);
+            pairs.emplace_back(index(c.first), index(c.second));
+        }
+    std::vector<int> digits = givenDigits;
+    int polyhedron = code;
+    if (kind == 6) {
+        const int* pattern = code ? kPatternOdd : kPatternEven;
+        digits.assign(pattern, pattern + 4);
+        polyhedron = kTetrahedralPi;
+    } else {
+        int sites = static_cast<int>(digits.size());
+        if (nbrs < sites) polyhedron = 0;
+        else if (code >= 1 && code <= 6 && nbrs > sites) polyhedron = 30 + code;
+        else if (nbrs != sites) polyhedron = 0;
+        if (polyhedron == 0) {
+            LogPrintf(MessageText(kMsgBadSites), sites, nbrs);
+            return fail(6, 0);
+        }
+    }
+    // Digits in table order; with more neighbours than digits a digit also
+    // reaches the unassigned neighbours bonded to its entry.
+    bool spread = nbrs > static_cast<int>(digits.size());
+    std::size_t next = 0;
+    for (int digit : digits) {
+        while (next < entries.size() && entries[next].assigned) ++next;
+        if (next >= entries.size()) return fail(7, 0);
+        entries[next].digit = digit;
+        entries[next].assigned = true;
+        if (spread) {
+            std::vector<int> stack{static_cast<int>(next)};
+            while (!stack.empty()) {
+                int e = stack.back();
+                stack.pop_back();
+                for (const auto& pr : pairs) {
+                    int other = pr.first == e ? pr.second : pr.second == e ? pr.first : -1;
+                    if (other < 0 || entries[static_cast<std::size_t>(other)].assigned) continue;
+                    entries[static_cast<std::size_t>(other)].digit = digit;
+                    entries[static_cast<std::size_t>(other)].assigned = true;
+                    stack.push_back(other);
+                }
+            }
+        }
+    }
+    for (const Entry& e : entries)
+        if (!e.assigned) return fail(7, 0);
+    if (!(options_ & 1u)) {
+        for (int hk = 1; hk <= 3; ++hk) {
+            int held = 0;
+            for (const Entry& e : entries) held += e.kind == hk;
+            if (held < 2) continue;
+            for (Entry& e : entries)
+                if (e.kind == hk) e.digit = 0;
+            excessHydrogen_ = true;
+        }
+    }
+    try {
+        LinearAtomRec rec;
+        rec.polyhedron = static_cast<std::uint8_t>(polyhedron);
+        Atom(atom, rec, "s");
+    } catch (const Stop& s) {
+        return fail(8, s.code);
+    }
+    try {
+        for (const Entry& e : entries)
+            if (e.digit) LigandBond(atom, e.atom, e.digit);
+    } catch (const Stop& s) {
+        return fail(9, s.code);
+    }
+    return 0;
+}
+
+// A shortest path from first to last over the tree bonds and ring closures,
+// the first found in bond order among equally short ones.
+bool Scanner::FindChain(int first, int last, std::vector<int>* chain) const {
+    using namespace stereo;
+    int atoms = atomCount_;
+    std::vector<std::vector<int>> adjacent(static_cast<std::size_t>(atoms) + 1);
+    int bonds = static_cast<int>(parents_.size() + closures_.size());
+    for (int b = 1; b <= bonds; ++b) {
+        int x, y;
+        if (!BondEnds(b, &x, &y) || !HeavyAtom(x) || !HeavyAtom(y)) continue;
+        adjacent[static_cast<std::size_t>(x)].push_back(y);
+        adjacent[static_cast<std::size_t>(y)].push_back(x);
+    }
+    std::vector<int> path{first}, best;
+    std::vector<char> onPath(static_cast<std::size_t>(atoms) + 1, 0);
+    onPath[static_cast<std::size_t>(first)] = 1;
+    long budget = kSearchBudget;
+    auto search = [&](auto&& self, int at) -> void {
+        if (--budget < 0) return;
+        if (at == last) {
+            if (best.empty() || path.size() < best.size()) best = path;
+            return;
+        }
+        if (!best.empty() && path.size() + 1 >= best.size()) return;
+        for (int next : adjacent[static_cast<std::size_t>(at)]) {
+            if (onPath[static_cast<std::size_t>(next)]) continue;
+            onPath[static_cast<std::size_t>(next)] = 1;
+            path.push_back(next);
+            self(self, next);
+            path.pop_back();
+            onPath[static_cast<std::size_t>(next)] = 0;
+        }
+    };
+    search(search, first);
+    if (best.empty()) return false;
+    *chain = best;
+    return true;
+}
+
+int Scanner::ChainStereo(const byte* d, std::size_t n) {
+    using namespace stereo;
+    if (n < 1) return 9;
+    int count = d[0];
+    std::size_t p = 1;
+    int hBonds = static_cast<int>(parents_.size() + closures_.size() + hydrogens_.size());
+    for (int item = 0; item < count; ++item) {
+        if (p >= n) return 9;
+        int m = d[p];
+        if (m > kMaxChain) return 2;
+        if (p + 1 + static_cast<std::size_t>(m) + 1 > n) return 9;
+        std::vector<int> listed(d + p + 1, d + p + 1 + m);
+        int value = d[p + 1 + static_cast<std::size_t>(m)];
+        p += 2 + static_cast<std::size_t>(m);
+        if (m < 2) {
+            try {
+                FragmentKey(value);
+            } catch (const Stop&) {
+                return 4;
+            }
+            continue;
+        }
+        for (int a : listed)
+            if (!HeavyAtom(a)) return 3;
+        std::vector<int> chain;
+        if (!FindChain(listed.front(), listed.back(), &chain)) return 3;
+        if (chain.size() < 2) return 3;
+        int slots[4] = {kPlaceholder, kPlaceholder, kPlaceholder, kPlaceholder};
+        int firstAtom = chain.front(), lastAtom = chain.back();
+        int second = chain[1], beforeLast = chain[chain.size() - 2];
+        int filledFirst = 0, filledLast = 0;
+        for (int b = 1; b <= hBonds; ++b) {
+            int x, y;
+            if (!BondEnds(b, &x, &y)) continue;
+            for (int end = 0; end < 2; ++end) {
+                int self = end == 0 ? x : y, other = end == 0 ? y : x;
+                if (self == firstAtom && other != second) {
+                    if (filledFirst >= 2) return 5;
+                    slots[filledFirst++] = other;
+                }
+                if (self == lastAtom && other != beforeLast) {
+                    if (filledLast >= 2) return 5;
+                    slots[2 + filledLast++] = other;
+                }
+            }
+        }
+        if (slots[0] > slots[1]) std::swap(slots[0], slots[1]);
+        if (filledLast == 2 && slots[2] > slots[3]) std::swap(slots[2], slots[3]);
+        try {
+            LinearAtomRec rec;
+            rec.polyhedron = kChainCode;
+            Atom(firstAtom, rec, "s");
+            Atom(lastAtom, rec, "s");
+        } catch (const Stop&) {
+            return 6;
+        }
+        const int* pattern = value ? kPatternOdd : kPatternEven;
+        try {
+            for (int k = 0; k < 4; ++k)
+                if (slots[k] != kPlaceholder) LigandBond(k < 2 ? firstAtom : lastAtom, slots[k], pattern[k]);
+        } catch (const Stop&) {
+            return 7;
+        }
+        try {
+            for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+                for (int sign = 1; sign <= 2; ++sign) {
+                    LinearBondRec rec;
+                    rec.steric = kChainSteric;
+                    rec.ligand1 = kChainLigand;
+                    rec.ligand1Sign = static_cast<std::uint8_t>(sign);
+                    Bond(chain[i], chain[i + 1], rec, "1s");
+                }
+        } catch (const Stop&) {
+            return 8;
+        }
+    }
+    return p == n ? 0 : 9;
+}
+
+int Scanner::FragmentKeys(const byte* d, std::size_t n) {
+    if (n < 1) return kMalformed;
+    int count = d[0];
+    std::size_t p = 1;
+    for (int item = 0; item < count; ++item) {
+        if (p + 2 > n) return kMalformed;
+        int code = d[p], m = d[p + 1];
+        p += 2 + 2 * static_cast<std::size_t>(m);
+        if (p > n) return kMalformed;
+        LinearFragmentRec rec;
+        rec.stereoKey = static_cast<std::uint8_t>(code);
+        Fragment(fragment_, rec, "s");
+    }
+    return p == n ? 0 : kMalformed;
+}
+
+int Scanner::KeyLists(const byte* d, std::size_t n) {
+    using namespace stereo;
+    if (n < 1) return kMalformed;
+    int count = d[0];
+    // First pass: the shape of every item, and rel and RAC items without atoms.
+    struct Item {
+        int code, mark;
+        std::vector<int> atoms;
+    };
+    std::vector<Item> items;
+    std::size_t p = 1;
+    bool rel = false, rac = false;
+    for (int i = 0; i < count; ++i) {
+        if (p + 3 > n) return kMalformed;
+        Item it{d[p], d[p + 1], {}};
+        int m = d[p + 2];
+        p += 3;
+        if (p + 2 * static_cast<std::size_t>(m) > n) return kMalformed;
+        for (int k = 0; k < m; ++k) it.atoms.push_back(static_cast<int>(GetBE16(d + p + 2 * k)));
+        p += 2 * static_cast<std::size_t>(m);
+        if (it.atoms.empty() && it.code == 46) rel = true;
+        if (it.atoms.empty() && (it.code == 49 || it.code == 121)) rac = true;
+        items.push_back(std::move(it));
+    }
+    if (p != n) return kMalformed;
+    bool racFirst = rel && rac;
+    if (racFirst) {
+        LinearFragmentRec rec;
+        rec.stereoKey = 49;
+        Fragment(fragment_, rec, "s");
+    }
+    for (const Item& it : items) {
+        bool input = it.mark == 0 || it.mark == 1;
+        if (input && it.code != 1 && it.code != 2) continue;
+        if (it.atoms.empty()) {
+            if (racFirst && it.code == 46) continue;
+            LinearFragmentRec rec;
+            rec.stereoKey = static_cast<std::uint8_t>(it.code);
+            Fragment(fragment_, rec, "s");
+            continue;
+        }
+        int cls = DescClass(it.code);
+        if (cls == 0) continue;
+        char text[32];
+        if (input) {
+            std::snprintf(text, sizeof text, "inp");
+        } else if (cls == 2 || cls == 4 || cls == 6) {
+            std::snprintf(text, sizeof text, "ST%d:%d", it.code, ++keyGroups_);
+        } else {
+            std::snprintf(text, sizeof text, "ST%d", it.code);
+        }
+        for (int a : it.atoms) {
+            if (a == 0 || a > kRefAtomLimit) continue;
+            if (!AnyAtom(a)) return kMalformed;
+            Text(kLinTextModification, kLinLevelFragment, fragment_, text);
+            LinearAtomRec none;
+            Atom(a, none, "");
+        }
+    }
+    return 0;
+}
+
+int Scanner::DescriptorTexts(int type, const byte* d, std::size_t n) {
+    if (n < 1) return kMalformed;
+    int count = d[0];
+    std::size_t p = 1;
+    for (int i = 0; i < count; ++i) {
+        if (type == kSecChainDescriptors) {
+            if (p >= n) return kMalformed;
+            int m = d[p];
+            if (m < 2 || p + 1 + static_cast<std::size_t>(m) + 1 > n) return kMalformed;
+            int first = d[p + 1], last = d[p + static_cast<std::size_t>(m)];
+            int value = d[p + 1 + static_cast<std::size_t>(m)];
+            p += 2 + static_cast<std::size_t>(m);
+            if (value != 1 && value != 2) continue;
+            if (!AnyAtom(first) || !AnyAtom(last)) return kMalformed;
+            std::string text = value == 1 ? "ST40" : "ST41";
+            LinearAtomRec none;
+            Text(kLinTextModification, kLinLevelFragment, 0, text);
+            Atom(first, none, "");
+            Text(kLinTextModification, kLinLevelFragment, 0, text);
+            Atom(last, none, "");
+            continue;
+        }
+        if (p + 2 > n) return kMalformed;
+        int target = d[p], value = d[p + 1];
+        p += 2;
+        if (value != 1 && value != 2) continue;
+        if (type == kSecAtomDescriptors) {
+            if (!AnyAtom(target)) return kMalformed;
+            Text(kLinTextModification, kLinLevelFragment, 0, value == 1 ? "ST1" : "ST2");
+            LinearAtomRec none;
+            Atom(target, none, "");
+        } else {
+            int x, y;
+            if (target == 0 || !BondEnds(target, &x, &y)) continue;
+            Text(kLinTextModification, kLinLevelFragment, 0, value == 1 ? "ST22" : "ST23");
+            LinearBondRec none;
+            Bond(x, y, none, "");
+        }
+    }
+    return p == n ? 0 : kMalformed;
 }
 
 }  // namespace

@@ -244,6 +244,8 @@ const Entry kCatalogue[] = {
     {63, "ERROR SDF: RETC = %d, RC = %d\n"},
     {64, "ERROR DEFECT SDF RECORD, retc = %d\n"},
     {65, "FR list: %d/%d, %ld/%ld\n"},
+    {66, "Bad sites: sites=%d, ligs=%d\n"},
+    {67, "ERROR Stereo = %d:%d at atom %d\n"},
 };
 }  // namespace
 

@@ -458,6 +458,163 @@ TEST(TarvelRecordReader, ChargeByteAndHydrogenNumbering) {
     EXPECT_EQ(s.Atom(1, 8).CHG, -1);
 }
 
+// ---- stereo sections ----------------------------------------------------------------
+
+// A record of one fragment (atoms 1 to n, bonds as given, numbered so that
+// they form the tree) with one more section at the end of its group.
+Bytes WithSection(int atoms, const std::vector<std::pair<int, int>>& bonds, int type, const Bytes& data,
+                  int hydrogensOn = 0) {
+    Table t;
+    t.Comp(0);
+    t.Frag(0, 0);
+    for (int j = 1; j <= atoms; ++j) t.Add(0, j, "C");
+    for (int k = 1; k <= (hydrogensOn ? 2 : 0); ++k) t.Add(0, atoms + k, "H", 255, 127, 1);
+    for (const auto& b : bonds) t.Bond(0, b.first, b.second, b.first == 1 && b.second == 2 && type == 8 ? 2 : 1);
+    for (int k = 1; k <= (hydrogensOn ? 2 : 0); ++k) t.Bond(0, hydrogensOn, atoms + k, 1);
+    Bytes rec = t.Record();
+    EXPECT_FALSE(rec.empty());
+    if (rec.empty()) return rec;
+    rec.push_back(static_cast<unsigned char>(type));
+    rec.resize(rec.size() + 2);
+    PutBE16(static_cast<std::uint32_t>(data.size() + 2), &rec[rec.size() - 2]);
+    rec.insert(rec.end(), data.begin(), data.end());
+    std::size_t added = data.size() + 3;
+    PutBE16(static_cast<std::uint32_t>(rec.size()), rec.data());
+    PutBE16(GetBE16(&rec[13]) + static_cast<std::uint32_t>(added), &rec[13]);
+    PutBE16(GetBE16(&rec[15]) + static_cast<std::uint32_t>(added), &rec[15]);
+    return rec;
+}
+
+struct Ligands {
+    int lgm, lgp, prty;
+};
+Ligands BondLigands(Scan& s, int a, int b) {
+    CtBond v;
+    ct_InitBond(v, nullptr);
+    EXPECT_EQ(s.ct.ct_GetBond(0, a, b, &v, 0), 0) << a << "-" << b;
+    return {v.LGm, v.LGp, v.PRTY};
+}
+int St(Scan& s, int j) { return static_cast<std::uint8_t>(s.Atom(0, j).ST); }
+std::string AtomDesc(Scan& s, int j) {
+    char desc[513];
+    CtAtom a;
+    ct_InitAtom(a, desc);
+    EXPECT_EQ(s.ct.ct_GetAtom(0, j, &a, 512), 0);
+    return desc;
+}
+
+const std::vector<std::pair<int, int>> kStar4 = {{1, 2}, {1, 3}, {1, 4}, {1, 5}};
+const std::vector<std::pair<int, int>> kStar5 = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 3}};
+
+TEST(TarvelRecordStereo, AtomParities) {
+    {
+        Scan s(WithSection(5, kStar4, 6, {1, 1, 1}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(St(s, 1), 251);
+        EXPECT_EQ(BondLigands(s, 1, 2).lgm, 0);  // no ligand numbers
+    }
+    {
+        Scan s(WithSection(6, kStar5, 6, {1, 1, 0}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(St(s, 1), 32);
+        // Pattern 1, 2, 3, 4 in table order; 3 is bonded to 2 and takes its digit.
+        const int expected[] = {0, 0, 1, 1, 2, 3, 4};
+        for (int j = 2; j <= 6; ++j) EXPECT_EQ(BondLigands(s, 1, j).lgm, expected[j]) << j;
+    }
+}
+
+TEST(TarvelRecordStereo, Polyhedra) {
+    {
+        // Code 2 with four digits at an atom of five neighbours: the PI form.
+        Scan s(WithSection(6, kStar5, 20, {1, 1, 2, 3, 0x12, 0x34}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(St(s, 1), 32);
+    }
+    {
+        Scan s(WithSection(4, {{1, 2}, {1, 3}, {1, 4}}, 20, {1, 1, 2, 3, 0x12, 0x34}));
+        EXPECT_EQ(s.result, 6);
+        std::vector<std::string> lines = s.log.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Bad sites: sites=4, ligs=3\n"), lines.end());
+    }
+    {
+        // Two explicit hydrogens at the stereo atom lose their digits and set
+        // the excess-hydrogen flag; the option bit keeps them.
+        Bytes rec = WithSection(3, {{1, 2}, {1, 3}}, 20, {1, 1, 2, 3, 0x12, 0x34}, 1);
+        Scan s(rec);
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(s.work[4], 1);
+        EXPECT_EQ(BondLigands(s, 1, 4).lgm, 0);
+        EXPECT_EQ(BondLigands(s, 1, 2).lgm, 1);
+    }
+}
+
+TEST(TarvelRecordStereo, ChainsKeysAndDescriptorTexts) {
+    {
+        // A double bond 1=2, one outer neighbour at 1, two at 2, value 0.
+        Scan s(WithSection(5, {{1, 2}, {1, 3}, {2, 4}, {2, 5}}, 8, {1, 2, 1, 2, 0}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(St(s, 1), 16);
+        EXPECT_EQ(St(s, 2), 16);
+        EXPECT_EQ(BondLigands(s, 1, 3).lgm, 1);
+        EXPECT_EQ(BondLigands(s, 2, 4).lgm, 3);
+        EXPECT_EQ(BondLigands(s, 2, 5).lgm, 4);
+        Ligands chain = BondLigands(s, 1, 2);
+        EXPECT_EQ(chain.lgm, 99);
+        EXPECT_EQ(chain.lgp, 99);
+        EXPECT_EQ(chain.prty, 4);
+    }
+    {
+        Scan s(WithSection(5, {{1, 2}, {1, 3}, {2, 4}, {2, 5}}, 8, {1, 2, 1, 2, 1}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(BondLigands(s, 2, 4).lgm, 4);  // value 1: 4 and 3
+        EXPECT_EQ(BondLigands(s, 2, 5).lgm, 3);
+    }
+    EXPECT_EQ(Scan(WithSection(3, {{1, 2}, {2, 3}}, 8, {1, 2, 1, 9, 0})).result, 3);  // no such atom
+    {
+        // rel and RAC without atoms: the RAC key twice, no rel key.
+        Scan s(WithSection(3, {{1, 2}, {2, 3}}, 92, {2, 46, 3, 0, 49, 3, 0}));
+        ASSERT_EQ(s.result, 0);
+        CtFrag v;
+        char desc[513];
+        ct_InitFrag(v, nullptr, nullptr, desc);
+        ASSERT_EQ(s.ct.ct_GetFrag(0, &v, 512), 0);
+        EXPECT_STREQ(desc, "ST49");
+    }
+    {
+        Scan s(WithSection(5, kStar4, 92, {1, 20, 3, 2, 0, 3, 0, 5}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(AtomDesc(s, 3), "ST20:1");
+        EXPECT_EQ(AtomDesc(s, 5), "ST20:1");
+    }
+    EXPECT_EQ(Scan(WithSection(5, kStar4, 92, {1, 1, 3, 1, 0, 9})).result, 1);  // atom 9 of 5
+    EXPECT_EQ(Scan(WithSection(5, kStar4, 92, {2, 1, 3, 1, 0, 2})).result, 1);  // count not used up
+    {
+        Scan s(WithSection(5, kStar4, 36, {2, 1, 1, 2, 2}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(AtomDesc(s, 1), "ST1");
+        EXPECT_EQ(AtomDesc(s, 2), "ST2");
+    }
+    EXPECT_EQ(Scan(WithSection(5, kStar4, 36, {1, 7, 1})).result, 1);
+    {
+        Scan s(WithSection(5, kStar4, 37, {1, 1, 1}));  // bond 1: atoms 1 and 2
+        ASSERT_EQ(s.result, 0);
+        char desc[513];
+        CtBond v;
+        ct_InitBond(v, desc);
+        ASSERT_EQ(s.ct.ct_GetBond(0, 1, 2, &v, 512), 0);
+        EXPECT_STREQ(desc, "ST22");
+    }
+    {
+        Scan s(WithSection(5, kStar4, 25, {2, 49, 0, 46, 1, 0, 3}));
+        ASSERT_EQ(s.result, 0);
+        CtFrag v;
+        char desc[513];
+        ct_InitFrag(v, nullptr, nullptr, desc);
+        ASSERT_EQ(s.ct.ct_GetFrag(0, &v, 512), 0);
+        EXPECT_STREQ(desc, "ST49,ST46");
+    }
+}
+
 // ---- round trips ----------------------------------------------------------------
 
 std::string Dump(CT& ct) {
