@@ -4,6 +4,7 @@
 #include "tarvel/formats/record_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tarvel/ct/ct.h"
+#include "tarvel/formats/formula.h"
 #include "tarvel/formats/bytes.h"
 #include "tarvel/formats/record_format.h"
 #include "tarvel/log/log.h"
@@ -106,6 +108,10 @@ private:
     int ComponentHeader(std::size_t at, std::size_t groupEnd);
     int AlloyHeader(std::size_t at, std::size_t groupEnd);
     int Modification(const byte* d, std::size_t n);
+    int FormulaFragment(std::size_t from, std::size_t end);
+    int Composition(const std::string& text);
+    std::string keptComposition_;
+    bool hasKept_ = false;
     bool BondEnds(int b, int* x, int* y) const;
     int HydrogenAtom(std::size_t item) const { return atomCount_ + static_cast<int>(hydrogens_.size() - item); }
     // Stereo sections.
@@ -335,7 +341,8 @@ int Scanner::FragmentHeader(std::size_t at, std::size_t groupEnd, bool noAtoms) 
             if (newComp) Component(comp + 1, none, "");
             Fragment(fragment_, empty, "");
         }
-        return 0;
+        code_ = SectionCode(kSecNoAtoms);
+        return FormulaFragment(at + kGroupHeader, groupEnd);
     }
     noAtoms_ = false;
     if (newComp) Component(comp + 1, none, "");
@@ -1255,6 +1262,289 @@ int Scanner::DescriptorTexts(int type, const byte* d, std::size_t n) {
         }
     }
     return p == n ? 0 : kMalformed;
+}
+
+
+// ---- fragments without atoms --------------------------------------------------------
+
+namespace formula {
+constexpr int kBit23 = 1 << 23;
+constexpr double kDefaultScale = 100.0;
+constexpr double kSnap = 0.0002;
+constexpr std::size_t kTextMax = 256;
+constexpr std::size_t kElementTextMax = 241;
+
+// Composition types counted as numeric (204, 207) or text (205, 208) counts,
+// each with the percentage type it sets.
+int MapCompositionType(int type, int* percentType) {
+    struct Row {
+        int a, b, as, percent;
+    } rows[] = {{212, 225, 204, 2}, {213, 226, 204, 1}, {214, 227, 205, 1}, {215, 228, 205, 2},
+                {216, 229, 205, 3}, {217, 230, 205, 255}, {218, 232, 207, 2}, {219, 233, 207, 1},
+                {220, 234, 208, 1}, {221, 235, 208, 2}, {222, 236, 208, 3}, {223, 237, 208, 255}};
+    for (const Row& r : rows)
+        if (type == r.a || type == r.b) {
+            if (*percentType == 0) *percentType = r.percent;
+            return r.as;
+        }
+    return type;
+}
+
+bool NormaliseCounts(std::vector<double>& values, double scale, bool composition) {
+    if (values.empty()) return true;
+    if (static_cast<long>(values[0]) & kBit23) {
+        for (double& v : values) v = static_cast<double>(static_cast<long>(v) & ~static_cast<long>(kBit23)) / scale;
+        return true;
+    }
+    double largest = 0;
+    for (double& v : values) {
+        v = v * scale / 100000.0;
+        largest = std::max(largest, v);
+    }
+    std::vector<double> snapped(values);
+    double sum = 0, snappedSum = 0;
+    bool zero = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        double whole = std::floor(values[i]), fraction = values[i] - whole;
+        if (fraction <= kSnap) snapped[i] = whole;
+        else if (fraction >= 1 - kSnap) snapped[i] = whole + 1;
+        zero = zero || snapped[i] == 0;
+        sum += values[i];
+        snappedSum += snapped[i];
+    }
+    if (!zero && std::fabs(sum - snappedSum) < 1e-9) values = snapped;
+    double unit = 1e-5;
+    if (largest <= 1e-6) unit = 1e-6;
+    else
+        while (unit < largest) unit *= 10;
+    double factor = (composition ? 100000.0 : 10000.0) / unit;
+    for (double& v : values) {
+        double r = std::floor(factor * v + 0.5);
+        if (r <= 0 && v != 0) r = 1;
+        v = r / factor;
+    }
+    return true;
+}
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+    std::vector<std::string> out;
+    std::string item;
+    for (char c : text) {
+        if (c == ',') out.push_back(item), item.clear();
+        else item += c;
+    }
+    out.push_back(item);
+    return out;
+}
+
+// The charge pseudo-elements Zzp and Zzn of a formula text.
+std::string Charges(std::string t) {
+    for (const char* form : {"Zzp(x)", "Zzn(x)"}) {
+        std::size_t at = t.find(form);
+        if (at != std::string::npos) return t.substr(0, at) + (form[2] == 'p' ? "(x+)" : "(x-)");
+    }
+    std::size_t cut = t.find("Zzp0.0");
+    if (cut == std::string::npos) cut = t.find("Zzn0.0");
+    if (cut != std::string::npos) t.erase(cut);
+    std::size_t at = t.find("Zzp");
+    char sign = '+';
+    if (at == std::string::npos) {
+        at = t.find("Zzn");
+        sign = '-';
+    }
+    if (at != std::string::npos) t = t.substr(0, at) + "(" + t.substr(at + 3) + sign + ")";
+    for (std::size_t p = t.find("(+)"); p != std::string::npos; p = t.find("(+)", p + 4)) t.replace(p, 3, "(1+)");
+    for (std::size_t p = t.find("(-)"); p != std::string::npos; p = t.find("(-)", p + 4)) t.replace(p, 3, "(1-)");
+    return t;
+}
+}  // namespace formula
+
+// The formula text, or in a composition record the composition, of a
+// fragment without atoms, from the sub-sections of its group.
+int Scanner::FormulaFragment(std::size_t from, std::size_t end) {
+    using namespace formula;
+    int percentType = 0;
+    int elementKind = 0;  // 203, 206, or 0
+    std::vector<std::pair<int, std::string>> elements;
+    std::vector<std::string> names;
+    bool haveNames = false, seen206 = false, countTaken = false, numeric = false;
+    std::vector<byte> numericData;
+    std::string textCounts, scaleText;
+    bool haveScale = false;
+    for (std::size_t k = from; k < end;) {
+        if (end - k < kSectionHead) return kMalformed;
+        int type = rec_[k];
+        std::size_t n = GetBE16(rec_ + k + 1);
+        if (n < 3 || k + n + 1 > end) return kMalformed;
+        if (IsGroupType(type)) break;
+        const byte* d = rec_ + k + kSectionHead;
+        std::size_t len = n - 2;
+        k += n + 1;
+        if (type == kSecFormula) return 0;  // the formula section itself says it
+        int mapped = MapCompositionType(type, &percentType);
+        bool countList = mapped == 204 || mapped == 205 || mapped == 207 || mapped == 208;
+        if (countList) {
+            bool take = !composition_ || (!countTaken && !((mapped == 204 || mapped == 205) && seen206));
+            if (!take) continue;
+            countTaken = true;
+            numeric = mapped == 204 || mapped == 207;
+            if (numeric) numericData.assign(d, d + len);
+            else textCounts = Ebcdic(d, len);
+            continue;
+        }
+        switch (mapped) {
+        case 203:
+            if (elementKind) return 101;
+            elementKind = 203;
+            elements.clear();
+            for (std::size_t i = 0; i + 3 <= len; i += 3) elements.emplace_back(0, Ebcdic(d + i, 3));
+            if (len % 3) return 401;
+            break;
+        case 206:
+            elementKind = 206;
+            seen206 = true;
+            elements.clear();
+            for (std::size_t i = 0; i + 5 <= len; i += 5)
+                elements.emplace_back(static_cast<int>(GetBE16(d + i)), Ebcdic(d + i + 2, 3));
+            if (len % 5) return 400;
+            break;
+        case 224:
+        case 231:
+            if (len > kTextMax) return 107;
+            names = SplitCommas(Ebcdic(d, len));
+            haveNames = true;
+            elements.clear();
+            elementKind = 0;
+            countTaken = false;
+            numericData.clear();
+            textCounts.clear();
+            percentType = 0;
+            break;
+        case 238:
+            if (len > kTextMax) return 3;
+            scaleText = Ebcdic(d, len);
+            haveScale = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if ((!elementKind && !haveNames) || !countTaken) return 2;
+    double scale = kDefaultScale;
+    if (haveScale) {
+        scale = std::strtod(scaleText.c_str(), nullptr);
+        if (!(scale > 0)) return 12;
+    }
+    std::vector<double> values;
+    std::vector<std::string> textItems;
+    if (numeric) {
+        if (!haveScale && !composition_) return 2;
+        if (numericData.size() % 3) return 30;
+        for (std::size_t i = 0; i < numericData.size(); i += 3) values.push_back(GetBE24(numericData.data() + i));
+        if (!NormaliseCounts(values, scale, composition_)) return 1;
+    } else {
+        if (textCounts.size() > kTextMax) return 3;
+        textItems = SplitCommas(textCounts);
+    }
+    std::string text;
+    std::size_t nextCount = 0;
+    auto count = [&]() -> int {
+        std::string c;
+        if (numeric) {
+            if (nextCount >= values.size() || text.size() + 20 > kTextMax) return 402;
+            char buf[32];
+            if (mf_FormatNumber(buf, values[nextCount++]) != 0) return 402;
+            c = buf;
+        } else {
+            if (nextCount >= textItems.size()) return 6;
+            c = textItems[nextCount++];
+            if (!c.empty() && c[0] == 'a') c = "(x)";
+            if (text.size() + c.size() + 2 > kTextMax) return 6;
+        }
+        if (c != "1" || composition_) text += c;
+        return 0;
+    };
+    std::size_t items = haveNames ? names.size() : elements.size();
+    for (std::size_t i = 0; i < items; ++i) {
+        if (haveNames) {
+            if (text.size() + names[i].size() + 2 > kTextMax) return 40;
+            text += "$" + names[i] + "$";
+        } else {
+            if (text.size() > kElementTextMax) return 10;
+            if (composition_) text += "$";
+            if (elementKind == 206 && elements[i].first) text += "(" + std::to_string(elements[i].first) + ")";
+            std::string symbol = elements[i].second;
+            symbol.erase(std::remove(symbol.begin(), symbol.end(), ' '), symbol.end());
+            text += symbol;
+            if (composition_) text += "$";
+        }
+        int r = count();
+        if (r) return r;
+    }
+    text = Charges(text);
+    if (text.size() > kTextMax) return 15;
+    if (percentType) {
+        LinearSubstanceRec rec;
+        rec.percentType = static_cast<std::uint8_t>(percentType);
+        Substance(rec, "c");
+    }
+    if (!composition_) {
+        Text(kLinTextFormula, kLinLevelFragment, fragment_, text);
+        LinearFragmentRec empty;
+        Fragment(fragment_, empty, "");
+        return 0;
+    }
+    if (fragmentCount_ > 1 && !hasKept_) {
+        keptComposition_ = text;
+        hasKept_ = true;
+        return 0;
+    }
+    return Composition(text);
+}
+
+// "$name$value" items of a composition, the kept text giving the low ends.
+int Scanner::Composition(const std::string& text) {
+    using namespace formula;
+    auto parse = [](const std::string& t, std::vector<std::pair<std::string, std::string>>* out) {
+        std::size_t p = 0;
+        while (p < t.size()) {
+            if (t[p] != '$') return 210;
+            std::size_t close = t.find('$', p + 1);
+            if (close == std::string::npos) return 210;
+            std::string name = t.substr(p + 1, close - p - 1);
+            if (name.empty() || name.size() > kTextMax) return 210;
+            std::size_t next = t.find('$', close + 1);
+            std::string value = t.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1);
+            if (value.empty() || value.size() > kTextMax) return 211;
+            out->emplace_back(name, value);
+            p = next == std::string::npos ? t.size() : next;
+        }
+        return 0;
+    };
+    std::vector<std::pair<std::string, std::string>> items, kept;
+    int r = parse(text, &items);
+    if (r) return r;
+    if (hasKept_) {
+        r = parse(keptComposition_, &kept);
+        if (r) return r;
+    }
+    auto number = [](const std::string& v) { return v == "b" ? 9999.0 : std::strtod(v.c_str(), nullptr); };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        LinearComponentRec rec;
+        if (hasKept_) {
+            if (i >= kept.size() || kept[i].first != items[i].first) return 212;
+            rec.pcLow = number(kept[i].second);
+            rec.pcHigh = number(items[i].second);
+        } else {
+            rec.pcLow = rec.pcHigh = number(items[i].second);
+        }
+        if (items[i].second == "b") rec.pcLow = rec.pcHigh = 9999.0;
+        int index = static_cast<int>(i) + 1;
+        Text(kLinTextFormula, kLinLevelComponent, index, items[i].first);
+        Component(index, rec, "v");
+    }
+    if (hasKept_ && kept.size() > items.size()) return 215;
+    return 0;
 }
 
 }  // namespace

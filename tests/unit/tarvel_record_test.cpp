@@ -615,6 +615,114 @@ TEST(TarvelRecordStereo, ChainsKeysAndDescriptorTexts) {
     }
 }
 
+// ---- fragments without atoms ------------------------------------------------------
+
+using Sub = std::pair<int, Bytes>;
+
+Bytes Text037(const char* t) {
+    Bytes b(t, t + std::strlen(t));
+    AsciiToEbcdic(b.data(), static_cast<std::ptrdiff_t>(b.size()));
+    return b;
+}
+Bytes Counts24(std::initializer_list<std::uint32_t> values) {
+    Bytes b;
+    for (std::uint32_t v : values) {
+        unsigned char x[3];
+        PutBE24(v, x);
+        b.insert(b.end(), x, x + 3);
+    }
+    return b;
+}
+
+// A record of fragments without atoms, each group with its sub-sections.
+Bytes NoAtomRecord(const std::vector<std::vector<Sub>>& groups) {
+    Bytes rec(12, 0);
+    for (const auto& subs : groups) {
+        Bytes body;
+        for (const Sub& sub : subs) {
+            body.push_back(static_cast<unsigned char>(sub.first));
+            body.resize(body.size() + 2);
+            PutBE16(static_cast<std::uint32_t>(sub.second.size() + 2), &body[body.size() - 2]);
+            body.insert(body.end(), sub.second.begin(), sub.second.end());
+        }
+        Bytes head(15, 0);
+        head[0] = 200;
+        PutBE16(static_cast<std::uint32_t>(12 + body.size() + 2), &head[1]);
+        PutBE16(static_cast<std::uint32_t>(12 + body.size()), &head[3]);
+        head[11] = 1;
+        rec.insert(rec.end(), head.begin(), head.end());
+        rec.insert(rec.end(), body.begin(), body.end());
+    }
+    PutBE16(static_cast<std::uint32_t>(rec.size()), rec.data());
+    return rec;
+}
+
+std::string FragFormula(Scan& s, int f) {
+    char formula[513];
+    CtFrag v;
+    ct_InitFrag(v, nullptr, formula, nullptr);
+    if (s.ct.ct_GetFrag(f, &v, 512) != 0) return "(none)";
+    return formula;
+}
+
+TEST(TarvelRecordReader, FragmentsWithoutAtoms) {
+    const Bytes ch = Text037("C  H  ");
+    {
+        Scan s(NoAtomRecord({{{203, ch}, {204, Counts24({6000, 12000})}, {238, Text037("100")}}}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(FragFormula(s, 0), "C6H12");
+    }
+    {
+        Scan s(NoAtomRecord({{{203, Text037("C  H  Zzp")}, {204, Counts24({1000, 4000, 1000})}, {238, Text037("100")}}}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(FragFormula(s, 0), "CH4(1+)");
+    }
+    EXPECT_EQ(Scan(NoAtomRecord({{{203, ch}, {204, Counts24({6000, 12000})}}})).result, 2);  // no scale
+    {
+        Scan s(NoAtomRecord({{{203, ch}, {205, Text037("a,4")}}}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(FragFormula(s, 0), "C(x)H4");
+    }
+    {
+        // Bit 23 marks counts already scaled: C2H6O with the scale 1.
+        Scan s(NoAtomRecord({{{203, Text037("C  H  O  ")},
+                              {204, Counts24({(1u << 23) | 2, (1u << 23) | 6, (1u << 23) | 1})},
+                              {238, Text037("1")}}}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(FragFormula(s, 0), "C2H6O");
+    }
+    EXPECT_EQ(Scan(NoAtomRecord({{{203, ch}, {203, ch}, {205, Text037("1,4")}}})).result, 101);
+    EXPECT_EQ(Scan(NoAtomRecord({{{203, ch}, {205, Text037("1")}}})).result, 6);  // a count short
+    EXPECT_EQ(Scan(NoAtomRecord({{{203, ch}, {204, Counts24({1, 2})}, {238, Text037("0")}}})).result, 12);
+}
+
+TEST(TarvelRecordReader, CompositionOfAnAlloy) {
+    const Bytes fecr = Text037("Fe Cr ");
+    Scan s(NoAtomRecord({{{203, fecr}, {218, Counts24({70000, 30000})}},
+                         {{203, fecr}, {218, Counts24({75000, 25000})}}}));
+    ASSERT_EQ(s.result, 0);
+    CtGlobal g;
+    ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(s.ct.ct_GetGlobal(&g, 0), 0);
+    EXPECT_EQ(g.percentType, 2);
+    struct Want {
+        const char *cf, *pc;
+    } want[] = {{"Fe", "70-75"}, {"Cr", "30-25"}};
+    for (int c = 0; c < 2; ++c) {
+        char cf[513], pc[64];
+        CtComp v;
+        ct_InitComp(v, cf, pc, nullptr);
+        ASSERT_EQ(s.ct.ct_GetComp(c, &v, 60), 0);
+        EXPECT_STREQ(cf, want[c].cf);
+        EXPECT_STREQ(pc, want[c].pc);
+    }
+    // The second fragment must name the same elements.
+    EXPECT_EQ(Scan(NoAtomRecord({{{203, fecr}, {218, Counts24({70000, 30000})}},
+                                 {{203, Text037("Fe Ni ")}, {218, Counts24({75000, 25000})}}}))
+                  .result,
+              212);
+}
+
 // ---- round trips ----------------------------------------------------------------
 
 std::string Dump(CT& ct) {
