@@ -327,9 +327,10 @@ struct Scan {
     ListLog log;
     int result;
     unsigned char work[kLinearWorkSize] = {};
-    explicit Scan(const Bytes& rec, int workSize = 360) {
+    explicit Scan(const Bytes& rec, int workSize = 360, std::uint32_t options = 0) {
         ct.ct_Construct(4, 4, 20, 20, 0);
         state.ct = &ct;
+        std::memcpy(work, &options, sizeof options);
         result = ScanRecord(rec.data(), rec.size(), &state, work, workSize, &kLinearToCtCallbacks);
         LinearToCtFreePending(state);
     }
@@ -545,6 +546,10 @@ TEST(TarvelRecordStereo, Polyhedra) {
         EXPECT_EQ(s.work[4], 1);
         EXPECT_EQ(BondLigands(s, 1, 4).lgm, 0);
         EXPECT_EQ(BondLigands(s, 1, 2).lgm, 1);
+        Scan keep(rec, 360, 1);
+        ASSERT_EQ(keep.result, 0);
+        EXPECT_EQ(keep.work[4], 0);
+        EXPECT_NE(BondLigands(keep, 1, 4).lgm, 0);
     }
 }
 
