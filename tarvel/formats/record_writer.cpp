@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tarvel/ct/ct.h"
 #include "tarvel/formats/bytes.h"
+#include "tarvel/formats/formula.h"
 #include "tarvel/formats/record_format.h"
 #include "tarvel/log/log.h"
 
@@ -125,6 +127,8 @@ private:
     int MultiFrag(int comp, const std::vector<int>& frags);
     int Frag(int comp, int frag);
     int Lists(int comp, int frag, const CtFrag& view);
+    int FormulaLists(const char* formula, int comp, int frag);
+    int Alloy(const CtGlobal& g);
     int SumHeaders();
     static int BondPosition(int* a, int* b, const char* desc);
 
@@ -178,6 +182,15 @@ int RecordBuilder::MultiComp(const CtGlobal& g, const std::vector<int>& comps) {
 
 int RecordBuilder::MultiFrag(int comp, const std::vector<int>& frags) {
     AddGroup(kSecComponent, kKindComponent, comp, -1);
+    char cf[kDescLimit + 1];
+    CtComp cv;
+    ct_InitComp(cv, cf, nullptr, nullptr);
+    int rc = ct_.ct_GetComp(comp, &cv, kDescLimit);
+    if (rc) return rc;
+    if (cf[0] && FormulaLists(cf, comp, -1) != 0) {
+        LogPrintf("ERROR sgSufoListen %d in sgMakeMultiFrag, Komponente %d\n", kRecWEFormula, comp);
+        return kRecWEFormula;
+    }
     std::string coefficients, formulas;
     std::vector<byte> numbers;
     bool integral = true;
@@ -212,9 +225,15 @@ int RecordBuilder::Frag(int comp, int frag) {
     int r = ct_.ct_GetFrag(frag, &fv, 0);
     if (r) return r;
     if (fv.atomsInUse == 0) {
-        // The formula lists of a fragment without atoms are not written by
-        // this version.
-        return kRecWEFormula;
+        char formula[kDescLimit + 1];
+        CtFrag withFormula;
+        ct_InitFrag(withFormula, nullptr, formula, nullptr);
+        r = ct_.ct_GetFrag(frag, &withFormula, kDescLimit);
+        if (r) return r;
+        AddGroup(kSecNoAtoms, kKindNoAtoms, comp, frag);
+        r = FormulaLists(formula, comp, frag);
+        if (r) LogPrintf("ERROR sgSufoListen %d in sgMakeIST, Fragment %d\n", kRecWEFormula, frag);
+        return r ? kRecWEFormula : 0;
     }
     AddGroup(kSecFragment, kKindFragment, comp, frag);
     std::size_t header = sections_.size() - 1;
@@ -494,6 +513,408 @@ int RecordBuilder::SumHeaders() {
     return 0;
 }
 
+
+// ---- formula lists ----------------------------------------------------------------
+
+}  // namespace
+namespace {
+constexpr std::uint32_t kExactBit = 1u << 23;
+constexpr double kExactLimit = 8388607.0;
+constexpr int kListTextLimit = 512;
+constexpr int kAlloyListLimit = 8192;
+
+struct FormulaEntry {
+    std::string symbol;  // padded with blanks to 3 characters
+    int group = 0;
+    double count = 1.0;  // -1: indefinite
+    std::string countText = "1";
+};
+
+struct FormulaFlags {
+    bool charge = false, indefinite = false, group = false, repeated = false;
+};
+
+std::string Padded(const std::string& symbol) {
+    std::string s = symbol.substr(0, 3);
+    s.resize(3, ' ');
+    return s;
+}
+
+// Reads a formula text: elements with counts, "(n)" groups, "(x)" counts and
+// a closing charge.  0, or the syntax code 1 to 8.
+int ParseFormulaText(const std::string& t, std::vector<FormulaEntry>* entries, FormulaFlags* flags) {
+    enum State { kAfterCount, kAfterElement, kAfterGroup, kAfterCharge } state = kAfterCount;
+    std::string previous;
+    for (std::size_t i = 0; i < t.size();) {
+        char c = t[i];
+        if (c == '(') {
+            std::size_t close = t.find(')', i);
+            if (close == std::string::npos) return 7;  // a bracket never closed
+            std::string inner = t.substr(i + 1, close - i - 1);
+            i = close + 1;
+            if (inner == "x") {
+                if (state != kAfterElement) return 1;
+                entries->back().count = -1.0;
+                entries->back().countText = "(x)";
+                flags->indefinite = true;
+                state = kAfterCount;
+            } else if (!inner.empty() && inner.find_first_not_of("0123456789") == std::string::npos) {
+                if (state != kAfterElement && state != kAfterCount) return 2;
+                FormulaEntry e;
+                e.group = std::atoi(inner.c_str());
+                entries->push_back(e);
+                flags->group = true;
+                state = kAfterGroup;
+            } else if (!inner.empty() && (inner.back() == '+' || inner.back() == '-')) {
+                std::string magnitude = inner.substr(0, inner.size() - 1);
+                bool indefinite = !magnitude.empty() && magnitude.back() == 'x';
+                bool number = !magnitude.empty() && magnitude.find_first_not_of("0123456789.") == std::string::npos;
+                if (!indefinite && !number) return 4;
+                if (state != kAfterElement && state != kAfterCount) return 3;
+                FormulaEntry e;
+                bool positive = inner.back() == '+';
+                if (indefinite) {
+                    e.count = -1.0;
+                    e.countText = "(x)";
+                    flags->indefinite = true;
+                } else {
+                    double v = std::strtod(magnitude.c_str(), nullptr) * (positive ? 1 : -1);
+                    positive = v > 0;
+                    e.count = std::fabs(v);
+                    char text[64];
+                    std::snprintf(text, sizeof text, "%.15f", e.count);
+                    TrimTrailingZeros(text);
+                    e.countText = text;
+                }
+                e.symbol = positive ? "Zzp" : "Zzn";
+                entries->push_back(e);
+                flags->charge = true;
+                state = kAfterCharge;
+            } else {
+                return 4;
+            }
+        } else if (c >= '0' && c <= '9') {
+            if (state != kAfterElement) return 5;
+            std::size_t j = i;
+            while (j < t.size() && ((t[j] >= '0' && t[j] <= '9') || t[j] == '.')) ++j;
+            entries->back().countText = t.substr(i, j - i);
+            entries->back().count = std::strtod(entries->back().countText.c_str(), nullptr);
+            i = j;
+            state = kAfterCount;
+        } else if (c >= 'A' && c <= 'Z') {
+            if (state == kAfterCharge) return 6;
+            std::size_t j = i + 1;
+            while (j < t.size() && j < i + 3 && t[j] >= 'a' && t[j] <= 'z') ++j;
+            std::string symbol = Padded(t.substr(i, j - i));
+            i = j;
+            if (state != kAfterGroup) entries->push_back(FormulaEntry{});
+            entries->back().symbol = symbol;
+            if (symbol == previous) flags->repeated = true;
+            previous = symbol;
+            state = kAfterElement;
+        } else {
+            return 7;
+        }
+    }
+    if (state == kAfterGroup) return 8;
+    return 0;
+}
+
+// The text count list: "a" for indefinite counts.
+bool TextCounts(std::vector<FormulaEntry>& entries, std::string* out) {
+    int definite = 0;
+    for (const FormulaEntry& e : entries) definite += e.count > -1.0;
+    if (definite == 1)
+        for (FormulaEntry& e : entries)
+            if (e.count > -1.0) e.count = -1.0;
+    out->clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i) *out += ',';
+        *out += entries[i].count < 0 ? std::string("a") : entries[i].countText;
+    }
+    return out->size() <= static_cast<std::size_t>(kListTextLimit);
+}
+
+// The numeric count list: exact with bit 23 set, or parts of 100000.
+void NumericCounts(const std::vector<FormulaEntry>& entries, bool charge, std::vector<byte>* values,
+                   std::string* scale) {
+    int digits = 0;
+    double largest = 0;
+    for (const FormulaEntry& e : entries) {
+        std::size_t dot = e.countText.find('.');
+        if (dot != std::string::npos) digits = std::max(digits, static_cast<int>(e.countText.size() - dot - 1));
+        largest = std::max(largest, e.count);
+    }
+    double f = std::pow(10.0, digits);
+    values->clear();
+    char text[64];
+    if (f * largest < kExactLimit) {
+        for (const FormulaEntry& e : entries) {
+            byte b[3];
+            PutBE24(static_cast<std::uint32_t>(f * e.count + 0.5) | kExactBit, b);
+            values->insert(values->end(), b, b + 3);
+        }
+        std::snprintf(text, sizeof text, "%G", f);
+        *scale = text;
+        return;
+    }
+    std::size_t counted = charge ? entries.size() - 1 : entries.size();
+    double sum = 0;
+    digits = 0;
+    for (std::size_t i = 0; i < counted; ++i) {
+        sum += entries[i].count;
+        std::size_t dot = entries[i].countText.find('.');
+        if (dot != std::string::npos)
+            digits = std::max(digits, static_cast<int>(entries[i].countText.size() - dot - 1));
+    }
+    std::snprintf(text, sizeof text, "%.*f", digits, sum);
+    *scale = text;
+    long total = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        long v = 0;
+        if (sum > 0) {
+            std::snprintf(text, sizeof text, "%.0f", entries[i].count * 100000.0 / sum);
+            v = std::atol(text);
+        }
+        if (i + 1 == counted) v = 100000 - total;
+        if (i < counted) total += v;
+        byte b[3];
+        PutBE24(static_cast<std::uint32_t>(v < 0 ? 0 : v), b);
+        values->insert(values->end(), b, b + 3);
+    }
+}
+}  // namespace
+
+int RecordBuilder::FormulaLists(const char* formula, int comp, int frag) {
+    std::vector<FormulaEntry> entries;
+    FormulaFlags flags;
+    int code = ParseFormulaText(formula ? formula : "", &entries, &flags);
+    if (code) {
+        LogPrintf("ERROR Sufo Syntaxfehler %d fuer %s\n", code, formula ? formula : "");
+        return -1;
+    }
+    if (entries.empty()) return -1;  // a fragment without atoms needs its formula
+    std::vector<byte> scaleless;
+    auto counts = [&](int textType, int numericType, bool withScale) -> int {
+        if (flags.indefinite) {
+            std::string list;
+            if (!TextCounts(entries, &list)) return kRecWEMemory;
+            Add(textType, Ebcdic(list), comp, frag);
+        } else {
+            std::vector<byte> values;
+            std::string scale;
+            NumericCounts(entries, flags.charge, &values, &scale);
+            Add(numericType, values, comp, frag);
+            if (withScale) Add(238, Ebcdic(scale), comp, frag);
+        }
+        return 0;
+    };
+    if (flags.group) {
+        // Group numbers keep equal symbols apart: the group lists alone, so
+        // that the record holds one element list.
+        std::vector<byte> list;
+        for (const FormulaEntry& e : entries) {
+            byte b[2];
+            PutBE16(static_cast<std::uint32_t>(e.group), b);
+            list.insert(list.end(), b, b + 2);
+            std::vector<byte> sym = Ebcdic(e.symbol);
+            list.insert(list.end(), sym.begin(), sym.end());
+        }
+        Add(206, list, comp, frag);
+        return counts(208, 207, true);
+    }
+    if (flags.repeated) {
+        for (std::size_t i = 0; i + 1 < entries.size();) {
+            if (entries[i].symbol != entries[i + 1].symbol) {
+                ++i;
+                continue;
+            }
+            std::string sum = "W" + entries[i].countText + "*W" + entries[i + 1].countText;
+            char merged[513];
+            int r = mf_MakeMofo(sum.c_str(), merged, sizeof merged - 1);
+            if (r != 0 || merged[0] == '\0') {
+                LogPrintf("ERROR mf_MakeMofo %d in sgMakeIST, neuer Index %d von %s\n", r, static_cast<int>(i),
+                          entries[i].symbol.c_str());
+                return -1;
+            }
+            entries[i].countText = merged + 1;
+            if (entries[i].countText.empty()) entries[i].countText = "1";
+            entries[i].count = entries[i].countText == "(x)" ? -1.0 : std::strtod(entries[i].countText.c_str(), nullptr);
+            entries.erase(entries.begin() + static_cast<long>(i) + 1);
+        }
+    }
+    std::vector<byte> symbols;
+    for (const FormulaEntry& e : entries) {
+        std::vector<byte> sym = Ebcdic(e.symbol);
+        symbols.insert(symbols.end(), sym.begin(), sym.end());
+    }
+    Add(203, symbols, comp, frag);
+    return counts(205, 204, true);
+}
+
+// ---- alloys --------------------------------------------------------------------------
+
+int RecordBuilder::Alloy(const CtGlobal& g) {
+    static const int kTypes[8][5] = {{224, 227, 228, 229, 230}, {231, 234, 235, 236, 237}, {224, 226, 225, 0, 0},
+                                     {231, 233, 232, 0, 0},     {203, 214, 215, 216, 217}, {206, 220, 221, 222, 223},
+                                     {203, 213, 212, 0, 0},     {206, 219, 218, 0, 0}};
+    const char* letters = "AWVX";
+    int typeIndex = g.percentType == 1 ? 0 : g.percentType == 2 ? 1 : g.percentType == 3 ? 2 : g.percentType == 255 ? 3 : -1;
+    if (g.percentType == 0) return kRecWEAlloy;
+    if (typeIndex < 0) return kRecWEMemory;
+    (void)letters;
+    struct Comp {
+        std::string cf, pc;
+        double low = 0, high = 0;
+        double weight = 0;
+    };
+    std::vector<Comp> comps;
+    for (int c = g.firstComp; c >= 0 && c <= g.lastComp; ++c) {
+        char cf[kDescLimit + 1], pc[kDescLimit + 1];
+        CtComp cv;
+        ct_InitComp(cv, cf, pc, nullptr);
+        if (ct_.ct_GetComp(c, &cv, kDescLimit) != 0) continue;
+        comps.push_back(Comp{cf, pc});
+    }
+    if (static_cast<int>(comps.size()) != g.compsInUse || comps.empty()) return kRecWEAlloy;
+    int flags = typeIndex <= 1 ? 6 : 4;
+    bool weights = typeIndex == 1;
+    int ranges = 0;
+    double lowSum = 0, highSum = 0, moleSum = 0;
+    for (Comp& c : comps) {
+        if (CountUpper(c.cf.c_str()) >= 2) flags &= ~4;
+        for (std::size_t open = c.cf.find('('); open != std::string::npos; open = c.cf.find('(', open + 1)) {
+            std::size_t close = c.cf.find(')', open);
+            if (close == std::string::npos) return kRecWEAlloy;
+            std::string inner = c.cf.substr(open + 1, close - open - 1);
+            if (!inner.empty() && inner.find_first_not_of("0123456789") == std::string::npos) flags |= 1;
+            else flags &= ~4;
+        }
+        for (std::size_t i = 0; i < c.cf.size(); ++i) {
+            if (c.cf[i] < '0' || c.cf[i] > '9') continue;
+            std::size_t j = i;
+            while (j < c.cf.size() && c.cf[j] >= '0' && c.cf[j] <= '9') ++j;
+            bool enclosed = i > 0 && c.cf[i - 1] == '(' && j < c.cf.size() && c.cf[j] == ')';
+            if (i == 0 || !enclosed) flags &= ~4;
+            i = j;
+        }
+        std::size_t dash = c.pc.find('-');
+        if (c.pc == "b") {
+            flags &= ~2;
+            weights = false;
+        } else if (dash != std::string::npos && dash > 0) {
+            ++ranges;
+            c.low = std::strtod(c.pc.substr(0, dash).c_str(), nullptr);
+            c.high = std::strtod(c.pc.substr(dash + 1).c_str(), nullptr);
+            lowSum += c.low;
+            highSum += c.high;
+            weights = false;
+        } else {
+            c.low = c.high = std::strtod(c.pc.c_str(), nullptr);
+            lowSum += c.low;
+            highSum += c.high;
+            if (weights) {
+                double m = mf_Molmass(c.cf.c_str());
+                if (m > 0) {
+                    c.weight = c.low / m;
+                    moleSum += c.weight;
+                } else {
+                    weights = false;
+                }
+            }
+        }
+    }
+    int mode = ranges ? 2 : 1;
+    if (!((ranges == 0 || ranges == 2) && lowSum >= 99.98 && lowSum <= 100.02 && highSum >= 99.98 && highSum <= 100.02))
+        flags &= ~2;
+    std::vector<std::string> moles;
+    if (weights && moleSum > 0)
+        for (const Comp& c : comps) {
+            long n = static_cast<long>(100.0 / moleSum * c.weight * 1000);
+            char text[32];
+            std::snprintf(text, sizeof text, "%ld.%03ld", n / 1000, n % 1000);
+            moles.push_back(text);
+        }
+    char formatted[1025];
+    FormatComponents(ct_, formatted, 1024);
+    if (formatted[0]) Add(kSecLifo, Ebcdic(formatted), -1, -1);
+    if (mode == 2) {
+        AddGroup(kSecAlloy, kKindSystem, -1, -1);
+        int r = ModText(g.STAT, g.TYPE, g.MODT, -1, -1);
+        if (r) {
+            LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste einer Legierung\n", r);
+            return r;
+        }
+    }
+    std::vector<byte> E, L, H, M;
+    std::string ET, LT, HT, MT;
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        const Comp& c = comps[i];
+        if (flags & 4) {
+            std::size_t upper = c.cf.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+            if (upper == std::string::npos) return kRecWEMemory;
+            if (flags & 1) {
+                byte b[2];
+                PutBE16(static_cast<std::uint32_t>(std::atoi(c.cf.c_str() + 1)), b);
+                E.insert(E.end(), b, b + 2);
+            }
+            std::string sym = c.cf.substr(upper);
+            std::size_t end = 1;
+            while (end < sym.size() && end < 3 && sym[end] >= 'a' && sym[end] <= 'z') ++end;
+            std::vector<byte> s3 = Ebcdic(Padded(sym.substr(0, end)));
+            E.insert(E.end(), s3.begin(), s3.end());
+        } else {
+            if (i) ET += ',';
+            ET += c.cf;
+        }
+        if (flags & 2) {
+            byte b[3];
+            PutBE24(static_cast<std::uint32_t>(c.low * 1000), b);
+            L.insert(L.end(), b, b + 3);
+            PutBE24(static_cast<std::uint32_t>(c.high * 1000), b);
+            H.insert(H.end(), b, b + 3);
+            if (i < moles.size()) {
+                PutBE24(static_cast<std::uint32_t>(std::strtod(moles[i].c_str(), nullptr) * 1000), b);
+                M.insert(M.end(), b, b + 3);
+            }
+        } else {
+            std::size_t dash = c.pc.find('-');
+            if (i) LT += ',', HT += ',';
+            LT += dash == std::string::npos ? c.pc : c.pc.substr(0, dash);
+            HT += dash == std::string::npos ? c.pc : c.pc.substr(dash + 1);
+            if (i < moles.size()) {
+                if (i) MT += ',';
+                MT += moles[i];
+            }
+        }
+        if (E.size() + ET.size() + 10 > static_cast<std::size_t>(kAlloyListLimit) ||
+            L.size() + LT.size() + 10 > static_cast<std::size_t>(kAlloyListLimit) ||
+            H.size() + HT.size() + 10 > static_cast<std::size_t>(kAlloyListLimit))
+            return kRecWEMemory;
+    }
+    if (!(flags & 4)) E = Ebcdic(ET);
+    if (!(flags & 2)) L = Ebcdic(LT), H = Ebcdic(HT), M = Ebcdic(MT);
+    const int* row = kTypes[flags];
+    if (row[1 + typeIndex] == 0) return kRecWEMemory;
+    AddGroup(kSecNoAtoms, kKindNoAtoms, 0, 0);
+    Add(row[0], E, 0, 0);
+    Add(row[1 + typeIndex], L, 0, 0);
+    if (!M.empty()) Add(row[1], M, 0, 0);
+    if (mode == 1) {
+        int r = ModText(g.STAT, g.TYPE, g.MODT, 0, 0);
+        if (r) {
+            LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste einer Legierung\n", r);
+            return r;
+        }
+    } else {
+        AddGroup(kSecNoAtoms, kKindNoAtoms, 1, 1);
+        Add(row[0], E, 1, 1);
+        Add(row[1 + typeIndex], H, 1, 1);
+    }
+    return 0;
+}
+
+namespace {
 int RecordBuilder::Build(std::vector<byte>* record) {
     char type[kDescLimit + 1], modt[kDescLimit + 1];
     CtGlobal g;
@@ -562,8 +983,11 @@ int RecordBuilder::Build(std::vector<byte>* record) {
             }
         }
     } else {
-        LogPrintf("ERROR in sgMakeAlloy %d\n", kRecWEAlloy);
-        return kRecWEAlloy;  // alloy records are not written by this version
+        r = Alloy(g);
+        if (r) {
+            LogPrintf("ERROR in sgMakeAlloy %d\n", r);
+            return r;
+        }
     }
     r = SumHeaders();
     if (r) {

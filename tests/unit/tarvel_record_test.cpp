@@ -728,6 +728,149 @@ TEST(TarvelRecordReader, CompositionOfAnAlloy) {
               212);
 }
 
+// ---- formula lists and alloys ----------------------------------------------------------
+
+std::string AsciiOf(Bytes b) {
+    EbcdicToAscii(b.data(), static_cast<std::ptrdiff_t>(b.size()));
+    return std::string(b.begin(), b.end());
+}
+
+Bytes FormulaRecord(const char* formula, int expect = 0) {
+    Table t;
+    t.Comp(0);
+    t.Frag(0, 0, nullptr, formula);
+    return t.Record(expect);
+}
+
+TEST(TarvelRecordWriter, FormulaListsOfFragmentsWithoutAtoms) {
+    {
+        Bytes rec = FormulaRecord("C2H6O");
+        EXPECT_EQ(AsciiOf(Sections(rec, 203).at(0)), "C  H  O  ");
+        const std::uint32_t bit = 1u << 23;
+        Bytes counts = Sections(rec, 204).at(0);
+        ASSERT_EQ(counts.size(), 9u);
+        EXPECT_EQ(GetBE24(&counts[0]), bit | 2);
+        EXPECT_EQ(GetBE24(&counts[3]), bit | 6);
+        EXPECT_EQ(GetBE24(&counts[6]), bit | 1);
+        EXPECT_EQ(AsciiOf(Sections(rec, 238).at(0)), "1");
+    }
+    {
+        Bytes rec = FormulaRecord("C1.5H3");
+        Bytes counts = Sections(rec, 204).at(0);
+        EXPECT_EQ(GetBE24(&counts[0]) & 0x7FFFFF, 15u);
+        EXPECT_EQ(GetBE24(&counts[3]) & 0x7FFFFF, 30u);
+        EXPECT_EQ(AsciiOf(Sections(rec, 238).at(0)), "10");
+    }
+    EXPECT_EQ(AsciiOf(Sections(FormulaRecord("C(x)H4O2"), 205).at(0)), "a,4,2");
+    EXPECT_EQ(AsciiOf(Sections(FormulaRecord("C(x)H4"), 205).at(0)), "a,a");
+    EXPECT_EQ(AsciiOf(Sections(FormulaRecord("CH(x)"), 205).at(0)), "a,a");
+    {
+        Bytes groups = Sections(FormulaRecord("(2)C(3)H"), 206).at(0);
+        EXPECT_EQ(groups, (Bytes{0, 2, 0xC3, 0x40, 0x40, 0, 3, 0xC8, 0x40, 0x40}));
+    }
+    EXPECT_EQ(AsciiOf(Sections(FormulaRecord("CCl"), 203).at(0)), "C  Cl ");
+    EXPECT_EQ(AsciiOf(Sections(FormulaRecord("CH3CH3"), 203).at(0)), "C  H  C  H  ");
+    EXPECT_EQ(AsciiOf(Sections(FormulaRecord("CCCl"), 203).at(0)), "C  Cl ");  // C and C merged
+    struct Bad {
+        const char* formula;
+        const char* message;
+    } bad[] = {{"H2O+", "ERROR Sufo Syntaxfehler 7 fuer H2O+\n"},
+               {"(2)", "ERROR Sufo Syntaxfehler 8 fuer (2)\n"},
+               {"Fe(2+)C", "ERROR Sufo Syntaxfehler 6 fuer Fe(2+)C\n"}};
+    for (const Bad& b : bad) {
+        ListLog log;
+        FormulaRecord(b.formula, kRecWEFormula);
+        std::vector<std::string> lines = log.Lines();
+        ASSERT_FALSE(lines.empty()) << b.formula;
+        EXPECT_EQ(lines.front(), b.message);
+    }
+}
+
+TEST(TarvelRecordRoundTrip, FormulasThroughTheRecord) {
+    struct Case {
+        const char *formula, *back;
+    } cases[] = {{"C2H6O", "C2H6O"},   {"C1.5H3", "C1.5H3"},     {"Fe(2+)", "Fe(2+)"}, {"SO4(2-)", "SO4(2-)"},
+                 {"(2)C(3)H", "(2)C(3)H"}, {"C(x)H4O2", "C(x)H4O2"}, {"C(x)H4", "C(x)H(x)"}, {"CCCl", "C2Cl"}};
+    for (const Case& c : cases) {
+        Bytes rec = FormulaRecord(c.formula);
+        ASSERT_FALSE(rec.empty()) << c.formula;
+        Scan s(rec);
+        ASSERT_EQ(s.result, 0) << c.formula;
+        EXPECT_EQ(FragFormula(s, 0), c.back) << c.formula;
+    }
+}
+
+struct Alloy {
+    Table t;
+    Alloy(std::initializer_list<std::pair<const char*, const char*>> comps, int percentType) {
+        int c = 0;
+        for (const auto& p : comps) {
+            CtComp v;
+            ct_InitComp(v, nullptr, nullptr, nullptr);
+            v.CF = const_cast<char*>(p.first);
+            v.PC = const_cast<char*>(p.second);
+            EXPECT_EQ(t.ct.ct_SetComp(c++, &v), 0);
+        }
+        CtGlobal g;
+        ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
+        g.percentType = percentType;
+        EXPECT_EQ(t.ct.ct_SetGlobal(&g), 0);
+    }
+};
+
+TEST(TarvelRecordWriter, Alloys) {
+    {
+        Alloy a({{"Fe", "98"}, {"C", "2"}}, 2);
+        Bytes rec = a.t.Record();
+        EXPECT_EQ(AsciiOf(Sections(rec, 203).at(0)), "Fe C  ");
+        Bytes pc = Sections(rec, 212).at(0);
+        ASSERT_EQ(pc.size(), 6u);
+        EXPECT_EQ(GetBE24(&pc[0]), 98000u);
+        EXPECT_EQ(GetBE24(&pc[3]), 2000u);
+        EXPECT_EQ(Sections(rec, 213).size(), 1u);  // the mole percentages
+        Scan s(rec);
+        ASSERT_EQ(s.result, 0);
+        char cf[64], pcText[64];
+        CtComp v;
+        ct_InitComp(v, cf, pcText, nullptr);
+        ASSERT_EQ(s.ct.ct_GetComp(1, &v, 60), 0);
+        EXPECT_STREQ(cf, "C");
+        EXPECT_STREQ(pcText, "2");
+    }
+    {
+        Alloy a({{"Fe", "90-92"}, {"C", "10-8"}}, 2);
+        Bytes rec = a.t.Record();
+        std::vector<Bytes> lists = Sections(rec, 212);
+        ASSERT_EQ(lists.size(), 2u);
+        EXPECT_EQ(GetBE24(&lists[0][0]), 90000u);
+        EXPECT_EQ(GetBE24(&lists[0][3]), 10000u);
+        EXPECT_EQ(GetBE24(&lists[1][0]), 92000u);
+        EXPECT_EQ(GetBE24(&lists[1][3]), 8000u);
+        EXPECT_TRUE(Sections(rec, 213).empty());
+        Scan s(rec);
+        ASSERT_EQ(s.result, 0);
+        char cf[64], pcText[64];
+        CtComp v;
+        ct_InitComp(v, cf, pcText, nullptr);
+        ASSERT_EQ(s.ct.ct_GetComp(0, &v, 60), 0);
+        EXPECT_STREQ(cf, "Fe");
+        EXPECT_STREQ(pcText, "90-92");
+    }
+    {
+        Alloy a({{"Fe", "90-92"}, {"C", "9"}}, 2);  // one range: text lists
+        EXPECT_EQ(Sections(a.t.Record(), 215).size(), 2u);
+    }
+    {
+        Alloy a({{"H2O", "b"}, {"NaCl", "5"}}, 1);
+        Bytes rec = a.t.Record();
+        EXPECT_EQ(AsciiOf(Sections(rec, 224).at(0)), "H2O,NaCl");
+    }
+    ListLog log;
+    Alloy none({{"Fe", "98"}}, 0);
+    none.t.Record(kRecWEAlloy);  // no percentage type
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR in sgMakeAlloy -1401\n"}));
+}
+
 // ---- round trips ----------------------------------------------------------------
 
 std::string Dump(CT& ct) {
