@@ -127,6 +127,9 @@ private:
     int MultiFrag(int comp, const std::vector<int>& frags);
     int Frag(int comp, int frag);
     int Lists(int comp, int frag, const CtFrag& view);
+    int StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
+                    std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
+                    const std::vector<std::pair<int, int>>& closures);
     int FormulaLists(const char* formula, int comp, int frag);
     int Alloy(const CtGlobal& g);
     int SumHeaders();
@@ -284,6 +287,8 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
     if (heavy > kRecordByteMax) return kRecWEField;
     sections_.back().data[kGroupHeavyAtoms] = static_cast<byte>(heavy);
 
+    std::vector<int> parentOf(static_cast<std::size_t>(heavy) + 2, 0);
+    std::vector<std::pair<int, int>> closurePairs;
     try {
         // Spanning tree, ring closures, bond types and bond positions.
         if (heavy >= 2) {
@@ -294,6 +299,7 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
             for (const RecBond& rb : bonds) {
                 if (atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
                 if (rb.to == expected) {
+                    parentOf[static_cast<std::size_t>(rb.to)] = rb.from;
                     PutByte(tree, rb.from);
                     PutByte(treeTypes, rb.b.TYPE);
                     ++expected;
@@ -301,6 +307,7 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
                     if (rb.to > heavy) return kRecWEField;
                     PutByte(closures, rb.from);
                     PutByte(closures, rb.to);
+                    closurePairs.emplace_back(rb.from, rb.to);
                     PutByte(closureTypes, rb.b.TYPE);
                     ++closureCount;
                 }
@@ -437,8 +444,287 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
     } catch (const FieldError&) {
         return kRecWEField;
     }
+    return StereoLists(comp, frag, view, atoms, bonds, heavy, parentOf, closurePairs);
+}
+
+}  // namespace
+
+// ---- stereo sections ----------------------------------------------------------------
+
+namespace {
+constexpr int kChainSite = 99;
+constexpr int kMaxSites = 10;
+constexpr int kStTetrahedral = 2;
+constexpr int kStDoubleBond = 15;
+constexpr int kStAxis = 16;
+
+struct StereoElement {
+    int atom = 0, partner = 0, code = 0;
+    std::vector<int> sites, ranks;  // codes 15, 16: four slots, 0 = empty
+    bool used = false;
+};
+
+int PolyhedronSites(int code) {
+    if (code == 17 || code == 18) return 5;
+    if (code >= 19 && code <= 22) return 6;
+    if (code == 23 || code == 24) return 7;
+    if (code == 25 || code == 26) return 8;
+    if (code == 27 || code == 28) return 9;
+    if (code == 29 || code == 30) return 10;
     return 0;
 }
+
+// Sites two to a byte, the first in the high half; L counts itself.
+void PackSites(std::vector<byte>& out, const std::vector<int>& sites) {
+    std::size_t bytes = (sites.size() + 1) / 2;
+    PutByte(out, static_cast<long>(bytes) + 1);
+    for (std::size_t i = 0; i < sites.size(); i += 2) {
+        int hi = sites[i], lo = i + 1 < sites.size() ? sites[i + 1] : 0;
+        if (hi < 0 || hi > 15 || lo < 0 || lo > 15) throw FieldError{};
+        out.push_back(static_cast<byte>((hi << 4) | lo));
+    }
+}
+}  // namespace
+
+int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
+                               std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
+                               const std::vector<std::pair<int, int>>& closures) {
+    int n = 0;
+    for (int j = 1; j <= heavy; ++j) n += atoms[j].a.ST != 0;
+    if (n == 0) return 0;
+    // Per bond: the sites, ranks, stereo-code copies and partners of its ends.
+    struct Ends {
+        int site[2], rank[2], st[2], partner[2];
+    };
+    std::vector<Ends> ends(bonds.size());
+    for (std::size_t k = 0; k < bonds.size(); ++k) {
+        const RecBond& rb = bonds[k];
+        ends[k] = {{rb.b.LGm == 255 ? 0 : rb.b.LGm, rb.b.LGp == 255 ? 0 : rb.b.LGp},
+                   {rb.b.RKm == 255 ? 0 : rb.b.RKm, rb.b.RKp == 255 ? 0 : rb.b.RKp},
+                   {static_cast<std::uint8_t>(atoms[rb.from].a.ST), static_cast<std::uint8_t>(atoms[rb.to].a.ST)},
+                   {0, 0}};
+    }
+    auto siteAt = [&](std::size_t k, int atom) { return bonds[k].from == atom ? ends[k].site[0] : ends[k].site[1]; };
+    // Chains of bonds marked 99 at both ends: their end atoms are partners.
+    for (std::size_t k = 0; k < bonds.size(); ++k) {
+        if (ends[k].site[0] != kChainSite || ends[k].site[1] != kChainSite) continue;
+        std::vector<std::size_t> chain{k};
+        auto walk = [&](int from, int away) -> int {
+            int current = from;
+            std::size_t back = k;
+            for (std::size_t steps = 0;; ++steps) {
+                if (steps > bonds.size()) return -1;
+                std::size_t next = bonds.size();
+                int count = 0;
+                for (std::size_t b = 0; b < bonds.size(); ++b) {
+                    if (b == back || (bonds[b].from != current && bonds[b].to != current)) continue;
+                    if (siteAt(b, current) == kChainSite) next = b, ++count;
+                }
+                if (count == 0) return current;
+                if (count > 1) return -1;
+                int other = bonds[next].from == current ? bonds[next].to : bonds[next].from;
+                if (other == away) return -1;  // the chain closes on itself
+                chain.push_back(next);
+                back = next;
+                current = other;
+            }
+        };
+        int e1 = walk(bonds[k].to, bonds[k].from);
+        int e2 = e1 < 0 ? -1 : walk(bonds[k].from, bonds[k].to);
+        if (e1 < 0 || e2 < 0) return kRecWELayout;
+        for (std::size_t b = 0; b < bonds.size(); ++b)
+            for (int end = 0; end < 2; ++end) {
+                int atom = end == 0 ? bonds[b].from : bonds[b].to;
+                int site = ends[b].site[end];
+                if (site == 0 || site == kChainSite) continue;
+                if (atom == e1) ends[b].partner[end] = e2;
+                if (atom == e2) ends[b].partner[end] = e1;
+            }
+        int st1 = static_cast<std::uint8_t>(atoms[e1].a.ST), st2 = static_cast<std::uint8_t>(atoms[e2].a.ST);
+        if (st1 || st2) {
+            if (st1 != st2) return kRecWELayout;
+            --n;
+        }
+        for (std::size_t b : chain) ends[b].site[0] = ends[b].site[1] = ends[b].st[0] = ends[b].st[1] = 0;
+    }
+    if (n < 0) return kRecWELayout;
+    std::vector<StereoElement> elements(static_cast<std::size_t>(n));
+    for (std::size_t k = 0; k < bonds.size(); ++k)
+        for (int end = 0; end < 2; ++end) {
+            if (!ends[k].st[end]) continue;
+            int atom = end == 0 ? bonds[k].from : bonds[k].to;
+            if (atom > heavy) continue;
+            int partner = ends[k].partner[end];
+            int keyAtom = partner ? std::min(atom, partner) : atom, keyPartner = partner ? std::max(atom, partner) : 0;
+            StereoElement* e = nullptr;
+            for (StereoElement& x : elements)
+                if (x.used && x.atom == keyAtom && x.partner == keyPartner) e = &x;
+            if (!e)
+                for (StereoElement& x : elements)
+                    if (!x.used) {
+                        e = &x;
+                        e->used = true;
+                        e->atom = keyAtom;
+                        e->partner = keyPartner;
+                        e->code = ends[k].st[end];
+                        if (e->code == kStDoubleBond || e->code == kStAxis) e->sites.assign(4, 0), e->ranks.assign(4, 0);
+                        break;
+                    }
+            if (!e) return kRecWELayout;
+            int site = ends[k].site[end], rank = ends[k].rank[end];
+            if (e->code == kStDoubleBond || e->code == kStAxis) {
+                if (rank == 0) rank = 1;
+                int slot = atom == e->atom ? 0 : 2;
+                if (e->sites[slot]) ++slot;
+                if (e->sites[slot]) return kRecWELayout;
+                e->sites[slot] = site;
+                e->ranks[slot] = rank;
+            } else {
+                if (site == 0 || std::find(e->sites.begin(), e->sites.end(), site) != e->sites.end()) continue;
+                if (static_cast<int>(e->sites.size()) >= kMaxSites) return kRecWELayout;
+                e->sites.push_back(site);
+                if (e->code == kStTetrahedral) e->ranks.push_back(rank);
+            }
+        }
+    for (StereoElement& e : elements) {
+        if (!e.used) continue;
+        if ((e.code == kStDoubleBond || e.code == kStAxis) && e.sites[1] == 0) e.sites[1] = 2, e.ranks[1] = 4;
+        int want = PolyhedronSites(e.code);
+        for (int s = 1; s <= want; ++s)
+            if (std::find(e.sites.begin(), e.sites.end(), s) == e.sites.end()) {
+                if (static_cast<int>(e.sites.size()) >= kMaxSites) return kRecWELayout;
+                e.sites.push_back(s);
+            }
+    }
+    char desc[kDescLimit + 1];
+    CtFrag fv;
+    ct_InitFrag(fv, nullptr, nullptr, desc);
+    if (ct_.ct_GetFrag(frag, &fv, kDescLimit) != 0) desc[0] = '\0';
+    (void)view;
+    int mark = std::strstr(desc, "RAC") ? '2' : std::strstr(desc, "rel") ? '3' : 0;
+    auto bondNumber = [&](int a, int b) {
+        if (a > b) std::swap(a, b);
+        if (b <= heavy && parentOf[static_cast<std::size_t>(b)] == a) return b - 1;
+        for (std::size_t i = 0; i < closures.size(); ++i)
+            if (closures[i].first == a && closures[i].second == b) return heavy + static_cast<int>(i);
+        return 0;
+    };
+    auto bonded = [&](int a, int b) {
+        for (const RecBond& rb : bonds)
+            if ((rb.from == a && rb.to == b) || (rb.from == b && rb.to == a)) return true;
+        return false;
+    };
+    std::vector<byte> s6(1), s7(1), s8(1), s20(1), s21(1), s22(1), s36(1), s37(1), s38(1);
+    int c6 = 0, c7 = 0, c8 = 0, c20 = 0, c21 = 0, c22 = 0, c36 = 0, c37 = 0, c38 = 0;
+    try {
+        for (StereoElement& e : elements) {
+            if (!e.used) continue;
+            bool pair = e.partner != 0;
+            bool joined = pair && bonded(e.atom, e.partner);
+            int bond = pair ? bondNumber(e.atom, e.partner) : 0;
+            // v: 0 when the third site (slot 3) is 3 or 1 as the item asks.
+            auto markItem = [&](std::vector<byte>& out, int& count, bool wide) {
+                if (!mark) return;
+                if (wide) PutByte(out, 0), PutByte(out, 0), PutByte(out, 2), PutByte(out, mark);
+                else PutByte(out, 0), PutByte(out, mark);
+                ++count;
+                mark = 0;
+            };
+            int slotV = (e.sites.size() >= 3 && e.sites[2] == 1) ? 0 : 1;
+            bool descriptor = false;
+            int descSection = 0;
+            if (e.code == kStTetrahedral && !pair) {
+                markItem(s6, c6, false);
+                PutByte(s6, e.atom), PutByte(s6, e.sites.size() >= 3 && e.sites[2] == 3 ? 0 : 1), ++c6;
+                descriptor = true, descSection = 36;
+            } else if (e.code == kStDoubleBond && joined) {
+                if (bond == 0) return kRecWELayout;
+                PutByte(s7, bond), PutByte(s7, slotV), ++c7;
+                descriptor = true, descSection = 37;
+            } else if (e.code == kStDoubleBond && pair) {
+                markItem(s22, c22, true);
+                PutByte(s22, 2), PutByte(s22, e.atom), PutByte(s22, e.partner), PutByte(s22, 15), PutByte(s22, 2),
+                    PutByte(s22, slotV), ++c22;
+            } else if (e.code == kStAxis && joined) {
+                markItem(s21, c21, true);
+                PutByte(s21, bond), PutByte(s21, 16), PutByte(s21, 2), PutByte(s21, slotV), ++c21;
+            } else if (e.code == kStAxis && pair) {
+                markItem(s8, c8, false);
+                PutByte(s8, 2), PutByte(s8, e.atom), PutByte(s8, e.partner), PutByte(s8, slotV), ++c8;
+                descriptor = true, descSection = 38;
+            } else if (!pair) {
+                markItem(s20, c20, true);
+                PutByte(s20, e.atom), PutByte(s20, e.code), PackSites(s20, e.sites), ++c20;
+            } else if (joined) {
+                markItem(s21, c21, true);
+                PutByte(s21, bond), PutByte(s21, e.code), PackSites(s21, e.sites), ++c21;
+            } else {
+                markItem(s22, c22, true);
+                PutByte(s22, 2), PutByte(s22, e.atom), PutByte(s22, e.partner), PutByte(s22, e.code),
+                    PackSites(s22, e.sites), ++c22;
+            }
+            if (!descriptor) continue;
+            std::vector<int> sites = e.sites, ranks = e.ranks;
+            int filled = 0;
+            for (int x : sites) filled += x != 0;
+            if (filled < 3 || filled > 4) return kRecWELayout;
+            int d = 0;
+            if (e.code == kStTetrahedral) {
+                bool anyRank = false;
+                for (int r : ranks) anyRank = anyRank || r;
+                if (!anyRank) continue;
+                for (int v = 1; v <= 4; ++v) {
+                    if (std::find(sites.begin(), sites.end(), v) == sites.end()) sites.push_back(v);
+                    if (std::find(ranks.begin(), ranks.end(), v) == ranks.end()) ranks.push_back(v);
+                }
+                ranks.resize(sites.size(), 0);
+                for (bool swapped = true; swapped;) {
+                    swapped = false;
+                    for (std::size_t i = 0; i + 1 < sites.size(); ++i)
+                        if (sites[i] > sites[i + 1]) std::swap(sites[i], sites[i + 1]), std::swap(ranks[i], ranks[i + 1]), swapped = true;
+                }
+                int exchanges = 0;
+                for (bool swapped = true; swapped;) {
+                    swapped = false;
+                    for (std::size_t i = 0; i + 1 < ranks.size(); ++i)
+                        if (ranks[i] > ranks[i + 1]) std::swap(ranks[i], ranks[i + 1]), ++exchanges, swapped = true;
+                }
+                d = exchanges % 2 == 0 ? 1 : 2;
+            } else {
+                if (sites[3] == 0) {
+                    sites[3] = sites[2] == 1 ? 2 : 1;
+                    ranks[3] = 4;
+                }
+                for (int endSlot = 0; endSlot < 4; endSlot += 2)
+                    if (sites[endSlot] > sites[endSlot + 1]) std::swap(ranks[endSlot], ranks[endSlot + 1]);
+                if (ranks[0] == ranks[1] || ranks[2] == ranks[3]) continue;
+                d = ((ranks[0] < ranks[1]) == (ranks[2] < ranks[3])) ? 1 : 2;
+            }
+            if (descSection == 36) PutByte(s36, e.atom), PutByte(s36, d), ++c36;
+            if (descSection == 37) PutByte(s37, bond), PutByte(s37, d), ++c37;
+            if (descSection == 38) PutByte(s38, 2), PutByte(s38, e.atom), PutByte(s38, e.partner), PutByte(s38, d), ++c38;
+        }
+        auto emit = [&](int type, std::vector<byte>& data, int count) {
+            if (count == 0) return;
+            PutCount(data, 0, count);
+            Add(type, data, comp, frag);
+        };
+        emit(6, s6, c6);
+        emit(7, s7, c7);
+        emit(8, s8, c8);
+        emit(20, s20, c20);
+        emit(21, s21, c21);
+        emit(22, s22, c22);
+        emit(36, s36, c36);
+        emit(37, s37, c37);
+        emit(38, s38, c38);
+    } catch (const FieldError&) {
+        return kRecWELayout;
+    }
+    return 0;
+}
+
+namespace {
 
 // Group lengths and member counts; the members of each fragment group and
 // the leading members of component and system groups sorted by type.

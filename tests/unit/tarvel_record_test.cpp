@@ -728,6 +728,109 @@ TEST(TarvelRecordReader, CompositionOfAnAlloy) {
               212);
 }
 
+// ---- stereo sections written --------------------------------------------------------
+
+struct StereoTable {
+    Table t;
+    explicit StereoTable(int atoms, const char* desc = nullptr) {
+        t.Comp(0);
+        CtFrag v;
+        ct_InitFrag(v, nullptr, nullptr, nullptr);
+        v.comp = 0;
+        v.DESC = const_cast<char*>(desc);
+        EXPECT_EQ(t.ct.ct_SetFrag(0, &v), 0);
+        for (int j = 1; j <= atoms; ++j) t.Add(0, j, "C");
+    }
+    void St(int j, int code) {
+        CtAtom& a = t.Atom(0, j, "C");
+        a.ST = static_cast<std::int8_t>(code);
+        t.Put(a);
+    }
+    // A bond with the sites and ranks at its lower and higher atom.
+    void Bond(int a, int b, int type, int siteA, int siteB, int rankA = 255, int rankB = 255) {
+        CtBond v;
+        ct_InitBond(v, nullptr);
+        v.TYPE = static_cast<std::uint8_t>(type);
+        v.LGm = static_cast<std::uint8_t>(siteA);
+        v.LGp = static_cast<std::uint8_t>(siteB);
+        v.RKm = static_cast<std::uint8_t>(rankA);
+        v.RKp = static_cast<std::uint8_t>(rankB);
+        EXPECT_EQ(t.ct.ct_SetBond(0, a, b, &v), 0);
+    }
+};
+
+// Atom 4 with neighbours 3, 5, 6, 7; sites on its bonds in that order.
+Bytes Centre(int s5, int s6, int s7, const char* desc = nullptr) {
+    StereoTable st(7, desc);
+    st.Bond(1, 2, 1, 0, 0);
+    st.Bond(2, 3, 1, 0, 0);
+    st.Bond(3, 4, 1, 0, 1, 0, 1);
+    st.Bond(4, 5, 1, s5, 0, 2, 0);
+    st.Bond(4, 6, 1, s6, 0, 3, 0);
+    st.Bond(4, 7, 1, s7, 0, 4, 0);
+    st.St(4, 2);
+    return st.t.Record();
+}
+
+TEST(TarvelRecordWriter, StereoSections) {
+    {
+        Table plain;
+        EthanolTable(plain);
+        Bytes rec = plain.Record();
+        for (int type : {6, 7, 8, 20, 21, 22, 36, 37, 38}) EXPECT_TRUE(Sections(rec, type).empty()) << type;
+    }
+    {
+        Bytes rec = Centre(2, 3, 4);
+        EXPECT_EQ(Sections(rec, 6), (std::vector<Bytes>{Bytes{1, 4, 0}}));
+        EXPECT_EQ(Sections(rec, 36), (std::vector<Bytes>{Bytes{1, 4, 1}}));
+        Scan s(rec);
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(AtomDesc(s, 4), "ST1");
+        EXPECT_EQ(St(s, 4), 252);
+    }
+    {
+        Bytes rec = Centre(2, 4, 3);
+        EXPECT_EQ(Sections(rec, 6), (std::vector<Bytes>{Bytes{1, 4, 1}}));
+        EXPECT_EQ(Sections(rec, 36), (std::vector<Bytes>{Bytes{1, 4, 2}}));
+    }
+    EXPECT_EQ(Sections(Centre(2, 3, 4, "RAC"), 6), (std::vector<Bytes>{Bytes{2, 0, '2', 4, 0}}));
+    {
+        // A double bond 2=3: sites 1, 2 at atom 2 and 3, 4 at atom 3.
+        auto ez = [](int rank6) {
+            StereoTable st(6);
+            st.Bond(1, 2, 1, 0, 1, 0, 1);
+            st.Bond(2, 3, 2, 99, 99);
+            st.Bond(2, 4, 1, 2, 0, 2, 0);
+            st.Bond(3, 5, 1, 3, 0, 1, 0);
+            st.Bond(3, 6, 1, 4, 0, rank6, 0);
+            st.St(2, 15);
+            st.St(3, 15);
+            return st.t.Record();
+        };
+        Bytes rec = ez(2);
+        EXPECT_EQ(Sections(rec, 7), (std::vector<Bytes>{Bytes{1, 2, 1}}));
+        EXPECT_EQ(Sections(rec, 37), (std::vector<Bytes>{Bytes{1, 2, 1}}));
+        Scan s(rec);
+        ASSERT_EQ(s.result, 0);
+        char desc[513];
+        CtBond v;
+        ct_InitBond(v, desc);
+        ASSERT_EQ(s.ct.ct_GetBond(0, 2, 3, &v, 512), 0);
+        EXPECT_STREQ(desc, "ST22");
+        EXPECT_EQ(v.PRTY, 252);
+        EXPECT_TRUE(Sections(ez(1), 37).empty());  // equal ranks at one end
+    }
+    {
+        // Site 99 on three bonds of atom 2: a branched chain.
+        StereoTable st(4);
+        st.Bond(1, 2, 1, 99, 99);
+        st.Bond(2, 3, 1, 99, 99);
+        st.Bond(2, 4, 1, 99, 99);
+        st.St(2, 15);
+        st.t.Record(kRecWELayout);
+    }
+}
+
 // ---- formula lists and alloys ----------------------------------------------------------
 
 std::string AsciiOf(Bytes b) {
