@@ -51,7 +51,7 @@ for target in linear_reader record_reader; do
     args=(-runs=20000)
   fi
   echo "fuzz: $target ($mode)"
-  if ! ASAN_OPTIONS=detect_leaks=1 "$bin" "${args[@]}" -timeout=10 -max_len=4096 -print_final_stats=0 "$corpus" \
+  if ! ASAN_OPTIONS=detect_leaks=1 "$bin" "${args[@]}" -artifact_prefix="$out/" -timeout=10 -max_len=4096 -print_final_stats=0 "$corpus" \
         >"$out/$target.log" 2>&1; then
     echo "fuzz: $target FAILED, see $out/$target.log"
     tail -30 "$out/$target.log"

@@ -730,7 +730,7 @@ void LinearParser::ModificationList(std::uint8_t* bits, char* unknown, int level
     // The items are taken from a copy: a reported item reuses the text buffer.
     char list[kLinearWorkSize - kLinearTextStart + 1];
     if (n >= sizeof list) throw Stop{kLinEModList};
-    std::memcpy(list, textBuf_, n);
+    if (n > 0) std::memcpy(list, textBuf_, n);
     list[n] = '\0';
     static const int modValues[] = {1, 2, 8, 14, 15};
     static const int typeValues[] = {5, 7, 8, 11, 19, 20, 22};

@@ -139,6 +139,7 @@ private:
     long size_;
     std::string out_;
     std::vector<int> fragsOf_;
+    bool fragmentHasZ_ = false;  // some atom of the fragment being written has a Z
 };
 
 int Writer::LoadAtoms(int f, std::vector<AtomInfo>* atoms) {
@@ -383,6 +384,8 @@ int Writer::Fragment(int f, int offset, std::string* text) {
     std::vector<AtomInfo> atoms;
     r = LoadAtoms(f, &atoms);
     if (r) return r;
+    fragmentHasZ_ = false;
+    for (const AtomInfo& info : atoms) fragmentHasZ_ = fragmentHasZ_ || info.a.Z != 0;
     for (const AtomInfo& info : atoms) {
         std::string am;
         r = AtomModifiers(f, info, &am);
@@ -509,10 +512,7 @@ int Writer::BondModifiers(int f, int x, int y, const CtBond& b, const char* desc
         }
         Join(m, w);
     }
-    bool anyZ = false;
-    std::vector<AtomInfo> atoms;
-    if (LoadAtoms(f, &atoms) == 0)
-        for (const AtomInfo& info : atoms) anyZ = anyZ || info.a.Z != 0;
+    bool anyZ = fragmentHasZ_;
     int endSt = static_cast<std::uint8_t>(ay.ST);
     bool ligandsWanted = (endSt != kStDoubleBond && endSt != kStTetrahedral) || anyZ;
     auto ligand = [&](int value, char sign) {

@@ -403,6 +403,9 @@ TEST(TarvelLinearReader, TextsAndListsAreCutToTheTextBuffer) {
     Parse none("{CO\"ab\"}1C.", kLinearMinWork);
     EXPECT_EQ(none.result, 0);
     EXPECT_EQ(none.Body()[0], "text 2 3 1 cut ''");
+    // Lists need the text buffer; an empty one is no list (and reads nothing).
+    EXPECT_EQ(Parse("{MO\"\"}1C.", kLinearMinWork).result, kLinEModList);
+    EXPECT_EQ(Parse("{MO\"2\"}1C.", kLinearMinWork).result, kLinEModList);
 }
 
 TEST(TarvelLinearReader, StereoKeyCodesAndPolyhedra) {
