@@ -458,6 +458,44 @@ private:
     }
     byte trivialByte_ = 0;
 
+    // The position of the parent's own indicated hydrogen when no ring atom
+    // is saturated (a saturated atom, cited or not, holds the indicated
+    // hydrogen itself: 2H-isoxazol-3-one, 5H-oxazol-4-one): the ring carbons that carry a principal group by a double
+    // bond (a ring ketone, thione or imine) take no part in the double bonds,
+    // and when they could join them without adding one, the mancude parent
+    // has a saturated atom of its own at such a carbon (2H-pyran-2-one,
+    // 4H-pyran-4-one); where they take the place of a double bond, or no such
+    // carbon exists, 0.  The lowest position that leaves the parent's double
+    // bonds in place is given.
+    int ParentHydrogen(byte pairs, int doubles) {
+        AtomSet freed = setB_;
+        std::vector<int> positions;
+        for (std::size_t i = 1; i <= numbering_.size(); ++i) {
+            const int a = numbering_[i];
+            if (!setB_.has(static_cast<unsigned>(a)) || Element(a) != element::kCarbon) continue;
+            bool grouped = false;
+            for (int j = 1; j <= ModelAtoms(); ++j)
+                if (!ring_.has(static_cast<unsigned>(j)) && groupAtoms_.has(static_cast<unsigned>(j)) &&
+                    BondValue(a, j) == 2)
+                    grouped = true;
+            if (!grouped) continue;
+            freed.remove(static_cast<unsigned>(a));
+            positions.push_back(int(i));
+        }
+        if (positions.empty()) return 0;
+        byte parent = 0;
+        CanPairAll(r_, freed, ring_, parent);
+        if (parent > pairs || parent > doubles) return 0;
+        for (int i : positions) {
+            AtomSet rest = ring_;
+            rest.remove(static_cast<unsigned>(numbering_[i]));
+            byte left = 0;
+            CanPairAll(r_, freed, rest, left);
+            if (left >= parent) return i;
+        }
+        return 0;
+    }
+
     // Hydro prefixes P and indicated hydrogen I.
     bool Hydro(std::string& P, std::string& I) {
         const NamingState& s = St();
@@ -493,6 +531,14 @@ private:
                     I.back() = static_cast<char>(marker::kHydroPlaceholder);
                 } else {
                     I.back() = '-';
+                }
+            } else if (const int at = d > 0 && hydro_.empty() ? ParentHydrogen(M, d) : 0) {
+                I = Decimal(at) + mark + "*";
+                if (sub) {
+                    P = std::string(1, '\0') + Text(marker::kHydroPlaceholder);
+                    I += static_cast<char>(marker::kHydroPlaceholder);
+                } else {
+                    I += '-';
                 }
             } else {
                 substituteEmpty();
