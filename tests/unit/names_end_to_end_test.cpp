@@ -439,6 +439,10 @@ const Row kRows[] = {
     {"fused_naphthyridine_17", "c1cnc2cnccc2c1", "1,7-Naphthyridine", "1,7-Naphthyridine"},
     {"fused_pteridine_like", "c1cnc2nccnc2n1", "1,4,5,8-Tetraaza-naphthalene", "1,4,5,8-Tetraaza-naphthalene"},
     {"fused_pteridine", "c1cnc2ncncc2n1", "Pteridine", "Pteridine"},
+    // A ring nitrogen at a fusion position with four bonds: "ium", not
+    // "ylium" (which a reader takes for a hydride lost from a carbon).
+    {"fused_quinolizinium", "c1ccc2cccc[n+]2c1", "Quinolizinium", "Quinolizinium"},
+    {"fused_methylquinolizinium", "Cc1ccc2cccc[n+]2c1", "3-Methyl-quinolizinium", "3-Methyl-quinolizinium"},
     {"fused_chromene", "C1=Cc2ccccc2OC1", "2#H!-Chromene", "2#H!-1-Benzopyran"},
     {"fused_chroman", "C1CCc2ccccc2O1", "Chroman", "3,4-Dihydro-2#H!-1-benzopyran"},
     {"fused_coumarin", "O=c1ccc2ccccc2o1", "2#H!-Chromen-2-one", "2#H!-1-Benzopyran-2-one"},
