@@ -16,6 +16,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/fused_internal.h"
+#include "lexorin/rings/ring_steps.h"
 
 namespace lexorin::fused {
 
@@ -69,44 +70,18 @@ bool Call::AnalyseHydrogens() {
     return true;
 }
 
-// A structure without hydro atoms (a saturated atom, cited or not, holds the
-// indicated hydrogen itself) may still name a parent that needs
-// indicated hydrogen: the ring carbons that carry a principal group by a
-// double bond (a ring ketone, thione or imine) take no part in the double
-// bonds, and when they could join them without adding one, the mancude
-// parent has a saturated atom of its own, and it stands at such a carbon:
-// 2H-chromen-2-one, 4H-pyran-4-one's fused kin, 9H-fluoren-9-one.  Where the
-// groups take the place of a double bond (anthracene-9,10-dione,
-// naphthalene-1,4-dione) or the double bonds are all there, nothing is cited.
-// The lowest locant that leaves the parent's double bonds in place is given.
+// A structure without hydro atoms may still name a parent that needs
+// indicated hydrogen of its own, at a ring ketone's carbon (2H-chromen-2-one);
+// a saturated atom, cited or not, would hold it itself.
 bool Call::ParentIndicatedHydrogen(byte pairs, std::string& text) {
     text.clear();
-    AtomSet freed = excluded;
-    std::vector<std::pair<LocantPair, int>> atoms;
-    for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) {
-        const int a = r.AtomList[i];
-        if (!excluded.has(static_cast<unsigned>(a)) || Element(a) != element::kCarbon) continue;
-        bool grouped = false;
-        for (int j = 1; j <= ModelAtoms(); ++j)
-            if (!ring.has(static_cast<unsigned>(j)) && groupAtoms.has(static_cast<unsigned>(j)) && BondValue(a, j) == 2)
-                grouped = true;
-        if (!grouped) continue;
-        freed.remove(static_cast<unsigned>(a));
-        atoms.push_back({r.Numberings[1][i], a});
-    }
-    if (atoms.empty()) return true;
-    byte parent = 0;
-    CanPairAll(r, freed, ring, parent);
-    if (parent > pairs || parent > r.BondCounts[2]) return true;
-    std::stable_sort(atoms.begin(), atoms.end(), [](const auto& x, const auto& y) { return PairLess(x.first, y.first); });
-    for (const auto& [pair, a] : atoms) {
-        AtomSet rest = ring;
-        rest.remove(static_cast<unsigned>(a));
-        byte left = 0;
-        CanPairAll(r, freed, rest, left);
-        if (left >= parent) return Locant(a, text);
-    }
-    return true;
+    std::vector<std::pair<LocantPair, int>> order;
+    for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) order.push_back({r.Numberings[1][i], r.AtomList[i]});
+    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return PairLess(x.first, y.first); });
+    std::vector<int> atoms;
+    for (const auto& [pair, a] : order) atoms.push_back(a);
+    const int a = rings::ParentIndicatedHydrogen(r, ring, excluded, groupAtoms, atoms, pairs, r.BondCounts[2]);
+    return a == 0 || Locant(a, text);
 }
 
 bool Call::HydroPrefixes() {

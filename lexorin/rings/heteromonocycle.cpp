@@ -17,6 +17,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/rings/ring_steps.h"
 
 namespace lexorin {
 
@@ -458,41 +459,16 @@ private:
     }
     byte trivialByte_ = 0;
 
-    // The position of the parent's own indicated hydrogen when no ring atom
-    // is saturated (a saturated atom, cited or not, holds the indicated
-    // hydrogen itself: 2H-isoxazol-3-one, 5H-oxazol-4-one): the ring carbons that carry a principal group by a double
-    // bond (a ring ketone, thione or imine) take no part in the double bonds,
-    // and when they could join them without adding one, the mancude parent
-    // has a saturated atom of its own at such a carbon (2H-pyran-2-one,
-    // 4H-pyran-4-one); where they take the place of a double bond, or no such
-    // carbon exists, 0.  The lowest position that leaves the parent's double
-    // bonds in place is given.
+    // The position of the parent's own indicated hydrogen, at a ring
+    // ketone's carbon (2H-pyran-2-one), when no ring atom is saturated (a
+    // saturated atom, cited or not, holds it itself: 2H-isoxazol-3-one,
+    // 5H-oxazol-4-one); 0 when the parent needs none.
     int ParentHydrogen(byte pairs, int doubles) {
-        AtomSet freed = setB_;
-        std::vector<int> positions;
-        for (std::size_t i = 1; i <= numbering_.size(); ++i) {
-            const int a = numbering_[i];
-            if (!setB_.has(static_cast<unsigned>(a)) || Element(a) != element::kCarbon) continue;
-            bool grouped = false;
-            for (int j = 1; j <= ModelAtoms(); ++j)
-                if (!ring_.has(static_cast<unsigned>(j)) && groupAtoms_.has(static_cast<unsigned>(j)) &&
-                    BondValue(a, j) == 2)
-                    grouped = true;
-            if (!grouped) continue;
-            freed.remove(static_cast<unsigned>(a));
-            positions.push_back(int(i));
-        }
-        if (positions.empty()) return 0;
-        byte parent = 0;
-        CanPairAll(r_, freed, ring_, parent);
-        if (parent > pairs || parent > doubles) return 0;
-        for (int i : positions) {
-            AtomSet rest = ring_;
-            rest.remove(static_cast<unsigned>(numbering_[i]));
-            byte left = 0;
-            CanPairAll(r_, freed, rest, left);
-            if (left >= parent) return i;
-        }
+        std::vector<int> atoms;
+        for (std::size_t i = 1; i <= numbering_.size(); ++i) atoms.push_back(numbering_[i]);
+        const int a = rings::ParentIndicatedHydrogen(r_, ring_, setB_, groupAtoms_, atoms, pairs, doubles);
+        for (std::size_t i = 1; i <= numbering_.size(); ++i)
+            if (a != 0 && numbering_[i] == a) return int(i);
         return 0;
     }
 
