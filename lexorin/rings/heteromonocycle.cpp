@@ -250,12 +250,7 @@ private:
             }
             Pass(kBySubstituents, AtomSet{}, false, decided);
             if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
-            if (decided) {
-                for (int i = 2; i <= kMaxRingAtoms; ++i) candidates_[i].clear();
-            } else {
-                r_.UndecidedNumberingFlag = 1;
-                if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
-            }
+            rings::SettleNumbering(decided, r_, candidates_);
         }
         StoreNumberings(r_, candidates_, letter_);
         numbering_ = candidates_[1];

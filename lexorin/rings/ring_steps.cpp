@@ -17,6 +17,16 @@ void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, 
     AppendEneYne(record.BondCounts, name, bonds, St().PrimeMark.view(), 3);
 }
 
+void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates) {
+    NamingState& s = St();
+    if (decided) {
+        for (int i = 2; i <= kMaxRingAtoms; ++i) candidates[i].clear();
+    } else {
+        record.UndecidedNumberingFlag = 1;
+        if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
+    }
+}
+
 int ParentIndicatedHydrogen(const SkeletonRecord& record, const AtomSet& ring, const AtomSet& excluded,
                             const AtomSet& groupAtoms, const std::vector<int>& atoms, byte pairs, int doubles) {
     AtomSet freed = excluded;

@@ -15,6 +15,11 @@ namespace lexorin::rings {
 // atoms, in locant order, are `numbering`; AppendEneYne's errors stand.
 void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, RingName& name);
 
+// The end of a numbering choice: a decided choice keeps only the first
+// candidate; an undecided one flags the record and, when the numbering note
+// is enabled, the note.
+void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates);
+
 // The shortest path from `from` to `to` along the bonds that `linked(a, b)`
 // accepts, both ends included; empty when `to` cannot be reached or the
 // path is longer than any ring system.

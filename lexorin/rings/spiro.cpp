@@ -403,12 +403,7 @@ private:
         Pass(kByBonds, AtomSet::of({3}), false, decided);
         Pass(kBySubstituents, AtomSet{}, false, decided);
         if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
-        if (decided) {
-            for (int i = 2; i <= kMaxRingAtoms; ++i) candidates_[i].clear();
-        } else {
-            r_.UndecidedNumberingFlag = 1;
-            if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
-        }
+        rings::SettleNumbering(decided, r_, candidates_);
     }
 
     // The ene part: "-%" locants "%-" [multiplier] "ene"; a double bond to a
