@@ -30,7 +30,9 @@ A second figure reads the double bonds that the molfile marks "either"
 (stereo code 3, which mkmol.py gives a double bond the SMILES leaves open)
 from the coordinates: a row right only then is one whose names give E/Z to
 such a bond.  A row whose host run crashes or exceeds the time limit is reported as such.
-Prints one line per scope and, with --misses, writes every row that is not
+Prints one line per scope, the rows that are not right sorted by their
+likely cause (an error number, a form OPSIN does not read, a stereo
+difference), and, with --misses, writes every row that is not
 right with stereo (scope, id, reference SMILES, result, house and CAS name,
 the round-trip verdict of each style).  Rows of the fused scope that end in
 error 250 (a ring system without a dictionary record) are counted apart and
@@ -39,6 +41,7 @@ their most frequent ring systems listed.
 import argparse
 import collections
 import os
+import re
 import subprocess
 import sys
 
@@ -138,6 +141,31 @@ def coordinate_smiles(path):
     except Exception:  # noqa: BLE001 - a molfile RDKit or this reader cannot take
         return ""
     return Chem.MolToSmiles(mol) if mol is not None else ""
+
+
+def cause(house, verdict, either):
+    """The likely cause of a row that is not right with stereo."""
+    if either:
+        return "E/Z given to a double bond drawn as either"
+    if house.startswith("ERR-"):
+        return house.split(" = ")[0] + " " + house.split(" = ")[-1][:60]
+    if house == "HANG" or house.startswith("CRASH"):
+        return house
+    statuses = [v[0] for v in verdict]
+    if "not_parsed" in statuses:
+        if "oxyimino" in house:
+            return "not read: an alkoxyimino prefix written as oxyimino"
+        if "anion" in house:
+            return 'not read: the "... anion" form'
+        if re.search(r"-\(\d*[EZ]\)-ylidene|-\([EZ]\)-ylidene", house):
+            return "not read: a stereo descriptor inside an ylidene ending"
+        if re.search(r"bi[a-z]+yl-[0-9',]+-(di|tri|tetra)?en", house.lower()):
+            return "not read: ene locants of a ring assembly"
+        return "not read: other"
+    if any(len(v) > 1 and v[1] == "differs" for v in verdict):
+        return "constitution differs"
+    kinds = sorted({v[2] for v in verdict if len(v) > 2 and v[2] not in ("same", "", "-")})
+    return "stereo " + "/".join(kinds) if kinds else "other"
 
 
 def name_files(build, files, batch=200):
@@ -278,6 +306,7 @@ def main():
         house = [0, 0]
         cas = [0, 0]
         errors = collections.Counter()
+        causes = collections.Counter()
         for cid, fused in members:
             fields = result.get(path_of[cid], ["", "(no output)"]) + ["", ""]
             text = fields[1]
@@ -294,6 +323,8 @@ def main():
             stereo += s
             if not s and judged(cid + "@xy")[1]:
                 either += 1
+            if not s:
+                causes[cause(text, v, judged(cid + "@xy")[1])] += 1
             for k, tally in ((0, house), (1, cas)):
                 if k < len(v) and v[k][0] == "parsed" and v[k][1] == "same":
                     tally[0] += 1
@@ -310,8 +341,10 @@ def main():
               + (f"; ending in 250: {e250}" if scope == "fused" else ""))
         print(f"  right with stereo if the double bonds drawn as either were read from the coordinates:"
               f" {stereo + either} ({pct(stereo + either, n)} of rows)")
-        if errors:
-            print("  not named: " + ", ".join(f"{e} {k}" for e, k in errors.most_common()))
+        if causes:
+            print("  rows not right with stereo, by likely cause:")
+            for c, k in causes.most_common():
+                print(f"    {k:5d}  {c}")
     if missing:
         print("fused ring systems without a record (rows):")
         for s, k in missing.most_common(10):
