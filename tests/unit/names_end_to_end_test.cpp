@@ -456,6 +456,11 @@ const Row kRows[] = {
     {"pyran_2_one", "O=c1cccco1", "2#H!-Pyran-2-one", "2#H!-Pyran-2-one"},
     {"pyran_4_one", "O=c1ccocc1", "4#H!-Pyran-4-one", "4#H!-Pyran-4-one"},
     {"pyranone_hydroxy", "Cc1cc(=O)c(O)co1", "5-Hydroxy-2-methyl-4#H!-pyran-4-one", "5-Hydroxy-2-methyl-4#H!-pyran-4-one"},
+    // The saturated ring atom of this furanone holds the hydrogen (a
+    // hydrogen the ring bonds imply, so not written); the ketone carbon never
+    // takes it instead (no 3H-).
+    {"furanone_saturated", "CC1OC(O)=C(O)C1=O", "4,5-Dihydroxy-2-methyl-furan-3-one",
+     "4,5-Dihydroxy-2-methyl-furan-3-one"},
     {"dithiole_thione", "COc1ccc(-c2cc(=S)ss2)cc1", "5-(4-Methoxy-phenyl)-3#H!-[1,2]dithiole-3-thione",
      "5-(4-Methoxy-phenyl)-3#H!-1,2-dithiole-3-thione"},
     {"fused_anthracene", "c1ccc2cc3ccccc3cc2c1", "Anthracene", "Anthracene"},
