@@ -437,7 +437,9 @@ const Row kRows[] = {
     {"fused_naphthyridine_15", "c1cnc2cccnc2c1", "1,5-Naphthyridine", "1,5-Naphthyridine"},
     {"fused_naphthyridine_18", "c1cnc2ncccc2c1", "1,8-Naphthyridine", "1,8-Naphthyridine"},
     {"fused_naphthyridine_17", "c1cnc2cnccc2c1", "1,7-Naphthyridine", "1,7-Naphthyridine"},
-    {"fused_pteridine_like", "c1cnc2nccnc2n1", "1,4,5,8-Tetraaza-naphthalene", "1,4,5,8-Tetraaza-naphthalene"},
+    {"fused_pteridine_like", "c1cnc2nccnc2n1", "Pyrazino[2,3-b]pyrazine", "Pyrazino[2,3-b]pyrazine"},
+    // No record: replacement prefixes on naphthalene's record.
+    {"fused_tetraazanaphthalene", "c1cc2nnccc2nn1", "1,2,5,6-Tetraaza-naphthalene", "1,2,5,6-Tetraaza-naphthalene"},
     {"fused_pteridine", "c1cnc2ncncc2n1", "Pteridine", "Pteridine"},
     // A ring nitrogen at a fusion position with four bonds: "ium", not
     // "ylium" (which a reader takes for a hydride lost from a carbon).
@@ -480,7 +482,18 @@ const Row kRows[] = {
     {"fused_estradiol", "C[C@]12CC[C@H]3[C@@H](CCc4cc(O)ccc43)[C@@H]1CC[C@@H]2O", "(8R,9S,13S,14S,17S)-13-Methyl-7,8,9,11,12,13,14,15,16,17-decahydro-6#H!-cyclopenta[a]phenanthrene-3,17-diol",
      "(8R,9S,13S,14S,17S)-13-Methyl-7,8,9,11,12,13,14,15,16,17-decahydro-6#H!-cyclopenta[a]phenanthrene-3,17-diol"},
     {"fused_benzocycloheptene", "c1ccc2c(c1)C=CC=CC2", "5#H!-Benzocycloheptene", "5#H!-Benzocycloheptene"},
-    {"fused_thienopyridine", "c1cnc2sccc2c1", "1-Thia-7-aza-indene", "1-Thia-7-aza-indene"},
+    {"fused_thienopyridine", "c1cnc2sccc2c1", "Thieno[2,3-b]pyridine", "Thieno[2,3-b]pyridine"},
+    // No record: named from indene by replacement.
+    {"fused_selenophenopyridine", "c1cnc2[se]ccc2c1", "1-Selena-7-aza-indene", "1-Selena-7-aza-indene"},
+    // Fusion names of the dictionary; the CAS form where it differs.
+    {"fused_imidazopyridine", "c1ccn2ccnc2c1", "Imidazo[1,2-a]pyridine", "Imidazo[1,2-a]pyridine"},
+    {"fused_triazolopyridine", "c1ccn2cnnc2c1", "[1,2,4]Triazolo[4,3-a]pyridine", "1,2,4-Triazolo[4,3-a]pyridine"},
+    {"fused_pyrrolopyrimidine", "c1ncc2cc[nH]c2n1", "7#H!-Pyrrolo[2,3-d]pyrimidine", "7#H!-Pyrrolo[2,3-d]pyrimidine"},
+    {"fused_benzanthracene", "c1ccc2cc3c(ccc4ccccc43)cc2c1", "Benzo[a]anthracene", "Benz[a]anthracene"},
+    {"fused_dihydrobenzodioxine", "c1ccc2c(c1)OCCO2", "2,3-Dihydro-1,4-benzodioxine", "2,3-Dihydro-1,4-benzodioxin"},
+    {"fused_diazepam_core", "O=C1CN=C(c2ccccc2)c2cc(Cl)ccc2N1", "7-Chloro-5-phenyl-1,3-dihydro-1,4-benzodiazepin-2-one",
+     "7-Chloro-5-phenyl-1,3-dihydro-1,4-benzodiazepin-2-one"},
+    {"fused_gamma_carboline", "c1ccc2c(c1)[nH]c1ccncc12", "5#H!-Pyrido[4,3-b]indole", "5#H!-Pyrido[4,3-b]indole"},
     {"fused_naphthalen_2_ol", "Oc1ccc2ccccc2c1", "Naphthalen-2-ol", "Naphthalen-2-ol"},
     {"fused_naphthylamine", "Nc1cccc2ccccc12", "Naphthalen-1-ylamine", "Naphthalen-1-ylamine"},
     {"fused_quinolin_8_ol", "Oc1cccc2cccnc12", "Quinolin-8-ol", "Quinolin-8-ol"},
