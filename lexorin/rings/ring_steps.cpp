@@ -1,5 +1,6 @@
 #include "lexorin/rings/ring_steps.h"
 
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/hydrogenation.h"
@@ -36,7 +37,7 @@ int ParentIndicatedHydrogen(const SkeletonRecord& record, const AtomSet& ring, c
         bool grouped = false;
         for (int j = 1; j <= ModelAtoms() && !grouped; ++j)
             grouped = !ring.has(static_cast<unsigned>(j)) && groupAtoms.has(static_cast<unsigned>(j)) &&
-                      BondValue(a, j) == 2;
+                      BondValue(a, j) == Cell(BondCell::kDouble);
         if (!grouped) continue;
         freed.remove(static_cast<unsigned>(a));
         carbons.push_back(a);
