@@ -4,9 +4,24 @@
 // from it is checked against the file size, the current section and the
 // record body before it is used; a record that does not fit is never half
 // read into the tables.
+//
+// The readers work on an in-memory image of the file: each file is read once
+// per process and then shared, read-only, by every thread.  A call still
+// opens the file by its path and checks what it finds there, so a file that
+// has gone gives the open failure, and a file that was rewritten, truncated
+// or replaced is read again before a call uses it.  Each call holds its image
+// through a shared pointer, so an image that another thread drops from the
+// store stays alive until the calls reading it are done.
 #include "lexorin/analysis/dictionary.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/elements.h"
@@ -20,26 +35,150 @@ DictionaryState& Dict() {
 
 namespace {
 
-// Size of the open dictionary file; -1 when there is none or it is unusable.
-long DictFileSize() {
-    std::FILE* f = St().DictFile;
-    if (!f) return -1;
-    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
-    long size = std::ftell(f);
-    return size;
+// What tells one version of a file from another: the file itself (device and
+// inode), its size and the times of its last data and status changes.
+struct FileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = -1;
+    long ModifiedSeconds = 0, ModifiedNanoseconds = 0;
+    long ChangedSeconds = 0, ChangedNanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+    bool SameFile(const FileIdentity& o) const { return Device == o.Device && Inode == o.Inode; }
+};
+
+FileIdentity IdentityOf(const struct stat& st) {
+    FileIdentity id;
+    id.Device = st.st_dev;
+    id.Inode = st.st_ino;
+    id.Size = st.st_size;
+    id.ModifiedSeconds = static_cast<long>(st.st_mtim.tv_sec);
+    id.ModifiedNanoseconds = static_cast<long>(st.st_mtim.tv_nsec);
+    id.ChangedSeconds = static_cast<long>(st.st_ctim.tv_sec);
+    id.ChangedNanoseconds = static_cast<long>(st.st_ctim.tv_nsec);
+    return id;
 }
 
-// Reads n bytes at offset into out; false when the file does not hold them.
-bool ReadAt(long offset, byte* out, std::size_t n) {
-    std::FILE* f = St().DictFile;
-    if (!f || offset < 0) return false;
-    if (std::fseek(f, offset, SEEK_SET) != 0) return false;
-    return std::fread(out, 1, n, f) == n;
+// The images of the process: a few recently used files.  Entries are added
+// and dropped under the lock; the images themselves are never written after
+// they are built.
+constexpr std::size_t kStoredImages = 8;
+
+struct StoredImage {
+    FileIdentity Identity;
+    std::shared_ptr<const DictImage> Image;
+    unsigned long long LastUse = 0;
+};
+
+struct ImageStore {
+    std::mutex Lock;
+    std::vector<StoredImage> Entries;
+    unsigned long long Clock = 0;
+};
+
+ImageStore& Store() {
+    static ImageStore store;
+    return store;
 }
 
-bool ReadInt32(long offset, std::int32_t& value) {
+// Reads the whole open file fd, whose identity is id, into a new image; null
+// when it cannot be read or changed while it was read.
+std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
+    if (id.Size < 0 || static_cast<unsigned long long>(id.Size) > kMaxDictionaryBytes) return nullptr;
+    auto image = std::make_shared<DictImage>();
+    image->Bytes.resize(static_cast<std::size_t>(id.Size));
+    std::size_t done = 0;
+    while (done < image->Bytes.size()) {
+        ssize_t got = pread(fd, image->Bytes.data() + done, image->Bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return nullptr;  // an error, or the file is shorter than it was
+        done += static_cast<std::size_t>(got);
+    }
+    byte extra = 0;
+    ssize_t more = pread(fd, &extra, 1, static_cast<off_t>(done));
+    struct stat after {};
+    if (more != 0 || fstat(fd, &after) != 0 || !(IdentityOf(after) == id)) return nullptr;  // written meanwhile
+    return image;
+}
+
+// The image of the open file fd: the stored one when the file is unchanged,
+// else a fresh one, which replaces any older image of the same file.
+std::shared_ptr<const DictImage> ImageOfOpenFile(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    const FileIdentity id = IdentityOf(st);
+
+    // Most calls of a thread read the same file as its call before.
+    static thread_local FileIdentity lastIdentity;
+    static thread_local std::shared_ptr<const DictImage> lastImage;
+    if (lastImage && lastIdentity == id) return lastImage;
+
+    ImageStore& store = Store();
+    std::lock_guard<std::mutex> guard(store.Lock);
+    ++store.Clock;
+    std::shared_ptr<const DictImage> image;
+    for (StoredImage& e : store.Entries) {
+        if (e.Identity == id) {
+            e.LastUse = store.Clock;
+            image = e.Image;
+            break;
+        }
+    }
+    if (!image) {
+        image = ReadImage(fd, id);
+        if (!image) return nullptr;
+        std::erase_if(store.Entries, [&](const StoredImage& e) { return e.Identity.SameFile(id); });
+        if (store.Entries.size() >= kStoredImages) {
+            auto oldest = store.Entries.begin();
+            for (auto it = store.Entries.begin(); it != store.Entries.end(); ++it)
+                if (it->LastUse < oldest->LastUse) oldest = it;
+            store.Entries.erase(oldest);
+        }
+        store.Entries.push_back(StoredImage{id, image, store.Clock});
+    }
+    lastIdentity = id;
+    lastImage = image;
+    return image;
+}
+
+// The image the readers of this thread work on: the one the naming call
+// holds, or else that of a file opened into St().DictFile by a caller that
+// reads the dictionary on its own (looked up again at every read, so that a
+// file closed and another opened in its place is never read from the old
+// image).
+thread_local std::shared_ptr<const DictImage> t_callImage;
+thread_local std::shared_ptr<const DictImage> t_fileImage;
+
+const DictImage* CurrentImage() {
+    if (t_callImage) return t_callImage.get();
+    std::FILE* f = St().DictFile;
+    if (!f) {
+        t_fileImage.reset();
+        return nullptr;
+    }
+    t_fileImage = ImageOfOpenFile(fileno(f));
+    return t_fileImage.get();
+}
+
+// Size of the dictionary image; -1 when there is none.
+long DictFileSize(const DictImage* image) {
+    return image ? static_cast<long>(image->Bytes.size()) : -1;
+}
+
+// Copies n bytes at offset into out; false when the image does not hold them.
+bool ReadAt(const DictImage* image, long offset, byte* out, std::size_t n) {
+    if (!image || offset < 0) return false;
+    const std::size_t size = image->Bytes.size();
+    const std::size_t at = static_cast<std::size_t>(offset);
+    if (at > size || n > size - at) return false;
+    if (n > 0) std::memcpy(out, image->Bytes.data() + at, n);
+    return true;
+}
+
+bool ReadInt32(const DictImage* image, long offset, std::int32_t& value) {
     byte b[4];
-    if (!ReadAt(offset, b, 4)) return false;
+    if (!ReadAt(image, offset, b, 4)) return false;
     std::uint32_t u = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
                       (std::uint32_t(b[3]) << 24);
     value = static_cast<std::int32_t>(u);
@@ -48,13 +187,29 @@ bool ReadInt32(long offset, std::int32_t& value) {
 
 }  // namespace
 
+std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
+    if (!path || !path[0]) return nullptr;
+    // Not blocking: a FIFO or a device at the path is refused below, not waited on.
+    int fd;
+    do {
+        fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return nullptr;
+    std::shared_ptr<const DictImage> image = ImageOfOpenFile(fd);
+    close(fd);
+    return image;
+}
+
+void UseDictImage(std::shared_ptr<const DictImage> image) { t_callImage = std::move(image); }
+
 bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
     DictionaryState& d = Dict();
+    const DictImage* image = CurrentImage();
     d.DictPos = 0;
     sectionEnd = 0;
-    long size = DictFileSize();
+    long size = DictFileSize(image);
     std::int32_t indexEnd = 0;
-    if (!key18 || size < 4 || !ReadInt32(0, indexEnd)) return false;
+    if (!key18 || size < 4 || !ReadInt32(image, 0, indexEnd)) return false;
     if (indexEnd < 4 || indexEnd > size) return false;  // no usable index
     sectionEnd = indexEnd;
     d.DictPos = 4;
@@ -62,7 +217,7 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
     // Only whole entries are read.
     while (d.DictPos + 22 <= indexEnd) {
         byte entry[22];
-        if (!ReadAt(d.DictPos, entry, sizeof entry)) break;
+        if (!ReadAt(image, d.DictPos, entry, sizeof entry)) break;
         d.DictEntryOffset = static_cast<std::int32_t>(std::uint32_t(entry[0]) | (std::uint32_t(entry[1]) << 8) |
                                                       (std::uint32_t(entry[2]) << 16) |
                                                       (std::uint32_t(entry[3]) << 24));
@@ -79,7 +234,7 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
         return false;
     }
     std::int32_t end = static_cast<std::int32_t>(size);
-    if (d.DictPos + 22 <= indexEnd && !ReadInt32(d.DictPos, end)) end = static_cast<std::int32_t>(size);
+    if (d.DictPos + 22 <= indexEnd && !ReadInt32(image, d.DictPos, end)) end = static_cast<std::int32_t>(size);
     if (end > size) end = static_cast<std::int32_t>(size);
     if (end < d.DictEntryOffset) end = d.DictEntryOffset;  // out of order: an empty section
     sectionEnd = end;
@@ -90,11 +245,12 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
 bool DictOpenGroupSection() {
     DictionaryState& d = Dict();
     NamingState& s = St();
+    const DictImage* image = CurrentImage();
     d.DictPos = d.DictEntryOffset = 0;
     s.DictSectionEnd = 0;
-    long size = DictFileSize();
+    long size = DictFileSize(image);
     std::int32_t start = 0, end = 0;
-    if (size < 8 || !ReadInt32(0, start) || !ReadInt32(4, end)) return false;
+    if (size < 8 || !ReadInt32(image, 0, start) || !ReadInt32(image, 4, end)) return false;
     if (start < 26 || start > size || end < start || end > size) return false;
     d.DictEntryOffset = start;
     d.DictPos = start;
@@ -104,20 +260,21 @@ bool DictOpenGroupSection() {
 
 bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     DictionaryState& d = Dict();
+    const DictImage* image = CurrentImage();
     const std::int32_t sectionEnd = St().DictSectionEnd;
     auto stop = [&]() {
         position = sectionEnd;
         return false;
     };
-    long size = DictFileSize();
+    long size = DictFileSize(image);
     long limit = sectionEnd < size ? sectionEnd : size;
     if (size < 0 || position < 0 || long(position) + 2 > limit) return stop();
     byte head[2];
-    if (!ReadAt(position, head, 2)) return stop();
+    if (!ReadAt(image, position, head, 2)) return stop();
     const int n = head[0] * 256 + head[1];
     if (n > kMaxRecordBody || long(position) + 2 + n > limit) return stop();
     byte body[kMaxRecordBody + 1];  // body[1..n]
-    if (n > 0 && !ReadAt(long(position) + 2, body + 1, static_cast<std::size_t>(n))) return stop();
+    if (n > 0 && !ReadAt(image, long(position) + 2, body + 1, static_cast<std::size_t>(n))) return stop();
 
     // Parse into a copy first, so a faulty record leaves the tables as they were.
     static thread_local PatternAtom steps[kMaxPatternAtoms + 2];

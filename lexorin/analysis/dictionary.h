@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "lexorin/model/state.h"
 
@@ -29,6 +31,15 @@ constexpr byte kKindWithCharges = 0xFE;
 constexpr byte kOpcodeEnd = 20;
 constexpr byte kElementAttachment = 10;  // Element of the step that matches a group's attachment atom
 constexpr byte kExcludedElement = 170;  // QueryElement of an atom no step may match
+// A larger file is refused as a dictionary (the delivered one is some tens of
+// kilobytes; the readers address it with 32-bit offsets).
+constexpr unsigned long long kMaxDictionaryBytes = 64ull << 20;
+
+// The bytes of one dictionary file as they were when it was read.  Built
+// once, never written afterwards, and shared by the calls of all threads.
+struct DictImage {
+    std::vector<byte> Bytes;
+};
 
 struct PatternAtom {
     byte Opcode = 0;
@@ -85,6 +96,18 @@ struct DictionaryState {
 // The dictionary module state of this thread.
 DictionaryState& Dict();
 
+// Opens the dictionary file at path and returns its image: the one read
+// before when the file is unchanged (same file, size, modification and change
+// times), else the file read afresh.  Null when nothing can be opened at the
+// path, when it is not a regular file (a directory, a FIFO or a device is
+// refused at once, never waited on), or when it cannot be read whole.  The
+// caller holds the image for as long as it reads it.
+std::shared_ptr<const DictImage> LoadDictImage(const char* path);
+
+// Makes image the dictionary that the readers of this thread read (null:
+// none, and the file in St().DictFile, when one is open there, is read).
+void UseDictImage(std::shared_ptr<const DictImage> image);
+
 // Finds the section of an 18-byte key (declared in stages.h as well): true
 // with DictPos at the section start and sectionEnd at its end; false with
 // DictPos = sectionEnd = the end of the index (0 for a file without one).
@@ -95,7 +118,7 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd);
 // file has no usable index.
 bool DictOpenGroupSection();
 
-// Reads the record at file offset position into the current-record tables and
+// Reads the record at offset position into the current-record tables and
 // name (kind first, at most 200 characters) and advances position past it.
 // A record that is cut off, overruns its section or the file, or does not fit
 // the tables is not read: position := DictSectionEnd (the scan ends there)

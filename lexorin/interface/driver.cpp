@@ -10,6 +10,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/interface/driver.h"
 #include "lexorin/analysis/components.h"
+#include "lexorin/analysis/dictionary.h"
 #include "lexorin/model/common.h"
 #include "tarvel/tarvel.h"
 
@@ -95,7 +96,8 @@ void WriteOut(char* dst, std::size_t cap, const std::string& text) {
     dst[n] = '\0';
 }
 
-// Opens the dictionary; false when the path is unusable or the open fails.
+// Opens the dictionary and hands its image to the readers for this call;
+// false when the path is unusable or the file cannot be opened and read.
 bool OpenDictionary(const char* dictionaryDir) {
     std::string path;
     if (dictionaryDir && dictionaryDir[0]) {
@@ -104,8 +106,10 @@ bool OpenDictionary(const char* dictionaryDir) {
     }
     path += kDictFileName;
     if (path.size() > kMaxPath) return false;
-    St().DictFile = std::fopen(path.c_str(), "rb");
-    return St().DictFile != nullptr;
+    std::shared_ptr<const DictImage> image = LoadDictImage(path.c_str());
+    if (!image) return false;
+    UseDictImage(std::move(image));
+    return true;
 }
 
 // Upper-cases the letters a-z of the format word.
@@ -366,10 +370,7 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
     delete[] s.StereoAtomBlock2;
     s.StereoAtomBlock1 = nullptr;
     s.StereoAtomBlock2 = nullptr;
-    if (s.DictFile) {
-        std::fclose(s.DictFile);
-        s.DictFile = nullptr;
-    }
+    UseDictImage(nullptr);
 
     return FinalCheck(name, casName, result);
 }
