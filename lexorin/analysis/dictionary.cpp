@@ -46,6 +46,12 @@ struct FileIdentity {
 
     bool operator==(const FileIdentity&) const = default;
     bool SameFile(const FileIdentity& o) const { return Device == o.Device && Inode == o.Inode; }
+    // The same bytes: only a write changes the size or the modification time
+    // (a rename or an unlink of the file changes its status time alone).
+    bool SameContents(const FileIdentity& o) const {
+        return SameFile(o) && Size == o.Size && ModifiedSeconds == o.ModifiedSeconds &&
+               ModifiedNanoseconds == o.ModifiedNanoseconds;
+    }
 };
 
 FileIdentity IdentityOf(const struct stat& st) {
@@ -98,15 +104,14 @@ std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
     byte extra = 0;
     ssize_t more = pread(fd, &extra, 1, static_cast<off_t>(done));
     struct stat after {};
-    if (more != 0 || fstat(fd, &after) != 0 || !(IdentityOf(after) == id)) return nullptr;  // written meanwhile
+    if (more != 0 || fstat(fd, &after) != 0 || !IdentityOf(after).SameContents(id)) return nullptr;  // written meanwhile
     return image;
 }
 
-// The image of the open file fd: the stored one when the file is unchanged,
-// else a fresh one, which replaces any older image of the same file.
-std::shared_ptr<const DictImage> ImageOfOpenFile(int fd) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+// The image of the open regular file fd, whose status is st: the stored one
+// when the file is unchanged, else a fresh one, which replaces any older
+// image of the same file.
+std::shared_ptr<const DictImage> ImageOfOpenFile(int fd, const struct stat& st) {
     const FileIdentity id = IdentityOf(st);
 
     // Most calls of a thread read the same file as its call before.
@@ -157,7 +162,10 @@ const DictImage* CurrentImage() {
         t_fileImage.reset();
         return nullptr;
     }
-    t_fileImage = ImageOfOpenFile(fileno(f));
+    struct stat st {};
+    const int fd = fileno(f);
+    const bool regular = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    t_fileImage = regular ? ImageOfOpenFile(fd, st) : nullptr;
     return t_fileImage.get();
 }
 
@@ -189,15 +197,23 @@ bool ReadInt32(const DictImage* image, long offset, std::int32_t& value) {
 
 std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
     if (!path || !path[0]) return nullptr;
-    // Not blocking: a FIFO or a device at the path is refused below, not waited on.
-    int fd;
-    do {
-        fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return nullptr;
-    std::shared_ptr<const DictImage> image = ImageOfOpenFile(fd);
-    close(fd);
-    return image;
+    // A file that is being written while it is read is tried again a few
+    // times before the call gives up on it.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // Not blocking: a FIFO or a device at the path is refused below, not waited on.
+        int fd;
+        do {
+            fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) return nullptr;
+        struct stat st {};
+        const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        std::shared_ptr<const DictImage> image = regular ? ImageOfOpenFile(fd, st) : nullptr;
+        close(fd);
+        if (image || !regular) return image;
+    }
+    return nullptr;
 }
 
 void UseDictImage(std::shared_ptr<const DictImage> image) { t_callImage = std::move(image); }
