@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -88,6 +89,104 @@ ImageStore& Store() {
     return store;
 }
 
+// Parses the record body of n bytes at body (its bytes 1..n are body[0..n-1])
+// into steps[1..count] and text: per step the program fields, the charges of
+// a kind-0xFE record, the locants of a ring or component record; step
+// count + 1 becomes the end.  No other field of steps is written.  False
+// when the body does not hold its fields or they do not fit the tables.
+bool ParseRecordBody(const byte* body, int n, PatternAtom* steps, byte& count, PString<kMaxRecordName>& text) {
+    int at = 2;  // the read index stands at body byte 2
+    auto take = [&](byte& out) {
+        if (at > n) return false;
+        out = body[at - 1];
+        ++at;
+        return true;
+    };
+    count = 0;
+    if (!take(count) || count > kMaxPatternAtoms) return false;
+    for (int s = 1; s <= count; ++s) {
+        PatternAtom& p = steps[s];
+        byte reserved = 0;
+        if (!take(reserved) || !take(p.Opcode) || !take(p.Link) || !take(p.Back) || !take(p.Element) ||
+            !take(p.ClosureCount))
+            return false;
+        if (p.ClosureCount > kMaxClosures) return false;
+        for (int k = 1; k <= p.ClosureCount; ++k)
+            if (!take(p.Closures[k])) return false;
+        if (!take(p.MinConnections) || !take(p.MaxConnections) || !take(p.Unsaturation) || !take(p.NeighbourSum))
+            return false;
+    }
+    byte nameLength = 0;
+    if (!take(nameLength) || nameLength == 0 || at + nameLength - 1 > n) return false;
+    text.assign(body + at - 1, nameLength);  // characters beyond 200 are dropped
+    at += nameLength;
+    const byte kind = text[1];
+    if (kind == kKindWithCharges) {
+        for (int s = 1; s <= count; ++s)
+            if (!take(steps[s].Charge)) return false;
+    } else if (kind != kKindGroupNoCharges) {
+        for (int s = 1; s <= count; ++s)
+            if (!take(steps[s].LocantNumber) || !take(steps[s].LocantLetter)) return false;
+    }
+    steps[count + 1].Opcode = kOpcodeEnd;
+    return true;
+}
+
+std::int32_t Int32At(const std::vector<byte>& b, std::size_t at) {
+    return static_cast<std::int32_t>(std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) |
+                                     (std::uint32_t(b[at + 2]) << 16) | (std::uint32_t(b[at + 3]) << 24));
+}
+
+// Parses every record that a scan from a section start reaches: the group
+// section and each section of the index, record after record as far as
+// whole records lie inside the section.
+void ParseRecords(DictImage& image) {
+    const std::vector<byte>& b = image.Bytes;
+    const long size = static_cast<long>(b.size());
+    if (size < 4) return;
+    const std::int32_t indexEnd = Int32At(b, 0);
+    if (indexEnd < 4 || indexEnd > size) return;
+    std::vector<std::pair<long, long>> sections;  // start, end
+    const long entries = (indexEnd - 4) / 22;
+    for (long k = 0; k < entries; ++k) {
+        const long offset = Int32At(b, static_cast<std::size_t>(4 + 22 * k));
+        long end = k + 1 < entries ? Int32At(b, static_cast<std::size_t>(4 + 22 * (k + 1))) : size;
+        if (offset < indexEnd || offset > size) continue;
+        if (end > size) end = size;
+        if (k == 0) sections.emplace_back(indexEnd, offset);  // the group section
+        sections.emplace_back(offset, end);
+    }
+    std::vector<long> starts;
+    for (auto [at, end] : sections) {
+        while (at + 2 <= end) {
+            const long n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
+            if (at + 2 + n > end) break;
+            starts.push_back(at);
+            at += 2 + n;
+        }
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    image.Records.reserve(starts.size());
+    PatternAtom steps[kMaxPatternAtoms + 2];
+    for (long at : starts) {
+        const int n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
+        DictRecordImage r;
+        r.Offset = static_cast<std::int32_t>(at);
+        r.Next = static_cast<std::int32_t>(at + 2 + n);
+        r.FirstStep = static_cast<std::uint32_t>(image.Steps.size());
+        byte count = 0;
+        for (PatternAtom& p : steps) p = PatternAtom{};
+        r.Readable = n <= kMaxRecordBody && ParseRecordBody(b.data() + at + 2, n, steps, count, r.Name);
+        if (r.Readable) {
+            r.Count = count;
+            r.Kind = r.Name[1];
+            image.Steps.insert(image.Steps.end(), steps + 1, steps + 1 + count);
+        }
+        image.Records.push_back(r);
+    }
+}
+
 // Reads the whole open file fd, whose identity is id, into a new image; null
 // when it cannot be read or changed while it was read.
 std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
@@ -105,7 +204,29 @@ std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
     ssize_t more = pread(fd, &extra, 1, static_cast<off_t>(done));
     struct stat after {};
     if (more != 0 || fstat(fd, &after) != 0 || !IdentityOf(after).SameContents(id)) return nullptr;  // written meanwhile
+    ParseRecords(*image);
     return image;
+}
+
+// The image last used by this thread; most calls of a thread read the same
+// file as its call before.
+thread_local FileIdentity t_lastIdentity;
+thread_local std::shared_ptr<const DictImage> t_lastImage;
+
+// The stored image of the file version id; null when there is none.
+std::shared_ptr<const DictImage> StoredImageOf(const FileIdentity& id) {
+    if (t_lastImage && t_lastIdentity == id) return t_lastImage;
+    ImageStore& store = Store();
+    std::lock_guard<std::mutex> guard(store.Lock);
+    for (StoredImage& e : store.Entries) {
+        if (e.Identity == id) {
+            e.LastUse = ++store.Clock;
+            t_lastIdentity = id;
+            t_lastImage = e.Image;
+            return e.Image;
+        }
+    }
+    return nullptr;
 }
 
 // The image of the open regular file fd, whose status is st: the stored one
@@ -113,37 +234,23 @@ std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
 // image of the same file.
 std::shared_ptr<const DictImage> ImageOfOpenFile(int fd, const struct stat& st) {
     const FileIdentity id = IdentityOf(st);
-
-    // Most calls of a thread read the same file as its call before.
-    static thread_local FileIdentity lastIdentity;
-    static thread_local std::shared_ptr<const DictImage> lastImage;
-    if (lastImage && lastIdentity == id) return lastImage;
-
+    if (std::shared_ptr<const DictImage> stored = StoredImageOf(id)) return stored;
+    // Read outside the lock; two threads that meet an unread file at once
+    // may both read it, and the image stored last is the one kept.
+    std::shared_ptr<const DictImage> image = ReadImage(fd, id);
+    if (!image) return nullptr;
     ImageStore& store = Store();
     std::lock_guard<std::mutex> guard(store.Lock);
-    ++store.Clock;
-    std::shared_ptr<const DictImage> image;
-    for (StoredImage& e : store.Entries) {
-        if (e.Identity == id) {
-            e.LastUse = store.Clock;
-            image = e.Image;
-            break;
-        }
+    std::erase_if(store.Entries, [&](const StoredImage& e) { return e.Identity.SameFile(id); });
+    if (store.Entries.size() >= kStoredImages) {
+        auto oldest = store.Entries.begin();
+        for (auto it = store.Entries.begin(); it != store.Entries.end(); ++it)
+            if (it->LastUse < oldest->LastUse) oldest = it;
+        store.Entries.erase(oldest);
     }
-    if (!image) {
-        image = ReadImage(fd, id);
-        if (!image) return nullptr;
-        std::erase_if(store.Entries, [&](const StoredImage& e) { return e.Identity.SameFile(id); });
-        if (store.Entries.size() >= kStoredImages) {
-            auto oldest = store.Entries.begin();
-            for (auto it = store.Entries.begin(); it != store.Entries.end(); ++it)
-                if (it->LastUse < oldest->LastUse) oldest = it;
-            store.Entries.erase(oldest);
-        }
-        store.Entries.push_back(StoredImage{id, image, store.Clock});
-    }
-    lastIdentity = id;
-    lastImage = image;
+    store.Entries.push_back(StoredImage{id, image, ++store.Clock});
+    t_lastIdentity = id;
+    t_lastImage = image;
     return image;
 }
 
@@ -201,13 +308,17 @@ std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
     // times before the call gives up on it.
     constexpr int kAttempts = 3;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        // Not blocking: a FIFO or a device at the path is refused below, not waited on.
+        // The status of the path tells an unchanged file without opening it;
+        // anything but a regular file is refused here, never waited on.
+        struct stat st {};
+        if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+        if (std::shared_ptr<const DictImage> stored = StoredImageOf(IdentityOf(st))) return stored;
         int fd;
         do {
             fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         } while (fd < 0 && errno == EINTR);
         if (fd < 0) return nullptr;
-        struct stat st {};
+        // The path may name another file by now: the one opened counts.
         const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
         std::shared_ptr<const DictImage> image = regular ? ImageOfOpenFile(fd, st) : nullptr;
         close(fd);
@@ -285,51 +396,49 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     long size = DictFileSize(image);
     long limit = sectionEnd < size ? sectionEnd : size;
     if (size < 0 || position < 0 || long(position) + 2 > limit) return stop();
+
+    // A record that a scan from a section start reaches was parsed when the
+    // image was built: only the fields it writes are copied.
+    if (const DictRecordImage* r = image->RecordAt(position)) {
+        if (long(r->Next) > limit || !r->Readable) return stop();
+        const PatternAtom* src = image->Steps.data() + r->FirstStep;
+        for (int k = 1; k <= r->Count; ++k) {
+            const PatternAtom& q = src[k - 1];
+            PatternAtom& p = d.Pattern[k];
+            p.Opcode = q.Opcode;
+            p.Link = q.Link;
+            p.Back = q.Back;
+            p.Element = q.Element;
+            p.ClosureCount = q.ClosureCount;
+            for (int c = 1; c <= q.ClosureCount; ++c) p.Closures[c] = q.Closures[c];
+            p.MinConnections = q.MinConnections;
+            p.MaxConnections = q.MaxConnections;
+            p.Unsaturation = q.Unsaturation;
+            p.NeighbourSum = q.NeighbourSum;
+            if (r->Kind == kKindWithCharges) {
+                p.Charge = q.Charge;
+            } else if (r->Kind != kKindGroupNoCharges) {
+                p.LocantNumber = q.LocantNumber;
+                p.LocantLetter = q.LocantLetter;
+            }
+        }
+        d.Pattern[r->Count + 1].Opcode = kOpcodeEnd;
+        d.PatternAtomCount = r->Count;
+        name = r->Name;
+        position = r->Next;
+        return true;
+    }
+
     byte head[2];
     if (!ReadAt(image, position, head, 2)) return stop();
     const int n = head[0] * 256 + head[1];
     if (n > kMaxRecordBody || long(position) + 2 + n > limit) return stop();
-    byte body[kMaxRecordBody + 1];  // body[1..n]
-    if (n > 0 && !ReadAt(image, long(position) + 2, body + 1, static_cast<std::size_t>(n))) return stop();
-
     // Parse into a copy first, so a faulty record leaves the tables as they were.
     static thread_local PatternAtom steps[kMaxPatternAtoms + 2];
     std::memcpy(steps, d.Pattern, sizeof steps);
-    int at = 2;  // the read index stands at body byte 2
-    auto take = [&](byte& out) {
-        if (at > n) return false;
-        out = body[at++];
-        return true;
-    };
     byte count = 0;
-    if (!take(count) || count > kMaxPatternAtoms) return stop();
-    for (int s = 1; s <= count; ++s) {
-        PatternAtom& p = steps[s];
-        byte reserved = 0;
-        if (!take(reserved) || !take(p.Opcode) || !take(p.Link) || !take(p.Back) || !take(p.Element) ||
-            !take(p.ClosureCount))
-            return stop();
-        if (p.ClosureCount > kMaxClosures) return stop();
-        for (int k = 1; k <= p.ClosureCount; ++k)
-            if (!take(p.Closures[k])) return stop();
-        if (!take(p.MinConnections) || !take(p.MaxConnections) || !take(p.Unsaturation) ||
-            !take(p.NeighbourSum))
-            return stop();
-    }
-    byte nameLength = 0;
-    if (!take(nameLength) || nameLength == 0 || at + nameLength - 1 > n) return stop();
     PString<kMaxRecordName> text;
-    text.assign(body + at, nameLength);  // characters beyond 200 are dropped
-    at += nameLength;
-    const byte kind = text[1];
-    if (kind == kKindWithCharges) {
-        for (int s = 1; s <= count; ++s)
-            if (!take(steps[s].Charge)) return stop();
-    } else if (kind != kKindGroupNoCharges) {
-        for (int s = 1; s <= count; ++s)
-            if (!take(steps[s].LocantNumber) || !take(steps[s].LocantLetter)) return stop();
-    }
-    steps[count + 1].Opcode = kOpcodeEnd;
+    if (!ParseRecordBody(image->Bytes.data() + position + 2, n, steps, count, text)) return stop();
     std::memcpy(d.Pattern, steps, sizeof steps);
     d.PatternAtomCount = count;
     name = text;

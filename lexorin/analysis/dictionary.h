@@ -35,12 +35,6 @@ constexpr byte kExcludedElement = 170;  // QueryElement of an atom no step may m
 // kilobytes; the readers address it with 32-bit offsets).
 constexpr unsigned long long kMaxDictionaryBytes = 64ull << 20;
 
-// The bytes of one dictionary file as they were when it was read.  Built
-// once, never written afterwards, and shared by the calls of all threads.
-struct DictImage {
-    std::vector<byte> Bytes;
-};
-
 struct PatternAtom {
     byte Opcode = 0;
     byte Link = 0;
@@ -55,6 +49,36 @@ struct PatternAtom {
     byte LocantNumber = 0;
     byte LocantLetter = 0;
     byte Charge = 0;
+};
+
+// One record of the file as the reader would read it.
+struct DictRecordImage {
+    std::int32_t Offset = 0;     // of its length field
+    std::int32_t Next = 0;       // of the record after it
+    bool Readable = false;       // its fields fit the current-record tables
+    byte Count = 0;              // pattern atoms
+    byte Kind = 0;               // first character of the name
+    std::uint32_t FirstStep = 0; // its steps 1..Count in DictImage::Steps
+    PString<kMaxRecordName> Name;
+};
+
+// The bytes of one dictionary file as they were when it was read, with every
+// record that a scan from a section start reaches already parsed.  Built
+// once, never written afterwards, and shared by the calls of all threads.
+struct DictImage {
+    std::vector<byte> Bytes;
+    std::vector<DictRecordImage> Records;  // by offset
+    std::vector<PatternAtom> Steps;
+
+    const DictRecordImage* RecordAt(std::int32_t offset) const {
+        std::size_t lo = 0, hi = Records.size();
+        while (lo < hi) {
+            std::size_t mid = (lo + hi) / 2;
+            if (Records[mid].Offset < offset) lo = mid + 1;
+            else hi = mid;
+        }
+        return lo < Records.size() && Records[lo].Offset == offset ? &Records[lo] : nullptr;
+    }
 };
 
 struct DictionaryState {
