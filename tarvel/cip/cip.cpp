@@ -258,7 +258,11 @@ bool CipRanker::OnPath(int node, int atom) const {
 
 int CipRanker::CompareNodes(int a, int b) const {
     if (a == b) return 0;
-    std::vector<int> ca, cb;
+    // The two ancestor chains, in buffers kept for the ranker's life.
+    std::vector<int>& ca = chainA_;
+    std::vector<int>& cb = chainB_;
+    ca.clear();
+    cb.clear();
     for (int k = a; k >= 0; k = nodes_[k].parent) ca.push_back(k);
     for (int k = b; k >= 0; k = nodes_[k].parent) cb.push_back(k);
     compared_ += ca.size() + cb.size();
@@ -370,7 +374,10 @@ int CipRanker::Explore() {
     // sphere may create, so that the node limit stops before a partial sphere.
     std::size_t needed = 0;
     for (Ligand& l : lig_) {
-        std::vector<int> entries, keys;
+        std::vector<int>& entries = scratchEntries_;
+        std::vector<int>& keys = scratchKeys_;
+        entries.clear();
+        keys.clear();
         for (std::size_t i = 0; i < l.entries.size(); ++i) {
             const Node& x = nodes_[l.entries[i]];
             if (x.expanded) continue;
@@ -398,6 +405,7 @@ int CipRanker::Explore() {
             const int parentAtom = nodes_[id].parent >= 0 ? nodes_[nodes_[id].parent].atom : centre_;
             int avgZ = 0, avgMass = 0, avgCount = 0, exoDup = 0;
             std::vector<std::uint32_t> subs;
+            subs.reserve(nb_[atom].size() + static_cast<std::size_t>(dup_[atom]) + static_cast<std::size_t>(hc_[atom]) + 2);
             bool gotChild = false;
             for (const auto& [b, order] : nb_[atom]) {
                 const bool flaggedPair = six_[atom] && six_[b];
@@ -441,13 +449,17 @@ int CipRanker::Explore() {
         }
         l.sphere = static_cast<int>(previous);
         // Order the current sphere and give its entries group ranks.
-        std::vector<std::size_t> idx(previous);
+        std::vector<std::size_t>& idx = scratchIndex_;
+        idx.resize(previous);
         for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
         std::stable_sort(idx.begin(), idx.end(), [&](std::size_t p, std::size_t q) {
             if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
             return CompareNodes(l.entries[p], l.entries[q]) > 0;
         });
-        std::vector<int> entries(l.entries.size()), keys(l.keys.size());
+        std::vector<int>& entries = scratchEntries_;
+        std::vector<int>& keys = scratchKeys_;
+        entries.resize(l.entries.size());
+        keys.resize(l.keys.size());
         for (std::size_t i = 0; i < previous; ++i) entries[i] = l.entries[idx[i]], keys[i] = l.keys[idx[i]];
         for (std::size_t i = previous; i < l.entries.size(); ++i) entries[i] = l.entries[i], keys[i] = l.keys[i];
         int group = 1;
@@ -462,19 +474,25 @@ int CipRanker::Explore() {
 
     // Branches of two ligands that reach the same atom from the same atom and
     // compare equal meet in a ring: they cannot separate the ligands further.
-    std::unordered_map<long long, std::vector<std::pair<int, int>>> meet;
+    // (The entries are grouped by the pair of atoms; the closing marks do
+    // not depend on the order in which the groups are visited.)
+    std::vector<MeetEntry>& meet = scratchMeet_;
+    meet.clear();
     for (std::size_t li = 0; li < lig_.size(); ++li)
         for (int id : lig_[li].entries) {
             if (nodes_[id].parent < 0) continue;
             long long key = static_cast<long long>(nodes_[id].atom) * (n_ + 2) + nodes_[nodes_[id].parent].atom;
-            meet[key].emplace_back(static_cast<int>(li), id);
+            meet.push_back(MeetEntry{key, static_cast<int>(li), id});
         }
-    for (auto& [key, list] : meet) {
-        if (list.size() < 2) continue;
-        for (std::size_t p = 0; p < list.size(); ++p)
-            for (std::size_t q = p + 1; q < list.size(); ++q)
-                if (list[p].first != list[q].first && CompareNodes(list[p].second, list[q].second) == 0)
-                    nodes_[list[p].second].closed = nodes_[list[q].second].closed = true;
+    std::stable_sort(meet.begin(), meet.end(), [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+    for (std::size_t first = 0; first < meet.size();) {
+        std::size_t last = first + 1;
+        while (last < meet.size() && meet[last].key == meet[first].key) ++last;
+        for (std::size_t p = first; p < last; ++p)
+            for (std::size_t q = p + 1; q < last; ++q)
+                if (meet[p].ligand != meet[q].ligand && CompareNodes(meet[p].node, meet[q].node) == 0)
+                    nodes_[meet[p].node].closed = nodes_[meet[q].node].closed = true;
+        first = last;
     }
     return anyExpanded ? 0 : 1;
 }

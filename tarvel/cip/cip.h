@@ -95,6 +95,15 @@ private:
     bool limitReached_ = false;
     std::size_t created_ = 0;           // nodes made for all centres of the fragment
     mutable std::size_t compared_ = 0;  // ancestor steps of their comparisons
+    // Working buffers reused by every comparison and sphere.
+    mutable std::vector<int> chainA_, chainB_;
+    std::vector<int> scratchEntries_, scratchKeys_;
+    std::vector<std::size_t> scratchIndex_;
+    struct MeetEntry {
+        long long key;  // the atom and its parent atom
+        int ligand, node;
+    };
+    std::vector<MeetEntry> scratchMeet_;
 };
 
 }  // namespace tarvel
