@@ -465,12 +465,15 @@ void BuildQuery(const AtomSet& atoms) {
         d.QueryConnections[q] = d.QueryUnsaturation[q] = d.QueryNeighbourSum[q] = 0;
     }
     d.QueryConnections[0] = 0;
+    // Without a bond matrix every cell reads 0, as Bond() gives it.
+    static const byte kNoBonds[kMaxAtoms] = {};
     for (int q = 1; q <= d.QueryAtomCount; ++q) {
         int a = d.QueryAtom[q];
+        const byte* row = s.BondMatrix ? s.BondMatrix + (a - 1) * kMaxAtoms : kNoBonds;  // row[b - 1] = Bond(a, b)
         int connections = 0, sum = 0;
         for (int b = 1; b <= last; ++b) {
             if (!number[b]) continue;
-            byte cell = Bond(a, b);
+            byte cell = row[b - 1];
             if (cell == 0) continue;
             d.QueryNeighbours[q][++connections] = number[b];
             sum += cell;

@@ -77,7 +77,29 @@ int HypervalentStandard(int z) {
 
 int AtomMass(const char* symbol, int mass) {
     if (mass != 0) return 2 * mass;
-    return 2 * static_cast<int>(mf_Molmass(symbol) + 0.005) + 1;
+    // The molar mass of a symbol never changes: the last few symbols of the
+    // thread are remembered with their ranking mass.
+    struct Remembered {
+        char symbol[8];
+        int mass;
+    };
+    constexpr std::size_t kRemembered = 16;
+    static thread_local Remembered remembered[kRemembered];
+    static thread_local std::size_t count = 0, next = 0;
+    const std::size_t len = symbol ? std::strlen(symbol) : 0;
+    if (symbol && len < sizeof remembered[0].symbol) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (std::strcmp(remembered[i].symbol, symbol) == 0) return remembered[i].mass;
+    }
+    const int value = 2 * static_cast<int>(mf_Molmass(symbol) + 0.005) + 1;
+    if (symbol && len < sizeof remembered[0].symbol) {
+        Remembered& r = remembered[next];
+        std::memcpy(r.symbol, symbol, len + 1);
+        r.mass = value;
+        next = (next + 1) % kRemembered;
+        if (count < kRemembered) ++count;
+    }
+    return value;
 }
 
 CipRanker::CipRanker(CT& ct, int frag, int trace, bool secondPass)
