@@ -129,6 +129,16 @@ void StereoRoundTrip(char* ctText, bool rosdal) {
     }
 }
 
+// The stereo exchange buffer of this thread: allocated by its first call,
+// reused by every later one and released when the thread ends.  Each call
+// starts it empty; the readers write their request NUL-terminated.
+char* ExchangeBuffer() {
+    static thread_local std::unique_ptr<char[]> buffer;
+    if (!buffer) buffer = std::make_unique<char[]>(kCtTextSize);
+    buffer[0] = '\0';
+    return buffer.get();
+}
+
 // Reads the structure by its format; false when the call is to end.
 bool ReadStructure(const char* structure, const char* format) {
     if (!format) {
@@ -137,19 +147,18 @@ bool ReadStructure(const char* structure, const char* format) {
     }
     std::string word = UpperFormat(format);
     if (word == "ROSDAL") {
-        auto ctText = std::make_unique<char[]>(kCtTextSize);
-        if (!WriteRosdalCtText(structure, ctText.get(), kCtTextSize)) {
+        char* ctText = ExchangeBuffer();
+        if (!WriteRosdalCtText(structure, ctText, kCtTextSize)) {
             St().AbortFlag = 1;
             return false;
         }
-        StereoRoundTrip(ctText.get(), true);
-        ctText.reset();
+        StereoRoundTrip(ctText, true);
         if (Aborted()) return false;
         return BuildModelFromRosdal(structure) && !Aborted();
     }
     if (word == "MOLFILE") {
-        auto ctText = std::make_unique<char[]>(kCtTextSize);
-        if (ReadMolfile(structure, ctText.get(), kCtTextSize)) StereoRoundTrip(ctText.get(), false);
+        char* ctText = ExchangeBuffer();
+        if (ReadMolfile(structure, ctText, kCtTextSize)) StereoRoundTrip(ctText, false);
         else St().AbortFlag = 1;
         return !Aborted();
     }
