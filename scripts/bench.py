@@ -31,8 +31,9 @@ def fmt(x, unit=" us"):
 
 
 def rdkit_times(paths, repeats):
-    """Per file: median microseconds of MolFromMolBlock + MolToSmiles, and
-    whether RDKit read it; None when RDKit is not installed."""
+    """Per file: median wall and median thread processor microseconds of
+    MolFromMolBlock + MolToSmiles, and whether RDKit read it; None when RDKit
+    is not installed."""
     try:
         from rdkit import Chem, RDLogger
     except ImportError:
@@ -50,14 +51,19 @@ def rdkit_times(paths, repeats):
         return m is not None
 
     ok = [once(b) for b in blocks]  # warm-up round
-    samples = [[] for _ in blocks]
-    clock = time.perf_counter
+    wall = [[] for _ in blocks]
+    cpu = [[] for _ in blocks]
+    clock, cpuclock = time.perf_counter, time.thread_time
     for _ in range(repeats):
         for i, b in enumerate(blocks):
+            c0 = cpuclock()
             t0 = clock()
             once(b)
-            samples[i].append((clock() - t0) * 1e6)
-    return [(statistics.median(s), good) for s, good in zip(samples, ok)]
+            t1 = clock()
+            c1 = cpuclock()
+            wall[i].append((t1 - t0) * 1e6)
+            cpu[i].append((c1 - c0) * 1e6)
+    return [(statistics.median(w), statistics.median(c), good) for w, c, good in zip(wall, cpu, ok)]
 
 
 def main():
@@ -82,69 +88,71 @@ def main():
     rows = []
     with open(tsv) as f:
         for line in f:
-            ident, heavy, result, us = line.rstrip("\n").split("\t")
-            rows.append((ident, int(heavy), int(result), float(us)))
+            ident, heavy, result, us, cpu = line.rstrip("\n").split("\t")
+            rows.append((ident, int(heavy), int(result), float(us), float(cpu)))
     rd = rdkit_times(paths, a.repeats)
 
     named = [i for i, r in enumerate(rows) if r[2] == 0]
     errors = [i for i, r in enumerate(rows) if r[2] == 1]
     other = len(rows) - len(named) - len(errors)
-    print()
-    print("Per call, median of %d rounds per structure (microseconds):" % a.repeats)
-    print("  %-34s %6s %10s %10s" % ("", "count", "median", "p90"))
 
     def line(label, idx, times):
         vals = [times[i] for i in idx]
         print("  %-34s %6d %10s %10s" % (label, len(vals), fmt(statistics.median(vals) if vals else None, ""),
                                          fmt(percentile(vals, 90), "")))
 
-    lex = [r[3] for r in rows]
-    line("Lexorin, named structures", named, lex)
-    line("Lexorin, errors", errors, lex)
-    if other:
-        print("  (%d calls whose name failed the final check are in neither line)" % other)
-    ratio = None
-    if rd is None:
-        print("  RDKit not installed: no comparison (scripts/bench.sh installs python3-rdkit)")
-    else:
-        rdt = [t for t, _ in rd]
+    ratios = {}
+    for col, title in ((3, "wall time"), (4, "processor time of the calling thread")):
+        lex = [r[col] for r in rows]
+        print()
+        print("Per call, %s, median of %d rounds per structure (microseconds):" % (title, a.repeats))
+        print("  %-34s %6s %10s %10s" % ("", "count", "median", "p90"))
+        line("Lexorin, named structures", named, lex)
+        line("Lexorin, errors", errors, lex)
+        if other:
+            print("  (%d calls whose name failed the final check are in neither line)" % other)
+        if rd is None:
+            print("  RDKit not installed: no comparison (scripts/bench.sh installs python3-rdkit)")
+            continue
+        rdt = [x[col - 3] for x in rd]
         line("RDKit parse + SMILES, named ones", named, rdt)
         line("RDKit parse + SMILES, errors", errors, rdt)
         line("RDKit parse + SMILES, all", range(len(rows)), rdt)
-        unread = sum(1 for _, good in rd if not good)
+        unread = sum(1 for x in rd if not x[2])
         if unread:
             print("  (RDKit did not read %d of the files; their time is that of the failed parse)" % unread)
-        ratio = statistics.median([rdt[i] for i in named]) / statistics.median([lex[i] for i in named])
-        print("  ratio RDKit / Lexorin (medians, named structures): %.2f" % ratio)
+        ratios[col] = statistics.median([rdt[i] for i in named]) / statistics.median([lex[i] for i in named])
+        print("  ratio RDKit / Lexorin (medians, named structures): %.2f" % ratios[col])
 
-    print()
-    print("Median per call by heavy atoms (named structures):")
-    print("  %-8s %6s %12s %12s %8s" % ("atoms", "count", "Lexorin us", "RDKit us", "ratio"))
-    for lo, hi in BUCKETS:
-        idx = [i for i in named if lo <= rows[i][1] <= hi]
-        if not idx:
-            print("  %-8s %6d" % ("%d-%d" % (lo, hi), 0))
-            continue
-        lm = statistics.median([lex[i] for i in idx])
-        rm = statistics.median([rd[i][0] for i in idx]) if rd else None
-        print("  %-8s %6d %12.1f %12s %8s" % ("%d-%d" % (lo, hi), len(idx), lm, fmt(rm, ""),
-                                              "-" if rm is None else "%.2f" % (rm / lm)))
+        print("  Median per call by heavy atoms (named structures):")
+        print("    %-8s %6s %12s %12s %8s" % ("atoms", "count", "Lexorin us", "RDKit us", "ratio"))
+        for lo, hi in BUCKETS:
+            idx = [i for i in named if lo <= rows[i][1] <= hi]
+            if not idx:
+                print("    %-8s %6d" % ("%d-%d" % (lo, hi), 0))
+                continue
+            lm = statistics.median([lex[i] for i in idx])
+            rm = statistics.median([rdt[i] for i in idx])
+            print("    %-8s %6d %12.1f %12.1f %8.2f" % ("%d-%d" % (lo, hi), len(idx), lm, rm, rm / lm))
 
     print()
     trials = 3
     print("Calls per second on several threads (each thread names the list twice; best of %d runs):" % trials)
-    best = {}
+    best, cpu = {}, {}
     for _ in range(trials):
         out = subprocess.run([bench, dictdir, a.list, "threads"] + a.threads.split(","), check=True,
                              capture_output=True, text=True).stdout
         for l in out.split("\n"):
             if l.startswith("threads"):
                 f = l.split()
-                best[int(f[1])] = max(best.get(int(f[1]), 0.0), float(f[7]))
+                n = int(f[1])
+                if float(f[7]) > best.get(n, 0.0):
+                    best[n], cpu[n] = float(f[7]), float(f[9])
     base = None
     for n in sorted(best):
         base = base or best[n]
-        print("  %2d threads: %10.0f calls/s  (%.2f x one thread)" % (n, best[n], best[n] / base))
+        print("  %2d threads: %10.0f calls/s  (%.2f x one thread; %.0f us of processor time per call)"
+              % (n, best[n], best[n] / base, cpu[n]))
 
     print()
     print("Resident memory of one process naming the list round and round:")

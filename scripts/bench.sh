@@ -39,8 +39,8 @@ if [ -f "$shared/data/names/pubchem_names.tsv" ] && [ -f "$shared/tools/mkmol.py
   mols="$build/mols-$count"
   if [ ! -f "$mols/.done" ]; then
     mkdir -p "$mols"
-    tail -n +2 "$shared/data/names/pubchem_names.tsv" | head -n "$count" |
-      awk -F'\t' '{print $2"\t"$1}' > "$mols/input.smi"
+    awk -F'\t' -v n="$count" 'NR > 1 && NR <= n + 1 {print $2"\t"$1}' \
+      "$shared/data/names/pubchem_names.tsv" > "$mols/input.smi"
     "$py" "$shared/tools/mkmol.py" -o "$mols" --quiet "$mols/input.smi"
     touch "$mols/.done"
   fi
@@ -48,7 +48,7 @@ if [ -f "$shared/data/names/pubchem_names.tsv" ] && [ -f "$shared/tools/mkmol.py
   awk -F'\t' -v d="$mols" '{print d"/"$2".mol"}' "$mols/input.smi" |
     while read -r f; do [ -f "$f" ] && echo "$f"; done > "$list"
 else
-  find tests/data/end_to_end -name '*.mol' | sort | head -n "$count" > "$list"
+  find tests/data/end_to_end -name '*.mol' | sort | awk -v n="$count" 'NR <= n' > "$list"
 fi
 
 "$py" scripts/bench.py "$build" "$list"

@@ -4,15 +4,19 @@
 //
 //   lexorin_bench DICTDIR LIST timing OUT.tsv REPEATS
 //       names every molfile once to warm up, then REPEATS rounds over the
-//       list; writes per file: id, heavy atoms, result, median microseconds.
+//       list; writes per file: id, heavy atoms, result, median wall and
+//       median thread processor microseconds.
 //   lexorin_bench DICTDIR LIST threads N...
 //       for each N, N threads name the whole list twice each, all at once;
-//       prints "threads N calls C seconds S calls_per_second R".
+//       prints "threads N calls C seconds S calls_per_second R
+//       cpu_us_per_call P" (P: processor time of the process per call).
 //   lexorin_bench DICTDIR LIST memory COUNT...
 //       names the list round and round and, after each COUNT calls, prints
 //       "memory COUNT peak_kb P current_kb C" (resident set size).
 //
 // LIST holds one molfile path per line.
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -89,20 +93,31 @@ int Timing(const std::vector<Structure>& set, const char* dict, const char* outP
     Buffers b;
     std::vector<int> result(set.size());
     for (std::size_t i = 0; i < set.size(); ++i) result[i] = NameOne(set[i], dict, b);
-    std::vector<std::vector<double>> us(set.size());
+    // Wall time, and the processor time of this thread (which other work on
+    // the machine does not inflate).
+    std::vector<std::vector<double>> us(set.size()), cpu(set.size());
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+    };
     for (int r = 0; r < repeats; ++r) {
         for (std::size_t i = 0; i < set.size(); ++i) {
+            const double c0 = cpuNow();
             auto t0 = std::chrono::steady_clock::now();
             NameOne(set[i], dict, b);
             auto t1 = std::chrono::steady_clock::now();
+            const double c1 = cpuNow();
             us[i].push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            cpu[i].push_back(c1 - c0);
         }
     }
     std::ofstream out(outPath);
     for (std::size_t i = 0; i < set.size(); ++i) {
-        std::vector<double>& v = us[i];
-        std::sort(v.begin(), v.end());
-        out << set[i].id << '\t' << set[i].heavyAtoms << '\t' << result[i] << '\t' << v[v.size() / 2] << '\n';
+        std::sort(us[i].begin(), us[i].end());
+        std::sort(cpu[i].begin(), cpu[i].end());
+        out << set[i].id << '\t' << set[i].heavyAtoms << '\t' << result[i] << '\t' << us[i][us[i].size() / 2] << '\t'
+            << cpu[i][cpu[i].size() / 2] << '\n';
     }
     return out ? 0 : 1;
 }
@@ -122,12 +137,20 @@ int Threads(const std::vector<Structure>& set, const char* dict, const std::vect
                     for (std::size_t i = 0; i < set.size(); ++i) NameOne(set[(start + i) % set.size()], dict, b);
             });
         }
+        auto processSeconds = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+        };
         ready.arrive_and_wait();
+        const double c0 = processSeconds();
         auto t0 = std::chrono::steady_clock::now();
         for (std::thread& t : threads) t.join();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double cpu = processSeconds() - c0;
         double calls = double(n) * kRounds * double(set.size());
-        std::printf("threads %d calls %.0f seconds %.3f calls_per_second %.1f\n", n, calls, seconds, calls / seconds);
+        std::printf("threads %d calls %.0f seconds %.3f calls_per_second %.1f cpu_us_per_call %.1f\n", n, calls, seconds,
+                    calls / seconds, cpu * 1e6 / calls);
         std::fflush(stdout);
     }
     return 0;
