@@ -300,10 +300,12 @@ int CipRanker::CompareNodes(int a, int b) const {
             if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
             if (x.desc != y.desc) return x.desc < y.desc ? -1 : 1;
         }
-        std::size_t m = std::min(x.subs.size(), y.subs.size());
+        const std::uint32_t* xs = subsPool_.data() + x.subsBegin;
+        const std::uint32_t* ys = subsPool_.data() + y.subsBegin;
+        std::size_t m = std::min(x.subsCount, y.subsCount);
         for (std::size_t i = 0; i < m; ++i)
-            if (x.subs[i] != y.subs[i]) return x.subs[i] < y.subs[i] ? -1 : 1;
-        if (x.subs.size() != y.subs.size()) return x.subs.size() < y.subs.size() ? -1 : 1;
+            if (xs[i] != ys[i]) return xs[i] < ys[i] ? -1 : 1;
+        if (x.subsCount != y.subsCount) return x.subsCount < y.subsCount ? -1 : 1;
     }
     if (ia != ib) return ia > ib ? 1 : -1;
     return 0;
@@ -382,7 +384,8 @@ void CipRanker::TraceSort(bool tied) const {
                 line += head;
             }
             const Node& last = nodes_[l.entries[i]];
-            for (std::uint32_t t : last.subs) {
+            for (std::uint32_t k = 0; k < last.subsCount; ++k) {
+                const std::uint32_t t = subsPool_[last.subsBegin + k];
                 int z = static_cast<int>(t >> 16), m = static_cast<int>(t & 0xFFFF);
                 line += MassText(m) + ElementText(z) + ";";
             }
@@ -426,8 +429,8 @@ int CipRanker::Explore() {
             const int atom = nodes_[id].atom;
             const int parentAtom = nodes_[id].parent >= 0 ? nodes_[nodes_[id].parent].atom : centre_;
             int avgZ = 0, avgMass = 0, avgCount = 0, exoDup = 0;
-            std::vector<std::uint32_t> subs;
-            subs.reserve(nb_[atom].size() + static_cast<std::size_t>(dup_[atom]) + static_cast<std::size_t>(hc_[atom]) + 2);
+            std::vector<std::uint32_t>& subs = scratchSubs_;
+            subs.clear();
             bool gotChild = false;
             for (const auto& [b, order] : nb_[atom]) {
                 const bool flaggedPair = six_[atom] && six_[b];
@@ -461,7 +464,10 @@ int CipRanker::Explore() {
             for (int h = 0; h < hc_[atom]; ++h) subs.push_back(kImplicitH);
             std::sort(subs.begin(), subs.end(), std::greater<std::uint32_t>());
             Node& x = nodes_[id];  // NewNode may have moved the table
-            x.subs.swap(subs);
+            // The node's substituents go to the end of the shared pool.
+            x.subsBegin = static_cast<std::uint32_t>(subsPool_.size());
+            x.subsCount = static_cast<std::uint32_t>(subs.size());
+            subsPool_.insert(subsPool_.end(), subs.begin(), subs.end());
             if (gotChild) {
                 x.expanded = true;
                 anyExpanded = true;
@@ -635,6 +641,7 @@ int CipRanker::RankOnce(int centre, int count, const int* ligands) {
     centre_ = centre;
     limitReached_ = false;
     nodes_.clear();
+    subsPool_.clear();
     groupRank_.clear();
     lig_.assign(static_cast<std::size_t>(count), Ligand{});
     order_.resize(static_cast<std::size_t>(count));

@@ -49,7 +49,8 @@ private:
         int atom = 0;
         int z = 0, mass = 0, desc = 0;
         bool expanded = false, closed = false;
-        std::vector<std::uint32_t> subs;  // (2 x Z) << 16 | 2 x ranking mass, descending
+        // Its substituents in subsPool_: (2 x Z) << 16 | 2 x ranking mass, descending.
+        std::uint32_t subsBegin = 0, subsCount = 0;
     };
     struct Ligand {
         int atom = 0;
@@ -104,6 +105,7 @@ private:
         int ligand, node;
     };
     std::vector<MeetEntry> scratchMeet_;
+    std::vector<std::uint32_t> subsPool_, scratchSubs_;
 };
 
 }  // namespace tarvel
