@@ -619,8 +619,10 @@ int Search(const Run& run, int start) {
     for (int s = 1; s <= n + 1; ++s) d.CurrentMax[s] = d.Pattern[s].MaxConnections;
     d.SkipCount = 0;
     for (int q0 = start; q0 >= 1; --q0) {
-        std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
+        // (Neither test reads the match table, so it is cleared only for a
+        // start that passes them.)
         if (d.InUse[q0] || !StartPasses(run, q0)) continue;
+        std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
         d.MatchedQueryAtom[1] = static_cast<byte>(q0);
         d.InUse[q0] = 1;
         int s = 2;
