@@ -266,6 +266,20 @@ int CipRanker::NewNode(int parent, int atom) {
     node.z = z_[atom];
     node.mass = mass_[atom];
     node.desc = useDesc_ ? desc_[atom] : 0;
+    // Its path from the root of the ligand: the parent's path and itself.
+    const int id = static_cast<int>(nodes_.size());
+    if (parent >= 0) {
+        const std::uint32_t from = nodes_[parent].pathBegin, length = nodes_[parent].pathLength;
+        node.pathBegin = static_cast<std::uint32_t>(pathPool_.size());
+        node.pathLength = length + 1;
+        pathPool_.resize(pathPool_.size() + length + 1);
+        std::copy(pathPool_.begin() + from, pathPool_.begin() + from + length, pathPool_.begin() + node.pathBegin);
+    } else {
+        node.pathBegin = static_cast<std::uint32_t>(pathPool_.size());
+        node.pathLength = 1;
+        pathPool_.resize(pathPool_.size() + 1);
+    }
+    pathPool_[node.pathBegin + node.pathLength - 1] = id;
     nodes_.push_back(std::move(node));
     ++created_;
     groupRank_.push_back(0);
@@ -273,28 +287,28 @@ int CipRanker::NewNode(int parent, int atom) {
 }
 
 bool CipRanker::OnPath(int node, int atom) const {
-    for (int k = node; k >= 0; k = nodes_[k].parent)
-        if (nodes_[k].atom == atom) return true;
+    const int* path = pathPool_.data() + nodes_[node].pathBegin;
+    for (std::uint32_t k = 0; k < nodes_[node].pathLength; ++k)
+        if (nodes_[path[k]].atom == atom) return true;
     return false;
 }
 
 int CipRanker::CompareNodes(int a, int b) const {
     if (a == b) return 0;
-    // The two ancestor chains, in buffers kept for the ranker's life.
-    std::vector<int>& ca = chainA_;
-    std::vector<int>& cb = chainB_;
-    ca.clear();
-    cb.clear();
-    for (int k = a; k >= 0; k = nodes_[k].parent) ca.push_back(k);
-    for (int k = b; k >= 0; k = nodes_[k].parent) cb.push_back(k);
-    compared_ += ca.size() + cb.size();
-    if (static_cast<int>(ca.size()) > n_ + 1 || static_cast<int>(cb.size()) > n_ + 1) return 0;
-    // Drop the common ancestors.
-    while (!ca.empty() && !cb.empty() && ca.back() == cb.back()) ca.pop_back(), cb.pop_back();
-    std::size_t ia = ca.size(), ib = cb.size();
-    while (ia > 0 && ib > 0) {
-        const Node& x = nodes_[ca[--ia]];
-        const Node& y = nodes_[cb[--ib]];
+    // The two paths from the root down to a and to b, compared from below
+    // their common ancestors downwards.
+    const int* pa = pathPool_.data() + nodes_[a].pathBegin;
+    const int* pb = pathPool_.data() + nodes_[b].pathBegin;
+    const std::size_t la = nodes_[a].pathLength, lb = nodes_[b].pathLength;
+    compared_ += la + lb;
+    if (static_cast<int>(la) > n_ + 1 || static_cast<int>(lb) > n_ + 1) return 0;
+    std::size_t common = 0;
+    while (common < la && common < lb && pa[common] == pb[common]) ++common;
+    std::size_t ia = la - common, ib = lb - common;
+    for (std::size_t t = common; ia > 0 && ib > 0; ++t) {
+        --ia, --ib;
+        const Node& x = nodes_[pa[t]];
+        const Node& y = nodes_[pb[t]];
         if (x.atom != y.atom) {
             if (x.z != y.z) return x.z < y.z ? -1 : 1;
             if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
@@ -642,6 +656,7 @@ int CipRanker::RankOnce(int centre, int count, const int* ligands) {
     limitReached_ = false;
     nodes_.clear();
     subsPool_.clear();
+    pathPool_.clear();
     groupRank_.clear();
     lig_.assign(static_cast<std::size_t>(count), Ligand{});
     order_.resize(static_cast<std::size_t>(count));

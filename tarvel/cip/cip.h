@@ -51,6 +51,8 @@ private:
         bool expanded = false, closed = false;
         // Its substituents in subsPool_: (2 x Z) << 16 | 2 x ranking mass, descending.
         std::uint32_t subsBegin = 0, subsCount = 0;
+        // Its path from the ligand's root in pathPool_: root first, itself last.
+        std::uint32_t pathBegin = 0, pathLength = 0;
     };
     struct Ligand {
         int atom = 0;
@@ -96,9 +98,9 @@ private:
     bool limitReached_ = false;
     std::size_t created_ = 0;           // nodes made for all centres of the fragment
     mutable std::size_t compared_ = 0;  // ancestor steps of their comparisons
-    // Working buffers reused by every comparison and sphere.
-    mutable std::vector<int> chainA_, chainB_;
+    // Working buffers reused by every sphere.
     std::vector<int> scratchEntries_, scratchKeys_;
+    std::vector<int> pathPool_;
     std::vector<std::size_t> scratchIndex_;
     struct MeetEntry {
         long long key;  // the atom and its parent atom
