@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -314,6 +315,71 @@ TEST(DictionaryImage, ReadersFollowTheOpenFile) {
     EXPECT_TRUE(lexorin::DictFindKey(componentKey, end));
     lexorin::UseDictImage(nullptr);
     EXPECT_FALSE(lexorin::DictFindKey(componentKey, end));
+}
+
+}  // namespace
+
+namespace {
+
+// Every record of the built dictionary read from the records parsed with the
+// image and read from the bytes alone (an image without parsed records)
+// leaves the same tables, name and position, also over tables that an
+// earlier record filled.
+TEST(DictionaryImage, ParsedRecordsReadAsTheBytes) {
+    Versions v;
+    Dir d;
+    WriteFile(d.File(), v.full);
+    auto parsed = lexorin::LoadDictImage(d.File().c_str());
+    ASSERT_NE(parsed, nullptr);
+    ASSERT_FALSE(parsed->Records.empty());
+    auto bare = std::make_shared<lexorin::DictImage>();
+    bare->Bytes = parsed->Bytes;
+
+    struct Read {
+        bool ok = false;
+        std::int32_t next = 0;
+        std::string name;
+        std::vector<lexorin::byte> tables;
+    };
+    auto read = [](const std::shared_ptr<const lexorin::DictImage>& image, std::int32_t at, std::int32_t end,
+                   lexorin::byte fill) {
+        lexorin::UseDictImage(image);
+        lexorin::DictionaryState& dict = lexorin::Dict();
+        std::memset(static_cast<void*>(dict.Pattern), fill, sizeof dict.Pattern);
+        lexorin::St().DictSectionEnd = end;
+        lexorin::PString<200> name;
+        Read r;
+        r.next = at;
+        r.ok = lexorin::ReadDictRecord(name, r.next);
+        r.name = name.str();
+        const auto* bytes = reinterpret_cast<const lexorin::byte*>(dict.Pattern);
+        r.tables.assign(bytes, bytes + sizeof dict.Pattern);
+        r.tables.push_back(dict.PatternAtomCount);
+        return r;
+    };
+    int records = 0;
+    for (const lexorin::DictRecordImage& rec : parsed->Records) {
+        const std::int32_t end = static_cast<std::int32_t>(parsed->Bytes.size());
+        for (lexorin::byte fill : {lexorin::byte{0}, lexorin::byte{0xA5}}) {
+            Read a = read(parsed, rec.Offset, end, fill);
+            Read b = read(bare, rec.Offset, end, fill);
+            ASSERT_EQ(a.ok, b.ok) << rec.Offset;
+            EXPECT_EQ(a.next, b.next) << rec.Offset;
+            EXPECT_EQ(a.name, b.name) << rec.Offset;
+            EXPECT_TRUE(a.tables == b.tables) << "tables differ after the record at " << rec.Offset;
+            // A section end inside the record ends the scan in both.
+            Read c = read(parsed, rec.Offset, rec.Next - 1, fill);
+            Read e = read(bare, rec.Offset, rec.Next - 1, fill);
+            EXPECT_FALSE(c.ok);
+            EXPECT_FALSE(e.ok);
+            EXPECT_EQ(c.next, e.next);
+            EXPECT_TRUE(c.tables == e.tables);
+        }
+        ++records;
+    }
+    lexorin::UseDictImage(nullptr);
+    lexorin::St().DictSectionEnd = 0;
+    EXPECT_GT(records, 50);
 }
 
 }  // namespace
