@@ -136,6 +136,9 @@ struct NamingState {
     RingSystemRec* RingSystemListHead = nullptr;
     byte AssemblyCount = 0;
     SetBlock64* AssemblySets[kRingSlots + 1] = {};
+    // A dictionary file opened by a caller that runs the dictionary readers
+    // outside a naming call; a naming call hands its readers an in-memory
+    // image of the file instead (lexorin/analysis/dictionary.h).
     std::FILE* DictFile = nullptr;
     std::int32_t DictSectionEnd = 0;
     byte DictKey[kDictKeyLength + 1] = {};  // [1..18]
