@@ -166,6 +166,24 @@ const Row kRows[] = {
     {"phosphonium_bromide", "C1=CC=C(C=C1)[P+](C2=CC=CC=C2)(C3=CC=CC=C3)C.[Br-]",
      "Methyl-triphenyl-phosphonium; bromide", "Methyl-triphenyl-phosphonium; bromide"},
     {"tetramethylphosphonium", "C[P+](C)(C)C", "Tetramethyl-phosphonium", "Tetramethyl-phosphonium"},
+    // Two components whose part named second carries R/S or E/Z: its
+    // descriptors come from the stereo answer of the whole structure, atom
+    // for atom (the anion of an organic salt and the adduct partner are the
+    // parts named second).
+    {"comp_stereo_butanol", "OC(=O)c1ccccc1.C[C@H](O)CC", "Benzoic acid; compound with (S)-butan-2-ol",
+     "Benzoic acid; compound with (S)-butan-2-ol"},
+    {"comp_stereo_sec_butylammonium_tartrate", "CC[C@@H](C)[NH3+].O[C@@H]([C@H](O)C(=O)[O-])C(=O)O",
+     "(R)-#sec!-Butyl-ammonium; (2S,3S)-3-carboxy-2,3-dihydroxy-propionate",
+     "(R)-#sec!-Butyl-ammonium; (2S,3S)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_stereo_methylammonium_tartrate", "C[NH3+].O[C@H]([C@@H](O)C(=O)[O-])C(=O)O",
+     "Methyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate",
+     "Methyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_stereo_butylammonium_maleate", "CCCC[NH3+].[O-]C(=O)/C=C\\C(=O)O", "Butyl-ammonium; (Z)-3-carboxy-acrylate",
+     "Butyl-ammonium; (Z)-3-carboxy-acrylate"},
+    {"comp_stereo_benzylammonium_alaninate", "c1ccccc1C[NH3+].C[C@@H](N)C(=O)[O-]",
+     "Benzyl-ammonium; (R)-2-amino-propionate", "Benzyl-ammonium; (R)-2-amino-propionate"},
+    {"comp_stereo_butene_ethanol", "CCO.C/C=C/C", "(E)-But-2-ene; compound with ethanol",
+     "(E)-But-2-ene; compound with ethanol"},
     // Nitrogen and oxygen groups: hydroxamic acids, isothioureas, peroxides,
     // N-oxides, nitrates, N-nitroso, nitrites, aminooxy, acyl hydrazines.
     {"ngrp_hydroxamic", "CC(=O)NO", "#N!-Hydroxy-acetamide", "#N!-Hydroxy-acetamide"},
