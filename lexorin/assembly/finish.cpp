@@ -191,12 +191,12 @@ void FixedMarks(std::string& t) {
 void RetainedWholeNames(std::string& t) {
     NamingState& s = St();
     static const struct { const char* from; const char* to; bool clearsNote3; } kNames[] = {
-        {"1-isopropyl-benzene", "cumene", false},
+        {"isopropyl-benzene", "cumene", false},
         {"1-isopropyl-4-methyl-benzene", "#p!-cymene", false},
         {"1-isopropyl-3-methyl-benzene", "#m!-cymene", false},
         {"1-isopropyl-2-methyl-benzene", "#o!-cymene", false},
         {"1,3,5-trimethyl-benzene", "mesitylene", false},
-        {"1-vinyl-benzene", "styrene", false},
+        {"vinyl-benzene", "styrene", false},
         {"methyl-benzene", "toluene", false},
         {"1,2-dimethyl-benzene", "#o!-xylene", false},
         {"1,3-dimethyl-benzene", "#m!-xylene", false},

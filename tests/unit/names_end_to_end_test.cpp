@@ -145,6 +145,11 @@ const Row kRows[] = {
     {"whole_methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
      "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine"},
     {"whole_methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
+    // Retained whole names of benzene hydrocarbons (a lone substituent on
+    // benzene is written without its locant).
+    {"retained_cumene", "CC(C)c1ccccc1", "Cumene", "Cumene"},
+    {"retained_styrene", "C=Cc1ccccc1", "Styrene", "Styrene"},
+    {"retained_toluene", "Cc1ccccc1", "Toluene", "Toluene"},
     // Selenium, tellurium and the element hydrides; salts with ammonium,
     // nitric acid and nitrate; diazonium and phosphonium cations.
     {"selanylacetic", "C[Se]CC(=O)O", "Methylselanyl-acetic acid", "Methylselanyl-acetic acid"},
