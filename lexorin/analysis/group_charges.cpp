@@ -184,7 +184,11 @@ void AnionGroupRule() {
         if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastPhosphinicAcid}) && g->LinkAtomCount > 0)
             w.AnionAcidCode = static_cast<byte>(c);
         if (c == group::kCarboxylicAcid && s.AtomCount == 6 && o == 2) oxalate = true;
-        if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastWholeAcid}) || mono || chalcogenH || oxalate) {
+        // The one ionised carboxyl of a hydrogen oxalate keeps its acid text:
+        // the name then reads "carboxy-methanoic acid", which the final text
+        // turns into "hydrogen oxalate" (a carboxylate text here would name
+        // hydrogen malonate).
+        if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastWholeAcid}) || mono || chalcogenH) {
             if (s.TwoComponents != 0) {
                 std::string t(g->Text.view());
                 std::size_t stop = t.find_first_of("!%");

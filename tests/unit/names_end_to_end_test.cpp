@@ -171,6 +171,11 @@ const Row kRows[] = {
     {"phosphonium_bromide", "C1=CC=C(C=C1)[P+](C2=CC=CC=C2)(C3=CC=CC=C3)C.[Br-]",
      "Methyl-triphenyl-phosphonium; bromide", "Methyl-triphenyl-phosphonium; bromide"},
     {"tetramethylphosphonium", "C[P+](C)(C)C", "Tetramethyl-phosphonium", "Tetramethyl-phosphonium"},
+    // Oxalate salts: one ionised carboxyl is a hydrogen oxalate, two an oxalate.
+    {"salt_sodium_hydrogen_oxalate", "OC(=O)C(=O)[O-].[Na+]", "Sodium; hydrogen oxalate", "Sodium; hydrogen oxalate"},
+    {"salt_ethylammonium_hydrogen_oxalate", "OC(=O)C(=O)[O-].CC[NH3+]", "Ethyl-ammonium; hydrogen oxalate",
+     "Ethyl-ammonium; hydrogen oxalate"},
+    {"salt_calcium_oxalate", "[O-]C(=O)C(=O)[O-].[Ca+2]", "Calcium; oxalate", "Calcium; oxalate"},
     // Two components whose part named second carries R/S or E/Z: its
     // descriptors come from the stereo answer of the whole structure, atom
     // for atom (the anion of an organic salt and the adduct partner are the
