@@ -15,6 +15,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
@@ -172,15 +173,20 @@ const std::initializer_list<int> kKeyAtomCodes = {23, 25, 55, 64, 71, 74, 80, 83
 // phosphorous acid (116).
 bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 96, 116, 116}); }
 
-// Those of them whose ester parts are led by the designator of their
-// chalcogen (the thio, seleno and telluro acids with O and S choices).
-bool PhosphorusDesignatorEster(int code) { return CodeIn(code, {20, 21, 24, 24, 85, 87, 89, 89, 91, 91}); }
+// The acids whose ester parts are led by the designator of their chalcogen:
+// the thio, seleno and telluro acids of phosphorus with O and S choices, and
+// thioformic S-acid ("thioformic acid S-methyl ester").
+bool DesignatorEster(int code) {
+    return CodeIn(code, {20, 21, 24, 24, 85, 87, 89, 89, 91, 91}) || code == group::kThioformicSAcid;
+}
 
 // The acids whose esters get one ester part per esterified chalcogen, each
-// naming its own alcohol part: formic (27), carbonic (42), carbamic (56),
-// dithiocarbamic (64), sulfuric (65) and the phosphorus acids.
+// naming its own alcohol part: formic (27) and thioformic S-acid (30),
+// carbonic (42), carbamic (56), dithiocarbamic (64), sulfuric (65) and the
+// phosphorus acids.
 bool NamesEsterParts(int code) {
-    return CodeIn(code, {27, 27, 42, 42, 56, 56, 64, 65}) || PhosphorusAcidEster(code);
+    return CodeIn(code, {27, 27, group::kThioformicSAcid, group::kThioformicSAcid, 42, 42, 56, 56, 64, 65}) ||
+           PhosphorusAcidEster(code);
 }
 
 void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x);
@@ -292,9 +298,9 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
         }
     }
     if (Aborted()) return false;
-    // An ester part of a thio acid of phosphorus says which chalcogen carries
-    // its alcohol part: the italic designator in front of "ester".
-    if (t_root.esterParts && PhosphorusDesignatorEster(r.Code))
+    // An ester part of a thio acid says which chalcogen carries its alcohol
+    // part: the italic designator in front of "ester".
+    if (t_root.esterParts && DesignatorEster(r.Code))
         for (int k = 1; k <= t_root.copies; ++k) MarkDesignator(*t_root.copyNode[k], r, t_root.esterAtom[k]);
     if (r.AuxAtom1 != 0) {
         if (CodeIn(r.Code, {134, 143, 156, 156})) root.BondOrder = 0;

@@ -145,6 +145,15 @@ const Row kRows[] = {
     {"whole_methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
      "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine"},
     {"whole_methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
+    // Thioformic acids are named whole like formic acid; an S-ester names
+    // its chalcogen, an O-ester reads right without it.
+    {"thioformic_s_methyl", "C(=O)SC", "Thioformic acid #S!-methyl ester", "Thioformic acid #S!-methyl ester"},
+    {"thioformic_s_phenyl", "C(=O)Sc1ccccc1", "Thioformic acid #S!-phenyl ester", "Thioformic acid #S!-phenyl ester"},
+    {"thioformic_acid", "C(=O)S", "Thioformic acid", "Thioformic acid"},
+    {"thioformic_o_methyl", "C(=S)OC", "Thioformic acid methyl ester", "Thioformic acid methyl ester"},
+    {"dithioformic_methyl", "C(=S)SC", "Dithioformic acid methyl ester", "Dithioformic acid methyl ester"},
+    {"salt_sodium_thioformate", "C(=O)[S-].[Na+]", "Sodium; thioformate", "Sodium; thioformate"},
+    {"formylsulfanyl_propionic", "C(=O)SCCC(=O)O", "3-Formylsulfanyl-propionic acid", "3-Formylsulfanyl-propionic acid"},
     // Retained whole names of benzene hydrocarbons (a lone substituent on
     // benzene is written without its locant).
     {"retained_cumene", "CC(C)c1ccccc1", "Cumene", "Cumene"},
