@@ -49,15 +49,28 @@ thread_local FunctionalRoot t_root;
 
 bool HasLinks(const GroupRecord& g) { return g.LinkAtomCount > 0; }
 
+// A cell that links a group's atom to another atom without a bond order of
+// its own: rerouted while the tree is built.
+bool IsReroutedCell(int cell) {
+    return cell == Cell(BondCell::kReroutedSingle) || cell == Cell(BondCell::kReroutedDouble);
+}
+
 // Whether atom x of the group is bonded to one of the group's link atoms or
 // to its attachment atom: the atoms its own text does not name.  Whatever
 // hangs there (the alkyl of "%oxy", the substituents of an amine parent, the
 // alcohol part of an ester) is a substituent of the group node; without it
-// the name would drop those atoms ("2-oxy-phenol" for guaiacol).
+// the name would drop those atoms ("2-oxy-phenol" for guaiacol).  A link atom
+// that the principal-group stage rerouted onto the parent atom (the nitrogen
+// substituents of an amidine whose carbon is a chain atom) hangs on the
+// parent node already: naming it here too would name it twice.
 bool BondedToLinkOrAttachment(const GroupRecord& g, byte x) {
-    if (g.AttachmentAtom != 0 && BondValue(x, g.AttachmentAtom) != 0) return true;
+    auto bonded = [&](byte y) {
+        const int cell = BondValue(x, y);
+        return cell != 0 && !IsReroutedCell(cell);
+    };
+    if (g.AttachmentAtom != 0 && bonded(g.AttachmentAtom)) return true;
     for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
-        if (g.LinkAtoms[k] != 0 && BondValue(x, g.LinkAtoms[k]) != 0) return true;
+        if (g.LinkAtoms[k] != 0 && bonded(g.LinkAtoms[k])) return true;
     return false;
 }
 
@@ -66,12 +79,6 @@ bool Is(const GroupRecord& g, std::string_view t) { return g.Text.view() == t; }
 // A group text led by '#' (in its first or second byte): the sulfonyl-family
 // prefixes and the carbonimidoyl names.
 bool HashText(const GroupRecord& g) { return g.Text[1] == marker::kSepHash || g.Text[2] == marker::kSepHash; }
-
-// A cell that links a group's atom to another atom without a bond order of
-// its own: rerouted while the tree is built.
-bool IsReroutedCell(int cell) {
-    return cell == Cell(BondCell::kReroutedSingle) || cell == Cell(BondCell::kReroutedDouble);
-}
 
 // Bond field of a node from the cell value: orders as they stand, the
 // rerouted and the restored bonds as single and double; any other code

@@ -282,6 +282,14 @@ const Row kRows[] = {
     {"amid_acylhydrazone", "O=C(NN=C1CCCCC1)c1ccccc1", "Benzoic acid cyclohexylidene-hydrazide",
      "Benzoic acid cyclohexylidene-hydrazide"},
     {"amid_biguanide", "NC(=N)NC(=N)N", "Biguanide", "Biguanide"},
+    // Open-chain amidines: the nitrogen substituents are named once, on the
+    // chain, as on a ring ("#N!-methyl-benzamidine").
+    {"amidine_n_methyl_acetamidine", "CC(=NC)N", "#N!-Methyl-acetamidine", "#N!-Methyl-acetamidine"},
+    {"amidine_n_benzyl_acetamidine", "CC(=NCc1ccccc1)N", "#N!-Benzyl-acetamidine", "#N!-Benzyl-acetamidine"},
+    {"amidine_acetamidoxime", "CC(=NO)N", "#N!-Hydroxy-acetamidine", "#N!-Hydroxy-acetamidine"},
+    {"amidine_dimethyl_propionamidine", "CCC(=NC)NC", "#N!,#N!'-Dimethyl-propionamidine",
+     "#N!,#N!'-Dimethyl-propionamidine"},
+    {"amidine_n_methyl_pentanamidine", "CCCCC(=NC)N", "#N!-Methyl-pentanamidine", "#N!-Methyl-pentanamidine"},
     {"amid_metformin", "CN(C)C(=N)N=C(N)N", "5,5-Dimethyl-biguanide", "5,5-Dimethyl-biguanide"},
     {"amid_proguanil", "CC(C)N=C(N)N=C(N)NC1=CC=C(C=C1)Cl", "1-(4-Chloro-phenyl)-4-isopropyl-biguanide",
      "1-(4-Chloro-phenyl)-4-isopropyl-biguanide"},
