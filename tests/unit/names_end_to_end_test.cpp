@@ -154,6 +154,13 @@ const Row kRows[] = {
     {"dithioformic_methyl", "C(=S)SC", "Dithioformic acid methyl ester", "Dithioformic acid methyl ester"},
     {"salt_sodium_thioformate", "C(=O)[S-].[Na+]", "Sodium; thioformate", "Sodium; thioformate"},
     {"formylsulfanyl_propionic", "C(=O)SCCC(=O)O", "3-Formylsulfanyl-propionic acid", "3-Formylsulfanyl-propionic acid"},
+    // Two sulfanyl groups without locants take "bis" ("disulfanyl" is HS-S-);
+    // with their locants they keep "di".
+    {"bis_sulfanyl_methylene_amino", "C(CN=C(S)S)N=C(S)S",
+     "{2-[(Bis-sulfanyl-methylene)-amino]-ethylimino}-methanedithiol",
+     "{2-[(Bis-sulfanyl-methylene)-amino]-ethylimino}-methanedithiol"},
+    {"bis_sulfanyl_acetic", "C(S)(S)C(=O)O", "Bis-sulfanyl-acetic acid", "Bis-sulfanyl-acetic acid"},
+    {"dimercaprol", "SCC(S)CO", "2,3-Disulfanyl-propan-1-ol", "2,3-Disulfanyl-propan-1-ol"},
     // Retained whole names of benzene hydrocarbons (a lone substituent on
     // benzene is written without its locant).
     {"retained_cumene", "CC(C)c1ccccc1", "Cumene", "Cumene"},
