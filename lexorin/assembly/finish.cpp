@@ -224,9 +224,14 @@ void RetainedWholeNames(std::string& t) {
 bool AnionForms(std::string& t) {
     NamingState& s = St();
     if (s.ComponentFlagA && s.TwoComponents && t.size() > 7) {
+        bool anion = true;
         if (EndsWith(t, "ic acid")) t.replace(t.size() - 7, 7, "ate");
         else if (EndsWith(t, "#S!acid")) t.replace(t.size() - 9, 9, "ate");
         else if (EndsWith(t, "Se!acid") || EndsWith(t, "Te!acid")) t.replace(t.size() - 10, 10, "ate");
+        else anion = false;
+        // A dibasic acid with one OH ionised: "hydrogen ...phosphonate"
+        // (the bare "...phosphonate" would be the dianion).
+        if (anion && s.HydrogenAnionFlag) t = "hydrogen " + t;
         if (t == "benzenecarbothioate") t = "thiobenzoate";
         else if (t == "benzenecarboselenoate") t = "selenobenzoate";
         else if (t == "benzenecarbotelluroate") t = "tellurobenzoate";

@@ -192,6 +192,13 @@ const Row kRows[] = {
     {"salt_ethylammonium_hydrogen_oxalate", "OC(=O)C(=O)[O-].CC[NH3+]", "Ethyl-ammonium; hydrogen oxalate",
      "Ethyl-ammonium; hydrogen oxalate"},
     {"salt_calcium_oxalate", "[O-]C(=O)C(=O)[O-].[Ca+2]", "Calcium; oxalate", "Calcium; oxalate"},
+    // A phosphonic or arsonic acid with one OH ionised is a hydrogen salt.
+    {"salt_ammonium_hydrogen_arsonate", "CCCCC/C(Cl)=C/[As](=O)(O)[O-].[NH4+]",
+     "Ammonium; hydrogen (Z)-2-chloro-hept-1-en-1-arsonate", "Ammonium; hydrogen (Z)-2-chloro-hept-1-en-1-arsonate"},
+    {"salt_sodium_hydrogen_phosphonate", "CCP(=O)(O)[O-].[Na+]", "Sodium; hydrogen ethanephosphonate",
+     "Sodium; hydrogen ethanephosphonate"},
+    {"salt_methylammonium_hydrogen_phosphonate", "C[NH3+].CCP(=O)(O)[O-]",
+     "Methyl-ammonium; hydrogen ethanephosphonate", "Methyl-ammonium; hydrogen ethanephosphonate"},
     // Two components whose part named second carries R/S or E/Z: its
     // descriptors come from the stereo answer of the whole structure, atom
     // for atom (the anion of an organic salt and the adduct partner are the
