@@ -199,6 +199,48 @@ const Row kRows[] = {
      "Sodium; hydrogen ethanephosphonate"},
     {"salt_methylammonium_hydrogen_phosphonate", "C[NH3+].CCP(=O)(O)[O-]",
      "Methyl-ammonium; hydrogen ethanephosphonate", "Methyl-ammonium; hydrogen ethanephosphonate"},
+    // Inorganic partners of salts and adducts, each named by its component
+    // record: neutral ammonia, perchlorate in both drawings, gold and silver
+    // ions, phosphate and its hydrogen forms, hydrogen sulfate, halides.
+    {"comp_ethylamine_ammonia", "CCN.N", "Ethylamine; compound with ammonia", "Ethylamine; compound with ammonia"},
+    {"comp_benzoic_ammonia", "c1ccccc1C(=O)O.N", "Benzoic acid; compound with ammonia",
+     "Benzoic acid; compound with ammonia"},
+    {"salt_ethylammonium_perchlorate", "CC[NH3+].[O-]Cl(=O)(=O)=O", "Ethyl-ammonium; perchlorate",
+     "Ethyl-ammonium; perchlorate"},
+    {"salt_perchlorate_charge_separated", "CC[N+](C)(C)C.[O-][Cl+3]([O-])([O-])[O-]",
+     "Ethyl-trimethyl-ammonium; perchlorate", "Ethyl-trimethyl-ammonium; perchlorate"},
+    {"salt_gold_i_acetate", "[Au+].CC(=O)[O-]", "Gold(I); acetate", "Gold(I); acetate"},
+    {"salt_gold_iii_acetate", "[Au+3].CC(=O)[O-]", "Gold(III); acetate", "Gold(III); acetate"},
+    {"salt_silver_acetate", "[Ag+].CC(=O)[O-]", "Silver; acetate", "Silver; acetate"},
+    {"salt_ethylammonium_dihydrogen_phosphate", "CC[NH3+].OP(=O)(O)[O-]", "Ethyl-ammonium; dihydrogen phosphate",
+     "Ethyl-ammonium; dihydrogen phosphate"},
+    {"salt_ethylammonium_hydrogen_phosphate", "CC[NH3+].OP(=O)([O-])[O-]", "Ethyl-ammonium; hydrogen phosphate",
+     "Ethyl-ammonium; hydrogen phosphate"},
+    {"salt_ethylammonium_phosphate", "CC[NH3+].[O-]P(=O)([O-])[O-]", "Ethyl-ammonium; phosphate",
+     "Ethyl-ammonium; phosphate"},
+    {"salt_ethylammonium_hydrogen_sulfate", "CC[NH3+].OS(=O)(=O)[O-]", "Ethyl-ammonium; hydrogen sulfate",
+     "Ethyl-ammonium; hydrogen sulfate"},
+    {"salt_ethylammonium_bromide", "CC[NH3+].[Br-]", "Ethyl-ammonium; bromide", "Ethyl-ammonium; bromide"},
+    // The common organic partners of drug salts are named by the naming road
+    // itself: mesylate, tosylate, maleate, fumarate, citrate, tartrate.
+    {"salt_ethylammonium_mesylate", "CC[NH3+].CS(=O)(=O)[O-]", "Ethyl-ammonium; methanesulfonate",
+     "Ethyl-ammonium; methanesulfonate"},
+    {"salt_ethylammonium_tosylate", "CC[NH3+].Cc1ccc(cc1)S(=O)(=O)[O-]", "Ethyl-ammonium; toluene-4-sulfonate",
+     "Ethyl-ammonium; toluene-4-sulfonate"},
+    {"salt_ethylammonium_maleate", "CC[NH3+].OC(=O)/C=C\\C(=O)[O-]", "Ethyl-ammonium; (Z)-3-carboxy-acrylate",
+     "Ethyl-ammonium; (Z)-3-carboxy-acrylate"},
+    {"salt_ethylammonium_fumarate", "CC[NH3+].OC(=O)/C=C/C(=O)[O-]", "Ethyl-ammonium; (E)-3-carboxy-acrylate",
+     "Ethyl-ammonium; (E)-3-carboxy-acrylate"},
+    {"salt_ethylammonium_citrate", "CC[NH3+].OC(=O)CC(O)(C(=O)O)CC(=O)[O-]",
+     "Ethyl-ammonium; 3,4-dicarboxy-3-hydroxy-butyrate", "Ethyl-ammonium; 3,4-dicarboxy-3-hydroxy-butyrate"},
+    {"salt_ethylammonium_tartrate", "CC[NH3+].O[C@H]([C@@H](O)C(=O)[O-])C(=O)O",
+     "Ethyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate",
+     "Ethyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_ethylamine_fumaric", "CCN.OC(=O)/C=C/C(=O)O", "(E)-But-2-enedioic acid; compound with ethylamine",
+     "(E)-But-2-enedioic acid; compound with ethylamine"},
+    {"comp_ethylamine_citric", "CCN.OC(=O)CC(O)(C(=O)O)CC(=O)O",
+     "3-Carboxy-3-hydroxy-pentanedioic acid; compound with ethylamine",
+     "3-Carboxy-3-hydroxy-pentanedioic acid; compound with ethylamine"},
     // Two components whose part named second carries R/S or E/Z: its
     // descriptors come from the stereo answer of the whole structure, atom
     // for atom (the anion of an organic salt and the adduct partner are the
