@@ -161,6 +161,15 @@ const Row kRows[] = {
      "{2-[(Bis-sulfanyl-methylene)-amino]-ethylimino}-methanedithiol"},
     {"bis_sulfanyl_acetic", "C(S)(S)C(=O)O", "Bis-sulfanyl-acetic acid", "Bis-sulfanyl-acetic acid"},
     {"dimercaprol", "SCC(S)CO", "2,3-Disulfanyl-propan-1-ol", "2,3-Disulfanyl-propan-1-ol"},
+    // A hetero monocycle substituent whose CAS name begins with its own
+    // locants is enclosed in the CAS name; the house name's bracketed
+    // locants keep it apart already.
+    {"cas_dithiolanyl_pentanoic", "OC(=O)CCCCC1CCSS1", "5-[1,2]Dithiolan-3-yl-pentanoic acid",
+     "5-(1,2-Dithiolan-3-yl)-pentanoic acid"},
+    {"cas_myclobutanil", "CCCCC(CN1C=NC=N1)(C#N)c1ccc(Cl)cc1",
+     "2-(4-Chloro-phenyl)-2-[1,2,4]triazol-1-ylmethyl-hexanenitrile",
+     "2-(4-Chloro-phenyl)-2-(1,2,4-triazol-1-ylmethyl)-hexanenitrile"},
+    {"cas_dioxolanyl_methanol", "OCC1OCCO1", "[1,3]Dioxolan-2-yl-methanol", "(1,3-Dioxolan-2-yl)-methanol"},
     // Retained whole names of benzene hydrocarbons (a lone substituent on
     // benzene is written without its locant).
     {"retained_cumene", "CC(C)c1ccccc1", "Cumene", "Cumene"},
