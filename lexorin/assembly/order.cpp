@@ -276,8 +276,8 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     }
 
     bool slots = false, compoundMerged = false;
-    const bool locantsLeftOut =
-        IsOneCarbonContext(contextWord) && !(s.PrincipalFlagA && (contextWord == "methane" || contextWord == kSortedMethane));
+    const bool methanediamine = s.PrincipalFlagA && (contextWord == "methane" || contextWord == kSortedMethane);
+    const bool locantsLeftOut = IsOneCarbonContext(contextWord) && !methanediamine;
     JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut);
     if (compoundMerged) {
         for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
