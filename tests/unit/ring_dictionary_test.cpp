@@ -360,7 +360,7 @@ TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
     EXPECT_EQ(r.SkeletonType, 11);
     EXPECT_EQ(r.Name1.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tbicyclobutane");
     EXPECT_EQ(r.Name2.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tcas");
-    EXPECT_EQ(St().StageFlags[9], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 1);
     EXPECT_EQ(St().AtomElement[4], 7);  // restored
     // The numbering of lowest heteroatom locants comes first.
     for (int i = 1; i <= r.AtomCount; ++i)
@@ -385,11 +385,11 @@ TEST_F(HandBuiltSection, SkeletonNamesThatTakeNoPrefixesAreNotUsed) {
     };
     for (const auto& section : refused) {
         SCOPED_TRACE(section[0].name);
-        St().StageFlags[9] = 0;
+        St().StageFlags[lexorin::kStageReplacementName] = 0;
         EXPECT_FALSE(NameByReplacement(section, 1));
         EXPECT_EQ(St().SkeletonList, nullptr);
         EXPECT_EQ(St().AtomElement[4], 7);
-        EXPECT_EQ(St().StageFlags[9], 0);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 0);
     }
     // No section for the carbon skeleton at all.
     static std::unique_ptr<dict_test::OpenDict> file;
@@ -461,14 +461,14 @@ TEST_F(HandBuiltSection, RenumberingTheRetrysRecordDropsTheFirstLambdaText) {
     PlainRecord(5);
     PlainRecord(5);
     St().SkeletonList->next->Name1.assign("skeleton");
-    St().StageFlags[7] = 1;
+    St().StageFlags[lexorin::kStageOrthoFusedCandidate] = 1;
     lexorin::RenumberDictionaryRing(1);
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     const SkeletonRecord& r = *St().SkeletonList;
     EXPECT_EQ(r.SkeletonType, 11);
     EXPECT_EQ(r.Name1.str(), kRingNameFlag + "1" + kNoLetter + ",3" + kNoLetter + kLambdaOpen + "6" + kSuperClose + "-dithia-Tskeleton");
-    EXPECT_EQ(St().StageFlags[7], 0);
-    EXPECT_EQ(St().StageFlags[9], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 1);
 }
 
 // The ring-system pass on heteropolycycles without records of their own.
@@ -482,15 +482,16 @@ TEST(DictionaryRingSystemPass, HeteroSystemsTakeTheirCarbonSkeletonsName) {
         int numberings;
     };
     const Case cases[] = {
-        // Typed 2 with flag 7, named from indene.
-        {"thieno[2,3-b]pyridine", 9, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 5-1 4-9", {{1, kSulfur}, {6, kNitrogen}},
-         kRingNameFlag + "1" + kNoLetter + "-thia-7" + kNoLetter + "-aza-Tindene", 1},
+        // Typed 2 with flag 7, named from indene (selenopheno[2,3-b]pyridine
+        // has no record of its own).
+        {"selenopheno[2,3-b]pyridine", 9, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 5-1 4-9", {{1, kSelenium}, {6, kNitrogen}},
+         kRingNameFlag + "1" + kNoLetter + "-selena-7" + kNoLetter + "-aza-Tindene", 1},
         // Four rings: the typing fails (250), the name comes from pyrene.
         {"1-azapyrene", 16, "1=2 2-3 3=4 4-5 5=6 6-7 7=8 8-9 9=10 10-11 11=12 12-13 13=14 14-15 15=16 14-1 15-4 16-7 16-11",
          {{1, kNitrogen}}, kRingNameFlag + "1" + kNoLetter + "-aza-Tpyrene", 1},
-        // No record for benzocycloheptene: the all-carbon retry types it.
-        {"1H-1-benzazepine", 11, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 9-10 10=11 7-1 11-6", {{1, kNitrogen}},
-         kRingNameFlag + "5" + kNoLetter + "-aza-Tbenzocycloheptene", 1},
+        // No record for benzocyclooctene: the all-carbon retry types it.
+        {"1-benzazocine", 12, "1-2 2=3 3-4 4=5 5-6 6-7 7=8 8-1 8-9 9=10 10-11 11=12 12-7", {{1, kNitrogen}},
+         kRingNameFlag + "5" + kNoLetter + "-aza-Tbenzocyclooctene", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -505,8 +506,8 @@ TEST(DictionaryRingSystemPass, HeteroSystemsTakeTheirCarbonSkeletonsName) {
         EXPECT_EQ(r.SkeletonType, 11);
         EXPECT_EQ(r.Name1.str(), c.name1);
         EXPECT_EQ(CountNumberings(r), c.numberings);
-        EXPECT_EQ(St().StageFlags[7], 0);
-        EXPECT_EQ(St().StageFlags[9], 1);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 1);
         for (auto [a, e] : c.hetero) EXPECT_EQ(St().AtomElement[a], e);
         EXPECT_EQ(St().SkeletonCursor, nullptr);
     }
@@ -554,7 +555,7 @@ TEST(DictionaryRingSystemPass, MolfilesOfNaphthaleneAndQuinoline) {
             for (int i = 1; i <= 10; ++i)
                 if (r.AtomList[i] == 10) { EXPECT_EQ(r.Numberings[1][i].number, 1); }
         }
-        EXPECT_EQ(St().StageFlags[9], 0);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 0);
         // One ring system: no assembly, and the list stays as it is.
         EXPECT_EQ(lexorin::PerceiveRingAssemblies(), 1);
         EXPECT_EQ(St().AssemblyCount, 0);
