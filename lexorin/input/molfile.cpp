@@ -35,6 +35,11 @@ static_assert(sizeof kElementSymbols / sizeof kElementSymbols[0] == 88);
 static_assert(sizeof kElementSymbolNumbers == 88);
 
 constexpr std::size_t kPropertyLine = 80;
+// Stereo codes of a bond line.
+constexpr long kMolfileStereoWedge = 1;
+constexpr long kMolfileStereoCisTrans = 3;  // "cis or trans, either", for double bonds
+constexpr long kMolfileStereoEither = 4;
+constexpr long kMolfileStereoHash = 6;
 
 // The lines of the text: each line is the characters before its LF, without
 // a CR right before the LF.  Past the end of the text every line is empty.
@@ -241,6 +246,7 @@ bool CheckMolfileValences() {
 
 bool ReadMolfile(const char* text, char* ctText, int capacity) {
     NamingState& s = St();
+    ClearEitherDoubleBonds();
     if (!text || !std::strstr(text, "M  END")) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
     const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
@@ -334,12 +340,21 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         }
         Bond(a, b) = static_cast<byte>(t);
         Bond(b, a) = static_cast<byte>(t);
-        if (st == 1) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
-        else if (st == 6) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
-        else if (st == 4) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
-        // Code 3 (either cis or trans) belongs to double bonds, whose cell
-        // already holds 2; on any other bond it is ignored, so that both
-        // cells of the pair keep the same order.
+        const bool eitherDouble = t == Cell(BondCell::kDouble) && (st == kMolfileStereoEither || st == kMolfileStereoCisTrans);
+        if (eitherDouble) {
+            // A double bond drawn as "either" (code 3, or code 4 on a double
+            // bond) has no configuration: the request shows it plain, and
+            // the round trip drops the Z/E that the coordinates would give.
+            MarkEitherDoubleBond(static_cast<int>(a), static_cast<int>(b));
+        } else if (st == kMolfileStereoWedge) {
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
+        } else if (st == kMolfileStereoHash) {
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
+        } else if (st == kMolfileStereoEither) {
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
+        }
+        // Code 3 on any other bond than a double bond is ignored, so that
+        // both cells of the pair keep the same order.
     }
 
     for (int i = 1; i <= n; ++i) {

@@ -52,6 +52,10 @@ constexpr int kStageReplacementName = 9;
 // A ring namer stopped collecting numbering candidates at its cap; no note.
 constexpr int kStageRingCandidatesCapped = 10;
 
+// Bits of NamingState::AtomStereoUnits.
+constexpr byte kStereoUnitCentre = 1;
+constexpr byte kStereoUnitDoubleBond = 2;
+
 struct NamingState {
     // Run control and name texts.
     std::int32_t ErrorNumber = 0;
@@ -90,6 +94,20 @@ struct NamingState {
     // are copied back into AtomCipCode and AtomDoubleBondCode.
     byte* StereoAtomBlock1 = nullptr;
     byte* StereoAtomBlock2 = nullptr;
+    // The double bonds whose configuration the input leaves open (a molfile
+    // bond marked "either", a ROSDAL double bond with a wavy mark), by the
+    // atom numbers of the stereo request: entry i holds the partners of
+    // request atom i, both ways.  Cleared and written by the readers before
+    // the round trip; read by it, which gives such a bond no Z/E code.
+    AtomSet EitherDoubleBonds[kMaxAtoms + 1];
+    // Per model atom, what the stereo answer says it could carry, drawn or
+    // not: kStereoUnitCentre (a stereocentre) and kStereoUnitDoubleBond (an
+    // end of a stereogenic double bond).  A lone descriptor of a node keeps
+    // its locant when the node holds more than one unit of its kind.
+    // Written by the stereo round trip (and renumbered with the atoms);
+    // StereoUnitBlock keeps the whole structure's for the second component.
+    AtomBytes AtomStereoUnits = {};
+    AtomBytes StereoUnitBlock = {};
 
     // Components.
     byte TwoComponents = 0;
@@ -311,6 +329,10 @@ void AllocateBondMatrix();
 
 void FillWordTables();
 void ResetNamingState();
+// The record of double bonds drawn as "either" (EitherDoubleBonds): emptied,
+// and one bond between request atoms a and b added (ignored outside 1..125).
+void ClearEitherDoubleBonds();
+void MarkEitherDoubleBond(int a, int b);
 void FindComponentChargeSign(byte& sign);
 void FreeNamingData();
 

@@ -8,6 +8,7 @@
 // as soon as the road runs, the row is checked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -127,11 +128,11 @@ const Row kRows[] = {
     {"whole_benzophenone", "C1=CC=C(C=C1)C(=O)C2=CC=CC=C2", "Diphenyl-methanone", "Diphenyl-methanone"},
     {"whole_arylketone", "COC1=CC(=C(C=C1)C(=O)C2=CC=CC=C2)O", "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone",
      "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone"},
-    {"whole_ez_oxiranyl", "CCCCCC=CCC1C(O1)CCCCCCCC(=O)O", "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid",
+    {"whole_ez_oxiranyl", "CCCCC/C=C/CC1C(O1)CCCCCCCC(=O)O", "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid",
      "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid"},
-    {"whole_ez_diol", "CCCCCCCCC=CCCCCCCCC1=CC(=CC=C1O)O", "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol",
+    {"whole_ez_diol", "CCCCCCCC/C=C/CCCCCCCC1=CC(=CC=C1O)O", "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol",
      "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol"},
-    {"whole_ez_amine", "CCCCCCCCC=CCCCCCCCCN", "((E)-Octadec-9-enyl)amine", "((E)-Octadec-9-enyl)amine"},
+    {"whole_ez_amine", "CCCCCCCC/C=C/CCCCCCCCN", "((E)-Octadec-9-enyl)amine", "((E)-Octadec-9-enyl)amine"},
     {"whole_comp_platinum", "C1CC(C1)(C(=O)O)C(=O)O.[Pt]", "Cyclobutane-1,1-dicarboxylic acid; compound with platinum",
      "Cyclobutane-1,1-dicarboxylic acid; compound with platinum"},
     {"whole_comp_borane", "B.CNC", "Dimethyl-amine; compound with borane", "Dimethyl-amine; compound with borane"},
@@ -559,6 +560,10 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         }
         EXPECT_EQ(r.name, row.house) << row.smiles;
         EXPECT_EQ(r.cas, row.cas) << row.smiles;
+        if (r.result == 0) {
+            EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
+            EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
+        }
     }
     if (skipped > 0) {
         std::string list;
@@ -566,6 +571,24 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         std::printf("end-to-end table: %d of %zu rows wait for naming stages not available yet:%s\n", skipped,
                     sizeof(kRows) / sizeof(kRows[0]), list.c_str());
     }
+}
+
+// Every name returned as a success, for every molfile the tests keep,
+// has brackets that pair: a lost or extra bracket is a wrong name, never
+// a result of 0.
+TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
+    int named = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(LEXORIN_TEST_DATA_DIR)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".mol") continue;
+        SCOPED_TRACE(entry.path().string());
+        const std::string mol = ReadFile(entry.path().string());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        if (r.result != 0) continue;
+        ++named;
+        EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
+        EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
+    }
+    EXPECT_GT(named, 300);
 }
 
 // The ester parts of a functional-parent root (formic or sulfuric acid

@@ -165,7 +165,8 @@ TEST(StereoRoundTrip, MolfileThroughTheStereoLibrary) {
     ASSERT_TRUE(lexorin::ReadMolfile(mol.c_str(), ct.data(), 62000));
     EXPECT_EQ(St().AtomCount, 4);
     ASSERT_EQ(AssignCip(ct.data(), 62000, nullptr), 0);
-    EXPECT_EQ(std::string(ct.data()), "5\n1 0 0\n6 1 0\n9 0 0\n17 0 0\n35 0 0\n"
+    // The third number of the carbon's line marks it as a stereocentre.
+    EXPECT_EQ(std::string(ct.data()), "5\n1 0 0\n6 1 1\n9 0 0\n17 0 0\n35 0 0\n"
                                       "0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n");
     ASSERT_TRUE(lexorin::ReadStereoDescriptors(ct.data(), false));
     EXPECT_EQ(St().LocantOrderCount, 5);

@@ -382,7 +382,7 @@ TEST(Perception, StereoTNamingFromTheDrawing) {
     EXPECT_EQ(Labels(Ask(CHFClBr(false)).text), "1R");
     Reply s = Ask(CHFClBr(true));
     EXPECT_EQ(s.result, 0);
-    EXPECT_EQ(s.text, "5\n6 1 0\n9 0 0\n17 0 0\n35 0 0\n1 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n");
+    EXPECT_EQ(s.text, "5\n6 1 1\n9 0 0\n17 0 0\n35 0 0\n1 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n");
     // A hash in place of the wedge mirrors the centre.
     EXPECT_EQ(Labels(Ask(CHFClBr(false, 17)).text), "1S");
     // The wedge written in the row of its wide end belongs to the other atom:
@@ -397,10 +397,10 @@ TEST(Perception, DoubleBondSides) {
     // each substituent is taken against the axis from its own end.
     Reply z = Ask(Butene(false));
     EXPECT_EQ(z.result, 0);
-    EXPECT_EQ(z.text, "4\n6 0 0\n6 0 0\n6 0 0\n6 0 0\n0 0 0 0\n0 0 10 0\n0 0 0 0\n0 0 0 0\n");
+    EXPECT_EQ(z.text, "4\n6 0 0\n6 0 2\n6 0 2\n6 0 0\n0 0 0 0\n0 0 10 0\n0 0 0 0\n0 0 0 0\n");
     Reply e = Ask(Butene(true));
     EXPECT_EQ(e.result, 0);
-    EXPECT_EQ(e.text, "4\n6 0 0\n6 0 0\n6 0 0\n6 0 0\n0 0 0 0\n0 0 18 0\n0 0 0 0\n0 0 0 0\n");
+    EXPECT_EQ(e.text, "4\n6 0 0\n6 0 2\n6 0 2\n6 0 0\n0 0 0 0\n0 0 18 0\n0 0 0 0\n0 0 0 0\n");
     // A methyl drawn along the axis of the double bond warns, which fails
     // the drawing.
     std::string inLine = Request({{-15000, 0, 6}, {-7500, 0, 6}, {7500, 0, 6}, {15000, 8660, 6}},
@@ -672,7 +672,8 @@ TEST(StereoFixtures, CipValidationSuite) {
         allRight += ok && have.size() == want.size();
     }
     EXPECT_EQ(compounds, 300);
-    EXPECT_GE(right, 860);
+    EXPECT_GE(right, 900);
+    EXPECT_GE(allRight, 164);  // the isotope drawings, refused by the reader, count as missing here
     std::printf("CIP suite: %d compounds, %d all right; %d labels expected, %d right, %d missing\n", compounds,
                 allRight, expected, right, missing);
 }
