@@ -531,6 +531,31 @@ const Row kRows[] = {
     {"fused_spiro_pyridine_indene", "C1=CN=CCC12C=Cc1ccccc12",
      "3#H!-Spiro[pyridine-4,1'-indene]",
      "3#H!-Spiro[pyridine-4,1'-indene]"},
+    // Stereo descriptors as drawn.  A double bond marked "either" (code 3,
+    // or code 4 on a double bond) gets no Z/E, everything else stays; a lone
+    // descriptor keeps its locant when the node could hold another of its
+    // kind (3-chlorobutan-2-ol with one centre drawn, a diene with one
+    // double bond open); a Z/E descriptor inside an acyl prefix keeps the
+    // brackets around it paired.
+    {"stereo_either_heptene", "CCCC=CCC", "Hept-3-ene", "Hept-3-ene"},
+    {"stereo_either4_heptene", "CCCC=CCC", "Hept-3-ene", "Hept-3-ene"},
+    {"stereo_either_cyclodecene", "C1CCCC=CCCCC1", "Cyclodecene", "Cyclodecene"},
+    {"stereo_z_cyclodecene", "C1CCC/C=C\\CCCC1", "(Z)-Cyclodecene", "(Z)-Cyclodecene"},
+    {"stereo_either_one_of_two_dienes", "C/C=C/C=CC", "(2E)-Hexa-2,4-diene", "(2E)-Hexa-2,4-diene"},
+    {"stereo_either_next_to_centre", "CC=C[C@H](C)O", "(S)-Pent-3-en-2-ol", "(S)-Pent-3-en-2-ol"},
+    {"stereo_drawn_pentenol", "C/C=C/[C@H](C)O", "(E)-(S)-Pent-3-en-2-ol", "(E)-(S)-Pent-3-en-2-ol"},
+    {"stereo_lone_centre_3r", "C[C@@H](Cl)C(C)O", "(3R)-3-Chloro-butan-2-ol", "(3R)-3-Chloro-butan-2-ol"},
+    {"stereo_lone_centre_2r", "CC(Cl)[C@@H](C)O", "(2R)-3-Chloro-butan-2-ol", "(2R)-3-Chloro-butan-2-ol"},
+    {"stereo_threose_one_centre_drawn", "O=C[C@H](O)C(O)CO", "(2R)-2,3,4-Trihydroxy-butyraldehyde",
+     "(2R)-2,3,4-Trihydroxy-butyraldehyde"},
+    {"stereo_single_centre_butanol", "C[C@H](O)CC", "(S)-Butan-2-ol", "(S)-Butan-2-ol"},
+    {"stereo_ylidene_in_acyl_prefix", "N/C=N/C(=O)c1ccc(CC(=O)O)cc1",
+     "{4-[(1-Amino-meth-(E)-ylidene)-aminocarbonyl]-phenyl}-acetic acid",
+     "{4-[(1-Amino-meth-(E)-ylidene)-aminocarbonyl]-phenyl}-acetic acid"},
+    {"stereo_ylidene_amino_ethanone", "N/C=N/C(=O)C", "1-[(1-Amino-meth-(E)-ylidene)-amino]-ethanone",
+     "1-[(1-Amino-meth-(E)-ylidene)-amino]-ethanone"},
+    {"stereo_ethylidene_in_ring_prefix", "C/C=N/C(=O)c1ccc(CC(=O)O)cc1",
+     "(4-Eth-(E)-ylideneaminocarbonyl-phenyl)-acetic acid", "(4-Eth-(E)-ylideneaminocarbonyl-phenyl)-acetic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -362,11 +362,15 @@ void GroupPartB(Fold& f) {
                 byte a = g->Atoms[i];
                 if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element::kNitrogen) continue;
                 byte& code = s.AtomDoubleBondCode[a];
+                // Fixed parentheses: the descriptor takes no part in the
+                // enclosing marks around it.
+                const std::string open = marker::Text(marker::kFixedOpen1);
+                const std::string close = marker::Text(marker::kFixedClose1) + "-";
                 if (code == 18) {
-                    add += "(" + marker::Text(marker::kPlaceholderE) + ")-";
+                    add += open + marker::Text(marker::kPlaceholderE) + close;
                     code = 180;
                 } else if (code == 10) {
-                    add += "(" + marker::Text(marker::kPlaceholderZ) + ")-";
+                    add += open + marker::Text(marker::kPlaceholderZ) + close;
                     code = 100;
                 }
             }
