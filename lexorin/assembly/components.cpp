@@ -45,10 +45,11 @@ void PrepareSecondComponent() {
         s.AtomValence[a] = s.FullAtomValence[a];
     }
     s.SavedQuilvaranName = s.QuilvaranName;
+    // The blocks are indexed by atom number, like the codes themselves.
     if (s.StereoAtomBlock1 && s.StereoAtomBlock2) {
         for (int a = 1; a <= kMaxAtoms; ++a) {
-            s.AtomDoubleBondCode[a] = s.StereoAtomBlock2[a - 1];
-            s.AtomCipCode[a] = s.StereoAtomBlock1[a - 1];
+            s.AtomDoubleBondCode[a] = s.StereoAtomBlock2[a];
+            s.AtomCipCode[a] = s.StereoAtomBlock1[a];
         }
     }
     for (int a = 1; a <= kMaxAtoms; ++a) s.AtomStereoUnits[a] = s.StereoUnitBlock[a];

@@ -556,6 +556,14 @@ const Row kRows[] = {
      "1-[(1-Amino-meth-(E)-ylidene)-amino]-ethanone"},
     {"stereo_ethylidene_in_ring_prefix", "C/C=N/C(=O)c1ccc(CC(=O)O)cc1",
      "(4-Eth-(E)-ylideneaminocarbonyl-phenyl)-acetic acid", "(4-Eth-(E)-ylideneaminocarbonyl-phenyl)-acetic acid"},
+    // The component named second gets its own descriptors on its own atoms.
+    {"stereo_second_component_centres", "C[C@H](Cl)[C@@H](C)O.OC(=O)c1ccccc1",
+     "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol", "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol"},
+    {"stereo_second_component_centres_first_drawn", "OC(=O)c1ccccc1.C[C@H](Cl)[C@@H](C)O",
+     "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol", "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol"},
+    {"stereo_both_components", "C[C@@H](O)C(=O)O.CC[C@H](C)N",
+     "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine",
+     "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
