@@ -630,7 +630,55 @@ TEST(StereoFixtures, HandDrawnStructures) {
         ++files;
         EXPECT_EQ(MolfileLabels(ReadFile(dir / file)), labels);
     }
-    EXPECT_EQ(files, 18);
+    EXPECT_EQ(files, 22);
+}
+
+// The answer's third number per atom: 1 for an atom that the ranking makes
+// a stereocentre, 2 for an end of a double bond that can carry Z/E, drawn
+// or not; ties, rings of up to eight atoms and plain atoms give 0.
+std::string Units(const std::string& answer) {
+    std::istringstream in(answer);
+    int n = 0;
+    in >> n;
+    std::string out;
+    for (int i = 1; i <= n; ++i) {
+        int z = 0, rs = 0, units = 0;
+        in >> z >> rs >> units;
+        if (units) out += (out.empty() ? "" : " ") + std::to_string(i) + ":" + std::to_string(units);
+    }
+    return out;
+}
+
+TEST(StereoFixtures, AnswerTellsWhatEachAtomCouldCarry) {
+    struct Case {
+        const char* file;  // tests/data/end_to_end
+        const char* units;
+    };
+    const Case cases[] = {
+        {"stereo_lone_centre_2r", "2:1 4:1"},            // one centre drawn, both stereogenic
+        {"stereo_threose_one_centre_drawn", "3:1 5:1"},  // likewise
+        {"stereo_single_centre_butanol", "2:1"},
+        {"chloro_methylpropane", ""},                    // two methyl groups on C2
+        {"ethanol", ""},
+        {"stereo_either_heptene", "4:2 5:2"},            // "either": still a double bond that could carry Z/E
+        {"stereo_drawn_pentenol", "2:2 3:2 4:1"},
+        {"stereo_either_cyclodecene", "5:2 6:2"},        // a ring of ten
+        {"cyclohexene", ""},                             // a ring of six
+        {"cyclooctatetraene", ""},                       // rings of eight
+        {"e_but_2_ene", "2:2 3:2"},
+    };
+    const std::filesystem::path dir = std::filesystem::path(LEXORIN_TEST_DATA_DIR) / "end_to_end";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string mol = ReadFile(dir / (std::string(c.file) + ".mol"));
+        ASSERT_FALSE(mol.empty());
+        lexorin_test::CleanState();
+        std::vector<char> ct(62000, '\0');
+        ASSERT_TRUE(lexorin::ReadMolfile(mol.c_str(), ct.data(), 62000));
+        lexorin::FreeNamingData();
+        ASSERT_EQ(AssignCip(ct.data(), 62000, nullptr), 0);
+        EXPECT_EQ(Units(ct.data()), c.units);
+    }
 }
 
 // The CIP validation suite: no label may be wrong or invented; a label the
