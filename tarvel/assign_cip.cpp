@@ -99,11 +99,13 @@ struct AnswerAtom {
 // makes a stereocentre (four ligands, an implicit hydrogen counted, of four
 // different ranks) and an atom at the end of a double bond whose ends both
 // carry two ligands of different ranks (a lone hydrogen or lone pair
-// counted as the lower), outside rings of fewer than eight atoms.  Either
+// counted as the lower), outside rings of up to eight atoms (where the
+// perception gives no Z/E either).  Either
 // may be drawn or not; a caller that reads only the R/S result ignores it.
 constexpr int kUnitCentre = 1;
 constexpr int kUnitDoubleBond = 2;
-constexpr int kSmallRingLimit = 8;
+constexpr int kSmallRingLimit = 8;  // a ring of at most this many atoms holds no stereogenic double bond
+constexpr int kUnitLigandLimit = 40;
 
 struct UnitLigand {
     int atom = 0, type = 0, rank = 0;
@@ -111,8 +113,8 @@ struct UnitLigand {
 
 // The ligands of atom j with bond order and the rank at j's end.
 bool UnitLigands(CT& ct, int f, int j, std::vector<UnitLigand>* out) {
-    int count = 0, neighbours[40], slots[40];
-    if (ct.ct_GetLigands(f, j, &count, 40, neighbours, slots) != 0) return false;
+    int count = 0, neighbours[kUnitLigandLimit], slots[kUnitLigandLimit];
+    if (ct.ct_GetLigands(f, j, &count, kUnitLigandLimit, neighbours, slots) != 0) return false;
     out->clear();
     for (int k = 0; k < count; ++k) {
         CtBond b;
@@ -124,8 +126,8 @@ bool UnitLigands(CT& ct, int f, int j, std::vector<UnitLigand>* out) {
     return true;
 }
 
-// True when atoms a and b, bonded, also meet by a path of fewer than
-// limit - 1 other bonds (the bond lies on a ring of fewer than limit atoms).
+// True when atoms a and b, bonded, also meet by a path of at most limit - 1
+// other bonds (the bond lies on a ring of at most limit atoms).
 bool OnSmallRing(const std::vector<std::vector<int>>& nb, int a, int b, int limit) {
     std::vector<int> dist(nb.size(), -1);
     std::vector<int> queue{a};
