@@ -52,10 +52,6 @@ constexpr int kStageReplacementName = 9;
 // A ring namer stopped collecting numbering candidates at its cap; no note.
 constexpr int kStageRingCandidatesCapped = 10;
 
-// Bits of NamingState::AtomStereoUnits.
-constexpr byte kStereoUnitCentre = 1;
-constexpr byte kStereoUnitDoubleBond = 2;
-
 struct NamingState {
     // Run control and name texts.
     std::int32_t ErrorNumber = 0;
@@ -101,7 +97,7 @@ struct NamingState {
     // the round trip; read by it, which gives such a bond no Z/E code.
     AtomSet EitherDoubleBonds[kMaxAtoms + 1];
     // Per model atom, what the stereo answer says it could carry, drawn or
-    // not: kStereoUnitCentre (a stereocentre) and kStereoUnitDoubleBond (an
+    // not: stereo::kUnitCentre (a stereocentre) and stereo::kUnitDoubleBond (an
     // end of a stereogenic double bond).  A lone descriptor of a node keeps
     // its locant when the node holds more than one unit of its kind.
     // Written by the stereo round trip (and renumbered with the atoms);

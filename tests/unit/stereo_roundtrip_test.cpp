@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "molfile_builder.h"
@@ -191,7 +192,7 @@ TEST(StereoRoundTrip, EitherDoubleBondsKeepNoConfiguration) {
         EXPECT_EQ(St().AtomDoubleBondCode[4], 0);
         EXPECT_EQ(St().AtomDoubleBondCode[5], 0);
         // Both bonds could carry Z/E, drawn or not.
-        for (int a = 2; a <= 5; ++a) EXPECT_EQ(St().AtomStereoUnits[a], lexorin::kStereoUnitDoubleBond) << a;
+        for (int a = 2; a <= 5; ++a) EXPECT_EQ(St().AtomStereoUnits[a], lexorin::stereo::kUnitDoubleBond) << a;
         lexorin::FreeNamingData();
     }
 }
@@ -202,10 +203,10 @@ TEST(StereoRoundTrip, EitherDoubleBondsKeepNoConfiguration) {
 TEST(StereoRoundTrip, StereoUnitsLandOnTheirAtoms) {
     IdentityModel(4);
     ASSERT_TRUE(ReadAnswer("4\n6 0 1\n6 -1 1\n6 0 2\n6 0 2\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n", false));
-    EXPECT_EQ(St().AtomStereoUnits[1], lexorin::kStereoUnitCentre);
-    EXPECT_EQ(St().AtomStereoUnits[2], lexorin::kStereoUnitCentre);
-    EXPECT_EQ(St().AtomStereoUnits[3], lexorin::kStereoUnitDoubleBond);
-    EXPECT_EQ(St().StereoUnitBlock[4], lexorin::kStereoUnitDoubleBond);
+    EXPECT_EQ(St().AtomStereoUnits[1], lexorin::stereo::kUnitCentre);
+    EXPECT_EQ(St().AtomStereoUnits[2], lexorin::stereo::kUnitCentre);
+    EXPECT_EQ(St().AtomStereoUnits[3], lexorin::stereo::kUnitDoubleBond);
+    EXPECT_EQ(St().StereoUnitBlock[4], lexorin::stereo::kUnitDoubleBond);
     IdentityModel(2);
     ASSERT_TRUE(ReadAnswer("2\n6 0 0\n6 0 0\n0 0\n0 0\n", false));
     EXPECT_EQ(St().AtomStereoUnits[1], 0);

@@ -59,12 +59,12 @@ void ChainPrefix(const PathRecord& chain, int level, byte bondOrder, byte attach
             // enclosing marks and keep their form at any depth.
             const std::string open = "-" + marker::Text(marker::kFixedOpen1);
             const std::string close = marker::Text(marker::kFixedClose1) + "-";
-            if (code == 10) {
+            if (code == stereo::kDoubleBondZ) {
                 text += open + marker::Text(marker::kPlaceholderZ) + close;
-                code = 100;
-            } else if (code == 18) {
+                code = stereo::kDoubleBondZCited;
+            } else if (code == stereo::kDoubleBondE) {
                 text += open + marker::Text(marker::kPlaceholderE) + close;
-                code = 180;
+                code = stereo::kDoubleBondECited;
             }
         }
         text += "yl";
