@@ -677,9 +677,61 @@ int CountOfElement(const GroupRecord& g, int element) {
     return n;
 }
 
+// The phosphorus atom of the group bonded to atom a (0 when none is).
+int PhosphorusOn(const GroupRecord& g, int a) {
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (Element(g.Atoms[k]) == element::kPhosphorus && BondValue(g.Atoms[k], a) != 0) return g.Atoms[k];
+    return 0;
+}
+
+// A diphosphate ester that bonds to the rest of the molecule on both
+// phosphorus atoms, entered at an oxygen of one of them: the near half is a
+// "phosphoryloxy" with its other oxygen as a prefix of its own, the far half
+// a second "phosphoryloxy" on the bridging oxygen, whose own oxygens carry
+// hydroxy or the far ester's alcohol part (R-oxy).  Returns false when the
+// group does not have that shape.
+bool DiphosphateBridge(CallState& cs, GroupRecord& g) {
+    const int entry = cs.entry;
+    const int near = PhosphorusOn(g, entry);
+    if (near == 0 || Element(entry) != element::kOxygen) return false;
+    int far = 0, bridge = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        const int a = g.Atoms[k];
+        if (Element(a) == element::kPhosphorus && a != near) far = a;
+    }
+    for (std::size_t k = 1; k <= g.Atoms.size() && far; ++k) {
+        const int a = g.Atoms[k];
+        if (a != entry && BondValue(a, near) == 1 && BondValue(a, far) == 1) bridge = a;
+    }
+    const int nearOxo = LastDoublyBondedTo(g, near), farOxo = LastDoublyBondedTo(g, far);
+    if (bridge == 0 || nearOxo == 0 || farOxo == 0) return false;
+    const PString<kMaxGroupAtoms> atoms = g.Atoms;
+    GroupRecord work = WorkRecord();
+    ClearGroupSlot(work);
+    for (std::size_t k = 1; k <= atoms.size(); ++k) {
+        const int a = atoms[k];
+        if (a == entry || a == bridge || a == nearOxo || a == farOxo || Element(a) != element::kOxygen) continue;
+        if (BondValue(a, near) == 1 || BondValue(a, far) == 1) PrefixPhosphorusAtom(cs, g, work, a);
+    }
+    GroupRecord farHalf = WorkRecord();
+    ClearGroupSlot(farHalf);
+    SetAtoms(farHalf, {far, farOxo, bridge});
+    PhosphorylPrefix(farOxo, bridge, farHalf.Text);
+    AppendGroupRecord(*cs.groups, farHalf);
+    SetAtoms(g, {near, nearOxo, entry});
+    PhosphorylPrefix(nearOxo, entry, g.Text);
+    g.AuxAtom1 = g.AuxAtom2 = 0;
+    g.Code = group::kPrefixOnly;
+    g.Variant = 0;
+    return true;
+}
+
 void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int e = Element(entry);
+    if (g.Code == group::kPhosphoricAcid && CountOfElement(g, element::kPhosphorus) == 2 && g.LinkAtomCount >= 2 &&
+        DiphosphateBridge(cs, g))
+        return;
     if (g.LinkAtomCount == 1) {
         std::string name;
         switch (g.Code) {

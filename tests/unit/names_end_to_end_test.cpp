@@ -1,6 +1,7 @@
 // Whole naming calls on real structures: molfile in, house name and CAS name
 // out.  Every expected name parses back to its structure with OPSIN (checked
-// with the project's round-trip tool when the row was added).
+// with the project's round-trip tool when the row was added), except where
+// a row's comment says why not.
 //
 // The molfiles in tests/data/end_to_end/ are made from the SMILES of the
 // table (2D coordinates, Kekule bonds).  A row whose naming road still stops
@@ -530,6 +531,15 @@ const Row kRows[] = {
     {"fused_spiro_pyridine_indene", "C1=CN=CCC12C=Cc1ccccc12",
      "3#H!-Spiro[pyridine-4,1'-indene]",
      "3#H!-Spiro[pyridine-4,1'-indene]"},
+    // Group families: one row each.  A diphosphate with an ester on each
+    // phosphorus is named "diphosphoric acid R ester R' ester"; OPSIN reads
+    // that form as both esters on one phosphorus, so this row does not
+    // parse back to its structure (the prefix form below does).
+    {"p_diphosphate_both_ends", "COP(=O)(O)OP(=O)(O)OCC", "Diphosphoric acid ethyl ester methyl ester",
+     "Diphosphoric acid ethyl ester methyl ester"},
+    {"p_diphosphate_bridge_prefix", "COP(=O)(O)OP(=O)(O)OCCC(=O)O",
+     "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid",
+     "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
