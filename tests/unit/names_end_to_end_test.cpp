@@ -540,6 +540,10 @@ const Row kRows[] = {
     {"p_diphosphate_bridge_prefix", "COP(=O)(O)OP(=O)(O)OCCC(=O)O",
      "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid",
      "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid"},
+    {"c_xanthate_ester", "CCOC(=S)SC", "Carbonodithioic acid #O!-ethyl ester #S!-methyl ester",
+     "Carbonodithioic acid #O!-ethyl ester #S!-methyl ester"},
+    {"c_thiocarbonate_ester", "CCOC(=O)SC", "Carbonothioic acid #O!-ethyl ester #S!-methyl ester",
+     "Carbonothioic acid #O!-ethyl ester #S!-methyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
