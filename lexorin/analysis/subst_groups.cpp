@@ -570,14 +570,28 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     g.Variant = 0;
 }
 
-// A carbamic acid ester entered at its esterified oxygen: the group is named
-// from that oxygen as "carbamoyloxy"; the substituents of its nitrogen hang
-// below it (the builder enters the nitrogen of the group).
-bool CarbamoyloxyAtOxygen(CallState& cs, GroupRecord& g) {
-    if (g.Code != group::kCarbamicAcid || Element(cs.entry) != element::kOxygen) return false;
+// A carbamic acid ester (or one of its chalcogen analogues) entered at its
+// esterified chalcogen: the group is named from that atom as "carbamoyloxy",
+// "carbamoylsulfanyl", "thiocarbamoylsulfanyl" ... by the doubly bonded
+// chalcogen and the entry atom; the substituents of its nitrogen hang below
+// it (the builder enters the nitrogen of the group).
+bool CarbamoylAtChalcogen(CallState& cs, GroupRecord& g) {
+    const int c = g.Code;
+    if (!CodeIn(c, {{group::kCarbamicAcid, group::kCarbamicAcid},
+                    {group::kThiocarbamicAcid, group::kThiocarbamicAcid},
+                    {group::kSelenocarbamicAcid, group::kSelenocarbamicAcid},
+                    {group::kTellurocarbamicAcid, group::kTellurocarbamicAcid},
+                    {group::kDithiocarbamicAcid, group::kDithiocarbamicAcid}}) ||
+        !element::IsChalcogen(Element(cs.entry)))
+        return false;
     const int centre = LastOfElement(g, element::kCarbon);
     if (!centre || BondValue(cs.entry, centre) != 1) return false;
-    g.Text.assign(CompoundPrefix("carbamoyloxy"));
+    const int doubly = LastDoublyBondedTo(g, centre);
+    const std::string head = ChalcogenWord(Element(doubly), "carbamoyl", "thiocarbamoyl", "selenocarbamoyl",
+                                           "tellurocarbamoyl");
+    const std::string tail = ChalcogenWord(Element(cs.entry), "oxy", "sulfanyl", "selanyl", "tellanyl");
+    if (head.empty() || tail.empty()) return false;
+    g.Text.assign(CompoundPrefix(head + tail));
     return true;
 }
 
@@ -591,7 +605,7 @@ int LinkOn(const GroupRecord& g, int a) {
 }
 
 void CarbamicFamily(CallState& cs, GroupRecord& g) {
-    if (CarbamoyloxyAtOxygen(cs, g)) return;
+    if (CarbamoylAtChalcogen(cs, g)) return;
     if (Element(cs.entry) != element::kNitrogen) return;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);

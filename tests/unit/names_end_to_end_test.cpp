@@ -544,6 +544,12 @@ const Row kRows[] = {
      "Carbonodithioic acid #O!-ethyl ester #S!-methyl ester"},
     {"c_thiocarbonate_ester", "CCOC(=O)SC", "Carbonothioic acid #O!-ethyl ester #S!-methyl ester",
      "Carbonothioic acid #O!-ethyl ester #S!-methyl ester"},
+    {"c_thiocarbamate_s_ester", "CCN(CC)C(=O)SC", "Diethyl-thiocarbamic acid #S!-methyl ester",
+     "Diethyl-thiocarbamic acid #S!-methyl ester"},
+    // a dithiocarbamate entered at its ester sulfur is a carbamoyl prefix
+    // on that sulfur, not a carboxy group on the nitrogen
+    {"c_dithiocarbamoylsulfanyl", "CN(C)C(=S)SCCC(=O)O", "3-Dimethylthiocarbamoylsulfanyl-propionic acid",
+     "3-Dimethylthiocarbamoylsulfanyl-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
