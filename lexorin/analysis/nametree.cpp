@@ -168,16 +168,17 @@ const std::initializer_list<int> kKeyAtomCodes = {23, 25, 55, 64, 71, 74, 80, 83
 
 // The phosphorus acids named as functional parents with their ester parts:
 // phosphonic (19..22), phosphinic (23..25) and phosphoric acids (84..92,
-// without the phosphorimidic 88 and 90) and their chalcogen variants, and
-// phosphorous acid (116).
-bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 96, 116, 116}); }
+// without the phosphorimidic 88 and 90) and their chalcogen variants, the
+// phosphoric halides (93..96), phosphoramidic and phosphoramidothioic acid
+// (103, 109), and phosphorous acid (116).
+bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 96, 103, 103, 109, 109, 116, 116}); }
 
 // The acids whose ester parts are led by the designator of their chalcogen:
 // the thio, seleno and telluro acids of phosphorus with O and S choices, and
 // the O,S-carbonothioic and carbonodithioic acids (thiocarbonates and
-// xanthates: "O-ethyl ester") and thiocarbamic acid.
+// xanthates: "O-ethyl ester"), thiocarbamic and phosphoramidothioic acid.
 bool PhosphorusDesignatorEster(int code) {
-    return CodeIn(code, {20, 21, 24, 24, 45, 45, 51, 51, 58, 58, 85, 87, 89, 89, 91, 91});
+    return CodeIn(code, {20, 21, 24, 24, 45, 45, 51, 51, 58, 58, 85, 87, 89, 89, 91, 91, 109, 109});
 }
 
 // The acids whose esters get one ester part per esterified chalcogen, each

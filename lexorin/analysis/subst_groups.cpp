@@ -835,6 +835,24 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
     ClearGroupSlot(first);
     const int p = LastOfElement(g, element::kPhosphorus);
     const int x = LastDoublyBondedTo(g, p);
+    if (element::IsChalcogen(Element(entry)) &&
+        CodeIn(g.Code, {{group::kPhosphoramidicAcid, group::kPhosphoramidicAcid},
+                        {group::kPhosphoramidothioicAcid, group::kPhosphoramidothioicAcid},
+                        {group::kPhosphoramidodithioicAcid, group::kPhosphoramidodithioicAcid}})) {
+        // An amide of a phosphoric acid entered at an ester chalcogen: every
+        // other atom on the phosphorus is a prefix of its own (hydroxy,
+        // R-oxy, R-amino) on the phosphoryl-oxy part.
+        const PString<kMaxGroupAtoms> atoms = g.Atoms;
+        for (std::size_t k = 1; k <= atoms.size(); ++k)
+            if (atoms[k] != x && atoms[k] != entry && BondValue(atoms[k], p) == 1)
+                PrefixPhosphorusAtom(cs, g, first, atoms[k]);
+        SetAtoms(g, {p, x, entry});
+        PhosphorylPrefix(x, entry, g.Text);
+        g.Code = group::kPrefixOnly;
+        g.Variant = 0;
+        g.AuxAtom1 = g.AuxAtom2 = 0;
+        return;
+    }
     if (element::IsChalcogen(Element(entry))) {
         GroupRecord second = first;
         int hydroxy = 0;

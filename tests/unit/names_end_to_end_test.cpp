@@ -550,6 +550,10 @@ const Row kRows[] = {
     // on that sulfur, not a carboxy group on the nitrogen
     {"c_dithiocarbamoylsulfanyl", "CN(C)C(=S)SCCC(=O)O", "3-Dimethylthiocarbamoylsulfanyl-propionic acid",
      "3-Dimethylthiocarbamoylsulfanyl-propionic acid"},
+    {"p_phosphoramidothioate", "COP(=O)(N)SC", "Phosphoramidothioic acid #S!-methyl ester #O!-methyl ester",
+     "Phosphoramidothioic acid #S!-methyl ester #O!-methyl ester"},
+    {"p_phosphoramidate_prefix", "COP(=O)(NC)OCCC(=O)O", "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid",
+     "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
