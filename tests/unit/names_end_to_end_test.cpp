@@ -554,6 +554,9 @@ const Row kRows[] = {
      "Phosphoramidothioic acid #S!-methyl ester #O!-methyl ester"},
     {"p_phosphoramidate_prefix", "COP(=O)(NC)OCCC(=O)O", "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid",
      "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid"},
+    {"c_imidate_ester", "CN=C(OC)C", "#N!-Methyl-acetimidic acid methyl ester", "#N!-Methyl-acetimidic acid methyl ester"},
+    {"c_selenoic_se_ester", "CC(=O)[Se]C", "Selenoacetic acid #Se!-methyl ester", "Selenoacetic acid #Se!-methyl ester"},
+    {"c_selenoamide_prefix", "OC(=O)CCC(=[Se])N", "3-Selenocarbamoyl-propionic acid", "3-Selenocarbamoyl-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
