@@ -557,6 +557,7 @@ const Row kRows[] = {
     {"c_imidate_ester", "CN=C(OC)C", "#N!-Methyl-acetimidic acid methyl ester", "#N!-Methyl-acetimidic acid methyl ester"},
     {"c_selenoic_se_ester", "CC(=O)[Se]C", "Selenoacetic acid #Se!-methyl ester", "Selenoacetic acid #Se!-methyl ester"},
     {"c_selenoamide_prefix", "OC(=O)CCC(=[Se])N", "3-Selenocarbamoyl-propionic acid", "3-Selenocarbamoyl-propionic acid"},
+    {"c_nitrile_oxide", "c1ccccc1C#[N+][O-]", "Benzonitrile #N!-oxide", "Benzonitrile #N!-oxide"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
