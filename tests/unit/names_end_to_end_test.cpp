@@ -558,6 +558,8 @@ const Row kRows[] = {
     {"c_selenoic_se_ester", "CC(=O)[Se]C", "Selenoacetic acid #Se!-methyl ester", "Selenoacetic acid #Se!-methyl ester"},
     {"c_selenoamide_prefix", "OC(=O)CCC(=[Se])N", "3-Selenocarbamoyl-propionic acid", "3-Selenocarbamoyl-propionic acid"},
     {"c_nitrile_oxide", "c1ccccc1C#[N+][O-]", "Benzonitrile #N!-oxide", "Benzonitrile #N!-oxide"},
+    {"c_n_hydroxyformamide", "ONC=O", "#N!-Hydroxy-formamide", "#N!-Hydroxy-formamide"},
+    {"c_dimethylformamidine", "CN(C)C=N", "#N!,#N!-Dimethyl-formamidine", "#N!,#N!-Dimethyl-formamidine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
