@@ -554,7 +554,7 @@ const Row kRows[] = {
      "Phosphoramidothioic acid #S!-methyl ester #O!-methyl ester"},
     {"p_phosphoramidate_prefix", "COP(=O)(NC)OCCC(=O)O", "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid",
      "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid"},
-    {"c_imidate_ester", "CN=C(OC)C", "#N!-Methyl-acetimidic acid methyl ester", "#N!-Methyl-acetimidic acid methyl ester"},
+    {"c_imidate_ester", "CC(=N)OC", "Acetimidic acid methyl ester", "Acetimidic acid methyl ester"},
     {"c_selenoic_se_ester", "CC(=O)[Se]C", "Selenoacetic acid #Se!-methyl ester", "Selenoacetic acid #Se!-methyl ester"},
     {"c_selenoamide_prefix", "OC(=O)CCC(=[Se])N", "3-Selenocarbamoyl-propionic acid", "3-Selenocarbamoyl-propionic acid"},
     {"c_nitrile_oxide", "c1ccccc1C#[N+][O-]", "Benzonitrile #N!-oxide", "Benzonitrile #N!-oxide"},
