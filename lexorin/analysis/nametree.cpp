@@ -176,18 +176,18 @@ bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89
 // The acids whose ester parts are led by the designator of their chalcogen:
 // the thio, seleno and telluro acids of phosphorus with O and S choices, and
 // the O,S-carbonothioic and carbonodithioic acids (thiocarbonates and
-// xanthates: "O-ethyl ester"), thiocarbamic and phosphoramidothioic acid.
+// xanthates: "O-ethyl ester"), thiocarbamic, thiosulfuric and
+// phosphoramidothioic acid.
 bool PhosphorusDesignatorEster(int code) {
-    return CodeIn(code, {20, 21, 24, 24, 45, 45, 51, 51, 58, 58, 85, 87, 89, 89, 91, 91, 109, 109});
+    return CodeIn(code, {20, 21, 24, 24, 45, 45, 51, 51, 58, 58, 66, 66, 85, 87, 89, 89, 91, 91, 109, 109});
 }
 
 // The acids whose esters get one ester part per esterified chalcogen, each
 // naming its own alcohol part: formic (27), carbonic (42) and its O,S-thio
 // analogues (45, 51), carbamic (56), thiocarbamic (58), dithiocarbamic (64),
-// sulfuric (65) and
-// the phosphorus acids.
+// sulfuric (65), thiosulfuric (66) and the phosphorus acids.
 bool NamesEsterParts(int code) {
-    return CodeIn(code, {27, 27, 42, 42, 45, 45, 51, 51, 56, 56, 58, 58, 64, 65}) || PhosphorusAcidEster(code);
+    return CodeIn(code, {27, 27, 42, 42, 45, 45, 51, 51, 56, 56, 58, 58, 64, 66}) || PhosphorusAcidEster(code);
 }
 
 void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x);

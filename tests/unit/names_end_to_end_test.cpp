@@ -560,6 +560,11 @@ const Row kRows[] = {
     {"c_nitrile_oxide", "c1ccccc1C#[N+][O-]", "Benzonitrile #N!-oxide", "Benzonitrile #N!-oxide"},
     {"c_n_hydroxyformamide", "ONC=O", "#N!-Hydroxy-formamide", "#N!-Hydroxy-formamide"},
     {"c_dimethylformamidine", "CN(C)C=N", "#N!,#N!-Dimethyl-formamidine", "#N!,#N!-Dimethyl-formamidine"},
+    {"p_phosphonothioate", "CCOP(=S)(CC)OC1=CC(=C(C=C1Cl)Cl)Cl",
+     "Ethyl-phosphonothioic acid #O!-ethyl ester #O!-(2,4,5-trichloro-phenyl) ester",
+     "Ethyl-phosphonothioic acid #O!-ethyl ester #O!-(2,4,5-trichloro-phenyl) ester"},
+    {"s_thiosulfate_s_ester", "NCCSS(=O)(=O)O", "Thiosulfuric acid #S!-(2-amino-ethyl) ester",
+     "Thiosulfuric acid #S!-(2-amino-ethyl) ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
