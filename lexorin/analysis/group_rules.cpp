@@ -228,12 +228,13 @@ void CollectHydroxyAtoms() {
 
 namespace {
 
-// A nitroso group on the nitrogen of another group (an N-nitroso amine, amide
-// or urea): the nitrogen belongs to that group, which names the nitroso group
-// as its substituent.
+// A nitroso or nitro group on the nitrogen of another group (an N-nitroso or
+// N-nitro amine, amide, urea or guanidine): the nitrogen belongs to that
+// group, which names the nitroso or nitro group as its substituent.
 bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
     const int n = nitroso.AttachmentAtom;
-    if (nitroso.Code != group::kPrefixOnly || nitroso.Text != "%nitroso" || Element(n) != element::kNitrogen)
+    if (nitroso.Code != group::kPrefixOnly || (nitroso.Text != "%nitroso" && nitroso.Text != "%nitro") ||
+        Element(n) != element::kNitrogen)
         return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;

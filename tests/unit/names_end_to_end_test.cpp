@@ -565,6 +565,8 @@ const Row kRows[] = {
      "Ethyl-phosphonothioic acid #O!-ethyl ester #O!-(2,4,5-trichloro-phenyl) ester"},
     {"s_thiosulfate_s_ester", "NCCSS(=O)(=O)O", "Thiosulfuric acid #S!-(2-amino-ethyl) ester",
      "Thiosulfuric acid #S!-(2-amino-ethyl) ester"},
+    {"n_nitroguanidine", "C(CC(C(=O)O)N)CN=C(N)N[N+](=O)[O-]", "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid",
+     "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
