@@ -228,14 +228,16 @@ void CollectHydroxyAtoms() {
 
 namespace {
 
-// A nitroso or nitro group on the nitrogen of another group (an N-nitroso or
-// N-nitro amine, amide, urea or guanidine): the nitrogen belongs to that
-// group, which names the nitroso or nitro group as its substituent.
+// A nitroso, nitro or cyano group on the nitrogen of another group (an
+// N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine):
+// the nitrogen belongs to that group, which names the nitroso, nitro or
+// cyano group as its substituent.
 bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
     const int n = nitroso.AttachmentAtom;
-    if (nitroso.Code != group::kPrefixOnly || (nitroso.Text != "%nitroso" && nitroso.Text != "%nitro") ||
-        Element(n) != element::kNitrogen)
-        return false;
+    const bool prefix =
+        nitroso.Code == group::kPrefixOnly && (nitroso.Text == "%nitroso" || nitroso.Text == "%nitro");
+    const bool cyano = nitroso.Code == group::kCarbonitrile && nitroso.Text == "carbonitrile%cyano";
+    if (!(prefix || cyano) || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
     return false;
