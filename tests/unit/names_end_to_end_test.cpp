@@ -567,6 +567,8 @@ const Row kRows[] = {
      "Thiosulfuric acid #S!-(2-amino-ethyl) ester"},
     {"n_nitroguanidine", "C(CC(C(=O)O)N)CN=C(N)N[N+](=O)[O-]", "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid",
      "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid"},
+    {"n_cyanoguanidine", "CNC(=NC#N)NC", "#N!-Cyano-#N!',#N!''-dimethyl-guanidine",
+     "#N!-Cyano-#N!',#N!''-dimethyl-guanidine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
