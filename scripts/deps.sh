@@ -6,6 +6,11 @@ command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 command -v make >/dev/null || need+=(make)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev googletest)
+# The checks of the ring dictionary: OPSIN reads the record names, RDKit
+# finds the ring systems of the coverage sample.
+[ -f /usr/share/java/opsin-cli.jar ] || need+=(libopsin-java)
+command -v java >/dev/null || need+=(default-jre-headless)
+/usr/bin/python3 -c "import rdkit" >/dev/null 2>&1 || need+=(python3-rdkit)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo

@@ -482,15 +482,16 @@ TEST(DictionaryRingSystemPass, HeteroSystemsTakeTheirCarbonSkeletonsName) {
         int numberings;
     };
     const Case cases[] = {
-        // Typed 2 with flag 7, named from indene.
-        {"thieno[2,3-b]pyridine", 9, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 5-1 4-9", {{1, kSulfur}, {6, kNitrogen}},
-         kRingNameFlag + "1" + kNoLetter + "-thia-7" + kNoLetter + "-aza-Tindene", 1},
+        // Typed 2 with flag 7, named from indene (selenopheno[2,3-b]pyridine
+        // has no record of its own).
+        {"selenopheno[2,3-b]pyridine", 9, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 5-1 4-9", {{1, kSelenium}, {6, kNitrogen}},
+         kRingNameFlag + "1" + kNoLetter + "-selena-7" + kNoLetter + "-aza-Tindene", 1},
         // Four rings: the typing fails (250), the name comes from pyrene.
         {"1-azapyrene", 16, "1=2 2-3 3=4 4-5 5=6 6-7 7=8 8-9 9=10 10-11 11=12 12-13 13=14 14-15 15=16 14-1 15-4 16-7 16-11",
          {{1, kNitrogen}}, kRingNameFlag + "1" + kNoLetter + "-aza-Tpyrene", 1},
-        // No record for benzocycloheptene: the all-carbon retry types it.
-        {"1H-1-benzazepine", 11, "1-2 2=3 3-4 4=5 5-6 6=7 7-8 8=9 9-10 10=11 7-1 11-6", {{1, kNitrogen}},
-         kRingNameFlag + "5" + kNoLetter + "-aza-Tbenzocycloheptene", 1},
+        // No record for benzocyclooctene: the all-carbon retry types it.
+        {"1-benzazocine", 12, "1-2 2=3 3-4 4=5 5-6 6-7 7=8 8-1 8-9 9=10 10-11 11=12 12-7", {{1, kNitrogen}},
+         kRingNameFlag + "5" + kNoLetter + "-aza-Tbenzocyclooctene", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -621,6 +621,20 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
             throw Error(head.where, "a ring name ending in a substitute code needs 'template'");
     }
 
+    // Every character of a name must pass the final check of returned names
+    // (0x20..0x5D and 0x61..0x7D) or be a marker byte that the final text
+    // resolves; '^' stands only as a template's substitute code.
+    for (const Bytes* t : {&house, &cas}) {
+        for (unsigned char c : *t) {
+            const bool plain = (c >= 0x20 && c <= 0x5D) || (c >= 0x61 && c <= 0x7D);
+            if (plain || MarkerName(c) || (tmpl && c == '^')) continue;
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", c);
+            throw Error(head.where, std::string("character ") + code +
+                                        " in a ring name: the final check of names refuses it");
+        }
+    }
+
     if (2 + house.size() + (cas.empty() ? 0 : 1 + cas.size()) > static_cast<std::size_t>(lexorin::kMaxRecordName))
         throw Error(head.where, "ring name over 200 characters (kind, hydrogenation code and both names)");
 

@@ -26,7 +26,7 @@ std::string ReadFile(const std::string& path) {
 
 std::vector<std::pair<std::string, std::string>> RealSources() {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const char* f : {"groups.dict", "rings.dict", "components.dict"}) {
+    for (const char* f : {"groups.dict", "rings.dict", "rings_retained.dict", "rings_fused.dict", "components.dict"}) {
         std::string path = std::string(DICT_SOURCE_DIR) + "/" + f;
         out.emplace_back(path, ReadFile(path));
     }
@@ -58,8 +58,10 @@ TEST(Dictc, RealSourcesCompileAndVerify) {
     // Symmetry counts of a few systems (numberings offered by the records).
     std::map<std::string, int> symmetry;
     for (const dictc::Record& r : dict.records)
-        if (r.section == dictc::Section::Ring)
-            symmetry[std::string(r.name.begin() + 2, r.name.end())] = r.symmetry;
+        if (r.section == dictc::Section::Ring) {
+            const std::string name(r.name.begin() + 2, r.name.end());
+            symmetry[name.substr(0, name.find('_'))] = r.symmetry;  // the house name
+        }
     EXPECT_EQ(symmetry["naphthalene"], 4);
     EXPECT_EQ(symmetry["anthracene"], 4);
     EXPECT_EQ(symmetry["phenanthrene"], 2);
@@ -67,6 +69,11 @@ TEST(Dictc, RealSourcesCompileAndVerify) {
     EXPECT_EQ(symmetry["purine"], 1);
     EXPECT_EQ(symmetry["pyrene"], 4);
     EXPECT_EQ(symmetry["triphenylene"], 6);
+    EXPECT_EQ(symmetry["coronene"], 12);
+    EXPECT_EQ(symmetry["pentalene"], 4);
+    EXPECT_EQ(symmetry["benzo[a]anthracene"], 1);
+    EXPECT_EQ(symmetry["thianthrene"], 4);
+    EXPECT_EQ(symmetry["[1,2,4]triazolo[4,3-a]pyridine"], 1);
 }
 
 TEST(Dictc, DerivedFieldsOfWorkedRecords) {
@@ -215,6 +222,10 @@ TEST(Dictc, FaultsNameTheirLine) {
          "t:1: error: a template needs the substitute mark '$' twice"},
         {"two substitutes, one section", "ring kind=1 hydro=1 name=\"x$y$z\\\"\" template\n  atoms C1 C2 C3\n  cycle C1 C2 C3\n  mark code=3 on=C1\nend\n",
          "t:1: error: a template needs the substitute mark '+' twice"},
+        {"refused character", "ring kind=1 hydro=1 name=\"x~y\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: character 0x7E in a ring name: the final check of names refuses it"},
+        {"refused Latin-1 character", "ring kind=1 hydro=1 name=\"x\" cas=\"\xC3\xA9\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
+         "t:1: error: character 0xE9 in a ring name"},
         {"bad marker", ringHead + "  atoms C1 C2 C3\n  cycle C1 C2 C3\n  mark code=4 on=C1\nend\n", "t:4: error: marker codes are 2, 3 and 5"},
     };
     for (const Case& c : cases) {

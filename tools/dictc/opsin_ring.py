@@ -1,46 +1,71 @@
 #!/usr/bin/python3
 """Writes ring records for the dictionary sources from OPSIN's CML output.
 
-    opsin_ring.py NAME [NAME ...]
+    opsin_ring.py [--new] [--file LIST] NAME[=CAS NAME] ...
 
-For each fused ring name OPSIN parses, prints a 'ring' record with the ring
-atoms labelled by element and IUPAC locant and the bonds between them.  The
-house name, the CAS name, kind and hydrogenation code are filled in with
-plain defaults: review them before the record goes into dict/rings.dict.
+For each fused ring name OPSIN parses (one OPSIN run for all names; a name
+OPSIN reads only with indicated hydrogen is tried as 1H-, 2H-, ...), prints a
+'ring' record with the ring atoms labelled by element and IUPAC locant and
+the bonds between them.  The CAS name is the one after '=', or the CAS
+wording of the fusion name (tools/dictc/mine_rings.py), checked by OPSIN to
+give the same atoms and locants.  Kind and hydrogenation code get the
+defaults of fused mancude systems (kind=1 hydro=1): review each record
+before it goes into the sources under dict/.  --new leaves out the systems
+that a record of dict/rings*.dict already holds (they are listed on stderr).
 """
-import subprocess
+import argparse
+import os
 import sys
-import xml.etree.ElementTree as ET
 
-NS = {"c": "http://www.xml-cml.org/schema"}
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+import opsin_cml  # noqa: E402
+import mine_rings  # noqa: E402
+import ringcov  # noqa: E402
 
 
-def record(name):
-    out = subprocess.run(["java", "-jar", "/usr/share/java/opsin-cli.jar", "-ocml"], input=name + "\n",
-                         capture_output=True, text=True, timeout=120).stdout
-    mol = ET.fromstring(out).find("c:molecule", NS)
-    labels = {}
-    order = []
-    for atom in mol.find("c:atomArray", NS):
-        if atom.get("elementType") == "H":
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("names", nargs="*")
+    ap.add_argument("--file", help="names one per line ('#' starts a comment)")
+    ap.add_argument("--new", action="store_true")
+    args = ap.parse_args()
+    entries = list(args.names)
+    if args.file:
+        with open(args.file, encoding="utf-8") as f:
+            entries += [l.split("#")[0].strip() for l in f if l.split("#")[0].strip()]
+    pairs = []
+    for e in entries:
+        house, _, cas = e.partition("=")
+        house = opsin_cml.strip_indicated_hydrogen(house.strip())
+        pairs.append((house, cas.strip() or mine_rings.cas_form(house)))
+    keys = ringcov.record_keys(ringcov.read_ring_records(ringcov.dict_sources())) if args.new else {}
+    whole = lambda p: mine_rings.block_of(p) is not None
+    forms = [h for h, _ in pairs] + [c for _, c in pairs]
+    read = dict(zip(forms, opsin_cml.parse_ring_names(forms, whole)))
+    seen = set()
+    status = 0
+    for house, cas in pairs:
+        p, form = read[house]
+        if p is None:
+            print("OPSIN does not read %s as one ring system" % house, file=sys.stderr)
+            status = 1
             continue
-        locant = next((l.get("value") for l in atom.findall("c:label", NS) if l.get("value")[0].isdigit()), None)
-        if locant is None:
-            raise SystemExit(f"{name}: atom {atom.get('id')} has no locant")
-        labels[atom.get("id")] = atom.get("elementType") + locant
-        order.append(atom.get("id"))
-    bonds = []
-    for bond in mol.find("c:bondArray", NS):
-        a, b = bond.get("atomRefs2").split()
-        if a in labels and b in labels:
-            bonds.append(f"{labels[a]}-{labels[b]}")
-    lines = [f"# {name}: numbering from OPSIN", f'ring kind=1 hydro=1 name="{name}"',
-             "  atoms " + " ".join(labels[i] for i in order)]
-    for i in range(0, len(bonds), 8):
-        lines.append("  bond " + " ".join(bonds[i:i + 8]))
-    lines.append("end")
-    return "\n".join(lines)
+        key = mine_rings.block_of(p)
+        if key in keys or key in seen:
+            print("%s: already held (%s)" % (house, keys.get(key, "above")), file=sys.stderr)
+            continue
+        seen.add(key)
+        q, _ = read[cas]
+        if cas != house and (q is None or q.label_bonds() != p.label_bonds()):
+            print("CAS form %s of %s not read alike; left the same" % (cas, house), file=sys.stderr)
+            cas = house
+        print(mine_rings.record_text(house, cas, p, form, ""))
+        print()
+    return status
 
 
 if __name__ == "__main__":
-    print("\n\n".join(record(n) for n in sys.argv[1:]))
+    sys.exit(main())
