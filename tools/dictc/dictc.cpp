@@ -106,11 +106,12 @@ const char* MarkerName(unsigned char byte) {
     return nullptr;
 }
 
-// Decodes a quoted text: escapes and named marks.  A Latin-1 character
-// written in UTF-8 is refused: a marker byte is written by name, and any
-// other byte above 0x7E would stay in a returned name, which the final check
-// refuses; in group and component texts so are '_', DEL and control
-// characters.
+// Decodes a quoted text: escapes, named marks and Latin-1 characters written
+// in UTF-8.  A Latin-1 character whose byte is a marker is refused: markers
+// are written by name.  In group and component texts (returnedText) any
+// other character that would stay in a returned name and that the final
+// check refuses is refused too: a byte above 0x7E, '_', DEL and control
+// characters (ring names are checked after decoding).
 Bytes DecodeText(const std::string& quoted, const std::string& where, bool returnedText = true) {
     if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
         throw Error(where, "text must be quoted: " + quoted);
@@ -145,7 +146,9 @@ Bytes DecodeText(const std::string& quoted, const std::string& where, bool retur
             if (const char* name = MarkerName(byte))
                 throw Error(where, "a marker byte written as a character: write {" + std::string(name) + "} in text " +
                                        quoted);
-            throw Error(where, "a character that no returned name may hold in text " + quoted);
+            if (returnedText) throw Error(where, "a character that no returned name may hold in text " + quoted);
+            out.push_back(byte);
+            ++i;
         } else if (c >= 0x80) {
             throw Error(where, "only Latin-1 characters may appear in texts: " + quoted);
         } else if (returnedText && (c < 0x20 || c == '_' || c == 0x7F)) {

@@ -39,8 +39,9 @@
 //   {lead:Diazonium} ...  the lead byte of a charged-group text
 //       (lexorin::group::lead::kNamedLeadCodes, lexorin/model/group_codes.h).
 // An unknown mark is refused with its file and line, and so is a character
-// that no returned name may hold: any character above 0x7E (the marker
-// bytes are written by name), '_', DEL and control characters.  Escapes:
+// that no returned name may hold (in group and component texts: a Latin-1
+// character that is not a marker, '_', DEL and control characters; marker
+// bytes are written by name).  Escapes:
 // \\, \", \{ (a literal brace) and \xNN (any byte; the sources use names).
 //
 // Step programs are derived from the graphs: group and component steps keep
