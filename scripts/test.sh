@@ -12,3 +12,5 @@ cmake -S . -B build-san -DLEXORIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/nul
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san -j"$jobs" --output-on-failure
+# A short run of the readers' fuzz targets (skipped without clang).
+bash scripts/fuzz.sh short
