@@ -189,30 +189,38 @@ bool HasKeyAtom(int code) { return CodeIn(code, {kFirstPhosphinicAcid, kLastPhos
 
 // The phosphorus acids named as functional parents with their ester parts:
 // phosphonic, phosphinic and phosphoric acids (without the phosphorimidic
-// ones) and their chalcogen variants up to the iodidic acid, and
-// phosphorous acid.
+// ones) and their chalcogen variants up to the iodidic acid, phosphoramidic
+// and phosphoramidothioic acid, and phosphorous acid.
 bool PhosphorusAcidEster(int code) {
     return CodeIn(code, {kFirstPhosphorusAcid, kLastPhosphorusAcid, kFirstPhosphoricAcid, kPhosphorotelluroicAcid,
                          kPhosphorodithioicAcid, kPhosphorodithioicAcid, kPhosphorotrithioicAcid,
-                         kPhosphoroiodidicAcid, kPhosphorousAcid, kPhosphorousAcid});
+                         kPhosphoroiodidicAcid, kPhosphoramidicAcid, kPhosphoramidicAcid, kPhosphoramidothioicAcid,
+                         kPhosphoramidothioicAcid, kPhosphorousAcid, kPhosphorousAcid});
 }
 
 // The acids whose ester parts are led by the designator of their chalcogen:
-// the thio, seleno and telluro acids of phosphorus with O and S choices, and
-// thioformic S-acid ("thioformic acid S-methyl ester").
+// the thio, seleno and telluro acids of phosphorus with O and S choices, the
+// O,S-carbonothioic and carbonodithioic acids (thiocarbonates and xanthates:
+// "O-ethyl ester"), thiocarbamic, thiosulfuric and phosphoramidothioic acid,
+// and thioformic S-acid ("thioformic acid S-methyl ester").
 bool DesignatorEster(int code) {
     return CodeIn(code, {kPhosphonothioicAcid, kPhosphonodithioicAcid, kPhosphinothioicAcid, kPhosphinothioicAcid,
+                         kCarbonothioicOSAcid, kCarbonothioicOSAcid, kCarbonodithioicOSAcid, kCarbonodithioicOSAcid,
+                         kThiocarbamicAcid, kThiocarbamicAcid, kThiosulfuricAcid, kThiosulfuricAcid,
                          kPhosphorothioicAcid, kPhosphorotelluroicAcid, kPhosphorodithioicAcid,
                          kPhosphorodithioicAcid, kPhosphorotrithioicAcid, kPhosphorotrithioicAcid,
-                         kThioformicSAcid, kThioformicSAcid});
+                         kPhosphoramidothioicAcid, kPhosphoramidothioicAcid, kThioformicSAcid, kThioformicSAcid});
 }
 
 // The acids whose esters get one ester part per esterified chalcogen, each
-// naming its own alcohol part: formic and thioformic S-acid, carbonic,
-// carbamic, dithiocarbamic and sulfuric acid and the phosphorus acids.
+// naming its own alcohol part: formic and thioformic S-acid, carbonic and its
+// O,S-thio analogues, carbamic, thiocarbamic, dithiocarbamic, sulfuric and
+// thiosulfuric acid and the phosphorus acids.
 bool NamesEsterParts(int code) {
     return CodeIn(code, {kFormicAcid, kFormicAcid, kThioformicSAcid, kThioformicSAcid, kCarbonicAcid, kCarbonicAcid,
-                         kCarbamicAcid, kCarbamicAcid, kDithiocarbamicAcid, kSulfuricAcid}) ||
+                         kCarbonothioicOSAcid, kCarbonothioicOSAcid, kCarbonodithioicOSAcid, kCarbonodithioicOSAcid,
+                         kCarbamicAcid, kCarbamicAcid, kThiocarbamicAcid, kThiocarbamicAcid, kDithiocarbamicAcid,
+                         kThiosulfuricAcid}) ||
            PhosphorusAcidEster(code);
 }
 

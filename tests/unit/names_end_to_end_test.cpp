@@ -1,6 +1,7 @@
 // Whole naming calls on real structures: molfile in, house name and CAS name
 // out.  Every expected name parses back to its structure with OPSIN (checked
-// with the project's round-trip tool when the row was added).
+// with the project's round-trip tool when the row was added), except where
+// a row's comment says why not.
 //
 // The molfiles in tests/data/end_to_end/ are made from the SMILES of the
 // table (2D coordinates, Kekule bonds).  A row whose naming road still stops
@@ -710,6 +711,44 @@ const Row kRows[] = {
     {"stereo_both_components", "C[C@@H](O)C(=O)O.CC[C@H](C)N",
      "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine",
      "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine"},
+    // Group families: one row each.  A diphosphate with an ester on each
+    // phosphorus is named "diphosphoric acid R ester R' ester"; OPSIN reads
+    // that form as both esters on one phosphorus, so this row does not
+    // parse back to its structure (the prefix form below does).
+    {"p_diphosphate_both_ends", "COP(=O)(O)OP(=O)(O)OCC", "Diphosphoric acid ethyl ester methyl ester",
+     "Diphosphoric acid ethyl ester methyl ester"},
+    {"p_diphosphate_bridge_prefix", "COP(=O)(O)OP(=O)(O)OCCC(=O)O",
+     "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid",
+     "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid"},
+    {"c_xanthate_ester", "CCOC(=S)SC", "Carbonodithioic acid #O!-ethyl ester #S!-methyl ester",
+     "Carbonodithioic acid #O!-ethyl ester #S!-methyl ester"},
+    {"c_thiocarbonate_ester", "CCOC(=O)SC", "Carbonothioic acid #O!-ethyl ester #S!-methyl ester",
+     "Carbonothioic acid #O!-ethyl ester #S!-methyl ester"},
+    {"c_thiocarbamate_s_ester", "CCN(CC)C(=O)SC", "Diethyl-thiocarbamic acid #S!-methyl ester",
+     "Diethyl-thiocarbamic acid #S!-methyl ester"},
+    // a dithiocarbamate entered at its ester sulfur is a carbamoyl prefix
+    // on that sulfur, not a carboxy group on the nitrogen
+    {"c_dithiocarbamoylsulfanyl", "CN(C)C(=S)SCCC(=O)O", "3-Dimethylthiocarbamoylsulfanyl-propionic acid",
+     "3-Dimethylthiocarbamoylsulfanyl-propionic acid"},
+    {"p_phosphoramidothioate", "COP(=O)(N)SC", "Phosphoramidothioic acid #S!-methyl ester #O!-methyl ester",
+     "Phosphoramidothioic acid #S!-methyl ester #O!-methyl ester"},
+    {"p_phosphoramidate_prefix", "COP(=O)(NC)OCCC(=O)O", "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid",
+     "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid"},
+    {"c_imidate_ester", "CC(=N)OC", "Acetimidic acid methyl ester", "Acetimidic acid methyl ester"},
+    {"c_selenoic_se_ester", "CC(=O)[Se]C", "Selenoacetic acid #Se!-methyl ester", "Selenoacetic acid #Se!-methyl ester"},
+    {"c_selenoamide_prefix", "OC(=O)CCC(=[Se])N", "3-Selenocarbamoyl-propionic acid", "3-Selenocarbamoyl-propionic acid"},
+    {"c_nitrile_oxide", "c1ccccc1C#[N+][O-]", "Benzonitrile #N!-oxide", "Benzonitrile #N!-oxide"},
+    {"c_n_hydroxyformamide", "ONC=O", "#N!-Hydroxy-formamide", "#N!-Hydroxy-formamide"},
+    {"c_dimethylformamidine", "CN(C)C=N", "#N!,#N!-Dimethyl-formamidine", "#N!,#N!-Dimethyl-formamidine"},
+    {"p_phosphonothioate", "CCOP(=S)(CC)OC1=CC(=C(C=C1Cl)Cl)Cl",
+     "Ethyl-phosphonothioic acid #O!-ethyl ester #O!-(2,4,5-trichloro-phenyl) ester",
+     "Ethyl-phosphonothioic acid #O!-ethyl ester #O!-(2,4,5-trichloro-phenyl) ester"},
+    {"s_thiosulfate_s_ester", "NCCSS(=O)(=O)O", "Thiosulfuric acid #S!-(2-amino-ethyl) ester",
+     "Thiosulfuric acid #S!-(2-amino-ethyl) ester"},
+    {"n_nitroguanidine", "C(CC(C(=O)O)N)CN=C(N)N[N+](=O)[O-]", "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid",
+     "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid"},
+    {"n_cyanoguanidine", "CNC(=NC#N)NC", "#N!-Cyano-#N!',#N!''-dimethyl-guanidine",
+     "#N!-Cyano-#N!',#N!''-dimethyl-guanidine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
