@@ -9,8 +9,10 @@
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/dictionary_codes.h"
 
 namespace lexorin {
 
@@ -60,7 +62,7 @@ bool SearchComponentSection(const AtomSet& x, PString<kMaxRecordName>& text) {
         int required = 0;
         bool elements = true;
         for (int k = 1; k <= d.PatternAtomCount; ++k)
-            if (d.Pattern[k].Opcode <= 1) {
+            if (pattern::IsAtomStep(d.Pattern[k].Opcode)) {
                 ++required;
                 if (!present.test(d.Pattern[k].Element)) elements = false;
             }
@@ -151,11 +153,16 @@ bool ComponentHasCharge(int kind) {
     bool any = false;
     for (int a = set.next(0); a > 0 && a <= s.AtomCount; a = set.next(a)) {
         byte v = s.AtomValence[a];
-        if (kind == 0 && (v == 1 || v == 2 || (v >= 8 && v <= 15))) return false;
-        if (kind == 1 && (v == 1 || (v >= 8 && v <= 10))) any = true;
-        if (kind == 2 && (v == 2 || (v >= 11 && v <= 15))) any = true;
+        // The multiple negative charges are read up to the code after the
+        // last one, as the test has always read them.
+        const bool multipleNegative = v >= charge::kMinus2 && v <= charge::kMinus5OrLower + 1;
+        const bool positive = v == charge::kPlus1 || (v >= charge::kPlus2 && v <= charge::kPlus4);
+        const bool negative = v == charge::kMinus1 || multipleNegative;
+        if (kind == kNoChargedAtom && (positive || negative)) return false;
+        if (kind == kSomePositiveAtom && positive) any = true;
+        if (kind == kSomeNegativeAtom && negative) any = true;
     }
-    return kind == 0 ? true : any;
+    return kind == kNoChargedAtom ? true : any;
 }
 
 void SaveWholeStructure(Name255& text) {
@@ -184,7 +191,7 @@ void SaveWholeStructure(Name255& text) {
     }
     for (int a = x.next(0); a > 0 && a <= s.AtomCount; a = x.next(a)) {
         if (!AllowedOrganicElement(s.AtomElement[a])) Fail(kErrNotOrganic);
-        else if (!s.AbortFlag && s.AtomCharge[a] > 2) Fail(kErrChargesTooComplex);
+        else if (!s.AbortFlag && s.AtomCharge[a] > charge::kMinus1) Fail(kErrChargesTooComplex);
     }
 }
 
@@ -215,11 +222,11 @@ void SeparateComponents(Name255& text, int maxLength) {
     const AtomSet* y = !HasCarbon(small) ? &small : !HasCarbon(big) ? &big : nullptr;
     if (y) {
         Work().MatchSearchSet = *y;
-        if (ComponentHasCharge(2) || s.RosdalCNumber < 0) {
+        if (ComponentHasCharge(kSomeNegativeAtom) || s.RosdalCNumber < 0) {
             s.ComponentFlagB = 1;
             text.assign("; GENERIC INORGANIC ANION");
             s.ComponentChargeSign2 = 2;
-        } else if (ComponentHasCharge(1)) {
+        } else if (ComponentHasCharge(kSomePositiveAtom)) {
             s.ComponentFlagA = 1;
             text.assign("GENERIC INORGANIC CATION; ");
             s.ComponentChargeSign2 = 1;
@@ -238,21 +245,21 @@ void SeparateComponents(Name255& text, int maxLength) {
     const AtomSet* chosen = nullptr;
     for (const AtomSet* p : parts) {
         Work().MatchSearchSet = *p;
-        if (!chosen && ComponentHasCharge(2)) {
+        if (!chosen && ComponentHasCharge(kSomeNegativeAtom)) {
             chosen = p;
             s.ComponentFlagB = 1;
         }
     }
     for (const AtomSet* p : parts) {
         Work().MatchSearchSet = *p;
-        if (!chosen && ComponentHasCharge(1)) {
+        if (!chosen && ComponentHasCharge(kSomePositiveAtom)) {
             chosen = p;
             s.ComponentFlagA = 1;
         }
     }
     for (const AtomSet* p : parts) {
         Work().MatchSearchSet = *p;
-        if (!chosen && ComponentHasCharge(0)) chosen = p;
+        if (!chosen && ComponentHasCharge(kNoChargedAtom)) chosen = p;
     }
     if (!chosen) chosen = &small;
     Work().MatchSearchSet = *chosen;

@@ -9,8 +9,14 @@ namespace lexorin {
 // Adds atom and every atom connected to it to component.
 void FloodComponent(int atom, AtomSet& component);
 
-// Over the set last searched or chosen: kind 0 no charged atom, kind 1 some
-// positive atom, kind 2 some negative atom.
+// The kinds of charge ComponentHasCharge asks about.
+constexpr int kNoChargedAtom = 0;
+constexpr int kSomePositiveAtom = 1;
+constexpr int kSomeNegativeAtom = 2;
+
+// Over the set last searched or chosen: kNoChargedAtom, no atom carries a
+// charge; kSomePositiveAtom, some atom a positive one; kSomeNegativeAtom,
+// some atom a negative one.
 bool ComponentHasCharge(int kind);
 
 // Saves the whole structure for the second pass; the chosen part (the set of

@@ -15,6 +15,8 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
@@ -163,24 +165,46 @@ void BuildTreeFromAtom(int kind, int position, NameTreeNode*& list, int a) {
     }
 }
 
-const std::initializer_list<int> kKeyAtomCodes = {23, 25, 55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103,
-                                                  108, 109, 114, 115, 122, 122};
+using namespace group;
+
+// The phosphorus acids with a nitrogen on the acid atom (imidic, hydrazidic,
+// amidic acids), written as flat CodeIn bounds.
+const std::initializer_list<int> kPhosphorusNitrogenAcids = {
+    kPhosphorimidicAcid,            kPhosphorimidicAcid,
+    kPhosphorimidothioicAcid,       kPhosphorimidothioicAcid,
+    kPhosphorohydrazidicAcid,       kPhosphoramidicAcid,
+    kPhosphorohydrazidothioicAcid,  kPhosphoramidothioicAcid,
+    kPhosphorohydrazidodithioicAcid, kPhosphoramidodithioicAcid,
+    kPhosphoramidousAcid,           kPhosphoramidousAcid};
+
+// The acids with a key atom: the phosphinic acids and the amido acids.
+bool HasKeyAtom(int code) { return CodeIn(code, {kFirstPhosphinicAcid, kLastPhosphinicAcid}) || IsAmidoAcid(code); }
 
 // The phosphorus acids named as functional parents with their ester parts:
-// phosphonic (19..22), phosphinic (23..25) and phosphoric acids (84..92,
-// without the phosphorimidic 88 and 90) and their chalcogen variants, and
-// phosphorous acid (116).
-bool PhosphorusAcidEster(int code) { return CodeIn(code, {19, 25, 84, 87, 89, 89, 91, 96, 116, 116}); }
+// phosphonic, phosphinic and phosphoric acids (without the phosphorimidic
+// ones) and their chalcogen variants up to the iodidic acid, and
+// phosphorous acid.
+bool PhosphorusAcidEster(int code) {
+    return CodeIn(code, {kFirstPhosphorusAcid, kLastPhosphorusAcid, kFirstPhosphoricAcid, kPhosphorotelluroicAcid,
+                         kPhosphorodithioicAcid, kPhosphorodithioicAcid, kPhosphorotrithioicAcid,
+                         kPhosphoroiodidicAcid, kPhosphorousAcid, kPhosphorousAcid});
+}
 
 // Those of them whose ester parts are led by the designator of their
 // chalcogen (the thio, seleno and telluro acids with O and S choices).
-bool PhosphorusDesignatorEster(int code) { return CodeIn(code, {20, 21, 24, 24, 85, 87, 89, 89, 91, 91}); }
+bool PhosphorusDesignatorEster(int code) {
+    return CodeIn(code, {kPhosphonothioicAcid, kPhosphonodithioicAcid, kPhosphinothioicAcid, kPhosphinothioicAcid,
+                         kPhosphorothioicAcid, kPhosphorotelluroicAcid, kPhosphorodithioicAcid,
+                         kPhosphorodithioicAcid, kPhosphorotrithioicAcid, kPhosphorotrithioicAcid});
+}
 
 // The acids whose esters get one ester part per esterified chalcogen, each
-// naming its own alcohol part: formic (27), carbonic (42), carbamic (56),
-// dithiocarbamic (64), sulfuric (65) and the phosphorus acids.
+// naming its own alcohol part: formic, carbonic, carbamic, dithiocarbamic
+// and sulfuric acid and the phosphorus acids.
 bool NamesEsterParts(int code) {
-    return CodeIn(code, {27, 27, 42, 42, 56, 56, 64, 65}) || PhosphorusAcidEster(code);
+    return CodeIn(code, {kFormicAcid, kFormicAcid, kCarbonicAcid, kCarbonicAcid, kCarbamicAcid, kCarbamicAcid,
+                         kDithiocarbamicAcid, kSulfuricAcid}) ||
+           PhosphorusAcidEster(code);
 }
 
 void MarkDesignator(NameTreeNode& root, const GroupRecord& r, byte x);
@@ -218,13 +242,13 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
     t_root = FunctionalRoot{};
     if (Is(r, kCarbodiimideText) || Is(r, kCyanamideText)) {
         const int count = r.LocantKind;
-        for (int i = 1; i <= count && i <= kMaxSubstituents && s.ParentGroups[i]; ++i) s.ParentGroups[i]->Code = 0;
+        for (int i = 1; i <= count && i <= kMaxSubstituents && s.ParentGroups[i]; ++i) s.ParentGroups[i]->Code = kPrefixOnly;
     }
     // The root is named in its functional-parent form: without an attachment
     // atom, a linked phosphonic acid, or a key-atom acid with its key atom.
-    const bool functionalForm = r.AttachmentAtom == 0 || (HasLinks(r) && CodeIn(r.Code, {19, 22})) ||
-                                (CodeIn(r.Code, kKeyAtomCodes) && r.AuxAtom1 != 0);
-    root.BondOrder = (functionalForm && !CodeIn(r.Code, {157, 165})) ? 13 : 0;
+    const bool functionalForm = r.AttachmentAtom == 0 || (HasLinks(r) && CodeIn(r.Code, {kFirstPhosphonicAcid, kLastPhosphonicAcid})) ||
+                                (HasKeyAtom(r.Code) && r.AuxAtom1 != 0);
+    root.BondOrder = (functionalForm && !CodeIn(r.Code, {kFirstUreaFamily, kLastUreaFamily})) ? kUnexpandedRootMark : 0;
     byte splitAtom = 0;
     t_root.esterParts = functionalForm && r.Variant == 2 && NamesEsterParts(r.Code);
     auto addCopy = [&](byte esterAtom = 0) {
@@ -245,7 +269,8 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
         if (r.Variant == 2) {
             s.TreeFlagE = 0;
             t_root.splitMark = true;
-            if (CodeIn(r.Code, {23, 25, 55, 64, 71, 74, 80, 83})) {
+            if (CodeIn(r.Code, {kFirstPhosphinicAcid, kLastPhosphinicAcid, kFirstCarbamicAcid, kLastCarbamicAcid,
+                                kFirstSulfamicAcid, kLastSulfamicAcid, kFirstSulfinamicAcid, kLastSulfinamicAcid})) {
                 addCopy(r.AuxAtom1);
             } else {
                 const int links = r.LinkAtomCount <= kMaxLinkAtoms ? r.LinkAtomCount : kMaxLinkAtoms;
@@ -257,7 +282,7 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                         const byte x = r.Atoms[m];
                         const int order = BondValue(x, l);
                         if (IsLinkAtom(r, x) || (order != 1 && order != 2)) continue;
-                        if (CodeIn(r.Code, {88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122}) &&
+                        if (CodeIn(r.Code, kPhosphorusNitrogenAcids) &&
                             Element(x) == element::kNitrogen)
                             ok = false;
                         if (!ok) continue;
@@ -267,8 +292,8 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                         else if (s.TreeFlagE == 2) r.AuxAtom2 = x;
                         else splitAtom = x;
                     }
-                    if (r.Code == 39 || r.Code == 40) {
-                        r.Code = 13;
+                    if (r.Code == kFirstWholeNitrogenAcid || r.Code == kLastWholeNitrogenAcid) {
+                        r.Code = kNitrogenLocantGroup;
                         if (links == 1) {
                             if (Element(r.AuxAtom1) == element::kNitrogen) root.BondOrder = 0;
                             else addCopy();
@@ -276,13 +301,13 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
                             root.BondOrder = 0;
                             addCopy();
                         }
-                    } else if (r.Code != 13 && ok) {
+                    } else if (r.Code != kNitrogenLocantGroup && ok) {
                         addCopy(esterAtom);
                     }
                 }
             }
         } else if (r.Variant == 3) {
-            r.Text.assign(r.Code == 155 ? "thioformamide%" : "formamide%");
+            r.Text.assign(r.Code == kThioformamide ? "thioformamide%" : "formamide%");
             FormamideRule(r);
             root.BondOrder = 0;
         } else if (r.Variant == 4) {
@@ -297,10 +322,11 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
     if (t_root.esterParts && PhosphorusDesignatorEster(r.Code))
         for (int k = 1; k <= t_root.copies; ++k) MarkDesignator(*t_root.copyNode[k], r, t_root.esterAtom[k]);
     if (r.AuxAtom1 != 0) {
-        if (CodeIn(r.Code, {134, 143, 156, 156})) root.BondOrder = 0;
+        if (CodeIn(r.Code, {kFirstWholeNitrogenCompound, kLastWholeNitrogenCompound, kFormamidine, kFormamidine}))
+            root.BondOrder = 0;
         for (byte a : {splitAtom, r.AuxAtom1, r.AuxAtom2})
             if (a) t_root.splitAtoms.add(a);
-        if (CodeIn(r.Code, kKeyAtomCodes)) r.AuxAtom1 = r.AuxAtom2 = 0;
+        if (HasKeyAtom(r.Code)) r.AuxAtom1 = r.AuxAtom2 = 0;
     }
     return true;
 }
@@ -313,14 +339,33 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
     for (GroupRecord* g = s.GroupList; g; g = g->next) {
         const int code = g->Code;
         const bool links = HasLinks(*g);
-        if ((CodeIn(code, {1, 25, 42, 66, 71, 75, 80, 122, 144, 147, 149, 155, 166, 171}) && g->Variant >= 2 &&
-             g->Variant <= 4) ||
-            CodeIn(code, {23, 25, 55, 64, 71, 74, 80, 83, 102, 103, 108, 109, 114, 115, 122, 122, 127, 127, 148, 148,
-                          156, 165, 175, 175, 179, 179, 184, 184, 186, 186, 188, 188, 190, 190, 197, 197}))
+        if ((CodeIn(code, {kFirstAcid, kLastPhosphorusAcid, kFirstCarbonicAcid, kThiosulfuricAcid,
+                           kFirstSulfamicAcid, kSulfurousAcid, kFirstSulfinamicAcid, kLastAcid, kFirstAmide,
+                           kLastAmide, kFirstNitrogenAmide, kLastNitrogenAmide, kFirstHydrazide,
+                           kLastHydrazide}) &&
+             g->Variant >= 2 && g->Variant <= 4) ||
+            CodeIn(code, {kFirstPhosphinicAcid,  kLastPhosphinicAcid,
+                          kFirstCarbamicAcid,    kLastCarbamicAcid,
+                          kFirstSulfamicAcid,    kLastSulfamicAcid,
+                          kFirstSulfinamicAcid,  kLastSulfinamicAcid,
+                          kPhosphorohydrazidicAcid,        kPhosphoramidicAcid,
+                          kPhosphorohydrazidothioicAcid,   kPhosphoramidothioicAcid,
+                          kPhosphorohydrazidodithioicAcid, kPhosphoramidodithioicAcid,
+                          kPhosphoramidousAcid,  kPhosphoramidousAcid,
+                          kCarbonimidoylHalide,  kCarbonimidoylHalide,
+                          kCarboxamidine,        kCarboxamidine,
+                          kFormamidine,          kGuanidine,
+                          kCarbaldehyde,         kCarbaldehyde,
+                          kKetone,               kKetone,
+                          kHydroxylamine,        kHydroxylamine,
+                          kThiohydroxylamine,    kThiohydroxylamine,
+                          kSelenohydroxylamine,  kSelenohydroxylamine,
+                          kTellurohydroxylamine, kTellurohydroxylamine,
+                          kDiazene,              kDiazene}))
             for (int k = 1; k <= g->LinkAtomCount && k <= kMaxLinkAtoms; ++k) w.OwnGroupEntries.add(g->LinkAtoms[k]);
 
         bool nitrogenTest = false;
-        if (CodeIn(code, {8, 11}) && links) {
+        if (CodeIn(code, {kFirstImidicAcid, kLastImidicAcid}) && links) {
             for (std::size_t k = 1; k <= g->Atoms.size() && !nitrogenTest; ++k) {
                 byte x = g->Atoms[k];
                 if (Element(x) != element::kNitrogen) continue;
@@ -329,20 +374,22 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
             }
         }
         const bool withAttachment = g->AttachmentAtom != 0;
-        if (nitrogenTest || (CodeIn(code, {19, 25, 127, 127}) && links) ||
-            (CodeIn(code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122}) &&
-             withAttachment) ||
-            (code == 175 && g->Atoms.size() > 2) || (code == 179 && g->Atoms.size() > 1)) {
+        if (nitrogenTest ||
+            (CodeIn(code, {kFirstPhosphorusAcid, kLastPhosphorusAcid, kCarbonimidoylHalide, kCarbonimidoylHalide}) &&
+             links) ||
+            (IsAmidoAcid(code) && withAttachment) ||
+            (code == kCarbaldehyde && g->Atoms.size() > 2) || (code == kKetone && g->Atoms.size() > 1)) {
             w.OwnGroupEntries.add(0);
             w.OwnGroupEntries.add(g->AttachmentAtom);
-        } else if (code == 197) {
+        } else if (code == kDiazene) {
             w.OwnGroupEntries.add(g->AttachmentAtom);
         }
 
         if (!links) {
             for (std::size_t k = 1; k <= g->Atoms.size(); ++k) {
                 w.GroupAtoms.add(g->Atoms[k]);
-                if (code == 172 || code == 173 || CodeIn(code, {175, 178})) w.CyanoLikeAtoms.add(g->Atoms[k]);
+                if (code == kCarbonitrile || code == kNitrileOxide || CodeIn(code, {kFirstAldehyde, kLastAldehyde}))
+                    w.CyanoLikeAtoms.add(g->Atoms[k]);
             }
         } else {
             PString<kMaxGroupAtoms> kept;
@@ -351,7 +398,7 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
             g->Atoms = kept;
             for (std::size_t k = 1; k <= kept.size(); ++k) {
                 w.GroupAtoms.add(kept[k]);
-                if (code == 175 || code == 127 || nitrogenTest) w.CyanoLikeAtoms.add(kept[k]);
+                if (code == kCarbaldehyde || code == kCarbonimidoylHalide || nitrogenTest) w.CyanoLikeAtoms.add(kept[k]);
             }
         }
     }
@@ -378,7 +425,7 @@ bool PrepareGroups(bool ringOrChainRoot, int suffixCount) {
 // assembly how the suffix sits on a short root chain.
 bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
     NamingState& s = St();
-    if (count > 0 && s.ParentGroups[1]->Code == 193 && s.PrincipalFlagA == 0) {
+    if (count > 0 && s.ParentGroups[1]->Code == kAmine && s.PrincipalFlagA == 0) {
         int cells = 0;
         bool shared = false;
         for (int i = 1; i <= count; ++i) {
@@ -414,7 +461,8 @@ bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
         const GroupRecord& g = *s.ParentGroups[1];
         const PathRecord& ch = *s.MasterChain;
         s.TreeFlagB = 1;
-        const bool imidic = CodeIn(g.Code, {8, 11, 127, 127, 144, 148});
+        const bool imidic = CodeIn(g.Code, {kFirstImidicAcid, kLastImidicAcid, kCarbonimidoylHalide,
+                                             kCarbonimidoylHalide, kFirstAmide, kCarboxamidine});
         const byte att = g.AttachmentAtom;
         if (ch.Atoms.size() == 2 && !imidic) {
             int order = BondValue(ch.Atoms[1], ch.Atoms[2]);
@@ -492,9 +540,9 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
     if (fr.esterParts) {
         // The alcohol parts belong to the ester parts beside the root; the
         // root keeps the rest (the substituents of a carbamic nitrogen).
-        // The link count 13 marks the split root: its attachment atom (a
+        // The split-root link count marks the root: its attachment atom (a
         // substituent of the nitrogen) then carries no suffix.
-        if (fr.copies > 0 && CodeIn(r.Code, kKeyAtomCodes)) r.LinkAtomCount = 13;
+        if (fr.copies > 0 && HasKeyAtom(r.Code)) r.LinkAtomCount = kSplitRootLinkCount;
         for (int k = 1; k <= fr.copies; ++k) {
             const byte x = fr.esterAtom[k];
             for (int j = 1; j <= ModelAtoms() && x; ++j)
@@ -518,7 +566,7 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
         if (fr.splitMark && !fr.splitAtoms.empty()) {
             if ((first || s.ParentClassCode == 6) && fr.splitAtoms.has(x)) {
                 fr.splitAtoms.remove(x);
-                if (CodeIn(r.Code, kKeyAtomCodes)) r.LinkAtomCount = 13;
+                if (HasKeyAtom(r.Code)) r.LinkAtomCount = kSplitRootLinkCount;
                 BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
                 first = false;
             }
@@ -557,7 +605,7 @@ void BuildBelow(NameTreeNode* root) {
             w.expandingHashGroup = HashText(*g);
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) w.Placed.add(g->Atoms[i]);
             const byte esterAtom = cur->Path.size() == 1 ? EsterAtomOfCopy(cur) : 0;
-            if (cur->BondOrder == 13) {
+            if (cur->BondOrder == kUnexpandedRootMark) {
                 ExpandFunctionalRoot(*cur, *g, list);
             } else if (esterAtom) {
                 // An ester part beside the root: only its alcohol part.
@@ -569,10 +617,10 @@ void BuildBelow(NameTreeNode* root) {
                 const bool phosphorus = s.AtomElement[x] == element::kPhosphorus;
                 const bool nitrogen =
                     s.AtomElement[x] == element::kNitrogen &&
-                    CodeIn(g->Code, {55, 64, 71, 74, 80, 83, 88, 88, 90, 90, 102, 103, 108, 109, 114, 115, 122, 122});
+                    IsAmidoAcid(g->Code);
                 // The formamide rule moved the nitrogen's substituents of a
                 // formamide root onto its carbon as rerouted bonds: they hang there.
-                const bool formamideRoot = cur == root && (g->Code == 154 || g->Code == 155) &&
+                const bool formamideRoot = cur == root && (g->Code == kFormamide || g->Code == kThioformamide) &&
                                            HasTemporaryBondNeighbour(w.Placed, x);
                 if (phosphorus || nitrogen || formamideRoot || BondedToLinkOrAttachment(*g, x))
                     BuildTreeFromAtom(kGroupNode, static_cast<int>(i), list, x);
@@ -610,7 +658,9 @@ void SettleChainEndGroup(PathRecord& chain) {
     if (!g) return;
     auto chalcogen = [](byte a) { return element::IsChalcogen(Element(a)); };
     bool settled = false;
-    if (g->Atoms.size() == 2 || CodeIn(g->Code, {8, 11, 127, 127, 173, 173, 175, 175})) {
+    if (g->Atoms.size() == 2 || CodeIn(g->Code, {kFirstImidicAcid, kLastImidicAcid, kCarbonimidoylHalide,
+                                                  kCarbonimidoylHalide, kNitrileOxide, kNitrileOxide,
+                                                  kCarbaldehyde, kCarbaldehyde})) {
         for (std::size_t k = 1; k <= g->Atoms.size() && !settled; ++k) {
             const byte a = g->Atoms[k];
             if (!InModel(a) || BondValue(a, e) != 2) continue;
@@ -622,7 +672,7 @@ void SettleChainEndGroup(PathRecord& chain) {
                                                           : "%telluroxo");
                 g->Atoms.clear();
                 g->Atoms.push_back(a);
-                g->Code = 0;
+                g->Code = kPrefixOnly;
                 w.GroupAtoms.remove(e);
                 settled = true;
             } else if (el == element::kNitrogen) {
@@ -631,7 +681,7 @@ void SettleChainEndGroup(PathRecord& chain) {
                 GroupRecord work;
                 work.LocantKind = 1;
                 bool imine = false;
-                if (CodeIn(g->Code, {8, 11})) {
+                if (CodeIn(g->Code, {kFirstImidicAcid, kLastImidicAcid})) {
                     imine = true;
                     byte x = 0;
                     for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
@@ -648,7 +698,7 @@ void SettleChainEndGroup(PathRecord& chain) {
                             default: work.Text.assign(CompoundPrefix("tellanyl")); break;
                         }
                     }
-                } else if (g->Code == 127) {
+                } else if (g->Code == kCarbonimidoylHalide) {
                     imine = true;
                     for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
                         if (g->Atoms[m] != a && g->Atoms[m] != e) work.Atoms.push_back(g->Atoms[m]);
@@ -676,9 +726,9 @@ void SettleChainEndGroup(PathRecord& chain) {
                         for (const auto& row : kWords)
                             if (word == row[0]) work.Text.assign(row[1]);
                     }
-                } else if (g->Code == 175) {
+                } else if (g->Code == kCarbaldehyde) {
                     g->Text.assign(g->LinkAtomCount == 0 ? "%hydroxyimino" : "%oxyimino");
-                    g->Code = 0;
+                    g->Code = kPrefixOnly;
                     byte lastO = 0;
                     for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
                         if (Element(g->Atoms[m]) == element::kOxygen) lastO = g->Atoms[m];
@@ -692,7 +742,7 @@ void SettleChainEndGroup(PathRecord& chain) {
                     g->Atoms.push_back(a);
                     g->Text.assign("imine!imino");
                     g->AuxAtom1 = g->AuxAtom2 = 0;
-                    g->Code = 0;
+                    g->Code = kPrefixOnly;
                     g->Variant = 0;
                     AppendGroupRecord(s.GroupList, work);
                 }
@@ -963,12 +1013,14 @@ void BuildTree() {
     NameTreeNode h;
     bool ringRoot = false, groupRoot = false;
     switch (s.ParentKind) {
-        case 0: case 1: case 5:
+        case parent_kind::kRingOfSingleGroup:
+        case parent_kind::kRingWithGroups:
+        case parent_kind::kRingWithoutGroups:
             ringRoot = true;
             h.NodeKind = kRingNode;
             h.Payload = s.MasterRing;
             break;
-        case 18:
+        case parent_kind::kFunctionalParent:
             groupRoot = true;
             h.NodeKind = kGroupNode;
             h.Payload = s.ParentGroups[1];

@@ -51,7 +51,7 @@ void PerceiveSubstituentGroups(int entry, int previous, GroupRecord*& groups, At
 // Settles the text of the group entered at entryAtom from parentAtom (by a
 // bond of order bondOrder, from a parent node of kind parentKind).
 void GroupTextsOnNode(GroupRecord& group, int entryAtom, int parentAtom, int bondOrder, int parentKind);
-// Codes 157-165: the nitrogen atoms first, ordered by their bonded atoms, and
+// Isoureas, ureas and guanidine: the nitrogen atoms first, ordered by their bonded atoms, and
 // the class letter of their substitution pattern.
 void OrderNitrogenGroupAtoms(GroupRecord& g);
 // Bubble sort of keys[1..n], largest first, moving values with their keys.

@@ -13,6 +13,8 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
@@ -47,7 +49,7 @@ int GroupsOnAtom(int atom) {
     int n = 0;
     for (std::size_t p = 1; p <= s.ParentPath.size(); ++p)
         if (s.ParentPath[p] == atom) ++n;
-    if (n > 0 && FirstGroup() && FirstGroup()->Code == 193 && !GroupNitrogenOnAtom(atom)) return 0;
+    if (n > 0 && FirstGroup() && FirstGroup()->Code == group::kAmine && !GroupNitrogenOnAtom(atom)) return 0;
     return n;
 }
 
@@ -177,7 +179,7 @@ void KeepRingsWithMostGroups(SkeletonRecord& r) {
         int atom = r.AtomList[k];
         for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) {
             if (s.ParentPath[p] != atom) continue;
-            if (tRings.FirstCheckPending && FirstGroup() && FirstGroup()->Code == 193) {
+            if (tRings.FirstCheckPending && FirstGroup() && FirstGroup()->Code == group::kAmine) {
                 tRings.FirstCheckPending = false;
                 tRings.FirstCheckUsed = true;
                 counts = GroupNitrogenOnAtom(atom);
@@ -229,12 +231,13 @@ void BuildChainAtomSet() {
 // are known: whether chains, rings or both are left to compare.
 int KindAfterChains(bool rings) {
     const int chains = CandidateCount(tChains.Chains);
-    if (!rings) return chains >= 2 ? 6 : 3;
+    using namespace parent_kind;
+    if (!rings) return chains >= 2 ? kCompareChainsWithGroups : kChainWithGroups;
     const int ringCount = tRings.RingCount;
-    if (chains == 0) return ringCount >= 2 ? 12 : 1;
-    if (tChains.Chains[1]->Score > tRings.Best) return chains >= 2 ? 6 : 3;
-    if (chains == 1) return ringCount >= 2 ? 15 : 16;
-    return ringCount >= 2 ? 11 : 9;
+    if (chains == 0) return ringCount >= 2 ? kCompareRingsWithGroups : kRingWithGroups;
+    if (tChains.Chains[1]->Score > tRings.Best) return chains >= 2 ? kCompareChainsWithGroups : kChainWithGroups;
+    if (chains == 1) return ringCount >= 2 ? kCompareRingsThenChainWithGroups : kRingAgainstChainWithGroups;
+    return ringCount >= 2 ? kCompareChainsThenRingsWithGroups : kCompareChainsThenRingWithGroups;
 }
 
 void RebuildChains(int minimumGroups) {
@@ -323,11 +326,11 @@ void BuildChainCandidates(int minimumGroups) {
     for (PathRecord* r = s.MasterChain; r; r = r->next) longest = std::max(longest, Length(*r));
     auto qualifies = [&](const PathRecord& r) { return best == 0 ? Length(r) == longest : r.Score == best; };
     int taken = 0;
-    s.StageFlags[2] = 0;
+    s.StageFlags[kStageChainCandidatesCut] = 0;
     for (PathRecord* r = s.MasterChain; r; r = r->next) {
         if (!qualifies(*r)) continue;
         if (taken == kMaxTaken) {
-            s.StageFlags[2] = 1;  // more candidates of equal standing than can be compared
+            s.StageFlags[kStageChainCandidatesCut] = 1;  // more candidates of equal standing than can be compared
             break;
         }
         c[++taken] = r;
@@ -365,8 +368,12 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
     const GroupRecord* g = s.GroupList;
     for (int k = 0; g && k < skip; ++k) g = g->next;
     auto inRanges = [](int code) {
-        return (code >= 1 && code <= 11) || (code >= 123 && code <= 127) || (code >= 144 && code <= 148) ||
-               (code >= 166 && code <= 169) || (code >= 175 && code <= 178);
+        using namespace group;
+        return CodeIn(code, {{kFirstCarbonAcid, kLastImidicAcid},
+                             {kFirstCarbonylHalide, kCarbonimidoylHalide},
+                             {kFirstAmide, kCarboxamidine},
+                             {kFirstCarbohydrazide, kLastCarbohydrazide},
+                             {kFirstAldehyde, kLastAldehyde}});
     };
     for (; g; g = g->next) {
         if (!inRanges(g->Code)) continue;
@@ -379,18 +386,18 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
             }
         }
         bool cond = false;
-        if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
+        if (g->Code >= group::kFirstImidicAcid && g->Code <= group::kLastImidicAcid && g->LinkAtomCount > 0) {
             for (std::size_t i = 1; i <= g->Atoms.size() && !cond; ++i) {
                 int a = g->Atoms[i];
                 if (Element(a) != element::kNitrogen || IsLinkAtom(*g, a)) continue;
                 for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                     if (BondValue(a, g->LinkAtoms[l]) != 0) cond = true;
             }
-        } else if (g->Code == 127) {
+        } else if (g->Code == group::kCarbonimidoylHalide) {
             cond = g->LinkAtomCount > 0;
-        } else if (g->Code == 144) {
-            cond = first->Code == 1 && chainLength <= 4;
-        } else if (g->Code == 175) {
+        } else if (g->Code == group::kCarboxamide) {
+            cond = first->Code == group::kCarboxylicAcid && chainLength <= 4;
+        } else if (g->Code == group::kCarbaldehyde) {
             cond = true;
         }
         if (c != 0 && (g->Atoms.size() == 2 || cond)) {
@@ -445,8 +452,9 @@ void ChooseParentChain(int kind) {
     if (CandidateCount(c) < 2) return;
     // Several chains are still equal: the alphabetical order of the prefixes
     // would decide, which this version does not apply.
-    s.StageFlags[3] = applies;
-    if (kind == 6 || kind == 10 || kind == 11) {
+    s.StageFlags[kStageAlphabeticOrderIgnored] = applies;
+    if (kind == parent_kind::kCompareChainsWithGroups || kind == parent_kind::kCompareChainsThenRings ||
+        kind == parent_kind::kCompareChainsThenRingsWithGroups) {
         int n = PrincipalCount();
         for (int i = 1; i <= CandidateCount(c); ++i) {
             int score = 0, k = 0;
@@ -457,12 +465,12 @@ void ChooseParentChain(int kind) {
             c[i]->Score = static_cast<byte>(std::min(score, 255));
         }
         if (!KeepBestRecords(c, 0)) {
-            s.StageFlags[3] = 0;
+            s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
         } else {
             int flagged = 0;
             for (std::size_t p = 1; p <= c[1]->Flags.size(); ++p)
                 if (c[1]->Flags[p] == 1) ++flagged;
-            s.StageFlags[3] = flagged > 1 ? 1 : 0;
+            s.StageFlags[kStageAlphabeticOrderIgnored] = flagged > 1 ? 1 : 0;
         }
     }
 }
@@ -492,15 +500,17 @@ void SelectParentSkeleton() {
     if (charged) {
         tRings.Rings[1] = charged;
         tRings.RingCount = 1;
-        s.ParentKind = 5;
+        s.ParentKind = parent_kind::kRingWithoutGroups;
         s.GroupsFoundFlag = 0;
-    } else if (s.GroupList && (s.GroupList->ClassLetter == 'Y' || s.GroupList->ClassLetter == 'Z')) {
+    } else if (s.GroupList && (s.GroupList->ClassLetter == group::kClassSinglePrincipal ||
+                               s.GroupList->ClassLetter == group::kClassOniumPrincipal)) {
         // The first group is itself a functional parent.
         GroupRecord* g = s.GroupList;
         if (CheckUnsupportedGroup(*g)) return;
-        s.ParentKind = 18;
+        s.ParentKind = parent_kind::kFunctionalParent;
         s.ParentGroups[1] = g;
-        if (g->LinkAtomCount == 0 && (g->Text == "amine!amino" || g->ClassLetter == 'Z')) s.FunctionalParentZ = 1;
+        if (g->LinkAtomCount == 0 && (g->Text == "amine!amino" || g->ClassLetter == group::kClassOniumPrincipal))
+            s.FunctionalParentZ = 1;
         return;
     } else {
         // The chain atoms and their parts.
@@ -539,7 +549,7 @@ void SelectParentSkeleton() {
             for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
                 for (std::size_t i = 1; i <= g->Atoms.size(); ++i) cs.PrincipalAtoms.add(g->Atoms[i]);
                 int a = g->AttachmentAtom;
-                if (g->ClassLetter == 'M' || a == 0) {
+                if (g->ClassLetter == group::kClassParentCompound || a == 0) {
                     if (a != 0 && !append(a)) return;
                     for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                         if (!append(g->LinkAtoms[l])) return;
@@ -574,17 +584,21 @@ void SelectParentSkeleton() {
                     for (int a = 1; a <= r->AtomCount && a <= kMaxRingAtoms && !holder; ++a)
                         for (std::size_t p = 1; p <= s.ParentPath.size(); ++p)
                             if (s.ParentPath[p] == r->AtomList[a]) holder = r;
-                auto chainKind = [&] { return CandidateCount(cs.Chains) >= 2 ? 6 : 2; };
+                auto chainKind = [&] {
+                    return CandidateCount(cs.Chains) >= 2 ? parent_kind::kCompareChainsWithGroups
+                                                          : parent_kind::kChainOfSingleGroup;
+                };
                 if (holder) {
                     tRings.Rings[1] = holder;
                     tRings.RingCount = 1;
-                    s.ParentKind = 0;
+                    s.ParentKind = parent_kind::kRingOfSingleGroup;
                 } else {
                     BuildChainCandidates(1);
                     if (s.AbortFlag) { FreeChainList(); return; }
                     s.ParentKind = static_cast<byte>(chainKind());
                 }
-                if ((s.ParentKind == 2 || s.ParentKind == 6) && cs.Chains[1] && Length(*cs.Chains[1]) > 2 &&
+                if ((s.ParentKind == parent_kind::kChainOfSingleGroup || s.ParentKind == parent_kind::kCompareChainsWithGroups) &&
+                    cs.Chains[1] && Length(*cs.Chains[1]) > 2 &&
                     ExcludeGroupCarbons(cs.SavedChainAtoms, Length(*cs.Chains[1]))) {
                     RebuildChains(1);
                     if (s.AbortFlag) { FreeChainList(); return; }
@@ -604,8 +618,9 @@ void SelectParentSkeleton() {
                     return;
                 }
                 const int firstCode = FirstGroup()->Code;
-                if (n - tRings.GroupsOnRings < tRings.Best && firstCode != 193) {
-                    s.ParentKind = static_cast<byte>(tRings.RingCount >= 2 ? 12 : 1);
+                if (n - tRings.GroupsOnRings < tRings.Best && firstCode != group::kAmine) {
+                    s.ParentKind = tRings.RingCount >= 2 ? parent_kind::kCompareRingsWithGroups
+                                                         : parent_kind::kRingWithGroups;
                 } else {
                     BuildChainCandidates(tRings.Best);
                     if (s.AbortFlag) { FreeChainList(); return; }
@@ -638,37 +653,48 @@ void SelectParentSkeleton() {
                     BuildChainCandidates(0);
                     if (s.AbortFlag) { FreeChainList(); return; }
                     const bool manyChains = CandidateCount(cs.Chains) >= 2;
-                    s.ParentKind = static_cast<byte>(manyChains ? (manyRings ? 10 : 8) : (manyRings ? 14 : 17));
+                    using namespace parent_kind;
+                    s.ParentKind = manyChains ? (manyRings ? kCompareChainsThenRings : kCompareChainsThenOneRing)
+                                              : (manyRings ? kCompareRingsThenChain : kRingAgainstChain);
                 } else {
-                    s.ParentKind = static_cast<byte>(manyRings ? 13 : 5);
+                    s.ParentKind = manyRings ? parent_kind::kCompareRings : parent_kind::kRingWithoutGroups;
                 }
             } else {
                 BuildChainCandidates(0);
                 if (s.AbortFlag) { FreeChainList(); return; }
-                s.ParentKind = static_cast<byte>(CandidateCount(cs.Chains) >= 2 ? 7 : 4);
+                s.ParentKind = CandidateCount(cs.Chains) >= 2 ? parent_kind::kCompareChains : parent_kind::kChainOnly;
             }
         }
     }
 
     // The comparisons the intermediate kind calls for, and the final kind.
     FreeList(cs.Parts);
+    using namespace parent_kind;
     int kind = s.ParentKind;
-    if (kind >= 6 && kind <= 11) {
+    if (kind >= kFirstChainComparison && kind <= kLastChainComparison) {
         ChooseParentChain(kind);
-        static const byte kAfterChains[] = {3, 4, 17, 16, 14, 15};
-        kind = kAfterChains[kind - 6];
+        // What is left to compare once the chains are decided.
+        static const byte kAfterChains[] = {kChainWithGroups,        kChainOnly,
+                                            kRingAgainstChain,       kRingAgainstChainWithGroups,
+                                            kCompareRingsThenChain,  kCompareRingsThenChainWithGroups};
+        static_assert(sizeof kAfterChains == kLastChainComparison - kFirstChainComparison + 1);
+        kind = kAfterChains[kind - kFirstChainComparison];
     }
-    if (kind >= 12 && kind <= 15) {
+    if (kind >= kFirstRingComparison && kind <= kLastRingComparison) {
         SeniorRingFlags flags;
         if (ChooseSeniorRingSystem(tRings.Rings, flags)) {
             FailParent(kErrSeniorRingUndecided);
             return;
         }
-        static const byte kAfterRings[] = {1, 5, 17, 16};
-        kind = kAfterRings[kind - 12];
+        // What is left once the senior ring system is chosen.
+        static const byte kAfterRings[] = {kRingWithGroups, kRingWithoutGroups, kRingAgainstChain,
+                                           kRingAgainstChainWithGroups};
+        static_assert(sizeof kAfterRings == kLastRingComparison - kFirstRingComparison + 1);
+        kind = kAfterRings[kind - kFirstRingComparison];
     }
-    if (kind == 16) kind = 1;
-    if (kind == 17) kind = 5;
+    // A ring against a chain: the ring wins.
+    if (kind == kRingAgainstChainWithGroups) kind = kRingWithGroups;
+    if (kind == kRingAgainstChain) kind = kRingWithoutGroups;
     s.ParentKind = static_cast<byte>(kind);
 
     // The chosen ring or chain.

@@ -14,6 +14,7 @@
 
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 
 namespace lexorin {
@@ -347,7 +348,7 @@ bool CorrectValences() {
     for (int a = 1; a <= n; ++a) {
         byte e = s.AtomElement[a];
         bool inRing = s.RingAtomSet.has(static_cast<unsigned>(a));
-        if (e == element::kNitrogen && inRing && s.AtomValence[a] == 0) {
+        if (e == element::kNitrogen && inRing && s.AtomValence[a] == charge::kNone) {
             int sum = 0;
             for (int b = 1; b <= n; ++b) {
                 byte cell = Bond(a, b);
@@ -361,7 +362,7 @@ bool CorrectValences() {
             }
         } else if ((e == element::kSulfur || e == element::kSelenium || e == element::kTellurium) && !inRing &&
                    s.AtomValence[a] == 6) {
-            s.AtomValence[a] = 0;
+            s.AtomValence[a] = charge::kNone;
         }
     }
     return ok;

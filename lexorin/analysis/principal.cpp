@@ -17,6 +17,8 @@
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
@@ -34,6 +36,20 @@ bool IsFunctionalParentText(const GroupRecord& g) {
 }
 
 int Principal() { return St().GroupList ? St().GroupList->LocantKind : 0; }
+
+// The groups whose carbon at the end of a parent chain may leave the chain
+// and turn the group into a prefix: carbon acids and imidic acids, carbonyl
+// and carbonimidoyl halides, amides and the amidine, carbohydrazides,
+// nitriles and nitrile oxides, aldehydes.
+bool SplitsOffChainEnd(int code) {
+    using namespace group;
+    return CodeIn(code, {{kFirstCarbonAcid, kLastImidicAcid},
+                         {kFirstCarbonylHalide, kCarbonimidoylHalide},
+                         {kFirstAmide, kCarboxamidine},
+                         {kFirstCarbohydrazide, kLastCarbohydrazide},
+                         {kCarbonitrile, kNitrileOxide},
+                         {kFirstAldehyde, kLastAldehyde}});
+}
 
 thread_local PrincipalState t_principal;
 
@@ -71,9 +87,11 @@ AtomSet TouchSet(const GroupRecord& g) {
 
 bool QualifiesAsFunctionalParent(const GroupRecord& g, int a, bool classF) {
     if (g.AttachmentAtom == 0) return true;
-    if (classF && g.ClassLetter == 'F') return true;
+    if (classF && g.ClassLetter == group::kClassEsterAcid) return true;
     if (GroupNitrogenBondedTo(a, g)) return true;
-    if (g.Code == 184 || g.Code == 186 || g.Code == 188 || g.Code == 190 || (g.Code >= 195 && g.Code <= 197))
+    if (g.Code == group::kHydroxylamine || g.Code == group::kThiohydroxylamine ||
+        g.Code == group::kSelenohydroxylamine || g.Code == group::kTellurohydroxylamine ||
+        (g.Code >= group::kHydrazine && g.Code <= group::kDiazene))
         return true;
     return IsFunctionalParentText(g);
 }
@@ -96,7 +114,7 @@ void FunctionalParentNameB(const ParentAtoms& p) {
         AtomSet a = TouchSet(*g);
         for (int i = 1; i <= p.count; ++i)
             if (a.has(p.atoms[i]) && QualifiesAsFunctionalParent(*g, p.atoms[i], true)) {
-                g->ClassLetter = 'Y';
+                g->ClassLetter = group::kClassSinglePrincipal;
                 if (g->Text == "imine!imino") g->Text.assign("amine!amino");
                 St().ParentGroups[1] = g;
                 return;
@@ -141,7 +159,7 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
     suffixCount = 0;
     int k = 0;
     for (GroupRecord* g = s.GroupList; g && k < Principal(); g = g->next, ++k) {
-        const bool m = g->ClassLetter == 'M' && g->Code != 194;
+        const bool m = g->ClassLetter == group::kClassParentCompound && g->Code != group::kYlideneImine;
         AtomSet a;
         if (g->AttachmentAtom) a.add(g->AttachmentAtom);
         if (m)
@@ -150,11 +168,19 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
         for (int i = 1; i <= p.count && !accepted; ++i) {
             int at = p.atoms[i];
             if (!a.has(at)) continue;
-            if (m && g->Code == 193 && !GroupNitrogenBondedTo(at, *g)) continue;
+            if (m && g->Code == group::kAmine && !GroupNitrogenBondedTo(at, *g)) continue;
             accepted = true;
             ++suffixCount;
-            if (suffixCount > 1 && CodeIn(g->Code, {{19, 25}, {148, 148}, {166, 169}, {184, 184}, {186, 186},
-                                                     {188, 188}, {190, 190}, {195, 197}})) {
+            using namespace group;
+            if (suffixCount > 1 &&
+                CodeIn(g->Code, {{kFirstPhosphorusAcid, kLastPhosphorusAcid},
+                                 {kCarboxamidine, kCarboxamidine},
+                                 {kFirstCarbohydrazide, kLastCarbohydrazide},
+                                 {kHydroxylamine, kHydroxylamine},
+                                 {kThiohydroxylamine, kThiohydroxylamine},
+                                 {kSelenohydroxylamine, kSelenohydroxylamine},
+                                 {kTellurohydroxylamine, kTellurohydroxylamine},
+                                 {kHydrazine, kDiazene}})) {
                 s.ErrorNumber = kErrMultipleSuffixUnsupported;
                 return false;
             }
@@ -203,9 +229,9 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
         if (!accepted && mode == 2) g->AttachmentAtom = g->FirstAttachmentAtom;
     }
     if (mode == 0) {
-        s.ParentKind = suffixCount > 1 ? 1 : 0;
+        s.ParentKind = suffixCount > 1 ? parent_kind::kRingWithGroups : parent_kind::kRingOfSingleGroup;
     } else {
-        s.ParentKind = suffixCount > 1 ? 3 : 2;
+        s.ParentKind = suffixCount > 1 ? parent_kind::kChainWithGroups : parent_kind::kChainOfSingleGroup;
         const GroupRecord* g = s.GroupList;
         for (int i = 0; g && i < Principal(); ++i) g = g->next;
         if (!g) suffixCount = 0;
@@ -265,14 +291,14 @@ bool SplitOneCarbon(PathRecord& chain, int& parentCount) {
     k = 0;
     for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
         if (g->LinkAtomCount == largest) {
-            g->Code = 0;
+            g->Code = group::kPrefixOnly;
             break;
         }
     for (int links = largest; links >= 0; --links) {
         k = 0;
         for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
-            if (g->Code == 0 || g->LinkAtomCount != links) continue;
-            g->Code = 0;
+            if (g->Code == group::kPrefixOnly || g->LinkAtomCount != links) continue;
+            g->Code = group::kPrefixOnly;
             // The new carbon needs a free atom number and room on the chain.
             if (s.AtomCount >= kMaxAtoms || chain.Atoms.size() >= kMaxChainAtoms) {
                 Fail(kErrTooManyAtoms);
@@ -310,7 +336,7 @@ bool SplitOneCarbon(PathRecord& chain, int& parentCount) {
         }
     }
     k = 0;
-    for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) g->Code = 193;
+    for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) g->Code = group::kAmine;
     return true;
 }
 
@@ -398,15 +424,15 @@ void SuffixGroupClasses(PathRecord* chain) {
     if (n == 0) return;
     GroupRecord& first = *s.ParentGroups[1];
     const int code = first.Code;
-    const bool ring = s.ParentKind <= 1;
+    const bool ring = parent_kind::IsRingWithGroups(s.ParentKind);
     AtomSet set;
-    if (n == 1 && code == 194) {
-        s.ParentKind = 18;
+    if (n == 1 && code == group::kYlideneImine) {
+        s.ParentKind = parent_kind::kFunctionalParent;
         first.Text.assign("amine!amino");
-        s.StageFlags[2] = s.StageFlags[3] = 0;
+        s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
         return;
     }
-    if (code >= 8 && code <= 11) {
+    if (code >= group::kFirstImidicAcid && code <= group::kLastImidicAcid) {
         for (int i = 1; i <= n; ++i) {
             GroupRecord& g = *s.ParentGroups[i];
             set = RerouteNitrogenLinkBonds(g, g.AttachmentAtom);
@@ -435,13 +461,13 @@ void SuffixGroupClasses(PathRecord* chain) {
             }
         }
     }
-    if (code == 148) {
+    if (code == group::kCarboxamidine) {
         if (!ring && chain && chain->Atoms.size() == 3 && chain->Bonds[1] == 1 && chain->Bonds[2] == 1)
             DetachTerminalCarbon(*chain);
         RerouteNitrogenLinkBonds(first, first.AttachmentAtom);
         s.LocantStyleFlagB = 1;
     }
-    if (code == 127) {
+    if (code == group::kCarbonimidoylHalide) {
         bool links = false;
         for (int i = 1; i <= n; ++i) {
             RerouteNitrogenLinkBonds(*s.ParentGroups[i], s.ParentGroups[i]->AttachmentAtom);
@@ -451,7 +477,7 @@ void SuffixGroupClasses(PathRecord* chain) {
     }
     // Retained acid parents.
     bool retained = false;
-    if ((n == 1 || n == 2) && code >= 144 && code <= 147) {
+    if ((n == 1 || n == 2) && code >= group::kFirstAmide && code <= group::kLastAmide) {
         if (ring) {
             const SkeletonRecord* r = s.MasterRing;
             if (BenzeneLike(r)) {
@@ -475,9 +501,12 @@ void SuffixGroupClasses(PathRecord* chain) {
                 retained = true;
             }
         }
-    } else if (n == 1 && code == 149) {
-        if (ring) retained = BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == 0 && s.ParentKind == 0;
-        else retained = chain && chain->Atoms.size() == 1 && s.ParentKind == 2;
+    } else if (n == 1 && code == group::kSulfonamide) {
+        if (ring)
+            retained = BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == 0 &&
+                       s.ParentKind == parent_kind::kRingOfSingleGroup;
+        else
+            retained = chain && chain->Atoms.size() == 1 && s.ParentKind == parent_kind::kChainOfSingleGroup;
     }
     if (retained) {
         s.ParentClassCode = 1;
@@ -495,11 +524,11 @@ void SuffixGroupClasses(PathRecord* chain) {
         return;
     }
     // One acid group merged with one amide group into the parent.
-    if (n != 1 || code != 1) return;
+    if (n != 1 || code != group::kCarboxylicAcid) return;
     AtomSet eligible;
-    if (ring && s.ParentKind == 0 && BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == 0) {
+    if (ring && s.ParentKind == parent_kind::kRingOfSingleGroup && BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == 0) {
         for (int k = 1; k <= 6; ++k) eligible.add(s.MasterRing->AtomList[k]);
-    } else if (!ring && s.ParentKind == 2 && chain) {
+    } else if (!ring && s.ParentKind == parent_kind::kChainOfSingleGroup && chain) {
         const std::size_t len = chain->Atoms.size();
         const auto& b = chain->Bonds;
         if (len == 1 || (len == 2 && b[1] == 1) || (len == 3 && b[1] == 1 && b[2] == 1)) {
@@ -511,7 +540,7 @@ void SuffixGroupClasses(PathRecord* chain) {
     GroupRecord* g0 = nullptr;
     int found = 0;
     for (GroupRecord* g = s.GroupList; g; g = g->next)
-        if (g->Code == 144 && eligible.has(g->AttachmentAtom)) {
+        if (g->Code == group::kCarboxamide && eligible.has(g->AttachmentAtom)) {
             ++found;
             g0 = g;
         }
@@ -622,7 +651,7 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
             }
         });
     } else if (criterion == kOrientByTemporaryBonds) {
-        if (s.ParentGroups[1] && s.ParentGroups[1]->Code == 193)
+        if (s.ParentGroups[1] && s.ParentGroups[1]->Code == group::kAmine)
             both([&](int i, LocantList& l, int) {
                 int cnt = 0;
                 for (int j = 1; j <= ModelAtoms(); ++j)
@@ -648,22 +677,24 @@ void PlaceGroupsOnParent() {
     GroupRecord* first = s.GroupList;
 
     // A principal group that is itself a functional parent.
-    if (s.ParentKind < 4 && first &&
-        (first->ClassLetter == 'F' || first->ClassLetter == 'M' || first->AttachmentAtom == 0)) {
-        if (s.ParentKind <= 1) {
+    if (parent_kind::CarriesGroups(s.ParentKind) && first &&
+        (first->ClassLetter == group::kClassEsterAcid || first->ClassLetter == group::kClassParentCompound ||
+         first->AttachmentAtom == 0)) {
+        if (parent_kind::IsRingWithGroups(s.ParentKind)) {
             if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
             LoadRing(parent, *s.MasterRing);
         } else {
             if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
             LoadChain(parent, *s.MasterChain);
         }
-        if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 || first->ClassLetter == 'F') {
+        if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 ||
+            first->ClassLetter == group::kClassEsterAcid) {
             if (s.AbortFlag) return;
-            s.ParentKind = 18;
+            s.ParentKind = parent_kind::kFunctionalParent;
             FunctionalParentNameB(parent);
-            if (first->Code == 154 || first->Code == 155) TrimSecondChalcogenLink();
+            if (first->Code == group::kFormamide || first->Code == group::kThioformamide) TrimSecondChalcogenLink();
             if (s.ParentGroups[1] && CheckUnsupportedGroup(*s.ParentGroups[1])) s.AbortFlag = 1;
-            s.StageFlags[2] = s.StageFlags[3] = 0;
+            s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
             return;
         }
         if (IsFunctionalParentText(*first)) {
@@ -673,7 +704,7 @@ void PlaceGroupsOnParent() {
     }
 
     // A charged ring system.
-    if (s.HeteroGroupFlag != 0 && s.ParentKind == 5) {
+    if (s.HeteroGroupFlag != 0 && s.ParentKind == parent_kind::kRingWithoutGroups) {
         if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
         for (int k = 1; k <= s.MasterRing->AtomCount && k <= kMaxRingAtoms; ++k)
             if (s.MasterRing->AtomList[k] == s.CationCentre) s.HeteroGroupFlag = 0;
@@ -685,8 +716,8 @@ void PlaceGroupsOnParent() {
             int n = 0;
             for (int i = 1; i <= s.MasterRing->AtomCount && i <= kMaxRingAtoms; ++i)
                 if (att.has(s.MasterRing->AtomList[i])) ++n;
-            if (n == 1) s.ParentKind = 0;
-            else if (n >= 2 && n <= 44) s.ParentKind = 1;
+            if (n == 1) s.ParentKind = parent_kind::kRingOfSingleGroup;
+            else if (n >= 2 && n <= kMaxSubstituents) s.ParentKind = parent_kind::kRingWithGroups;
         }
     }
 
@@ -695,18 +726,18 @@ void PlaceGroupsOnParent() {
     int suffixCount = 0;
     PathRecord chain;
     bool haveChain = false;
-    if (s.ParentKind <= 1) {
+    if (parent_kind::IsRingWithGroups(s.ParentKind)) {
         if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
         LoadRing(parent, *s.MasterRing);
         if (!ChooseSuffixGroups(parent, 0, suffixCount)) { s.AbortFlag = 1; return; }
-        s.StageFlags[2] = s.StageFlags[3] = 0;
-    } else if (s.ParentKind <= 3) {
+        s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
+    } else if (parent_kind::CarriesGroups(s.ParentKind)) {
         if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
         chain = *s.MasterChain;
         chain.next = nullptr;
         haveChain = true;
         int parentCount = static_cast<int>(chain.Atoms.size());
-        if (first && first->Code == 193) {
+        if (first && first->Code == group::kAmine) {
             if (chain.Atoms.size() == 1) {
                 s.PrincipalFlagA = 1;
                 if (!SplitOneCarbon(chain, parentCount)) return;
@@ -737,7 +768,7 @@ void PlaceGroupsOnParent() {
         for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) set.add(s.ParentPath[p]);
         const GroupRecord* p1 = s.ParentGroups[1];
         const bool split = chain.Atoms.size() == 2 && suffixCount == 1 && p1 &&
-                           CodeIn(p1->Code, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
+                           SplitsOffChainEnd(p1->Code);
         if (chain.Atoms.size() >= 2 && suffixCount != 0) {
             if (!set.has(chain.Atoms[1]) && chain.Flags[1] == 1) {
                 GroupPrefixName(chain, 1, split);
@@ -751,7 +782,8 @@ void PlaceGroupsOnParent() {
                 if (s.AbortFlag) return;
             }
         }
-        if (p1 && p1->Code == 191 && s.ParentKind == 3 && chain.Atoms.size() >= 2) {
+        if (p1 && p1->Code == group::kHydroperoxide && s.ParentKind == parent_kind::kChainWithGroups &&
+            chain.Atoms.size() >= 2) {
             *s.MasterChain = chain;
             s.MasterChain->next = nullptr;
             CutToGroupStretch(chain, set);
@@ -769,7 +801,7 @@ void PlaceGroupsOnParent() {
         }
         *s.MasterChain = chain;
         s.MasterChain->next = nullptr;
-    } else if (s.ParentKind == 4) {
+    } else if (s.ParentKind == parent_kind::kChainOnly) {
         if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
         chain = *s.MasterChain;
         chain.next = nullptr;
@@ -784,12 +816,12 @@ void PlaceGroupsOnParent() {
         }
         *s.MasterChain = chain;
         s.MasterChain->next = nullptr;
-    } else if (s.ParentKind == 5) {
-        s.StageFlags[2] = s.StageFlags[3] = 0;
+    } else if (s.ParentKind == parent_kind::kRingWithoutGroups) {
+        s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
     }
 
     // The retained-name classes of the suffix groups.
-    if (s.ParentKind < 4) SuffixGroupClasses(haveChain ? s.MasterChain : nullptr);
+    if (parent_kind::CarriesGroups(s.ParentKind)) SuffixGroupClasses(haveChain ? s.MasterChain : nullptr);
 }
 
 }  // namespace
@@ -821,9 +853,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
     const std::size_t n = chain.Atoms.size();
     if (n == 0) return;
     const int t = end == 1 ? chain.Atoms[1] : chain.Atoms[n];
-    auto codeOk = [](int c) {
-        return CodeIn(c, {{1, 11}, {123, 127}, {144, 148}, {166, 169}, {172, 173}, {175, 178}});
-    };
+    auto codeOk = [](int c) { return SplitsOffChainEnd(c); };
     // The group of the terminal carbon.
     GroupRecord* g = s.GroupList;
     for (int k = 0; g && k < Principal(); ++k) g = g->next;
@@ -833,22 +863,23 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
     // Whether the group may be split on the carbon.
     bool a = split;
     if (!a) {
-        if (g->Code >= 8 && g->Code <= 11 && g->LinkAtomCount > 0) {
+        if (g->Code >= group::kFirstImidicAcid && g->Code <= group::kLastImidicAcid && g->LinkAtomCount > 0) {
             for (std::size_t i = 1; i <= g->Atoms.size() && !a; ++i) {
                 int x = g->Atoms[i];
                 if (Element(x) != element::kNitrogen || IsLinkAtom(*g, x)) continue;
                 for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                     if (BondValue(x, g->LinkAtoms[l]) != 0) a = true;
             }
-        } else if (g->Code == 127) {
+        } else if (g->Code == group::kCarbonimidoylHalide) {
             a = g->LinkAtomCount > 0;
-        } else if (g->Code == 172 || g->Code == 173) {
+        } else if (g->Code == group::kCarbonitrile || g->Code == group::kNitrileOxide) {
             a = n == 2;
-        } else if (g->Code == 175) {
+        } else if (g->Code == group::kCarbaldehyde) {
             a = true;
         }
     }
-    if (s.ParentGroups[1] && s.ParentGroups[1]->Code == 1 && g->Code == 144) a = false;
+    if (s.ParentGroups[1] && s.ParentGroups[1]->Code == group::kCarboxylicAcid && g->Code == group::kCarboxamide)
+        a = false;
     // The atom double-bonded (or, when splitting is allowed, triple-bonded) to t.
     int y = 0;
     if (g->Atoms.size() == 2 || a) {
@@ -880,12 +911,12 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
     bool makeR = g->Atoms.size() > 2 && BondValue(t, y) == 2;
     GroupRecord r;
     if (makeR) {
-        r.Code = 0;
+        r.Code = group::kPrefixOnly;
         r.LocantKind = 1;
         r.AttachmentAtom = static_cast<byte>(t);
         r.FirstAttachmentAtom = static_cast<byte>(t);
         const int firstLink = g->LinkAtomCount > 0 ? g->LinkAtoms[1] : 0;
-        if (g->Code >= 8 && g->Code <= 11) {
+        if (g->Code >= group::kFirstImidicAcid && g->Code <= group::kLastImidicAcid) {
             int z = 0;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 int x = g->Atoms[i];
@@ -904,7 +935,7 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
                 r.Atoms.push_back(static_cast<byte>(z));
                 r.Atoms.push_back(static_cast<byte>(w));
             }
-        } else if (g->Code == 127) {
+        } else if (g->Code == group::kCarbonimidoylHalide) {
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 int x = g->Atoms[i];
                 if (x != t && x != y && x != firstLink) r.Atoms.push_back(static_cast<byte>(x));
@@ -921,27 +952,32 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         const int ye = s.AtomElement[y];
         const int code = g->Code;
         const char* text = "";
-        if (code >= 1 && code <= 11 && element::IsChalcogen(one)) {
+        using namespace group;
+        if (code >= kFirstCarbonAcid && code <= kLastImidicAcid && element::IsChalcogen(one)) {
             text = one == element::kOxygen     ? "%hydroxy"
                    : one == element::kSulfur   ? "%mercapto"
                    : one == element::kSelenium ? "%selanyl"
                                                : "%tellanyl";
-        } else if ((code == 2 || code == 5) && r.Atoms.size() != 1) {
+        } else if ((code == kCarboperoxoicAcid || code == kCarboperoxothioicAcid) && r.Atoms.size() != 1) {
             text = g->LinkAtomCount == 0 ? "%hydroperoxy" : "%peroxy";
-        } else if ((code == 1 || code == 8 || (code == 3 && ye == element::kSulfur)) && r.Atoms.size() != 1) {
+        } else if ((code == kCarboxylicAcid || code == kCarboximidicAcid ||
+                    (code == kCarbothioicAcid && ye == element::kSulfur)) &&
+                   r.Atoms.size() != 1) {
             text = "%oxy";
-        } else if ((code == 4 || code == 9 || (code == 3 && ye == element::kOxygen)) && r.Atoms.size() != 1) {
+        } else if ((code == kCarbodithioicAcid || code == kCarboximidothioicAcid ||
+                    (code == kCarbothioicAcid && ye == element::kOxygen)) &&
+                   r.Atoms.size() != 1) {
             text = "%sulfanyl";
-        } else if (code == 10 && r.Atoms.size() != 1) {
+        } else if (code == kCarboximidoselenoicAcid && r.Atoms.size() != 1) {
             text = "%selanyl";
-        } else if (code == 11 && r.Atoms.size() != 1) {
+        } else if (code == kCarboximidotelluroicAcid && r.Atoms.size() != 1) {
             text = "%tellanyl";
-        } else if (code >= 123 && code <= 127 && element::IsHalogen(one)) {
+        } else if (code >= kFirstCarbonylHalide && code <= kCarbonimidoylHalide && element::IsHalogen(one)) {
             text = one == element::kFluorine   ? "%fluoro"
                    : one == element::kChlorine ? "%chloro"
                    : one == element::kBromine  ? "%bromo"
                                                : "%iodo";
-        } else if (code >= 123 && code <= 127) {
+        } else if (code >= kFirstCarbonylHalide && code <= kCarbonimidoylHalide) {
             // The word starts two characters after the first '#'.
             std::string full = g->Text.str();
             std::size_t hash = full.find('#');
@@ -951,25 +987,27 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
             }
             std::string word = hash + 2 <= full.size() ? full.substr(hash + 2) : std::string();
             text = PrefixOfCarbonylWord(word.c_str());
-        } else if (code >= 144 && code <= 148) {
+        } else if (code >= kFirstAmide && code <= kCarboxamidine) {
             text = "%amino";
-        } else if (code >= 166 && code <= 169) {
+        } else if (code >= kFirstCarbohydrazide && code <= kLastCarbohydrazide) {
             text = "%hydrazino";
             r.Code = g->Code;
             r.Variant = g->Variant;
             r.AuxAtom1 = g->AuxAtom1;
             r.AuxAtom2 = g->AuxAtom2;
-        } else if (code == 175) {
+        } else if (code == kCarbaldehyde) {
             text = g->LinkAtomCount > 0 ? "%oxy" : "%hydroxy";
         }
         r.Text.assign(text);
     }
-    // The group itself becomes the prefix on t.  Code 173 keeps the last
-    // oxygen among its first three atoms.
-    int oxygen173 = 0;
+    // The group itself becomes the prefix on t.  A nitrile oxide keeps the
+    // last oxygen among its first three atoms.
+    int nitrileOxygen = 0;
     for (std::size_t i = 1; i <= 3 && i <= g->Atoms.size(); ++i)
-        if (Element(g->Atoms[i]) == element::kOxygen) oxygen173 = g->Atoms[i];
-    if (((g->Code >= 8 && g->Code <= 11) || g->Code == 127) && g->LinkAtomCount > 0) {
+        if (Element(g->Atoms[i]) == element::kOxygen) nitrileOxygen = g->Atoms[i];
+    if (((g->Code >= group::kFirstImidicAcid && g->Code <= group::kLastImidicAcid) ||
+         g->Code == group::kCarbonimidoylHalide) &&
+        g->LinkAtomCount > 0) {
         byte link = g->LinkAtoms[1];
         g->Atoms.clear();
         g->Atoms.push_back(static_cast<byte>(y));
@@ -986,15 +1024,15 @@ void GroupPrefixName(PathRecord& chain, int end, bool split) {
         case element::kSelenium: g->Text.assign("%selenoxo"); break;
         default: g->Text.assign("%telluroxo"); break;
     }
-    if (g->Code == 172) {
+    if (g->Code == group::kCarbonitrile) {
         g->Text.assign("%nitrilo");
-    } else if (g->Code == 173) {
+    } else if (g->Code == group::kNitrileOxide) {
         g->Text.assign("%oxynitrilo");
-        if (oxygen173) g->Atoms.push_back(static_cast<byte>(oxygen173));
+        if (nitrileOxygen) g->Atoms.push_back(static_cast<byte>(nitrileOxygen));
     }
     g->FirstAttachmentAtom = g->AttachmentAtom;
     g->AttachmentAtom = static_cast<byte>(t);
-    g->Code = 0;
+    g->Code = group::kPrefixOnly;
     g->Variant = 0;
     g->AuxAtom1 = 0;
     g->AuxAtom2 = 0;

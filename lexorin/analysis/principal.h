@@ -65,8 +65,8 @@ bool OrientChainByCriterion(PathRecord& chain, int criterion, const AtomSet& set
 // or leaves the chain and the group keeps its own prefix.
 void GroupPrefixName(PathRecord& chain, int end, bool split);
 
-// The prefix text that the rest of a split group of code 123..127 takes, by
-// the word of its text ("" when no row applies).
+// The prefix text that the rest of a split carbonyl or carbonimidoyl halide
+// takes, by the word of its text ("" when no row applies).
 const char* PrefixOfCarbonylWord(const char* word);
 
 }  // namespace lexorin

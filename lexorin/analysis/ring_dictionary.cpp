@@ -13,7 +13,9 @@
 
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
@@ -77,7 +79,7 @@ bool MapRecordToSkeleton(bool first, AtomSet& X, AtomSet& markedB, AtomSet& mark
         if (p.Opcode == kOpcodeEnd) break;
         const int q = d.MatchedQueryAtom[s];
         const int atom = (q >= 1 && q <= kMaxAtoms) ? d.QueryAtom[q] : 0;
-        const bool marker = p.Opcode >= 6 && p.Opcode <= 15;
+        const bool marker = pattern::IsMarkerStep(p.Opcode);
         if (atom != 0 && system.has(static_cast<unsigned>(atom))) {
             if (atomCount >= kMaxRingAtoms) return false;
             ++atomCount;
@@ -92,9 +94,9 @@ bool MapRecordToSkeleton(bool first, AtomSet& X, AtomSet& markedB, AtomSet& mark
             const int lq = (p.Link >= 1 && p.Link <= kMaxPatternAtoms) ? d.MatchedQueryAtom[p.Link] : 0;
             const unsigned m = (lq >= 1 && lq <= kMaxAtoms) ? d.QueryAtom[lq] : 0;
             if (m != 0) {
-                if (p.Element == 2) markedA.add(m);
-                else if (p.Element == 3) markedB.add(m);
-                else if (p.Element == 5) {
+                if (p.Element == pattern::kMarkSetA) markedA.add(m);
+                else if (p.Element == pattern::kMarkSetB) markedB.add(m);
+                else if (p.Element == pattern::kMarkOrientedSetA) {
                     markedA.add(m);
                     X.add(m);
                 }
@@ -143,10 +145,10 @@ bool SameElements(const AtomPath& a, const AtomPath& b) {
     return true;
 }
 
-// Code-5 markers mark a position that depends on the orientation of the
-// fused rings: the mark moves to the inner atoms of the path between the two
-// fusion atoms that the double bonds single out, and the numbering of that
-// path follows it.
+// Oriented marks (pattern::kMarkOrientedSetA) mark a position that depends
+// on the orientation of the fused rings: the mark moves to the inner atoms of
+// the path between the two fusion atoms that the double bonds single out,
+// and the numbering of that path follows it.
 void OrientationRule(SkeletonRecord& t, const AtomSet& X, const AtomSet& S, Orientation& o) {
     o = Orientation{};
     AtomSet branch;
@@ -431,7 +433,7 @@ bool NameDictionaryRing(const RingSystemRec& system, byte mode) {
         DropLast(previous, last);
         return false;
     }
-    s.StageFlags[9] = 1;
+    s.StageFlags[kStageReplacementName] = 1;
     s.ErrorNumber = kErrNone;
     const bool replaces = mode == 0 && !s.SkeletonCursor && previous;
     if (t.AltNumberingsFlag) ChooseNumberingByHeteroatoms(t);
@@ -464,8 +466,8 @@ void RenumberDictionaryRing(byte noPendingBeforeRetry) {
         StoreInto(previous, t);
         DropLast(previous, last);
     }
-    s.StageFlags[7] = 0;
-    s.StageFlags[9] = 1;
+    s.StageFlags[kStageOrthoFusedCandidate] = 0;
+    s.StageFlags[kStageReplacementName] = 1;
 }
 
 void BuildLocantString(const SkeletonRecord& record, PString<80>& text) {
@@ -483,7 +485,7 @@ void BuildLocantString(const SkeletonRecord& record, PString<80>& text) {
             if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element) continue;
             LocantText& l = locants[++count];
             itoch(a, kRingLocant, s.SkeletonList, l);
-            if (s.AtomValence[a] > 2) {
+            if (s.AtomValence[a] >= charge::kFirstExplicitValence) {
                 l.push_back(marker::kLambda);
                 l.push_back(marker::kSuperCodeOpen);
                 LocantText v;

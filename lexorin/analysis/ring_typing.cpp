@@ -40,7 +40,7 @@ int NeighboursInside(int atom, const AtomSet& atoms) {
     return count;
 }
 
-// Raises StageFlags[8] when a bridged tricycle looks ortho-fused: more than
+// Raises the von Baeyer suggestion (kStageVonBaeyerSuggested) when a bridged tricycle looks ortho-fused: more than
 // one ring above four atoms, and every ring shares exactly two atoms with the
 // ring that meets most of the others.
 void VonBaeyerHint(const std::vector<int>& rings, SetBlock64* const* ringSets) {
@@ -58,7 +58,7 @@ void VonBaeyerHint(const std::vector<int>& rings, SetBlock64* const* ringSets) {
     const AtomSet& c = ringSets[rings[central]]->First;
     for (std::size_t o = 0; o < rings.size(); ++o)
         if (static_cast<int>(o) != central && (ringSets[rings[o]]->First & c).count() != 2) return;
-    St().StageFlags[8] = 1;
+    St().StageFlags[kStageVonBaeyerSuggested] = 1;
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
                 const bool both38 = e1 >= 3 && e1 <= 8 && e2 >= 3 && e2 <= 8;
                 if ((h1 && h2 && both38) || ((h1 != h2) && both38) || (h1 && !h2 && e1 >= 3 && e1 <= 8))
                     raised = 1;
-                if (raised) s.StageFlags[7] = 1;
+                if (raised) s.StageFlags[kStageOrthoFusedCandidate] = 1;
             }
             if (!raised) type = type == 1 ? 12 : 13;
         }

@@ -207,8 +207,13 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
         }
     }
     if (GroupRecord* g = w.Root->group()) {
-        byte c = g->Code;
-        if ((c >= 85 && c <= 87) || (c >= 89 && c <= 91) || (c >= 104 && c <= 115) || c == 117) {
+        using namespace group;
+        // The phosphorus acids with sulfur or another chalcogen beside
+        // oxygen: their ester parts lead with the italic designator.
+        if (CodeIn(g->Code, {{kPhosphorothioicAcid, kPhosphorotelluroicAcid},
+                             {kPhosphorodithioicAcid, kPhosphorotrithioicAcid},
+                             {kPhosphorofluoridothioicAcid, kLastPhosphoricHalide},
+                             {kPhosphorothiousAcid, kPhosphorothiousAcid}})) {
             PartText copies[kMaxParts + 1];
             for (int i = 1; i <= count; ++i) copies[i] = parts[i];
             byte n = static_cast<byte>(count);
@@ -275,8 +280,15 @@ void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, i
     Form form = kNone;
     if (partIndex <= 1) {
         GroupRecord* g = w.Root->group();
-        form = (g && InList(g->Code, {19, 22, 42, 44, 52, 65, 84, 88, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102,
-                                      103, 116, 118, 119, 120, 121, 122}))
+        using namespace group;
+        form = (g && InList(g->Code, {kPhosphonicAcid, kPhosphonotrithioicAcid, kCarbonicAcid, kCarbonodiperoxoicAcid,
+                                      kCarbonotrithioicAcid, kSulfuricAcid, kPhosphoricAcid, kPhosphorimidicAcid,
+                                      kPhosphorotetrathioicAcid, kPhosphorofluoridicAcid, kPhosphorochloridicAcid,
+                                      kPhosphorobromidicAcid, kPhosphoroiodidicAcid, kPhosphorocyanatidicAcid,
+                                      kPhosphorothiocyanatidicAcid, kPhosphorazidicAcid, kPhosphoroisocyanatidicAcid,
+                                      kPhosphoroisothiocyanatidicAcid, kPhosphorohydrazidicAcid, kPhosphoramidicAcid,
+                                      kPhosphorousAcid, kPhosphorofluoridousAcid, kPhosphorochloridousAcid,
+                                      kPhosphorobromidousAcid, kPhosphoroiodidousAcid, kPhosphoramidousAcid}))
                    ? kMono
                    : kSingle;
     } else if (partIndex == 2) {
@@ -378,7 +390,7 @@ void FunctionalClassJoin(NameWork& w) {
     } else if (count >= 2) {
         if (EndsWith(suffix, "imine")) suffix.replace(suffix.size() - 5, 5, "amine");
         GroupRecord* g = w.Root->NextSibling ? w.Root->NextSibling->group() : nullptr;
-        if (g && g->Code == 194) {
+        if (g && g->Code == group::kYlideneImine) {
             JoinChecked(w.StemText, {w.StemText.view(), lw, Multiplier(count).view(), "ylidene", suffix});
         } else {
             if (EndsWith(suffix, "oxide") && !lw.empty()) lw[0] = ' ';
@@ -400,10 +412,19 @@ void FunctionalClassJoin(NameWork& w) {
 bool CarriesSuffix(const NameTreeNode* first) {
     const GroupRecord* g = first->group();
     if (!g || g->AttachmentAtom == 0) return false;
-    if (g->Code >= 19 && g->Code <= 22 && g->LinkAtomCount != 0) return false;
-    if (g->LinkAtomCount == 13 &&
-        InList(g->Code, {23, 24, 25, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 71, 72, 73, 74, 80, 81, 82, 83, 88, 90,
-                         102, 103, 108, 109, 114, 115, 122}))
+    using namespace group;
+    if (g->Code >= kFirstPhosphonicAcid && g->Code <= kLastPhosphonicAcid && g->LinkAtomCount != 0) return false;
+    if (g->LinkAtomCount == kSplitRootLinkCount &&
+        InList(g->Code, {kPhosphinicAcid,          kPhosphinothioicAcid,      kPhosphinodithioicAcid,
+                         kCarbazicAcid,            kCarbamicAcid,             kThiocarbazicAcid,
+                         kThiocarbamicAcid,        kSelenocarbazicAcid,       kSelenocarbamicAcid,
+                         kTellurocarbazicAcid,     kTellurocarbamicAcid,      kDithiocarbazicAcid,
+                         kDithiocarbamicAcid,      kHydrazinesulfonicAcid,    kSulfamicAcid,
+                         kHydrazinethiosulfonicAcid, kThiosulfamicAcid,       kHydrazinesulfinicAcid,
+                         kSulfinamicAcid,          kHydrazinethiosulfinicAcid, kThiosulfinamicAcid,
+                         kPhosphorimidicAcid,      kPhosphorimidothioicAcid,  kPhosphorohydrazidicAcid,
+                         kPhosphoramidicAcid,      kPhosphorohydrazidothioicAcid, kPhosphoramidothioicAcid,
+                         kPhosphorohydrazidodithioicAcid, kPhosphoramidodithioicAcid, kPhosphoramidousAcid}))
         return false;
     return true;
 }
@@ -426,9 +447,9 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
         NameTreeNode* node = s.CurrentNode ? s.CurrentNode->NextSibling : nullptr;
         if (!node) break;
         s.CurrentNode = node;
-        if (node->BondOrder == 13) continue;
+        if (node->BondOrder == kUnexpandedRootMark) continue;
         if (GroupRecord* g = node->group())
-            if (g->Code == 13) g->Code = 1;
+            if (g->Code == group::kNitrogenLocantGroup) g->Code = group::kCarboxylicAcid;
         w.LocantWord.clear();
         if (partIndex >= kMaxParts) { Fail(kErrTextTooLong); return; }
         ++partIndex;

@@ -10,8 +10,11 @@
 
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {

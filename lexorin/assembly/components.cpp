@@ -76,8 +76,8 @@ void PrepareSecondComponent() {
     s.ComponentMode = 0;
     for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {
         byte v = s.AtomValence[a];
-        if (v == 1 || v == 2 || (v >= 8 && v <= 14)) {
-            s.CationCentre = 255;
+        if (charge::IsCharge(v)) {
+            s.CationCentre = kCationCentreUnchosen;
             break;
         }
     }

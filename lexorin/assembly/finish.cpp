@@ -209,7 +209,7 @@ void RetainedWholeNames(std::string& t) {
     for (const auto& n : kNames) {
         if (t == n.from) {
             t = n.to;
-            if (n.clearsNote3) s.StageFlags[3] = 0;
+            if (n.clearsNote3) s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
             return;
         }
     }

@@ -16,10 +16,9 @@ namespace {
 using marker::kUnbondedEntry;  // leads an entry left out of the first selection pass
 constexpr int kMaxCoded = 8;
 
-// The locant schemes a group record's LocantKind may select.
-constexpr byte kLocantsFirstAtomOrTwo = 0xFF;  // entries on entry 1's atom "1", the others "2"
-constexpr byte kLocantsOneThree = 0xFE;        // entries on entry 1's atom "1", the others "3"
-constexpr byte kLocantsMarkAtoms = 0xFD;       // by the group's two mark atoms
+using group::kLocantsFirstAtomOrTwo;
+using group::kLocantsMarkAtoms;
+using group::kLocantsOneThree;
 
 using CodedNumbering = LocantPair[kMaxRingAtoms + 1];
 
@@ -357,16 +356,16 @@ void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord&
                 else gs.Set(k, atoms[k] == g2 && g2 ? "2" : "3", false);
             }
         }
-    } else if (c == 165 && g.ClassLetter == 'P') {
+    } else if (c == group::kGuanidine && g.ClassLetter == group::kClassOneHigh) {
         for (int k = 1; k <= count; ++k)
             if (atoms[k] == g1 && g1) gs.Set(k, "/", true);
         gs.NPrime();
-    } else if (c == 165 && g.ClassLetter == 'S') {
+    } else if (c == group::kGuanidine && g.ClassLetter == group::kClassEqualEnds) {
         byte a = atoms[1];
         for (int k = 1; k <= count; ++k)
             if (k == 1 || atoms[k] == a) gs.Set(k, "/", true);
         gs.NPrime();
-    } else if (c == 165 && g.ClassLetter == '3') {
+    } else if (c == group::kGuanidine && g.ClassLetter == group::kClassTwoHigh) {
         if (atoms[1] == g3 && g3) {
             gs.Set(1, "/''", false);
             if (count >= 2) {
@@ -382,12 +381,12 @@ void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord&
                 else gs.Set(k, atoms[k] == g3 && g3 ? "/''" : "/'", false);
             }
         }
-    } else if (c == 0 && g.ClassLetter == 'S') {
+    } else if (c == group::kPrefixOnly && g.ClassLetter == group::kClassEqualEnds) {
         gs.Set(1, "/", false);
         if (count >= 2) gs.Set(2, "/'", false);
-    } else if (c == 26) {
-        if (g.ClassLetter == '6') gs.MarkAtoms(g.AuxAtom1, g.AuxAtom2);
-        else if (g.ClassLetter == '7') gs.OneThree();
+    } else if (c == group::kMultiCentreHydride) {
+        if (g.ClassLetter == group::kClassEqualTrisilane) gs.MarkAtoms(g.AuxAtom1, g.AuxAtom2);
+        else if (g.ClassLetter == group::kClassEqualHydride) gs.OneThree();
         if (g.LocantKind == kLocantsFirstAtomOrTwo) {
             byte a = atoms[1];
             for (int k = 1; k <= count; ++k) gs.Set(k, atoms[k] == a ? "1" : "2", false);
@@ -396,7 +395,7 @@ void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord&
         } else if (g.LocantKind == kLocantsMarkAtoms) {
             gs.MarkAtoms(g.AuxAtom1, g.AuxAtom2);
         }
-    } else if (c == 183) {
+    } else if (c == group::kAlcohol) {
         for (int k = 1; k <= count; ++k)
             if (atoms[k] != g.AuxAtom1 && atoms[k] != g.AuxAtom2) gs.Set(k, "`", true);
         int first = 0;

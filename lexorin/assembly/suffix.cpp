@@ -11,7 +11,10 @@ namespace lexorin {
 namespace {
 
 bool IsEsterLike(byte code) {
-    return code == 3 || code == 6 || code == 7 || code == 15 || code == 20 || code == 21 || code == 24;
+    using namespace group;
+    return code == kCarbothioicAcid || code == kCarboselenoicAcid || code == kCarbotelluroicAcid ||
+           code == kThiosulfonicAcid || code == kPhosphonothioicAcid || code == kPhosphonodithioicAcid ||
+           code == kPhosphinothioicAcid;
 }
 
 bool IsElementHydrideSuffix(std::string_view s) {
@@ -52,7 +55,7 @@ void GroupSuffixForm(NameWork& w, const GroupRecord& group, std::string& text, s
     if (mark == name.size()) return;  // no mark: the whole text is the suffix form
     switch (static_cast<byte>(name[mark])) {
         case marker::kSepClassWord:
-            if (s.ParentKind != 18) text = Cut("!" + text, capacity);
+            if (s.ParentKind != parent_kind::kFunctionalParent) text = Cut("!" + text, capacity);
             break;
         case marker::kSepHydrazide:
             s.ParentClassCode = 6;
@@ -111,7 +114,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
     if (!g1) return;
     std::string suffix;
     GroupSuffixForm(w, *g1, suffix, kMaxName - 1);
-    if ((g1->Code == 175 || g1->Code == 179) && first->NextSibling) {
+    if ((g1->Code == group::kCarbaldehyde || g1->Code == group::kKetone) && first->NextSibling) {
         std::string scratch;
         for (NameTreeNode* m = first->NextSibling; m; m = m->NextSibling)
             if (const GroupRecord* g = m->group()) GroupSuffixForm(w, *g, scratch, kMaxGroupText);
@@ -147,10 +150,10 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
     const bool acyl = IsAcylKind(w.SuffixKind);
 
     for (NameTreeNode* m = first; m; m = m->NextSibling) {
-        if (m->ParentKind == 1) continue;  // a locant inside a group is no suffix group
+        if (m->ParentKind == kGroupNode) continue;  // a locant inside a group is no suffix group
         if (count >= kLocantLists) break;
         int k = ++count;
-        if (m->ParentKind == 2) {
+        if (m->ParentKind == kChainNode) {
             if (PathRecord* chain = w.Root->chain()) {
                 for (std::size_t p = 1; p <= chain->Atoms.size(); ++p) {
                     if (chain->Atoms[p] == m->OwnAtom && m->OwnAtom != 0) {

@@ -9,6 +9,7 @@
 #include "lexorin/input/input.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/elements.h"
@@ -35,6 +36,39 @@ static_assert(sizeof kElementSymbols / sizeof kElementSymbols[0] == 88);
 static_assert(sizeof kElementSymbolNumbers == 88);
 
 constexpr std::size_t kPropertyLine = 80;
+
+// The charge field of a V2000 atom line (columns 37-39).
+namespace charge_field {
+constexpr long kNone = 0;
+constexpr long kPlus3 = 1;
+constexpr long kPlus2 = 2;
+constexpr long kPlus1 = 3;
+constexpr long kRadical = 4;  // doublet radical: not accepted
+constexpr long kMinus1 = 5;
+constexpr long kMinus2 = 6;
+constexpr long kMinus3 = 7;
+}  // namespace charge_field
+
+// The explicit valence field of an atom line (columns 48-50): 1..7 name
+// the valence, 8..15 are not accepted.
+constexpr long kFirstValenceField = 1;
+constexpr long kLastValenceField = 7;
+constexpr long kLastRejectedValenceField = 15;
+
+// The bond type field of a bond line (columns 7-9): 0 none, then the bond
+// orders single, double and triple; the query types above them are not
+// accepted.
+constexpr long kLastPlainBondType = 3;
+
+// The stereo field of a bond line (columns 10-12).
+namespace bond_stereo_field {
+constexpr long kWedge = 1;
+constexpr long kEither = 4;
+constexpr long kHash = 6;
+}  // namespace bond_stereo_field
+
+// The charge values of an "M  CHG" entry that have an AtomValence code.
+constexpr long kLowestChargeValue = -15;
 
 // The lines of the text: each line is the characters before its LF, without
 // a CR right before the LF.  Past the end of the text every line is empty.
@@ -146,7 +180,7 @@ void MarkComponent(int atom, AtomSet& seen) {
 }  // namespace
 
 // Explicit (lambda) valence code of a P, As, Sb, Bi, S, Se, Te, Cl, Br or I
-// atom of standard valence code 0, from its bond-order sum s.
+// atom of standard valence (charge::kNone), from its bond-order sum s.
 byte ExplicitValence(byte element, int s) {
     switch (element) {
         case kPhosphorus: case kArsenic: case kAntimony: case kBismuth:
@@ -183,40 +217,41 @@ bool BondPatternAllowed(int element, int code, int singles, int doubles, int tri
     if (element < kBoron || element > kBismuth) return true;
     if (singles > 9 || doubles > 9 || triples > 9) return false;  // no pattern holds ten bonds of one order
     const int p = singles * 100 + doubles * 10 + triples;
-    if (code != 0 && code != 1 && code != 2) return element != kFluorine || p == 100;
+    if (code != charge::kNone && code != charge::kPlus1 && code != charge::kMinus1)
+        return element != kFluorine || p == 100;
     switch (element) {
         case kCarbon: case kSilicon: case kGermanium: case kTin: case kLead:
-            if (code == 0) return singles + 2 * doubles + 3 * triples <= 4;
-            if (code == 1) return In(p, {300, 200, 100, 110, 10, 500, 400});
+            if (code == charge::kNone) return singles + 2 * doubles + 3 * triples <= 4;
+            if (code == charge::kPlus1) return In(p, {300, 200, 100, 110, 10, 500, 400});
             return In(p, {300, 200, 100, 110, 10, 1});
         case kNitrogen:
-            if (code == 0) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101, 120, 11, 310, 500});
-            if (code == 1) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101});
+            if (code == charge::kNone) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101, 120, 11, 310, 500});
+            if (code == charge::kPlus1) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101});
             return In(p, {100, 200, 10});
         case kOxygen:
-            if (code == 0) return In(p, {100, 200, 10});
-            if (code == 1) return In(p, {100, 200, 10, 300, 110, 1});
+            if (code == charge::kNone) return In(p, {100, 200, 10});
+            if (code == charge::kPlus1) return In(p, {100, 200, 10, 300, 110, 1});
             return p == 100;
         case kFluorine:
             return p == 100;
         case kSulfur: case kSelenium: case kTellurium:
-            if (code == 0)
+            if (code == charge::kNone)
                 return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201, 600, 410, 220, 30, 301});
-            if (code == 1) return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201});
+            if (code == charge::kPlus1) return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201});
             return p == 100;
         case kPhosphorus: case kArsenic: case kAntimony: case kBismuth:
             if (In(p, {300, 200, 100, 110, 10, 1, 500, 310, 120, 201, 11, 400, 210, 20, 101})) return true;
-            return code != 0 && In(p, {600, 410, 301, 220, 111});
+            return code != charge::kNone && In(p, {600, 410, 301, 220, 111});
         case kChlorine: case kBromine: case kIodine:
-            if (code == 2) return false;
+            if (code == charge::kMinus1) return false;
             return In(p, {200, 100, 400, 300, 210, 110, 10, 600, 500, 410, 310, 220, 120, 20, 700, 510, 320, 130, 30});
         case kBoron:
-            if (code == 0) return In(p, {200, 100, 300, 110, 10, 210, 310});
-            if (code == 1) return In(p, {200, 100});
+            if (code == charge::kNone) return In(p, {200, 100, 300, 110, 10, 210, 310});
+            if (code == charge::kPlus1) return In(p, {200, 100});
             return In(p, {200, 100, 300, 110, 10, 210, 20, 101, 1, 400});
         case kMercury:
-            if (code == 0) return In(p, {100, 200, 10});
-            if (code == 1) return p == 100;
+            if (code == charge::kNone) return In(p, {100, 200, 10});
+            if (code == charge::kPlus1) return p == 100;
             return In(p, {100, 200, 10, 300, 110});
         default:
             return true;
@@ -229,7 +264,7 @@ bool CheckMolfileValences() {
         int count[4] = {0, 0, 0, 0};
         for (int j = 1; j <= s.AtomCount; ++j) {
             byte c = Bond(i, j);
-            if (c >= 1 && c <= 3) ++count[c];
+            if (c >= Cell(BondCell::kSingle) && c <= Cell(BondCell::kTriple)) ++count[c];
         }
         if (!BondPatternAllowed(s.AtomElement[i], s.AtomValence[i], count[1], count[2], count[3])) {
             Fail(kErrValency);
@@ -291,30 +326,31 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
 
         const long charge = Number(Field(line, 37, 3));
         const long valence = Number(Field(line, 49, 3));
-        byte code = 0;
+        byte code = charge::kNone;
+        bool valenceWritten = false;  // an explicit valence field wrote the codes already
         switch (charge) {
-            case 0:
-                code = 0;
-                if (valence >= 1 && valence <= 7) {
+            case charge_field::kNone:
+                if (valence >= kFirstValenceField && valence <= kLastValenceField) {
                     s.AtomValence[i] = static_cast<byte>(valence);
-                    s.AtomCharge[i] = 0;
-                    code = 255;  // set above
-                } else if (valence >= 8 && valence <= 15) {
+                    s.AtomCharge[i] = charge::kNone;
+                    valenceWritten = true;
+                } else if (valence > kLastValenceField && valence <= kLastRejectedValenceField) {
                     SetOver(kErrValency);
                 }
                 break;
-            case 1: code = 9; break;
-            case 2: code = 8; break;
-            case 3:
+            case charge_field::kPlus3: code = charge::kPlus3; break;
+            case charge_field::kPlus2: code = charge::kPlus2; break;
+            case charge_field::kPlus1:
                 if (s.AtomElement[i] == kFluorine) chargeProblem = true;
-                else code = 1, s.CationCentre = 255;
+                else code = charge::kPlus1, s.CationCentre = kCationCentreUnchosen;
                 break;
-            case 5: code = 2, s.CationCentre = 255; break;
-            case 6: code = 11; break;
-            case 7: code = 12; break;
-            default: chargeProblem = true; break;  // 4 (radical), above 7, negative
+            case charge_field::kMinus1: code = charge::kMinus1, s.CationCentre = kCationCentreUnchosen; break;
+            case charge_field::kMinus2: code = charge::kMinus2; break;
+            case charge_field::kMinus3: code = charge::kMinus3; break;
+            case charge_field::kRadical:
+            default: chargeProblem = true; break;  // also any value above 7 or below 0
         }
-        if (code != 255) {
+        if (!valenceWritten) {
             s.AtomValence[i] = code;
             s.AtomCharge[i] = code;
         }
@@ -328,18 +364,21 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         const long a = Number(Field(line, 1, 3)), b = Number(Field(line, 4, 3));
         const long t = Number(Field(line, 7, 3)), st = Number(Field(line, 10, 3));
         if (a < 1 || a > n || b < 1 || b > n) return Fails(kErrInvalidMolfile);
-        if (t < 0 || t > 3) {
+        if (t < 0 || t > kLastPlainBondType) {
             SetOver(kErrQueryFeature);
             continue;
         }
         Bond(a, b) = static_cast<byte>(t);
         Bond(b, a) = static_cast<byte>(t);
-        if (st == 1) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
-        else if (st == 6) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
-        else if (st == 4) Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
-        // Code 3 (either cis or trans) belongs to double bonds, whose cell
-        // already holds 2; on any other bond it is ignored, so that both
-        // cells of the pair keep the same order.
+        if (st == bond_stereo_field::kWedge)
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
+        else if (st == bond_stereo_field::kHash)
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
+        else if (st == bond_stereo_field::kEither)
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
+        // The stereo value 3 (either cis or trans) belongs to double bonds,
+        // whose cell already holds 2; on any other bond it is ignored, so
+        // that both cells of the pair keep the same order.
     }
 
     for (int i = 1; i <= n; ++i) {
@@ -381,17 +420,17 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
                 if (atom < 0 || atom > n) return Fails(kErrInvalidMolfile);
                 byte& v = s.AtomValence[atom];
                 if (value == -1) {
-                    v = 2, s.CationCentre = 255;
+                    v = charge::kMinus1, s.CationCentre = kCationCentreUnchosen;
                 } else if (value == 0) {
-                    v = 0;
+                    v = charge::kNone;
                 } else if (value == 1) {
                     if (s.AtomElement[atom] == kFluorine) chargeProblem = true;
-                    else v = 1, s.CationCentre = 255;
+                    else v = charge::kPlus1, s.CationCentre = kCationCentreUnchosen;
                 } else if (!chargeProblem) {
-                    s.CationCentre = 255;
-                    if (value >= 2 && value <= 4) v = static_cast<byte>(6 + value);
-                    else if (value <= -2 && value >= -4) v = static_cast<byte>(9 - value);
-                    else if (value <= -5 && value >= -15) v = 14;
+                    s.CationCentre = kCationCentreUnchosen;
+                    if (value >= 2 && value <= 4) v = static_cast<byte>(charge::kPlus2 + (value - 2));
+                    else if (value <= -2 && value >= -4) v = static_cast<byte>(charge::kMinus2 + (-value - 2));
+                    else if (value <= -5 && value >= kLowestChargeValue) v = charge::kMinus5OrLower;
                     else chargeProblem = true;
                 }
                 if (!chargeProblem) s.AtomCharge[atom] = v;
@@ -408,7 +447,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     if (!CheckMolfileValences()) return Fails(kErrNone);
 
     for (int i = 1; i <= n; ++i) {
-        if (s.AtomValence[i] != 0) continue;
+        if (s.AtomValence[i] != charge::kNone) continue;
         int sum = 0;
         for (int j = 1; j <= n; ++j) sum += Bond(i, j);
         s.AtomValence[i] = ExplicitValence(s.AtomElement[i], sum);

@@ -16,6 +16,7 @@
 #include "lexorin/input/rosdal_parse.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 
 namespace lexorin {
@@ -159,16 +160,16 @@ void AlignStereoCodes() {
 
 bool ChargeCode(int element, int charge, byte& code) {
     if (charge == 1) {
-        if (element == 9) return false;
-        code = 1;
+        if (element == element::kFluorine) return false;
+        code = charge::kPlus1;
     } else if (charge == -1) {
-        code = 2;
+        code = charge::kMinus1;
     } else if (charge >= 2 && charge <= 4) {
-        code = static_cast<byte>(6 + charge);
+        code = static_cast<byte>(charge::kPlus2 + (charge - 2));
     } else if (charge <= -2 && charge >= -4) {
-        code = static_cast<byte>(9 - charge);
+        code = static_cast<byte>(charge::kMinus2 + (-charge - 2));
     } else if (charge <= -5 && charge >= -15) {
-        code = 14;
+        code = charge::kMinus5OrLower;
     } else {
         return false;
     }
@@ -191,7 +192,7 @@ bool CheckRosdalValences() {
             s.ErrorNumber = kErrValency;
             return false;
         }
-        if (s.AtomValence[b] != 0 || !IsLambdaElement(element)) continue;
+        if (s.AtomValence[b] != charge::kNone || !IsLambdaElement(element)) continue;
         // A V value names the valence itself.  Only 3 to 7 are valence codes
         // of the model (1 and 2 would read as charges): a lower one is the
         // standard valence and leaves the code to the bonds, a higher one
@@ -319,7 +320,7 @@ bool BuildModelFromRosdal(const char* structure) {
         s.AtomElement[a] = static_cast<byte>(r.AtomCode[p] & 0xFF);
         s.AtomValence[a] = codes[p];
         s.AtomCharge[a] = codes[p];
-        if (codes[p] != 0) s.CationCentre = 255;
+        if (codes[p] != charge::kNone) s.CationCentre = kCationCentreUnchosen;
         g_extras.HCount[a] = r.HCount[p] == kNone ? 0 : r.HCount[p];
         g_extras.Valence[a] = r.Valence[p];
     }

@@ -8,6 +8,7 @@
 #include "lexorin/input/input.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 
 namespace lexorin {
@@ -90,8 +91,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     s.StereoAtomBlock1 = new byte[kMaxAtoms + 1]();
     s.StereoAtomBlock2 = new byte[kMaxAtoms + 1]();
     for (int i = 1; i <= kMaxAtoms; ++i) {
-        s.AtomCipCode[i] = 0;
-        s.AtomDoubleBondCode[i] = 0;
+        s.AtomCipCode[i] = stereo::kNone;
+        s.AtomDoubleBondCode[i] = stereo::kNone;
         s.LocantOrder[i] = 0;
     }
     if (!text || !std::strchr(text, '\n')) return Malformed();
@@ -134,7 +135,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             s.LocantOrder[i] = static_cast<byte>(k);
             int t = target(k);
             if (t >= 1 && t <= kMaxAtoms && rs != 0) {
-                byte code = rs > 0 ? 1 : 2;
+                byte code = rs > 0 ? stereo::kCipS : stereo::kCipR;
                 s.AtomCipCode[t] = code;
                 s.StereoAtomBlock1[t] = code;
             }
@@ -155,7 +156,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             if (hydrogens.has(static_cast<unsigned>(j))) continue;
             ++m;
             long value = j == 1 ? 0 : v[j - 1];  // the first column is always 0
-            if (value != 10 && value != 18) continue;
+            if (!stereo::IsDoubleBondDescriptor(value)) continue;
             int a = target(k), b = target(m);
             if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) continue;
             s.AtomDoubleBondCode[a] = s.AtomDoubleBondCode[b] = static_cast<byte>(value);
@@ -168,10 +169,10 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
 void RestoreStereoCodes() {
     NamingState& s = St();
     for (int i = 1; i <= kMaxAtoms; ++i) {
-        if (s.AtomCipCode[i] == 11) s.AtomCipCode[i] = 1;
-        else if (s.AtomCipCode[i] == 22) s.AtomCipCode[i] = 2;
-        if (s.AtomDoubleBondCode[i] == 100) s.AtomDoubleBondCode[i] = 10;
-        else if (s.AtomDoubleBondCode[i] == 180) s.AtomDoubleBondCode[i] = 18;
+        if (s.AtomCipCode[i] == stereo::kCipSCited) s.AtomCipCode[i] = stereo::kCipS;
+        else if (s.AtomCipCode[i] == stereo::kCipRCited) s.AtomCipCode[i] = stereo::kCipR;
+        if (s.AtomDoubleBondCode[i] == stereo::kDoubleBondZCited) s.AtomDoubleBondCode[i] = stereo::kDoubleBondZ;
+        else if (s.AtomDoubleBondCode[i] == stereo::kDoubleBondECited) s.AtomDoubleBondCode[i] = stereo::kDoubleBondE;
     }
 }
 

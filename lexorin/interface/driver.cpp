@@ -10,7 +10,9 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/interface/driver.h"
 #include "lexorin/analysis/components.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/parent_kinds.h"
 #include "tarvel/tarvel.h"
 
 namespace lexorin {
@@ -191,14 +193,14 @@ bool NameComponent(LocantText* table) {
     if (!PerceiveRings() || Aborted()) { s.AbortFlag = 1; return false; }
     if (!PerceiveGroups() || Aborted()) { s.AbortFlag = 1; return false; }
 
-    if (s.CationCentre == 255) {
+    if (s.CationCentre == kCationCentreUnchosen) {
         int positives = 0;
         for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms && !Aborted(); ++a) {
-            if (s.AtomValence[a] == 1) {
+            if (s.AtomValence[a] == charge::kPlus1) {
                 ++positives;
                 s.CationCentre = static_cast<byte>(a);
                 if (!s.RingAtomSet.has(a) || s.AtomElement[a] == element::kCarbon) s.AbortFlag = 1;
-            } else if (s.AtomValence[a] == 2) {
+            } else if (s.AtomValence[a] == charge::kMinus1) {
                 s.AbortFlag = 1;
             }
         }
@@ -217,7 +219,7 @@ bool NameComponent(LocantText* table) {
         }
         SelectParentSkeleton();
         if (Aborted()) return false;
-        if (s.ParentKind != 18) {
+        if (s.ParentKind != parent_kind::kFunctionalParent) {
             AttachPrincipalGroups();
             if (Aborted()) return false;
         }

@@ -103,15 +103,15 @@ bool NameRingSystem(RingSystemRec& rs) {
 
     // A typed heteropolycycle may still take a dictionary name.
     if (polycycle && hetero) {
-        if (s.StageFlags[8] == 1) {
+        if (s.StageFlags[kStageVonBaeyerSuggested] == 1) {
             if (NameDictionaryRing(rs, 0)) {
                 if (Aborted()) return false;
                 DropPendingRecord();
-                s.StageFlags[8] = 0;
+                s.StageFlags[kStageVonBaeyerSuggested] = 0;
             }
             if (Aborted()) return false;
-        } else if (s.StageFlags[7] == 1) {
-            s.StageFlags[7] = 0;
+        } else if (s.StageFlags[kStageOrthoFusedCandidate] == 1) {
+            s.StageFlags[kStageOrthoFusedCandidate] = 0;
             if (NameDictionaryRing(rs, 0)) {
                 DropPendingRecord();
             } else {
@@ -124,9 +124,9 @@ bool NameRingSystem(RingSystemRec& rs) {
             // have a dictionary name.  The pending record stays pending: it
             // is still to be named below.
             if (IsHeteroVonBaeyer(s.SkeletonCursor) || IsHeteroVonBaeyer(LastRecord(s.SkeletonList)))
-                s.StageFlags[7] = 1;
-            if (s.StageFlags[7] == 1 && NameDictionaryRing(rs, 0)) DropPendingRecord();
-            s.StageFlags[7] = 0;
+                s.StageFlags[kStageOrthoFusedCandidate] = 1;
+            if (s.StageFlags[kStageOrthoFusedCandidate] == 1 && NameDictionaryRing(rs, 0)) DropPendingRecord();
+            s.StageFlags[kStageOrthoFusedCandidate] = 0;
             if (Aborted()) return false;
         }
     }

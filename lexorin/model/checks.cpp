@@ -8,6 +8,7 @@
 
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 
 namespace lexorin {
@@ -78,11 +79,11 @@ void CheckAtomsAndCharges() {
             Fail(kErrNotOrganic);
             break;
         }
-        if (s.AtomCharge[i] >= 3) {
+        if (s.AtomCharge[i] > charge::kMinus1) {  // more than a single charge
             Fail(kErrChargesTooComplex);
             break;
         }
-        if (s.AtomValence[i] == 1 || s.AtomValence[i] == 2) ++single;
+        if (charge::IsSingleCharge(s.AtomValence[i])) ++single;
     }
     if ((s.ComponentFlagA || s.ComponentFlagB) && single == 0) s.CationCentre = 0;
 }

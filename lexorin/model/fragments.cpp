@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
@@ -44,14 +45,15 @@ void AppendLocantYl(RingName& stem, int valence, int atom) {
     if (!out.empty() && out[out.size()] == 'E') out[out.size()] = 'e';
     if (valence == 2 && atom >= 1 && atom <= kMaxAtoms) {
         byte& code = s.AtomDoubleBondCode[atom];
-        if (code == 10 || code == 18) {
+        if (stereo::IsDoubleBondDescriptor(code)) {
             LocantText z;
             z.push_back('(');
             z.append(loc);
-            z.push_back(code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE);
+            z.push_back(code == stereo::kDoubleBondZ ? marker::kPlaceholderZ : marker::kPlaceholderE);
             z.push_back(')');
             loc = z;
-            code = code == 10 ? 100 : 180;  // the descriptor is cited now
+            // the descriptor is cited now
+            code = code == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
         }
     }
     if (!Put(out, "-") || !Put(out, loc.view()) || !Put(out, "-")) return;
@@ -89,7 +91,7 @@ void BuildReplacementPrefixes(SkeletonRecord& record, const PString<kMaxRingAtom
         byte a = atoms[i];
         w += Decimal(static_cast<int>(i));
         w += s.PrimeMark.view();
-        if (a >= 1 && a <= kMaxAtoms && s.AtomValence[a] > 2) {  // lambda superscript
+        if (a >= 1 && a <= kMaxAtoms && s.AtomValence[a] >= charge::kFirstExplicitValence) {  // lambda superscript
             w += static_cast<char>(marker::kLambda);
             w += static_cast<char>(marker::kSuperCodeOpen);
             w += Decimal(s.AtomValence[a]);

@@ -568,6 +568,13 @@ constexpr unsigned char kClassTwoHigh = '3';          // guanidine: two equal ni
 constexpr unsigned char kClassEqualTrisilane = '6';   // equal ends of a hydride chain with a marked middle atom
 constexpr unsigned char kClassEqualHydride = '7';     // equal ends of another hydride chain
 
+// ---- locant schemes a group record's LocantKind may select (any other
+// value is a count)
+constexpr unsigned char kLocantsMarkAtoms = 0xFD;       // by the group's two mark atoms
+constexpr unsigned char kLocantsOneThree = 0xFE;        // entries on entry 1's atom "1", the others "3"
+constexpr unsigned char kLocantsFirstAtomOrTwo = 0xFF;  // entries on entry 1's atom "1", the others "2"
+constexpr unsigned char kFirstLocantScheme = kLocantsMarkAtoms;
+
 // The acids whose nitrogen or second chalcogen carries parts of its own, so
 // that they are named with ester or amide parts: carbamic, sulfamic and
 // sulfinamic acids and the phosphorus amide, hydrazide and imide acids.

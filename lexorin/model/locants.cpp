@@ -9,6 +9,7 @@
 
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
 
@@ -79,14 +80,21 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
     const int g1 = g.Atoms[1], g2 = g.Atoms[2];
     text.clear();
 
-    if (IsOneOf(code, {55, 57, 59, 61, 63, 71, 73, 80, 82, 102, 108, 114})) {
+    using namespace group;
+    // The hydrazine-type acids: their two nitrogens are N and N'.
+    if (IsOneOf(code, {kCarbazicAcid, kThiocarbazicAcid, kSelenocarbazicAcid, kTellurocarbazicAcid,
+                       kDithiocarbazicAcid, kHydrazinesulfonicAcid, kHydrazinethiosulfonicAcid,
+                       kHydrazinesulfinicAcid, kHydrazinethiosulfinicAcid, kPhosphorohydrazidicAcid,
+                       kPhosphorohydrazidothioicAcid, kPhosphorohydrazidodithioicAcid})) {
         if (a == g1) text.assign("/");
         else if (a == g2) text.assign("/'");
         return;
     }
     struct { int code; byte second; } const pairs[] = {
-        {88, marker::kItalicP},   {90, marker::kItalicP},   {175, marker::kItalicO},  {179, marker::kItalicO},
-        {184, marker::kItalicO},  {186, marker::kItalicS},  {188, marker::kItalicSe}, {190, marker::kItalicTe},
+        {kPhosphorimidicAcid, marker::kItalicP},  {kPhosphorimidothioicAcid, marker::kItalicP},
+        {kCarbaldehyde, marker::kItalicO},        {kKetone, marker::kItalicO},
+        {kHydroxylamine, marker::kItalicO},       {kThiohydroxylamine, marker::kItalicS},
+        {kSelenohydroxylamine, marker::kItalicSe}, {kTellurohydroxylamine, marker::kItalicTe},
     };
     for (const auto& p : pairs)
         if (code == p.code) {
@@ -95,7 +103,7 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
             return;
         }
 
-    if (code == 26 || code == 183) {  // silicon groups
+    if (code == kMultiCentreHydride || code == kAlcohol) {  // silicon groups
         static const char* const threeAtA2[] = {
             "disiloxane%",     "disilathiane%",    "disilazane%",
             "disilaphosphane%", "disilarsane%",    "disilastibane%",
@@ -104,7 +112,7 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         const std::string_view t = g.Text.view();
         if (a == A1) text.assign("1");
         if (a == A2) {
-            bool three = !t.empty() && g.Text[1] >= 21 && g.Text[1] <= 29;
+            bool three = !t.empty() && g.Text[1] >= hydride::kDisiloxane && g.Text[1] <= hydride::kTrisilane;
             for (const char* x : threeAtA2) three = three || t == x;
             text.assign(three ? "3" : "2");
         }
@@ -117,8 +125,15 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         return;
     }
 
-    if (CodeIn(code, {{8, 11}, {13, 13}, {39, 40}, {134, 143}, {148, 148}, {156, 156}, {166, 171}, {195, 197}})) {
-        const byte mark = code == 148 ? '?' : '/';
+    if (CodeIn(code, {{kFirstImidicAcid, kLastImidicAcid},
+                      {kNitrogenLocantGroup, kNitrogenLocantGroup},
+                      {kFirstWholeNitrogenAcid, kLastWholeNitrogenAcid},
+                      {kFirstWholeNitrogenCompound, kLastWholeNitrogenCompound},
+                      {kCarboxamidine, kCarboxamidine},
+                      {kFormamidine, kFormamidine},
+                      {kFirstHydrazide, kLastHydrazide},
+                      {kHydrazine, kDiazene}})) {
+        const byte mark = code == kCarboxamidine ? marker::kPlaceholderN : marker::kItalicN;
         if (a == A1) {
             text.push_back(mark);
         } else if (a == A2) {
@@ -161,12 +176,12 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         }
         return;
     }
-    if (code >= 157 && code <= 165) {
+    if (code >= kFirstUreaFamily && code <= kLastUreaFamily) {
         for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
             if (g.Atoms[p] != a) continue;
-            if (code == 165 || g.ClassLetter == 's') {
-                text.push_back('/');
-                std::size_t primes = g.ClassLetter == 's' ? (p > 2 ? p - 2 : 0) : p - 1;
+            if (code == kGuanidine || g.ClassLetter == kClassOrderedEnds) {
+                text.push_back(marker::kItalicN);
+                std::size_t primes = g.ClassLetter == kClassOrderedEnds ? (p > 2 ? p - 2 : 0) : p - 1;
                 for (std::size_t k = 0; k < primes; ++k) text.push_back('\'');
             } else {
                 text.push_back(static_cast<byte>('0' + p));

@@ -47,6 +47,14 @@ struct SkeletonRecord {
 // when a carbon is split off.
 constexpr byte kVirtualAttachment = 254;
 
+// The BondOrder of a functional-parent root node whose group is still to be
+// expanded into its parts (in place of a bond order; after the expansion the
+// byte holds the italic designator of the atom that bears the substituent).
+constexpr byte kUnexpandedRootMark = 13;
+// The LinkAtomCount that marks a split key-atom root: the ester parts beside
+// it took its alcohol parts, and its attachment atom carries no suffix.
+constexpr byte kSplitRootLinkCount = 13;
+
 struct GroupRecord {
     byte Code = 0;
     byte Variant = 0;

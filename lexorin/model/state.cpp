@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 
 namespace lexorin {
@@ -125,8 +126,8 @@ void FindComponentChargeSign(byte& sign) {
     sign = 0;
     for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {
         byte v = s.AtomValence[a];
-        if (v == 1 || (v >= 8 && v <= 10)) { sign = 1; return; }
-        if (v == 2 || (v >= 11 && v <= 14)) { sign = 2; return; }
+        if (charge::IsPositive(v)) { sign = 1; return; }
+        if (charge::IsNegative(v)) { sign = 2; return; }
     }
 }
 

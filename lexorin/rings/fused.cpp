@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kHeteroKinds = 19;
 // Double-bond stereo codes of an atom: Z and E, and the same once cited.
-constexpr byte kStereoZ = 10, kStereoE = 18, kCitedZ = 100, kCitedE = 180;
 constexpr unsigned kMarkedMember = 255;  // in set A: the name holds vowel markers
 
 // Names whose substituent form is led by the flag of retained parents.
@@ -321,7 +321,7 @@ bool Call::ReplacementPrefixes() {
             }
             std::string l;
             if (!Locant(a, l)) return false;
-            if (s.AtomValence[a] > 2) l += Lambda(s.AtomValence[a], lambdaByte);
+            if (s.AtomValence[a] >= charge::kFirstExplicitValence) l += Lambda(s.AtomValence[a], lambdaByte);
             locants[++count].assign(l);
         }
         const std::string entry(s.ReplacementPrefixes[k].view());
@@ -337,7 +337,7 @@ bool Call::ReplacementPrefixes() {
         if (cation && !entry.empty()) {
             std::string l;
             if (!Locant(cation, l)) return false;
-            if (s.AtomValence[cation] > 2) l += Lambda(s.AtomValence[cation], lambdaByte);
+            if (s.AtomValence[cation] >= charge::kFirstExplicitValence) l += Lambda(s.AtomValence[cation], lambdaByte);
             text += l + "-" + entry.substr(0, entry.size() - 1) + "onia-";
         }
     }
@@ -363,7 +363,7 @@ bool Call::LambdaPrefixes() {
     std::string text;
     for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) {
         const int a = r.AtomList[i];
-        if (!InModel(a) || s.AtomValence[a] <= 2) continue;
+        if (!InModel(a) || s.AtomValence[a] < charge::kFirstExplicitValence) continue;
         std::string l;
         if (!Locant(a, l)) return false;
         text += l + Lambda(s.AtomValence[a], marker::kLambda) + ",";
@@ -454,8 +454,8 @@ bool Call::SubstituentForm() {
         if (!name->empty() && name->back() == 'e') name->pop_back();
     if (!retained && prefix.empty() && r.SkeletonType != 13 && !stripped && IsFusionParentName()) retained = true;
     byte* dbCode = InModel(attachment) ? &s.AtomDoubleBondCode[attachment] : nullptr;
-    const bool stereo = valence == 2 && dbCode && (*dbCode == kStereoZ || *dbCode == kStereoE);
-    const std::string placeholder(1, static_cast<char>(stereo && *dbCode == kStereoZ ? marker::kPlaceholderZ
+    const bool stereo = valence == 2 && dbCode && (*dbCode == stereo::kDoubleBondZ || *dbCode == stereo::kDoubleBondE);
+    const std::string placeholder(1, static_cast<char>(stereo && *dbCode == stereo::kDoubleBondZ ? marker::kPlaceholderZ
                                                                                      : marker::kPlaceholderE));
     // The attachment locant is always written, 1 included: a bare
     // "indolyl" or "decahydro-naphthalenyl" leaves a reader to guess the
@@ -465,7 +465,7 @@ bool Call::SubstituentForm() {
     if (!Locant(attachment, L)) return false;
     if (stereo) {
         L = "(" + L + placeholder + ")";
-        *dbCode = *dbCode == kStereoZ ? kCitedZ : kCitedE;
+        *dbCode = *dbCode == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
     }
     for (std::string* name : {&house, &cas})
         if (!name->empty()) *name += "-" + L + "-";

@@ -234,7 +234,7 @@ void Call::ChooseNumbering() {
     };
     auto tie = [&]() {
         r.UndecidedNumberingFlag = 1;
-        if (result != kNameStands && mode == 1) s.StageFlags[5] = 1;
+        if (result != kNameStands && mode == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
     };
 
     bool decided = c.count == 1;

@@ -8,6 +8,7 @@
 
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
@@ -423,7 +424,8 @@ private:
         for (int e = 1; e <= lastCited_; ++e)
             for (std::size_t i = 1; i <= numbering_.size(); ++i) {
                 const int a = numbering_[i];
-                if (counts_[e] > 0 && StoredElement(a) == s.HeteroOrder[e] && s.AtomValence[a] > 2) {
+                if (counts_[e] > 0 && StoredElement(a) == s.HeteroOrder[e] &&
+                    s.AtomValence[a] >= charge::kFirstExplicitValence) {
                     lambda += Decimal(int(i));
                     lambda += Text(marker::kLambda) + Text(marker::kSuperCodeOpen);
                     lambda += Decimal(s.AtomValence[a]);
@@ -600,7 +602,7 @@ private:
         int kinds = 0;
         auto lambda = [&](int a) {
             std::string l;
-            if (s.AtomValence[a] > 2) {
+            if (s.AtomValence[a] >= charge::kFirstExplicitValence) {
                 l += Text(marker::kLambda) + Text(marker::kSuperCodeOpen);
                 l += Decimal(s.AtomValence[a]);
                 l += Text(marker::kSuperCodeClose);
@@ -706,16 +708,16 @@ private:
         }
         if (three) {
             RestoreStereoCodes();
-            if (valence_ == 2 && code && (*code == 10 || *code == 18)) {
+            if (valence_ == 2 && code && stereo::IsDoubleBondDescriptor(*code)) {
                 const std::string mk =
-                    "-(" + Text(*code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")-";
+                    "-(" + Text(*code == stereo::kDoubleBondZ ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")-";
                 if (!Put(house_, mk) || (!cas_.empty() && !Put(cas_, mk))) return false;
-                *code = *code == 10 ? 100 : 180;
+                *code = *code == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
             }
         } else {
-            if (valence_ == 2 && code && (*code == 10 || *code == 18)) {
-                L = "(" + L + Text(*code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")";
-                *code = *code == 10 ? 100 : 180;
+            if (valence_ == 2 && code && stereo::IsDoubleBondDescriptor(*code)) {
+                L = "(" + L + Text(*code == stereo::kDoubleBondZ ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")";
+                *code = *code == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
             }
             if (!Put(house_, "-" + L + "-") || (!cas_.empty() && !Put(cas_, "-" + L + "-"))) return false;
         }

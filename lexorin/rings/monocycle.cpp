@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
@@ -345,10 +346,11 @@ private:
                     if (!name.empty() && name[name.size()] == 'e') name.resize(name.size() - 1);
                     if (valence_ == 2 && attachment_ >= 1 && attachment_ <= kMaxAtoms) {
                         byte& code = s.AtomDoubleBondCode[attachment_];
-                        if (code == 10 || code == 18) {
-                            const byte placeholder = code == 10 ? marker::kPlaceholderZ : marker::kPlaceholderE;
+                        if (stereo::IsDoubleBondDescriptor(code)) {
+                            const byte placeholder =
+                                code == stereo::kDoubleBondZ ? marker::kPlaceholderZ : marker::kPlaceholderE;
                             if (!Put(name, "-(") || !Put(name, marker::Text(placeholder)) || !Put(name, ")-")) return;
-                            code = code == 10 ? 100 : 180;
+                            code = code == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
                         }
                     }
                     AppendYlEnding(valence_, name);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr char kPlaceholderEnd = static_cast<char>(marker::kHydroPlaceholderEnd);
 // Double-bond stereo codes of an atom: Z and E, and the same once cited.
-constexpr byte kStereoZ = 10, kStereoE = 18, kCitedZ = 100, kCitedE = 180;
 constexpr std::size_t kMaxHydroLocants = 80;
 constexpr std::size_t kMaxIndicated = 20;
 
@@ -116,9 +116,9 @@ struct Transfer {
         std::string L = fused::PairText(R.Numberings[1][i]);
         if (valence == 2 && InModel(attachment)) {
             byte& code = s.AtomDoubleBondCode[attachment];
-            if (code == kStereoZ || code == kStereoE) {
-                L = "(" + L + static_cast<char>(code == kStereoZ ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")";
-                code = code == kStereoZ ? kCitedZ : kCitedE;
+            if (code == stereo::kDoubleBondZ || code == stereo::kDoubleBondE) {
+                L = "(" + L + static_cast<char>(code == stereo::kDoubleBondZ ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")";
+                code = code == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
             }
         }
         name += "-" + L + "-";

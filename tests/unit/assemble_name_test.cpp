@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/parent_kinds.h"
 
 namespace {
 
@@ -86,7 +88,8 @@ struct Tree {
         return *ring;
     }
     // A principal group beside the root at the given locant.
-    GroupRecord& Group(const char* text, int locant, byte code = 1, byte locantMode = 2) {
+    GroupRecord& Group(const char* text, int locant, byte code = lexorin::group::kCarboxylicAcid,
+                       byte locantMode = 2) {
         groups.push_back(std::make_unique<GroupRecord>());
         GroupRecord* g = groups.back().get();
         g->Code = code;
@@ -120,7 +123,7 @@ struct AssembleFixture : ::testing::Test {
         ResetNamingState();
         s.HeteroGroupFlag = 0;
         s.NonAlgoResultCode = 11;
-        s.ParentKind = 2;
+        s.ParentKind = lexorin::parent_kind::kChainOfSingleGroup;
         s.TreeFlagB = 0;
         s.TreeFlagC = 0;
     }
@@ -228,20 +231,20 @@ TEST_F(AssembleFixture, PropeneWithoutLocants) {
 
 TEST_F(AssembleFixture, RingSuffixes) {
     tree.RingRoot("cyclohexane", 0, 6);
-    tree.Group("ol%hydroxy", 1, 1, 0);
+    tree.Group("ol%hydroxy", 1, group::kCarboxylicAcid, 0);
     EXPECT_EQ(Name("cyclohexane"), "cyclohexanol");
 }
 
 TEST_F(AssembleFixture, SuffixOnAFusedRingCarriesItsLocant) {
     tree.RingRoot("naphthalene", 11, 10);
-    tree.Group("ol%hydroxy", 1, 1, 0);
+    tree.Group("ol%hydroxy", 1, group::kCarboxylicAcid, 0);
     EXPECT_EQ(Name("naphthalene"), "naphthalen-1-ol");
 }
 
 TEST_F(AssembleFixture, TwoRingAcidsCarryLocants) {
     tree.RingRoot("cyclohexane", 0, 6);
-    tree.Group("carboxylic acid%carboxy", 1, 1, 0);
-    tree.Group("carboxylic acid%carboxy", 4, 1, 0);
+    tree.Group("carboxylic acid%carboxy", 1, group::kCarboxylicAcid, 0);
+    tree.Group("carboxylic acid%carboxy", 4, group::kCarboxylicAcid, 0);
     EXPECT_EQ(Name("cyclohexane"), "cyclohexane-1,4-dicarboxylic acid");
 }
 
@@ -286,8 +289,8 @@ TEST_F(AssembleFixture, RetainedBenzeneNames) {
 
 TEST_F(AssembleFixture, Quinones) {
     tree.RingRoot("cyclohexa-2,5-diene", 0, 6);
-    tree.Group("one%oxo", 1, 1, 0);
-    tree.Group("one%oxo", 4, 1, 0);
+    tree.Group("one%oxo", 1, group::kCarboxylicAcid, 0);
+    tree.Group("one%oxo", 4, group::kCarboxylicAcid, 0);
     EXPECT_EQ(Name("2-methyl-cyclohexa-2,5-diene"), "2-methyl-[1,4]benzoquinone");
 }
 
@@ -303,8 +306,8 @@ TEST_F(AssembleFixture, NaphthoquinoneNeedsACarbocycle) {
             t.assign(std::to_string(atom) + marker::Text(marker::kNoLetter));
             return true;
         };
-        tree.Group("one%oxo", 1, 1, 0);
-        tree.Group("one%oxo", 4, 1, 0);
+        tree.Group("one%oxo", 1, group::kCarboxylicAcid, 0);
+        tree.Group("one%oxo", 4, group::kCarboxylicAcid, 0);
         return Name("naphthalene");
     };
     EXPECT_EQ(build(element::kCarbon), "[1,4]naphthoquinone");
@@ -344,7 +347,7 @@ TEST_F(AssembleFixture, FunctionalClassJoins) {
 
 TEST_F(AssembleFixture, FunctionalClassOnBenzene) {
     tree.RingRoot("benzene", 0, 6);
-    tree.Group("amine!amino", 1, 1, 0);
+    tree.Group("amine!amino", 1, group::kCarboxylicAcid, 0);
     EXPECT_EQ(Name("benzene"), "phenyl-amine");
 }
 
@@ -386,7 +389,7 @@ TEST_F(AssembleFixture, TwoAcylGroupsMergeIntoOneClassWord) {
 
 TEST_F(AssembleFixture, EsterPartJoinsBehindTheAcid) {
     tree.ChainRoot(2);
-    tree.Group("carboxylic acid%carboxy", 1, 3);  // ester-like code
+    tree.Group("carboxylic acid%carboxy", 1, group::kCarbothioicAcid);  // ester-like code
     g_house['B'] = "methyl ester";
     EXPECT_EQ(Name("ethane"), "acetic acid methyl ester");
 }
@@ -418,7 +421,7 @@ TEST_F(AssembleFixture, StackCountIsLeftAsFound) {
 TEST_F(AssembleFixture, SecondStyleRun) {
     SkeletonRecord& r = tree.RingRoot("[1,3]thiazole", 9, 5);
     r.Name2.assign("1,3-thiazole");
-    tree.Group("carboxylic acid%carboxy", 2, 1, 0);
+    tree.Group("carboxylic acid%carboxy", 2, group::kCarboxylicAcid, 0);
     auto& s = St();
     s.NameTreeRoot = tree.root;
     s.TreeFlagD = 'B';

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "lexorin/interface/errors.h"
-#include "lexorin/model/elements.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/checks.h"
+#include "lexorin/model/elements.h"
 #include "molfile_builder.h"
 
 using lexorin::AtomSet;
@@ -101,20 +102,20 @@ TEST(CheckAtomsAndCharges, ElementsAndCharges) {
 
 TEST(CheckAtomsAndCharges, OniumCentreOfSeparatedComponents) {
     Model({kCarbon, kNitrogen}, {{1, 2, 1}});
-    St().CationCentre = 255;
+    St().CationCentre = lexorin::kCationCentreUnchosen;
     St().ComponentFlagA = 1;
     lexorin::CheckAtomsAndCharges();
     EXPECT_EQ(St().CationCentre, 0);
     Model({kCarbon, kNitrogen}, {{1, 2, 1}});
-    St().CationCentre = 255;
+    St().CationCentre = lexorin::kCationCentreUnchosen;
     St().ComponentFlagB = 1;
     St().AtomValence[2] = 1;
     lexorin::CheckAtomsAndCharges();
-    EXPECT_EQ(St().CationCentre, 255);
+    EXPECT_EQ(St().CationCentre, lexorin::kCationCentreUnchosen);
     Model({kCarbon, kNitrogen}, {{1, 2, 1}});
-    St().CationCentre = 255;
+    St().CationCentre = lexorin::kCationCentreUnchosen;
     lexorin::CheckAtomsAndCharges();
-    EXPECT_EQ(St().CationCentre, 255) << "one component: the centre is chosen later";
+    EXPECT_EQ(St().CationCentre, lexorin::kCationCentreUnchosen) << "one component: the centre is chosen later";
     lexorin::FreeNamingData();
 }
 

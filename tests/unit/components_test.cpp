@@ -5,6 +5,7 @@
 
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/markers.h"
 
@@ -167,7 +168,7 @@ TEST_F(ComponentFixture, PrepareSecondComponentRestoresTheModel) {
     EXPECT_TRUE(s.LinkAtomsPrevious == AtomSet::of({1, 2}));
     EXPECT_EQ(Bond(1, 2), 2);
     EXPECT_EQ(s.AtomCount, 1);
-    EXPECT_EQ(s.CationCentre, 255);
+    EXPECT_EQ(s.CationCentre, lexorin::kCationCentreUnchosen);
     EXPECT_EQ(s.ComponentMode, 0);
     EXPECT_EQ(s.ComponentFlagA, 1);
     EXPECT_EQ(s.ComponentFlagB, 0);

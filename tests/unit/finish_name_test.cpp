@@ -23,7 +23,7 @@ struct FinishFixture : ::testing::Test {
         s.ComponentFlagA = 0;
         s.ComponentFlagB = 0;
         s.TwoComponents = 0;
-        s.StageFlags[3] = 0;
+        s.StageFlags[lexorin::kStageAlphabeticOrderIgnored] = 0;
     }
     static std::string Finish(const std::string& working) {
         Name255 n;
@@ -160,12 +160,12 @@ TEST_F(FinishFixture, RetainedWholeNames) {
 }
 
 TEST_F(FinishFixture, IsobutaneClearsNoteThree) {
-    St().StageFlags[3] = 1;
+    St().StageFlags[lexorin::kStageAlphabeticOrderIgnored] = 1;
     EXPECT_EQ(Finish("2-methyl-propane"), "isobutane");
-    EXPECT_EQ(St().StageFlags[3], 0);
-    St().StageFlags[3] = 1;
+    EXPECT_EQ(St().StageFlags[lexorin::kStageAlphabeticOrderIgnored], 0);
+    St().StageFlags[lexorin::kStageAlphabeticOrderIgnored] = 1;
     EXPECT_EQ(Finish("2-methyl-propene"), "isobutene");
-    EXPECT_EQ(St().StageFlags[3], 0);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageAlphabeticOrderIgnored], 0);
 }
 
 TEST_F(FinishFixture, GenericComponentsStayUnchanged) {

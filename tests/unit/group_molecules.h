@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/state.h"
 #include "molfile_builder.h"
@@ -113,7 +114,7 @@ inline int LoadSmiles(const std::string& smiles) {
     for (std::size_t i = 0; i < elements.size(); ++i) {
         s.AtomElement[i + 1] = static_cast<byte>(elements[i]);
         s.AtomValence[i + 1] = s.AtomCharge[i + 1] = ChargeCode(charges[i]);
-        if (charges[i]) s.CationCentre = 255;
+        if (charges[i]) s.CationCentre = lexorin::kCationCentreUnchosen;
         s.AtomLocantIndex[i + 1] = static_cast<byte>(i + 1);
     }
     for (const B& b : bonds) lexorin::Bond(b.a, b.b) = lexorin::Bond(b.b, b.a) = static_cast<byte>(b.order);

@@ -3,6 +3,7 @@
 #include "lexorin/model/locants.h"
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "model_fixture.h"
 
@@ -137,12 +138,12 @@ protected:
 
 TEST_F(GroupLocants, ItalicElementLocants) {
     Carbons(20);
-    Add(55, {3, 4, 5});  // urea-like: first and second nitrogen
-    Add(88, {6, 7}, 6, 7);
-    Add(175, {8, 9}, 8, 9);
-    Add(186, {10, 11}, 10, 11);
-    Add(188, {12, 13}, 12, 13);
-    Add(190, {14, 15}, 14, 15);
+    Add(group::kCarbazicAcid, {3, 4, 5});  // urea-like: first and second nitrogen
+    Add(group::kPhosphorimidicAcid, {6, 7}, 6, 7);
+    Add(group::kCarbaldehyde, {8, 9}, 8, 9);
+    Add(group::kThiohydroxylamine, {10, 11}, 10, 11);
+    Add(group::kSelenohydroxylamine, {12, 13}, 12, 13);
+    Add(group::kTellurohydroxylamine, {14, 15}, 14, 15);
     struct { int atom; std::string text; } cases[] = {
         {0, "+"},  {3, "/"},  {4, "/'"},              {5, "+"},                {6, "/"},  {7, Text(kItalicP)},
         {9, "="},  {11, "^"}, {13, Text(kItalicSe)}, {15, Text(kItalicTe)}, {14, "/"}, {20, "+"},
@@ -152,10 +153,10 @@ TEST_F(GroupLocants, ItalicElementLocants) {
 
 TEST_F(GroupLocants, SiliconChains) {
     Carbons(12);
-    Add(26, {1, 2, 3}, 1, 3, "disiloxane%");
-    Add(183, {4, 5, 6}, 4, 6, "silanol%");
-    Add(26, {7, 8, 9}, 7, 9, "\x15" "x");  // a code byte 21..29 in front
-    Add(26, {10, 11, 12}, 10, 12, "silanediamine%diaminosilanyl");
+    Add(group::kMultiCentreHydride, {1, 2, 3}, 1, 3, "disiloxane%");
+    Add(group::kAlcohol, {4, 5, 6}, 4, 6, "silanol%");
+    Add(group::kMultiCentreHydride, {7, 8, 9}, 7, 9, "\x15" "x");  // a code byte 21..29 in front
+    Add(group::kMultiCentreHydride, {10, 11, 12}, 10, 12, "silanediamine%diaminosilanyl");
     struct { int atom; std::string text; } cases[] = {
         {1, "1"}, {3, "3"}, {2, "2"}, {4, "1"}, {6, "2"}, {5, "2"},
         {9, "3"}, {10, "/"}, {12, "/'"}, {11, "`"},
@@ -175,10 +176,10 @@ TEST_F(GroupLocants, NitrogenPairsByTheirOutsideBonds) {
     Bond(4, 7, 2);
     Bond(8, 9);
     Bond(9, 10);
-    Add(8, {1, 2}, 1, 2);
-    Add(40, {3, 4}, 3, 4);
-    Add(148, {8, 9}, 8, 9);
-    Add(196, {11}, 0, 11);  // nothing bonded outside: k = 0
+    Add(group::kCarboximidicAcid, {1, 2}, 1, 2);
+    Add(group::kLastWholeNitrogenAcid, {3, 4}, 3, 4);
+    Add(group::kCarboxamidine, {8, 9}, 8, 9);
+    Add(group::kHydrazineOther, {11}, 0, 11);  // nothing bonded outside: k = 0
     struct { int atom; std::string text; } cases[] = {
         {1, "/"}, {2, "/'"}, {3, "/"}, {4, "+"}, {8, "?"}, {9, "?'"}, {11, "+"},
     };
@@ -187,9 +188,9 @@ TEST_F(GroupLocants, NitrogenPairsByTheirOutsideBonds) {
 
 TEST_F(GroupLocants, HydrazineLikePositions) {
     Carbons(9);
-    Add(160, {1, 2, 3});
-    Add(165, {4, 5, 6});
-    Add(158, {7, 8, 9}, 0, 0, "", 's');
+    Add(group::kIsotellurourea, {1, 2, 3});
+    Add(group::kGuanidine, {4, 5, 6});
+    Add(group::kIsothiourea, {7, 8, 9}, 0, 0, "", group::kClassOrderedEnds);
     struct { int atom; std::string text; } cases[] = {
         {1, "1"}, {3, "3"}, {4, "/"}, {6, "/''"}, {7, "/"}, {8, "/"}, {9, "/'"},
     };
@@ -198,10 +199,10 @@ TEST_F(GroupLocants, HydrazineLikePositions) {
 
 TEST_F(GroupLocants, FirstGroupThatGivesALocantWins) {
     Carbons(4);
-    Add(57, {3, 1});  // gives "/'" to 1
-    Add(55, {1, 2});  // would give "/"
+    Add(group::kThiocarbazicAcid, {3, 1});  // gives "/'" to 1
+    Add(group::kCarbazicAcid, {1, 2});  // would give "/"
     EXPECT_EQ(Loc(1, kGroupLocant), "/'");
-    Add(1, {4});  // a code without a rule
+    Add(group::kCarboxylicAcid, {4});  // a code without a rule
     EXPECT_EQ(Loc(4, kGroupLocant), "+");
 }
 

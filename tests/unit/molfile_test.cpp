@@ -14,6 +14,7 @@
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "molfile_builder.h"
 #include "naming_call.h"
 
@@ -219,7 +220,7 @@ TEST(MolfileModel, ShortLinesNeverLendTheNextLine) {
     EXPECT_EQ(St().AtomValence[1], 0);
     EXPECT_EQ(St().AtomValence[2], 0);
     EXPECT_EQ(St().AtomValence[3], 1) << "the charge line after the bonds was read";
-    EXPECT_EQ(St().CationCentre, 255);
+    EXPECT_EQ(St().CationCentre, lexorin::kCationCentreUnchosen);
     lexorin::FreeNamingData();
 }
 
@@ -264,7 +265,7 @@ TEST(MolfileModel, ChargeCodesAndCharges) {
         Read r = ReadDirect(Molfile(atoms, kEthanolBonds));
         EXPECT_EQ(St().AtomValence[2], c.valence);
         EXPECT_EQ(St().AtomCharge[2], c.charge);
-        EXPECT_EQ(St().CationCentre == 255, c.centre);
+        EXPECT_EQ(St().CationCentre == lexorin::kCationCentreUnchosen, c.centre);
         lexorin::FreeNamingData();
     }
     // "M  CHG" overrides the atom block; -2..-4 and +2..+4 and -5..-15 codes.
@@ -277,7 +278,7 @@ TEST(MolfileModel, ChargeCodesAndCharges) {
     EXPECT_EQ(St().AtomValence[3], 14);
     EXPECT_EQ(St().AtomValence[4], 0);
     EXPECT_EQ(St().AtomCharge[3], 14);
-    EXPECT_EQ(St().CationCentre, 255);
+    EXPECT_EQ(St().CationCentre, lexorin::kCationCentreUnchosen);
     lexorin::FreeNamingData();
 }
 

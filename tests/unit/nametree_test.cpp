@@ -12,7 +12,9 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/paths.h"
 #include "model_fixture.h"
 
@@ -43,7 +45,7 @@ protected:
         AtomPath p = r.Atoms;
         BondOrdersOfPath(1, p, r.Bonds);
         AppendPathRecord(s.MasterChain, r);
-        s.ParentKind = 2;
+        s.ParentKind = lexorin::parent_kind::kChainOfSingleGroup;
         s.ParentPath.clear();
         for (std::size_t i = 1; i <= atoms.size(); ++i) s.ParentPath.push_back(static_cast<byte>(i));
     }
@@ -93,7 +95,7 @@ TEST_F(NameTreeTest, ChainRootWithSubstituentChainsAndAGroup) {
     Chain(7, 9);
     Bond(5, 10);
     RootChain({1, 2, 3, 4, 5, 6}, {3, 5});
-    Group(0, {10}, 5, "%chloro");
+    Group(group::kPrefixOnly, {10}, 5, "%chloro");
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     NameTreeNode* root = St().NameTreeRoot;
@@ -129,8 +131,8 @@ TEST_F(NameTreeTest, SuffixGroupsStandBesideTheRootAndItsSubtreePopsFirst) {
     Bond(2, 6);
     RootChain({1, 2, 3}, {2});
     St().ParentPath.assign("\x03\x02\x01");  // numbered from the other end
-    St().ParentGroups[1] = Group(191, {4}, 1, "ol%hydroxy");
-    St().ParentGroups[2] = Group(191, {5}, 3, "ol%hydroxy");
+    St().ParentGroups[1] = Group(group::kHydroperoxide, {4}, 1, "ol%hydroxy");
+    St().ParentGroups[2] = Group(group::kHydroperoxide, {5}, 3, "ol%hydroxy");
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     NameTreeNode* root = St().NameTreeRoot;
@@ -155,7 +157,7 @@ TEST_F(NameTreeTest, OneSuffixGroupOnAChainSetsFlagB) {
     Atoms({kCarbon, kCarbon, kOxygen});
     Chain(1, 3);
     RootChain({1, 2});
-    St().ParentGroups[1] = Group(191, {3}, 2, "ol%hydroxy");
+    St().ParentGroups[1] = Group(group::kHydroperoxide, {3}, 2, "ol%hydroxy");
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0);
     EXPECT_EQ(St().TreeFlagB, 1);
@@ -172,8 +174,8 @@ TEST_F(NameTreeTest, RingRootWithARingAndAGroupWithLinkAtoms) {
     Bond(8, 9);
     St().MasterRing = Ring({1, 2, 3});
     SkeletonRecord* other = Ring({4, 5, 6, 7});
-    St().ParentKind = 0;
-    GroupRecord* g = Group(0, {8, 9}, 2, "%oxy", {9});
+    St().ParentKind = lexorin::parent_kind::kRingOfSingleGroup;
+    GroupRecord* g = Group(group::kPrefixOnly, {8, 9}, 2, "%oxy", {9});
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{8})) << "the link atom leaves the group's atom list";
@@ -202,8 +204,8 @@ TEST_F(NameTreeTest, AnAmineParentCarriesTheChainOnItsNitrogen) {
     // 1-2.  The chain hangs on the nitrogen; without it the name is "Amine".
     Atoms({kCarbon, kCarbon, kNitrogen});
     Chain(1, 3);
-    St().ParentKind = 18;
-    GroupRecord* g = Group(193, {3}, 2, "amine!amino");
+    St().ParentKind = lexorin::parent_kind::kFunctionalParent;
+    GroupRecord* g = Group(group::kAmine, {3}, 2, "amine!amino");
     St().ParentGroups[1] = g;
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
@@ -260,7 +262,7 @@ TEST_P(LevelLimit, AtMost24Levels) {
     Chain(1, rings);
     St().MasterRing = Ring({1});
     for (int i = 2; i <= rings; ++i) Ring({i});
-    St().ParentKind = 0;
+    St().ParentKind = lexorin::parent_kind::kRingOfSingleGroup;
     BuildNameTree();
     EXPECT_EQ(St().ErrorNumber, error);
     if (error == 0) {
@@ -424,7 +426,7 @@ TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
     Bond(1, 2);
     Bond(2, 3);
     Bond(3, 4, 2);
-    GroupRecord* g = Group(176, {3, 4}, 2, "al%formyl");
+    GroupRecord* g = Group(group::kCarbothialdehyde, {3, 4}, 2, "al%formyl");
     auto& w = TreeSets();
     w = NameTreeSets{};
     w.ChainCarbons = AtomSet::of({2, 3});
@@ -435,7 +437,7 @@ TEST_F(ChainEnd, AnAldehydeCarbonStaysAndItsGroupBecomesOxo) {
     EXPECT_EQ(Ints(r->Atoms), (std::vector<int>{2, 3}));
     EXPECT_EQ(g->Text.str(), "%oxo");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
-    EXPECT_EQ(g->Code, 0);
+    EXPECT_EQ(g->Code, group::kPrefixOnly);
     EXPECT_FALSE(w.GroupAtoms.has(3));
     delete r;
 }
@@ -446,7 +448,7 @@ TEST_F(ChainEnd, ACarbonWithoutADoubleBondToItsGroupLeavesTheChain) {
     Bond(1, 2);
     Chain(2, 4);
     Bond(4, 5);
-    Group(144, {4, 5}, 3, "amide%carbamoyl");
+    Group(group::kCarboxamide, {4, 5}, 3, "amide%carbamoyl");
     auto& w = TreeSets();
     w = NameTreeSets{};
     w.ChainCarbons = AtomSet::of({2, 3, 4});
@@ -468,7 +470,7 @@ TEST_F(ChainEnd, AnImidicAcidCarbonBecomesIminoWithAHydroxyRecord) {
     Bond(2, 3);
     Bond(3, 4, 2);
     Bond(3, 5);
-    GroupRecord* g = Group(8, {3, 4, 5}, 2, ("carboximidic acid%" + marker::kCompoundText + "hydroxycarbonimidoyl").c_str());
+    GroupRecord* g = Group(group::kCarboximidicAcid, {3, 4, 5}, 2, ("carboximidic acid%" + marker::kCompoundText + "hydroxycarbonimidoyl").c_str());
     auto& w = TreeSets();
     w = NameTreeSets{};
     w.ChainCarbons = AtomSet::of({2, 3});
@@ -508,7 +510,7 @@ TEST_F(SubstituentGroups, CarbonicDiesterNamesByLinkCount) {
     Bond(2, 4);
     Bond(1, 5);
     Bond(4, 6);
-    GroupRecord* one = Group(42, {1, 2, 3, 4}, 5, "carbonate%x", {5});
+    GroupRecord* one = Group(group::kCarbonicAcid, {1, 2, 3, 4}, 5, "carbonate%x", {5});
     one->Variant = 2;
     Enter(1, 5);
     EXPECT_EQ(one->Text.str(), "carbonate%x") << "one link keeps the name";
@@ -525,7 +527,7 @@ TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     Bond(1, 3);
     Bond(3, 4);
     Bond(4, 5);
-    GroupRecord* g = Group(43, {1, 2, 3, 4}, 5, "x", {5});
+    GroupRecord* g = Group(group::kCarbonoperoxoicAcid, {1, 2, 3, 4}, 5, "x", {5});
     g->Variant = 3;
     Enter(4, 5);
     EXPECT_EQ(g->Text.str(), "%" + marker::kCompoundText + "carboxyperoxy");
@@ -539,9 +541,9 @@ TEST_F(SubstituentGroups, PeroxyCarbonateByEntryAtomAndTheWalkGoesOn) {
     Bond(3, 5);
     Bond(4, 6);
     FreeList(St().GroupList);
-    GroupRecord* a = Group(43, {1, 2, 3, 4}, 5, "x", {5, 6});
+    GroupRecord* a = Group(group::kCarbonoperoxoicAcid, {1, 2, 3, 4}, 5, "x", {5, 6});
     a->Variant = 3;
-    GroupRecord* b = Group(42, {3}, 5, "y", {5, 6});
+    GroupRecord* b = Group(group::kCarbonicAcid, {3}, 5, "y", {5, 6});
     b->Variant = 2;
     Enter(3, 5);
     EXPECT_EQ(a->Text.str(), "%" + marker::kCompoundText + "peroxycarbonyloxy");
@@ -552,13 +554,13 @@ TEST_F(SubstituentGroups, QualificationByVariantAndSize) {
     Atoms({kOxygen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 5);
-    GroupRecord* g = Group(42, {1, 2, 3, 4}, 5, "keep", {5, 6});
+    GroupRecord* g = Group(group::kCarbonicAcid, {1, 2, 3, 4}, 5, "keep", {5, 6});
     g->Variant = 0;
     Enter(1, 5);
     EXPECT_EQ(g->Text.str(), "keep") << "variant 0 does not qualify for code 42";
     // A code 1..7 group entered at a carbon has no handler: nothing changes.
     FreeList(St().GroupList);
-    GroupRecord* acid = Group(5, {2, 3, 4}, 5, "same", {5});
+    GroupRecord* acid = Group(group::kCarboperoxothioicAcid, {2, 3, 4}, 5, "same", {5});
     acid->Variant = 2;
     Enter(2, 5);
     EXPECT_EQ(acid->Text.str(), "same");
@@ -571,7 +573,7 @@ TEST_F(SubstituentGroups, AmidineDoubleBondMovesToTheGroupNitrogen) {
     Bond(1, 2, 2);
     Bond(2, 3);
     Bond(1, 4);
-    Group(148, {1, 2, 3}, 4, "amidine%carbamimidoyl", {4});
+    Group(group::kCarboxamidine, {1, 2, 3}, 4, "amidine%carbamimidoyl", {4});
     Enter(1, 4);
     EXPECT_EQ(lexorin::Bond(1, 2), 1);
     EXPECT_EQ(lexorin::Bond(2, 1), 1);
@@ -595,7 +597,7 @@ TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
     Bond(1, 3);
     Bond(3, 4);
     Bond(4, 6);
-    GroupRecord* g = Group(2, {1, 2, 3, 4}, 5, "peroxoic acid%x", {6});
+    GroupRecord* g = Group(group::kCarboperoxoicAcid, {1, 2, 3, 4}, 5, "peroxoic acid%x", {6});
     g->Variant = 2;
     auto& w = TreeSets();
     w = NameTreeSets{};
@@ -603,7 +605,7 @@ TEST_F(ChalcogenChain, PeroxyAcidEnteredAtItsOuterOxygen) {
     PerceiveSubstituentGroups(4, 6, St().GroupList, w.GroupAtoms, w.ChainCarbons);
     EXPECT_EQ(g->Text.str(), "%peroxy");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 4}));
-    EXPECT_EQ(g->Code, 0);
+    EXPECT_EQ(g->Code, group::kPrefixOnly);
     EXPECT_TRUE(w.ChainCarbons.has(1)) << "the acid carbon goes to the chain";
     EXPECT_FALSE(w.GroupAtoms.has(1));
     ASSERT_NE(g->next, nullptr);
@@ -621,7 +623,7 @@ TEST_F(ChalcogenChain, AcidOnAnEtherOxygenSplitsIntoOxyCarbonylOxy) {
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(3, 6);
-    GroupRecord* g = Group(1, {1, 2, 3}, 5, "oic acid%carboxy", {6});
+    GroupRecord* g = Group(group::kCarboxylicAcid, {1, 2, 3}, 5, "oic acid%carboxy", {6});
     g->Variant = 2;
     auto& w = TreeSets();
     w = NameTreeSets{};
@@ -647,7 +649,7 @@ TEST_F(ChalcogenChain, AmideEnteredAtItsNitrogenBecomesAmino) {
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(3, 5);
-    GroupRecord* g = Group(144, {1, 2, 3}, 4, "amide%carbamoyl", {5});
+    GroupRecord* g = Group(group::kCarboxamide, {1, 2, 3}, 4, "amide%carbamoyl", {5});
     g->Variant = 2;
     g->AuxAtom1 = 3;
     auto& w = TreeSets();
@@ -672,7 +674,7 @@ class GroupTexts : public NameTreeTest {};
 
 TEST_F(GroupTexts, AzoKeepsItsNameOnlyOnACarbonWithALinkAtom) {
     Atoms({kCarbon, kNitrogen, kNitrogen, kCarbon, kNitrogen});
-    GroupRecord* g = Group(197, {2, 3}, 1, ("diazene!" + marker::kCompoundText + "azo").c_str(), {4});
+    GroupRecord* g = Group(group::kDiazene, {2, 3}, 1, ("diazene!" + marker::kCompoundText + "azo").c_str(), {4});
     GroupTextsOnNode(*g, 2, 1, 1, kChainNode);
     EXPECT_EQ(g->Text.str(), "diazene!" + marker::kCompoundText + "azo");
     GroupTextsOnNode(*g, 2, 5, 1, kChainNode);
@@ -681,7 +683,7 @@ TEST_F(GroupTexts, AzoKeepsItsNameOnlyOnACarbonWithALinkAtom) {
 
 TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
     Atoms({kCarbon, kNitrogen, kNitrogen});
-    GroupRecord* g = Group(0, {2, 3}, 1, "hydrazine!hydrazino");
+    GroupRecord* g = Group(group::kPrefixOnly, {2, 3}, 1, "hydrazine!hydrazino");
     g->AuxAtom1 = 3;
     g->AuxAtom2 = 2;
     GroupTextsOnNode(*g, 2, 1, 2, kChainNode);
@@ -689,14 +691,14 @@ TEST_F(GroupTexts, HydrazineAndAminoFollowTheBondOrder) {
     EXPECT_EQ(g->AuxAtom1, 2) << "the entry nitrogen becomes the first key atom";
     GroupTextsOnNode(*g, 2, 1, 1, kChainNode);
     EXPECT_EQ(g->Text.str(), "hydrazine!hydrazino");
-    GroupRecord* n = Group(0, {2}, 1, "%amino");
+    GroupRecord* n = Group(group::kPrefixOnly, {2}, 1, "%amino");
     GroupTextsOnNode(*n, 2, 1, 2, kChainNode);
     EXPECT_EQ(n->Text.str(), "%imino");
 }
 
 TEST_F(GroupTexts, OxoOnARingNitrogenIsOxidoExceptOnTheDoublyBondedCationCentre) {
     Atoms({kNitrogen, kOxygen});
-    GroupRecord* g = Group(0, {2}, 1, "oxide%oxo");
+    GroupRecord* g = Group(group::kPrefixOnly, {2}, 1, "oxide%oxo");
     St().CationCentre = 1;
     GroupTextsOnNode(*g, 2, 1, 2, kRingNode);
     EXPECT_EQ(g->Text.str(), "oxide%oxo");
@@ -706,7 +708,7 @@ TEST_F(GroupTexts, OxoOnARingNitrogenIsOxidoExceptOnTheDoublyBondedCationCentre)
 
 TEST_F(GroupTexts, YlideneFormsOfHydridePrefixes) {
     Atoms({kCarbon, kSulfur});
-    GroupRecord* g = Group(0, {2}, 1, "\x01%$-sulfanyl");
+    GroupRecord* g = Group(group::kPrefixOnly, {2}, 1, "\x01%$-sulfanyl");
     GroupTextsOnNode(*g, 2, 1, 2, kChainNode);
     EXPECT_EQ(g->Text.str(), "\x01%sulfanylidene") << "the two characters from the marker on go";
 }
@@ -719,17 +721,17 @@ TEST_F(GroupTexts, GuanidineNitrogensOrderedByTheirNeighbours) {
     Bond(1, 4);
     Bond(2, 5);
     Bond(2, 6);
-    GroupRecord* g = Group(165, {1, 3, 4, 2}, 5, "guanidine%guanidino");
+    GroupRecord* g = Group(group::kGuanidine, {1, 3, 4, 2}, 5, "guanidine%guanidino");
     OrderNitrogenGroupAtoms(*g);
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{2, 3, 4, 1}));
-    EXPECT_EQ(g->ClassLetter, 'P');
+    EXPECT_EQ(g->ClassLetter, group::kClassOneHigh);
 }
 
 TEST_F(GroupTexts, SilanolSplitsUnlessItIsASuffixGroup) {
     Atoms({kCarbon, kSilicon, kOxygen});
     Bond(1, 2);
     Bond(2, 3);
-    GroupRecord* g = Group(183, {3, 2}, 1, "silanol%hydroxysilanyl");
+    GroupRecord* g = Group(group::kAlcohol, {3, 2}, 1, "silanol%hydroxysilanyl");
     NameSiliconGroups(AtomSet::of({3, 2}));
     EXPECT_EQ(g->Text.str(), "silanol%hydroxysilanyl");
     EXPECT_EQ(g->next, nullptr);
@@ -764,11 +766,11 @@ TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
     Bond(2, 3, 2);
     Bond(2, 4);
     Bond(4, 5);
-    GroupRecord* r = Group(55, {1, 2, 3, 4, 5}, 0, "carbamic acid%x", {5});
+    GroupRecord* r = Group(group::kCarbazicAcid, {1, 2, 3, 4, 5}, 0, "carbamic acid%x", {5});
     r->Variant = 2;
     r->AuxAtom1 = 4;
     St().ParentGroups[1] = r;
-    St().ParentKind = 18;
+    St().ParentKind = lexorin::parent_kind::kFunctionalParent;
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     NameTreeNode* root = St().NameTreeRoot;
@@ -794,11 +796,11 @@ TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSu
     Bond(2, 4);
     Bond(4, 5);
     Bond(1, 6);
-    GroupRecord* r = Group(56, {3, 2, 1, 5, 4}, 6, "carbamic acid%carboxyamino", {5});
+    GroupRecord* r = Group(group::kCarbamicAcid, {3, 2, 1, 5, 4}, 6, "carbamic acid%carboxyamino", {5});
     r->Variant = 2;
     r->AuxAtom1 = 4;
     St().ParentGroups[1] = r;
-    St().ParentKind = 18;
+    St().ParentKind = lexorin::parent_kind::kFunctionalParent;
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     NameTreeNode* root = St().NameTreeRoot;
@@ -826,10 +828,10 @@ TEST_F(FunctionalParent, CarbonateGetsOneEsterPartPerAlcohol) {
     Bond(2, 5);
     Bond(3, 6);
     Bond(6, 7);
-    GroupRecord* r = Group(42, {4, 1, 2, 3, 5, 6}, 0, "carbonic acid%carboxyoxy", {5, 6});
+    GroupRecord* r = Group(group::kCarbonicAcid, {4, 1, 2, 3, 5, 6}, 0, "carbonic acid%carboxyoxy", {5, 6});
     r->Variant = 2;
     St().ParentGroups[1] = r;
-    St().ParentKind = 18;
+    St().ParentKind = lexorin::parent_kind::kFunctionalParent;
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     NameTreeNode* root = St().NameTreeRoot;
@@ -855,10 +857,10 @@ TEST_F(FunctionalParent, FormamideMovesTheLinkBondToTheCarbon) {
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(3, 4);
-    GroupRecord* r = Group(154, {3, 1, 2, 4}, 0, "formamide%formylamino", {4});
+    GroupRecord* r = Group(group::kFormamide, {3, 1, 2, 4}, 0, "formamide%formylamino", {4});
     r->Variant = 3;
     St().ParentGroups[1] = r;
-    St().ParentKind = 18;
+    St().ParentKind = lexorin::parent_kind::kFunctionalParent;
     BuildNameTree();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     EXPECT_EQ(r->Text.str(), "formamide%");
@@ -901,7 +903,7 @@ TEST_F(AcidGroups, SulfonicEsterEnteredAtItsSingleBondedOxygen) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"%oxy", "#" + marker::kCompoundText + "sulfonyl"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{4}));
     EXPECT_EQ(Ints(g->next->Atoms), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(g->Code, 0);
+    EXPECT_EQ(g->Code, group::kPrefixOnly);
 }
 
 TEST_F(AcidGroups, SulfonicEsterEnteredAtADoublyBondedOxygenIsLeft) {
@@ -917,7 +919,7 @@ TEST_F(AcidGroups, ThiosulfonateByEntryElement) {
     Bond(1, 3, 2);
     Bond(1, 4);
     Bond(4, 5);
-    GroupRecord* g = Group(15, {1, 2, 3, 4}, 6, "x", {5});
+    GroupRecord* g = Group(group::kThiosulfonicAcid, {1, 2, 3, 4}, 6, "x", {5});
     g->Variant = 2;
     Enter(4, 5);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"%" + marker::kCompoundText + "sulfanyl", "#" + marker::kCompoundText + "sulfonyl"}));
@@ -928,7 +930,7 @@ TEST_F(AcidGroups, PhosphorylWithoutLinkAtomsIsLeft) {
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
-    GroupRecord* g = Group(19, {1, 2, 3, 4}, 5, "phosphate%x");
+    GroupRecord* g = Group(group::kPhosphonicAcid, {1, 2, 3, 4}, 5, "phosphate%x");
     g->Variant = 2;
     Enter(3, 5);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"phosphate%x"}));
@@ -942,7 +944,7 @@ TEST_F(AcidGroups, PhosphonicAcidEnteredAtOxygen) {
     Bond(1, 4);
     Bond(4, 5);
     Bond(1, 6);
-    GroupRecord* g = Group(23, {1, 2, 3, 4}, 6, "phosphonic acid%x", {5});
+    GroupRecord* g = Group(group::kPhosphinicAcid, {1, 2, 3, 4}, 6, "phosphonic acid%x", {5});
     g->Variant = 2;
     Enter(4, 5);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"%phosphinoyloxy", "%hydroxy"}));
@@ -957,7 +959,7 @@ TEST_F(AcidGroups, CarbamicAcidEnteredAtNitrogen) {
     Bond(2, 3, 2);
     Bond(2, 4);
     Bond(1, 5);
-    GroupRecord* g = Group(55, {1, 2, 3, 4}, 5, "carbamic acid%x");
+    GroupRecord* g = Group(group::kCarbazicAcid, {1, 2, 3, 4}, 5, "carbamic acid%x");
     Enter(1, 5);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%carboxy"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1}));
@@ -972,7 +974,7 @@ TEST_F(AcidGroups, CarbamicEsterEnteredAtNitrogenBecomesAnEsterGroupOnAmino) {
     Bond(2, 4);
     Bond(1, 5);
     Bond(4, 6);
-    GroupRecord* g = Group(56, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
+    GroupRecord* g = Group(group::kCarbamicAcid, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
     g->Variant = 2;
     Enter(1, 5);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "carboxylic acid%carboxy"}));
@@ -980,7 +982,7 @@ TEST_F(AcidGroups, CarbamicEsterEnteredAtNitrogenBecomesAnEsterGroupOnAmino) {
     const GroupRecord* ester = g->next;
     ASSERT_NE(ester, nullptr);
     EXPECT_EQ(Ints(ester->Atoms), (std::vector<int>{3, 2, 4}));
-    EXPECT_EQ(ester->Code, 1);
+    EXPECT_EQ(ester->Code, group::kCarboxylicAcid);
     EXPECT_EQ(ester->Variant, 2);
     EXPECT_EQ(ester->AttachmentAtom, 1);
     ASSERT_EQ(ester->LinkAtomCount, 1);
@@ -995,12 +997,12 @@ TEST_F(AcidGroups, CarbamicEsterEnteredAtItsEsterOxygenIsCarbamoyloxy) {
     Bond(2, 4);
     Bond(1, 5);
     Bond(4, 6);
-    GroupRecord* g = Group(56, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
+    GroupRecord* g = Group(group::kCarbamicAcid, {3, 2, 1, 4}, 5, "carbamic acid%carboxyamino", {6});
     g->Variant = 2;
     Enter(4, 6);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"%" + marker::kCompoundText + "carbamoyloxy"}));
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{3, 2, 1, 4})) << "the nitrogen stays for its substituents";
-    EXPECT_EQ(g->Code, 56);
+    EXPECT_EQ(g->Code, group::kCarbamicAcid);
 }
 
 TEST_F(AcidGroups, SulfamicAcidVariantThreeAppendsSulfonylThenHydroxy) {
@@ -1011,7 +1013,7 @@ TEST_F(AcidGroups, SulfamicAcidVariantThreeAppendsSulfonylThenHydroxy) {
     Bond(2, 4, 2);
     Bond(2, 5);
     Bond(1, 6);
-    GroupRecord* g = Group(71, {1, 2, 3, 4, 5}, 6, "sulfamic acid%x");
+    GroupRecord* g = Group(group::kHydrazinesulfonicAcid, {1, 2, 3, 4, 5}, 6, "sulfamic acid%x");
     g->Variant = 3;
     Enter(1, 6);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%sulfonyl", "%hydroxy"}));
@@ -1025,7 +1027,7 @@ TEST_F(AcidGroups, TrithiophosphonoSulfanylHasNoCompoundFlag) {
     Bond(1, 4);
     Bond(1, 5);
     Bond(5, 6);
-    Group(91, {1, 2, 3, 4, 5}, 6, "x", {6})->Variant = 2;
+    Group(group::kPhosphorotrithioicAcid, {1, 2, 3, 4, 5}, 6, "x", {6})->Variant = 2;
     Enter(5, 6);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"%dithiophosphonosulfanyl"}));
 }
@@ -1037,7 +1039,7 @@ TEST_F(AcidGroups, PhosphorimidoylEnteredAtNitrogen) {
     Bond(1, 3);
     Bond(1, 4);
     Bond(2, 5);
-    GroupRecord* g = Group(90, {1, 2, 3, 4}, 5, "x");
+    GroupRecord* g = Group(group::kPhosphorimidothioicAcid, {1, 2, 3, 4}, 5, "x");
     Enter(2, 5);
     EXPECT_EQ(g->Text.str(), "%" + marker::Text(marker::kLambda) + marker::Text(marker::kSuperCodeOpen) + "5" + marker::Text(marker::kSuperCodeClose) + "-phosphanylideneamino");
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1, 2}));
@@ -1058,7 +1060,7 @@ TEST_F(NitrogenGroups, AnImineEnteredAtItsCarbonIsLeft) {
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
-    Group(8, {1, 2, 3}, 4, "carboximidic acid%x", {4})->Variant = 2;
+    Group(group::kCarboximidicAcid, {1, 2, 3}, 4, "carboximidic acid%x", {4})->Variant = 2;
     Enter(1, 4);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"carboximidic acid%x"}));
 }
@@ -1069,7 +1071,7 @@ TEST_F(NitrogenGroups, FormamideEnteredAtItsNitrogenByADoubleBond) {
     Bond(1, 2, 2);
     Bond(2, 3);
     Bond(3, 4, 2);
-    GroupRecord* g = Group(154, {1, 2, 3}, 4, "formamide%x");
+    GroupRecord* g = Group(group::kFormamide, {1, 2, 3}, 4, "formamide%x");
     g->Variant = 2;
     Enter(3, 4);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"imine!imino", "%formyl"}));
@@ -1085,7 +1087,7 @@ TEST_F(NitrogenGroups, IsoureaByADoubleBondWithALinkedNitrogen) {
     Bond(2, 4, 2);
     Bond(4, 5);
     Bond(1, 6, 2);
-    GroupRecord* g = Group(157, {1, 2, 3, 4}, 6, "isourea%x", {5, 6});
+    GroupRecord* g = Group(group::kIsourea, {1, 2, 3, 4}, 6, "isourea%x", {5, 6});
     auto& w = TreeSets();
     w = NameTreeSets{};
     w.GroupAtoms = AtomSet::of({1, 2, 3, 4});
@@ -1104,10 +1106,10 @@ TEST_F(NitrogenGroups, GuanidineWithTwoEquallySubstitutedNitrogens) {
     Bond(3, 5);
     Bond(4, 6);
     Bond(1, 7);
-    GroupRecord* g = Group(165, {1, 2, 3, 4}, 7, "guanidine%x", {5, 6, 7});
+    GroupRecord* g = Group(group::kGuanidine, {1, 2, 3, 4}, 7, "guanidine%x", {5, 6, 7});
     Enter(1, 7);
     EXPECT_EQ(g->Text.str(), "%guanidino");
-    EXPECT_EQ(g->ClassLetter, 'P');
+    EXPECT_EQ(g->ClassLetter, group::kClassOneHigh);
     EXPECT_EQ(Ints(g->Atoms), (std::vector<int>{1, 3, 4, 2}));
 }
 
@@ -1117,10 +1119,10 @@ TEST_F(NitrogenGroups, DiazeneOxideOfThreeAtomsKeepsCode13) {
     Bond(1, 2, 2);
     Bond(1, 3);
     Bond(1, 4);
-    GroupRecord* g = Group(197, {1, 2, 3}, 4, "diazene >-oxide!azoxy");
+    GroupRecord* g = Group(group::kDiazene, {1, 2, 3}, 4, "diazene >-oxide!azoxy");
     Enter(1, 4);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"%diazenyl", "%oxy"}));
-    EXPECT_EQ(g->Code, 13);
+    EXPECT_EQ(g->Code, group::kNitrogenLocantGroup);
     EXPECT_EQ(g->AuxAtom1, 1);
     EXPECT_EQ(g->AuxAtom2, 2);
 }
@@ -1130,13 +1132,13 @@ TEST_F(NitrogenGroups, HydroxylamineOnNothingIsHydroxyEvenAfterTheAtomCountGrows
     Atoms({kNitrogen, kOxygen, kCarbon, kCarbon});
     Bond(1, 2);
     Bond(1, 3);
-    GroupRecord* g = Group(184, {1, 2}, 0, "hydroxylamine%x");
+    GroupRecord* g = Group(group::kHydroxylamine, {1, 2}, 0, "hydroxylamine%x");
     g->AttachmentAtom = kVirtualAttachment;
     Enter(1, 3);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%hydroxy"}));
     // A real attachment atom gives the oxy form.
     FreeList(St().GroupList);
-    Group(184, {1, 2}, 4, "hydroxylamine%x");
+    Group(group::kHydroxylamine, {1, 2}, 4, "hydroxylamine%x");
     Enter(1, 3);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"amine!amino", "%oxy"}));
 }

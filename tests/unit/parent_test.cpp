@@ -13,7 +13,10 @@
 #include "lexorin/analysis/principal.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
+#include "lexorin/model/group_codes.h"
+#include "lexorin/model/parent_kinds.h"
 #include "naming_call.h"
 
 namespace {
@@ -22,6 +25,8 @@ using lexorin::GroupRecord;
 using lexorin::PathRecord;
 using lexorin::SkeletonRecord;
 using lexorin::St;
+namespace group = lexorin::group;
+namespace parent_kind = lexorin::parent_kind;
 
 int CountRecords(const SkeletonRecord* r) {
     int n = 0;
@@ -68,7 +73,7 @@ struct ParentFixture : ::testing::Test {
     void Attach(const std::string& smiles) {
         Parent(smiles);
         ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
-        if (St().ParentKind != 18) lexorin::AttachPrincipalGroups();
+        if (St().ParentKind != parent_kind::kFunctionalParent) lexorin::AttachPrincipalGroups();
     }
 };
 
@@ -179,13 +184,13 @@ TEST_F(ParentFixture, ParentKindsOfTheCommonCases) {
         bool chain;
         int chainLength;
     } cases[] = {
-        {"cyclohexanol", "OC1CCCCC1", 0, true, false, 0},
-        {"2-cyclohexylethanol", "OCCC1CCCCC1", 2, false, true, 2},
-        {"pentane", "CCCCC", 4, false, true, 5},
-        {"toluene", "CC1=CC=CC=C1", 5, true, true, 1},
-        {"ring with two acids, chain with one", "OC(=O)C1CCC(C(=O)O)CC1CCC(=O)O", 1, true, false, 0},
-        {"one acid on the ring, one on the chain", "OC(=O)C1CCCCC1CCC(=O)O", 1, true, true, 3},
-        {"propane-1,3-diol", "OCCCO", 3, false, true, 3},
+        {"cyclohexanol", "OC1CCCCC1", parent_kind::kRingOfSingleGroup, true, false, 0},
+        {"2-cyclohexylethanol", "OCCC1CCCCC1", parent_kind::kChainOfSingleGroup, false, true, 2},
+        {"pentane", "CCCCC", parent_kind::kChainOnly, false, true, 5},
+        {"toluene", "CC1=CC=CC=C1", parent_kind::kRingWithoutGroups, true, true, 1},
+        {"ring with two acids, chain with one", "OC(=O)C1CCC(C(=O)O)CC1CCC(=O)O", parent_kind::kRingWithGroups, true, false, 0},
+        {"one acid on the ring, one on the chain", "OC(=O)C1CCCCC1CCC(=O)O", parent_kind::kRingWithGroups, true, true, 3},
+        {"propane-1,3-diol", "OCCCO", parent_kind::kChainWithGroups, false, true, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -219,7 +224,7 @@ TEST_F(ParentFixture, SeniorRingSystemByTheCriteria) {
         Parent(c.smiles);
         ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
         ASSERT_NE(St().MasterRing, nullptr);
-        EXPECT_EQ(St().ParentKind, 5);
+        EXPECT_EQ(St().ParentKind, parent_kind::kRingWithoutGroups);
         bool holds = false;
         for (int i = 1; i <= St().MasterRing->AtomCount; ++i)
             if (St().MasterRing->AtomList[i] == c.senior) holds = true;
@@ -254,21 +259,21 @@ TEST_F(ParentFixture, ChainErrorsAndNotes) {
     ASSERT_NE(St().MasterChain, nullptr);
     EXPECT_EQ(St().MasterChain->Atoms.size(), 1u);
     EXPECT_TRUE(St().MasterChain->Bonds.empty());
-    EXPECT_EQ(St().ParentKind, 4);
+    EXPECT_EQ(St().ParentKind, parent_kind::kChainOnly);
 }
 
 TEST_F(ParentFixture, ManyEqualChainsReportNote2) {
     // A carbon with four tert-butyl-like arms: 4 x 3 ends, many 7-atom paths.
     Parent("CC(C)(C)CC(CC(C)(C)C)(CC(C)(C)C)CC(C)(C)C");
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
-    EXPECT_EQ(St().StageFlags[2], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageChainCandidatesCut], 1);
 }
 
 TEST_F(ParentFixture, LongestChainIsTheParent) {
     // 2-methylpentane: the five-carbon chain.
     Parent("CC(C)CCC");
     ASSERT_EQ(St().AbortFlag, 0);
-    EXPECT_EQ(St().ParentKind, 4);
+    EXPECT_EQ(St().ParentKind, parent_kind::kChainOnly);
     ASSERT_NE(St().MasterChain, nullptr);
     EXPECT_EQ(St().MasterChain->Atoms.size(), 5u);
     // Unsaturation decides between equally long chains.
@@ -282,11 +287,11 @@ TEST_F(ParentFixture, LongestChainIsTheParent) {
     // prefixes could tell apart raise note 3.
     Parent("CC(C)CC");
     ASSERT_EQ(St().AbortFlag, 0);
-    EXPECT_EQ(St().StageFlags[3], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageAlphabeticOrderIgnored], 1);
     EXPECT_EQ(St().MasterChain->Atoms.size(), 4u);
     // Hexane: one chain, no note.
     Parent("CCCCCC");
-    EXPECT_EQ(St().StageFlags[3], 0);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageAlphabeticOrderIgnored], 0);
 }
 
 // --- Principal groups --------------------------------------------------------
@@ -371,23 +376,23 @@ TEST_F(ParentFixture, TheCommonMoleculesGetTheirParents) {
 TEST_F(ParentFixture, SuffixGroupsOfTheParent) {
     Attach("OC1=CC=CC=C1");  // phenol
     ASSERT_EQ(St().AbortFlag, 0);
-    EXPECT_EQ(St().ParentKind, 0);
+    EXPECT_EQ(St().ParentKind, parent_kind::kRingOfSingleGroup);
     ASSERT_NE(St().ParentGroups[1], nullptr);
     EXPECT_EQ(St().ParentGroups[1]->Text.str(), "ol%hydroxy");
     EXPECT_EQ(St().ParentGroups[1]->AttachmentAtom, 2);
     EXPECT_EQ(St().ParentGroups[2], nullptr);
     Attach("OCCCO");
-    EXPECT_EQ(St().ParentKind, 3);
+    EXPECT_EQ(St().ParentKind, parent_kind::kChainWithGroups);
     EXPECT_NE(St().ParentGroups[2], nullptr);
     Attach("CC1=CC=CC=C1");  // toluene: no suffix group
-    EXPECT_EQ(St().ParentKind, 5);
+    EXPECT_EQ(St().ParentKind, parent_kind::kRingWithoutGroups);
     EXPECT_EQ(St().ParentGroups[1], nullptr);
 }
 
 TEST_F(ParentFixture, BenzamideIsARetainedAcidParent) {
     Attach("NC(=O)C1=CC=CC=C1");
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
-    EXPECT_EQ(St().ParentKind, 0);
+    EXPECT_EQ(St().ParentKind, parent_kind::kRingOfSingleGroup);
     EXPECT_EQ(St().ParentClassCode, 1);
 }
 
@@ -418,12 +423,12 @@ TEST_F(ParentFixture, AcidWithAnAmideOnBenzeneTakesTheDistanceAsItsClass) {
         SCOPED_TRACE(c.label);
         Attach(c.smiles);
         ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
-        EXPECT_EQ(St().ParentKind, 0);
+        EXPECT_EQ(St().ParentKind, parent_kind::kRingOfSingleGroup);
         EXPECT_EQ(St().ParentClassCode, c.code);
         ASSERT_NE(St().MasterRing, nullptr);
         EXPECT_EQ(St().MasterRing->Name1.size() == 1, c.nameReplaced);
         // The amide group is gone from the group list.
-        for (GroupRecord* g = St().GroupList; g; g = g->next) EXPECT_NE(g->Code, 144);
+        for (GroupRecord* g = St().GroupList; g; g = g->next) EXPECT_NE(g->Code, group::kCarboxamide);
     }
 }
 
@@ -454,7 +459,7 @@ struct SuffixRules : ParentFixture {
         Close();
         group_test::LoadSmiles("NC(N)CCN");  // N1 C2 N3 C4 C5 N6
         St().GroupsFoundFlag = 1;
-        St().ParentKind = 3;
+        St().ParentKind = parent_kind::kChainWithGroups;
         PathRecord chain;
         for (int a : {2, 4, 5}) {
             chain.Atoms.push_back(static_cast<lexorin::byte>(a));
@@ -467,18 +472,18 @@ struct SuffixRules : ParentFixture {
 };
 
 TEST_F(SuffixRules, SecondSuffixOfSomeCodesIsRefused) {
-    for (int code : {148, 144}) {
+    for (int code : {group::kCarboxamidine, group::kCarboxamide}) {
         SCOPED_TRACE(code);
         Chain3();
         Add(code, 1, 2, 2);
         Add(code, 6, 5, 1);
         lexorin::AttachPrincipalGroups();
-        if (code == 148) {
+        if (code == group::kCarboxamidine) {
             EXPECT_EQ(St().ErrorNumber, 228);
             EXPECT_EQ(St().AbortFlag, 1);
         } else {
             EXPECT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
-            EXPECT_EQ(St().ParentKind, 3);
+            EXPECT_EQ(St().ParentKind, parent_kind::kChainWithGroups);
         }
     }
 }
@@ -486,17 +491,17 @@ TEST_F(SuffixRules, SecondSuffixOfSomeCodesIsRefused) {
 TEST_F(SuffixRules, CyanamideNotTakenAsFunctionalParentIsRefused) {
     Chain3();
     GroupRecord* g = Add(20, 1, 2, 1);
-    g->ClassLetter = 'M';
+    g->ClassLetter = group::kClassParentCompound;
     g->Text.assign(lexorin::kCyanamideText);
     lexorin::AttachPrincipalGroups();
     // Touching the chain, the group is the functional parent; attached
     // away from the chain it is singled out by nothing and refused.
-    EXPECT_EQ(St().ParentKind, 18);
+    EXPECT_EQ(St().ParentKind, parent_kind::kFunctionalParent);
     EXPECT_EQ(St().ParentGroups[1], St().GroupList);
-    EXPECT_EQ(St().GroupList->ClassLetter, 'Y');
+    EXPECT_EQ(St().GroupList->ClassLetter, group::kClassSinglePrincipal);
     Chain3();
     g = Add(20, 3, 1, 1);
-    g->ClassLetter = 'M';
+    g->ClassLetter = group::kClassParentCompound;
     g->Text.assign(lexorin::kCyanamideText);
     lexorin::AttachPrincipalGroups();
     EXPECT_EQ(St().ErrorNumber, 228);
@@ -516,7 +521,7 @@ TEST_F(ParentFixture, ChargedRingAtomMakesItsRingThePrincipalParent) {
     ASSERT_EQ(Assemblies(), 1);
     lexorin::SelectParentSkeleton();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
-    EXPECT_EQ(St().ParentKind, 5);
+    EXPECT_EQ(St().ParentKind, parent_kind::kRingWithoutGroups);
     EXPECT_EQ(St().GroupsFoundFlag, 0);
     ASSERT_NE(St().MasterRing, nullptr);
     EXPECT_EQ(St().MasterRing->AtomCount, 6);
@@ -524,15 +529,15 @@ TEST_F(ParentFixture, ChargedRingAtomMakesItsRingThePrincipalParent) {
 
 TEST_F(ParentFixture, ChargeMarkerOutsideEveryRingLeavesTheChoiceToTheGroups) {
     Perceive("OC1CCCCC1");
-    St().CationCentre = 255;  // an anion-only structure keeps the marker
+    St().CationCentre = lexorin::kCationCentreUnchosen;  // an anion-only structure keeps the marker
     ASSERT_EQ(Assemblies(), 1);
     lexorin::SelectParentSkeleton();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
-    EXPECT_EQ(St().ParentKind, 0);
+    EXPECT_EQ(St().ParentKind, parent_kind::kRingOfSingleGroup);
     EXPECT_NE(St().MasterRing, nullptr);
 }
 
-// Two principal groups with link atoms on a one-carbon parent (code 193):
+// Two principal groups with link atoms on a one-carbon parent (amines):
 // the second moves onto a new carbon.
 struct OneCarbonSplit : ParentFixture {
     GroupRecord* g1 = nullptr;
@@ -542,7 +547,7 @@ struct OneCarbonSplit : ParentFixture {
         group_test::LoadSmiles("C(NC)NC");  // C1, N2, C3, N4, C5
         lexorin::NamingState& s = St();
         GroupRecord a;
-        a.Code = 193;
+        a.Code = group::kAmine;
         a.LocantKind = 2;
         a.Atoms.push_back(2);
         a.AttachmentAtom = a.FirstAttachmentAtom = 1;
@@ -558,7 +563,7 @@ struct OneCarbonSplit : ParentFixture {
         g1 = s.GroupList;
         g2 = s.GroupList->next;
         s.GroupsFoundFlag = 1;
-        s.ParentKind = 2;
+        s.ParentKind = lexorin::parent_kind::kChainOfSingleGroup;
         PathRecord chain;
         chain.Atoms.push_back(1);
         chain.Flags.push_back(0);
@@ -578,9 +583,9 @@ TEST_F(OneCarbonSplit, SecondGroupGetsANewCarbon) {
     EXPECT_EQ(g2->AttachmentAtom, 6);
     EXPECT_EQ(lexorin::Bond(4, 6), 1);
     EXPECT_EQ(lexorin::Bond(4, 1), 0);
-    EXPECT_EQ(g1->Code, 193);
-    EXPECT_EQ(g2->Code, 193);
-    EXPECT_EQ(St().ParentKind, 3);
+    EXPECT_EQ(g1->Code, group::kAmine);
+    EXPECT_EQ(g2->Code, group::kAmine);
+    EXPECT_EQ(St().ParentKind, parent_kind::kChainWithGroups);
 }
 
 TEST_F(OneCarbonSplit, NoNewCarbonBeyondTheAtomLimit) {

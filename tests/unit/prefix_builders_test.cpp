@@ -558,17 +558,17 @@ TEST_F(LocantFixture, GroupSchemes) {
     parent.Payload = &g;
     for (byte a : {11, 12, 13}) g.Atoms.push_back(a);
 
-    g.Code = 165;
-    g.ClassLetter = '3';
+    g.Code = group::kGuanidine;
+    g.ClassLetter = group::kClassTwoHigh;
     EXPECT_EQ(Run({{"-methyl", 11}, {"-ethyl", 12}, {"-propyl", 13}}), (Texts{"/", "/'", "/''"}));
     EXPECT_EQ(Run({{"-methyl", 13}, {"-ethyl", 12}, {"-propyl", 12}}), (Texts{"/''", "/", "/"}));
 
-    g.Code = 183;
+    g.Code = group::kAlcohol;
     g.AuxAtom1 = 11;
     g.AuxAtom2 = 12;
     EXPECT_EQ(Run({{"-methyl", 11}, {"-ethyl", 14}}), (Texts{"/", "`"}));
 
-    g.Code = 161;
+    g.Code = group::kUrea;
     EXPECT_EQ(Run({{"-methyl", 11}, {"-methyl", 11}, {"-ethyl", 13}}), (Texts{"1", "1", "3"}));
     EXPECT_TRUE(cw.empty());
     // one entry on the first atom and two on another: the two share "1"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/parent_kinds.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ struct TreeBuilder {
         int parentAtom = AtomsOf(parent)[static_cast<std::size_t>(where - 1)];
         n->ParentAtom = static_cast<byte>(parentAtom);
         switch (parent->NodeKind) {
-            case kChainNode: n->Position = static_cast<byte>(where); n->ParentKind = 2; break;
-            case kRingNode: n->Position = static_cast<byte>(parentAtom); n->ParentKind = 0; break;
-            default: n->Position = static_cast<byte>(parentAtom); n->ParentKind = 1; break;
+            case kChainNode: n->Position = static_cast<byte>(where); n->ParentKind = kChainNode; break;
+            case kRingNode: n->Position = static_cast<byte>(parentAtom); n->ParentKind = kRingNode; break;
+            default: n->Position = static_cast<byte>(parentAtom); n->ParentKind = kGroupNode; break;
         }
         Bond(parentAtom, ownAtom) = Bond(ownAtom, parentAtom) = bondOrder;
         return n;
@@ -126,7 +127,7 @@ struct PrefixNameFixture : ::testing::Test {
         AllocateBondMatrix();
         St().AtomCount = 120;
         St().NonAlgoResultCode = 11;
-        St().ParentKind = 2;
+        St().ParentKind = lexorin::parent_kind::kChainOfSingleGroup;
     }
     void TearDown() override {
         auto& s = St();

@@ -360,7 +360,7 @@ TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
     EXPECT_EQ(r.SkeletonType, 11);
     EXPECT_EQ(r.Name1.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tbicyclobutane");
     EXPECT_EQ(r.Name2.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tcas");
-    EXPECT_EQ(St().StageFlags[9], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 1);
     EXPECT_EQ(St().AtomElement[4], 7);  // restored
     // The numbering of lowest heteroatom locants comes first.
     for (int i = 1; i <= r.AtomCount; ++i)
@@ -385,11 +385,11 @@ TEST_F(HandBuiltSection, SkeletonNamesThatTakeNoPrefixesAreNotUsed) {
     };
     for (const auto& section : refused) {
         SCOPED_TRACE(section[0].name);
-        St().StageFlags[9] = 0;
+        St().StageFlags[lexorin::kStageReplacementName] = 0;
         EXPECT_FALSE(NameByReplacement(section, 1));
         EXPECT_EQ(St().SkeletonList, nullptr);
         EXPECT_EQ(St().AtomElement[4], 7);
-        EXPECT_EQ(St().StageFlags[9], 0);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 0);
     }
     // No section for the carbon skeleton at all.
     static std::unique_ptr<dict_test::OpenDict> file;
@@ -461,14 +461,14 @@ TEST_F(HandBuiltSection, RenumberingTheRetrysRecordDropsTheFirstLambdaText) {
     PlainRecord(5);
     PlainRecord(5);
     St().SkeletonList->next->Name1.assign("skeleton");
-    St().StageFlags[7] = 1;
+    St().StageFlags[lexorin::kStageOrthoFusedCandidate] = 1;
     lexorin::RenumberDictionaryRing(1);
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     const SkeletonRecord& r = *St().SkeletonList;
     EXPECT_EQ(r.SkeletonType, 11);
     EXPECT_EQ(r.Name1.str(), kRingNameFlag + "1" + kNoLetter + ",3" + kNoLetter + kLambdaOpen + "6" + kSuperClose + "-dithia-Tskeleton");
-    EXPECT_EQ(St().StageFlags[7], 0);
-    EXPECT_EQ(St().StageFlags[9], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 1);
 }
 
 // The ring-system pass on heteropolycycles without records of their own.
@@ -506,8 +506,8 @@ TEST(DictionaryRingSystemPass, HeteroSystemsTakeTheirCarbonSkeletonsName) {
         EXPECT_EQ(r.SkeletonType, 11);
         EXPECT_EQ(r.Name1.str(), c.name1);
         EXPECT_EQ(CountNumberings(r), c.numberings);
-        EXPECT_EQ(St().StageFlags[7], 0);
-        EXPECT_EQ(St().StageFlags[9], 1);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 1);
         for (auto [a, e] : c.hetero) EXPECT_EQ(St().AtomElement[a], e);
         EXPECT_EQ(St().SkeletonCursor, nullptr);
     }
@@ -555,7 +555,7 @@ TEST(DictionaryRingSystemPass, MolfilesOfNaphthaleneAndQuinoline) {
             for (int i = 1; i <= 10; ++i)
                 if (r.AtomList[i] == 10) { EXPECT_EQ(r.Numberings[1][i].number, 1); }
         }
-        EXPECT_EQ(St().StageFlags[9], 0);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 0);
         // One ring system: no assembly, and the list stays as it is.
         EXPECT_EQ(lexorin::PerceiveRingAssemblies(), 1);
         EXPECT_EQ(St().AssemblyCount, 0);

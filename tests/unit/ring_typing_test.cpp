@@ -213,7 +213,7 @@ TEST_F(Typing, HeteroFusedBicycleCodes) {
     ASSERT_EQ(Type(), 1);
     const SkeletonRecord& r = Record();
     ASSERT_EQ(r.SkeletonType, 13);
-    EXPECT_EQ(St().StageFlags[7], 0);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
     // The numbering of lowest heteroatom locants is first: O and N on the
     // eleven-membered ring (5..13), at 6 and 12 from one side, 6 and 12 from
     // the other: O (senior) decides, 6.
@@ -263,7 +263,7 @@ TEST_F(Typing, Bicycles) {
         } else {
             EXPECT_TRUE(r.MarkedAtomsB.empty());
         }
-        EXPECT_EQ(St().StageFlags[7], 0);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
     }
 }
 
@@ -290,14 +290,14 @@ TEST_F(Typing, HeteroBicyclesAndTheCarbonAnalogueFlag) {
         Load(c.atoms, c.bonds, c.elements);
         ASSERT_EQ(Type(), 1);
         EXPECT_EQ(Record().SkeletonType, c.type);
-        EXPECT_EQ(St().StageFlags[7], c.flag7);
+        EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], c.flag7);
     }
 }
 
 TEST_F(Typing, StaleCarbonAnalogueFlagDoesNotChangeTheType) {
     // Left raised by an earlier system: naphthalene stays ortho-fused.
     Load(10, kNaphthalene);
-    St().StageFlags[7] = 1;
+    St().StageFlags[lexorin::kStageOrthoFusedCandidate] = 1;
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().SkeletonType, 12);
 }
@@ -308,14 +308,14 @@ TEST_F(Typing, Tricycles) {
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().SkeletonType, 3);
     EXPECT_EQ(Record().MarkedAtomsB, AtomSet::of({1, 3, 5, 7}));
-    EXPECT_EQ(St().StageFlags[8], 0);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageVonBaeyerSuggested], 0);
 
     // Anthracene topology: a bridged tricycle that looks ortho-fused.
     Load(14, kAnthracene);
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().SkeletonType, 3);
     EXPECT_EQ(Record().MarkedAtomsB, AtomSet::of({5, 6, 8, 9}));
-    EXPECT_EQ(St().StageFlags[8], 1);
+    EXPECT_EQ(St().StageFlags[lexorin::kStageVonBaeyerSuggested], 1);
 
     // Acridine-like hetero tricycle: type 4.
     Load(14, kAnthracene, {{2, kNitrogen}});

@@ -55,12 +55,12 @@ void ChainPrefix(const PathRecord& chain, int level, byte bondOrder, byte attach
         if (!text.empty()) text.pop_back();
         if (bondOrder == 2 && attachAtom >= 1 && attachAtom <= kMaxAtoms) {
             byte& code = s.AtomDoubleBondCode[attachAtom];
-            if (code == 10) {
+            if (code == stereo::kDoubleBondZ) {
                 text += "-(" + marker::Text(marker::kPlaceholderZ) + ")-";
-                code = 100;
-            } else if (code == 18) {
+                code = stereo::kDoubleBondZCited;
+            } else if (code == stereo::kDoubleBondE) {
                 text += "-(" + marker::Text(marker::kPlaceholderE) + ")-";
-                code = 180;
+                code = stereo::kDoubleBondECited;
             }
         }
         text += "yl";

@@ -165,7 +165,9 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         else if (r->UndecidedNumberingFlag == 1) L.NumberingUndecided = 1;
     } else if (GroupRecord* g = P->group()) {
         byte c = g->ClassLetter;
-        L.NumberingUndecided = (c == '3' || c == '6' || c == '7' || c == 'P' || c == 'S' || g->LocantKind >= 253 ||
+        using namespace group;
+        L.NumberingUndecided = (c == kClassTwoHigh || c == kClassEqualTrisilane || c == kClassEqualHydride ||
+                                c == kClassOneHigh || c == kClassEqualEnds || g->LocantKind >= kFirstLocantScheme ||
                                 s.GroupFlag4 != 0)
                                    ? 1
                                    : 0;
@@ -283,11 +285,24 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         }
     } else if (GroupRecord* g = P->group()) {
         L.ClassWordText.assign(kContextGroupParent);
+        using namespace group;
         if (Holds(g->Text.view(), ':') ||
-            CodeIn(g->Code, {{55, 55}, {57, 57}, {59, 59}, {61, 61}, {63, 63}, {71, 71}, {73, 73}, {80, 80},
-                               {82, 82}, {102, 102}, {108, 108}, {114, 114}, {157, 160}, {165, 165}})) {
+            CodeIn(g->Code, {{kCarbazicAcid, kCarbazicAcid},
+                             {kThiocarbazicAcid, kThiocarbazicAcid},
+                             {kSelenocarbazicAcid, kSelenocarbazicAcid},
+                             {kTellurocarbazicAcid, kTellurocarbazicAcid},
+                             {kDithiocarbazicAcid, kDithiocarbazicAcid},
+                             {kHydrazinesulfonicAcid, kHydrazinesulfonicAcid},
+                             {kHydrazinethiosulfonicAcid, kHydrazinethiosulfonicAcid},
+                             {kHydrazinesulfinicAcid, kHydrazinesulfinicAcid},
+                             {kHydrazinethiosulfinicAcid, kHydrazinethiosulfinicAcid},
+                             {kPhosphorohydrazidicAcid, kPhosphorohydrazidicAcid},
+                             {kPhosphorohydrazidothioicAcid, kPhosphorohydrazidothioicAcid},
+                             {kPhosphorohydrazidodithioicAcid, kPhosphorohydrazidodithioicAcid},
+                             {kFirstIsourea, kLastIsourea},
+                             {kGuanidine, kGuanidine}})) {
             L.ClassWordText.clear();
-        } else if (g->Code >= 161 && g->Code <= 164) {
+        } else if (g->Code >= kFirstUrea && g->Code <= kLastUrea) {
             b.UnsaturationFlag = 0;
             for (int k = 2; k <= count; ++k) {
                 int ik = L.PartFlags[k], i1 = L.PartFlags[1];
@@ -311,14 +326,28 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             if (g->AuxAtom1 == 0) {
                 byte first = g->Text.empty() ? 0 : g->Text[1];
                 if (IsAmideLikeGroupName(g->Text.view()) ||
-                    CodeIn(first, {{12, 12}, {15, 15}, {17, 17}, {19, 20}, {31, 31}, {42, 42}, {44, 44}, {46, 49}})) {
+                    CodeIn(first, {{hydride::kPhosphane, hydride::kPhosphane},
+                                   {hydride::kArsane, hydride::kArsane},
+                                   {hydride::kStibane, hydride::kStibane},
+                                   {hydride::kBismuthane, hydride::kBorane},
+                                   {hydride::kSilane, hydride::kSilane},
+                                   {hydride::kGermane, hydride::kGermane},
+                                   {hydride::kStannane, hydride::kStannane},
+                                   {hydride::kPlumbane, hydride::kIodane}})) {
                     if (anyRingOrCompound()) {
                         p.JoinMode = kJoinBracketed;
                         if (p.LocantMode == kGroupNode) p.JoinMode = kJoinAloneGroupLocant;
                     }
                 }
-            } else if (CodeIn(g->Code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}, {72, 72}, {74, 74},
-                                          {81, 81}, {83, 83}})) {
+            } else if (CodeIn(g->Code, {{kCarbamicAcid, kCarbamicAcid},
+                                        {kThiocarbamicAcid, kThiocarbamicAcid},
+                                        {kSelenocarbamicAcid, kSelenocarbamicAcid},
+                                        {kTellurocarbamicAcid, kTellurocarbamicAcid},
+                                        {kDithiocarbamicAcid, kDithiocarbamicAcid},
+                                        {kSulfamicAcid, kSulfamicAcid},
+                                        {kThiosulfamicAcid, kThiosulfamicAcid},
+                                        {kSulfinamicAcid, kSulfinamicAcid},
+                                        {kThiosulfinamicAcid, kThiosulfinamicAcid}})) {
                 if (anyRingOrCompound()) p.JoinMode = kJoinBracketed;
             } else {
                 L.ClassWordText.clear();

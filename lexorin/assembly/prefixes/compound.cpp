@@ -233,20 +233,21 @@ void EsterPartA(Fold& f) {
     // The code byte and the designator mark are dropped with every word.
     std::string rest = t.substr(std::min<std::size_t>(t.size(), caret ? 2 : 1));
     std::string out;
+    // The code byte is the ester's group code.
     switch (code) {
-        case 1: out = "oxycarbonyl"; break;
-        case 2: out = "peroxycarbonyl"; break;
-        case 3: out = caret ? "sulfanylcarbonyl" : "oxythiocarbonyl"; break;
-        case 4: out = "sulfanylthiocarbonyl"; break;
-        case 5: out = "peroxythiocarbonyl"; break;
-        case 6: out = caret ? "selanylcarbonyl" : "oxyselenocarbonyl"; break;
-        case 7: out = caret ? "tellanylcarbonyl" : "oxytellurocarbonyl"; break;
-        case 12: out = "oxysulfonyl"; break;
-        case 14: out = "peroxysulfonyl"; break;
-        case 15: out = caret ? "sulfanylthiosulfonyl" : "oxythiosulfonyl"; break;
-        case 16: out = "oxysulfinyl"; break;
-        case 17: out = "oxyselenonyl"; break;
-        case 18: out = "oxytelluronyl"; break;
+        case group::kCarboxylicAcid: out = "oxycarbonyl"; break;
+        case group::kCarboperoxoicAcid: out = "peroxycarbonyl"; break;
+        case group::kCarbothioicAcid: out = caret ? "sulfanylcarbonyl" : "oxythiocarbonyl"; break;
+        case group::kCarbodithioicAcid: out = "sulfanylthiocarbonyl"; break;
+        case group::kCarboperoxothioicAcid: out = "peroxythiocarbonyl"; break;
+        case group::kCarboselenoicAcid: out = caret ? "selanylcarbonyl" : "oxyselenocarbonyl"; break;
+        case group::kCarbotelluroicAcid: out = caret ? "tellanylcarbonyl" : "oxytellurocarbonyl"; break;
+        case group::kSulfonicAcid: out = "oxysulfonyl"; break;
+        case group::kSulfonoperoxoicAcid: out = "peroxysulfonyl"; break;
+        case group::kThiosulfonicAcid: out = caret ? "sulfanylthiosulfonyl" : "oxythiosulfonyl"; break;
+        case group::kSulfinicAcid: out = "oxysulfinyl"; break;
+        case group::kSelenonicAcid: out = "oxyselenonyl"; break;
+        case group::kTelluronicAcid: out = "oxytelluronyl"; break;
         default: out = rest; break;
     }
     f.SetParentText(out);
@@ -315,9 +316,23 @@ void GroupPartB(Fold& f) {
     bool keepForHydrazine = h == "hydrazine" || ((h == "hydrazino" || h == "hydrazono") && f.ChildCompound());
     if (!keepForHydrazine) {
         byte code = f.ParentGroupCode();
-        bool keep = CodeIn(code, {{19, 25}, {72, 72}, {74, 74}, {81, 81}, {83, 83}, {103, 103}, {109, 109},
-                                    {115, 115}, {122, 122}, {161, 164}});
-        if (atTop) keep = keep || CodeIn(code, {{56, 56}, {58, 58}, {60, 60}, {62, 62}, {64, 64}});
+        using namespace group;
+        bool keep = CodeIn(code, {{kFirstPhosphorusAcid, kLastPhosphorusAcid},
+                                  {kSulfamicAcid, kSulfamicAcid},
+                                  {kThiosulfamicAcid, kThiosulfamicAcid},
+                                  {kSulfinamicAcid, kSulfinamicAcid},
+                                  {kThiosulfinamicAcid, kThiosulfinamicAcid},
+                                  {kPhosphoramidicAcid, kPhosphoramidicAcid},
+                                  {kPhosphoramidothioicAcid, kPhosphoramidothioicAcid},
+                                  {kPhosphoramidodithioicAcid, kPhosphoramidodithioicAcid},
+                                  {kPhosphoramidousAcid, kPhosphoramidousAcid},
+                                  {kFirstUrea, kLastUrea}});
+        if (atTop)
+            keep = keep || CodeIn(code, {{kCarbamicAcid, kCarbamicAcid},
+                                         {kThiocarbamicAcid, kThiocarbamicAcid},
+                                         {kSelenocarbamicAcid, kSelenocarbamicAcid},
+                                         {kTellurocarbamicAcid, kTellurocarbamicAcid},
+                                         {kDithiocarbamicAcid, kDithiocarbamicAcid}});
         if (!keep && j.size() >= 2 && j[0] == '(' && j.back() == ')') {
             j = j.substr(1, j.size() - 2);
             if (t == "amine" && f.ChildIsOneCarbonChain() && (j.empty() || j[0] != '@')) f.enclosure = true;
@@ -362,12 +377,12 @@ void GroupPartB(Fold& f) {
                 byte a = g->Atoms[i];
                 if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element::kNitrogen) continue;
                 byte& code = s.AtomDoubleBondCode[a];
-                if (code == 18) {
+                if (code == stereo::kDoubleBondE) {
                     add += "(" + marker::Text(marker::kPlaceholderE) + ")-";
-                    code = 180;
-                } else if (code == 10) {
+                    code = stereo::kDoubleBondECited;
+                } else if (code == stereo::kDoubleBondZ) {
                     add += "(" + marker::Text(marker::kPlaceholderZ) + ")-";
-                    code = 100;
+                    code = stereo::kDoubleBondZCited;
                 }
             }
             j = add + j;
@@ -431,7 +446,11 @@ void GroupPartB(Fold& f) {
     }
     if (atTop) {
         j += (hydroperoxide ? " " : "-") + t;
-    } else if (CodeIn(f.ParentGroupCode(), {{39, 40}, {148, 148}, {156, 165}, {197, 197}}) || lambda) {
+    } else if (CodeIn(f.ParentGroupCode(), {{group::kFirstWholeNitrogenAcid, group::kLastWholeNitrogenAcid},
+                                            {group::kCarboxamidine, group::kCarboxamidine},
+                                            {group::kFormamidine, group::kGuanidine},
+                                            {group::kDiazene, group::kDiazene}}) ||
+               lambda) {
         j += "-" + t;
     } else {
         j += t;
@@ -518,7 +537,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             } else if (PathRecord* ch = f.pn->chain()) {
                 if (ch->Atoms.size() == 2) f.locant = kLocantNone;
             } else if (GroupRecord* g = f.pn->group()) {
-                if (g->Code >= 161 && g->Code <= 164) f.locant = kLocantNone;
+                if (g->Code >= group::kFirstUrea && g->Code <= group::kLastUrea) f.locant = kLocantNone;
             }
         }
         std::string pt = f.ParentText();

@@ -28,29 +28,44 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
     } else if (level >= 2) {
         text = sep < name.size() ? std::string(name.substr(sep + 1)) : std::string();
         if (mark == marker::kSepHash) text = marker::Text(marker::kFlagFunctionalPrefix) + text;
-        if (group.Code >= 1 && group.Code <= 25 && group.Variant != 0) {
+        if (group.Code >= group::kFirstAcid && group.Code <= group::kLastPhosphorusAcid && group.Variant != 0) {
             if (designators == 0) text = marker::Text(group.Variant) + marker::Text(group.Code) + text;
             else if (designators == 1)
                 text = marker::Text(group.Variant) + marker::Text(group.Code) + marker::Text(marker::kItalicS) + text;
         }
     } else {
         text = std::string(name.substr(0, sep));
-        if (mark == marker::kSepClassWord && St().ParentKind != 18) text = "!" + text;
+        if (mark == marker::kSepClassWord && St().ParentKind != parent_kind::kFunctionalParent) text = "!" + text;
         if (path[1] > 'A') {
             int c = group.Code;
-            if (CodeIn(c, {{1, 122}, {174, 174}})) {
+            using namespace group;
+            if (CodeIn(c, {{kFirstAcid, kLastAcid}, {kAttachmentAsLink, kAttachmentAsLink}})) {
                 if (group.Variant == 2) {
                     text = "ester";
-                    if (CodeIn(c, {{20, 21}, {24, 24}, {29, 30}, {33, 33}, {35, 36}, {38, 38}, {43, 43},
-                                     {45, 51}, {53, 54}, {57, 62}, {66, 66}, {85, 87}, {89, 91}, {104, 109},
-                                     {117, 117}}))
+                    // The acids whose ester word leads with the designator
+                    // of the chalcogen that bears the alcohol part.
+                    if (CodeIn(c, {{kPhosphonothioicAcid, kPhosphonodithioicAcid},
+                                   {kPhosphinothioicAcid, kPhosphinothioicAcid},
+                                   {kOneCarbonCompound, kWholeAcid30},
+                                   {kWholeAcid33, kWholeAcid33},
+                                   {kWholeAcid35, kWholeAcid36},
+                                   {kWholeAcid38, kWholeAcid38},
+                                   {kCarbonoperoxoicAcid, kCarbonoperoxoicAcid},
+                                   {kCarbonothioicOSAcid, kCarbonodithioicOSAcid},
+                                   {kCarbonoselenoicOOAcid, kCarbonotelluroicOOAcid},
+                                   {kThiocarbazicAcid, kTellurocarbamicAcid},
+                                   {kThiosulfuricAcid, kThiosulfuricAcid},
+                                   {kPhosphorothioicAcid, kPhosphorotelluroicAcid},
+                                   {kPhosphorodithioicAcid, kPhosphorotrithioicAcid},
+                                   {kPhosphorofluoridothioicAcid, kPhosphoramidothioicAcid},
+                                   {kPhosphorothiousAcid, kPhosphorothiousAcid}}))
                         text = marker::Text(bondOrder) + text;
                 }
-            } else if (CodeIn(c, {{144, 147}, {149, 154}})) {
+            } else if (CodeIn(c, {{kFirstAmide, kLastAmide}, {kFirstNitrogenAmide, kFormamide}})) {
                 if (group.Variant == 3) text = "amide";
-            } else if (CodeIn(c, {{166, 171}})) {
+            } else if (CodeIn(c, {{kFirstHydrazide, kLastHydrazide}})) {
                 if (group.Variant == 4) text = "hydrazide";
-            } else if (c == 175 || c == 179) {
+            } else if (c == kCarbaldehyde || c == kKetone) {
                 if (mark == marker::kSepOxime) text = "oxime";
             }
         }

@@ -4,6 +4,7 @@
 // marker::kFixedOpen2, the descriptors separated by ",", the fixed closer
 // kFixedClose2 and "-"; a single descriptor goes without its locant.
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 
 namespace lexorin::prefixes {
@@ -14,10 +15,10 @@ constexpr int kDescriptorEntries = kLocantLists;
 
 byte Cite(byte& code) {
     byte was = code;
-    if (code == 10) code = 100;
-    else if (code == 18) code = 180;
-    else if (code == 1) code = 11;
-    else if (code == 2) code = 22;
+    if (code == stereo::kDoubleBondZ) code = stereo::kDoubleBondZCited;
+    else if (code == stereo::kDoubleBondE) code = stereo::kDoubleBondECited;
+    else if (code == stereo::kCipS) code = stereo::kCipSCited;
+    else if (code == stereo::kCipR) code = stereo::kCipRCited;
     return was;
 }
 
@@ -74,15 +75,15 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             bool doubleBond = i < n && chain->Bonds[i] == 2;
             if (doubleBond) continue;
             byte& code = DoubleBondCode(chain->Atoms[i]);
-            if (code == 10 || code == 18) Cite(code);
+            if (stereo::IsDoubleBondDescriptor(code)) Cite(code);
         }
         for (int i = 1; i < n; ++i) {
             if (chain->Bonds[i] != 2) continue;
             byte& code = DoubleBondCode(chain->Atoms[i]);
-            if (code != 10 && code != 18) continue;
+            if (!stereo::IsDoubleBondDescriptor(code)) continue;
             if (count >= kDescriptorEntries) break;
             ++count;
-            Entry(buffer[count], i, 2, code == 18 ? marker::kPlaceholderE : marker::kPlaceholderZ);
+            Entry(buffer[count], i, 2, code == stereo::kDoubleBondE ? marker::kPlaceholderE : marker::kPlaceholderZ);
             Cite(code);
             if (Aborted()) return;
         }
@@ -94,11 +95,11 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
         for (int x = 1; x <= atoms; ++x) {
             if (!a.has(static_cast<unsigned>(x))) continue;
             byte& cx = DoubleBondCode(x);
-            if (cx != 10 && cx != 18) continue;
+            if (!stereo::IsDoubleBondDescriptor(cx)) continue;
             for (int y = 1; y <= atoms; ++y) {
                 if (y == x || !a.has(static_cast<unsigned>(y))) continue;
                 byte& cy = DoubleBondCode(y);
-                if ((cy != 10 && cy != 18) || Bond(x, y) != Cell(BondCell::kDouble)) continue;
+                if (!stereo::IsDoubleBondDescriptor(cy) || Bond(x, y) != Cell(BondCell::kDouble)) continue;
                 a.remove(static_cast<unsigned>(x));
                 a.remove(static_cast<unsigned>(y));
                 LocantText lx, ly;
@@ -110,7 +111,7 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
                     ++count;
                     byte code = xLower ? cx : cy;
                     buffer[count] = xLower ? lx : ly;
-                    buffer[count].push_back(code == 18 ? marker::kPlaceholderE : marker::kPlaceholderZ);
+                    buffer[count].push_back(code == stereo::kDoubleBondE ? marker::kPlaceholderE : marker::kPlaceholderZ);
                 }
                 Cite(cx);
                 Cite(cy);
@@ -125,10 +126,10 @@ void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& t
     int count = 0;
     auto take = [&](int atom, int locantValue, int mode) {
         byte& code = CipCode(atom);
-        if (code != 1 && code != 2) return;
+        if (!stereo::IsCipDescriptor(code)) return;
         if (count >= kDescriptorEntries) return;
         ++count;
-        Entry(buffer[count], locantValue, mode, code == 1 ? marker::kPlaceholderS : marker::kPlaceholderR);
+        Entry(buffer[count], locantValue, mode, code == stereo::kCipS ? marker::kPlaceholderS : marker::kPlaceholderR);
         Cite(code);
     };
     if (const PathRecord* chain = node.chain()) {

@@ -183,7 +183,7 @@ void NameFusedRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrde
             t->assign(led);
         }
         if (inModel) s.AtomDoubleBondCode[ownAtom] = cited;
-        if ((r.SkeletonType == 13 || s.NonAlgoResultCode != kDictionaryNameStands || s.StageFlags[8] != 0) &&
+        if ((r.SkeletonType == 13 || s.NonAlgoResultCode != kDictionaryNameStands || s.StageFlags[kStageVonBaeyerSuggested] != 0) &&
             s.AssemblyHydroAtoms.empty()) {
             for (RingName* t : {&houseName, &casName}) {
                 if (t->empty()) continue;
