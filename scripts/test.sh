@@ -4,11 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-jobs="$(nproc)"
-cmake -S . -B build >/dev/null
+# JOBS caps the parallel build and test jobs (default: every core).
+jobs="${JOBS:-$(nproc)}"
+# Tests are asked for explicitly: the examples script configures the same
+# build directory without them.
+cmake -S . -B build -DLEXORIN_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --output-on-failure
-cmake -S . -B build-san -DLEXORIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build-san -DLEXORIN_SANITIZE=ON -DLEXORIN_TESTS=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san -j"$jobs" --output-on-failure
+# A short run of the readers' fuzz targets (skipped without clang).
+bash scripts/fuzz.sh short

@@ -137,7 +137,10 @@ void AppendCationEnding(const AtomSet& ring, PString<kMaxRingName>& name) {
             break;
         case element::kNitrogen: case element::kPhosphorus: case element::kArsenic: case element::kAntimony:
         case element::kBismuth:
-            if (p == "211" || p == "121" || p == "112") ending = "ylium";
+            // A centre of this group with a double and two single bonds in
+            // its ring system stands at a fusion position with four bonds
+            // (quinolizinium): "ium" names it; "ylium" would be read as a
+            // hydride removed from a carbon of another tautomer.
             break;
         default:
             break;

@@ -11,10 +11,12 @@
 
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/fused_internal.h"
+#include "lexorin/rings/ring_steps.h"
 
 namespace lexorin::fused {
 
@@ -68,6 +70,20 @@ bool Call::AnalyseHydrogens() {
     return true;
 }
 
+// A structure without hydro atoms may still name a parent that needs
+// indicated hydrogen of its own, at a ring ketone's carbon (2H-chromen-2-one);
+// a saturated atom, cited or not, would hold it itself.
+bool Call::ParentIndicatedHydrogen(byte pairs, std::string& text) {
+    text.clear();
+    std::vector<std::pair<LocantPair, int>> order;
+    for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) order.push_back({r.Numberings[1][i], r.AtomList[i]});
+    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return PairLess(x.first, y.first); });
+    std::vector<int> atoms;
+    for (const auto& [pair, a] : order) atoms.push_back(a);
+    const int a = rings::ParentIndicatedHydrogen(r, ring, excluded, groupAtoms, atoms, pairs, r.BondCounts[2]);
+    return a == 0 || Locant(a, text);
+}
+
 bool Call::HydroPrefixes() {
     const NamingState& s = St();
     const bool coded = result == 0;  // the hydro placeholder of a template
@@ -77,7 +93,11 @@ bool Call::HydroPrefixes() {
     byte M = 0;
     CanPairAll(r, excluded, ring, M);
     if (hydro.empty()) {
-        if (coded) prefix = emptyCount + kPlaceholderEnd + kPlaceholderEnd;
+        std::string parentH;
+        if (!ParentIndicatedHydrogen(M, parentH)) return false;
+        if (coded) prefix = emptyCount + kPlaceholderEnd;
+        if (!parentH.empty()) prefix += parentH + kItalicH + (coded ? kPlaceholderEnd : '-');
+        else if (coded) prefix += kPlaceholderEnd;
         return true;
     }
     // The hydro atoms in locant order.

@@ -98,6 +98,7 @@ private:
     bool SubstituentForm();
     bool IsFusionParentName() const;
     bool Locant(int atom, std::string& text) const;
+    bool ParentIndicatedHydrogen(byte pairs, std::string& text);
 };
 
 }  // namespace lexorin::fused

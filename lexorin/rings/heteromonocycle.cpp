@@ -18,6 +18,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/rings/ring_steps.h"
 
 namespace lexorin {
 
@@ -250,12 +251,7 @@ private:
             }
             Pass(kBySubstituents, AtomSet{}, false, decided);
             if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
-            if (decided) {
-                for (int i = 2; i <= kMaxRingAtoms; ++i) candidates_[i].clear();
-            } else {
-                r_.UndecidedNumberingFlag = 1;
-                if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
-            }
+            rings::SettleNumbering(decided, r_, candidates_);
         }
         StoreNumberings(r_, candidates_, letter_);
         numbering_ = candidates_[1];
@@ -460,6 +456,19 @@ private:
     }
     byte trivialByte_ = 0;
 
+    // The position of the parent's own indicated hydrogen, at a ring
+    // ketone's carbon (2H-pyran-2-one), when no ring atom is saturated (a
+    // saturated atom, cited or not, holds it itself: 2H-isoxazol-3-one,
+    // 5H-oxazol-4-one); 0 when the parent needs none.
+    int ParentHydrogen(byte pairs, int doubles) {
+        std::vector<int> atoms;
+        for (std::size_t i = 1; i <= numbering_.size(); ++i) atoms.push_back(numbering_[i]);
+        const int a = rings::ParentIndicatedHydrogen(r_, ring_, setB_, groupAtoms_, atoms, pairs, doubles);
+        for (std::size_t i = 1; i <= numbering_.size(); ++i)
+            if (a != 0 && numbering_[i] == a) return int(i);
+        return 0;
+    }
+
     // Hydro prefixes P and indicated hydrogen I.
     bool Hydro(std::string& P, std::string& I) {
         const NamingState& s = St();
@@ -495,6 +504,14 @@ private:
                     I.back() = static_cast<char>(marker::kHydroPlaceholder);
                 } else {
                     I.back() = '-';
+                }
+            } else if (const int at = d > 0 && hydro_.empty() ? ParentHydrogen(M, d) : 0) {
+                I = Decimal(at) + mark + "*";
+                if (sub) {
+                    P = std::string(1, '\0') + Text(marker::kHydroPlaceholder);
+                    I += static_cast<char>(marker::kHydroPlaceholder);
+                } else {
+                    I += '-';
                 }
             } else {
                 substituteEmpty();

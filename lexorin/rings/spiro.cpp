@@ -15,6 +15,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/rings/ring_steps.h"
 
 namespace lexorin {
 
@@ -80,13 +81,7 @@ public:
         } else {
             if (r_.BondCounts[2] > 0 && !EneLocants()) return;
             if (r_.BondCounts[3] > 0) {
-                AtomPath path;
-                path.assign(numbering_);
-                PString<kMaxChainAtoms> orders;
-                BondOrdersOfPath(1, path, orders);
-                PString<kMaxRingAtoms> bonds;
-                bonds.assign(orders);
-                AppendEneYne(r_.BondCounts, house_, bonds, St().PrimeMark.view(), 3);
+                rings::AppendYneLocants(r_, numbering_, house_);
                 if (Aborted()) return;
             }
         }
@@ -177,34 +172,10 @@ private:
 
     // The path from `from` to `to` inside `ring`, never through `blocked`.
     static void PathInRing(const AtomSet& ring, int from, int to, int blocked, Numbering& path) {
-        path.clear();
-        byte previous[kMaxAtoms + 1] = {};
-        bool seen[kMaxAtoms + 1] = {};
-        byte queue[kMaxAtoms + 1] = {};
-        int head = 0, tail = 0;
-        if (!InModel(from) || !InModel(to)) return;
-        queue[tail++] = static_cast<byte>(from);
-        seen[from] = true;
-        const int n = ModelAtoms();
-        while (head < tail && !seen[to]) {
-            const int a = queue[head++];
-            for (int b = 1; b <= n; ++b)
-                if (!seen[b] && b != blocked && ring.has(static_cast<unsigned>(b)) && BondValue(a, b) != 0) {
-                    seen[b] = true;
-                    previous[b] = static_cast<byte>(a);
-                    if (tail <= kMaxAtoms) queue[tail++] = static_cast<byte>(b);
-                }
-        }
-        if (!seen[to]) return;
-        Numbering back;
-        for (int a = to;; a = previous[a]) {
-            if (!back.push_back(static_cast<byte>(a))) {
-                path.clear();
-                return;
-            }
-            if (a == from) break;
-        }
-        path = Reversed(back);
+        rings::ShortestRingPath(
+            from, to,
+            [&](int a, int b) { return b != blocked && ring.has(static_cast<unsigned>(b)) && BondValue(a, b) != 0; },
+            path);
     }
 
     // The two ring paths at spiro atom x, each once around its ring and
@@ -432,12 +403,7 @@ private:
         Pass(kByBonds, AtomSet::of({3}), false, decided);
         Pass(kBySubstituents, AtomSet{}, false, decided);
         if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
-        if (decided) {
-            for (int i = 2; i <= kMaxRingAtoms; ++i) candidates_[i].clear();
-        } else {
-            r_.UndecidedNumberingFlag = 1;
-            if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
-        }
+        rings::SettleNumbering(decided, r_, candidates_);
     }
 
     // The ene part: "-%" locants "%-" [multiplier] "ene"; a double bond to a

@@ -16,6 +16,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/rings/ring_steps.h"
 #include "lexorin/rings/von_baeyer.h"
 
 namespace lexorin {
@@ -242,15 +243,7 @@ private:
             t += "ene";
             if (!Put(house_, t)) return;
         }
-        if (r_.BondCounts[3] > 0) {
-            AtomPath path;
-            path.assign(numbering_);
-            PString<kMaxChainAtoms> orders;
-            BondOrdersOfPath(1, path, orders);
-            PString<kMaxRingAtoms> bonds;
-            bonds.assign(orders);
-            AppendEneYne(r_.BondCounts, house_, bonds, s.PrimeMark.view(), 3);
-        }
+        if (r_.BondCounts[3] > 0) rings::AppendYneLocants(r_, numbering_, house_);
     }
 };
 

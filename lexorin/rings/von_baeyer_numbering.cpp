@@ -8,6 +8,7 @@
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/rings/ring_steps.h"
 #include "lexorin/rings/von_baeyer.h"
 
 namespace lexorin::vonbaeyer {
@@ -30,31 +31,8 @@ int Count(const CandidateArray& c) {
 void RingPath(const Work& w, int from, int to, int blocked, Numbering& path) {
     path.clear();
     if (!w.ring.has(static_cast<unsigned>(from)) || !w.ring.has(static_cast<unsigned>(to))) return;
-    byte previous[kMaxAtoms + 1] = {};
-    bool seen[kMaxAtoms + 1] = {};
-    byte queue[kMaxAtoms + 1] = {};
-    int head = 0, tail = 0;
-    queue[tail++] = static_cast<byte>(from);
-    seen[from] = true;
-    const int n = ModelAtoms();
-    while (head < tail && !seen[to]) {
-        const int a = queue[head++];
-        for (int b = 1; b <= n; ++b)
-            if (!seen[b] && b != blocked && RingBond(w, a, b) != 0) {
-                seen[b] = true;
-                previous[b] = static_cast<byte>(a);
-                if (tail <= kMaxAtoms) queue[tail++] = static_cast<byte>(b);
-            }
-    }
-    if (!seen[to]) return;
-    byte reversed[kMaxAtoms + 1];
-    int m = 0;
-    for (int a = to; m <= kMaxAtoms; a = previous[a]) {
-        reversed[m++] = static_cast<byte>(a);
-        if (a == from) break;
-    }
-    if (m > kMaxRingAtoms) return;  // longer than any ring system
-    for (int i = m - 1; i >= 0; --i) path.push_back(reversed[i]);
+    rings::ShortestRingPath(
+        from, to, [&](int a, int b) { return b != blocked && RingBond(w, a, b) != 0; }, path);
 }
 
 // The ring neighbours of `atom`, in the order of the record's atom list.

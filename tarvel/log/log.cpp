@@ -223,14 +223,29 @@ struct Entry {
     int code;
     const char* text;
 };
-// The numbered texts of the stages that AssignCip runs.  The record readers
-// and writers, which file further texts, are not part of this version.
+// The numbered texts of the stages that AssignCip runs, and those of the
+// linear notation and record readers and writers whose wording is known.
 const Entry kCatalogue[] = {
     {1, "Frag %d ==> Comp %d\n"},
     {2, "Bond %d - %d\n"},
     {3, "Frag %d not contiguous\n"},
     {4, "mismatch, old: %s, new: %s\n"},
+    {7, "unexpected text: %Fs"},
+    {8, "comp error: %Fs"},
+    {9, "ignored (comp): %c %d"},
+    {10, "frag error: %Fs"},
+    {11, "ignored (frag): %c %d"},
+    {12, "atom error: %Fs"},
+    {13, "ignored (atom): %c %d"},
+    {14, "bond error: %Fs"},
+    {15, "ignored (bond): %c %d %d"},
+    {20, "Make_Struct = %d"},
     {201, "inconsistent radical data\n"},
+    {63, "ERROR SDF: RETC = %d, RC = %d\n"},
+    {64, "ERROR DEFECT SDF RECORD, retc = %d\n"},
+    {65, "FR list: %d/%d, %ld/%ld\n"},
+    {66, "Bad sites: sites=%d, ligs=%d\n"},
+    {67, "ERROR Stereo = %d:%d at atom %d\n"},
 };
 }  // namespace
 

@@ -168,7 +168,9 @@ TEST(AppendCationEnding, IumAndYlium) {
     // Ring 1..6 with the centre at 1; element of atom 1 set per case.
     const Case cases[] = {
         {"N, one single and one double", kNitrogen, {{1, 2, 2}, {1, 6, 1}}, "pyridine", "pyridinium"},
-        {"N, one double and two single", kNitrogen, {{1, 2, 2}, {1, 6, 1}, {1, 3, 1}}, "ring", "ringylium"},
+        // Four bonds at a fusion nitrogen (quinolizinium): "ium"; "ylium"
+        // would name a hydride lost from a carbon of another tautomer.
+        {"N, one double and two single", kNitrogen, {{1, 2, 2}, {1, 6, 1}, {1, 3, 1}}, "ring", "ringium"},
         {"O, one single and one double", kOxygen, {{1, 2, 2}, {1, 6, 1}}, "pyrane", "pyranylium"},
         {"O, two single", kOxygen, {{1, 2, 1}, {1, 6, 1}}, "oxane", "oxanium"},
         {"Hg", kMercury, {{1, 2, 2}, {1, 6, 1}}, "x", "xium"},

@@ -402,9 +402,11 @@ const Row kRows[] = {
     // names on a carbon analogue (thia-aza-indene), substituent forms
     // (naphthalen-1-yl: the locant 1 is written too, indol-1-yl) and
     // charged ring atoms.  Chroman is the retained hydro form of chromene
-    // (its CAS name keeps the hydro prefixes of 1-benzopyran); coumarin
-    // comes out as chromen-2-one: the carbonyl carbon's hydrogen is never
-    // cited, as for pyran-2-one.
+    // (its CAS name keeps the hydro prefixes of 1-benzopyran).  A ring
+    // ketone of a parent that needs indicated hydrogen of its own carries it
+    // (2H-chromen-2-one, 9H-xanthen-9-one, 2H-pyran-2-one); one that takes
+    // the place of a double bond does not (naphthoquinone), and a saturated
+    // atom elsewhere holds it instead (1H-quinolin-2-one, 10H-anthracen-9-one).
     {"fused_azulene", "C1=CC2=CC=CC=CC2=C1", "Azulene", "Azulene"},
     {"fused_indene", "C1=Cc2ccccc2C1", "1#H!-Indene", "1#H!-Indene"},
     {"fused_indene_2h", "C1C=C2C=CC=CC2=C1", "2#H!-Indene", "2#H!-Indene"},
@@ -439,9 +441,30 @@ const Row kRows[] = {
     // No record: replacement prefixes on naphthalene's record.
     {"fused_tetraazanaphthalene", "c1cc2nnccc2nn1", "1,2,5,6-Tetraaza-naphthalene", "1,2,5,6-Tetraaza-naphthalene"},
     {"fused_pteridine", "c1cnc2ncncc2n1", "Pteridine", "Pteridine"},
+    // A ring nitrogen at a fusion position with four bonds: "ium", not
+    // "ylium" (which a reader takes for a hydride lost from a carbon).
+    {"fused_quinolizinium", "c1ccc2cccc[n+]2c1", "Quinolizinium", "Quinolizinium"},
+    {"fused_methylquinolizinium", "Cc1ccc2cccc[n+]2c1", "3-Methyl-quinolizinium", "3-Methyl-quinolizinium"},
     {"fused_chromene", "C1=Cc2ccccc2OC1", "2#H!-Chromene", "2#H!-1-Benzopyran"},
     {"fused_chroman", "C1CCc2ccccc2O1", "Chroman", "3,4-Dihydro-2#H!-1-benzopyran"},
-    {"fused_coumarin", "O=c1ccc2ccccc2o1", "Chromen-2-one", "1-Benzopyran-2-one"},
+    {"fused_coumarin", "O=c1ccc2ccccc2o1", "2#H!-Chromen-2-one", "2#H!-1-Benzopyran-2-one"},
+    {"fused_chromone", "O=c1ccoc2ccccc12", "4#H!-Chromen-4-one", "4#H!-1-Benzopyran-4-one"},
+    {"fused_thiochromone_thione", "S=c1ccoc2ccccc12", "4#H!-Chromene-4-thione", "4#H!-1-Benzopyran-4-thione"},
+    {"fused_xanthone", "O=C1c2ccccc2Oc2ccccc21", "9#H!-Xanthen-9-one", "9#H!-Xanthen-9-one"},
+    {"fused_fluorenone", "O=C1c2ccccc2-c2ccccc21", "9#H!-Fluoren-9-one", "9#H!-Fluoren-9-one"},
+    {"fused_anthrone", "O=C1c2ccccc2Cc2ccccc21", "10#H!-Anthracen-9-one", "10#H!-Anthracen-9-one"},
+    {"fused_naphthoquinone", "O=C1C=CC(=O)c2ccccc21", "[1,4]Naphthoquinone", "[1,4]Naphthoquinone"},
+    {"fused_quinolin_2_one", "O=c1ccc2ccccc2[nH]1", "1#H!-Quinolin-2-one", "1#H!-Quinolin-2-one"},
+    {"pyran_2_one", "O=c1cccco1", "2#H!-Pyran-2-one", "2#H!-Pyran-2-one"},
+    {"pyran_4_one", "O=c1ccocc1", "4#H!-Pyran-4-one", "4#H!-Pyran-4-one"},
+    {"pyranone_hydroxy", "Cc1cc(=O)c(O)co1", "5-Hydroxy-2-methyl-4#H!-pyran-4-one", "5-Hydroxy-2-methyl-4#H!-pyran-4-one"},
+    // The saturated ring atom of this furanone holds the hydrogen (a
+    // hydrogen the ring bonds imply, so not written); the ketone carbon never
+    // takes it instead (no 3H-).
+    {"furanone_saturated", "CC1OC(O)=C(O)C1=O", "4,5-Dihydroxy-2-methyl-furan-3-one",
+     "4,5-Dihydroxy-2-methyl-furan-3-one"},
+    {"dithiole_thione", "COc1ccc(-c2cc(=S)ss2)cc1", "5-(4-Methoxy-phenyl)-3#H!-[1,2]dithiole-3-thione",
+     "5-(4-Methoxy-phenyl)-3#H!-1,2-dithiole-3-thione"},
     {"fused_anthracene", "c1ccc2cc3ccccc3cc2c1", "Anthracene", "Anthracene"},
     {"fused_phenanthrene", "c1ccc2c(c1)ccc1ccccc12", "Phenanthrene", "Phenanthrene"},
     {"fused_dihydroanthracene", "C1c2ccccc2Cc2ccccc12", "9,10-Dihydro-anthracene", "9,10-Dihydro-anthracene"},

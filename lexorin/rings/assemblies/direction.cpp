@@ -308,6 +308,19 @@ bool CompareAssemblyNumberings(AssemblyWork& w, int mode, const AtomSet& set) {
     return Decide(w, mode, l1, l2);
 }
 
+bool StartAssemblyNaming(AssemblyWork& w, SkeletonRecord& record, byte parentFlag, byte attachment, byte outer,
+                         GroupRecord* const* groups) {
+    PrepareAssemblyWork(w, record, parentFlag, attachment, outer, groups);
+    if (w.n < 2 || w.n > kMaxAssemblyRings || w.m < 1) {
+        Fail(kErrAssemblyTooManyRings);
+        return false;
+    }
+    ChooseAssemblyDirection(w);
+    if (Aborted()) return false;
+    St().AssemblyDirection = static_cast<byte>(w.direction);
+    return true;
+}
+
 void ChooseAssemblyDirection(AssemblyWork& w) {
     NamingState& s = St();
     w.direction = 1;

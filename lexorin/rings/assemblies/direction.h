@@ -44,6 +44,12 @@ void PrepareAssemblyWork(AssemblyWork& w, SkeletonRecord& record, byte parentFla
 // Runs the series of criteria; w.direction holds the result.
 void ChooseAssemblyDirection(AssemblyWork& w);
 
+// The opening of both assembly namers: the sets of the namer, the member
+// count checked (error 223 beyond the tables), the direction chosen and
+// published in AssemblyDirection.  False when the call ends.
+bool StartAssemblyNaming(AssemblyWork& w, SkeletonRecord& record, byte parentFlag, byte attachment, byte outer,
+                         GroupRecord* const* groups);
+
 // One criterion; true when the two directions tie (w.direction untouched).
 // More than 44 entries in a direction ends the call with error 223.
 bool CompareAssemblyNumberings(AssemblyWork& w, int mode, const AtomSet& set);

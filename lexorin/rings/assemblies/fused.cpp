@@ -107,16 +107,9 @@ void NameFusedRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrde
                            GroupRecord* const* parentGroups) {
     NamingState& s = St();
     AssemblyWork w;
-    PrepareAssemblyWork(w, r, isParentNode, ownAtom, parentAtom, parentGroups);
+    if (!StartAssemblyNaming(w, r, isParentNode, ownAtom, parentAtom, parentGroups)) return;
     const int n = w.n;
-    if (n < 2 || n > kMaxAssemblyRings || w.m < 1) {
-        Fail(kErrAssemblyTooManyRings);
-        return;
-    }
-    ChooseAssemblyDirection(w);
-    if (Aborted()) return;
     const int dir = w.direction;
-    s.AssemblyDirection = static_cast<byte>(dir);
     TakeAssemblyDirection(r, dir);
 
     std::string members[kMaxAssemblyRings + 1];

@@ -121,19 +121,11 @@ void AddPrimesToComponentName(RingName& name, int componentCount, byte delimiter
 void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, byte& ownAtom, byte& parentAtom,
                       GroupRecord* const* parentGroups) {
     NamingState& s = St();
-    AssemblyWork w;
-    PrepareAssemblyWork(w, r, isParentNode, ownAtom, parentAtom, parentGroups);
-    const int n = w.n, m = w.m;
-    if (n < 2 || n > kMaxAssemblyRings || m < 1) {
-        Fail(kErrAssemblyTooManyRings);
-        return;
-    }
-
     // The numbering direction of the assembly.
-    ChooseAssemblyDirection(w);
-    if (Aborted()) return;
+    AssemblyWork w;
+    if (!StartAssemblyNaming(w, r, isParentNode, ownAtom, parentAtom, parentGroups)) return;
+    const int n = w.n, m = w.m;
     const int dir = w.direction;
-    s.AssemblyDirection = static_cast<byte>(dir);
 
     // Numbering 1: the positions of the chosen direction.
     const int atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;

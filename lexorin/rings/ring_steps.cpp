@@ -1,0 +1,59 @@
+#include "lexorin/rings/ring_steps.h"
+
+#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/common.h"
+#include "lexorin/model/elements.h"
+#include "lexorin/model/hydrogenation.h"
+#include "lexorin/model/paths.h"
+
+namespace lexorin::rings {
+
+void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, RingName& name) {
+    AtomPath path;
+    path.assign(numbering);
+    PString<kMaxChainAtoms> orders;
+    BondOrdersOfPath(1, path, orders);
+    PString<kMaxRingAtoms> bonds;
+    bonds.assign(orders);
+    AppendEneYne(record.BondCounts, name, bonds, St().PrimeMark.view(), 3);
+}
+
+void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates) {
+    NamingState& s = St();
+    if (decided) {
+        for (int i = 2; i <= kMaxRingAtoms; ++i) candidates[i].clear();
+    } else {
+        record.UndecidedNumberingFlag = 1;
+        if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
+    }
+}
+
+int ParentIndicatedHydrogen(const SkeletonRecord& record, const AtomSet& ring, const AtomSet& excluded,
+                            const AtomSet& groupAtoms, const std::vector<int>& atoms, byte pairs, int doubles) {
+    AtomSet freed = excluded;
+    std::vector<int> carbons;
+    for (int a : atoms) {
+        if (!excluded.has(static_cast<unsigned>(a)) || Element(a) != element::kCarbon) continue;
+        bool grouped = false;
+        for (int j = 1; j <= ModelAtoms() && !grouped; ++j)
+            grouped = !ring.has(static_cast<unsigned>(j)) && groupAtoms.has(static_cast<unsigned>(j)) &&
+                      BondValue(a, j) == Cell(BondCell::kDouble);
+        if (!grouped) continue;
+        freed.remove(static_cast<unsigned>(a));
+        carbons.push_back(a);
+    }
+    if (carbons.empty()) return 0;
+    byte parent = 0;
+    CanPairAll(record, freed, ring, parent);
+    if (parent > pairs || parent > doubles) return 0;
+    for (int a : carbons) {
+        AtomSet rest = ring;
+        rest.remove(static_cast<unsigned>(a));
+        byte left = 0;
+        CanPairAll(record, freed, rest, left);
+        if (left >= parent) return a;
+    }
+    return 0;
+}
+
+}  // namespace lexorin::rings

@@ -1,0 +1,70 @@
+// Steps that several ring namers take alike: the yne part of a name read
+// along its numbering, the shortest path between two ring atoms, and the
+// indicated hydrogen that a ring ketone's parent needs of its own.
+#pragma once
+
+#include <vector>
+
+#include "lexorin/model/fragments.h"
+#include "lexorin/model/lowest_locants.h"
+#include "lexorin/model/state.h"
+
+namespace lexorin::rings {
+
+// Appends the yne part ("-!" locants "!-" [multiplier] "yne") of a ring whose
+// atoms, in locant order, are `numbering`; AppendEneYne's errors stand.
+void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, RingName& name);
+
+// The end of a numbering choice: a decided choice keeps only the first
+// candidate; an undecided one flags the record and, when the numbering note
+// is enabled, the note.
+void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates);
+
+// The shortest path from `from` to `to` along the bonds that `linked(a, b)`
+// accepts, both ends included; empty when `to` cannot be reached or the
+// path is longer than any ring system.
+template <class Linked>
+void ShortestRingPath(int from, int to, Linked linked, Numbering& path) {
+    path.clear();
+    if (!InModel(from) || !InModel(to)) return;
+    byte previous[kMaxAtoms + 1] = {};
+    bool seen[kMaxAtoms + 1] = {};
+    byte queue[kMaxAtoms + 1] = {};
+    int head = 0, tail = 0;
+    queue[tail++] = static_cast<byte>(from);
+    seen[from] = true;
+    const int n = ModelAtoms();
+    while (head < tail && !seen[to]) {
+        const int a = queue[head++];
+        for (int b = 1; b <= n; ++b)
+            if (!seen[b] && linked(a, b)) {
+                seen[b] = true;
+                previous[b] = static_cast<byte>(a);
+                if (tail <= kMaxAtoms) queue[tail++] = static_cast<byte>(b);
+            }
+    }
+    if (!seen[to]) return;
+    byte reversed[kMaxAtoms + 1];
+    int m = 0;
+    for (int a = to; m <= kMaxAtoms; a = previous[a]) {
+        reversed[m++] = static_cast<byte>(a);
+        if (a == from) break;
+    }
+    if (m > kMaxRingAtoms) return;
+    for (int i = m - 1; i >= 0; --i) path.push_back(reversed[i]);
+}
+
+// The indicated hydrogen of a parent whose structure has no saturated ring
+// atom: the ring carbons that carry a principal group by a double bond (a
+// ring ketone, thione or imine) are `excluded` from the double bonds; when
+// they could join them without adding one to the `pairs` the rest carries
+// (and no more than the structure's `doubles`), the mancude parent has a
+// saturated atom of its own at such a carbon: 2H-pyran-2-one,
+// 2H-chromen-2-one, 9H-fluoren-9-one.  Where the groups take the place of a
+// double bond (anthracene-9,10-dione, naphthalene-1,4-dione) there is none.
+// `atoms` are the record's ring atoms in locant order; the result is the
+// first of them that leaves the parent's double bonds in place, or 0.
+int ParentIndicatedHydrogen(const SkeletonRecord& record, const AtomSet& ring, const AtomSet& excluded,
+                            const AtomSet& groupAtoms, const std::vector<int>& atoms, byte pairs, int doubles);
+
+}  // namespace lexorin::rings

@@ -1,0 +1,36 @@
+// Fuzz target: any bytes as a binary registry record, read into a
+// connection table; what reads is written back as a record and as text.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "tarvel/ct/ct.h"
+#include "tarvel/ct/linear_to_ct.h"
+#include "tarvel/formats/linear_writer.h"
+#include "tarvel/formats/record_reader.h"
+#include "tarvel/formats/record_writer.h"
+#include "tarvel/log/log.h"
+
+using namespace tarvel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    LogOpen();
+    {
+        std::vector<unsigned char> record(data, data + size);
+        CT ct;
+        ct.ct_Construct(4, 4, 20, 20, 0);
+        LinearToCtState state;
+        state.ct = &ct;
+        unsigned char work[360] = {};
+        int r = ScanRecord(record.data(), record.size(), &state, work, sizeof work, &kLinearToCtCallbacks);
+        LinearToCtFreePending(state);
+        if (r == 0 && ct.ct_Pack() == 0) {
+            std::vector<unsigned char> rec(70000);
+            MakeRecord(ct, 0, rec.data(), static_cast<int>(rec.size()));
+            std::vector<char> out(4096);
+            WriteLinearCode(ct, 0, out.data(), static_cast<int>(out.size()));
+        }
+    }
+    LogClose();
+    return 0;
+}
