@@ -749,6 +749,21 @@ const Row kRows[] = {
      "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid"},
     {"n_cyanoguanidine", "CNC(=NC#N)NC", "#N!-Cyano-#N!',#N!''-dimethyl-guanidine",
      "#N!-Cyano-#N!',#N!''-dimethyl-guanidine"},
+    // Systems of four to six rings from their records: a hetero base with a
+    // two-level prefix, a bridged fusion name (methano over single bonds), a
+    // peri-fused arene under its chrysene name, and a second-order prefix
+    // whose CAS form elides the o of naphtho before a vowel.
+    {"fused_epithio_steroid", "CC12CCC3C(C1CCC2O)CCC4C3(CC5C(C4)S5)C",
+     "8a,10a-Dimethyl-hexadecahydro-cyclopenta[7,8]phenanthro[2,3-b]thiiren-1-ol",
+     "8a,10a-Dimethyl-hexadecahydro-cyclopenta[7,8]phenanthro[2,3-b]thiiren-1-ol"},
+    {"fused_kaurane_acid", "CC12CCCC(C1CCC34C2CCC(C3)C(=C)C4=O)(C)C(=O)O",
+     "4,11b-Dimethyl-8-methylene-7-oxo-tetradecahydro-6a,9-methanocyclohepta[a]naphthalene-4-carboxylic acid",
+     "4,11b-Dimethyl-8-methylene-7-oxo-tetradecahydro-6a,9-methanocyclohepta[a]naphthalene-4-carboxylic acid"},
+    {"fused_dibenzo_def_p_chrysene", "C1=CC=C2C(=C1)C=C3C=CC4=C5C3=C2C6=CC=CC=C6C5=CC=C4",
+     "Dibenzo[def,p]chrysene", "Dibenzo[def,p]chrysene"},
+    {"fused_cevanine_chloro", "CC1CCC2C(C3CCC4C(C3CN2C1)CC5C4CC(=O)C6C5(CCC(C6)Cl)C)(C)O",
+     "3-Chloro-9-hydroxy-9,12,16b-trimethyl-docosahydro-naphtho[2',1':1,2]indeno[5,4-b]quinolizin-5-one",
+     "3-Chloro-9-hydroxy-9,12,16b-trimethyl-docosahydro-naphth[2',1':1,2]indeno[5,4-b]quinolizin-5-one"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
