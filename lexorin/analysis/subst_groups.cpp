@@ -1253,6 +1253,9 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
             first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxyimino" : "%oxyimino");
             g.Text.assign("%methyl");
         }
+        // What sits on the oxime's chalcogen (the methyl of a methoxyimino)
+        // hangs on the split-off record, else the name drops it.
+        CarryOuterAtoms(g, first);
         SetAtoms(g, {entry});
         g.Code = group::kPrefixOnly;
         g.Variant = 0;
