@@ -566,6 +566,22 @@ const Row kRows[] = {
     {"fused_spiro_pyridine_indene", "C1=CN=CCC12C=Cc1ccccc12",
      "3#H!-Spiro[pyridine-4,1'-indene]",
      "3#H!-Spiro[pyridine-4,1'-indene]"},
+    // Oximes and O-substituted hydroxylamines named as prefixes keep what
+    // sits on the oxygen (methoxyimino, methoxyamino).
+    {"oxime_methoxyimino_propionic", "CO/N=C(/C)C(=O)O", "2-[(Z)-Methoxyimino]-propionic acid",
+     "2-[(Z)-Methoxyimino]-propionic acid"},
+    {"oxime_aminothiazolyl_methoxyimino_acetic", "CO/N=C(/c1csc(N)n1)C(=O)O",
+     "(2-Amino-thiazol-4-yl)-[(Z)-methoxyimino]-acetic acid",
+     "(2-Amino-thiazol-4-yl)-[(Z)-methoxyimino]-acetic acid"},
+    {"oxime_benzyloxyimino_butyric", "CC/C(=N\\OCc1ccccc1)C(=O)O", "2-[(E)-Benzyloxyimino]-butyric acid",
+     "2-[(E)-Benzyloxyimino]-butyric acid"},
+    {"oxime_ethoxyimino_cyclohexanecarboxylic", "CCO/N=C1\\CCCCC1C(=O)O",
+     "2-[(E)-Ethoxyimino]-cyclohexanecarboxylic acid",
+     "2-[(E)-Ethoxyimino]-cyclohexanecarboxylic acid"},
+    {"hydroxylamine_methoxyamino_benzoic", "CONc1ccccc1C(=O)O", "2-Methoxyamino-benzoic acid",
+     "2-Methoxyamino-benzoic acid"},
+    {"hydroxylamine_ethoxy_methyl_amino_propionic", "CCON(C)CCC(=O)O", "3-(Ethoxy-methyl-amino)-propionic acid",
+     "3-(Ethoxy-methyl-amino)-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
