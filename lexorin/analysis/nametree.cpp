@@ -199,11 +199,11 @@ bool PhosphorusDesignatorEster(int code) {
 }
 
 // The acids whose esters get one ester part per esterified chalcogen, each
-// naming its own alcohol part: formic, carbonic, carbamic, dithiocarbamic
-// and sulfuric acid and the phosphorus acids.
+// naming its own alcohol part: formic, carbonic, carbamic, dithiocarbamic,
+// sulfuric and sulfamic acid and the phosphorus acids.
 bool NamesEsterParts(int code) {
     return CodeIn(code, {kFormicAcid, kFormicAcid, kCarbonicAcid, kCarbonicAcid, kCarbamicAcid, kCarbamicAcid,
-                         kDithiocarbamicAcid, kSulfuricAcid}) ||
+                         kDithiocarbamicAcid, kSulfuricAcid, kSulfamicAcid, kSulfamicAcid}) ||
            PhosphorusAcidEster(code);
 }
 
