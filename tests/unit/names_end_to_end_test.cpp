@@ -582,6 +582,18 @@ const Row kRows[] = {
      "2-Methoxyamino-benzoic acid"},
     {"hydroxylamine_ethoxy_methyl_amino_propionic", "CCON(C)CCC(=O)O", "3-(Ethoxy-methyl-amino)-propionic acid",
      "3-(Ethoxy-methyl-amino)-propionic acid"},
+    // Sulfamic acid esters: each alcohol part is an ester part, the nitrogen
+    // keeps only its own substituents.
+    {"sulfamate_cyclohexylmethyl", "NS(=O)(=O)OCC1CCCCC1", "Sulfamic acid cyclohexylmethyl ester",
+     "Sulfamic acid cyclohexylmethyl ester"},
+    {"sulfamate_phenyl", "NS(=O)(=O)Oc1ccccc1", "Sulfamic acid phenyl ester", "Sulfamic acid phenyl ester"},
+    {"sulfamate_dimethyl_ethyl", "CN(C)S(=O)(=O)OCC", "Dimethyl-sulfamic acid ethyl ester",
+     "Dimethyl-sulfamic acid ethyl ester"},
+    {"sulfamate_methyl_cyclohexylmethyl", "CNS(=O)(=O)OCC1CCCCC1", "Methyl-sulfamic acid cyclohexylmethyl ester",
+     "Methyl-sulfamic acid cyclohexylmethyl ester"},
+    {"sulfamate_topiramate", "CC1(C)OC2COC3(COS(N)(=O)=O)OC(C)(C)OC3C2O1",
+     "Sulfamic acid 2,2,7,7-tetramethyl-tetrahydro-1,3,4,6,8-pentaoxa-#as!-indacen-3a-ylmethyl ester",
+     "Sulfamic acid 2,2,7,7-tetramethyl-tetrahydro-1,3,4,6,8-pentaoxa-#as!-indacen-3a-ylmethyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
