@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarvel/ct/ct.h"
@@ -29,7 +30,7 @@ bool TokenChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' |
 
 // Integer conversion: optional sign, digits, stop at the first other
 // character; values beyond 32 bits are held at the nearest limit.
-long long ToInt(const std::string& token) {
+long long ToInt(std::string_view token) {
     std::size_t i = 0;
     bool negative = false;
     if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
@@ -44,9 +45,14 @@ long long ToInt(const std::string& token) {
 
 // Floating conversion of the longest valid prefix, truncated toward zero and
 // held inside the 32-bit range (2147483647 itself marks an unset coordinate).
-std::int32_t ToCoordinate(const std::string& token) {
+std::int32_t ToCoordinate(std::string_view token) {
+    // strtod reads a terminated text; a token longer than any number is cut.
+    char text[64];
+    const std::size_t n = token.size() < sizeof text - 1 ? token.size() : sizeof text - 1;
+    std::memcpy(text, token.data(), n);
+    text[n] = '\0';
     errno = 0;
-    double d = std::strtod(token.c_str(), nullptr);
+    double d = std::strtod(text, nullptr);
     if (!(d == d)) return 0;
     if (d >= static_cast<double>(INT32_MAX)) return INT32_MAX - 1;
     if (d <= static_cast<double>(INT32_MIN)) return INT32_MIN;
@@ -58,8 +64,9 @@ class RequestReader {
 public:
     RequestReader(const char* text, std::size_t length) : text_(text), length_(length) {}
 
-    // The tokens of the next line; false when no LF is left.
-    bool Line(std::vector<std::string>& tokens, std::string* raw = nullptr) {
+    // The tokens of the next line (views into the text); false when no LF
+    // is left.
+    bool Line(std::vector<std::string_view>& tokens, std::string* raw = nullptr) {
         tokens.clear();
         const void* lf = pos_ < length_ ? std::memchr(text_ + pos_, '\n', length_ - pos_) : nullptr;
         if (!lf) return false;
@@ -85,6 +92,22 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Writes the decimal text of v (with a '-' when negative) at out and
+// returns its length; out holds at least 12 characters.
+std::size_t PutDecimal(char* out, long long v) {
+    char digits[24];
+    std::size_t n = 0;
+    unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    std::size_t len = 0;
+    if (v < 0) out[len++] = '-';
+    while (n) out[len++] = digits[--n];
+    return len;
+}
+
 bool AcceptedCode(long long v) {
     return (v >= 0 && v <= 3) || (v >= 9 && v <= 11) || (v >= 17 && v <= 19) || v == 33;
 }
@@ -92,17 +115,122 @@ bool AcceptedCode(long long v) {
 struct AnswerAtom {
     int atomicNumber = 0;
     int rs = 0;
+    int units = 0;  // kUnit... bits: which descriptor the atom could carry
 };
+
+// The third number of an answer's atom line: an atom that the ranking
+// makes a stereocentre (four ligands, an implicit hydrogen counted, of four
+// different ranks) and an atom at the end of a double bond whose ends both
+// carry two ligands of different ranks (a lone hydrogen or lone pair
+// counted as the lower), outside rings of up to eight atoms (where the
+// perception gives no Z/E either).  Either
+// may be drawn or not; a caller that reads only the R/S result ignores it.
+constexpr int kUnitCentre = 1;
+constexpr int kUnitDoubleBond = 2;
+constexpr int kSmallRingLimit = 8;  // a ring of at most this many atoms holds no stereogenic double bond
+constexpr int kUnitLigandLimit = 40;
+
+struct UnitLigand {
+    int atom = 0, type = 0, rank = 0;
+};
+
+// The ligands of atom j with bond order and the rank at j's end.
+bool UnitLigands(CT& ct, int f, int j, std::vector<UnitLigand>* out) {
+    int count = 0, neighbours[kUnitLigandLimit], slots[kUnitLigandLimit];
+    if (ct.ct_GetLigands(f, j, &count, kUnitLigandLimit, neighbours, slots) != 0) return false;
+    out->clear();
+    for (int k = 0; k < count; ++k) {
+        CtBond b;
+        ct_InitBond(b, nullptr);
+        int x = 0, y = 0;
+        if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0) != 0) return false;
+        out->push_back({neighbours[k], b.TYPE, x == j ? b.RKm : b.RKp});
+    }
+    return true;
+}
+
+// True when atoms a and b, bonded, also meet by a path of at most limit - 1
+// other bonds (the bond lies on a ring of at most limit atoms).
+bool OnSmallRing(const std::vector<std::vector<int>>& nb, int a, int b, int limit) {
+    std::vector<int> dist(nb.size(), -1);
+    std::vector<int> queue{a};
+    dist[a] = 0;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int x = queue[head];
+        if (dist[x] + 1 >= limit) continue;
+        for (int y : nb[x]) {
+            if (x == a && y == b) continue;  // not the bond itself
+            if (dist[y] >= 0) continue;
+            dist[y] = dist[x] + 1;
+            if (y == b) return true;
+            queue.push_back(y);
+        }
+    }
+    return false;
+}
+
+void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<AnswerAtom>& atoms) {
+    const int n = ct.AtomCount(f);
+    std::vector<std::vector<UnitLigand>> lig(static_cast<std::size_t>(n) + 1);
+    std::vector<std::vector<int>> nb(static_cast<std::size_t>(n) + 1);
+    std::vector<int> hc(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 1; j <= n; ++j) {
+        CtAtom a;
+        ct_InitAtom(a, nullptr);
+        if (ct.ct_GetAtom(f, j, &a, 0) != 0) continue;
+        hc[j] = a.HC;
+        if (!UnitLigands(ct, f, j, &lig[j])) lig[j].clear();
+        for (const UnitLigand& l : lig[j])
+            if (l.atom >= 1 && l.atom <= n) nb[j].push_back(l.atom);
+    }
+    auto distinct = [](const std::vector<int>& ranks) {
+        for (std::size_t p = 0; p < ranks.size(); ++p) {
+            if (ranks[p] == 0) return false;
+            for (std::size_t q = p + 1; q < ranks.size(); ++q)
+                if (ranks[p] == ranks[q]) return false;
+        }
+        return true;
+    };
+    // The other ligands of a double-bond end, told apart.
+    auto endDistinct = [&](int end, int partner) {
+        const std::size_t count = lig[end].size();
+        if (count < 2 || count > 3 || hc[end] + static_cast<int>(count) > 3) return false;
+        std::vector<int> ranks;
+        for (const UnitLigand& l : lig[end]) {
+            if (l.atom == partner) continue;
+            if (l.type != 1) return false;  // a cumulene or a second double bond
+            ranks.push_back(l.rank);
+        }
+        return ranks.size() == 1 || distinct(ranks);
+    };
+    for (int j = 1; j <= n; ++j) {
+        const int o = org[j];
+        if (o < 1 || o >= static_cast<int>(atoms.size())) continue;
+        const std::size_t count = lig[j].size();
+        if ((count == 4 && hc[j] == 0) || (count == 3 && hc[j] == 1)) {
+            std::vector<int> ranks;
+            bool single = true;
+            for (const UnitLigand& l : lig[j]) ranks.push_back(l.rank), single = single && l.type == 1;
+            if (single && distinct(ranks)) atoms[o].units |= kUnitCentre;
+        }
+        for (const UnitLigand& l : lig[j]) {
+            if (l.type != 2 || l.atom < 1 || l.atom > n) continue;
+            if (!endDistinct(j, l.atom) || !endDistinct(l.atom, j)) continue;
+            if (OnSmallRing(nb, j, l.atom, kSmallRingLimit)) continue;
+            atoms[o].units |= kUnitDoubleBond;
+        }
+    }
+}
 
 // Appends one piece of the answer when 80 more bytes fit; keeps the text
 // terminated after the last complete piece.
 class AnswerWriter {
 public:
     AnswerWriter(char* text, int size) : text_(text), size_(size) {}
-    bool Put(const char* piece) {
-        std::size_t n = std::strlen(piece);
+    bool Put(const char* piece, std::size_t n) {
         if (written_ + kAnswerReserve > static_cast<std::size_t>(size_)) return false;
-        std::memcpy(text_ + written_, piece, n + 1);
+        std::memcpy(text_ + written_, piece, n);
+        text_[written_ + n] = '\0';
         written_ += n;
         return true;
     }
@@ -117,7 +245,8 @@ private:
 
 int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
     RequestReader in(text, length);
-    std::vector<std::string> tokens;
+    std::vector<std::string_view> tokens;
+    tokens.reserve(static_cast<std::size_t>(16));
     std::string raw;
     if (!in.Line(tokens, &raw)) return -1;
     // The count is the integer conversion of the line's leading text.
@@ -245,23 +374,34 @@ int Work(CT& ct, char* text, int textSize) {
             std::uint8_t code = std::strchr(desc, 'Z') ? 10 : std::strchr(desc, 'E') ? 18 : 0;
             matrix[static_cast<std::size_t>(std::min(ox, oy) - 1) * N + (std::max(ox, oy) - 1)] = code;
         }
+        MarkStereoUnits(ct, f, org, atoms);
     }
 
-    // Write the answer over the request.
+    // Write the answer over the request: the count, a line per atom, a row
+    // of the matrix per atom.
     char piece[64];
-    std::snprintf(piece, sizeof piece, "%d\n", N);
-    if (std::strlen(piece) + 1 > static_cast<std::size_t>(textSize)) return -1;
-    std::memcpy(text, piece, std::strlen(piece) + 1);
-    AnswerWriter out(text + std::strlen(piece), textSize - static_cast<int>(std::strlen(piece)));
+    std::size_t len = PutDecimal(piece, N);
+    piece[len++] = '\n';
+    if (len + 1 > static_cast<std::size_t>(textSize)) return -1;
+    std::memcpy(text, piece, len);
+    text[len] = '\0';
+    AnswerWriter out(text + len, textSize - static_cast<int>(len));
     for (int i = 1; i <= N; ++i) {
-        std::snprintf(piece, sizeof piece, "%d %d 0\n", atoms[i].atomicNumber, atoms[i].rs);
-        if (!out.Put(piece)) return -1;
+        len = PutDecimal(piece, atoms[i].atomicNumber);
+        piece[len++] = ' ';
+        len += PutDecimal(piece + len, atoms[i].rs);
+        piece[len++] = ' ';
+        len += PutDecimal(piece + len, atoms[i].units);
+        piece[len++] = '\n';
+        if (!out.Put(piece, len)) return -1;
     }
     for (int i = 1; i <= N; ++i)
         for (int j = 1; j <= N; ++j) {
-            std::snprintf(piece, sizeof piece, "%s%d%s", j > 1 ? " " : "",
-                          matrix[static_cast<std::size_t>(i - 1) * N + (j - 1)], j == N ? "\n" : "");
-            if (!out.Put(piece)) return -1;
+            len = 0;
+            if (j > 1) piece[len++] = ' ';
+            len += PutDecimal(piece + len, matrix[static_cast<std::size_t>(i - 1) * N + (j - 1)]);
+            if (j == N) piece[len++] = '\n';
+            if (!out.Put(piece, len)) return -1;
         }
     return 0;
 }

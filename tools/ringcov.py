@@ -30,7 +30,8 @@ and how it is named:
               tricycle gets a von Baeyer name with a note;
   none        none of these: error 250.
 The closing lines give the share of occurrences covered by a record, and by a
-record or the von Baeyer namer.
+record or an algorithmic namer (von Baeyer names; the generated names of fused
+bicycles, which round-trip through OPSIN to the structure).
 
 Runs with /usr/bin/python3 (Debian's python3-rdkit).
 """
@@ -353,7 +354,8 @@ def main(argv=None):
     ap.add_argument("--fail-under", type=float, default=None,
                     help="exit 1 when the share covered by a record is below this percentage")
     ap.add_argument("--require-all", action="store_true",
-                    help="exit 1 when a system has neither a record nor the von Baeyer namer")
+                    help="exit 1 when a system has neither a record nor an algorithmic name "
+                         "(von Baeyer systems, fused bicycles)")
     ap.add_argument("--name-with", metavar="LEXORIN",
                     help="also name every structure with this host (the real compiled dictionary) "
                          "and exit 1 when one ends in error 250 (no dictionary record for a system)")
@@ -382,7 +384,13 @@ def main(argv=None):
         return "none"
 
     by_record = sum(s["count"] for s in rows if s["key"] in keys)
-    by_any = sum(s["count"] for s in rows if s["key"] in keys or s["class"] == "von-baeyer")
+    # Named algorithmically without a record: von Baeyer systems, and fused
+    # bicycles, whose generated names (benzo..., replacement prefixes on the
+    # generated carbocycle) are checked as right by the round trip.
+    def algorithmic(s):
+        return s["class"] == "von-baeyer" or (s["class"] == "fused" and s["rings"] == 2)
+
+    by_any = sum(s["count"] for s in rows if s["key"] in keys or algorithmic(s))
     by_dictionary = sum(s["count"] for s in rows if how(s).split()[0] in ("record", "replacement"))
     by_all = sum(s["count"] for s in rows if how(s) != "none")
     shown = 0
@@ -412,7 +420,8 @@ def main(argv=None):
     share_any = 100.0 * by_any / total if total else 100.0
     print("systems: %d distinct, %d occurrences" % (len(rows), total), file=out)
     print("covered by a record: %d of %d occurrences (%.1f%%)" % (by_record, total, share), file=out)
-    print("covered by a record or the von Baeyer namer: %d of %d occurrences (%.1f%%)"
+    print("covered by a record or named algorithmically (the von Baeyer namer, generated fused bicycles): "
+          "%d of %d occurrences (%.1f%%)"
           % (by_any, total, share_any), file=out)
     print("named from the dictionary (a record, or replacement prefixes on the record of the carbon "
           "skeleton): %d of %d occurrences (%.1f%%)" % (by_dictionary, total, 100.0 * by_dictionary / max(total, 1)),
@@ -423,7 +432,7 @@ def main(argv=None):
           "double bonds, which a record would fix)", file=out)
     if args.require_all and by_any < total:
         for s, named in table:
-            if named.split()[0] not in ("record", "von-baeyer"):
+            if named.split()[0] not in ("record", "von-baeyer") and not algorithmic(s):
                 print("no record: %s (%s)" % (s["key"], s["ids"][0]), file=sys.stderr)
         return 1
     if args.fail_under is not None and share < args.fail_under:

@@ -228,13 +228,16 @@ void CollectHydroxyAtoms() {
 
 namespace {
 
-// A nitroso group on the nitrogen of another group (an N-nitroso amine, amide
-// or urea): the nitrogen belongs to that group, which names the nitroso group
-// as its substituent.
+// A nitroso, nitro or cyano group on the nitrogen of another group (an
+// N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine):
+// the nitrogen belongs to that group, which names the nitroso, nitro or
+// cyano group as its substituent.
 bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
     const int n = nitroso.AttachmentAtom;
-    if (nitroso.Code != group::kPrefixOnly || nitroso.Text != "%nitroso" || Element(n) != element::kNitrogen)
-        return false;
+    const bool prefix =
+        nitroso.Code == group::kPrefixOnly && (nitroso.Text == "%nitroso" || nitroso.Text == "%nitro");
+    const bool cyano = nitroso.Code == group::kCarbonitrile && nitroso.Text == "carbonitrile%cyano";
+    if (!(prefix || cyano) || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
     return false;

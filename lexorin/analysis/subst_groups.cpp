@@ -570,14 +570,28 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     g.Variant = 0;
 }
 
-// A carbamic acid ester entered at its esterified oxygen: the group is named
-// from that oxygen as "carbamoyloxy"; the substituents of its nitrogen hang
-// below it (the builder enters the nitrogen of the group).
-bool CarbamoyloxyAtOxygen(CallState& cs, GroupRecord& g) {
-    if (g.Code != group::kCarbamicAcid || Element(cs.entry) != element::kOxygen) return false;
+// A carbamic acid ester (or one of its chalcogen analogues) entered at its
+// esterified chalcogen: the group is named from that atom as "carbamoyloxy",
+// "carbamoylsulfanyl", "thiocarbamoylsulfanyl" ... by the doubly bonded
+// chalcogen and the entry atom; the substituents of its nitrogen hang below
+// it (the builder enters the nitrogen of the group).
+bool CarbamoylAtChalcogen(CallState& cs, GroupRecord& g) {
+    const int c = g.Code;
+    if (!CodeIn(c, {{group::kCarbamicAcid, group::kCarbamicAcid},
+                    {group::kThiocarbamicAcid, group::kThiocarbamicAcid},
+                    {group::kSelenocarbamicAcid, group::kSelenocarbamicAcid},
+                    {group::kTellurocarbamicAcid, group::kTellurocarbamicAcid},
+                    {group::kDithiocarbamicAcid, group::kDithiocarbamicAcid}}) ||
+        !element::IsChalcogen(Element(cs.entry)))
+        return false;
     const int centre = LastOfElement(g, element::kCarbon);
     if (!centre || BondValue(cs.entry, centre) != 1) return false;
-    g.Text.assign(CompoundPrefix("carbamoyloxy"));
+    const int doubly = LastDoublyBondedTo(g, centre);
+    const std::string head = ChalcogenWord(Element(doubly), "carbamoyl", "thiocarbamoyl", "selenocarbamoyl",
+                                           "tellurocarbamoyl");
+    const std::string tail = ChalcogenWord(Element(cs.entry), "oxy", "sulfanyl", "selanyl", "tellanyl");
+    if (head.empty() || tail.empty()) return false;
+    g.Text.assign(CompoundPrefix(head + tail));
     return true;
 }
 
@@ -591,7 +605,7 @@ int LinkOn(const GroupRecord& g, int a) {
 }
 
 void CarbamicFamily(CallState& cs, GroupRecord& g) {
-    if (CarbamoyloxyAtOxygen(cs, g)) return;
+    if (CarbamoylAtChalcogen(cs, g)) return;
     if (Element(cs.entry) != element::kNitrogen) return;
     GroupRecord first = WorkRecord();
     ClearGroupSlot(first);
@@ -677,9 +691,61 @@ int CountOfElement(const GroupRecord& g, int element) {
     return n;
 }
 
+// The phosphorus atom of the group bonded to atom a (0 when none is).
+int PhosphorusOn(const GroupRecord& g, int a) {
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (Element(g.Atoms[k]) == element::kPhosphorus && BondValue(g.Atoms[k], a) != 0) return g.Atoms[k];
+    return 0;
+}
+
+// A diphosphate ester that bonds to the rest of the molecule on both
+// phosphorus atoms, entered at an oxygen of one of them: the near half is a
+// "phosphoryloxy" with its other oxygen as a prefix of its own, the far half
+// a second "phosphoryloxy" on the bridging oxygen, whose own oxygens carry
+// hydroxy or the far ester's alcohol part (R-oxy).  Returns false when the
+// group does not have that shape.
+bool DiphosphateBridge(CallState& cs, GroupRecord& g) {
+    const int entry = cs.entry;
+    const int near = PhosphorusOn(g, entry);
+    if (near == 0 || Element(entry) != element::kOxygen) return false;
+    int far = 0, bridge = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+        const int a = g.Atoms[k];
+        if (Element(a) == element::kPhosphorus && a != near) far = a;
+    }
+    for (std::size_t k = 1; k <= g.Atoms.size() && far; ++k) {
+        const int a = g.Atoms[k];
+        if (a != entry && BondValue(a, near) == 1 && BondValue(a, far) == 1) bridge = a;
+    }
+    const int nearOxo = LastDoublyBondedTo(g, near), farOxo = LastDoublyBondedTo(g, far);
+    if (bridge == 0 || nearOxo == 0 || farOxo == 0) return false;
+    const PString<kMaxGroupAtoms> atoms = g.Atoms;
+    GroupRecord work = WorkRecord();
+    ClearGroupSlot(work);
+    for (std::size_t k = 1; k <= atoms.size(); ++k) {
+        const int a = atoms[k];
+        if (a == entry || a == bridge || a == nearOxo || a == farOxo || Element(a) != element::kOxygen) continue;
+        if (BondValue(a, near) == 1 || BondValue(a, far) == 1) PrefixPhosphorusAtom(cs, g, work, a);
+    }
+    GroupRecord farHalf = WorkRecord();
+    ClearGroupSlot(farHalf);
+    SetAtoms(farHalf, {far, farOxo, bridge});
+    PhosphorylPrefix(farOxo, bridge, farHalf.Text);
+    AppendGroupRecord(*cs.groups, farHalf);
+    SetAtoms(g, {near, nearOxo, entry});
+    PhosphorylPrefix(nearOxo, entry, g.Text);
+    g.AuxAtom1 = g.AuxAtom2 = 0;
+    g.Code = group::kPrefixOnly;
+    g.Variant = 0;
+    return true;
+}
+
 void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
     const int entry = cs.entry;
     const int e = Element(entry);
+    if (g.Code == group::kPhosphoricAcid && CountOfElement(g, element::kPhosphorus) == 2 && g.LinkAtomCount >= 2 &&
+        DiphosphateBridge(cs, g))
+        return;
     if (g.LinkAtomCount == 1) {
         std::string name;
         switch (g.Code) {
@@ -769,6 +835,24 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
     ClearGroupSlot(first);
     const int p = LastOfElement(g, element::kPhosphorus);
     const int x = LastDoublyBondedTo(g, p);
+    if (element::IsChalcogen(Element(entry)) &&
+        CodeIn(g.Code, {{group::kPhosphoramidicAcid, group::kPhosphoramidicAcid},
+                        {group::kPhosphoramidothioicAcid, group::kPhosphoramidothioicAcid},
+                        {group::kPhosphoramidodithioicAcid, group::kPhosphoramidodithioicAcid}})) {
+        // An amide of a phosphoric acid entered at an ester chalcogen: every
+        // other atom on the phosphorus is a prefix of its own (hydroxy,
+        // R-oxy, R-amino) on the phosphoryl-oxy part.
+        const PString<kMaxGroupAtoms> atoms = g.Atoms;
+        for (std::size_t k = 1; k <= atoms.size(); ++k)
+            if (atoms[k] != x && atoms[k] != entry && BondValue(atoms[k], p) == 1)
+                PrefixPhosphorusAtom(cs, g, first, atoms[k]);
+        SetAtoms(g, {p, x, entry});
+        PhosphorylPrefix(x, entry, g.Text);
+        g.Code = group::kPrefixOnly;
+        g.Variant = 0;
+        g.AuxAtom1 = g.AuxAtom2 = 0;
+        return;
+    }
     if (element::IsChalcogen(Element(entry))) {
         GroupRecord second = first;
         int hydroxy = 0;

@@ -63,6 +63,7 @@ constexpr long kLastPlainBondType = 3;
 // The stereo field of a bond line (columns 10-12).
 namespace bond_stereo_field {
 constexpr long kWedge = 1;
+constexpr long kCisTransEither = 3;  // "cis or trans, either", for double bonds
 constexpr long kEither = 4;
 constexpr long kHash = 6;
 }  // namespace bond_stereo_field
@@ -276,6 +277,7 @@ bool CheckMolfileValences() {
 
 bool ReadMolfile(const char* text, char* ctText, int capacity) {
     NamingState& s = St();
+    ClearEitherDoubleBonds();
     if (!text || !std::strstr(text, "M  END")) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
     const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
@@ -294,9 +296,21 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
 
     AllocateBondMatrix();
     std::string request = Field(counts, 1, 3) + "\r\n";
+    request.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 5 + static_cast<std::size_t>(n) * 48);
     auto add = [&](const std::string& piece) {
         if (request.size() + piece.size() > limit) return false;
         request += piece;
+        return true;
+    };
+    // A cell of the bond matrix: a blank and its signed number (" " + Signed).
+    auto addCell = [&](byte v) {
+        char piece[5] = {' ', ' '};
+        std::size_t len = 2;
+        if (v >= 100) piece[len++] = static_cast<char>('0' + v / 100);
+        if (v >= 10) piece[len++] = static_cast<char>('0' + v / 10 % 10);
+        piece[len++] = static_cast<char>('0' + v % 10);
+        if (request.size() + len > limit) return false;
+        request.append(piece, len);
         return true;
     };
 
@@ -370,21 +384,28 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         }
         Bond(a, b) = static_cast<byte>(t);
         Bond(b, a) = static_cast<byte>(t);
-        if (st == bond_stereo_field::kWedge)
+        const bool eitherDouble = t == Cell(BondCell::kDouble) &&
+                                  (st == bond_stereo_field::kEither || st == bond_stereo_field::kCisTransEither);
+        if (eitherDouble) {
+            // A double bond drawn as "either" (code 3, or code 4 on a double
+            // bond) has no configuration: the request shows it plain, and
+            // the round trip drops the Z/E that the coordinates would give.
+            MarkEitherDoubleBond(static_cast<int>(a), static_cast<int>(b));
+        } else if (st == bond_stereo_field::kWedge) {
             Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
-        else if (st == bond_stereo_field::kHash)
+        } else if (st == bond_stereo_field::kHash) {
             Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
-        else if (st == bond_stereo_field::kEither)
+        } else if (st == bond_stereo_field::kEither) {
             Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
-        // The stereo value 3 (either cis or trans) belongs to double bonds,
-        // whose cell already holds 2; on any other bond it is ignored, so
-        // that both cells of the pair keep the same order.
+        }
+        // The stereo value 3 on any other bond than a double bond is
+        // ignored, so that both cells of the pair keep the same order.
     }
 
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             byte& cell = Bond(i, j);
-            if (!add(" " + Signed(cell))) return Fails(kErrStereoTextTooLong);
+            if (!addCell(cell)) return Fails(kErrStereoTextTooLong);
             // The request has seen the marks: the cell keeps the bond order.
             for (BondCell mark : {BondCell::kStereoWedgeMark, BondCell::kStereoHashMark, BondCell::kStereoEitherMark})
                 if (Marked(cell, mark)) {

@@ -1,5 +1,6 @@
 // The stereo round trip: the answer of AssignCip read into the model, the
 // cited-descriptor marks undone, and the signed numbers of the request.
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -50,20 +51,31 @@ private:
     const char* p_;
 };
 
-// The blank-separated integers of a line; false when a piece is no number.
+// The blank-separated integers of a line; false when a piece is no number
+// (a piece is read as strtol reads it: leading white space, a sign, digits,
+// and nothing after them).
 bool Numbers(const std::string& line, std::vector<long>& out) {
     out.clear();
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        if (i >= line.size()) break;
-        std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-        const std::string piece = line.substr(i, j - i);
-        char* end = nullptr;
-        out.push_back(std::strtol(piece.c_str(), &end, 10));
-        if (end == piece.c_str() || *end != '\0') return false;
-        i = j;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    auto separator = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (p < end) {
+        while (p < end && separator(*p)) ++p;
+        if (p >= end) break;
+        const char* q = p;
+        while (q < end && separator(*q) == false) ++q;
+        while (p < q && (*p == '\n' || *p == '\v' || *p == '\f')) ++p;
+        bool negative = false;
+        if (p < q && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        if (p == q) return false;
+        unsigned long v = 0;
+        const unsigned long cap = negative ? 0ul - static_cast<unsigned long>(LONG_MIN) : LONG_MAX;
+        for (; p < q; ++p) {
+            if (*p < '0' || *p > '9') return false;
+            const unsigned long digit = static_cast<unsigned long>(*p - '0');
+            v = v > (cap - digit) / 10 ? cap : v * 10 + digit;
+        }
+        out.push_back(negative ? static_cast<long>(0ul - v) : static_cast<long>(v));
     }
     return true;
 }
@@ -94,6 +106,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         s.AtomCipCode[i] = stereo::kNone;
         s.AtomDoubleBondCode[i] = stereo::kNone;
         s.LocantOrder[i] = 0;
+        s.AtomStereoUnits[i] = 0;
+        s.StereoUnitBlock[i] = 0;
     }
     if (!text || !std::strchr(text, '\n')) return Malformed();
 
@@ -122,11 +136,13 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
 
     AtomSet hydrogens;
     int k = 0;
+    std::vector<long> v;
+    v.reserve(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
-        std::vector<long> v;
         if (!Numbers(line, v)) return Malformed();
         const long number = v.size() > 0 ? v[0] : 0, rs = v.size() > 1 ? v[1] : 0;
+        const long units = v.size() > 2 ? v[2] : 0;
         // In a molfile answer every input atom has a place in the locants; in
         // a ROSDAL answer the hydrogens (and atoms of no element) have none.
         const bool hydrogen = rosdalMode && number <= element::kHydrogen;
@@ -134,6 +150,11 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             ++k;
             s.LocantOrder[i] = static_cast<byte>(k);
             int t = target(k);
+            if (t >= 1 && t <= kMaxAtoms && units > 0) {
+                const byte bits = static_cast<byte>(units & (stereo::kUnitCentre | stereo::kUnitDoubleBond));
+                s.AtomStereoUnits[t] = bits;
+                s.StereoUnitBlock[t] = bits;
+            }
             if (t >= 1 && t <= kMaxAtoms && rs != 0) {
                 byte code = rs > 0 ? stereo::kCipS : stereo::kCipR;
                 s.AtomCipCode[t] = code;
@@ -147,7 +168,6 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     k = 0;
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
-        std::vector<long> v;
         if (!Numbers(line, v) || v.size() < static_cast<std::size_t>(n)) return Malformed();
         if (hydrogens.has(static_cast<unsigned>(i))) continue;
         ++k;
@@ -157,6 +177,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             ++m;
             long value = j == 1 ? 0 : v[j - 1];  // the first column is always 0
             if (!stereo::IsDoubleBondDescriptor(value)) continue;
+            // A double bond drawn as "either" keeps no configuration.
+            if (s.EitherDoubleBonds[i].has(static_cast<unsigned>(j))) continue;
             int a = target(k), b = target(m);
             if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) continue;
             s.AtomDoubleBondCode[a] = s.AtomDoubleBondCode[b] = static_cast<byte>(value);

@@ -90,6 +90,20 @@ struct NamingState {
     // are copied back into AtomCipCode and AtomDoubleBondCode.
     byte* StereoAtomBlock1 = nullptr;
     byte* StereoAtomBlock2 = nullptr;
+    // The double bonds whose configuration the input leaves open (a molfile
+    // bond marked "either", a ROSDAL double bond with a wavy mark), by the
+    // atom numbers of the stereo request: entry i holds the partners of
+    // request atom i, both ways.  Cleared and written by the readers before
+    // the round trip; read by it, which gives such a bond no Z/E code.
+    AtomSet EitherDoubleBonds[kMaxAtoms + 1];
+    // Per model atom, what the stereo answer says it could carry, drawn or
+    // not: stereo::kUnitCentre (a stereocentre) and stereo::kUnitDoubleBond (an
+    // end of a stereogenic double bond).  A lone descriptor of a node keeps
+    // its locant when the node holds more than one unit of its kind.
+    // Written by the stereo round trip (and renumbered with the atoms);
+    // StereoUnitBlock keeps the whole structure's for the second component.
+    AtomBytes AtomStereoUnits = {};
+    AtomBytes StereoUnitBlock = {};
 
     // Components.
     byte TwoComponents = 0;
@@ -125,6 +139,11 @@ struct NamingState {
     AtomBytes FullAtomValence = {};
     byte FullNeighbours[kMaxAtoms + 1][kMaxNeighbours + 1] = {};
     byte SaltNameFlag = 0;
+    // 1: the anionic acid group of this component is a dibasic acid with one
+    // acidic OH left (a hydrogen phosphonate or arsonate).  Written by the
+    // anion rule of group perception; read by the final text, which writes
+    // "hydrogen" in front of the anion name of a salt.  Reset per component.
+    byte HydrogenAnionFlag = 0;
 
     // Rings and dictionary.
     AtomSet RingAtomSet;
@@ -136,6 +155,9 @@ struct NamingState {
     RingSystemRec* RingSystemListHead = nullptr;
     byte AssemblyCount = 0;
     SetBlock64* AssemblySets[kRingSlots + 1] = {};
+    // A dictionary file opened by a caller that runs the dictionary readers
+    // outside a naming call; a naming call hands its readers an in-memory
+    // image of the file instead (lexorin/analysis/dictionary.h).
     std::FILE* DictFile = nullptr;
     std::int32_t DictSectionEnd = 0;
     byte DictKey[kDictKeyLength + 1] = {};  // [1..18]
@@ -311,6 +333,10 @@ void AllocateBondMatrix();
 
 void FillWordTables();
 void ResetNamingState();
+// The record of double bonds drawn as "either" (EitherDoubleBonds): emptied,
+// and one bond between request atoms a and b added (ignored outside 1..125).
+void ClearEitherDoubleBonds();
+void MarkEitherDoubleBond(int a, int b);
 void FindComponentChargeSign(byte& sign);
 void FreeNamingData();
 

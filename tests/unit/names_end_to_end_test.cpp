@@ -1,6 +1,7 @@
 // Whole naming calls on real structures: molfile in, house name and CAS name
 // out.  Every expected name parses back to its structure with OPSIN (checked
-// with the project's round-trip tool when the row was added).
+// with the project's round-trip tool when the row was added), except where
+// a row's comment says why not.
 //
 // The molfiles in tests/data/end_to_end/ are made from the SMILES of the
 // table (2D coordinates, Kekule bonds).  A row whose naming road still stops
@@ -8,6 +9,7 @@
 // as soon as the road runs, the row is checked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -127,11 +129,11 @@ const Row kRows[] = {
     {"whole_benzophenone", "C1=CC=C(C=C1)C(=O)C2=CC=CC=C2", "Diphenyl-methanone", "Diphenyl-methanone"},
     {"whole_arylketone", "COC1=CC(=C(C=C1)C(=O)C2=CC=CC=C2)O", "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone",
      "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone"},
-    {"whole_ez_oxiranyl", "CCCCCC=CCC1C(O1)CCCCCCCC(=O)O", "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid",
+    {"whole_ez_oxiranyl", "CCCCC/C=C/CC1C(O1)CCCCCCCC(=O)O", "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid",
      "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid"},
-    {"whole_ez_diol", "CCCCCCCCC=CCCCCCCCC1=CC(=CC=C1O)O", "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol",
+    {"whole_ez_diol", "CCCCCCCC/C=C/CCCCCCCC1=CC(=CC=C1O)O", "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol",
      "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol"},
-    {"whole_ez_amine", "CCCCCCCCC=CCCCCCCCCN", "((E)-Octadec-9-enyl)amine", "((E)-Octadec-9-enyl)amine"},
+    {"whole_ez_amine", "CCCCCCCC/C=C/CCCCCCCCN", "((E)-Octadec-9-enyl)amine", "((E)-Octadec-9-enyl)amine"},
     {"whole_comp_platinum", "C1CC(C1)(C(=O)O)C(=O)O.[Pt]", "Cyclobutane-1,1-dicarboxylic acid; compound with platinum",
      "Cyclobutane-1,1-dicarboxylic acid; compound with platinum"},
     {"whole_comp_borane", "B.CNC", "Dimethyl-amine; compound with borane", "Dimethyl-amine; compound with borane"},
@@ -145,6 +147,36 @@ const Row kRows[] = {
     {"whole_methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
      "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine"},
     {"whole_methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
+    // Thioformic acids are named whole like formic acid; an S-ester names
+    // its chalcogen, an O-ester reads right without it.
+    {"thioformic_s_methyl", "C(=O)SC", "Thioformic acid #S!-methyl ester", "Thioformic acid #S!-methyl ester"},
+    {"thioformic_s_phenyl", "C(=O)Sc1ccccc1", "Thioformic acid #S!-phenyl ester", "Thioformic acid #S!-phenyl ester"},
+    {"thioformic_acid", "C(=O)S", "Thioformic acid", "Thioformic acid"},
+    {"thioformic_o_methyl", "C(=S)OC", "Thioformic acid methyl ester", "Thioformic acid methyl ester"},
+    {"dithioformic_methyl", "C(=S)SC", "Dithioformic acid methyl ester", "Dithioformic acid methyl ester"},
+    {"salt_sodium_thioformate", "C(=O)[S-].[Na+]", "Sodium; thioformate", "Sodium; thioformate"},
+    {"formylsulfanyl_propionic", "C(=O)SCCC(=O)O", "3-Formylsulfanyl-propionic acid", "3-Formylsulfanyl-propionic acid"},
+    // Two sulfanyl groups without locants take "bis" ("disulfanyl" is HS-S-);
+    // with their locants they keep "di".
+    {"bis_sulfanyl_methylene_amino", "C(CN=C(S)S)N=C(S)S",
+     "{2-[(Bis-sulfanyl-methylene)-amino]-ethylimino}-methanedithiol",
+     "{2-[(Bis-sulfanyl-methylene)-amino]-ethylimino}-methanedithiol"},
+    {"bis_sulfanyl_acetic", "C(S)(S)C(=O)O", "Bis-sulfanyl-acetic acid", "Bis-sulfanyl-acetic acid"},
+    {"dimercaprol", "SCC(S)CO", "2,3-Disulfanyl-propan-1-ol", "2,3-Disulfanyl-propan-1-ol"},
+    // A hetero monocycle substituent whose CAS name begins with its own
+    // locants is enclosed in the CAS name; the house name's bracketed
+    // locants keep it apart already.
+    {"cas_dithiolanyl_pentanoic", "OC(=O)CCCCC1CCSS1", "5-[1,2]Dithiolan-3-yl-pentanoic acid",
+     "5-(1,2-Dithiolan-3-yl)-pentanoic acid"},
+    {"cas_myclobutanil", "CCCCC(CN1C=NC=N1)(C#N)c1ccc(Cl)cc1",
+     "2-(4-Chloro-phenyl)-2-[1,2,4]triazol-1-ylmethyl-hexanenitrile",
+     "2-(4-Chloro-phenyl)-2-(1,2,4-triazol-1-ylmethyl)-hexanenitrile"},
+    {"cas_dioxolanyl_methanol", "OCC1OCCO1", "[1,3]Dioxolan-2-yl-methanol", "(1,3-Dioxolan-2-yl)-methanol"},
+    // Retained whole names of benzene hydrocarbons (a lone substituent on
+    // benzene is written without its locant).
+    {"retained_cumene", "CC(C)c1ccccc1", "Cumene", "Cumene"},
+    {"retained_styrene", "C=Cc1ccccc1", "Styrene", "Styrene"},
+    {"retained_toluene", "Cc1ccccc1", "Toluene", "Toluene"},
     // Selenium, tellurium and the element hydrides; salts with ammonium,
     // nitric acid and nitrate; diazonium and phosphonium cations.
     {"selanylacetic", "C[Se]CC(=O)O", "Methylselanyl-acetic acid", "Methylselanyl-acetic acid"},
@@ -166,6 +198,78 @@ const Row kRows[] = {
     {"phosphonium_bromide", "C1=CC=C(C=C1)[P+](C2=CC=CC=C2)(C3=CC=CC=C3)C.[Br-]",
      "Methyl-triphenyl-phosphonium; bromide", "Methyl-triphenyl-phosphonium; bromide"},
     {"tetramethylphosphonium", "C[P+](C)(C)C", "Tetramethyl-phosphonium", "Tetramethyl-phosphonium"},
+    // Oxalate salts: one ionised carboxyl is a hydrogen oxalate, two an oxalate.
+    {"salt_sodium_hydrogen_oxalate", "OC(=O)C(=O)[O-].[Na+]", "Sodium; hydrogen oxalate", "Sodium; hydrogen oxalate"},
+    {"salt_ethylammonium_hydrogen_oxalate", "OC(=O)C(=O)[O-].CC[NH3+]", "Ethyl-ammonium; hydrogen oxalate",
+     "Ethyl-ammonium; hydrogen oxalate"},
+    {"salt_calcium_oxalate", "[O-]C(=O)C(=O)[O-].[Ca+2]", "Calcium; oxalate", "Calcium; oxalate"},
+    // A phosphonic or arsonic acid with one OH ionised is a hydrogen salt.
+    {"salt_ammonium_hydrogen_arsonate", "CCCCC/C(Cl)=C/[As](=O)(O)[O-].[NH4+]",
+     "Ammonium; hydrogen (Z)-2-chloro-hept-1-en-1-arsonate", "Ammonium; hydrogen (Z)-2-chloro-hept-1-en-1-arsonate"},
+    {"salt_sodium_hydrogen_phosphonate", "CCP(=O)(O)[O-].[Na+]", "Sodium; hydrogen ethanephosphonate",
+     "Sodium; hydrogen ethanephosphonate"},
+    {"salt_methylammonium_hydrogen_phosphonate", "C[NH3+].CCP(=O)(O)[O-]",
+     "Methyl-ammonium; hydrogen ethanephosphonate", "Methyl-ammonium; hydrogen ethanephosphonate"},
+    // Inorganic partners of salts and adducts, each named by its component
+    // record: neutral ammonia, perchlorate in both drawings, gold and silver
+    // ions, phosphate and its hydrogen forms, hydrogen sulfate, halides.
+    {"comp_ethylamine_ammonia", "CCN.N", "Ethylamine; compound with ammonia", "Ethylamine; compound with ammonia"},
+    {"comp_benzoic_ammonia", "c1ccccc1C(=O)O.N", "Benzoic acid; compound with ammonia",
+     "Benzoic acid; compound with ammonia"},
+    {"salt_ethylammonium_perchlorate", "CC[NH3+].[O-]Cl(=O)(=O)=O", "Ethyl-ammonium; perchlorate",
+     "Ethyl-ammonium; perchlorate"},
+    {"salt_perchlorate_charge_separated", "CC[N+](C)(C)C.[O-][Cl+3]([O-])([O-])[O-]",
+     "Ethyl-trimethyl-ammonium; perchlorate", "Ethyl-trimethyl-ammonium; perchlorate"},
+    {"salt_gold_i_acetate", "[Au+].CC(=O)[O-]", "Gold(I); acetate", "Gold(I); acetate"},
+    {"salt_gold_iii_acetate", "[Au+3].CC(=O)[O-]", "Gold(III); acetate", "Gold(III); acetate"},
+    {"salt_silver_acetate", "[Ag+].CC(=O)[O-]", "Silver; acetate", "Silver; acetate"},
+    {"salt_ethylammonium_dihydrogen_phosphate", "CC[NH3+].OP(=O)(O)[O-]", "Ethyl-ammonium; dihydrogen phosphate",
+     "Ethyl-ammonium; dihydrogen phosphate"},
+    {"salt_ethylammonium_hydrogen_phosphate", "CC[NH3+].OP(=O)([O-])[O-]", "Ethyl-ammonium; hydrogen phosphate",
+     "Ethyl-ammonium; hydrogen phosphate"},
+    {"salt_ethylammonium_phosphate", "CC[NH3+].[O-]P(=O)([O-])[O-]", "Ethyl-ammonium; phosphate",
+     "Ethyl-ammonium; phosphate"},
+    {"salt_ethylammonium_hydrogen_sulfate", "CC[NH3+].OS(=O)(=O)[O-]", "Ethyl-ammonium; hydrogen sulfate",
+     "Ethyl-ammonium; hydrogen sulfate"},
+    {"salt_ethylammonium_bromide", "CC[NH3+].[Br-]", "Ethyl-ammonium; bromide", "Ethyl-ammonium; bromide"},
+    // The common organic partners of drug salts are named by the naming road
+    // itself: mesylate, tosylate, maleate, fumarate, citrate, tartrate.
+    {"salt_ethylammonium_mesylate", "CC[NH3+].CS(=O)(=O)[O-]", "Ethyl-ammonium; methanesulfonate",
+     "Ethyl-ammonium; methanesulfonate"},
+    {"salt_ethylammonium_tosylate", "CC[NH3+].Cc1ccc(cc1)S(=O)(=O)[O-]", "Ethyl-ammonium; toluene-4-sulfonate",
+     "Ethyl-ammonium; toluene-4-sulfonate"},
+    {"salt_ethylammonium_maleate", "CC[NH3+].OC(=O)/C=C\\C(=O)[O-]", "Ethyl-ammonium; (Z)-3-carboxy-acrylate",
+     "Ethyl-ammonium; (Z)-3-carboxy-acrylate"},
+    {"salt_ethylammonium_fumarate", "CC[NH3+].OC(=O)/C=C/C(=O)[O-]", "Ethyl-ammonium; (E)-3-carboxy-acrylate",
+     "Ethyl-ammonium; (E)-3-carboxy-acrylate"},
+    {"salt_ethylammonium_citrate", "CC[NH3+].OC(=O)CC(O)(C(=O)O)CC(=O)[O-]",
+     "Ethyl-ammonium; 3,4-dicarboxy-3-hydroxy-butyrate", "Ethyl-ammonium; 3,4-dicarboxy-3-hydroxy-butyrate"},
+    {"salt_ethylammonium_tartrate", "CC[NH3+].O[C@H]([C@@H](O)C(=O)[O-])C(=O)O",
+     "Ethyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate",
+     "Ethyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_ethylamine_fumaric", "CCN.OC(=O)/C=C/C(=O)O", "(E)-But-2-enedioic acid; compound with ethylamine",
+     "(E)-But-2-enedioic acid; compound with ethylamine"},
+    {"comp_ethylamine_citric", "CCN.OC(=O)CC(O)(C(=O)O)CC(=O)O",
+     "3-Carboxy-3-hydroxy-pentanedioic acid; compound with ethylamine",
+     "3-Carboxy-3-hydroxy-pentanedioic acid; compound with ethylamine"},
+    // Two components whose part named second carries R/S or E/Z: its
+    // descriptors come from the stereo answer of the whole structure, atom
+    // for atom (the anion of an organic salt and the adduct partner are the
+    // parts named second).
+    {"comp_stereo_butanol", "OC(=O)c1ccccc1.C[C@H](O)CC", "Benzoic acid; compound with (S)-butan-2-ol",
+     "Benzoic acid; compound with (S)-butan-2-ol"},
+    {"comp_stereo_sec_butylammonium_tartrate", "CC[C@@H](C)[NH3+].O[C@@H]([C@H](O)C(=O)[O-])C(=O)O",
+     "(R)-#sec!-Butyl-ammonium; (2S,3S)-3-carboxy-2,3-dihydroxy-propionate",
+     "(R)-#sec!-Butyl-ammonium; (2S,3S)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_stereo_methylammonium_tartrate", "C[NH3+].O[C@H]([C@@H](O)C(=O)[O-])C(=O)O",
+     "Methyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate",
+     "Methyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_stereo_butylammonium_maleate", "CCCC[NH3+].[O-]C(=O)/C=C\\C(=O)O", "Butyl-ammonium; (Z)-3-carboxy-acrylate",
+     "Butyl-ammonium; (Z)-3-carboxy-acrylate"},
+    {"comp_stereo_benzylammonium_alaninate", "c1ccccc1C[NH3+].C[C@@H](N)C(=O)[O-]",
+     "Benzyl-ammonium; (R)-2-amino-propionate", "Benzyl-ammonium; (R)-2-amino-propionate"},
+    {"comp_stereo_butene_ethanol", "CCO.C/C=C/C", "(E)-But-2-ene; compound with ethanol",
+     "(E)-But-2-ene; compound with ethanol"},
     // Nitrogen and oxygen groups: hydroxamic acids, isothioureas, peroxides,
     // N-oxides, nitrates, N-nitroso, nitrites, aminooxy, acyl hydrazines.
     {"ngrp_hydroxamic", "CC(=O)NO", "#N!-Hydroxy-acetamide", "#N!-Hydroxy-acetamide"},
@@ -245,6 +349,14 @@ const Row kRows[] = {
     {"amid_acylhydrazone", "O=C(NN=C1CCCCC1)c1ccccc1", "Benzoic acid cyclohexylidene-hydrazide",
      "Benzoic acid cyclohexylidene-hydrazide"},
     {"amid_biguanide", "NC(=N)NC(=N)N", "Biguanide", "Biguanide"},
+    // Open-chain amidines: the nitrogen substituents are named once, on the
+    // chain, as on a ring ("#N!-methyl-benzamidine").
+    {"amidine_n_methyl_acetamidine", "CC(=NC)N", "#N!-Methyl-acetamidine", "#N!-Methyl-acetamidine"},
+    {"amidine_n_benzyl_acetamidine", "CC(=NCc1ccccc1)N", "#N!-Benzyl-acetamidine", "#N!-Benzyl-acetamidine"},
+    {"amidine_acetamidoxime", "CC(=NO)N", "#N!-Hydroxy-acetamidine", "#N!-Hydroxy-acetamidine"},
+    {"amidine_dimethyl_propionamidine", "CCC(=NC)NC", "#N!,#N!'-Dimethyl-propionamidine",
+     "#N!,#N!'-Dimethyl-propionamidine"},
+    {"amidine_n_methyl_pentanamidine", "CCCCC(=NC)N", "#N!-Methyl-pentanamidine", "#N!-Methyl-pentanamidine"},
     {"amid_metformin", "CN(C)C(=N)N=C(N)N", "5,5-Dimethyl-biguanide", "5,5-Dimethyl-biguanide"},
     {"amid_proguanil", "CC(C)N=C(N)N=C(N)NC1=CC=C(C=C1)Cl", "1-(4-Chloro-phenyl)-4-isopropyl-biguanide",
      "1-(4-Chloro-phenyl)-4-isopropyl-biguanide"},
@@ -568,16 +680,16 @@ const Row kRows[] = {
      "3#H!-Spiro[pyridine-4,1'-indene]"},
     // Oximes and O-substituted hydroxylamines named as prefixes keep what
     // sits on the oxygen (methoxyimino, methoxyamino).
-    {"oxime_methoxyimino_propionic", "CO/N=C(/C)C(=O)O", "2-[(Z)-Methoxyimino]-propionic acid",
-     "2-[(Z)-Methoxyimino]-propionic acid"},
+    {"oxime_methoxyimino_propionic", "CO/N=C(/C)C(=O)O", "2-((Z)-Methoxyimino)-propionic acid",
+     "2-((Z)-Methoxyimino)-propionic acid"},
     {"oxime_aminothiazolyl_methoxyimino_acetic", "CO/N=C(/c1csc(N)n1)C(=O)O",
-     "(2-Amino-thiazol-4-yl)-[(Z)-methoxyimino]-acetic acid",
-     "(2-Amino-thiazol-4-yl)-[(Z)-methoxyimino]-acetic acid"},
-    {"oxime_benzyloxyimino_butyric", "CC/C(=N\\OCc1ccccc1)C(=O)O", "2-[(E)-Benzyloxyimino]-butyric acid",
-     "2-[(E)-Benzyloxyimino]-butyric acid"},
+     "(2-Amino-thiazol-4-yl)-((Z)-methoxyimino)-acetic acid",
+     "(2-Amino-thiazol-4-yl)-((Z)-methoxyimino)-acetic acid"},
+    {"oxime_benzyloxyimino_butyric", "CC/C(=N\\OCc1ccccc1)C(=O)O", "2-((E)-Benzyloxyimino)-butyric acid",
+     "2-((E)-Benzyloxyimino)-butyric acid"},
     {"oxime_ethoxyimino_cyclohexanecarboxylic", "CCO/N=C1\\CCCCC1C(=O)O",
-     "2-[(E)-Ethoxyimino]-cyclohexanecarboxylic acid",
-     "2-[(E)-Ethoxyimino]-cyclohexanecarboxylic acid"},
+     "2-((E)-Ethoxyimino)-cyclohexanecarboxylic acid",
+     "2-((E)-Ethoxyimino)-cyclohexanecarboxylic acid"},
     {"hydroxylamine_methoxyamino_benzoic", "CONc1ccccc1C(=O)O", "2-Methoxyamino-benzoic acid",
      "2-Methoxyamino-benzoic acid"},
     {"hydroxylamine_ethoxy_methyl_amino_propionic", "CCON(C)CCC(=O)O", "3-(Ethoxy-methyl-amino)-propionic acid",
@@ -592,8 +704,94 @@ const Row kRows[] = {
     {"sulfamate_methyl_cyclohexylmethyl", "CNS(=O)(=O)OCC1CCCCC1", "Methyl-sulfamic acid cyclohexylmethyl ester",
      "Methyl-sulfamic acid cyclohexylmethyl ester"},
     {"sulfamate_topiramate", "CC1(C)OC2COC3(COS(N)(=O)=O)OC(C)(C)OC3C2O1",
-     "Sulfamic acid 2,2,7,7-tetramethyl-tetrahydro-1,3,4,6,8-pentaoxa-#as!-indacen-3a-ylmethyl ester",
-     "Sulfamic acid 2,2,7,7-tetramethyl-tetrahydro-1,3,4,6,8-pentaoxa-#as!-indacen-3a-ylmethyl ester"},
+     "Sulfamic acid 2,2,7,7-tetramethyl-tetrahydro-bis[1,3]dioxolo[4,5-b:4',5'-d]pyran-3a-ylmethyl ester",
+     "Sulfamic acid 2,2,7,7-tetramethyl-tetrahydro-bis[1,3]dioxolo[4,5-b:4',5'-d]pyran-3a-ylmethyl ester"},
+    // Stereo descriptors as drawn.  A double bond marked "either" (code 3,
+    // or code 4 on a double bond) gets no Z/E, everything else stays; a lone
+    // descriptor keeps its locant when the node could hold another of its
+    // kind (3-chlorobutan-2-ol with one centre drawn, a diene with one
+    // double bond open); a Z/E descriptor inside an acyl prefix keeps the
+    // brackets around it paired.
+    {"stereo_either_heptene", "CCCC=CCC", "Hept-3-ene", "Hept-3-ene"},
+    {"stereo_either4_heptene", "CCCC=CCC", "Hept-3-ene", "Hept-3-ene"},
+    {"stereo_either_cyclodecene", "C1CCCC=CCCCC1", "Cyclodecene", "Cyclodecene"},
+    {"stereo_z_cyclodecene", "C1CCC/C=C\\CCCC1", "(Z)-Cyclodecene", "(Z)-Cyclodecene"},
+    {"stereo_either_one_of_two_dienes", "C/C=C/C=CC", "(2E)-Hexa-2,4-diene", "(2E)-Hexa-2,4-diene"},
+    {"stereo_either_next_to_centre", "CC=C[C@H](C)O", "(S)-Pent-3-en-2-ol", "(S)-Pent-3-en-2-ol"},
+    {"stereo_drawn_pentenol", "C/C=C/[C@H](C)O", "(E)-(S)-Pent-3-en-2-ol", "(E)-(S)-Pent-3-en-2-ol"},
+    {"stereo_lone_centre_3r", "C[C@@H](Cl)C(C)O", "(3R)-3-Chloro-butan-2-ol", "(3R)-3-Chloro-butan-2-ol"},
+    {"stereo_lone_centre_2r", "CC(Cl)[C@@H](C)O", "(2R)-3-Chloro-butan-2-ol", "(2R)-3-Chloro-butan-2-ol"},
+    {"stereo_threose_one_centre_drawn", "O=C[C@H](O)C(O)CO", "(2R)-2,3,4-Trihydroxy-butyraldehyde",
+     "(2R)-2,3,4-Trihydroxy-butyraldehyde"},
+    {"stereo_single_centre_butanol", "C[C@H](O)CC", "(S)-Butan-2-ol", "(S)-Butan-2-ol"},
+    {"stereo_ylidene_in_acyl_prefix", "N/C=N/C(=O)c1ccc(CC(=O)O)cc1",
+     "{4-[(1-Amino-meth-(E)-ylidene)-aminocarbonyl]-phenyl}-acetic acid",
+     "{4-[(1-Amino-meth-(E)-ylidene)-aminocarbonyl]-phenyl}-acetic acid"},
+    {"stereo_ylidene_amino_ethanone", "N/C=N/C(=O)C", "1-[(1-Amino-meth-(E)-ylidene)-amino]-ethanone",
+     "1-[(1-Amino-meth-(E)-ylidene)-amino]-ethanone"},
+    {"stereo_ethylidene_in_ring_prefix", "C/C=N/C(=O)c1ccc(CC(=O)O)cc1",
+     "(4-Eth-(E)-ylideneaminocarbonyl-phenyl)-acetic acid", "(4-Eth-(E)-ylideneaminocarbonyl-phenyl)-acetic acid"},
+    // The component named second gets its own descriptors on its own atoms.
+    {"stereo_second_component_centres", "C[C@H](Cl)[C@@H](C)O.OC(=O)c1ccccc1",
+     "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol", "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol"},
+    {"stereo_second_component_centres_first_drawn", "OC(=O)c1ccccc1.C[C@H](Cl)[C@@H](C)O",
+     "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol", "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol"},
+    {"stereo_both_components", "C[C@@H](O)C(=O)O.CC[C@H](C)N",
+     "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine",
+     "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine"},
+    // Group families: one row each.  A diphosphate with an ester on each
+    // phosphorus is named "diphosphoric acid R ester R' ester"; OPSIN reads
+    // that form as both esters on one phosphorus, so this row does not
+    // parse back to its structure (the prefix form below does).
+    {"p_diphosphate_both_ends", "COP(=O)(O)OP(=O)(O)OCC", "Diphosphoric acid ethyl ester methyl ester",
+     "Diphosphoric acid ethyl ester methyl ester"},
+    {"p_diphosphate_bridge_prefix", "COP(=O)(O)OP(=O)(O)OCCC(=O)O",
+     "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid",
+     "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid"},
+    {"c_xanthate_ester", "CCOC(=S)SC", "Carbonodithioic acid #O!-ethyl ester #S!-methyl ester",
+     "Carbonodithioic acid #O!-ethyl ester #S!-methyl ester"},
+    {"c_thiocarbonate_ester", "CCOC(=O)SC", "Carbonothioic acid #O!-ethyl ester #S!-methyl ester",
+     "Carbonothioic acid #O!-ethyl ester #S!-methyl ester"},
+    {"c_thiocarbamate_s_ester", "CCN(CC)C(=O)SC", "Diethyl-thiocarbamic acid #S!-methyl ester",
+     "Diethyl-thiocarbamic acid #S!-methyl ester"},
+    // a dithiocarbamate entered at its ester sulfur is a carbamoyl prefix
+    // on that sulfur, not a carboxy group on the nitrogen
+    {"c_dithiocarbamoylsulfanyl", "CN(C)C(=S)SCCC(=O)O", "3-Dimethylthiocarbamoylsulfanyl-propionic acid",
+     "3-Dimethylthiocarbamoylsulfanyl-propionic acid"},
+    {"p_phosphoramidothioate", "COP(=O)(N)SC", "Phosphoramidothioic acid #S!-methyl ester #O!-methyl ester",
+     "Phosphoramidothioic acid #S!-methyl ester #O!-methyl ester"},
+    {"p_phosphoramidate_prefix", "COP(=O)(NC)OCCC(=O)O", "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid",
+     "3-(Methoxy-methylamino-phosphoryloxy)-propionic acid"},
+    {"c_imidate_ester", "CC(=N)OC", "Acetimidic acid methyl ester", "Acetimidic acid methyl ester"},
+    {"c_selenoic_se_ester", "CC(=O)[Se]C", "Selenoacetic acid #Se!-methyl ester", "Selenoacetic acid #Se!-methyl ester"},
+    {"c_selenoamide_prefix", "OC(=O)CCC(=[Se])N", "3-Selenocarbamoyl-propionic acid", "3-Selenocarbamoyl-propionic acid"},
+    {"c_nitrile_oxide", "c1ccccc1C#[N+][O-]", "Benzonitrile #N!-oxide", "Benzonitrile #N!-oxide"},
+    {"c_n_hydroxyformamide", "ONC=O", "#N!-Hydroxy-formamide", "#N!-Hydroxy-formamide"},
+    {"c_dimethylformamidine", "CN(C)C=N", "#N!,#N!-Dimethyl-formamidine", "#N!,#N!-Dimethyl-formamidine"},
+    {"p_phosphonothioate", "CCOP(=S)(CC)OC1=CC(=C(C=C1Cl)Cl)Cl",
+     "Ethyl-phosphonothioic acid #O!-ethyl ester #O!-(2,4,5-trichloro-phenyl) ester",
+     "Ethyl-phosphonothioic acid #O!-ethyl ester #O!-(2,4,5-trichloro-phenyl) ester"},
+    {"s_thiosulfate_s_ester", "NCCSS(=O)(=O)O", "Thiosulfuric acid #S!-(2-amino-ethyl) ester",
+     "Thiosulfuric acid #S!-(2-amino-ethyl) ester"},
+    {"n_nitroguanidine", "C(CC(C(=O)O)N)CN=C(N)N[N+](=O)[O-]", "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid",
+     "2-Amino-5-(#N!'-nitro-guanidino)-pentanoic acid"},
+    {"n_cyanoguanidine", "CNC(=NC#N)NC", "#N!-Cyano-#N!',#N!''-dimethyl-guanidine",
+     "#N!-Cyano-#N!',#N!''-dimethyl-guanidine"},
+    // Systems of four to six rings from their records: a hetero base with a
+    // two-level prefix, a bridged fusion name (methano over single bonds), a
+    // peri-fused arene under its chrysene name, and a second-order prefix
+    // whose CAS form elides the o of naphtho before a vowel.
+    {"fused_epithio_steroid", "CC12CCC3C(C1CCC2O)CCC4C3(CC5C(C4)S5)C",
+     "8a,10a-Dimethyl-hexadecahydro-cyclopenta[7,8]phenanthro[2,3-b]thiiren-1-ol",
+     "8a,10a-Dimethyl-hexadecahydro-cyclopenta[7,8]phenanthro[2,3-b]thiiren-1-ol"},
+    {"fused_kaurane_acid", "CC12CCCC(C1CCC34C2CCC(C3)C(=C)C4=O)(C)C(=O)O",
+     "4,11b-Dimethyl-8-methylene-7-oxo-tetradecahydro-6a,9-methanocyclohepta[a]naphthalene-4-carboxylic acid",
+     "4,11b-Dimethyl-8-methylene-7-oxo-tetradecahydro-6a,9-methanocyclohepta[a]naphthalene-4-carboxylic acid"},
+    {"fused_dibenzo_def_p_chrysene", "C1=CC=C2C(=C1)C=C3C=CC4=C5C3=C2C6=CC=CC=C6C5=CC=C4",
+     "Dibenzo[def,p]chrysene", "Dibenzo[def,p]chrysene"},
+    {"fused_cevanine_chloro", "CC1CCC2C(C3CCC4C(C3CN2C1)CC5C4CC(=O)C6C5(CCC(C6)Cl)C)(C)O",
+     "3-Chloro-9-hydroxy-9,12,16b-trimethyl-docosahydro-naphtho[2',1':1,2]indeno[5,4-b]quinolizin-5-one",
+     "3-Chloro-9-hydroxy-9,12,16b-trimethyl-docosahydro-naphth[2',1':1,2]indeno[5,4-b]quinolizin-5-one"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -623,6 +821,10 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         }
         EXPECT_EQ(r.name, row.house) << row.smiles;
         EXPECT_EQ(r.cas, row.cas) << row.smiles;
+        if (r.result == 0) {
+            EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
+            EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
+        }
     }
     if (skipped > 0) {
         std::string list;
@@ -630,6 +832,24 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         std::printf("end-to-end table: %d of %zu rows wait for naming stages not available yet:%s\n", skipped,
                     sizeof(kRows) / sizeof(kRows[0]), list.c_str());
     }
+}
+
+// Every name returned as a success, for every molfile the tests keep,
+// has brackets that pair: a lost or extra bracket is a wrong name, never
+// a result of 0.
+TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
+    int named = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(LEXORIN_TEST_DATA_DIR)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".mol") continue;
+        SCOPED_TRACE(entry.path().string());
+        const std::string mol = ReadFile(entry.path().string());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        if (r.result != 0) continue;
+        ++named;
+        EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
+        EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
+    }
+    EXPECT_GT(named, 300);
 }
 
 // The ester parts of a functional-parent root (formic or sulfuric acid

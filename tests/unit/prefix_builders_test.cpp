@@ -112,7 +112,10 @@ TEST_F(BuilderFixture, ChainPrefixes) {
 TEST_F(BuilderFixture, ChainYlideneCitesItsDoubleBond) {
     PathRecord ethyl = Chain(2);
     St().AtomDoubleBondCode[1] = 18;
-    EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "eth" + BC + "(" + E + ")" + BC + "ylidene");
+    // Fixed parentheses around the descriptor: they are no enclosing marks,
+    // so the brackets of the prefixes around it are not shifted by them.
+    const std::string open = marker::Text(marker::kFixedOpen1), close = marker::Text(marker::kFixedClose1);
+    EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "eth" + BC + open + E + close + BC + "ylidene");
     EXPECT_EQ(St().AtomDoubleBondCode[1], 180);
     EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "ethylidene");  // cited already
 
@@ -428,6 +431,13 @@ TEST_F(BuilderFixture, OrderingAndMultiplication) {
         {"C locants beside an N locant", {"1-chloro", ">-methyl"}, 0, "methyl",
          {marker::Text(marker::kItalicC) + "-chloro", ">-methyl"}},
         {"flagged ring", {"2-" + marker::Text(marker::kFlagRingName) + "pyridyl"}, 0, "", {"2-(pyridyl)"}},
+        // Without locants "disulfanyl" would read as HS-S-: a multiplied
+        // hydride-stem prefix on a one-carbon parent takes "bis", "tris".
+        {"two sulfanyl on methylene", {"1-sulfanyl", "1-sulfanyl"}, 0, "methylene", {"bis-sulfanyl"}},
+        {"three sulfanyl on methyl", {"1-sulfanyl", "1-sulfanyl", "1-sulfanyl"}, 0, "methyl", {"tris-sulfanyl"}},
+        {"two phosphanyl on methyl", {"1-phosphanyl", "1-phosphanyl"}, 0, "methyl", {"bis-phosphanyl"}},
+        {"two sulfanyl with their locants", {"2-sulfanyl", "3-sulfanyl"}, 0, "", {"2,3-disulfanyl"}},
+        {"two chloro on methylene", {"1-chloro", "1-chloro"}, 0, "methylene", {"dichloro"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -108,8 +108,11 @@ const char* MarkerName(unsigned char byte) {
 
 // Decodes a quoted text: escapes, named marks and Latin-1 characters written
 // in UTF-8.  A Latin-1 character whose byte is a marker is refused: markers
-// are written by name.
-Bytes DecodeText(const std::string& quoted, const std::string& where) {
+// are written by name.  In group and component texts (returnedText) any
+// other character that would stay in a returned name and that the final
+// check refuses is refused too: a byte above 0x7E, '_', DEL and control
+// characters (ring names are checked after decoding).
+Bytes DecodeText(const std::string& quoted, const std::string& where, bool returnedText = true) {
     if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
         throw Error(where, "text must be quoted: " + quoted);
     Bytes out;
@@ -143,10 +146,15 @@ Bytes DecodeText(const std::string& quoted, const std::string& where) {
             if (const char* name = MarkerName(byte))
                 throw Error(where, "a marker byte written as a character: write {" + std::string(name) + "} in text " +
                                        quoted);
+            if (returnedText) throw Error(where, "a character that no returned name may hold in text " + quoted);
             out.push_back(byte);
             ++i;
         } else if (c >= 0x80) {
             throw Error(where, "only Latin-1 characters may appear in texts: " + quoted);
+        } else if (returnedText && (c < 0x20 || c == '_' || c == 0x7F)) {
+            // The final check of a returned name refuses these, and no pass
+            // of the name's final text turns them into anything else.
+            throw Error(where, "a character that no returned name may hold in text " + quoted);
         } else {
             out.push_back(c);
         }
@@ -604,8 +612,9 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
     if (kind == lexorin::kKindGroupNoCharges || kind == lexorin::kKindWithCharges)
         throw Error(head.where, "ring kind 253 and 254 belong to fragments");
     int hydro = ho.integer("hydro", 0, 255);
-    Bytes house = DecodeText(ho.get("name"), head.where);
-    Bytes cas = ho.has("cas") ? DecodeText(ho.get("cas"), head.where) : Bytes{};
+    // Ring names have checks of their own ('_' is refused with its place).
+    Bytes house = DecodeText(ho.get("name"), head.where, false);
+    Bytes cas = ho.has("cas") ? DecodeText(ho.get("cas"), head.where, false) : Bytes{};
     bool tmpl = ho.flags.count("template") != 0;
     if (house.empty()) throw Error(head.where, "empty ring name");
     if (ho.has("cas") && cas.empty()) throw Error(head.where, "empty CAS name");

@@ -38,10 +38,11 @@
 //       leads a group text (lexorin::group::hydride::kNamedHydrideCodes);
 //   {lead:Diazonium} ...  the lead byte of a charged-group text
 //       (lexorin::group::lead::kNamedLeadCodes, lexorin/model/group_codes.h).
-// An unknown mark is refused with its file and line.  Other Latin-1
-// characters may be written in UTF-8 (they become their single byte), except
-// the bytes that are markers: those must be written by name.  Escapes: \\,
-// \", \{ (a literal brace) and \xNN (any byte; the sources use names).
+// An unknown mark is refused with its file and line, and so is a character
+// that no returned name may hold (in group and component texts: a Latin-1
+// character that is not a marker, '_', DEL and control characters; marker
+// bytes are written by name).  Escapes:
+// \\, \", \{ (a literal brace) and \xNN (any byte; the sources use names).
 //
 // Step programs are derived from the graphs: group and component steps keep
 // the listed order (rules read the atom order), ring steps follow a
