@@ -3,10 +3,19 @@
 // refusal of malformed blocks.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "lexorin/interface/stages.h"
+#include "molfile_builder.h"
+#include "tarvel/cip/cip.h"
 #include "tarvel/cip/cip_order.h"
+#include "tarvel/ct/ct.h"
+#include "tarvel/exchange.h"
 
 using namespace tarvel;
 
@@ -287,6 +296,90 @@ TEST(SecondCipRanking, TracePrintsTheResultLines) {
     EXPECT_EQ(quiet.Output(), "");
     quiet.CIP_ERROR(99, 0, 0);
     EXPECT_EQ(quiet.Output(), "\n***ERROR MESSAGE NO.: 99 DOES NOT EXIST !\n");
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Comparison {
+    int centres = 0;     // centres both rankings decide completely
+    int agree = 0;       // the same priority order
+    std::vector<std::string> differing;
+};
+
+// Ranks every atom with three or four ligands of a molfile with both
+// rankings and compares the orders where both decide every ligand.
+void CompareWithFirstRanking(const std::string& id, const std::string& molfile, Comparison* out) {
+    lexorin_test::CleanState();
+    std::vector<char> request(62000, '\0');
+    const bool read = lexorin::ReadMolfile(molfile.c_str(), request.data(), 62000);
+    lexorin::FreeNamingData();
+    if (!read) return;
+    CT ct;
+    ct.ct_Construct(40, 40, 50, 100, 0);
+    int atoms = 0;
+    if (ReadRequest(ct, request.data(), std::strlen(request.data()), &atoms) != 0) return;
+    if (ct.ct_CheckValences(1) < 0 || ct.ct_Pack() != 0) return;
+    MoleculeBlock m;
+    if (FillMoleculeBlock(ct, 0, &m) != 0) return;
+    SecondCipRanking second(m);
+    int rows = 0;
+    ASSERT_EQ(second.CIP_ORDER(0, &rows, 0), 0) << id;
+    CipRanker first(ct, 0, 0, false);
+    ASSERT_EQ(first.Load(), 0) << id;
+    for (int r = 1; r <= rows; ++r) {
+        const auto& row = *second.ResultRow(r);
+        const int centre = row.centre;
+        const int n = m.LigandCount(centre);
+        if (n > 4 || row.result != 0) continue;
+        std::vector<int> ligands(m.neighbour.begin() + m.firstLigand[centre],
+                                 m.neighbour.begin() + m.lastLigand[centre] + 1);
+        if (first.CipRankCenter(centre, n, ligands.data()) != 0) continue;
+        ++out->centres;
+        std::vector<int> order(static_cast<std::size_t>(n));
+        for (int a : ligands) {
+            const int rank = first.CipLigandRank(a);
+            ASSERT_GE(rank, 1);
+            ASSERT_LE(rank, n);
+            order[static_cast<std::size_t>(rank - 1)] = a;
+        }
+        if (order == Prior(row, n)) ++out->agree;
+        else out->differing.push_back(id + ":" + std::to_string(centre));
+    }
+}
+
+// Where both rankings decide a centre of the validation suite completely,
+// they agree except where this ranking's rules differ by design (element
+// counts per level instead of the ordered comparison of the substituent
+// sets, no duplicate atoms for ring closures, no averaged duplicates).
+TEST(SecondCipRanking, AgreesWithTheFirstRankingOnTheValidationSuite) {
+    const std::filesystem::path base = std::filesystem::path(LEXORIN_SHARED_DATA_DIR) / "cip";
+    if (!std::filesystem::is_regular_file(base / "cip_suite_mol2d.tsv")) GTEST_SKIP() << "CIP suite not present";
+    std::ifstream table(base / "cip_suite_mol2d.tsv");
+    std::string line;
+    std::getline(table, line);
+    Comparison c;
+    while (std::getline(table, line)) {
+        std::istringstream in(line);
+        std::string id, file;
+        std::getline(in, id, '\t');
+        std::getline(in, file, '\t');
+        CompareWithFirstRanking(id, ReadText(base / file), &c);
+    }
+    std::string list;
+    for (const auto& d : c.differing) list += " " + d;
+    std::printf("second ranking: %d centres decided by both, %d in the same order; differing:%s\n", c.centres,
+                c.agree, list.c_str());
+    EXPECT_GT(c.centres, 1000);
+    EXPECT_GE(c.agree, 800);
 }
 
 }  // namespace
