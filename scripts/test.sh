@@ -17,3 +17,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-san -j"$jobs" --output-on-failure
 # A short run of the readers' fuzz targets (skipped without clang).
 bash scripts/fuzz.sh short
+# Optional: the threaded tests under ThreadSanitizer.
+if [ "${LEXORIN_TSAN:-0}" = 1 ]; then JOBS="$jobs" bash scripts/tsan.sh; fi

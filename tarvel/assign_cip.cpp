@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarvel/ct/ct.h"
@@ -29,7 +30,7 @@ bool TokenChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' |
 
 // Integer conversion: optional sign, digits, stop at the first other
 // character; values beyond 32 bits are held at the nearest limit.
-long long ToInt(const std::string& token) {
+long long ToInt(std::string_view token) {
     std::size_t i = 0;
     bool negative = false;
     if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
@@ -44,9 +45,14 @@ long long ToInt(const std::string& token) {
 
 // Floating conversion of the longest valid prefix, truncated toward zero and
 // held inside the 32-bit range (2147483647 itself marks an unset coordinate).
-std::int32_t ToCoordinate(const std::string& token) {
+std::int32_t ToCoordinate(std::string_view token) {
+    // strtod reads a terminated text; a token longer than any number is cut.
+    char text[64];
+    const std::size_t n = token.size() < sizeof text - 1 ? token.size() : sizeof text - 1;
+    std::memcpy(text, token.data(), n);
+    text[n] = '\0';
     errno = 0;
-    double d = std::strtod(token.c_str(), nullptr);
+    double d = std::strtod(text, nullptr);
     if (!(d == d)) return 0;
     if (d >= static_cast<double>(INT32_MAX)) return INT32_MAX - 1;
     if (d <= static_cast<double>(INT32_MIN)) return INT32_MIN;
@@ -58,8 +64,9 @@ class RequestReader {
 public:
     RequestReader(const char* text, std::size_t length) : text_(text), length_(length) {}
 
-    // The tokens of the next line; false when no LF is left.
-    bool Line(std::vector<std::string>& tokens, std::string* raw = nullptr) {
+    // The tokens of the next line (views into the text); false when no LF
+    // is left.
+    bool Line(std::vector<std::string_view>& tokens, std::string* raw = nullptr) {
         tokens.clear();
         const void* lf = pos_ < length_ ? std::memchr(text_ + pos_, '\n', length_ - pos_) : nullptr;
         if (!lf) return false;
@@ -85,6 +92,22 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Writes the decimal text of v (with a '-' when negative) at out and
+// returns its length; out holds at least 12 characters.
+std::size_t PutDecimal(char* out, long long v) {
+    char digits[24];
+    std::size_t n = 0;
+    unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    std::size_t len = 0;
+    if (v < 0) out[len++] = '-';
+    while (n) out[len++] = digits[--n];
+    return len;
+}
+
 bool AcceptedCode(long long v) {
     return (v >= 0 && v <= 3) || (v >= 9 && v <= 11) || (v >= 17 && v <= 19) || v == 33;
 }
@@ -99,10 +122,10 @@ struct AnswerAtom {
 class AnswerWriter {
 public:
     AnswerWriter(char* text, int size) : text_(text), size_(size) {}
-    bool Put(const char* piece) {
-        std::size_t n = std::strlen(piece);
+    bool Put(const char* piece, std::size_t n) {
         if (written_ + kAnswerReserve > static_cast<std::size_t>(size_)) return false;
-        std::memcpy(text_ + written_, piece, n + 1);
+        std::memcpy(text_ + written_, piece, n);
+        text_[written_ + n] = '\0';
         written_ += n;
         return true;
     }
@@ -117,7 +140,8 @@ private:
 
 int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
     RequestReader in(text, length);
-    std::vector<std::string> tokens;
+    std::vector<std::string_view> tokens;
+    tokens.reserve(static_cast<std::size_t>(16));
     std::string raw;
     if (!in.Line(tokens, &raw)) return -1;
     // The count is the integer conversion of the line's leading text.
@@ -247,21 +271,29 @@ int Work(CT& ct, char* text, int textSize) {
         }
     }
 
-    // Write the answer over the request.
+    // Write the answer over the request: the count, a line per atom, a row
+    // of the matrix per atom.
     char piece[64];
-    std::snprintf(piece, sizeof piece, "%d\n", N);
-    if (std::strlen(piece) + 1 > static_cast<std::size_t>(textSize)) return -1;
-    std::memcpy(text, piece, std::strlen(piece) + 1);
-    AnswerWriter out(text + std::strlen(piece), textSize - static_cast<int>(std::strlen(piece)));
+    std::size_t len = PutDecimal(piece, N);
+    piece[len++] = '\n';
+    if (len + 1 > static_cast<std::size_t>(textSize)) return -1;
+    std::memcpy(text, piece, len);
+    text[len] = '\0';
+    AnswerWriter out(text + len, textSize - static_cast<int>(len));
     for (int i = 1; i <= N; ++i) {
-        std::snprintf(piece, sizeof piece, "%d %d 0\n", atoms[i].atomicNumber, atoms[i].rs);
-        if (!out.Put(piece)) return -1;
+        len = PutDecimal(piece, atoms[i].atomicNumber);
+        piece[len++] = ' ';
+        len += PutDecimal(piece + len, atoms[i].rs);
+        std::memcpy(piece + len, " 0\n", 3);
+        if (!out.Put(piece, len + 3)) return -1;
     }
     for (int i = 1; i <= N; ++i)
         for (int j = 1; j <= N; ++j) {
-            std::snprintf(piece, sizeof piece, "%s%d%s", j > 1 ? " " : "",
-                          matrix[static_cast<std::size_t>(i - 1) * N + (j - 1)], j == N ? "\n" : "");
-            if (!out.Put(piece)) return -1;
+            len = 0;
+            if (j > 1) piece[len++] = ' ';
+            len += PutDecimal(piece + len, matrix[static_cast<std::size_t>(i - 1) * N + (j - 1)]);
+            if (j == N) piece[len++] = '\n';
+            if (!out.Put(piece, len)) return -1;
         }
     return 0;
 }

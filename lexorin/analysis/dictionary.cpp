@@ -4,9 +4,25 @@
 // from it is checked against the file size, the current section and the
 // record body before it is used; a record that does not fit is never half
 // read into the tables.
+//
+// The readers work on an in-memory image of the file: each file is read once
+// per process and then shared, read-only, by every thread.  A call still
+// opens the file by its path and checks what it finds there, so a file that
+// has gone gives the open failure, and a file that was rewritten, truncated
+// or replaced is read again before a call uses it.  Each call holds its image
+// through a shared pointer, so an image that another thread drops from the
+// store stays alive until the calls reading it are done.
 #include "lexorin/analysis/dictionary.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/elements.h"
@@ -20,26 +36,264 @@ DictionaryState& Dict() {
 
 namespace {
 
-// Size of the open dictionary file; -1 when there is none or it is unusable.
-long DictFileSize() {
-    std::FILE* f = St().DictFile;
-    if (!f) return -1;
-    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
-    long size = std::ftell(f);
-    return size;
+// What tells one version of a file from another: the file itself (device and
+// inode), its size and the times of its last data and status changes.
+struct FileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = -1;
+    long ModifiedSeconds = 0, ModifiedNanoseconds = 0;
+    long ChangedSeconds = 0, ChangedNanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+    bool SameFile(const FileIdentity& o) const { return Device == o.Device && Inode == o.Inode; }
+    // The same bytes: only a write changes the size or the modification time
+    // (a rename or an unlink of the file changes its status time alone).
+    bool SameContents(const FileIdentity& o) const {
+        return SameFile(o) && Size == o.Size && ModifiedSeconds == o.ModifiedSeconds &&
+               ModifiedNanoseconds == o.ModifiedNanoseconds;
+    }
+};
+
+FileIdentity IdentityOf(const struct stat& st) {
+    FileIdentity id;
+    id.Device = st.st_dev;
+    id.Inode = st.st_ino;
+    id.Size = st.st_size;
+    id.ModifiedSeconds = static_cast<long>(st.st_mtim.tv_sec);
+    id.ModifiedNanoseconds = static_cast<long>(st.st_mtim.tv_nsec);
+    id.ChangedSeconds = static_cast<long>(st.st_ctim.tv_sec);
+    id.ChangedNanoseconds = static_cast<long>(st.st_ctim.tv_nsec);
+    return id;
 }
 
-// Reads n bytes at offset into out; false when the file does not hold them.
-bool ReadAt(long offset, byte* out, std::size_t n) {
-    std::FILE* f = St().DictFile;
-    if (!f || offset < 0) return false;
-    if (std::fseek(f, offset, SEEK_SET) != 0) return false;
-    return std::fread(out, 1, n, f) == n;
+// The images of the process: a few recently used files.  Entries are added
+// and dropped under the lock; the images themselves are never written after
+// they are built.
+constexpr std::size_t kStoredImages = 8;
+
+struct StoredImage {
+    FileIdentity Identity;
+    std::shared_ptr<const DictImage> Image;
+    unsigned long long LastUse = 0;
+};
+
+struct ImageStore {
+    std::mutex Lock;
+    std::vector<StoredImage> Entries;
+    unsigned long long Clock = 0;
+};
+
+ImageStore& Store() {
+    static ImageStore store;
+    return store;
 }
 
-bool ReadInt32(long offset, std::int32_t& value) {
+// Parses the record body of n bytes at body (its bytes 1..n are body[0..n-1])
+// into steps[1..count] and text: per step the program fields, the charges of
+// a kind-0xFE record, the locants of a ring or component record; step
+// count + 1 becomes the end.  No other field of steps is written.  False
+// when the body does not hold its fields or they do not fit the tables.
+bool ParseRecordBody(const byte* body, int n, PatternAtom* steps, byte& count, PString<kMaxRecordName>& text) {
+    int at = 2;  // the read index stands at body byte 2
+    auto take = [&](byte& out) {
+        if (at > n) return false;
+        out = body[at - 1];
+        ++at;
+        return true;
+    };
+    count = 0;
+    if (!take(count) || count > kMaxPatternAtoms) return false;
+    for (int s = 1; s <= count; ++s) {
+        PatternAtom& p = steps[s];
+        byte reserved = 0;
+        if (!take(reserved) || !take(p.Opcode) || !take(p.Link) || !take(p.Back) || !take(p.Element) ||
+            !take(p.ClosureCount))
+            return false;
+        if (p.ClosureCount > kMaxClosures) return false;
+        for (int k = 1; k <= p.ClosureCount; ++k)
+            if (!take(p.Closures[k])) return false;
+        if (!take(p.MinConnections) || !take(p.MaxConnections) || !take(p.Unsaturation) || !take(p.NeighbourSum))
+            return false;
+    }
+    byte nameLength = 0;
+    if (!take(nameLength) || nameLength == 0 || at + nameLength - 1 > n) return false;
+    text.assign(body + at - 1, nameLength);  // characters beyond 200 are dropped
+    at += nameLength;
+    const byte kind = text[1];
+    if (kind == kKindWithCharges) {
+        for (int s = 1; s <= count; ++s)
+            if (!take(steps[s].Charge)) return false;
+    } else if (kind != kKindGroupNoCharges) {
+        for (int s = 1; s <= count; ++s)
+            if (!take(steps[s].LocantNumber) || !take(steps[s].LocantLetter)) return false;
+    }
+    steps[count + 1].Opcode = kOpcodeEnd;
+    return true;
+}
+
+std::int32_t Int32At(const std::vector<byte>& b, std::size_t at) {
+    return static_cast<std::int32_t>(std::uint32_t(b[at]) | (std::uint32_t(b[at + 1]) << 8) |
+                                     (std::uint32_t(b[at + 2]) << 16) | (std::uint32_t(b[at + 3]) << 24));
+}
+
+// Parses every record that a scan from a section start reaches: the group
+// section and each section of the index, record after record as far as
+// whole records lie inside the section.
+void ParseRecords(DictImage& image) {
+    const std::vector<byte>& b = image.Bytes;
+    const long size = static_cast<long>(b.size());
+    if (size < 4) return;
+    const std::int32_t indexEnd = Int32At(b, 0);
+    if (indexEnd < 4 || indexEnd > size) return;
+    std::vector<std::pair<long, long>> sections;  // start, end
+    const long entries = (indexEnd - 4) / 22;
+    for (long k = 0; k < entries; ++k) {
+        const long offset = Int32At(b, static_cast<std::size_t>(4 + 22 * k));
+        long end = k + 1 < entries ? Int32At(b, static_cast<std::size_t>(4 + 22 * (k + 1))) : size;
+        if (offset < indexEnd || offset > size) continue;
+        if (end > size) end = size;
+        if (k == 0) sections.emplace_back(indexEnd, offset);  // the group section
+        sections.emplace_back(offset, end);
+    }
+    std::vector<long> starts;
+    for (auto [at, end] : sections) {
+        while (at + 2 <= end) {
+            const long n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
+            if (at + 2 + n > end) break;
+            starts.push_back(at);
+            at += 2 + n;
+        }
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    image.Records.reserve(starts.size());
+    PatternAtom steps[kMaxPatternAtoms + 2];
+    for (long at : starts) {
+        const int n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
+        DictRecordImage r;
+        r.Offset = static_cast<std::int32_t>(at);
+        r.Next = static_cast<std::int32_t>(at + 2 + n);
+        r.FirstStep = static_cast<std::uint32_t>(image.Steps.size());
+        byte count = 0;
+        for (PatternAtom& p : steps) p = PatternAtom{};
+        r.Readable = n <= kMaxRecordBody && ParseRecordBody(b.data() + at + 2, n, steps, count, r.Name);
+        if (r.Readable) {
+            r.Count = count;
+            r.Kind = r.Name[1];
+            image.Steps.insert(image.Steps.end(), steps + 1, steps + 1 + count);
+        }
+        image.Records.push_back(r);
+    }
+}
+
+// Reads the whole open file fd, whose identity is id, into a new image; null
+// when it cannot be read or changed while it was read.
+std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
+    if (id.Size < 0 || static_cast<unsigned long long>(id.Size) > kMaxDictionaryBytes) return nullptr;
+    auto image = std::make_shared<DictImage>();
+    image->Bytes.resize(static_cast<std::size_t>(id.Size));
+    std::size_t done = 0;
+    while (done < image->Bytes.size()) {
+        ssize_t got = pread(fd, image->Bytes.data() + done, image->Bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return nullptr;  // an error, or the file is shorter than it was
+        done += static_cast<std::size_t>(got);
+    }
+    byte extra = 0;
+    ssize_t more = pread(fd, &extra, 1, static_cast<off_t>(done));
+    struct stat after {};
+    if (more != 0 || fstat(fd, &after) != 0 || !IdentityOf(after).SameContents(id)) return nullptr;  // written meanwhile
+    ParseRecords(*image);
+    return image;
+}
+
+// The image last used by this thread; most calls of a thread read the same
+// file as its call before.
+thread_local FileIdentity t_lastIdentity;
+thread_local std::shared_ptr<const DictImage> t_lastImage;
+
+// The stored image of the file version id; null when there is none.
+std::shared_ptr<const DictImage> StoredImageOf(const FileIdentity& id) {
+    if (t_lastImage && t_lastIdentity == id) return t_lastImage;
+    ImageStore& store = Store();
+    std::lock_guard<std::mutex> guard(store.Lock);
+    for (StoredImage& e : store.Entries) {
+        if (e.Identity == id) {
+            e.LastUse = ++store.Clock;
+            t_lastIdentity = id;
+            t_lastImage = e.Image;
+            return e.Image;
+        }
+    }
+    return nullptr;
+}
+
+// The image of the open regular file fd, whose status is st: the stored one
+// when the file is unchanged, else a fresh one, which replaces any older
+// image of the same file.
+std::shared_ptr<const DictImage> ImageOfOpenFile(int fd, const struct stat& st) {
+    const FileIdentity id = IdentityOf(st);
+    if (std::shared_ptr<const DictImage> stored = StoredImageOf(id)) return stored;
+    // Read outside the lock; two threads that meet an unread file at once
+    // may both read it, and the image stored last is the one kept.
+    std::shared_ptr<const DictImage> image = ReadImage(fd, id);
+    if (!image) return nullptr;
+    ImageStore& store = Store();
+    std::lock_guard<std::mutex> guard(store.Lock);
+    std::erase_if(store.Entries, [&](const StoredImage& e) { return e.Identity.SameFile(id); });
+    if (store.Entries.size() >= kStoredImages) {
+        auto oldest = store.Entries.begin();
+        for (auto it = store.Entries.begin(); it != store.Entries.end(); ++it)
+            if (it->LastUse < oldest->LastUse) oldest = it;
+        store.Entries.erase(oldest);
+    }
+    store.Entries.push_back(StoredImage{id, image, ++store.Clock});
+    t_lastIdentity = id;
+    t_lastImage = image;
+    return image;
+}
+
+// The image the readers of this thread work on: the one the naming call
+// holds, or else that of a file opened into St().DictFile by a caller that
+// reads the dictionary on its own (looked up again at every read, so that a
+// file closed and another opened in its place is never read from the old
+// image).
+thread_local std::shared_ptr<const DictImage> t_callImage;
+thread_local std::shared_ptr<const DictImage> t_fileImage;
+
+const DictImage* CurrentImage() {
+    if (t_callImage) return t_callImage.get();
+    std::FILE* f = St().DictFile;
+    if (!f) {
+        t_fileImage.reset();
+        return nullptr;
+    }
+    struct stat st {};
+    const int fd = fileno(f);
+    const bool regular = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    t_fileImage = regular ? ImageOfOpenFile(fd, st) : nullptr;
+    return t_fileImage.get();
+}
+
+// Size of the dictionary image; -1 when there is none.
+long DictFileSize(const DictImage* image) {
+    return image ? static_cast<long>(image->Bytes.size()) : -1;
+}
+
+// Copies n bytes at offset into out; false when the image does not hold them.
+bool ReadAt(const DictImage* image, long offset, byte* out, std::size_t n) {
+    if (!image || offset < 0) return false;
+    const std::size_t size = image->Bytes.size();
+    const std::size_t at = static_cast<std::size_t>(offset);
+    if (at > size || n > size - at) return false;
+    if (n > 0) std::memcpy(out, image->Bytes.data() + at, n);
+    return true;
+}
+
+bool ReadInt32(const DictImage* image, long offset, std::int32_t& value) {
     byte b[4];
-    if (!ReadAt(offset, b, 4)) return false;
+    if (!ReadAt(image, offset, b, 4)) return false;
     std::uint32_t u = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
                       (std::uint32_t(b[3]) << 24);
     value = static_cast<std::int32_t>(u);
@@ -48,13 +302,41 @@ bool ReadInt32(long offset, std::int32_t& value) {
 
 }  // namespace
 
+std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
+    if (!path || !path[0]) return nullptr;
+    // A file that is being written while it is read is tried again a few
+    // times before the call gives up on it.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // The status of the path tells an unchanged file without opening it;
+        // anything but a regular file is refused here, never waited on.
+        struct stat st {};
+        if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+        if (std::shared_ptr<const DictImage> stored = StoredImageOf(IdentityOf(st))) return stored;
+        int fd;
+        do {
+            fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) return nullptr;
+        // The path may name another file by now: the one opened counts.
+        const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        std::shared_ptr<const DictImage> image = regular ? ImageOfOpenFile(fd, st) : nullptr;
+        close(fd);
+        if (image || !regular) return image;
+    }
+    return nullptr;
+}
+
+void UseDictImage(std::shared_ptr<const DictImage> image) { t_callImage = std::move(image); }
+
 bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
     DictionaryState& d = Dict();
+    const DictImage* image = CurrentImage();
     d.DictPos = 0;
     sectionEnd = 0;
-    long size = DictFileSize();
+    long size = DictFileSize(image);
     std::int32_t indexEnd = 0;
-    if (!key18 || size < 4 || !ReadInt32(0, indexEnd)) return false;
+    if (!key18 || size < 4 || !ReadInt32(image, 0, indexEnd)) return false;
     if (indexEnd < 4 || indexEnd > size) return false;  // no usable index
     sectionEnd = indexEnd;
     d.DictPos = 4;
@@ -62,7 +344,7 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
     // Only whole entries are read.
     while (d.DictPos + 22 <= indexEnd) {
         byte entry[22];
-        if (!ReadAt(d.DictPos, entry, sizeof entry)) break;
+        if (!ReadAt(image, d.DictPos, entry, sizeof entry)) break;
         d.DictEntryOffset = static_cast<std::int32_t>(std::uint32_t(entry[0]) | (std::uint32_t(entry[1]) << 8) |
                                                       (std::uint32_t(entry[2]) << 16) |
                                                       (std::uint32_t(entry[3]) << 24));
@@ -79,7 +361,7 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
         return false;
     }
     std::int32_t end = static_cast<std::int32_t>(size);
-    if (d.DictPos + 22 <= indexEnd && !ReadInt32(d.DictPos, end)) end = static_cast<std::int32_t>(size);
+    if (d.DictPos + 22 <= indexEnd && !ReadInt32(image, d.DictPos, end)) end = static_cast<std::int32_t>(size);
     if (end > size) end = static_cast<std::int32_t>(size);
     if (end < d.DictEntryOffset) end = d.DictEntryOffset;  // out of order: an empty section
     sectionEnd = end;
@@ -90,11 +372,12 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
 bool DictOpenGroupSection() {
     DictionaryState& d = Dict();
     NamingState& s = St();
+    const DictImage* image = CurrentImage();
     d.DictPos = d.DictEntryOffset = 0;
     s.DictSectionEnd = 0;
-    long size = DictFileSize();
+    long size = DictFileSize(image);
     std::int32_t start = 0, end = 0;
-    if (size < 8 || !ReadInt32(0, start) || !ReadInt32(4, end)) return false;
+    if (size < 8 || !ReadInt32(image, 0, start) || !ReadInt32(image, 4, end)) return false;
     if (start < 26 || start > size || end < start || end > size) return false;
     d.DictEntryOffset = start;
     d.DictPos = start;
@@ -104,59 +387,58 @@ bool DictOpenGroupSection() {
 
 bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     DictionaryState& d = Dict();
+    const DictImage* image = CurrentImage();
     const std::int32_t sectionEnd = St().DictSectionEnd;
     auto stop = [&]() {
         position = sectionEnd;
         return false;
     };
-    long size = DictFileSize();
+    long size = DictFileSize(image);
     long limit = sectionEnd < size ? sectionEnd : size;
     if (size < 0 || position < 0 || long(position) + 2 > limit) return stop();
+
+    // A record that a scan from a section start reaches was parsed when the
+    // image was built: only the fields it writes are copied.
+    if (const DictRecordImage* r = image->RecordAt(position)) {
+        if (long(r->Next) > limit || !r->Readable) return stop();
+        const PatternAtom* src = image->Steps.data() + r->FirstStep;
+        for (int k = 1; k <= r->Count; ++k) {
+            const PatternAtom& q = src[k - 1];
+            PatternAtom& p = d.Pattern[k];
+            p.Opcode = q.Opcode;
+            p.Link = q.Link;
+            p.Back = q.Back;
+            p.Element = q.Element;
+            p.ClosureCount = q.ClosureCount;
+            for (int c = 1; c <= q.ClosureCount; ++c) p.Closures[c] = q.Closures[c];
+            p.MinConnections = q.MinConnections;
+            p.MaxConnections = q.MaxConnections;
+            p.Unsaturation = q.Unsaturation;
+            p.NeighbourSum = q.NeighbourSum;
+            if (r->Kind == kKindWithCharges) {
+                p.Charge = q.Charge;
+            } else if (r->Kind != kKindGroupNoCharges) {
+                p.LocantNumber = q.LocantNumber;
+                p.LocantLetter = q.LocantLetter;
+            }
+        }
+        d.Pattern[r->Count + 1].Opcode = kOpcodeEnd;
+        d.PatternAtomCount = r->Count;
+        name = r->Name;
+        position = r->Next;
+        return true;
+    }
+
     byte head[2];
-    if (!ReadAt(position, head, 2)) return stop();
+    if (!ReadAt(image, position, head, 2)) return stop();
     const int n = head[0] * 256 + head[1];
     if (n > kMaxRecordBody || long(position) + 2 + n > limit) return stop();
-    byte body[kMaxRecordBody + 1];  // body[1..n]
-    if (n > 0 && !ReadAt(long(position) + 2, body + 1, static_cast<std::size_t>(n))) return stop();
-
     // Parse into a copy first, so a faulty record leaves the tables as they were.
     static thread_local PatternAtom steps[kMaxPatternAtoms + 2];
     std::memcpy(steps, d.Pattern, sizeof steps);
-    int at = 2;  // the read index stands at body byte 2
-    auto take = [&](byte& out) {
-        if (at > n) return false;
-        out = body[at++];
-        return true;
-    };
     byte count = 0;
-    if (!take(count) || count > kMaxPatternAtoms) return stop();
-    for (int s = 1; s <= count; ++s) {
-        PatternAtom& p = steps[s];
-        byte reserved = 0;
-        if (!take(reserved) || !take(p.Opcode) || !take(p.Link) || !take(p.Back) || !take(p.Element) ||
-            !take(p.ClosureCount))
-            return stop();
-        if (p.ClosureCount > kMaxClosures) return stop();
-        for (int k = 1; k <= p.ClosureCount; ++k)
-            if (!take(p.Closures[k])) return stop();
-        if (!take(p.MinConnections) || !take(p.MaxConnections) || !take(p.Unsaturation) ||
-            !take(p.NeighbourSum))
-            return stop();
-    }
-    byte nameLength = 0;
-    if (!take(nameLength) || nameLength == 0 || at + nameLength - 1 > n) return stop();
     PString<kMaxRecordName> text;
-    text.assign(body + at, nameLength);  // characters beyond 200 are dropped
-    at += nameLength;
-    const byte kind = text[1];
-    if (kind == kKindWithCharges) {
-        for (int s = 1; s <= count; ++s)
-            if (!take(steps[s].Charge)) return stop();
-    } else if (kind != kKindGroupNoCharges) {
-        for (int s = 1; s <= count; ++s)
-            if (!take(steps[s].LocantNumber) || !take(steps[s].LocantLetter)) return stop();
-    }
-    steps[count + 1].Opcode = kOpcodeEnd;
+    if (!ParseRecordBody(image->Bytes.data() + position + 2, n, steps, count, text)) return stop();
     std::memcpy(d.Pattern, steps, sizeof steps);
     d.PatternAtomCount = count;
     name = text;
@@ -183,12 +465,15 @@ void BuildQuery(const AtomSet& atoms) {
         d.QueryConnections[q] = d.QueryUnsaturation[q] = d.QueryNeighbourSum[q] = 0;
     }
     d.QueryConnections[0] = 0;
+    // Without a bond matrix every cell reads 0, as Bond() gives it.
+    static const byte kNoBonds[kMaxAtoms] = {};
     for (int q = 1; q <= d.QueryAtomCount; ++q) {
         int a = d.QueryAtom[q];
+        const byte* row = s.BondMatrix ? s.BondMatrix + (a - 1) * kMaxAtoms : kNoBonds;  // row[b - 1] = Bond(a, b)
         int connections = 0, sum = 0;
         for (int b = 1; b <= last; ++b) {
             if (!number[b]) continue;
-            byte cell = Bond(a, b);
+            byte cell = row[b - 1];
             if (cell == 0) continue;
             d.QueryNeighbours[q][++connections] = number[b];
             sum += cell;
@@ -334,8 +619,10 @@ int Search(const Run& run, int start) {
     for (int s = 1; s <= n + 1; ++s) d.CurrentMax[s] = d.Pattern[s].MaxConnections;
     d.SkipCount = 0;
     for (int q0 = start; q0 >= 1; --q0) {
-        std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
+        // (Neither test reads the match table, so it is cleared only for a
+        // start that passes them.)
         if (d.InUse[q0] || !StartPasses(run, q0)) continue;
+        std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
         d.MatchedQueryAtom[1] = static_cast<byte>(q0);
         d.InUse[q0] = 1;
         int s = 2;

@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "lexorin/model/state.h"
 
@@ -29,6 +31,9 @@ constexpr byte kKindWithCharges = 0xFE;
 constexpr byte kOpcodeEnd = 20;
 constexpr byte kElementAttachment = 10;  // Element of the step that matches a group's attachment atom
 constexpr byte kExcludedElement = 170;  // QueryElement of an atom no step may match
+// A larger file is refused as a dictionary (the delivered one is some tens of
+// kilobytes; the readers address it with 32-bit offsets).
+constexpr unsigned long long kMaxDictionaryBytes = 64ull << 20;
 
 struct PatternAtom {
     byte Opcode = 0;
@@ -44,6 +49,36 @@ struct PatternAtom {
     byte LocantNumber = 0;
     byte LocantLetter = 0;
     byte Charge = 0;
+};
+
+// One record of the file as the reader would read it.
+struct DictRecordImage {
+    std::int32_t Offset = 0;     // of its length field
+    std::int32_t Next = 0;       // of the record after it
+    bool Readable = false;       // its fields fit the current-record tables
+    byte Count = 0;              // pattern atoms
+    byte Kind = 0;               // first character of the name
+    std::uint32_t FirstStep = 0; // its steps 1..Count in DictImage::Steps
+    PString<kMaxRecordName> Name;
+};
+
+// The bytes of one dictionary file as they were when it was read, with every
+// record that a scan from a section start reaches already parsed.  Built
+// once, never written afterwards, and shared by the calls of all threads.
+struct DictImage {
+    std::vector<byte> Bytes;
+    std::vector<DictRecordImage> Records;  // by offset
+    std::vector<PatternAtom> Steps;
+
+    const DictRecordImage* RecordAt(std::int32_t offset) const {
+        std::size_t lo = 0, hi = Records.size();
+        while (lo < hi) {
+            std::size_t mid = (lo + hi) / 2;
+            if (Records[mid].Offset < offset) lo = mid + 1;
+            else hi = mid;
+        }
+        return lo < Records.size() && Records[lo].Offset == offset ? &Records[lo] : nullptr;
+    }
 };
 
 struct DictionaryState {
@@ -85,6 +120,18 @@ struct DictionaryState {
 // The dictionary module state of this thread.
 DictionaryState& Dict();
 
+// Opens the dictionary file at path and returns its image: the one read
+// before when the file is unchanged (same file, size, modification and change
+// times), else the file read afresh.  Null when nothing can be opened at the
+// path, when it is not a regular file (a directory, a FIFO or a device is
+// refused at once, never waited on), or when it cannot be read whole.  The
+// caller holds the image for as long as it reads it.
+std::shared_ptr<const DictImage> LoadDictImage(const char* path);
+
+// Makes image the dictionary that the readers of this thread read (null:
+// none, and the file in St().DictFile, when one is open there, is read).
+void UseDictImage(std::shared_ptr<const DictImage> image);
+
 // Finds the section of an 18-byte key (declared in stages.h as well): true
 // with DictPos at the section start and sectionEnd at its end; false with
 // DictPos = sectionEnd = the end of the index (0 for a file without one).
@@ -95,7 +142,7 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd);
 // file has no usable index.
 bool DictOpenGroupSection();
 
-// Reads the record at file offset position into the current-record tables and
+// Reads the record at offset position into the current-record tables and
 // name (kind first, at most 200 characters) and advances position past it.
 // A record that is cut off, overruns its section or the file, or does not fit
 // the tables is not read: position := DictSectionEnd (the scan ends there)

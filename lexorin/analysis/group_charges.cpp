@@ -117,6 +117,29 @@ bool ChargeScan() {
     return true;
 }
 
+namespace {
+
+// Whether a non-link chalcogen of the group is an uncharged terminal OH (or
+// SH, SeH, TeH): single-bonded to its one neighbour.
+bool HasAcidicHydroxy(const GroupRecord& g) {
+    NamingState& s = St();
+    GroupWorkState& w = GroupWork();
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        const int a = g.Atoms[i];
+        if (w.LinkSet.has(a) || !element::IsChalcogen(Element(a)) || s.AtomValence[a] != 0) continue;
+        int neighbours = 0, order = 0;
+        for (int b = 1; b <= s.AtomCount && b <= kMaxAtoms; ++b)
+            if (b != a && Bond(a, b) != 0) {
+                ++neighbours;
+                order = Bond(a, b);
+            }
+        if (neighbours == 1 && order == 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void AnionGroupRule() {
     NamingState& s = St();
     GroupWorkState& w = GroupWork();
@@ -168,6 +191,10 @@ void AnionGroupRule() {
                           CodeIn(c, {group::kCarbonodithioicSSAcid, group::kLastCarbonicAcid});
         if (k == 1) {
             s.ComponentFlagA = 1;
+            // A phosphonic-type acid (also arsonic and boronic) with its
+            // second acidic OH still there is a hydrogen salt.
+            if (CodeIn(c, {group::kFirstPhosphonicAcid, group::kLastPhosphonicAcid}) && HasAcidicHydroxy(*g))
+                s.HydrogenAnionFlag = 1;
             if (mono) {
                 std::string t = s.TwoComponents == 1 ? "hydrogen " : "z";
                 t += g->Text.view();
@@ -184,7 +211,11 @@ void AnionGroupRule() {
         if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastPhosphinicAcid}) && g->LinkAtomCount > 0)
             w.AnionAcidCode = static_cast<byte>(c);
         if (c == group::kCarboxylicAcid && s.AtomCount == 6 && o == 2) oxalate = true;
-        if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastWholeAcid}) || mono || chalcogenH || oxalate) {
+        // The one ionised carboxyl of a hydrogen oxalate keeps its acid text:
+        // the name then reads "carboxy-methanoic acid", which the final text
+        // turns into "hydrogen oxalate" (a carboxylate text here would name
+        // hydrogen malonate).
+        if (CodeIn(c, {group::kFirstPhosphinicAcid, group::kLastWholeAcid}) || mono || chalcogenH) {
             if (s.TwoComponents != 0) {
                 std::string t(g->Text.view());
                 std::size_t stop = t.find_first_of("!%");

@@ -50,15 +50,28 @@ thread_local FunctionalRoot t_root;
 
 bool HasLinks(const GroupRecord& g) { return g.LinkAtomCount > 0; }
 
+// A cell that links a group's atom to another atom without a bond order of
+// its own: rerouted while the tree is built.
+bool IsReroutedCell(int cell) {
+    return cell == Cell(BondCell::kReroutedSingle) || cell == Cell(BondCell::kReroutedDouble);
+}
+
 // Whether atom x of the group is bonded to one of the group's link atoms or
 // to its attachment atom: the atoms its own text does not name.  Whatever
 // hangs there (the alkyl of "%oxy", the substituents of an amine parent, the
 // alcohol part of an ester) is a substituent of the group node; without it
-// the name would drop those atoms ("2-oxy-phenol" for guaiacol).
+// the name would drop those atoms ("2-oxy-phenol" for guaiacol).  A link atom
+// that the principal-group stage rerouted onto the parent atom (the nitrogen
+// substituents of an amidine whose carbon is a chain atom) hangs on the
+// parent node already: naming it here too would name it twice.
 bool BondedToLinkOrAttachment(const GroupRecord& g, byte x) {
-    if (g.AttachmentAtom != 0 && BondValue(x, g.AttachmentAtom) != 0) return true;
+    auto bonded = [&](byte y) {
+        const int cell = BondValue(x, y);
+        return cell != 0 && !IsReroutedCell(cell);
+    };
+    if (g.AttachmentAtom != 0 && bonded(g.AttachmentAtom)) return true;
     for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
-        if (g.LinkAtoms[k] != 0 && BondValue(x, g.LinkAtoms[k]) != 0) return true;
+        if (g.LinkAtoms[k] != 0 && bonded(g.LinkAtoms[k])) return true;
     return false;
 }
 
@@ -67,12 +80,6 @@ bool Is(const GroupRecord& g, std::string_view t) { return g.Text.view() == t; }
 // A group text led by '#' (in its first or second byte): the sulfonyl-family
 // prefixes and the carbonimidoyl names.
 bool HashText(const GroupRecord& g) { return g.Text[1] == marker::kSepHash || g.Text[2] == marker::kSepHash; }
-
-// A cell that links a group's atom to another atom without a bond order of
-// its own: rerouted while the tree is built.
-bool IsReroutedCell(int cell) {
-    return cell == Cell(BondCell::kReroutedSingle) || cell == Cell(BondCell::kReroutedDouble);
-}
 
 // Bond field of a node from the cell value: orders as they stand, the
 // rerouted and the restored bonds as single and double; any other code
@@ -190,20 +197,22 @@ bool PhosphorusAcidEster(int code) {
                          kPhosphoroiodidicAcid, kPhosphorousAcid, kPhosphorousAcid});
 }
 
-// Those of them whose ester parts are led by the designator of their
-// chalcogen (the thio, seleno and telluro acids with O and S choices).
-bool PhosphorusDesignatorEster(int code) {
+// The acids whose ester parts are led by the designator of their chalcogen:
+// the thio, seleno and telluro acids of phosphorus with O and S choices, and
+// thioformic S-acid ("thioformic acid S-methyl ester").
+bool DesignatorEster(int code) {
     return CodeIn(code, {kPhosphonothioicAcid, kPhosphonodithioicAcid, kPhosphinothioicAcid, kPhosphinothioicAcid,
                          kPhosphorothioicAcid, kPhosphorotelluroicAcid, kPhosphorodithioicAcid,
-                         kPhosphorodithioicAcid, kPhosphorotrithioicAcid, kPhosphorotrithioicAcid});
+                         kPhosphorodithioicAcid, kPhosphorotrithioicAcid, kPhosphorotrithioicAcid,
+                         kThioformicSAcid, kThioformicSAcid});
 }
 
 // The acids whose esters get one ester part per esterified chalcogen, each
-// naming its own alcohol part: formic, carbonic, carbamic, dithiocarbamic
-// and sulfuric acid and the phosphorus acids.
+// naming its own alcohol part: formic and thioformic S-acid, carbonic,
+// carbamic, dithiocarbamic and sulfuric acid and the phosphorus acids.
 bool NamesEsterParts(int code) {
-    return CodeIn(code, {kFormicAcid, kFormicAcid, kCarbonicAcid, kCarbonicAcid, kCarbamicAcid, kCarbamicAcid,
-                         kDithiocarbamicAcid, kSulfuricAcid}) ||
+    return CodeIn(code, {kFormicAcid, kFormicAcid, kThioformicSAcid, kThioformicSAcid, kCarbonicAcid, kCarbonicAcid,
+                         kCarbamicAcid, kCarbamicAcid, kDithiocarbamicAcid, kSulfuricAcid}) ||
            PhosphorusAcidEster(code);
 }
 
@@ -317,9 +326,9 @@ bool FunctionalParentRoot(NameTreeNode& root, NameTreeNode*& copies) {
         }
     }
     if (Aborted()) return false;
-    // An ester part of a thio acid of phosphorus says which chalcogen carries
-    // its alcohol part: the italic designator in front of "ester".
-    if (t_root.esterParts && PhosphorusDesignatorEster(r.Code))
+    // An ester part of a thio acid says which chalcogen carries its alcohol
+    // part: the italic designator in front of "ester".
+    if (t_root.esterParts && DesignatorEster(r.Code))
         for (int k = 1; k <= t_root.copies; ++k) MarkDesignator(*t_root.copyNode[k], r, t_root.esterAtom[k]);
     if (r.AuxAtom1 != 0) {
         if (CodeIn(r.Code, {kFirstWholeNitrogenCompound, kLastWholeNitrogenCompound, kFormamidine, kFormamidine}))

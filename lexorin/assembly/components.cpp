@@ -45,10 +45,12 @@ void PrepareSecondComponent() {
         s.AtomValence[a] = s.FullAtomValence[a];
     }
     s.SavedQuilvaranName = s.QuilvaranName;
+    // The blocks hold the codes of the whole structure by atom number, as the
+    // stereo answer filled them.
     if (s.StereoAtomBlock1 && s.StereoAtomBlock2) {
         for (int a = 1; a <= kMaxAtoms; ++a) {
-            s.AtomDoubleBondCode[a] = s.StereoAtomBlock2[a - 1];
-            s.AtomCipCode[a] = s.StereoAtomBlock1[a - 1];
+            s.AtomDoubleBondCode[a] = s.StereoAtomBlock2[a];
+            s.AtomCipCode[a] = s.StereoAtomBlock1[a];
         }
     }
     if (!s.CasName.empty()) s.SavedCasName = s.CasName;

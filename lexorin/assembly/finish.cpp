@@ -191,12 +191,12 @@ void FixedMarks(std::string& t) {
 void RetainedWholeNames(std::string& t) {
     NamingState& s = St();
     static const struct { const char* from; const char* to; bool clearsNote3; } kNames[] = {
-        {"1-isopropyl-benzene", "cumene", false},
+        {"isopropyl-benzene", "cumene", false},
         {"1-isopropyl-4-methyl-benzene", "#p!-cymene", false},
         {"1-isopropyl-3-methyl-benzene", "#m!-cymene", false},
         {"1-isopropyl-2-methyl-benzene", "#o!-cymene", false},
         {"1,3,5-trimethyl-benzene", "mesitylene", false},
-        {"1-vinyl-benzene", "styrene", false},
+        {"vinyl-benzene", "styrene", false},
         {"methyl-benzene", "toluene", false},
         {"1,2-dimethyl-benzene", "#o!-xylene", false},
         {"1,3-dimethyl-benzene", "#m!-xylene", false},
@@ -224,9 +224,14 @@ void RetainedWholeNames(std::string& t) {
 bool AnionForms(std::string& t) {
     NamingState& s = St();
     if (s.ComponentFlagA && s.TwoComponents && t.size() > 7) {
+        bool anion = true;
         if (EndsWith(t, "ic acid")) t.replace(t.size() - 7, 7, "ate");
         else if (EndsWith(t, "#S!acid")) t.replace(t.size() - 9, 9, "ate");
         else if (EndsWith(t, "Se!acid") || EndsWith(t, "Te!acid")) t.replace(t.size() - 10, 10, "ate");
+        else anion = false;
+        // A dibasic acid with one OH ionised: "hydrogen ...phosphonate"
+        // (the bare "...phosphonate" would be the dianion).
+        if (anion && s.HydrogenAnionFlag) t = "hydrogen " + t;
         if (t == "benzenecarbothioate") t = "thiobenzoate";
         else if (t == "benzenecarboselenoate") t = "selenobenzoate";
         else if (t == "benzenecarbotelluroate") t = "tellurobenzoate";

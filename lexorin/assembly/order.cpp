@@ -9,6 +9,7 @@
 // fully substituted rings and italic C and N locants.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "lexorin/assembly/assembly.h"
 
@@ -88,8 +89,26 @@ void EncloseFlaggedRing(std::string& rest) {
     }
 }
 
+// A simple prefix named after an element hydride: a multiplying prefix in
+// front of it reads as the name of a longer hydride chain ("disulfanyl" is
+// HS-S-, "trisilanyl" Si3H7-).
+bool HydrideStemPrefix(const std::string& rest) {
+    std::string_view v(rest);
+    if (!v.empty() && v[0] == '-') v.remove_prefix(1);
+    using namespace std::string_view_literals;
+    for (std::string_view stem : {"sulfanyl"sv, "selanyl"sv, "tellanyl"sv, "silanyl"sv, "germanyl"sv,
+                                  "stannanyl"sv, "plumbanyl"sv, "boranyl"sv, "azanyl"sv, "phosphanyl"sv,
+                                  "arsanyl"sv, "stibanyl"sv, "bismuthanyl"sv})
+        if (v.substr(0, stem.size()) == stem) return true;
+    return false;
+}
+
+// locantsLeftOut: the parent drops the locants of its prefixes (a one-carbon
+// parent), so nothing but the multiplier tells two prefixes from one longer
+// word; a hydride-stem prefix then takes the multiplier of a compound prefix
+// ("bis-sulfanyl", not "disulfanyl").
 void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bool& slotsWritten,
-                          bool& compoundMerged) {
+                          bool& compoundMerged, bool locantsLeftOut) {
     slotsWritten = false;
     compoundMerged = false;
     for (int e = 1; e <= count; ++e) {
@@ -127,7 +146,8 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
         slotsWritten = true;
         bool italic = false;
         std::string slot(1, static_cast<char>(n));
-        if (ClassifyPrefix(rest, italic) == 1) {
+        const bool simple = ClassifyPrefix(rest, italic) == 1;
+        if (simple && !(locantsLeftOut && HydrideStemPrefix(rest))) {
             byte second = rest.size() >= 2 ? static_cast<byte>(rest[1]) : 0;
             if (second == marker::kItalicO || second == marker::kItalicS ||
                 (second >= marker::kFlagMultipleBonds && second <= marker::kItalicP))
@@ -256,7 +276,9 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     }
 
     bool slots = false, compoundMerged = false;
-    JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged);
+    const bool methanediamine = s.PrincipalFlagA && (contextWord == "methane" || contextWord == kSortedMethane);
+    const bool locantsLeftOut = IsOneCarbonContext(contextWord) && !methanediamine;
+    JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut);
     if (compoundMerged) {
         for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
         SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count);

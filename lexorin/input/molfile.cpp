@@ -294,9 +294,21 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
 
     AllocateBondMatrix();
     std::string request = Field(counts, 1, 3) + "\r\n";
+    request.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 5 + static_cast<std::size_t>(n) * 48);
     auto add = [&](const std::string& piece) {
         if (request.size() + piece.size() > limit) return false;
         request += piece;
+        return true;
+    };
+    // A cell of the bond matrix: a blank and its signed number (" " + Signed).
+    auto addCell = [&](byte v) {
+        char piece[5] = {' ', ' '};
+        std::size_t len = 2;
+        if (v >= 100) piece[len++] = static_cast<char>('0' + v / 100);
+        if (v >= 10) piece[len++] = static_cast<char>('0' + v / 10 % 10);
+        piece[len++] = static_cast<char>('0' + v % 10);
+        if (request.size() + len > limit) return false;
+        request.append(piece, len);
         return true;
     };
 
@@ -384,7 +396,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             byte& cell = Bond(i, j);
-            if (!add(" " + Signed(cell))) return Fails(kErrStereoTextTooLong);
+            if (!addCell(cell)) return Fails(kErrStereoTextTooLong);
             // The request has seen the marks: the cell keeps the bond order.
             for (BondCell mark : {BondCell::kStereoWedgeMark, BondCell::kStereoHashMark, BondCell::kStereoEitherMark})
                 if (Marked(cell, mark)) {

@@ -1,5 +1,6 @@
 // The stereo round trip: the answer of AssignCip read into the model, the
 // cited-descriptor marks undone, and the signed numbers of the request.
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -50,20 +51,31 @@ private:
     const char* p_;
 };
 
-// The blank-separated integers of a line; false when a piece is no number.
+// The blank-separated integers of a line; false when a piece is no number
+// (a piece is read as strtol reads it: leading white space, a sign, digits,
+// and nothing after them).
 bool Numbers(const std::string& line, std::vector<long>& out) {
     out.clear();
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        if (i >= line.size()) break;
-        std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-        const std::string piece = line.substr(i, j - i);
-        char* end = nullptr;
-        out.push_back(std::strtol(piece.c_str(), &end, 10));
-        if (end == piece.c_str() || *end != '\0') return false;
-        i = j;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    auto separator = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (p < end) {
+        while (p < end && separator(*p)) ++p;
+        if (p >= end) break;
+        const char* q = p;
+        while (q < end && separator(*q) == false) ++q;
+        while (p < q && (*p == '\n' || *p == '\v' || *p == '\f')) ++p;
+        bool negative = false;
+        if (p < q && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        if (p == q) return false;
+        unsigned long v = 0;
+        const unsigned long cap = negative ? 0ul - static_cast<unsigned long>(LONG_MIN) : LONG_MAX;
+        for (; p < q; ++p) {
+            if (*p < '0' || *p > '9') return false;
+            const unsigned long digit = static_cast<unsigned long>(*p - '0');
+            v = v > (cap - digit) / 10 ? cap : v * 10 + digit;
+        }
+        out.push_back(negative ? static_cast<long>(0ul - v) : static_cast<long>(v));
     }
     return true;
 }
@@ -122,9 +134,10 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
 
     AtomSet hydrogens;
     int k = 0;
+    std::vector<long> v;
+    v.reserve(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
-        std::vector<long> v;
         if (!Numbers(line, v)) return Malformed();
         const long number = v.size() > 0 ? v[0] : 0, rs = v.size() > 1 ? v[1] : 0;
         // In a molfile answer every input atom has a place in the locants; in
@@ -147,7 +160,6 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     k = 0;
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
-        std::vector<long> v;
         if (!Numbers(line, v) || v.size() < static_cast<std::size_t>(n)) return Malformed();
         if (hydrogens.has(static_cast<unsigned>(i))) continue;
         ++k;

@@ -10,6 +10,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/interface/driver.h"
 #include "lexorin/analysis/components.h"
+#include "lexorin/analysis/dictionary.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/parent_kinds.h"
@@ -97,7 +98,8 @@ void WriteOut(char* dst, std::size_t cap, const std::string& text) {
     dst[n] = '\0';
 }
 
-// Opens the dictionary; false when the path is unusable or the open fails.
+// Opens the dictionary and hands its image to the readers for this call;
+// false when the path is unusable or the file cannot be opened and read.
 bool OpenDictionary(const char* dictionaryDir) {
     std::string path;
     if (dictionaryDir && dictionaryDir[0]) {
@@ -106,8 +108,10 @@ bool OpenDictionary(const char* dictionaryDir) {
     }
     path += kDictFileName;
     if (path.size() > kMaxPath) return false;
-    St().DictFile = std::fopen(path.c_str(), "rb");
-    return St().DictFile != nullptr;
+    std::shared_ptr<const DictImage> image = LoadDictImage(path.c_str());
+    if (!image) return false;
+    UseDictImage(std::move(image));
+    return true;
 }
 
 // Upper-cases the letters a-z of the format word.
@@ -127,6 +131,16 @@ void StereoRoundTrip(char* ctText, bool rosdal) {
     }
 }
 
+// The stereo exchange buffer of this thread: allocated by its first call,
+// reused by every later one and released when the thread ends.  Each call
+// starts it empty; the readers write their request NUL-terminated.
+char* ExchangeBuffer() {
+    static thread_local std::unique_ptr<char[]> buffer;
+    if (!buffer) buffer = std::make_unique<char[]>(kCtTextSize);
+    buffer[0] = '\0';
+    return buffer.get();
+}
+
 // Reads the structure by its format; false when the call is to end.
 bool ReadStructure(const char* structure, const char* format) {
     if (!format) {
@@ -135,19 +149,18 @@ bool ReadStructure(const char* structure, const char* format) {
     }
     std::string word = UpperFormat(format);
     if (word == "ROSDAL") {
-        auto ctText = std::make_unique<char[]>(kCtTextSize);
-        if (!WriteRosdalCtText(structure, ctText.get(), kCtTextSize)) {
+        char* ctText = ExchangeBuffer();
+        if (!WriteRosdalCtText(structure, ctText, kCtTextSize)) {
             St().AbortFlag = 1;
             return false;
         }
-        StereoRoundTrip(ctText.get(), true);
-        ctText.reset();
+        StereoRoundTrip(ctText, true);
         if (Aborted()) return false;
         return BuildModelFromRosdal(structure) && !Aborted();
     }
     if (word == "MOLFILE") {
-        auto ctText = std::make_unique<char[]>(kCtTextSize);
-        if (ReadMolfile(structure, ctText.get(), kCtTextSize)) StereoRoundTrip(ctText.get(), false);
+        char* ctText = ExchangeBuffer();
+        if (ReadMolfile(structure, ctText, kCtTextSize)) StereoRoundTrip(ctText, false);
         else St().AbortFlag = 1;
         return !Aborted();
     }
@@ -368,10 +381,7 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
     delete[] s.StereoAtomBlock2;
     s.StereoAtomBlock1 = nullptr;
     s.StereoAtomBlock2 = nullptr;
-    if (s.DictFile) {
-        std::fclose(s.DictFile);
-        s.DictFile = nullptr;
-    }
+    UseDictImage(nullptr);
 
     return FinalCheck(name, casName, result);
 }

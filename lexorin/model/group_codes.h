@@ -102,9 +102,11 @@ constexpr int kFirstWholeAcid = 27;          // 27..38: an anion on them sets th
 constexpr int kFormicAcid = 27;              // "formic acid%formyloxy", "chloroformic acid" ...
 constexpr int kFormaldehyde = 28;            // "formaldehyde%"
 constexpr int kOneCarbonCompound = 29;       // "carbonyl dichloride%", "hydrogen cyanide%", "cyanic acid%" ...
+// Thioformic S-acid HC(=O)SH, named whole: "thioformic acid%formylsulfanyl";
+// its esters take the S designator.
+constexpr int kThioformicSAcid = 30;
 // Whole-compound acids known to the rules only by number: all of them may
-// carry an anion; 30, 33, 35, 36 and 38 also take an ester designator.
-constexpr int kWholeAcid30 = 30;
+// carry an anion; 33, 35, 36 and 38 also take an ester designator.
 constexpr int kWholeAcid31 = 31;
 constexpr int kWholeAcid33 = 33;
 constexpr int kWholeAcid35 = 35;
@@ -369,7 +371,7 @@ inline constexpr NamedGroupCode kNamedGroupCodes[] = {
     LEXORIN_GROUP_CODE(PhosphinodithioicAcid),
     LEXORIN_GROUP_CODE(SulfonylHalide),
     LEXORIN_GROUP_CODE(FormicAcid), LEXORIN_GROUP_CODE(Formaldehyde), LEXORIN_GROUP_CODE(OneCarbonCompound),
-    LEXORIN_GROUP_CODE(WholeAcid30), LEXORIN_GROUP_CODE(WholeAcid31), LEXORIN_GROUP_CODE(WholeAcid33),
+    LEXORIN_GROUP_CODE(ThioformicSAcid), LEXORIN_GROUP_CODE(WholeAcid31), LEXORIN_GROUP_CODE(WholeAcid33),
     LEXORIN_GROUP_CODE(WholeAcid35), LEXORIN_GROUP_CODE(WholeAcid36), LEXORIN_GROUP_CODE(WholeAcid38),
     LEXORIN_GROUP_CODE(CarbonicAcid), LEXORIN_GROUP_CODE(CarbonoperoxoicAcid),
     LEXORIN_GROUP_CODE(CarbonodiperoxoicAcid), LEXORIN_GROUP_CODE(CarbonothioicOSAcid),

@@ -117,6 +117,7 @@ void ResetNamingState() {
     s.PrincipalFlagA = 0;
     s.PrincipalFlagB = 0;
     s.SaltNameFlag = 0;
+    s.HydrogenAnionFlag = 0;
     s.FunctionalParentZ = 0;
     s.ErrorNumber = 0;
 }

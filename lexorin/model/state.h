@@ -125,6 +125,11 @@ struct NamingState {
     AtomBytes FullAtomValence = {};
     byte FullNeighbours[kMaxAtoms + 1][kMaxNeighbours + 1] = {};
     byte SaltNameFlag = 0;
+    // 1: the anionic acid group of this component is a dibasic acid with one
+    // acidic OH left (a hydrogen phosphonate or arsonate).  Written by the
+    // anion rule of group perception; read by the final text, which writes
+    // "hydrogen" in front of the anion name of a salt.  Reset per component.
+    byte HydrogenAnionFlag = 0;
 
     // Rings and dictionary.
     AtomSet RingAtomSet;
@@ -136,6 +141,9 @@ struct NamingState {
     RingSystemRec* RingSystemListHead = nullptr;
     byte AssemblyCount = 0;
     SetBlock64* AssemblySets[kRingSlots + 1] = {};
+    // A dictionary file opened by a caller that runs the dictionary readers
+    // outside a naming call; a naming call hands its readers an in-memory
+    // image of the file instead (lexorin/analysis/dictionary.h).
     std::FILE* DictFile = nullptr;
     std::int32_t DictSectionEnd = 0;
     byte DictKey[kDictKeyLength + 1] = {};  // [1..18]

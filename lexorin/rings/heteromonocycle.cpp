@@ -449,7 +449,11 @@ private:
                                   ? marker::kFlagRingName
                               : trivial_ ? marker::kFlagMultipleBonds
                                          : marker::kFlagCompound;
-            if (!Front(house_, Text(lead)) || !Front(cas_, Text(lead))) return false;
+            // A CAS name led by its own locants ("1,2-dithiolan-3-yl") is
+            // enclosed: glued to the substituent locant before it, it would
+            // read "5-1,2-dithiolan-3-yl".
+            const byte casLead = (!cas_.empty() && cas_[1] >= '0' && cas_[1] <= '9') ? marker::kFlagRingName : lead;
+            if (!Front(house_, Text(lead)) || !Front(cas_, Text(casLead))) return false;
         }
         if (silicon_ && !Replacement(0)) return false;
         return true;

@@ -77,7 +77,29 @@ int HypervalentStandard(int z) {
 
 int AtomMass(const char* symbol, int mass) {
     if (mass != 0) return 2 * mass;
-    return 2 * static_cast<int>(mf_Molmass(symbol) + 0.005) + 1;
+    // The molar mass of a symbol never changes: the last few symbols of the
+    // thread are remembered with their ranking mass.
+    struct Remembered {
+        char symbol[8];
+        int mass;
+    };
+    constexpr std::size_t kRemembered = 16;
+    static thread_local Remembered remembered[kRemembered];
+    static thread_local std::size_t count = 0, next = 0;
+    const std::size_t len = symbol ? std::strlen(symbol) : 0;
+    if (symbol && len < sizeof remembered[0].symbol) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (std::strcmp(remembered[i].symbol, symbol) == 0) return remembered[i].mass;
+    }
+    const int value = 2 * static_cast<int>(mf_Molmass(symbol) + 0.005) + 1;
+    if (symbol && len < sizeof remembered[0].symbol) {
+        Remembered& r = remembered[next];
+        std::memcpy(r.symbol, symbol, len + 1);
+        r.mass = value;
+        next = (next + 1) % kRemembered;
+        if (count < kRemembered) ++count;
+    }
+    return value;
 }
 
 CipRanker::CipRanker(CT& ct, int frag, int trace, bool secondPass)
@@ -244,6 +266,20 @@ int CipRanker::NewNode(int parent, int atom) {
     node.z = z_[atom];
     node.mass = mass_[atom];
     node.desc = useDesc_ ? desc_[atom] : 0;
+    // Its path from the root of the ligand: the parent's path and itself.
+    const int id = static_cast<int>(nodes_.size());
+    if (parent >= 0) {
+        const std::uint32_t from = nodes_[parent].pathBegin, length = nodes_[parent].pathLength;
+        node.pathBegin = static_cast<std::uint32_t>(pathPool_.size());
+        node.pathLength = length + 1;
+        pathPool_.resize(pathPool_.size() + length + 1);
+        std::copy(pathPool_.begin() + from, pathPool_.begin() + from + length, pathPool_.begin() + node.pathBegin);
+    } else {
+        node.pathBegin = static_cast<std::uint32_t>(pathPool_.size());
+        node.pathLength = 1;
+        pathPool_.resize(pathPool_.size() + 1);
+    }
+    pathPool_[node.pathBegin + node.pathLength - 1] = id;
     nodes_.push_back(std::move(node));
     ++created_;
     groupRank_.push_back(0);
@@ -251,33 +287,39 @@ int CipRanker::NewNode(int parent, int atom) {
 }
 
 bool CipRanker::OnPath(int node, int atom) const {
-    for (int k = node; k >= 0; k = nodes_[k].parent)
-        if (nodes_[k].atom == atom) return true;
+    const int* path = pathPool_.data() + nodes_[node].pathBegin;
+    for (std::uint32_t k = 0; k < nodes_[node].pathLength; ++k)
+        if (nodes_[path[k]].atom == atom) return true;
     return false;
 }
 
 int CipRanker::CompareNodes(int a, int b) const {
     if (a == b) return 0;
-    std::vector<int> ca, cb;
-    for (int k = a; k >= 0; k = nodes_[k].parent) ca.push_back(k);
-    for (int k = b; k >= 0; k = nodes_[k].parent) cb.push_back(k);
-    compared_ += ca.size() + cb.size();
-    if (static_cast<int>(ca.size()) > n_ + 1 || static_cast<int>(cb.size()) > n_ + 1) return 0;
-    // Drop the common ancestors.
-    while (!ca.empty() && !cb.empty() && ca.back() == cb.back()) ca.pop_back(), cb.pop_back();
-    std::size_t ia = ca.size(), ib = cb.size();
-    while (ia > 0 && ib > 0) {
-        const Node& x = nodes_[ca[--ia]];
-        const Node& y = nodes_[cb[--ib]];
+    // The two paths from the root down to a and to b, compared from below
+    // their common ancestors downwards.
+    const int* pa = pathPool_.data() + nodes_[a].pathBegin;
+    const int* pb = pathPool_.data() + nodes_[b].pathBegin;
+    const std::size_t la = nodes_[a].pathLength, lb = nodes_[b].pathLength;
+    compared_ += la + lb;
+    if (static_cast<int>(la) > n_ + 1 || static_cast<int>(lb) > n_ + 1) return 0;
+    std::size_t common = 0;
+    while (common < la && common < lb && pa[common] == pb[common]) ++common;
+    std::size_t ia = la - common, ib = lb - common;
+    for (std::size_t t = common; ia > 0 && ib > 0; ++t) {
+        --ia, --ib;
+        const Node& x = nodes_[pa[t]];
+        const Node& y = nodes_[pb[t]];
         if (x.atom != y.atom) {
             if (x.z != y.z) return x.z < y.z ? -1 : 1;
             if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
             if (x.desc != y.desc) return x.desc < y.desc ? -1 : 1;
         }
-        std::size_t m = std::min(x.subs.size(), y.subs.size());
+        const std::uint32_t* xs = subsPool_.data() + x.subsBegin;
+        const std::uint32_t* ys = subsPool_.data() + y.subsBegin;
+        std::size_t m = std::min(x.subsCount, y.subsCount);
         for (std::size_t i = 0; i < m; ++i)
-            if (x.subs[i] != y.subs[i]) return x.subs[i] < y.subs[i] ? -1 : 1;
-        if (x.subs.size() != y.subs.size()) return x.subs.size() < y.subs.size() ? -1 : 1;
+            if (xs[i] != ys[i]) return xs[i] < ys[i] ? -1 : 1;
+        if (x.subsCount != y.subsCount) return x.subsCount < y.subsCount ? -1 : 1;
     }
     if (ia != ib) return ia > ib ? 1 : -1;
     return 0;
@@ -356,7 +398,8 @@ void CipRanker::TraceSort(bool tied) const {
                 line += head;
             }
             const Node& last = nodes_[l.entries[i]];
-            for (std::uint32_t t : last.subs) {
+            for (std::uint32_t k = 0; k < last.subsCount; ++k) {
+                const std::uint32_t t = subsPool_[last.subsBegin + k];
                 int z = static_cast<int>(t >> 16), m = static_cast<int>(t & 0xFFFF);
                 line += MassText(m) + ElementText(z) + ";";
             }
@@ -370,7 +413,10 @@ int CipRanker::Explore() {
     // sphere may create, so that the node limit stops before a partial sphere.
     std::size_t needed = 0;
     for (Ligand& l : lig_) {
-        std::vector<int> entries, keys;
+        std::vector<int>& entries = scratchEntries_;
+        std::vector<int>& keys = scratchKeys_;
+        entries.clear();
+        keys.clear();
         for (std::size_t i = 0; i < l.entries.size(); ++i) {
             const Node& x = nodes_[l.entries[i]];
             if (x.expanded) continue;
@@ -397,7 +443,8 @@ int CipRanker::Explore() {
             const int atom = nodes_[id].atom;
             const int parentAtom = nodes_[id].parent >= 0 ? nodes_[nodes_[id].parent].atom : centre_;
             int avgZ = 0, avgMass = 0, avgCount = 0, exoDup = 0;
-            std::vector<std::uint32_t> subs;
+            std::vector<std::uint32_t>& subs = scratchSubs_;
+            subs.clear();
             bool gotChild = false;
             for (const auto& [b, order] : nb_[atom]) {
                 const bool flaggedPair = six_[atom] && six_[b];
@@ -431,7 +478,10 @@ int CipRanker::Explore() {
             for (int h = 0; h < hc_[atom]; ++h) subs.push_back(kImplicitH);
             std::sort(subs.begin(), subs.end(), std::greater<std::uint32_t>());
             Node& x = nodes_[id];  // NewNode may have moved the table
-            x.subs.swap(subs);
+            // The node's substituents go to the end of the shared pool.
+            x.subsBegin = static_cast<std::uint32_t>(subsPool_.size());
+            x.subsCount = static_cast<std::uint32_t>(subs.size());
+            subsPool_.insert(subsPool_.end(), subs.begin(), subs.end());
             if (gotChild) {
                 x.expanded = true;
                 anyExpanded = true;
@@ -441,13 +491,17 @@ int CipRanker::Explore() {
         }
         l.sphere = static_cast<int>(previous);
         // Order the current sphere and give its entries group ranks.
-        std::vector<std::size_t> idx(previous);
+        std::vector<std::size_t>& idx = scratchIndex_;
+        idx.resize(previous);
         for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
         std::stable_sort(idx.begin(), idx.end(), [&](std::size_t p, std::size_t q) {
             if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
             return CompareNodes(l.entries[p], l.entries[q]) > 0;
         });
-        std::vector<int> entries(l.entries.size()), keys(l.keys.size());
+        std::vector<int>& entries = scratchEntries_;
+        std::vector<int>& keys = scratchKeys_;
+        entries.resize(l.entries.size());
+        keys.resize(l.keys.size());
         for (std::size_t i = 0; i < previous; ++i) entries[i] = l.entries[idx[i]], keys[i] = l.keys[idx[i]];
         for (std::size_t i = previous; i < l.entries.size(); ++i) entries[i] = l.entries[i], keys[i] = l.keys[i];
         int group = 1;
@@ -462,19 +516,25 @@ int CipRanker::Explore() {
 
     // Branches of two ligands that reach the same atom from the same atom and
     // compare equal meet in a ring: they cannot separate the ligands further.
-    std::unordered_map<long long, std::vector<std::pair<int, int>>> meet;
+    // (The entries are grouped by the pair of atoms; the closing marks do
+    // not depend on the order in which the groups are visited.)
+    std::vector<MeetEntry>& meet = scratchMeet_;
+    meet.clear();
     for (std::size_t li = 0; li < lig_.size(); ++li)
         for (int id : lig_[li].entries) {
             if (nodes_[id].parent < 0) continue;
             long long key = static_cast<long long>(nodes_[id].atom) * (n_ + 2) + nodes_[nodes_[id].parent].atom;
-            meet[key].emplace_back(static_cast<int>(li), id);
+            meet.push_back(MeetEntry{key, static_cast<int>(li), id});
         }
-    for (auto& [key, list] : meet) {
-        if (list.size() < 2) continue;
-        for (std::size_t p = 0; p < list.size(); ++p)
-            for (std::size_t q = p + 1; q < list.size(); ++q)
-                if (list[p].first != list[q].first && CompareNodes(list[p].second, list[q].second) == 0)
-                    nodes_[list[p].second].closed = nodes_[list[q].second].closed = true;
+    std::stable_sort(meet.begin(), meet.end(), [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+    for (std::size_t first = 0; first < meet.size();) {
+        std::size_t last = first + 1;
+        while (last < meet.size() && meet[last].key == meet[first].key) ++last;
+        for (std::size_t p = first; p < last; ++p)
+            for (std::size_t q = p + 1; q < last; ++q)
+                if (meet[p].ligand != meet[q].ligand && CompareNodes(meet[p].node, meet[q].node) == 0)
+                    nodes_[meet[p].node].closed = nodes_[meet[q].node].closed = true;
+        first = last;
     }
     return anyExpanded ? 0 : 1;
 }
@@ -595,6 +655,8 @@ int CipRanker::RankOnce(int centre, int count, const int* ligands) {
     centre_ = centre;
     limitReached_ = false;
     nodes_.clear();
+    subsPool_.clear();
+    pathPool_.clear();
     groupRank_.clear();
     lig_.assign(static_cast<std::size_t>(count), Ligand{});
     order_.resize(static_cast<std::size_t>(count));

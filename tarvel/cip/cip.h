@@ -49,7 +49,10 @@ private:
         int atom = 0;
         int z = 0, mass = 0, desc = 0;
         bool expanded = false, closed = false;
-        std::vector<std::uint32_t> subs;  // (2 x Z) << 16 | 2 x ranking mass, descending
+        // Its substituents in subsPool_: (2 x Z) << 16 | 2 x ranking mass, descending.
+        std::uint32_t subsBegin = 0, subsCount = 0;
+        // Its path from the ligand's root in pathPool_: root first, itself last.
+        std::uint32_t pathBegin = 0, pathLength = 0;
     };
     struct Ligand {
         int atom = 0;
@@ -95,6 +98,16 @@ private:
     bool limitReached_ = false;
     std::size_t created_ = 0;           // nodes made for all centres of the fragment
     mutable std::size_t compared_ = 0;  // ancestor steps of their comparisons
+    // Working buffers reused by every sphere.
+    std::vector<int> scratchEntries_, scratchKeys_;
+    std::vector<int> pathPool_;
+    std::vector<std::size_t> scratchIndex_;
+    struct MeetEntry {
+        long long key;  // the atom and its parent atom
+        int ligand, node;
+    };
+    std::vector<MeetEntry> scratchMeet_;
+    std::vector<std::uint32_t> subsPool_, scratchSubs_;
 };
 
 }  // namespace tarvel

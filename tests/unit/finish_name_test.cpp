@@ -141,10 +141,10 @@ TEST_F(FinishFixture, ExpansionsPastTheLimitAreTooLong) {
 
 TEST_F(FinishFixture, RetainedWholeNames) {
     const FinishCase cases[] = {
-        {"cumene", "1-isopropyl-benzene", "cumene"},
+        {"cumene (a lone substituent on benzene has no locant)", "isopropyl-benzene", "cumene"},
         {"p-cymene", "1-isopropyl-4-methyl-benzene", "#p!-cymene"},
         {"mesitylene", "1,3,5-trimethyl-benzene", "mesitylene"},
-        {"styrene", "1-vinyl-benzene", "styrene"},
+        {"styrene", "vinyl-benzene", "styrene"},
         {"toluene", "methyl-benzene", "toluene"},
         {"o-xylene", "1,2-dimethyl-benzene", "#o!-xylene"},
         {"p-xylene", "1,4-dimethyl-benzene", "#p!-xylene"},

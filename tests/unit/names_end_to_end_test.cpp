@@ -145,6 +145,36 @@ const Row kRows[] = {
     {"whole_methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
      "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine"},
     {"whole_methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
+    // Thioformic acids are named whole like formic acid; an S-ester names
+    // its chalcogen, an O-ester reads right without it.
+    {"thioformic_s_methyl", "C(=O)SC", "Thioformic acid #S!-methyl ester", "Thioformic acid #S!-methyl ester"},
+    {"thioformic_s_phenyl", "C(=O)Sc1ccccc1", "Thioformic acid #S!-phenyl ester", "Thioformic acid #S!-phenyl ester"},
+    {"thioformic_acid", "C(=O)S", "Thioformic acid", "Thioformic acid"},
+    {"thioformic_o_methyl", "C(=S)OC", "Thioformic acid methyl ester", "Thioformic acid methyl ester"},
+    {"dithioformic_methyl", "C(=S)SC", "Dithioformic acid methyl ester", "Dithioformic acid methyl ester"},
+    {"salt_sodium_thioformate", "C(=O)[S-].[Na+]", "Sodium; thioformate", "Sodium; thioformate"},
+    {"formylsulfanyl_propionic", "C(=O)SCCC(=O)O", "3-Formylsulfanyl-propionic acid", "3-Formylsulfanyl-propionic acid"},
+    // Two sulfanyl groups without locants take "bis" ("disulfanyl" is HS-S-);
+    // with their locants they keep "di".
+    {"bis_sulfanyl_methylene_amino", "C(CN=C(S)S)N=C(S)S",
+     "{2-[(Bis-sulfanyl-methylene)-amino]-ethylimino}-methanedithiol",
+     "{2-[(Bis-sulfanyl-methylene)-amino]-ethylimino}-methanedithiol"},
+    {"bis_sulfanyl_acetic", "C(S)(S)C(=O)O", "Bis-sulfanyl-acetic acid", "Bis-sulfanyl-acetic acid"},
+    {"dimercaprol", "SCC(S)CO", "2,3-Disulfanyl-propan-1-ol", "2,3-Disulfanyl-propan-1-ol"},
+    // A hetero monocycle substituent whose CAS name begins with its own
+    // locants is enclosed in the CAS name; the house name's bracketed
+    // locants keep it apart already.
+    {"cas_dithiolanyl_pentanoic", "OC(=O)CCCCC1CCSS1", "5-[1,2]Dithiolan-3-yl-pentanoic acid",
+     "5-(1,2-Dithiolan-3-yl)-pentanoic acid"},
+    {"cas_myclobutanil", "CCCCC(CN1C=NC=N1)(C#N)c1ccc(Cl)cc1",
+     "2-(4-Chloro-phenyl)-2-[1,2,4]triazol-1-ylmethyl-hexanenitrile",
+     "2-(4-Chloro-phenyl)-2-(1,2,4-triazol-1-ylmethyl)-hexanenitrile"},
+    {"cas_dioxolanyl_methanol", "OCC1OCCO1", "[1,3]Dioxolan-2-yl-methanol", "(1,3-Dioxolan-2-yl)-methanol"},
+    // Retained whole names of benzene hydrocarbons (a lone substituent on
+    // benzene is written without its locant).
+    {"retained_cumene", "CC(C)c1ccccc1", "Cumene", "Cumene"},
+    {"retained_styrene", "C=Cc1ccccc1", "Styrene", "Styrene"},
+    {"retained_toluene", "Cc1ccccc1", "Toluene", "Toluene"},
     // Selenium, tellurium and the element hydrides; salts with ammonium,
     // nitric acid and nitrate; diazonium and phosphonium cations.
     {"selanylacetic", "C[Se]CC(=O)O", "Methylselanyl-acetic acid", "Methylselanyl-acetic acid"},
@@ -166,6 +196,78 @@ const Row kRows[] = {
     {"phosphonium_bromide", "C1=CC=C(C=C1)[P+](C2=CC=CC=C2)(C3=CC=CC=C3)C.[Br-]",
      "Methyl-triphenyl-phosphonium; bromide", "Methyl-triphenyl-phosphonium; bromide"},
     {"tetramethylphosphonium", "C[P+](C)(C)C", "Tetramethyl-phosphonium", "Tetramethyl-phosphonium"},
+    // Oxalate salts: one ionised carboxyl is a hydrogen oxalate, two an oxalate.
+    {"salt_sodium_hydrogen_oxalate", "OC(=O)C(=O)[O-].[Na+]", "Sodium; hydrogen oxalate", "Sodium; hydrogen oxalate"},
+    {"salt_ethylammonium_hydrogen_oxalate", "OC(=O)C(=O)[O-].CC[NH3+]", "Ethyl-ammonium; hydrogen oxalate",
+     "Ethyl-ammonium; hydrogen oxalate"},
+    {"salt_calcium_oxalate", "[O-]C(=O)C(=O)[O-].[Ca+2]", "Calcium; oxalate", "Calcium; oxalate"},
+    // A phosphonic or arsonic acid with one OH ionised is a hydrogen salt.
+    {"salt_ammonium_hydrogen_arsonate", "CCCCC/C(Cl)=C/[As](=O)(O)[O-].[NH4+]",
+     "Ammonium; hydrogen (Z)-2-chloro-hept-1-en-1-arsonate", "Ammonium; hydrogen (Z)-2-chloro-hept-1-en-1-arsonate"},
+    {"salt_sodium_hydrogen_phosphonate", "CCP(=O)(O)[O-].[Na+]", "Sodium; hydrogen ethanephosphonate",
+     "Sodium; hydrogen ethanephosphonate"},
+    {"salt_methylammonium_hydrogen_phosphonate", "C[NH3+].CCP(=O)(O)[O-]",
+     "Methyl-ammonium; hydrogen ethanephosphonate", "Methyl-ammonium; hydrogen ethanephosphonate"},
+    // Inorganic partners of salts and adducts, each named by its component
+    // record: neutral ammonia, perchlorate in both drawings, gold and silver
+    // ions, phosphate and its hydrogen forms, hydrogen sulfate, halides.
+    {"comp_ethylamine_ammonia", "CCN.N", "Ethylamine; compound with ammonia", "Ethylamine; compound with ammonia"},
+    {"comp_benzoic_ammonia", "c1ccccc1C(=O)O.N", "Benzoic acid; compound with ammonia",
+     "Benzoic acid; compound with ammonia"},
+    {"salt_ethylammonium_perchlorate", "CC[NH3+].[O-]Cl(=O)(=O)=O", "Ethyl-ammonium; perchlorate",
+     "Ethyl-ammonium; perchlorate"},
+    {"salt_perchlorate_charge_separated", "CC[N+](C)(C)C.[O-][Cl+3]([O-])([O-])[O-]",
+     "Ethyl-trimethyl-ammonium; perchlorate", "Ethyl-trimethyl-ammonium; perchlorate"},
+    {"salt_gold_i_acetate", "[Au+].CC(=O)[O-]", "Gold(I); acetate", "Gold(I); acetate"},
+    {"salt_gold_iii_acetate", "[Au+3].CC(=O)[O-]", "Gold(III); acetate", "Gold(III); acetate"},
+    {"salt_silver_acetate", "[Ag+].CC(=O)[O-]", "Silver; acetate", "Silver; acetate"},
+    {"salt_ethylammonium_dihydrogen_phosphate", "CC[NH3+].OP(=O)(O)[O-]", "Ethyl-ammonium; dihydrogen phosphate",
+     "Ethyl-ammonium; dihydrogen phosphate"},
+    {"salt_ethylammonium_hydrogen_phosphate", "CC[NH3+].OP(=O)([O-])[O-]", "Ethyl-ammonium; hydrogen phosphate",
+     "Ethyl-ammonium; hydrogen phosphate"},
+    {"salt_ethylammonium_phosphate", "CC[NH3+].[O-]P(=O)([O-])[O-]", "Ethyl-ammonium; phosphate",
+     "Ethyl-ammonium; phosphate"},
+    {"salt_ethylammonium_hydrogen_sulfate", "CC[NH3+].OS(=O)(=O)[O-]", "Ethyl-ammonium; hydrogen sulfate",
+     "Ethyl-ammonium; hydrogen sulfate"},
+    {"salt_ethylammonium_bromide", "CC[NH3+].[Br-]", "Ethyl-ammonium; bromide", "Ethyl-ammonium; bromide"},
+    // The common organic partners of drug salts are named by the naming road
+    // itself: mesylate, tosylate, maleate, fumarate, citrate, tartrate.
+    {"salt_ethylammonium_mesylate", "CC[NH3+].CS(=O)(=O)[O-]", "Ethyl-ammonium; methanesulfonate",
+     "Ethyl-ammonium; methanesulfonate"},
+    {"salt_ethylammonium_tosylate", "CC[NH3+].Cc1ccc(cc1)S(=O)(=O)[O-]", "Ethyl-ammonium; toluene-4-sulfonate",
+     "Ethyl-ammonium; toluene-4-sulfonate"},
+    {"salt_ethylammonium_maleate", "CC[NH3+].OC(=O)/C=C\\C(=O)[O-]", "Ethyl-ammonium; (Z)-3-carboxy-acrylate",
+     "Ethyl-ammonium; (Z)-3-carboxy-acrylate"},
+    {"salt_ethylammonium_fumarate", "CC[NH3+].OC(=O)/C=C/C(=O)[O-]", "Ethyl-ammonium; (E)-3-carboxy-acrylate",
+     "Ethyl-ammonium; (E)-3-carboxy-acrylate"},
+    {"salt_ethylammonium_citrate", "CC[NH3+].OC(=O)CC(O)(C(=O)O)CC(=O)[O-]",
+     "Ethyl-ammonium; 3,4-dicarboxy-3-hydroxy-butyrate", "Ethyl-ammonium; 3,4-dicarboxy-3-hydroxy-butyrate"},
+    {"salt_ethylammonium_tartrate", "CC[NH3+].O[C@H]([C@@H](O)C(=O)[O-])C(=O)O",
+     "Ethyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate",
+     "Ethyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_ethylamine_fumaric", "CCN.OC(=O)/C=C/C(=O)O", "(E)-But-2-enedioic acid; compound with ethylamine",
+     "(E)-But-2-enedioic acid; compound with ethylamine"},
+    {"comp_ethylamine_citric", "CCN.OC(=O)CC(O)(C(=O)O)CC(=O)O",
+     "3-Carboxy-3-hydroxy-pentanedioic acid; compound with ethylamine",
+     "3-Carboxy-3-hydroxy-pentanedioic acid; compound with ethylamine"},
+    // Two components whose part named second carries R/S or E/Z: its
+    // descriptors come from the stereo answer of the whole structure, atom
+    // for atom (the anion of an organic salt and the adduct partner are the
+    // parts named second).
+    {"comp_stereo_butanol", "OC(=O)c1ccccc1.C[C@H](O)CC", "Benzoic acid; compound with (S)-butan-2-ol",
+     "Benzoic acid; compound with (S)-butan-2-ol"},
+    {"comp_stereo_sec_butylammonium_tartrate", "CC[C@@H](C)[NH3+].O[C@@H]([C@H](O)C(=O)[O-])C(=O)O",
+     "(R)-#sec!-Butyl-ammonium; (2S,3S)-3-carboxy-2,3-dihydroxy-propionate",
+     "(R)-#sec!-Butyl-ammonium; (2S,3S)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_stereo_methylammonium_tartrate", "C[NH3+].O[C@H]([C@@H](O)C(=O)[O-])C(=O)O",
+     "Methyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate",
+     "Methyl-ammonium; (2R,3R)-3-carboxy-2,3-dihydroxy-propionate"},
+    {"comp_stereo_butylammonium_maleate", "CCCC[NH3+].[O-]C(=O)/C=C\\C(=O)O", "Butyl-ammonium; (Z)-3-carboxy-acrylate",
+     "Butyl-ammonium; (Z)-3-carboxy-acrylate"},
+    {"comp_stereo_benzylammonium_alaninate", "c1ccccc1C[NH3+].C[C@@H](N)C(=O)[O-]",
+     "Benzyl-ammonium; (R)-2-amino-propionate", "Benzyl-ammonium; (R)-2-amino-propionate"},
+    {"comp_stereo_butene_ethanol", "CCO.C/C=C/C", "(E)-But-2-ene; compound with ethanol",
+     "(E)-But-2-ene; compound with ethanol"},
     // Nitrogen and oxygen groups: hydroxamic acids, isothioureas, peroxides,
     // N-oxides, nitrates, N-nitroso, nitrites, aminooxy, acyl hydrazines.
     {"ngrp_hydroxamic", "CC(=O)NO", "#N!-Hydroxy-acetamide", "#N!-Hydroxy-acetamide"},
@@ -245,6 +347,14 @@ const Row kRows[] = {
     {"amid_acylhydrazone", "O=C(NN=C1CCCCC1)c1ccccc1", "Benzoic acid cyclohexylidene-hydrazide",
      "Benzoic acid cyclohexylidene-hydrazide"},
     {"amid_biguanide", "NC(=N)NC(=N)N", "Biguanide", "Biguanide"},
+    // Open-chain amidines: the nitrogen substituents are named once, on the
+    // chain, as on a ring ("#N!-methyl-benzamidine").
+    {"amidine_n_methyl_acetamidine", "CC(=NC)N", "#N!-Methyl-acetamidine", "#N!-Methyl-acetamidine"},
+    {"amidine_n_benzyl_acetamidine", "CC(=NCc1ccccc1)N", "#N!-Benzyl-acetamidine", "#N!-Benzyl-acetamidine"},
+    {"amidine_acetamidoxime", "CC(=NO)N", "#N!-Hydroxy-acetamidine", "#N!-Hydroxy-acetamidine"},
+    {"amidine_dimethyl_propionamidine", "CCC(=NC)NC", "#N!,#N!'-Dimethyl-propionamidine",
+     "#N!,#N!'-Dimethyl-propionamidine"},
+    {"amidine_n_methyl_pentanamidine", "CCCCC(=NC)N", "#N!-Methyl-pentanamidine", "#N!-Methyl-pentanamidine"},
     {"amid_metformin", "CN(C)C(=N)N=C(N)N", "5,5-Dimethyl-biguanide", "5,5-Dimethyl-biguanide"},
     {"amid_proguanil", "CC(C)N=C(N)N=C(N)NC1=CC=C(C=C1)Cl", "1-(4-Chloro-phenyl)-4-isopropyl-biguanide",
      "1-(4-Chloro-phenyl)-4-isopropyl-biguanide"},

@@ -428,6 +428,13 @@ TEST_F(BuilderFixture, OrderingAndMultiplication) {
         {"C locants beside an N locant", {"1-chloro", ">-methyl"}, 0, "methyl",
          {marker::Text(marker::kItalicC) + "-chloro", ">-methyl"}},
         {"flagged ring", {"2-" + marker::Text(marker::kFlagRingName) + "pyridyl"}, 0, "", {"2-(pyridyl)"}},
+        // Without locants "disulfanyl" would read as HS-S-: a multiplied
+        // hydride-stem prefix on a one-carbon parent takes "bis", "tris".
+        {"two sulfanyl on methylene", {"1-sulfanyl", "1-sulfanyl"}, 0, "methylene", {"bis-sulfanyl"}},
+        {"three sulfanyl on methyl", {"1-sulfanyl", "1-sulfanyl", "1-sulfanyl"}, 0, "methyl", {"tris-sulfanyl"}},
+        {"two phosphanyl on methyl", {"1-phosphanyl", "1-phosphanyl"}, 0, "methyl", {"bis-phosphanyl"}},
+        {"two sulfanyl with their locants", {"2-sulfanyl", "3-sulfanyl"}, 0, "", {"2,3-disulfanyl"}},
+        {"two chloro on methylene", {"1-chloro", "1-chloro"}, 0, "methylene", {"dichloro"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -210,12 +210,12 @@ TEST_F(PrefixNameFixture, RetainedPrefixes) {
         const char* label;
         std::string name;
     };
-    // isopropyl
+    // isopropyl (on cyclohexane: on benzene the whole name is the retained "cumene")
     {
-        NameTreeNode* benzene = t.Ring(nullptr, 0, "benzene");
-        NameTreeNode* ethyl = t.Chain(benzene, 1, 2);
+        NameTreeNode* ring = t.Ring(nullptr, 0, "cyclohexane");
+        NameTreeNode* ethyl = t.Chain(ring, 1, 2);
         t.Chain(ethyl, 1, 1);
-        EXPECT_EQ(Name(), "isopropyl-benzene");
+        EXPECT_EQ(Name(), "isopropyl-cyclohexane");
     }
     TearDown();
     SetUp();

@@ -46,7 +46,7 @@ void FunctionalGroupPrefix(const GroupRecord& group, const PString<kMaxTreePath>
                     // of the chalcogen that bears the alcohol part.
                     if (CodeIn(c, {{kPhosphonothioicAcid, kPhosphonodithioicAcid},
                                    {kPhosphinothioicAcid, kPhosphinothioicAcid},
-                                   {kOneCarbonCompound, kWholeAcid30},
+                                   {kOneCarbonCompound, kThioformicSAcid},
                                    {kWholeAcid33, kWholeAcid33},
                                    {kWholeAcid35, kWholeAcid36},
                                    {kWholeAcid38, kWholeAcid38},

@@ -1,0 +1,173 @@
+#!/usr/bin/python3
+"""Times Lexorin on a list of molfiles and RDKit's molfile parse + canonical
+SMILES on the same files, in one run, and prints the report of
+scripts/bench.sh.
+
+    bench.py BUILD_DIR LIST [--repeats N] [--threads 1,2,4,8] [--memory 2000,20000]
+
+BUILD_DIR holds lexorin_bench and dict/; LIST one molfile path per line.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+BUCKETS = [(1, 10), (11, 20), (21, 40), (41, 80), (81, 125)]
+
+
+def percentile(values, p):
+    """The p-th percentile (nearest rank) of values; None when empty."""
+    if not values:
+        return None
+    v = sorted(values)
+    k = max(0, min(len(v) - 1, int(round(p / 100.0 * len(v) + 0.5)) - 1))
+    return v[k]
+
+
+def fmt(x, unit=" us"):
+    return "-" if x is None else "%.1f%s" % (x, unit)
+
+
+def rdkit_times(paths, repeats):
+    """Per file: median wall and median thread processor microseconds of
+    MolFromMolBlock + MolToSmiles, and whether RDKit read it; None when RDKit
+    is not installed."""
+    try:
+        from rdkit import Chem, RDLogger
+    except ImportError:
+        return None
+    RDLogger.DisableLog("rdApp.*")
+    blocks = []
+    for p in paths:
+        with open(p) as f:
+            blocks.append(f.read())
+
+    def once(block):
+        m = Chem.MolFromMolBlock(block)
+        if m is not None:
+            Chem.MolToSmiles(m)
+        return m is not None
+
+    ok = [once(b) for b in blocks]  # warm-up round
+    wall = [[] for _ in blocks]
+    cpu = [[] for _ in blocks]
+    clock, cpuclock = time.perf_counter, time.thread_time
+    for _ in range(repeats):
+        for i, b in enumerate(blocks):
+            c0 = cpuclock()
+            t0 = clock()
+            once(b)
+            t1 = clock()
+            c1 = cpuclock()
+            wall[i].append((t1 - t0) * 1e6)
+            cpu[i].append((c1 - c0) * 1e6)
+    return [(statistics.median(w), statistics.median(c), good) for w, c, good in zip(wall, cpu, ok)]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("build")
+    ap.add_argument("list")
+    ap.add_argument("--repeats", type=int, default=3)
+    ap.add_argument("--threads", default="1,2,4,8")
+    ap.add_argument("--memory", default="2000,20000")
+    a = ap.parse_args()
+    bench = os.path.join(a.build, "lexorin_bench")
+    dictdir = os.path.join(a.build, "dict")
+    with open(a.list) as f:
+        paths = [line.strip() for line in f if line.strip()]
+
+    load = os.getloadavg()
+    print("Lexorin benchmark: %d molfiles (%s), Release build in %s" % (len(paths), a.list, a.build))
+    print("machine: %d cores, load average %.1f %.1f %.1f at the start" % ((os.cpu_count() or 0,) + load))
+
+    tsv = os.path.join(a.build, "bench-times.tsv")
+    subprocess.run([bench, dictdir, a.list, "timing", tsv, str(a.repeats)], check=True)
+    rows = []
+    with open(tsv) as f:
+        for line in f:
+            ident, heavy, result, us, cpu = line.rstrip("\n").split("\t")
+            rows.append((ident, int(heavy), int(result), float(us), float(cpu)))
+    rd = rdkit_times(paths, a.repeats)
+
+    named = [i for i, r in enumerate(rows) if r[2] == 0]
+    errors = [i for i, r in enumerate(rows) if r[2] == 1]
+    other = len(rows) - len(named) - len(errors)
+
+    def line(label, idx, times):
+        vals = [times[i] for i in idx]
+        print("  %-34s %6d %10s %10s" % (label, len(vals), fmt(statistics.median(vals) if vals else None, ""),
+                                         fmt(percentile(vals, 90), "")))
+
+    ratios = {}
+    for col, title in ((3, "wall time"), (4, "processor time of the calling thread")):
+        lex = [r[col] for r in rows]
+        print()
+        print("Per call, %s, median of %d rounds per structure (microseconds):" % (title, a.repeats))
+        print("  %-34s %6s %10s %10s" % ("", "count", "median", "p90"))
+        line("Lexorin, named structures", named, lex)
+        line("Lexorin, errors", errors, lex)
+        if other:
+            print("  (%d calls whose name failed the final check are in neither line)" % other)
+        if rd is None:
+            print("  RDKit not installed: no comparison (scripts/bench.sh installs python3-rdkit)")
+            continue
+        rdt = [x[col - 3] for x in rd]
+        line("RDKit parse + SMILES, named ones", named, rdt)
+        line("RDKit parse + SMILES, errors", errors, rdt)
+        line("RDKit parse + SMILES, all", range(len(rows)), rdt)
+        unread = sum(1 for x in rd if not x[2])
+        if unread:
+            print("  (RDKit did not read %d of the files; their time is that of the failed parse)" % unread)
+        ratios[col] = statistics.median([rdt[i] for i in named]) / statistics.median([lex[i] for i in named])
+        print("  ratio RDKit / Lexorin (medians, named structures): %.2f" % ratios[col])
+
+        print("  Median per call by heavy atoms (named structures):")
+        print("    %-8s %6s %12s %12s %8s" % ("atoms", "count", "Lexorin us", "RDKit us", "ratio"))
+        for lo, hi in BUCKETS:
+            idx = [i for i in named if lo <= rows[i][1] <= hi]
+            if not idx:
+                print("    %-8s %6d" % ("%d-%d" % (lo, hi), 0))
+                continue
+            lm = statistics.median([lex[i] for i in idx])
+            rm = statistics.median([rdt[i] for i in idx])
+            print("    %-8s %6d %12.1f %12.1f %8.2f" % ("%d-%d" % (lo, hi), len(idx), lm, rm, rm / lm))
+
+    print()
+    trials = 3
+    print("Calls per second on several threads (each thread names the list twice; best of %d runs):" % trials)
+    best, cpu = {}, {}
+    for _ in range(trials):
+        out = subprocess.run([bench, dictdir, a.list, "threads"] + a.threads.split(","), check=True,
+                             capture_output=True, text=True).stdout
+        for l in out.split("\n"):
+            if l.startswith("threads"):
+                f = l.split()
+                n = int(f[1])
+                if float(f[7]) > best.get(n, 0.0):
+                    best[n], cpu[n] = float(f[7]), float(f[9])
+    base = None
+    for n in sorted(best):
+        base = base or best[n]
+        print("  %2d threads: %10.0f calls/s  (%.2f x one thread; %.0f us of processor time per call)"
+              % (n, best[n], best[n] / base, cpu[n]))
+
+    print()
+    print("Resident memory of one process naming the list round and round:")
+    out = subprocess.run([bench, dictdir, a.list, "memory"] + a.memory.split(","), check=True,
+                         capture_output=True, text=True).stdout
+    for l in out.split("\n"):
+        if not l.startswith("memory"):
+            continue
+        f = l.split()
+        print("  after %6s names: peak %7.1f MB, current %7.1f MB" % (f[1], int(f[3]) / 1024.0, int(f[5]) / 1024.0))
+    load = os.getloadavg()
+    print()
+    print("load average %.1f %.1f %.1f at the end (other work on the machine makes the thread figures noisy)" % load)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

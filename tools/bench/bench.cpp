@@ -1,0 +1,202 @@
+// lexorin_bench: times naming calls on a fixed list of molfiles; driven by
+// scripts/bench.sh, which also times RDKit on the same files and prints the
+// report.
+//
+//   lexorin_bench DICTDIR LIST timing OUT.tsv REPEATS
+//       names every molfile once to warm up, then REPEATS rounds over the
+//       list; writes per file: id, heavy atoms, result, median wall and
+//       median thread processor microseconds.
+//   lexorin_bench DICTDIR LIST threads N...
+//       for each N, N threads name the whole list twice each, all at once;
+//       prints "threads N calls C seconds S calls_per_second R
+//       cpu_us_per_call P" (P: processor time of the process per call).
+//   lexorin_bench DICTDIR LIST memory COUNT...
+//       names the list round and round and, after each COUNT calls, prints
+//       "memory COUNT peak_kb P current_kb C" (resident set size).
+//
+// LIST holds one molfile path per line.
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <latch>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lexorin/interface/lexorin.h"
+
+namespace {
+
+struct Structure {
+    std::string id;
+    std::string text;
+    int heavyAtoms = 0;
+};
+
+struct Buffers {
+    char name[LEXORIN_NAME_SIZE];
+    char cas[LEXORIN_NAME_SIZE];
+    char locants[LEXORIN_LOCANTS_SIZE];
+    char notes[LEXORIN_NOTES_SIZE];
+};
+
+// Heavy atoms of a V2000 molfile: the atom lines whose symbol is not H.
+int HeavyAtoms(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < 4 && std::getline(in, line); ++i) {
+    }
+    if (line.size() < 3) return 0;
+    int atoms = std::atoi(line.substr(0, 3).c_str());
+    int heavy = 0;
+    for (int i = 0; i < atoms && std::getline(in, line); ++i) {
+        std::string symbol = line.size() >= 34 ? line.substr(31, 3) : "";
+        symbol.erase(std::remove(symbol.begin(), symbol.end(), ' '), symbol.end());
+        if (symbol != "H" && symbol != "D" && symbol != "T") ++heavy;
+    }
+    return heavy;
+}
+
+std::vector<Structure> Load(const char* list) {
+    std::vector<Structure> out;
+    std::ifstream in(list);
+    std::string path;
+    while (std::getline(in, path)) {
+        if (path.empty()) continue;
+        std::ifstream f(path, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        Structure s;
+        std::size_t slash = path.find_last_of('/');
+        std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (base.size() > 4 && base.compare(base.size() - 4, 4, ".mol") == 0) base.resize(base.size() - 4);
+        s.id = base;
+        s.text = ss.str();
+        s.heavyAtoms = HeavyAtoms(s.text);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+int NameOne(const Structure& s, const char* dict, Buffers& b) {
+    return LexorinName(s.text.c_str(), "MOLFILE", dict, b.name, b.cas, b.locants, b.notes);
+}
+
+int Timing(const std::vector<Structure>& set, const char* dict, const char* outPath, int repeats) {
+    Buffers b;
+    std::vector<int> result(set.size());
+    for (std::size_t i = 0; i < set.size(); ++i) result[i] = NameOne(set[i], dict, b);
+    // Wall time, and the processor time of this thread (which other work on
+    // the machine does not inflate).
+    std::vector<std::vector<double>> us(set.size()), cpu(set.size());
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+    };
+    for (int r = 0; r < repeats; ++r) {
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            const double c0 = cpuNow();
+            auto t0 = std::chrono::steady_clock::now();
+            NameOne(set[i], dict, b);
+            auto t1 = std::chrono::steady_clock::now();
+            const double c1 = cpuNow();
+            us[i].push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            cpu[i].push_back(c1 - c0);
+        }
+    }
+    std::ofstream out(outPath);
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        std::sort(us[i].begin(), us[i].end());
+        std::sort(cpu[i].begin(), cpu[i].end());
+        out << set[i].id << '\t' << set[i].heavyAtoms << '\t' << result[i] << '\t' << us[i][us[i].size() / 2] << '\t'
+            << cpu[i][cpu[i].size() / 2] << '\n';
+    }
+    return out ? 0 : 1;
+}
+
+int Threads(const std::vector<Structure>& set, const char* dict, const std::vector<int>& counts) {
+    constexpr int kRounds = 2;
+    for (int n : counts) {
+        std::latch ready(n + 1);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < n; ++t) {
+            threads.emplace_back([&, t] {
+                Buffers b;
+                ready.arrive_and_wait();
+                // Each thread starts at its own place in the list.
+                std::size_t start = set.size() * static_cast<std::size_t>(t) / static_cast<std::size_t>(n);
+                for (int r = 0; r < kRounds; ++r)
+                    for (std::size_t i = 0; i < set.size(); ++i) NameOne(set[(start + i) % set.size()], dict, b);
+            });
+        }
+        auto processSeconds = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+        };
+        ready.arrive_and_wait();
+        const double c0 = processSeconds();
+        auto t0 = std::chrono::steady_clock::now();
+        for (std::thread& t : threads) t.join();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double cpu = processSeconds() - c0;
+        double calls = double(n) * kRounds * double(set.size());
+        std::printf("threads %d calls %.0f seconds %.3f calls_per_second %.1f cpu_us_per_call %.1f\n", n, calls, seconds,
+                    calls / seconds, cpu * 1e6 / calls);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// A field of /proc/self/status in kilobytes (VmHWM: peak resident set,
+// VmRSS: resident set now); -1 when it cannot be read.
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0) return std::atol(line.c_str() + key.size());
+    return -1;
+}
+
+int Memory(const std::vector<Structure>& set, const char* dict, const std::vector<int>& counts) {
+    Buffers b;
+    long done = 0;
+    for (int target : counts) {
+        while (done < target) NameOne(set[static_cast<std::size_t>(done++) % set.size()], dict, b);
+        std::printf("memory %ld peak_kb %ld current_kb %ld\n", done, StatusKb("VmHWM"), StatusKb("VmRSS"));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: lexorin_bench DICTDIR LIST timing OUT.tsv REPEATS | threads N... | memory COUNT...\n";
+        return 64;
+    }
+    const char* dict = argv[1];
+    std::vector<Structure> set = Load(argv[2]);
+    if (set.empty()) {
+        std::cerr << "lexorin_bench: no molfiles in " << argv[2] << "\n";
+        return 1;
+    }
+    std::string mode = argv[3];
+    std::vector<int> numbers;
+    for (int i = 4; i < argc; ++i) numbers.push_back(std::atoi(argv[i]));
+    if (mode == "timing" && argc == 6) return Timing(set, dict, argv[4], std::max(1, std::atoi(argv[5])));
+    if (mode == "threads" && !numbers.empty()) return Threads(set, dict, numbers);
+    if (mode == "memory" && !numbers.empty()) return Memory(set, dict, numbers);
+    std::cerr << "lexorin_bench: unknown mode or arguments\n";
+    return 64;
+}
