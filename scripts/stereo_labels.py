@@ -42,10 +42,11 @@ def request_from_molfile(text):
             cell[a - 1][b - 1] += 8
         elif s == 6:
             cell[a - 1][b - 1] += 16
-        elif s == 4:
+        elif s == 4 and t != 2:
             cell[a - 1][b - 1] += 32
-        elif s == 3:
-            cell[a - 1][b - 1] = 2
+        # Code 3, and code 4 on a double bond ("either"), leave the plain
+        # double bond; the naming library then drops the Z/E the stereo
+        # library reads from the coordinates, which this script still lists.
     for i in range(n):
         out.append(" ".join(str(v) for v in cell[i]))
     return "\r\n".join(out) + "\r\n"

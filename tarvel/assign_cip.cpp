@@ -115,7 +115,112 @@ bool AcceptedCode(long long v) {
 struct AnswerAtom {
     int atomicNumber = 0;
     int rs = 0;
+    int units = 0;  // kUnit... bits: which descriptor the atom could carry
 };
+
+// The third number of an answer's atom line: an atom that the ranking
+// makes a stereocentre (four ligands, an implicit hydrogen counted, of four
+// different ranks) and an atom at the end of a double bond whose ends both
+// carry two ligands of different ranks (a lone hydrogen or lone pair
+// counted as the lower), outside rings of up to eight atoms (where the
+// perception gives no Z/E either).  Either
+// may be drawn or not; a caller that reads only the R/S result ignores it.
+constexpr int kUnitCentre = 1;
+constexpr int kUnitDoubleBond = 2;
+constexpr int kSmallRingLimit = 8;  // a ring of at most this many atoms holds no stereogenic double bond
+constexpr int kUnitLigandLimit = 40;
+
+struct UnitLigand {
+    int atom = 0, type = 0, rank = 0;
+};
+
+// The ligands of atom j with bond order and the rank at j's end.
+bool UnitLigands(CT& ct, int f, int j, std::vector<UnitLigand>* out) {
+    int count = 0, neighbours[kUnitLigandLimit], slots[kUnitLigandLimit];
+    if (ct.ct_GetLigands(f, j, &count, kUnitLigandLimit, neighbours, slots) != 0) return false;
+    out->clear();
+    for (int k = 0; k < count; ++k) {
+        CtBond b;
+        ct_InitBond(b, nullptr);
+        int x = 0, y = 0;
+        if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0) != 0) return false;
+        out->push_back({neighbours[k], b.TYPE, x == j ? b.RKm : b.RKp});
+    }
+    return true;
+}
+
+// True when atoms a and b, bonded, also meet by a path of at most limit - 1
+// other bonds (the bond lies on a ring of at most limit atoms).
+bool OnSmallRing(const std::vector<std::vector<int>>& nb, int a, int b, int limit) {
+    std::vector<int> dist(nb.size(), -1);
+    std::vector<int> queue{a};
+    dist[a] = 0;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int x = queue[head];
+        if (dist[x] + 1 >= limit) continue;
+        for (int y : nb[x]) {
+            if (x == a && y == b) continue;  // not the bond itself
+            if (dist[y] >= 0) continue;
+            dist[y] = dist[x] + 1;
+            if (y == b) return true;
+            queue.push_back(y);
+        }
+    }
+    return false;
+}
+
+void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<AnswerAtom>& atoms) {
+    const int n = ct.AtomCount(f);
+    std::vector<std::vector<UnitLigand>> lig(static_cast<std::size_t>(n) + 1);
+    std::vector<std::vector<int>> nb(static_cast<std::size_t>(n) + 1);
+    std::vector<int> hc(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 1; j <= n; ++j) {
+        CtAtom a;
+        ct_InitAtom(a, nullptr);
+        if (ct.ct_GetAtom(f, j, &a, 0) != 0) continue;
+        hc[j] = a.HC;
+        if (!UnitLigands(ct, f, j, &lig[j])) lig[j].clear();
+        for (const UnitLigand& l : lig[j])
+            if (l.atom >= 1 && l.atom <= n) nb[j].push_back(l.atom);
+    }
+    auto distinct = [](const std::vector<int>& ranks) {
+        for (std::size_t p = 0; p < ranks.size(); ++p) {
+            if (ranks[p] == 0) return false;
+            for (std::size_t q = p + 1; q < ranks.size(); ++q)
+                if (ranks[p] == ranks[q]) return false;
+        }
+        return true;
+    };
+    // The other ligands of a double-bond end, told apart.
+    auto endDistinct = [&](int end, int partner) {
+        const std::size_t count = lig[end].size();
+        if (count < 2 || count > 3 || hc[end] + static_cast<int>(count) > 3) return false;
+        std::vector<int> ranks;
+        for (const UnitLigand& l : lig[end]) {
+            if (l.atom == partner) continue;
+            if (l.type != 1) return false;  // a cumulene or a second double bond
+            ranks.push_back(l.rank);
+        }
+        return ranks.size() == 1 || distinct(ranks);
+    };
+    for (int j = 1; j <= n; ++j) {
+        const int o = org[j];
+        if (o < 1 || o >= static_cast<int>(atoms.size())) continue;
+        const std::size_t count = lig[j].size();
+        if ((count == 4 && hc[j] == 0) || (count == 3 && hc[j] == 1)) {
+            std::vector<int> ranks;
+            bool single = true;
+            for (const UnitLigand& l : lig[j]) ranks.push_back(l.rank), single = single && l.type == 1;
+            if (single && distinct(ranks)) atoms[o].units |= kUnitCentre;
+        }
+        for (const UnitLigand& l : lig[j]) {
+            if (l.type != 2 || l.atom < 1 || l.atom > n) continue;
+            if (!endDistinct(j, l.atom) || !endDistinct(l.atom, j)) continue;
+            if (OnSmallRing(nb, j, l.atom, kSmallRingLimit)) continue;
+            atoms[o].units |= kUnitDoubleBond;
+        }
+    }
+}
 
 // Appends one piece of the answer when 80 more bytes fit; keeps the text
 // terminated after the last complete piece.
@@ -269,6 +374,7 @@ int Work(CT& ct, char* text, int textSize) {
             std::uint8_t code = std::strchr(desc, 'Z') ? 10 : std::strchr(desc, 'E') ? 18 : 0;
             matrix[static_cast<std::size_t>(std::min(ox, oy) - 1) * N + (std::max(ox, oy) - 1)] = code;
         }
+        MarkStereoUnits(ct, f, org, atoms);
     }
 
     // Write the answer over the request: the count, a line per atom, a row
@@ -284,8 +390,10 @@ int Work(CT& ct, char* text, int textSize) {
         len = PutDecimal(piece, atoms[i].atomicNumber);
         piece[len++] = ' ';
         len += PutDecimal(piece + len, atoms[i].rs);
-        std::memcpy(piece + len, " 0\n", 3);
-        if (!out.Put(piece, len + 3)) return -1;
+        piece[len++] = ' ';
+        len += PutDecimal(piece + len, atoms[i].units);
+        piece[len++] = '\n';
+        if (!out.Put(piece, len)) return -1;
     }
     for (int i = 1; i <= N; ++i)
         for (int j = 1; j <= N; ++j) {

@@ -53,6 +53,7 @@ void PrepareSecondComponent() {
             s.AtomCipCode[a] = s.StereoAtomBlock1[a];
         }
     }
+    for (int a = 1; a <= kMaxAtoms; ++a) s.AtomStereoUnits[a] = s.StereoUnitBlock[a];
     if (!s.CasName.empty()) s.SavedCasName = s.CasName;
 
     // The component text holds bytes here: the atom count of the whole

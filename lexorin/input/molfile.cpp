@@ -63,6 +63,7 @@ constexpr long kLastPlainBondType = 3;
 // The stereo field of a bond line (columns 10-12).
 namespace bond_stereo_field {
 constexpr long kWedge = 1;
+constexpr long kCisTransEither = 3;  // "cis or trans, either", for double bonds
 constexpr long kEither = 4;
 constexpr long kHash = 6;
 }  // namespace bond_stereo_field
@@ -276,6 +277,7 @@ bool CheckMolfileValences() {
 
 bool ReadMolfile(const char* text, char* ctText, int capacity) {
     NamingState& s = St();
+    ClearEitherDoubleBonds();
     if (!text || !std::strstr(text, "M  END")) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
     const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
@@ -382,15 +384,22 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         }
         Bond(a, b) = static_cast<byte>(t);
         Bond(b, a) = static_cast<byte>(t);
-        if (st == bond_stereo_field::kWedge)
+        const bool eitherDouble = t == Cell(BondCell::kDouble) &&
+                                  (st == bond_stereo_field::kEither || st == bond_stereo_field::kCisTransEither);
+        if (eitherDouble) {
+            // A double bond drawn as "either" (code 3, or code 4 on a double
+            // bond) has no configuration: the request shows it plain, and
+            // the round trip drops the Z/E that the coordinates would give.
+            MarkEitherDoubleBond(static_cast<int>(a), static_cast<int>(b));
+        } else if (st == bond_stereo_field::kWedge) {
             Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
-        else if (st == bond_stereo_field::kHash)
+        } else if (st == bond_stereo_field::kHash) {
             Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
-        else if (st == bond_stereo_field::kEither)
+        } else if (st == bond_stereo_field::kEither) {
             Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
-        // The stereo value 3 (either cis or trans) belongs to double bonds,
-        // whose cell already holds 2; on any other bond it is ignored, so
-        // that both cells of the pair keep the same order.
+        }
+        // The stereo value 3 on any other bond than a double bond is
+        // ignored, so that both cells of the pair keep the same order.
     }
 
     for (int i = 1; i <= n; ++i) {

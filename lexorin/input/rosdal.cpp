@@ -148,6 +148,8 @@ void AlignStereoCodes() {
     };
     move(s.AtomCipCode);
     move(s.AtomDoubleBondCode);
+    move(s.AtomStereoUnits);
+    move(s.StereoUnitBlock);
     move(s.StereoAtomBlock1);
     move(s.StereoAtomBlock2);
     for (int i = 1; i <= s.LocantOrderCount && i <= kMaxAtoms; ++i) {
@@ -214,6 +216,7 @@ using namespace rosdal;
 bool WriteRosdalCtText(const char* structure, char* ctText, int capacity) {
     NamingState& s = St();
     const RosdalParse& r = Rp();
+    ClearEitherDoubleBonds();
     // The request goes out only for a record whose model can be built: a
     // record the model build refuses gets the model's error (its valence
     // check among them, which a molfile meets before the round trip too),
@@ -276,6 +279,10 @@ bool WriteRosdalCtText(const char* structure, char* ctText, int capacity) {
             if (t & kDouble) cell(i, j) = cell(j, i) = 2;
             if (t & kTriple) cell(i, j) = cell(j, i) = 3;
             if ((t & kUMark) && BondOrder(t) == 1) cell(i, j) = cell(j, i) = 33;
+            // A wavy mark on a double bond leaves its configuration open:
+            // the request shows the plain double bond, and the round trip
+            // gives it no Z/E code.
+            if ((t & kUMark) && BondOrder(t) == 2) MarkEitherDoubleBond(i, j);
         }
     }
     for (int i = 1; i <= n; ++i) {

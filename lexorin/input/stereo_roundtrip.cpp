@@ -106,6 +106,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         s.AtomCipCode[i] = stereo::kNone;
         s.AtomDoubleBondCode[i] = stereo::kNone;
         s.LocantOrder[i] = 0;
+        s.AtomStereoUnits[i] = 0;
+        s.StereoUnitBlock[i] = 0;
     }
     if (!text || !std::strchr(text, '\n')) return Malformed();
 
@@ -140,6 +142,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         if (!lines.Next(line)) return Malformed();
         if (!Numbers(line, v)) return Malformed();
         const long number = v.size() > 0 ? v[0] : 0, rs = v.size() > 1 ? v[1] : 0;
+        const long units = v.size() > 2 ? v[2] : 0;
         // In a molfile answer every input atom has a place in the locants; in
         // a ROSDAL answer the hydrogens (and atoms of no element) have none.
         const bool hydrogen = rosdalMode && number <= element::kHydrogen;
@@ -147,6 +150,11 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             ++k;
             s.LocantOrder[i] = static_cast<byte>(k);
             int t = target(k);
+            if (t >= 1 && t <= kMaxAtoms && units > 0) {
+                const byte bits = static_cast<byte>(units & (stereo::kUnitCentre | stereo::kUnitDoubleBond));
+                s.AtomStereoUnits[t] = bits;
+                s.StereoUnitBlock[t] = bits;
+            }
             if (t >= 1 && t <= kMaxAtoms && rs != 0) {
                 byte code = rs > 0 ? stereo::kCipS : stereo::kCipR;
                 s.AtomCipCode[t] = code;
@@ -169,6 +177,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             ++m;
             long value = j == 1 ? 0 : v[j - 1];  // the first column is always 0
             if (!stereo::IsDoubleBondDescriptor(value)) continue;
+            // A double bond drawn as "either" keeps no configuration.
+            if (s.EitherDoubleBonds[i].has(static_cast<unsigned>(j))) continue;
             int a = target(k), b = target(m);
             if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) continue;
             s.AtomDoubleBondCode[a] = s.AtomDoubleBondCode[b] = static_cast<byte>(value);

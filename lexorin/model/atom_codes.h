@@ -59,6 +59,11 @@ constexpr byte kDoubleBondE = 18;
 constexpr byte kDoubleBondZCited = 100;
 constexpr byte kDoubleBondECited = 180;
 
+// AtomStereoUnits, bits: what an atom could carry, drawn or not, as the
+// stereo answer tells it: a stereocentre, an end of a stereogenic double bond.
+constexpr byte kUnitCentre = 1;
+constexpr byte kUnitDoubleBond = 2;
+
 constexpr bool IsDoubleBondDescriptor(long code) { return code == kDoubleBondZ || code == kDoubleBondE; }
 constexpr bool IsCipDescriptor(long code) { return code == kCipS || code == kCipR; }
 

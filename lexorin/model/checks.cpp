@@ -56,7 +56,8 @@ void RemoveAtoms(const AtomSet& remove) {
     }
     const int kept = k;
 
-    byte* arrays[] = {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomCipCode, s.AtomDoubleBondCode};
+    byte* arrays[] = {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomCipCode, s.AtomDoubleBondCode,
+                      s.AtomStereoUnits};
     for (byte* a : arrays) {
         AtomBytes copy;
         std::memcpy(copy, a, sizeof copy);

@@ -60,6 +60,18 @@ void FillWordTables() {
     for (byte& f : s.NoteFlags) f = 0;
     s.StereoAtomBlock1 = nullptr;
     s.StereoAtomBlock2 = nullptr;
+    ClearEitherDoubleBonds();
+}
+
+void ClearEitherDoubleBonds() {
+    for (AtomSet& partners : St().EitherDoubleBonds) partners.clear();
+}
+
+void MarkEitherDoubleBond(int a, int b) {
+    NamingState& s = St();
+    if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) return;
+    s.EitherDoubleBonds[a].add(static_cast<unsigned>(b));
+    s.EitherDoubleBonds[b].add(static_cast<unsigned>(a));
 }
 
 void ResetNamingState() {

@@ -90,6 +90,20 @@ struct NamingState {
     // are copied back into AtomCipCode and AtomDoubleBondCode.
     byte* StereoAtomBlock1 = nullptr;
     byte* StereoAtomBlock2 = nullptr;
+    // The double bonds whose configuration the input leaves open (a molfile
+    // bond marked "either", a ROSDAL double bond with a wavy mark), by the
+    // atom numbers of the stereo request: entry i holds the partners of
+    // request atom i, both ways.  Cleared and written by the readers before
+    // the round trip; read by it, which gives such a bond no Z/E code.
+    AtomSet EitherDoubleBonds[kMaxAtoms + 1];
+    // Per model atom, what the stereo answer says it could carry, drawn or
+    // not: stereo::kUnitCentre (a stereocentre) and stereo::kUnitDoubleBond (an
+    // end of a stereogenic double bond).  A lone descriptor of a node keeps
+    // its locant when the node holds more than one unit of its kind.
+    // Written by the stereo round trip (and renumbered with the atoms);
+    // StereoUnitBlock keeps the whole structure's for the second component.
+    AtomBytes AtomStereoUnits = {};
+    AtomBytes StereoUnitBlock = {};
 
     // Components.
     byte TwoComponents = 0;
@@ -319,6 +333,10 @@ void AllocateBondMatrix();
 
 void FillWordTables();
 void ResetNamingState();
+// The record of double bonds drawn as "either" (EitherDoubleBonds): emptied,
+// and one bond between request atoms a and b added (ignored outside 1..125).
+void ClearEitherDoubleBonds();
+void MarkEitherDoubleBond(int a, int b);
 void FindComponentChargeSign(byte& sign);
 void FreeNamingData();
 

@@ -137,10 +137,11 @@ int CipRanker::Load() {
             nb_[j].emplace_back(neighbours[k], b.TYPE);
         }
     }
-    // A multiple bond at an atom of the third period or below that exceeds
+    // A double bond at an atom of the third period or below that exceeds
     // its standard valence (the S=O of a sulfoxide or sulfone, the P=O of a
     // phosphine oxide or phosphate) stands for a charge-separated single
-    // bond: it gets no duplicate atoms.
+    // bond: it gets no duplicate atoms.  A triple bond keeps its duplicates
+    // (its two duplicates stand for real pi bonds even at such an atom).
     std::vector<char> hyper(size, 0);
     for (int j = 1; j <= n_; ++j) {
         int standard = HypervalentStandard(z_[j]);
@@ -151,7 +152,7 @@ int CipRanker::Load() {
     }
     for (int j = 1; j <= n_; ++j)
         for (auto& e : nb_[j]) {
-            if (e.second > 1 && (hyper[j] || hyper[e.first])) e.second = 1;
+            if (e.second == 2 && (hyper[j] || hyper[e.first])) e.second = 1;
             dup_[j] += e.second > 1 ? e.second - 1 : 0;
         }
     if (second_) {
@@ -579,7 +580,7 @@ int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     for (int p = 0; p < count; ++p)
         for (int q = p + 1; q < count; ++q) {
             if (constitution[p] != constitution[q] || described[p] == described[q]) continue;
-            if (!DescriptorsDecideSafely(ligands[p], ligands[q])) {
+            if (!DescriptorsDecideSafely(p, q) && !TreeBranchesDecide(p, q, described[p] < described[q])) {
                 withheld_ = true;
                 if (trace_) LogPrintf("ranks at %d withheld\n", centre);
                 return 1;
@@ -610,10 +611,10 @@ int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     return tie ? 1 : 0;
 }
 
-// The atoms of the branch rooted at ligand, the centre left out.
-std::vector<int> CipRanker::Branch(int ligand) const {
+// The atoms reachable from ligand without passing the centre.
+std::vector<char> CipRanker::Reachable(int ligand) const {
     std::vector<char> seen(static_cast<std::size_t>(n_) + 1, 0);
-    std::vector<int> out{ligand}, stack{ligand};
+    std::vector<int> stack{ligand};
     seen[ligand] = 1;
     seen[centre_] = 1;
     while (!stack.empty()) {
@@ -622,32 +623,155 @@ std::vector<int> CipRanker::Branch(int ligand) const {
         for (const auto& e : nb_[x])
             if (!seen[e.first]) {
                 seen[e.first] = 1;
-                out.push_back(e.first);
                 stack.push_back(e.first);
             }
     }
-    return out;
+    seen[centre_] = 0;
+    return seen;
 }
 
-// Two ligands that only their descriptors separate: the merged value (R and
-// Z over S and E) compared sphere by sphere agrees with the sequence rules
-// when each branch carries at most one descriptor (no like/unlike pairs),
-// no branch mixes double-bond and centre descriptors (Z/E rank first), and
-// no branch holds a stereo element still without a descriptor (it may be a
-// pseudoasymmetric one).
-bool CipRanker::DescriptorsDecideSafely(int a, int b) const {
-    for (int ligand : {a, b}) {
+// Two ligands (by index) that only their descriptors separate.  The merged
+// value (R and Z over S and E) compared sphere by sphere agrees with the
+// sequence rules when, down to the sphere where the two digraphs differ,
+// each branch carries at most one descriptor (no like/unlike pairs), no
+// branch mixes double-bond and centre descriptors (Z/E rank first), and no
+// branch holds a stereo element still without a descriptor (it may be a
+// pseudoasymmetric one).  That sphere is the first in which the descriptor
+// values of the two digraphs differ as sets; the hierarchical comparison
+// cannot differ later, so no node it looked at is left out.
+//
+// Beyond that sphere the rules that precede the descriptor rule (more
+// stereogenic units, like over unlike pairs) could still decide otherwise,
+// so everything else reachable from either ligand must carry no descriptor
+// and no undecided stereo element except the descriptor atoms already met,
+// and each ligand must reach the same ones of them.  In a ring both ligands
+// reach every ring atom: the descriptor atoms met are then the two that
+// separate the ligands, each branch pairs its own with the other's, and the
+// pairs are alike in both branches.
+bool CipRanker::DescriptorsDecideSafely(int p, int q) const {
+    // Root ligand and depth (1 for the ligand atom) of every node; parents
+    // are made before their children, and the roots of the ligands are the
+    // first nodes, in ligand order.
+    const std::size_t count = nodes_.size();
+    std::vector<int> root(count, -1), depth(count, 0);
+    int maxDepth = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int parent = nodes_[i].parent;
+        root[i] = parent < 0 ? static_cast<int>(i) : root[static_cast<std::size_t>(parent)];
+        depth[i] = parent < 0 ? 1 : depth[static_cast<std::size_t>(parent)] + 1;
+        maxDepth = std::max(maxDepth, depth[i]);
+    }
+    int limit = maxDepth;
+    for (int d = 1; d <= maxDepth; ++d) {
+        std::vector<int> dp, dq;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (depth[i] != d) continue;
+            if (root[i] == p) dp.push_back(nodes_[i].desc);
+            else if (root[i] == q) dq.push_back(nodes_[i].desc);
+        }
+        std::sort(dp.begin(), dp.end());
+        std::sort(dq.begin(), dq.end());
+        if (dp != dq) {
+            limit = d;
+            break;
+        }
+    }
+    // The descriptor atoms met by each ligand's nodes down to that sphere.
+    std::vector<char> met[2] = {std::vector<char>(static_cast<std::size_t>(n_) + 1, 0),
+                                std::vector<char>(static_cast<std::size_t>(n_) + 1, 0)};
+    for (int side = 0; side < 2; ++side) {
+        const int ligand = side == 0 ? p : q;
         int descriptors = 0;
         bool centres = false, bonds = false;
-        for (int atom : Branch(ligand)) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (root[i] != ligand || depth[i] > limit) continue;
+            const int atom = nodes_[i].atom;
+            if (atom == centre_) continue;
             if (unresolved_[atom]) return false;
-            if (rs_[atom]) ++descriptors, centres = true;
-            if (ze_[atom]) bonds = true;
+            if (rs_[atom]) ++descriptors, centres = true, met[side][atom] = 1;
+            if (ze_[atom]) {
+                // A double bond is met as a whole: both its atoms.
+                bonds = true;
+                met[side][atom] = 1;
+                for (const auto& [b, order] : nb_[atom])
+                    if (order == 2 && ze_[b]) met[side][b] = 1;
+            }
         }
         if (centres && bonds) return false;
         if (descriptors > 1) return false;
     }
+    const std::vector<char> reach[2] = {Reachable(lig_[p].atom), Reachable(lig_[q].atom)};
+    // Either each ligand reaches the other's descriptor atoms (a ring) or
+    // neither does (two separate branches).
+    bool crossAll = true, crossNone = true;
+    for (int side = 0; side < 2; ++side)
+        for (int atom = 1; atom <= n_; ++atom) {
+            if (!met[1 - side][atom] || met[side][atom]) continue;
+            if (reach[side][atom]) crossNone = false;
+            else crossAll = false;
+        }
+    if (!crossAll && !crossNone) return false;
+    for (int atom = 1; atom <= n_; ++atom) {
+        if (!reach[0][atom] && !reach[1][atom]) continue;
+        if (unresolved_[atom]) return false;
+        if ((rs_[atom] || ze_[atom]) && !met[0][atom] && !met[1][atom]) return false;
+    }
     return true;
+}
+
+// Two ligands that only their descriptors separate, each the root of a
+// tree of its own (no ring in it, none through the centre), whose R/S
+// centres stand one to a sphere at the same spheres in both: the rules
+// before the descriptor rule then compare alike except for like and unlike
+// pairs.  No stereo unit is left undecided, no Z/E takes part, and a
+// pseudoasymmetric centre would need two centres in one sphere below it, so
+// only the pairs of each branch's first centre with its later ones can
+// decide before R over S does: the first pair that differs puts the branch
+// with the like pair first; equal pairs leave it to the first centre that
+// differs, R first.  The decision stands when it is the one the merged
+// descriptor comparison made (pFirst: ligand p ranks above q).
+bool CipRanker::TreeBranchesDecide(int p, int q, bool pFirst) const {
+    std::vector<int> seq[2];  // descriptor value per sphere holding a centre
+    std::vector<int> at[2];   // those spheres
+    std::vector<char> taken(static_cast<std::size_t>(n_) + 1, 0);
+    for (int side = 0; side < 2; ++side) {
+        const int root = lig_[side == 0 ? p : q].atom;
+        if (taken[root]) return false;
+        // Breadth first from the ligand atom; a second way into an atom, or
+        // a bond back to the centre from any other atom, is a ring.
+        std::vector<int> depth(static_cast<std::size_t>(n_) + 1, 0), parent(static_cast<std::size_t>(n_) + 1, 0);
+        std::vector<int> queue{root};
+        depth[root] = 1;
+        parent[root] = centre_;
+        taken[root] = 1;
+        std::vector<int> sphereCount;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const int x = queue[head];
+            if (unresolved_[x] || ze_[x]) return false;
+            if (rs_[x]) {
+                if (!at[side].empty() && at[side].back() == depth[x]) return false;
+                at[side].push_back(depth[x]);
+                seq[side].push_back(desc_[x]);
+            }
+            for (const auto& [y, order] : nb_[x]) {
+                if (y == parent[x]) continue;
+                if (y == centre_ || depth[y] != 0 || taken[y]) return false;
+                depth[y] = depth[x] + 1;
+                parent[y] = x;
+                taken[y] = 1;
+                queue.push_back(y);
+            }
+        }
+    }
+    if (at[0] != at[1] || seq[0].empty()) return false;
+    // Like and unlike pairs with the first centre, sphere by sphere.
+    for (std::size_t k = 1; k < seq[0].size(); ++k) {
+        const bool likeP = seq[0][k] == seq[0][0], likeQ = seq[1][k] == seq[1][0];
+        if (likeP != likeQ) return likeP == pFirst;
+    }
+    for (std::size_t k = 0; k < seq[0].size(); ++k)
+        if (seq[0][k] != seq[1][k]) return (seq[0][k] > seq[1][k]) == pFirst;  // R (2) over S (1)
+    return false;
 }
 
 int CipRanker::RankOnce(int centre, int count, const int* ligands) {

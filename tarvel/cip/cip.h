@@ -71,8 +71,9 @@ private:
     int SortLigands(bool final);
     bool OnPath(int node, int atom) const;
     int RankOnce(int centre, int count, const int* ligands);
-    std::vector<int> Branch(int ligand) const;
-    bool DescriptorsDecideSafely(int a, int b) const;
+    std::vector<char> Reachable(int ligand) const;
+    bool DescriptorsDecideSafely(int p, int q) const;  // ligand indices
+    bool TreeBranchesDecide(int p, int q, bool pFirst) const;
     void TraceSort(bool tied) const;
 
     CT& ct_;

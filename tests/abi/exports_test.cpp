@@ -69,8 +69,10 @@ TEST(Exports, StereoLibraryAnswers) {
         "0 1 0 0\r\n1 0 2 0\r\n0 2 0 1\r\n0 0 1 0\r\n";
     std::strcpy(text.data(), butene);
     EXPECT_EQ(AssignCip(text.data(), 62000, nullptr), 0);
-    // Both methyl groups drawn above the double bond: (Z)-but-2-ene.
-    EXPECT_STREQ(text.data(), "4\n6 0 0\n6 0 0\n6 0 0\n6 0 0\n0 0 0 0\n0 0 10 0\n0 0 0 0\n0 0 0 0\n");
+    // Both methyl groups drawn above the double bond: (Z)-but-2-ene; the
+    // third numbers of the two middle carbons mark the ends of a double bond
+    // that can carry Z/E.
+    EXPECT_STREQ(text.data(), "4\n6 0 0\n6 0 2\n6 0 2\n6 0 0\n0 0 0 0\n0 0 10 0\n0 0 0 0\n0 0 0 0\n");
     std::strcpy(text.data(), "1\r\n0 0 0 6 0 0\r\n0\r\n");
     EXPECT_EQ(AssignCip(text.data(), 62000, nullptr), -1);
 }

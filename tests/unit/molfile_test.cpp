@@ -120,7 +120,9 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         {"bond to atom N+1", Molfile(Ethanol(), {{1, 2, 1}, {2, 4, 1}}), lexorin::kErrInvalidMolfile},
         {"bond count beyond the bond lines", Molfile(Ethanol(), kEthanolBonds).replace(21, 6, "  3  5"), lexorin::kErrInvalidMolfile},
         {"M  CHG atom out of range", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   9  -1"}), lexorin::kErrInvalidMolfile},
-        {"either mark on a double bond", Molfile({{"C", 0, 0}, {"C", 1, 0}}, {{1, 2, 2, 4}}), lexorin::kErrStereoUnrecognised},
+        // "Either" on a double bond leaves its configuration open: no failure.
+        {"either mark on a double bond", Molfile({{"C", 0, 0}, {"C", 1, 0}}, {{1, 2, 2, 4}}), 0},
+        {"either mark on a triple bond", Molfile({{"C", 0, 0}, {"C", 1, 0}}, {{1, 2, 3, 4}}), lexorin::kErrStereoUnrecognised},
         {"sodium", withAtom({"Na", 0, 1}), lexorin::kErrNotOrganic},
         {"ethanol", Molfile(Ethanol(), kEthanolBonds), 0},
     };

@@ -8,6 +8,7 @@
 // as soon as the road runs, the row is checked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -127,11 +128,11 @@ const Row kRows[] = {
     {"whole_benzophenone", "C1=CC=C(C=C1)C(=O)C2=CC=CC=C2", "Diphenyl-methanone", "Diphenyl-methanone"},
     {"whole_arylketone", "COC1=CC(=C(C=C1)C(=O)C2=CC=CC=C2)O", "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone",
      "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone"},
-    {"whole_ez_oxiranyl", "CCCCCC=CCC1C(O1)CCCCCCCC(=O)O", "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid",
+    {"whole_ez_oxiranyl", "CCCCC/C=C/CC1C(O1)CCCCCCCC(=O)O", "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid",
      "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid"},
-    {"whole_ez_diol", "CCCCCCCCC=CCCCCCCCC1=CC(=CC=C1O)O", "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol",
+    {"whole_ez_diol", "CCCCCCCC/C=C/CCCCCCCC1=CC(=CC=C1O)O", "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol",
      "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol"},
-    {"whole_ez_amine", "CCCCCCCCC=CCCCCCCCCN", "((E)-Octadec-9-enyl)amine", "((E)-Octadec-9-enyl)amine"},
+    {"whole_ez_amine", "CCCCCCCC/C=C/CCCCCCCCN", "((E)-Octadec-9-enyl)amine", "((E)-Octadec-9-enyl)amine"},
     {"whole_comp_platinum", "C1CC(C1)(C(=O)O)C(=O)O.[Pt]", "Cyclobutane-1,1-dicarboxylic acid; compound with platinum",
      "Cyclobutane-1,1-dicarboxylic acid; compound with platinum"},
     {"whole_comp_borane", "B.CNC", "Dimethyl-amine; compound with borane", "Dimethyl-amine; compound with borane"},
@@ -676,6 +677,39 @@ const Row kRows[] = {
     {"fused_spiro_pyridine_indene", "C1=CN=CCC12C=Cc1ccccc12",
      "3#H!-Spiro[pyridine-4,1'-indene]",
      "3#H!-Spiro[pyridine-4,1'-indene]"},
+    // Stereo descriptors as drawn.  A double bond marked "either" (code 3,
+    // or code 4 on a double bond) gets no Z/E, everything else stays; a lone
+    // descriptor keeps its locant when the node could hold another of its
+    // kind (3-chlorobutan-2-ol with one centre drawn, a diene with one
+    // double bond open); a Z/E descriptor inside an acyl prefix keeps the
+    // brackets around it paired.
+    {"stereo_either_heptene", "CCCC=CCC", "Hept-3-ene", "Hept-3-ene"},
+    {"stereo_either4_heptene", "CCCC=CCC", "Hept-3-ene", "Hept-3-ene"},
+    {"stereo_either_cyclodecene", "C1CCCC=CCCCC1", "Cyclodecene", "Cyclodecene"},
+    {"stereo_z_cyclodecene", "C1CCC/C=C\\CCCC1", "(Z)-Cyclodecene", "(Z)-Cyclodecene"},
+    {"stereo_either_one_of_two_dienes", "C/C=C/C=CC", "(2E)-Hexa-2,4-diene", "(2E)-Hexa-2,4-diene"},
+    {"stereo_either_next_to_centre", "CC=C[C@H](C)O", "(S)-Pent-3-en-2-ol", "(S)-Pent-3-en-2-ol"},
+    {"stereo_drawn_pentenol", "C/C=C/[C@H](C)O", "(E)-(S)-Pent-3-en-2-ol", "(E)-(S)-Pent-3-en-2-ol"},
+    {"stereo_lone_centre_3r", "C[C@@H](Cl)C(C)O", "(3R)-3-Chloro-butan-2-ol", "(3R)-3-Chloro-butan-2-ol"},
+    {"stereo_lone_centre_2r", "CC(Cl)[C@@H](C)O", "(2R)-3-Chloro-butan-2-ol", "(2R)-3-Chloro-butan-2-ol"},
+    {"stereo_threose_one_centre_drawn", "O=C[C@H](O)C(O)CO", "(2R)-2,3,4-Trihydroxy-butyraldehyde",
+     "(2R)-2,3,4-Trihydroxy-butyraldehyde"},
+    {"stereo_single_centre_butanol", "C[C@H](O)CC", "(S)-Butan-2-ol", "(S)-Butan-2-ol"},
+    {"stereo_ylidene_in_acyl_prefix", "N/C=N/C(=O)c1ccc(CC(=O)O)cc1",
+     "{4-[(1-Amino-meth-(E)-ylidene)-aminocarbonyl]-phenyl}-acetic acid",
+     "{4-[(1-Amino-meth-(E)-ylidene)-aminocarbonyl]-phenyl}-acetic acid"},
+    {"stereo_ylidene_amino_ethanone", "N/C=N/C(=O)C", "1-[(1-Amino-meth-(E)-ylidene)-amino]-ethanone",
+     "1-[(1-Amino-meth-(E)-ylidene)-amino]-ethanone"},
+    {"stereo_ethylidene_in_ring_prefix", "C/C=N/C(=O)c1ccc(CC(=O)O)cc1",
+     "(4-Eth-(E)-ylideneaminocarbonyl-phenyl)-acetic acid", "(4-Eth-(E)-ylideneaminocarbonyl-phenyl)-acetic acid"},
+    // The component named second gets its own descriptors on its own atoms.
+    {"stereo_second_component_centres", "C[C@H](Cl)[C@@H](C)O.OC(=O)c1ccccc1",
+     "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol", "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol"},
+    {"stereo_second_component_centres_first_drawn", "OC(=O)c1ccccc1.C[C@H](Cl)[C@@H](C)O",
+     "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol", "Benzoic acid; compound with (2R,3S)-3-chloro-butan-2-ol"},
+    {"stereo_both_components", "C[C@@H](O)C(=O)O.CC[C@H](C)N",
+     "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine",
+     "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -705,6 +739,10 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         }
         EXPECT_EQ(r.name, row.house) << row.smiles;
         EXPECT_EQ(r.cas, row.cas) << row.smiles;
+        if (r.result == 0) {
+            EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
+            EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
+        }
     }
     if (skipped > 0) {
         std::string list;
@@ -712,6 +750,24 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         std::printf("end-to-end table: %d of %zu rows wait for naming stages not available yet:%s\n", skipped,
                     sizeof(kRows) / sizeof(kRows[0]), list.c_str());
     }
+}
+
+// Every name returned as a success, for every molfile the tests keep,
+// has brackets that pair: a lost or extra bracket is a wrong name, never
+// a result of 0.
+TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
+    int named = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(LEXORIN_TEST_DATA_DIR)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".mol") continue;
+        SCOPED_TRACE(entry.path().string());
+        const std::string mol = ReadFile(entry.path().string());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        if (r.result != 0) continue;
+        ++named;
+        EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
+        EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
+    }
+    EXPECT_GT(named, 300);
 }
 
 // The ester parts of a functional-parent root (formic or sulfuric acid

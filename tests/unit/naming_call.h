@@ -48,6 +48,22 @@ inline NamingResult Name(const char* structure, const char* format, const char* 
     return r;
 }
 
+// True when the round, square and curly brackets of a name pair up, each
+// closer matching the latest opener still open.
+inline bool BracketsPair(const std::string& name) {
+    std::string open;
+    for (char c : name) {
+        if (c == '(' || c == '[' || c == '{') {
+            open.push_back(c);
+        } else if (c == ')' || c == ']' || c == '}') {
+            const char want = c == ')' ? '(' : c == ']' ? '[' : '{';
+            if (open.empty() || open.back() != want) return false;
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
 // A directory holding an (empty) dictionary file, removed at the end.
 struct TempDictDir {
     std::filesystem::path dir;

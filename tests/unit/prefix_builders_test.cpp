@@ -112,7 +112,10 @@ TEST_F(BuilderFixture, ChainPrefixes) {
 TEST_F(BuilderFixture, ChainYlideneCitesItsDoubleBond) {
     PathRecord ethyl = Chain(2);
     St().AtomDoubleBondCode[1] = 18;
-    EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "eth" + BC + "(" + E + ")" + BC + "ylidene");
+    // Fixed parentheses around the descriptor: they are no enclosing marks,
+    // so the brackets of the prefixes around it are not shifted by them.
+    const std::string open = marker::Text(marker::kFixedOpen1), close = marker::Text(marker::kFixedClose1);
+    EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "eth" + BC + open + E + close + BC + "ylidene");
     EXPECT_EQ(St().AtomDoubleBondCode[1], 180);
     EXPECT_EQ(ChainText(ethyl, 2, 2, 1), "ethylidene");  // cited already
 

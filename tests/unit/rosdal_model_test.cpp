@@ -479,6 +479,37 @@ TEST(RosdalTwins, SameModelAsTheMolfile) {
     }
 }
 
+// A wavy mark on a double bond leaves its configuration open, as "either"
+// does in a molfile: the request shows the plain double bond, the bond is
+// recorded by its request atoms, and a Z/E the answer gives it is dropped;
+// an unmarked double bond keeps its code.  (A notation can say "open" only
+// with the U mark; a double bond without it is read as drawn.)
+TEST(RosdalRequest, WavyDoubleBondKeepsNoConfiguration) {
+    struct Case {
+        const char* notation;
+        bool open;
+    };
+    for (const Case& c : {Case{"1-2=(U)3-4.", true}, Case{"1-2=3-4.", false}}) {
+        SCOPED_TRACE(c.notation);
+        CleanState();
+        const std::string record = Record(c.notation);
+        std::vector<char> ct(lexorin::kCtTextSize);
+        ASSERT_TRUE(lexorin::WriteRosdalCtText(record.c_str(), ct.data(), lexorin::kCtTextSize));
+        EXPECT_EQ(Cell(ct.data(), 2, 3), 2);
+        EXPECT_EQ(Cell(ct.data(), 3, 2), 2);
+        EXPECT_EQ(St().EitherDoubleBonds[2].has(3), c.open);
+        EXPECT_EQ(St().EitherDoubleBonds[3].has(2), c.open);
+        // An answer that calls the bond E (as coordinates would).
+        std::string answer = "4\n6 0 0\n6 0 2\n6 0 2\n6 0 0\n0 0 0 0\n0 0 18 0\n0 0 0 0\n0 0 0 0\n";
+        std::vector<char> buf(answer.begin(), answer.end());
+        buf.push_back('\0');
+        ASSERT_TRUE(lexorin::ReadStereoDescriptors(buf.data(), true));
+        EXPECT_EQ(St().AtomDoubleBondCode[2], c.open ? 0 : 18);
+        EXPECT_EQ(St().AtomDoubleBondCode[3], c.open ? 0 : 18);
+        Done();
+    }
+}
+
 // The stereo library sees a ROSDAL record exactly as it sees the molfile
 // drawn the same way: the same coordinates (y running up in both) and the
 // wedge in the row of its narrow end.  Butan-2-ol with the hydroxy group on

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "molfile_builder.h"
@@ -155,6 +156,63 @@ TEST(StereoRoundTrip, RestoreCitedCodes) {
 
 // The whole trip: the molfile's request, the stereo library's answer, the
 // descriptors read back: F wedged up, H hashed down, Cl right, Br left is (S).
+// A molfile double bond drawn as "either" (code 3, or code 4 on a double
+// bond) reaches the stereo library as a plain double bond, and the Z/E it
+// gets from the coordinates is dropped when the answer is read; the other
+// double bond keeps its E.  Hydrogens removed from the model do not move
+// the marked bond off its atoms.
+TEST(StereoRoundTrip, EitherDoubleBondsKeepNoConfiguration) {
+    struct Case {
+        const char* label;
+        int code;
+    };
+    for (const Case& c : {Case{"code 3", 3}, Case{"code 4", 4}}) {
+        SCOPED_TRACE(c.label);
+        // (2E,4E)-hexa-2,4-diene drawn in zigzag, with an explicit hydrogen
+        // first; the bond between atoms 5 and 6 (hexadiene 4-5) is "either".
+        std::string mol = lexorin_test::Molfile({{"H", -1.0, 0.5},
+                                                  {"C", 0, 0},
+                                                  {"C", 1.3, 0.75},
+                                                  {"C", 2.6, 0},
+                                                  {"C", 3.9, 0.75},
+                                                  {"C", 5.2, 0},
+                                                  {"C", 6.5, 0.75}},
+                                                 {{1, 2, 1}, {2, 3, 1}, {3, 4, 2}, {4, 5, 1}, {5, 6, 2, c.code}, {6, 7, 1}});
+        CleanState();
+        std::vector<char> ct(62000);
+        ASSERT_TRUE(lexorin::ReadMolfile(mol.c_str(), ct.data(), 62000));
+        EXPECT_TRUE(St().EitherDoubleBonds[5].has(6));
+        EXPECT_TRUE(St().EitherDoubleBonds[6].has(5));
+        EXPECT_EQ(std::string(ct.data()).find("  34"), std::string::npos);  // no either mark in the request
+        ASSERT_EQ(AssignCip(ct.data(), 62000, nullptr), 0);
+        ASSERT_TRUE(lexorin::ReadStereoDescriptors(ct.data(), false));
+        // Model atoms are the input atoms less the hydrogen: 3-4 keeps E.
+        EXPECT_EQ(St().AtomDoubleBondCode[2], 18);
+        EXPECT_EQ(St().AtomDoubleBondCode[3], 18);
+        EXPECT_EQ(St().AtomDoubleBondCode[4], 0);
+        EXPECT_EQ(St().AtomDoubleBondCode[5], 0);
+        // Both bonds could carry Z/E, drawn or not.
+        for (int a = 2; a <= 5; ++a) EXPECT_EQ(St().AtomStereoUnits[a], lexorin::stereo::kUnitDoubleBond) << a;
+        lexorin::FreeNamingData();
+    }
+}
+
+// The third number of an answer's atom line says what the atom could carry;
+// it lands on the model atom like the R/S code, and a reader that never
+// set it (the number 0) marks nothing.
+TEST(StereoRoundTrip, StereoUnitsLandOnTheirAtoms) {
+    IdentityModel(4);
+    ASSERT_TRUE(ReadAnswer("4\n6 0 1\n6 -1 1\n6 0 2\n6 0 2\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n", false));
+    EXPECT_EQ(St().AtomStereoUnits[1], lexorin::stereo::kUnitCentre);
+    EXPECT_EQ(St().AtomStereoUnits[2], lexorin::stereo::kUnitCentre);
+    EXPECT_EQ(St().AtomStereoUnits[3], lexorin::stereo::kUnitDoubleBond);
+    EXPECT_EQ(St().StereoUnitBlock[4], lexorin::stereo::kUnitDoubleBond);
+    IdentityModel(2);
+    ASSERT_TRUE(ReadAnswer("2\n6 0 0\n6 0 0\n0 0\n0 0\n", false));
+    EXPECT_EQ(St().AtomStereoUnits[1], 0);
+    EXPECT_EQ(St().AtomStereoUnits[3], 0);  // cleared from the answer before
+}
+
 TEST(StereoRoundTrip, MolfileThroughTheStereoLibrary) {
     using lexorin_test::MolAtom;
     std::string mol = lexorin_test::Molfile(
@@ -165,7 +223,8 @@ TEST(StereoRoundTrip, MolfileThroughTheStereoLibrary) {
     ASSERT_TRUE(lexorin::ReadMolfile(mol.c_str(), ct.data(), 62000));
     EXPECT_EQ(St().AtomCount, 4);
     ASSERT_EQ(AssignCip(ct.data(), 62000, nullptr), 0);
-    EXPECT_EQ(std::string(ct.data()), "5\n1 0 0\n6 1 0\n9 0 0\n17 0 0\n35 0 0\n"
+    // The third number of the carbon's line marks it as a stereocentre.
+    EXPECT_EQ(std::string(ct.data()), "5\n1 0 0\n6 1 1\n9 0 0\n17 0 0\n35 0 0\n"
                                       "0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n");
     ASSERT_TRUE(lexorin::ReadStereoDescriptors(ct.data(), false));
     EXPECT_EQ(St().LocantOrderCount, 5);

@@ -382,7 +382,7 @@ TEST(Perception, StereoTNamingFromTheDrawing) {
     EXPECT_EQ(Labels(Ask(CHFClBr(false)).text), "1R");
     Reply s = Ask(CHFClBr(true));
     EXPECT_EQ(s.result, 0);
-    EXPECT_EQ(s.text, "5\n6 1 0\n9 0 0\n17 0 0\n35 0 0\n1 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n");
+    EXPECT_EQ(s.text, "5\n6 1 1\n9 0 0\n17 0 0\n35 0 0\n1 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n");
     // A hash in place of the wedge mirrors the centre.
     EXPECT_EQ(Labels(Ask(CHFClBr(false, 17)).text), "1S");
     // The wedge written in the row of its wide end belongs to the other atom:
@@ -397,10 +397,10 @@ TEST(Perception, DoubleBondSides) {
     // each substituent is taken against the axis from its own end.
     Reply z = Ask(Butene(false));
     EXPECT_EQ(z.result, 0);
-    EXPECT_EQ(z.text, "4\n6 0 0\n6 0 0\n6 0 0\n6 0 0\n0 0 0 0\n0 0 10 0\n0 0 0 0\n0 0 0 0\n");
+    EXPECT_EQ(z.text, "4\n6 0 0\n6 0 2\n6 0 2\n6 0 0\n0 0 0 0\n0 0 10 0\n0 0 0 0\n0 0 0 0\n");
     Reply e = Ask(Butene(true));
     EXPECT_EQ(e.result, 0);
-    EXPECT_EQ(e.text, "4\n6 0 0\n6 0 0\n6 0 0\n6 0 0\n0 0 0 0\n0 0 18 0\n0 0 0 0\n0 0 0 0\n");
+    EXPECT_EQ(e.text, "4\n6 0 0\n6 0 2\n6 0 2\n6 0 0\n0 0 0 0\n0 0 18 0\n0 0 0 0\n0 0 0 0\n");
     // A methyl drawn along the axis of the double bond warns, which fails
     // the drawing.
     std::string inLine = Request({{-15000, 0, 6}, {-7500, 0, 6}, {7500, 0, 6}, {15000, 8660, 6}},
@@ -630,7 +630,55 @@ TEST(StereoFixtures, HandDrawnStructures) {
         ++files;
         EXPECT_EQ(MolfileLabels(ReadFile(dir / file)), labels);
     }
-    EXPECT_EQ(files, 18);
+    EXPECT_EQ(files, 22);
+}
+
+// The answer's third number per atom: 1 for an atom that the ranking makes
+// a stereocentre, 2 for an end of a double bond that can carry Z/E, drawn
+// or not; ties, rings of up to eight atoms and plain atoms give 0.
+std::string Units(const std::string& answer) {
+    std::istringstream in(answer);
+    int n = 0;
+    in >> n;
+    std::string out;
+    for (int i = 1; i <= n; ++i) {
+        int z = 0, rs = 0, units = 0;
+        in >> z >> rs >> units;
+        if (units) out += (out.empty() ? "" : " ") + std::to_string(i) + ":" + std::to_string(units);
+    }
+    return out;
+}
+
+TEST(StereoFixtures, AnswerTellsWhatEachAtomCouldCarry) {
+    struct Case {
+        const char* file;  // tests/data/end_to_end
+        const char* units;
+    };
+    const Case cases[] = {
+        {"stereo_lone_centre_2r", "2:1 4:1"},            // one centre drawn, both stereogenic
+        {"stereo_threose_one_centre_drawn", "3:1 5:1"},  // likewise
+        {"stereo_single_centre_butanol", "2:1"},
+        {"chloro_methylpropane", ""},                    // two methyl groups on C2
+        {"ethanol", ""},
+        {"stereo_either_heptene", "4:2 5:2"},            // "either": still a double bond that could carry Z/E
+        {"stereo_drawn_pentenol", "2:2 3:2 4:1"},
+        {"stereo_either_cyclodecene", "5:2 6:2"},        // a ring of ten
+        {"cyclohexene", ""},                             // a ring of six
+        {"cyclooctatetraene", ""},                       // rings of eight
+        {"e_but_2_ene", "2:2 3:2"},
+    };
+    const std::filesystem::path dir = std::filesystem::path(LEXORIN_TEST_DATA_DIR) / "end_to_end";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string mol = ReadFile(dir / (std::string(c.file) + ".mol"));
+        ASSERT_FALSE(mol.empty());
+        lexorin_test::CleanState();
+        std::vector<char> ct(62000, '\0');
+        ASSERT_TRUE(lexorin::ReadMolfile(mol.c_str(), ct.data(), 62000));
+        lexorin::FreeNamingData();
+        ASSERT_EQ(AssignCip(ct.data(), 62000, nullptr), 0);
+        EXPECT_EQ(Units(ct.data()), c.units);
+    }
 }
 
 // The CIP validation suite: no label may be wrong or invented; a label the
@@ -672,7 +720,8 @@ TEST(StereoFixtures, CipValidationSuite) {
         allRight += ok && have.size() == want.size();
     }
     EXPECT_EQ(compounds, 300);
-    EXPECT_GE(right, 860);
+    EXPECT_GE(right, 900);
+    EXPECT_GE(allRight, 164);  // the isotope drawings, refused by the reader, count as missing here
     std::printf("CIP suite: %d compounds, %d all right; %d labels expected, %d right, %d missing\n", compounds,
                 allRight, expected, right, missing);
 }

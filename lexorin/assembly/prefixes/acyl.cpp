@@ -9,6 +9,16 @@ namespace lexorin::prefixes {
 
 namespace {
 
+// True when the opener at the start of text pairs with its last character.
+bool PairsWithLast(const std::string& text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        else if (text[i] == ')' && --depth == 0) return i + 1 == text.size();
+    }
+    return false;
+}
+
 const std::string& kFc = marker::kCompoundText;  // the compound flag as a text
 
 void Drop(std::string& s, std::size_t n) { s.resize(s.size() >= n ? s.size() - n : 0); }
@@ -189,11 +199,18 @@ void AcylPrefix(PartText* list, int k, byte* listBytes, byte acylMode, byte reta
     else kept = n;  // no entry k: the list stays as it was
     if (classWord == "methyl") {
         std::string e(list[1].view());
+        // The substituent of the one carbon loses its locant "1-" and the
+        // enclosing marks around it: one opener and the closer that pairs
+        // with it at the end, no more (a substituent that itself begins
+        // with a bracket keeps it).
         if (!e.empty() && e[0] == '1') {
             e.erase(0, 1);
-            while (!e.empty() && (e[0] == '-' || e[0] == '(')) e.erase(0, 1);
+            while (!e.empty() && e[0] == '-') e.erase(0, 1);
         }
-        if (!e.empty() && e.back() == ')') e.pop_back();
+        if (!e.empty() && e[0] == '(' && PairsWithLast(e)) {
+            e.erase(0, 1);
+            e.pop_back();
+        }
         SubstitutedAcylName(joined.view(), e, 1, acylMode);
         list[1].assign(e);  // cut at 240
         s = kContextOneCarbonAcyl;

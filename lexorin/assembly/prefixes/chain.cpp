@@ -55,11 +55,15 @@ void ChainPrefix(const PathRecord& chain, int level, byte bondOrder, byte attach
         if (!text.empty()) text.pop_back();
         if (bondOrder == 2 && attachAtom >= 1 && attachAtom <= kMaxAtoms) {
             byte& code = s.AtomDoubleBondCode[attachAtom];
+            // The descriptor's parentheses are fixed ones: they are no
+            // enclosing marks and keep their form at any depth.
+            const std::string open = "-" + marker::Text(marker::kFixedOpen1);
+            const std::string close = marker::Text(marker::kFixedClose1) + "-";
             if (code == stereo::kDoubleBondZ) {
-                text += "-(" + marker::Text(marker::kPlaceholderZ) + ")-";
+                text += open + marker::Text(marker::kPlaceholderZ) + close;
                 code = stereo::kDoubleBondZCited;
             } else if (code == stereo::kDoubleBondE) {
-                text += "-(" + marker::Text(marker::kPlaceholderE) + ")-";
+                text += open + marker::Text(marker::kPlaceholderE) + close;
                 code = stereo::kDoubleBondECited;
             }
         }

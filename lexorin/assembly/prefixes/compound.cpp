@@ -377,11 +377,15 @@ void GroupPartB(Fold& f) {
                 byte a = g->Atoms[i];
                 if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element::kNitrogen) continue;
                 byte& code = s.AtomDoubleBondCode[a];
+                // Fixed parentheses: the descriptor takes no part in the
+                // enclosing marks around it.
+                const std::string open = marker::Text(marker::kFixedOpen1);
+                const std::string close = marker::Text(marker::kFixedClose1) + "-";
                 if (code == stereo::kDoubleBondE) {
-                    add += "(" + marker::Text(marker::kPlaceholderE) + ")-";
+                    add += open + marker::Text(marker::kPlaceholderE) + close;
                     code = stereo::kDoubleBondECited;
                 } else if (code == stereo::kDoubleBondZ) {
-                    add += "(" + marker::Text(marker::kPlaceholderZ) + ")-";
+                    add += open + marker::Text(marker::kPlaceholderZ) + close;
                     code = stereo::kDoubleBondZCited;
                 }
             }

@@ -2,7 +2,8 @@
 // text of one name-tree node, each descriptor marked as cited so that no
 // other node writes it again.  A descriptor text is the fixed opener
 // marker::kFixedOpen2, the descriptors separated by ",", the fixed closer
-// kFixedClose2 and "-"; a single descriptor goes without its locant.
+// kFixedClose2 and "-"; a single descriptor goes without its locant when
+// it is the only one of its kind that the node could hold.
 #include "lexorin/assembly/prefixes/prefixes.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
@@ -40,10 +41,19 @@ byte& CipCode(int atom) {
     return St().AtomCipCode[atom];
 }
 
-void AppendText(LocantText* buffer, int count, Name255& text) {
+bool HasUnit(int atom, byte unit) {
+    return atom >= 1 && atom <= kMaxAtoms && (St().AtomStereoUnits[atom] & unit) != 0;
+}
+
+// A lone descriptor goes without its locant only when the node holds no
+// other atom or bond that could carry one of its kind (units): then the
+// descriptor can only stand for that one.
+void AppendText(LocantText* buffer, int count, int units, Name255& text) {
     if (count == 0) return;
     std::string add = marker::Text(marker::kFixedOpen2);
-    if (count == 1) {
+    if (count == 1 && units > 1) {
+        add += buffer[1].view();
+    } else if (count == 1) {
         const LocantText& e = buffer[1];
         if (!e.empty()) add += static_cast<char>(e[e.size()]);
     } else {
@@ -68,9 +78,13 @@ void Entry(LocantText& e, int atomOrPosition, int mode, byte placeholder) {
 
 void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text) {
     text.clear();
-    int count = 0;
+    int count = 0, units = 0;
     if (const PathRecord* chain = node.chain()) {
         int n = static_cast<int>(chain->Atoms.size());
+        for (int i = 1; i < n; ++i)
+            if (chain->Bonds[i] == 2 && HasUnit(chain->Atoms[i], stereo::kUnitDoubleBond) &&
+                HasUnit(chain->Atoms[i + 1], stereo::kUnitDoubleBond))
+                ++units;
         for (int i = 1; i <= n; ++i) {
             bool doubleBond = i < n && chain->Bonds[i] == 2;
             if (doubleBond) continue;
@@ -92,6 +106,12 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
         a.clear();
         for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i) a.add(ring->AtomList[i]);
         int atoms = St().AtomCount;
+        for (int x = 1; x <= atoms; ++x)
+            for (int y = x + 1; y <= atoms; ++y)
+                if (a.has(static_cast<unsigned>(x)) && a.has(static_cast<unsigned>(y)) &&
+                    Bond(x, y) == Cell(BondCell::kDouble) && HasUnit(x, stereo::kUnitDoubleBond) &&
+                    HasUnit(y, stereo::kUnitDoubleBond))
+                    ++units;
         for (int x = 1; x <= atoms; ++x) {
             if (!a.has(static_cast<unsigned>(x))) continue;
             byte& cx = DoubleBondCode(x);
@@ -119,12 +139,13 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             }
         }
     }
-    AppendText(buffer, count, text);
+    AppendText(buffer, count, units, text);
 }
 
 void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text) {
-    int count = 0;
+    int count = 0, units = 0;
     auto take = [&](int atom, int locantValue, int mode) {
+        if (mode >= 0 && HasUnit(atom, stereo::kUnitCentre)) ++units;
         byte& code = CipCode(atom);
         if (!stereo::IsCipDescriptor(code)) return;
         if (count >= kDescriptorEntries) return;
@@ -140,7 +161,7 @@ void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& t
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) take(g->Atoms[i], 0, -1);
     }
     if (Aborted()) return;
-    AppendText(buffer, count, text);
+    AppendText(buffer, count, units, text);
 }
 
 std::string Descriptors(const NameTreeNode* node, LocantText* buffer, std::size_t* zeLength) {
