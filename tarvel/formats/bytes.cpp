@@ -114,4 +114,19 @@ char* TrimTrailingZeros(char* text) {
     return text;
 }
 
+std::vector<std::string> Items(const char* list) {
+    std::vector<std::string> out;
+    std::string item;
+    for (const char* c = list; c && *c; ++c) {
+        if (*c == ',') {
+            out.push_back(item);
+            item.clear();
+        } else {
+            item += *c;
+        }
+    }
+    if (list && *list) out.push_back(item);
+    return out;
+}
+
 }  // namespace tarvel

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -40,5 +42,9 @@ char* StrNDup(const char* text, std::size_t n);
 // In a number text that contains '.', removes trailing '0' and then a '.'
 // left at the end.
 char* TrimTrailingZeros(char* text);
+
+// The items of a comma-separated list text, empty items kept; a null or
+// empty text has none.
+std::vector<std::string> Items(const char* list);
 
 }  // namespace tarvel

@@ -1,6 +1,7 @@
 // Writer of the linear structure notation: header, components, fragments,
 // atoms and bonds with their modifiers, stereo texts and coordinate blocks.
 #include "tarvel/formats/linear_writer.h"
+#include "tarvel/formats/bytes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,21 +62,6 @@ std::string Quoted(const char* text) {
 void Join(std::string& list, const std::string& item) {
     if (!list.empty()) list += ',';
     list += item;
-}
-
-std::vector<std::string> Items(const char* list) {
-    std::vector<std::string> out;
-    std::string item;
-    for (const char* c = list; c && *c; ++c) {
-        if (*c == ',') {
-            out.push_back(item);
-            item.clear();
-        } else {
-            item += *c;
-        }
-    }
-    if (list && *list) out.push_back(item);
-    return out;
 }
 
 bool HasItem(const char* list, const char* item) {

@@ -78,21 +78,6 @@ void PutSigned16(std::vector<byte>& out, long value) {
     PutWord(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(value))));
 }
 
-std::vector<std::string> Items(const char* list) {
-    std::vector<std::string> out;
-    std::string item;
-    for (const char* c = list; c && *c; ++c) {
-        if (*c == ',') {
-            out.push_back(item);
-            item.clear();
-        } else {
-            item += *c;
-        }
-    }
-    if (list && *list) out.push_back(item);
-    return out;
-}
-
 struct RecAtom {
     CtAtom a;
     char desc[kDescLimit + 1] = {};
