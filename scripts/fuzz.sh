@@ -48,7 +48,8 @@ for target in linear_reader record_reader; do
   if [ "$mode" = long ]; then
     args=(-max_total_time="$seconds")
   else
-    args=(-runs=20000)
+    # A fixed seed keeps the short run the same on every machine.
+    args=(-runs=20000 -seed=1)
   fi
   echo "fuzz: $target ($mode)"
   if ! ASAN_OPTIONS=detect_leaks=1 "$bin" "${args[@]}" -artifact_prefix="$out/" -timeout=10 -max_len=4096 -print_final_stats=0 "$corpus" \

@@ -1337,6 +1337,14 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
             first.Text.assign(g.LinkAtomCount == 0 ? "%hydroxyimino" : "%oxyimino");
             g.Text.assign("%methyl");
         }
+        // What sits on the oxime's chalcogen (the methyl of a methoxyimino)
+        // hangs on the split-off record, else the name drops it.
+        CarryOuterAtoms(g, first);
+        if (ee == element::kNitrogen && first.LinkAtomCount > 0) {
+            // A chalcogen that carries it is a linking prefix: "oxy", not "hydroxy".
+            if (first.Text.view() == "%hydroxy") first.Text.assign("%oxy");
+            else if (first.Text.view() == "%mercapto") first.Text.assign(CompoundPrefix("sulfanyl"));
+        }
         SetAtoms(g, {entry});
         g.Code = group::kPrefixOnly;
         g.Variant = 0;

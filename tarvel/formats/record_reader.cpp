@@ -909,6 +909,9 @@ int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& gi
         entries.push_back(e);
         return true;
     };
+    // An item's atom must be an atom of the tree read so far: its parent is
+    // looked up there.
+    if (atom < 1 || (atom >= 2 && static_cast<std::size_t>(atom - 2) >= parents_.size())) return fail(1, 0);
     if (atom >= 2 && !add(parents_[static_cast<std::size_t>(atom - 2)], 0)) return fail(1, 0);
     for (std::size_t k = 0; k < parents_.size(); ++k)
         if (parents_[k] == atom && !add(static_cast<int>(k) + 2, 0)) return fail(1, 0);

@@ -678,6 +678,34 @@ const Row kRows[] = {
     {"fused_spiro_pyridine_indene", "C1=CN=CCC12C=Cc1ccccc12",
      "3#H!-Spiro[pyridine-4,1'-indene]",
      "3#H!-Spiro[pyridine-4,1'-indene]"},
+    // Oximes and O-substituted hydroxylamines named as prefixes keep what
+    // sits on the oxygen (methoxyimino, methoxyamino).
+    {"oxime_methoxyimino_propionic", "CO/N=C(/C)C(=O)O", "2-((Z)-Methoxyimino)-propionic acid",
+     "2-((Z)-Methoxyimino)-propionic acid"},
+    {"oxime_aminothiazolyl_methoxyimino_acetic", "CO/N=C(/c1csc(N)n1)C(=O)O",
+     "(2-Amino-thiazol-4-yl)-((Z)-methoxyimino)-acetic acid",
+     "(2-Amino-thiazol-4-yl)-((Z)-methoxyimino)-acetic acid"},
+    {"oxime_benzyloxyimino_butyric", "CC/C(=N\\OCc1ccccc1)C(=O)O", "2-((E)-Benzyloxyimino)-butyric acid",
+     "2-((E)-Benzyloxyimino)-butyric acid"},
+    {"oxime_ethoxyimino_cyclohexanecarboxylic", "CCO/N=C1\\CCCCC1C(=O)O",
+     "2-((E)-Ethoxyimino)-cyclohexanecarboxylic acid",
+     "2-((E)-Ethoxyimino)-cyclohexanecarboxylic acid"},
+    {"hydroxylamine_methoxyamino_benzoic", "CONc1ccccc1C(=O)O", "2-Methoxyamino-benzoic acid",
+     "2-Methoxyamino-benzoic acid"},
+    {"hydroxylamine_ethoxy_methyl_amino_propionic", "CCON(C)CCC(=O)O", "3-(Ethoxy-methyl-amino)-propionic acid",
+     "3-(Ethoxy-methyl-amino)-propionic acid"},
+    // Sulfamic acid esters: each alcohol part is an ester part, the nitrogen
+    // keeps only its own substituents.
+    {"sulfamate_cyclohexylmethyl", "NS(=O)(=O)OCC1CCCCC1", "Sulfamic acid cyclohexylmethyl ester",
+     "Sulfamic acid cyclohexylmethyl ester"},
+    {"sulfamate_phenyl", "NS(=O)(=O)Oc1ccccc1", "Sulfamic acid phenyl ester", "Sulfamic acid phenyl ester"},
+    {"sulfamate_dimethyl_ethyl", "CN(C)S(=O)(=O)OCC", "Dimethyl-sulfamic acid ethyl ester",
+     "Dimethyl-sulfamic acid ethyl ester"},
+    {"sulfamate_methyl_cyclohexylmethyl", "CNS(=O)(=O)OCC1CCCCC1", "Methyl-sulfamic acid cyclohexylmethyl ester",
+     "Methyl-sulfamic acid cyclohexylmethyl ester"},
+    {"sulfamate_topiramate", "CC1(C)OC2COC3(COS(N)(=O)=O)OC(C)(C)OC3C2O1",
+     "Sulfamic acid 2,2,7,7-tetramethyl-tetrahydro-bis[1,3]dioxolo[4,5-b:4',5'-d]pyran-3a-ylmethyl ester",
+     "Sulfamic acid 2,2,7,7-tetramethyl-tetrahydro-bis[1,3]dioxolo[4,5-b:4',5'-d]pyran-3a-ylmethyl ester"},
     // Stereo descriptors as drawn.  A double bond marked "either" (code 3,
     // or code 4 on a double bond) gets no Z/E, everything else stays; a lone
     // descriptor keeps its locant when the node could hold another of its

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -1075,3 +1077,15 @@ TEST(TarvelRecordReader, TruncatedAndCorruptedRecords) {
 }
 
 }  // namespace
+
+// A record the fuzzer found: a parity item names an atom past the atom tree
+// that the record had read so far.  It is refused; nothing is read past the
+// tree.
+TEST(TarvelRecordReader, ParityItemOnAnAtomOutsideTheTreeIsRefused) {
+    std::ifstream in(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/record_parity_atom_outside_tree.bin", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    Bytes rec((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(rec.empty());
+    Scan s(rec);
+    EXPECT_NE(s.result, 0);
+}
