@@ -6,6 +6,7 @@
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -33,7 +34,7 @@ bool AnyBondBetween(const AtomSet& a, const AtomSet& b) {
 bool PairsWith(const SkeletonRecord& p, const SkeletonRecord& q) {
     if (!(p.Name1 == q.Name1)) return false;
     if (p.AtomCount != q.AtomCount || p.SkeletonType != q.SkeletonType) return false;
-    if (p.SkeletonType == 0 && p.AtomCount == 6 && p.BondCounts[3] == 0) {
+    if (p.SkeletonType == skeleton_type::kCarboMonocycle && p.AtomCount == 6 && p.BondCounts[3] == 0) {
         if (p.BondCounts[2] == 3) {
             if (q.BondCounts[2] != 3 || q.BondCounts[3] != 0) return false;
             if (MaxInRingBondSum(p) != MaxInRingBondSum(q)) return false;
@@ -42,8 +43,8 @@ bool PairsWith(const SkeletonRecord& p, const SkeletonRecord& q) {
         }
     }
     if (p.PrevLinkAtom != q.PrevLinkAtom) {
-        bool hetero = p.SkeletonType == 9;
-        bool dict = p.SkeletonType == 11 && !(p.Name1.size() > 0 && p.Name1[1] == marker::kFlagRingName);
+        bool hetero = p.SkeletonType == skeleton_type::kSmallHeteroMonocycle;
+        bool dict = p.SkeletonType == skeleton_type::kDictionarySystem && !(p.Name1.size() > 0 && p.Name1[1] == marker::kFlagRingName);
         if (!hetero && !dict) return false;
     }
     return true;

@@ -20,6 +20,7 @@
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -482,8 +483,8 @@ void SuffixGroupClasses(PathRecord* chain) {
             const SkeletonRecord* r = s.MasterRing;
             if (BenzeneLike(r)) {
                 int nitrogen = 0;
-                if (r->SkeletonType == 0) retained = true;
-                else if (r->SkeletonType == 9 && n == 1 && SingleNitrogenRingAtom(*r, nitrogen)) {
+                if (r->SkeletonType == skeleton_type::kCarboMonocycle) retained = true;
+                else if (r->SkeletonType == skeleton_type::kSmallHeteroMonocycle && n == 1 && SingleNitrogenRingAtom(*r, nitrogen)) {
                     int len = PathAtoms(nitrogen, first.AttachmentAtom, 6);
                     retained = len == 3 || len == 4;
                 }
@@ -503,7 +504,7 @@ void SuffixGroupClasses(PathRecord* chain) {
         }
     } else if (n == 1 && code == group::kSulfonamide) {
         if (ring)
-            retained = BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == 0 &&
+            retained = BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == skeleton_type::kCarboMonocycle &&
                        s.ParentKind == parent_kind::kRingOfSingleGroup;
         else
             retained = chain && chain->Atoms.size() == 1 && s.ParentKind == parent_kind::kChainOfSingleGroup;
@@ -526,7 +527,7 @@ void SuffixGroupClasses(PathRecord* chain) {
     // One acid group merged with one amide group into the parent.
     if (n != 1 || code != group::kCarboxylicAcid) return;
     AtomSet eligible;
-    if (ring && s.ParentKind == parent_kind::kRingOfSingleGroup && BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == 0) {
+    if (ring && s.ParentKind == parent_kind::kRingOfSingleGroup && BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == skeleton_type::kCarboMonocycle) {
         for (int k = 1; k <= 6; ++k) eligible.add(s.MasterRing->AtomList[k]);
     } else if (!ring && s.ParentKind == parent_kind::kChainOfSingleGroup && chain) {
         const std::size_t len = chain->Atoms.size();

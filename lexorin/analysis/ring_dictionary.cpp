@@ -20,6 +20,7 @@
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -347,7 +348,7 @@ bool BuildSkeletonFromDictionary() {
 
     t.PrevLinkAtom = (s.CationCentre >= 1 && s.CationCentre <= kMaxAtoms && S.has(s.CationCentre)) ? s.CationCentre : 0;
     t.AssemblyRole = t.ComponentCount = t.NextLinkAtom = 0;
-    t.SkeletonType = 11;
+    t.SkeletonType = skeleton_type::kDictionarySystem;
     t.SystemNumber = s.RingSystemList->SystemNumber;
     CountBondsInSet(S, t.BondCounts);
     t.AltNumberingsFlag = kind != 0 ? 1 : 0;
@@ -456,7 +457,7 @@ void RenumberDictionaryRing(byte noPendingBeforeRetry) {
     SkeletonRecord& t = t_template;
     t = *last;
     if (t.AltNumberingsFlag) ChooseNumberingByHeteroatoms(t);
-    t.SkeletonType = 11;
+    t.SkeletonType = skeleton_type::kDictionarySystem;
     const bool replaces = noPendingBeforeRetry != 0 && previous;
     if (replaces) StoreInto(previous, t);
     StoreInto(last, t);

@@ -15,6 +15,7 @@
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -194,16 +195,16 @@ void AddHeteroLocantCodes(SkeletonRecord& t) {
 }  // namespace
 
 void NameMonocycleOrFusedBicycle(SkeletonRecord& t, const byte* key18, int e1, int e2) {
-    if (t.SkeletonType == 9 || t.SkeletonType == 10) {
+    if (t.SkeletonType == skeleton_type::kSmallHeteroMonocycle || t.SkeletonType == skeleton_type::kLargeHeteroMonocycle) {
         WriteCompositionBytes(t, key18);
         AppendHeteroPositions(t);
         return;
     }
-    if (t.SkeletonType == 12 || t.SkeletonType == 13) {
+    if (t.SkeletonType == skeleton_type::kCarboOrthoFused || t.SkeletonType == skeleton_type::kHeteroOrthoFused) {
         t.AltNumberingsFlag = 1;
         WriteFusedSkeletonName(t, e1, e2);
         FusedBicycleNumberings(t, e1, e2);
-        if (t.SkeletonType == 13) AddHeteroLocantCodes(t);
+        if (t.SkeletonType == skeleton_type::kHeteroOrthoFused) AddHeteroLocantCodes(t);
     }
 }
 

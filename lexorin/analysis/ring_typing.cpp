@@ -14,6 +14,7 @@
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/skeleton_types.h"
 #include "lexorin/model/paths.h"
 
 namespace lexorin {
@@ -124,10 +125,10 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
         t.PrevLinkAtom = s.CationCentre;
 
     int e1 = 0, e2 = 0;
-    byte type = 0;
+    byte type = skeleton_type::kCarboMonocycle;
     if (ringCount <= 0) return 0;
     if (ringCount == 1) {
-        type = carbocyclic ? 0 : (key18[1] <= 10 ? 9 : 10);
+        type = carbocyclic ? skeleton_type::kCarboMonocycle : (key18[1] <= 10 ? skeleton_type::kSmallHeteroMonocycle : skeleton_type::kLargeHeteroMonocycle);
     } else if (ringCount == 2) {
         if (rings.size() < 2) return 0;
         const AtomSet& a1 = ringSets[rings[0]]->First;
@@ -139,12 +140,12 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
         const AtomSet& larger = e1 <= e2 ? a2 : a1;
         if (e1 > e2) std::swap(e1, e2);
         const int sharedCount = shared.count();
-        type = carbocyclic ? (sharedCount == 1 ? 5 : 1) : (sharedCount == 1 ? 6 : 2);
+        type = carbocyclic ? (sharedCount == 1 ? skeleton_type::kCarboSpiro : skeleton_type::kCarboVonBaeyerBicycle) : (sharedCount == 1 ? skeleton_type::kHeteroSpiro : skeleton_type::kHeteroVonBaeyerBicycle);
         if (sharedCount == 2 && e1 >= 3) {
             // A flag left raised by an earlier system must not decide this
             // one: only the flag raised here keeps the von Baeyer type.
             byte raised = 0;
-            if (type == 2) {
+            if (type == skeleton_type::kHeteroVonBaeyerBicycle) {
                 byte h1 = 0, h2 = 0;
                 SetHasHeteroatom(smaller, h1);
                 SetHasHeteroatom(larger, h2);
@@ -153,10 +154,10 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
                     raised = 1;
                 if (raised) s.StageFlags[kStageOrthoFusedCandidate] = 1;
             }
-            if (!raised) type = type == 1 ? 12 : 13;
+            if (!raised) type = type == skeleton_type::kCarboVonBaeyerBicycle ? skeleton_type::kCarboOrthoFused : skeleton_type::kHeteroOrthoFused;
         }
-        if (type == 5 || type == 6) t.MarkedAtomsB = shared;
-        if (type == 1 || type == 2 || type == 5 || type == 6) {
+        if (type == skeleton_type::kCarboSpiro || type == skeleton_type::kHeteroSpiro) t.MarkedAtomsB = shared;
+        if (type == skeleton_type::kCarboVonBaeyerBicycle || type == skeleton_type::kHeteroVonBaeyerBicycle || type == skeleton_type::kCarboSpiro || type == skeleton_type::kHeteroSpiro) {
             t.Numberings[kNumberings][1].number = static_cast<byte>(sharedCount);
             t.Numberings[kNumberings][2].number = static_cast<byte>(e1);
             t.Numberings[kNumberings][3].number = static_cast<byte>(e2);
@@ -166,10 +167,10 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
         AtomSet marked;
         ClassifyTricycle(result, marked, 4, *system, ringSets);
         if (result == 2) {
-            type = carbocyclic ? 7 : 8;
+            type = carbocyclic ? skeleton_type::kCarboDispiro : skeleton_type::kHeteroDispiro;
             t.MarkedAtomsB = marked;
         } else if (result == 0) {
-            type = carbocyclic ? 3 : 4;
+            type = carbocyclic ? skeleton_type::kCarboTricycle : skeleton_type::kHeteroTricycle;
             VonBaeyerHint(rings, ringSets);
             ClassifyTricycle(result, marked, 3, *system, ringSets);
             t.MarkedAtomsB = marked;
@@ -183,9 +184,9 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
     }
 
     t.SkeletonType = type;
-    t.HydrogenationCode = (type == 9 || type == 12 || type == 13) ? 1 : 0;
+    t.HydrogenationCode = (type == skeleton_type::kSmallHeteroMonocycle || type == skeleton_type::kCarboOrthoFused || type == skeleton_type::kHeteroOrthoFused) ? 1 : 0;
     CountBondsInSet(atoms, t.BondCounts);
-    if (type >= 1 && type <= 8 && s.RingSystemCount > 1) {
+    if (type >= skeleton_type::kFirstVonBaeyer && type <= skeleton_type::kLastSpiro && s.RingSystemCount > 1) {
         // Named at once by the ring-system pass, which then finishes it.
         s.ZeroNodeByte = 0;
         t.BondCounts[2] = 0;
@@ -194,7 +195,7 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
         AppendSkeletonRecord(s.SkeletonCursor, t);
         return 1;
     }
-    if (type == 9 || type == 10 || type == 12 || type == 13) NameMonocycleOrFusedBicycle(t, key18, e1, e2);
+    if (type == skeleton_type::kSmallHeteroMonocycle || type == skeleton_type::kLargeHeteroMonocycle || type == skeleton_type::kCarboOrthoFused || type == skeleton_type::kHeteroOrthoFused) NameMonocycleOrFusedBicycle(t, key18, e1, e2);
     t.Name2.clear();
     AppendSkeletonRecord(s.SkeletonList, t);
     return 1;

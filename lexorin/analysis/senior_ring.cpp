@@ -8,6 +8,7 @@
 #include "lexorin/model/common.h"
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -184,15 +185,15 @@ int HeteroLocantCodes(const SkeletonRecord& r, CodedLocant* codes) {
         if (m < kMaxRingAtoms) codes[++m] = {number, letter};
     };
     const int type = r.SkeletonType;
-    if (type >= 1 && type <= 8) {
+    if (type >= skeleton_type::kFirstVonBaeyer && type <= skeleton_type::kLastSpiro) {
         for (int h = 1; h <= 19; ++h)
             for (int k = 1; k <= AtomsOf(r); ++k) {
                 byte atom = r.Numberings[1][k].number;
                 if (InModel(atom) && s.AtomElement[atom] == s.HeteroOrder[h]) put(static_cast<byte>(k), ' ');
             }
-    } else if (type == 9 || type == 10) {
+    } else if (type == skeleton_type::kSmallHeteroMonocycle || type == skeleton_type::kLargeHeteroMonocycle) {
         for (std::size_t k = 20; k <= r.Name1.size(); ++k) put(r.Name1[k], ' ');
-    } else if (type >= 11 && type <= 13) {
+    } else if (type >= skeleton_type::kFirstDictionaryNamed && type <= skeleton_type::kLastDictionaryNamed) {
         for (int h = 1; h <= 19; ++h)
             for (int k = 1; k <= AtomsOf(r); ++k)
                 if (s.AtomElement[r.AtomList[k]] == s.HeteroOrder[h])
@@ -366,8 +367,8 @@ bool KeepByNameLocants(RingCandidateArray& c, SeniorRingFlags& f, bool letters) 
     if (f.BracketSearchDone || !f.Polycyclic || !c[1]) return true;
     const int type = c[1]->SkeletonType;
     byte open = '[', close = ']';
-    if (type == 11) {
-    } else if (!letters && (type == 3 || type == 4)) {
+    if (type == skeleton_type::kDictionarySystem) {
+    } else if (!letters && (type == skeleton_type::kCarboTricycle || type == skeleton_type::kHeteroTricycle)) {
         // The bridge locants of a von Baeyer name stand between superscript codes.
         open = marker::kSuperCodeOpen;
         close = marker::kSuperCodeClose;
@@ -416,7 +417,7 @@ bool KeepMostSubstituents(RingCandidateArray& c) {
 bool KeepByNameLetters(RingCandidateArray& c) {
     const int n = Count(c);
     for (int i = 1; i <= n; ++i)
-        if (c[i]->SkeletonType != 11 && c[i]->SkeletonType != 12) return true;
+        if (c[i]->SkeletonType != skeleton_type::kDictionarySystem && c[i]->SkeletonType != skeleton_type::kCarboOrthoFused) return true;
     auto key = [](const SkeletonRecord& r) {
         std::string k;
         for (std::size_t i = 1; i <= r.Name1.size() && k.size() < 80; ++i)

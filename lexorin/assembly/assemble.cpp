@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -172,9 +173,9 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
     L.ClassWordText.clear();
     L.NumberingUndecided = 0;
     SkeletonRecord* ring = PlainRingParent(w);
-    if (ring && s.NonAlgoResultCode == 11 && HasSecondNumbering(*ring)) {
+    if (ring && s.NonAlgoResultCode == kDictionaryNameStands && HasSecondNumbering(*ring)) {
         byte atom = L.PartAtoms[1];
-        if (ring->SkeletonType >= 11 && ring->SkeletonType <= 13) {
+        if (ring->SkeletonType >= skeleton_type::kFirstDictionaryNamed && ring->SkeletonType <= skeleton_type::kLastDictionaryNamed) {
             int j = 0;
             for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i)
                 if (ring->AtomList[i] == atom) { j = i; break; }
@@ -356,7 +357,7 @@ void CutToSubstituentStem(NameWork& w) {
     auto endsAnPlusOne = [&] { return stem.size() >= 3 && stem.compare(stem.size() - 3, 2, "an") == 0; };
     if (w.RootKind == kRingNode) {
         SkeletonRecord* ring = w.Root->skeleton();
-        if (ring && (ring->SkeletonType == 9 || ring->SkeletonType == 11 || ring->Name1 == "adamantane")) {
+        if (ring && (ring->SkeletonType == skeleton_type::kSmallHeteroMonocycle || ring->SkeletonType == skeleton_type::kDictionarySystem || ring->Name1 == "adamantane")) {
             if (!stem.empty() && IsVowel(static_cast<byte>(stem.back()))) stem.pop_back();
         } else if (endsAnPlusOne()) {
             stem.resize(stem.size() - 3);
@@ -509,7 +510,7 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
 
     if (partIndex > 1) {
         SkeletonRecord* ring = PlainRingParent(w);
-        if (ring && ring->SkeletonType >= 1 && ring->SkeletonType <= 8 && HasSecondNumbering(*ring))
+        if (ring && ring->SkeletonType >= skeleton_type::kFirstVonBaeyer && ring->SkeletonType <= skeleton_type::kLastSpiro && HasSecondNumbering(*ring))
             SettleAlternativeNumbering(w, partIndex);
     }
 
@@ -536,7 +537,7 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
         if (partIndex > 2) {
             L.ClassWordText.clear();
             SkeletonRecord* ring = PlainRingParent(w);
-            L.NumberingUndecided = (ring && s.NonAlgoResultCode == 11 && HasSecondNumbering(*ring)) ? 1 : 0;
+            L.NumberingUndecided = (ring && s.NonAlgoResultCode == kDictionaryNameStands && HasSecondNumbering(*ring)) ? 1 : 0;
             if (L.NumberingUndecided == 1) {
                 byte n = static_cast<byte>(partIndex);
                 Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText,
@@ -638,7 +639,7 @@ void AssembleWith(NameWork& w, Name255& name) {
     } else {
         for (auto& t : L.SuffixLocants) t.clear();
         SkeletonRecord* ring = w.Root->skeleton();
-        if (ring && ring->AssemblyRole == 0 && ring->SkeletonType == 0 && ring->BondCounts[2] == 1 &&
+        if (ring && ring->AssemblyRole == 0 && ring->SkeletonType == skeleton_type::kCarboMonocycle && ring->BondCounts[2] == 1 &&
             ring->BondCounts[3] == 0 && w.StemText.size() >= 6) {
             w.StemText.resize(w.StemText.size() - 6);
             if (!JoinChecked(w.StemText, {w.StemText.view(), "ene"})) return;

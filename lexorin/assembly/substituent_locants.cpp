@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -214,7 +215,7 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
 
 void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& undecided, ClassWord& contextWord,
                  byte nodePosition, LocantText* partLocants) {
-    if (r.SkeletonType <= 10) {
+    if (r.SkeletonType <= skeleton_type::kLastAlgorithmic) {
         PositionLists cands;
         for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[1].push_back(r.Numberings[1][i].number);
         int c = 1;
@@ -227,7 +228,7 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
         return;
     }
-    if (r.SkeletonType > 13) return;
+    if (r.SkeletonType > skeleton_type::kLastType) return;
     CodedNumbering cands[kMaxCoded + 1] = {};
     int live = 0;
     for (int k = 1; k <= kNumberings && live < kMaxCoded; ++k) {
@@ -451,10 +452,10 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
 }
 
 byte CompareNodeLocantSets(SkeletonRecord& r, const byte* partAtoms) {
-    if (r.Numberings[2][1].number == 0 || r.AssemblyRole != 0 || St().NonAlgoResultCode != 11) return 0;
-    if (r.SkeletonType >= 11 && r.SkeletonType <= 13) {
+    if (r.Numberings[2][1].number == 0 || r.AssemblyRole != 0 || St().NonAlgoResultCode != kDictionaryNameStands) return 0;
+    if (r.SkeletonType >= skeleton_type::kFirstDictionaryNamed && r.SkeletonType <= skeleton_type::kLastDictionaryNamed) {
         r.AltNumberingsFlag = 1;
-    } else if (r.SkeletonType <= 10) {
+    } else if (r.SkeletonType <= skeleton_type::kLastAlgorithmic) {
         PositionList list1[kNumberings + 1], list2[kNumberings + 1];
         int n = 0;
         for (int k = 1; k <= kNumberings; ++k) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -229,7 +230,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
     } else if (count == 1) {
         if (ringParent) {
             SkeletonRecord* ring = w.Root->skeleton();
-            if (ring && (ring->AssemblyRole != 0 || ring->SkeletonType != 0))
+            if (ring && (ring->AssemblyRole != 0 || ring->SkeletonType != skeleton_type::kCarboMonocycle))
                 multLoc = "-" + local[1].str() + "-";
         } else if (chainParent) {
             multLoc = "-" + local[1].str() + "-";

@@ -13,6 +13,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -23,7 +24,7 @@ bool Aborted() { return St().AbortFlag != 0; }
 // Drops the pending record of the typing (a dictionary name replaced it).
 void DropPendingRecord() { FreeList(St().SkeletonCursor); }
 
-bool IsHeteroVonBaeyer(const SkeletonRecord* r) { return r && (r->SkeletonType == 2 || r->SkeletonType == 4); }
+bool IsHeteroVonBaeyer(const SkeletonRecord* r) { return r && (r->SkeletonType == skeleton_type::kHeteroVonBaeyerBicycle || r->SkeletonType == skeleton_type::kHeteroTricycle); }
 
 const SkeletonRecord* LastRecord(const SkeletonRecord* list) {
     while (list && list->next) list = list->next;
@@ -61,9 +62,9 @@ void NamePendingRecord() {
     SkeletonRecord* pending = s.SkeletonCursor;
     if (!pending) return;
     byte& z = s.ZeroNodeByte;
-    if (pending->SkeletonType >= 1 && pending->SkeletonType <= 4)
+    if (pending->SkeletonType >= skeleton_type::kFirstVonBaeyer && pending->SkeletonType <= skeleton_type::kLastVonBaeyer)
         NameVonBaeyerRingSystem(*pending, s.IsParentNode, z, z, z, s.ParentGroups, 0, z, 0);
-    else if (pending->SkeletonType >= 5 && pending->SkeletonType <= 8)
+    else if (pending->SkeletonType >= skeleton_type::kFirstSpiro && pending->SkeletonType <= skeleton_type::kLastSpiro)
         NameSpiroSystem(*pending, s.IsParentNode, z, z, z, s.ParentGroups, 0);
     if (Aborted()) return;
     FinishPendingSkeleton();
@@ -162,10 +163,10 @@ void NameSubstituteRings(NameTreeNode& node, SkeletonRecord& r) {
     SkeletonRecord* s2 = s.AssemblyComponents[1][2];
     if (!s1) return;
     auto nameMonocycle = [&](SkeletonRecord& sub) {
-        if (sub.SkeletonType == 0)
+        if (sub.SkeletonType == skeleton_type::kCarboMonocycle)
             NameCarbocyclicMonocycle(sub, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
                                      s.ParentGroups, 1, z, 1);
-        else if (sub.SkeletonType == 9 || sub.SkeletonType == 10)
+        else if (sub.SkeletonType == skeleton_type::kSmallHeteroMonocycle || sub.SkeletonType == skeleton_type::kLargeHeteroMonocycle)
             NameHeteroMonocycle(sub, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups,
                                 1, z, 1, s.LinkAtomsNext, s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms,
                                 s.ComponentSetB, s.ComponentSetC);
@@ -193,7 +194,7 @@ void NameSubstituteRings(NameTreeNode& node, SkeletonRecord& r) {
 void NameRingNode(NameTreeNode& node, SkeletonRecord& r) {
     NamingState& s = St();
     s.IsParentNode = node.Path.size() == 1 ? 1 : 0;
-    s.NonAlgoResultCode = 11;
+    s.NonAlgoResultCode = kDictionaryNameStands;
     s.ZeroNodeByte = 0;
     s.LinkAtomsPrevious.clear();
     s.LinkAtomsNext.clear();
@@ -205,23 +206,23 @@ void NameRingNode(NameTreeNode& node, SkeletonRecord& r) {
     }
     if (r.AssemblyRole != 0) return;
     switch (r.SkeletonType) {
-    case 0:
+    case skeleton_type::kCarboMonocycle:
         NameCarbocyclicMonocycle(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups,
                                  0, z, 1);
         break;
-    case 1: case 2: case 3: case 4:
+    case skeleton_type::kCarboVonBaeyerBicycle: case skeleton_type::kHeteroVonBaeyerBicycle: case skeleton_type::kCarboTricycle: case skeleton_type::kHeteroTricycle:
         NameVonBaeyerRingSystem(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups,
                                 0, z, 1);
         break;
-    case 5: case 6: case 7: case 8:
+    case skeleton_type::kCarboSpiro: case skeleton_type::kHeteroSpiro: case skeleton_type::kCarboDispiro: case skeleton_type::kHeteroDispiro:
         NameSpiroSystem(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups, 1);
         break;
-    case 9: case 10:
+    case skeleton_type::kSmallHeteroMonocycle: case skeleton_type::kLargeHeteroMonocycle:
         NameHeteroMonocycle(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups, 0, z,
                             1, s.LinkAtomsNext, s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
                             s.ComponentSetC);
         break;
-    case 11: case 12: case 13:  // dictionary and ortho-fused ring systems
+    case skeleton_type::kDictionarySystem: case skeleton_type::kCarboOrthoFused: case skeleton_type::kHeteroOrthoFused:  // dictionary and ortho-fused ring systems
         NameNonAlgorithmicRingSystem(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
                                      s.NonAlgoResultCode, s.AssemblyComponents, s.ParentGroups,
                                      s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC, 0, s.LinkAtomsNext,

@@ -7,6 +7,7 @@
 #include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/state.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -32,7 +33,7 @@ int BondsTo(int a, const AtomSet& set) {
 
 int ListCount(const SkeletonRecord& r) { return r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms; }
 
-bool Dictionary(const SkeletonRecord& r) { return r.SkeletonType >= 11 && r.SkeletonType <= 13; }
+bool Dictionary(const SkeletonRecord& r) { return r.SkeletonType >= skeleton_type::kFirstDictionaryNamed && r.SkeletonType <= skeleton_type::kLastDictionaryNamed; }
 
 bool HeavyChalcogenAboveTwo(int a) { return Is(Element(a), {kSulfur, kSelenium, kTellurium}) && CodeOf(a) > 2; }
 
@@ -171,7 +172,7 @@ void AnalyseRingHydrogens(const RingHydrogenSetting& in, AtomSet& S, AtomSet& I)
 
     // The start atom of a substitute ring system takes no part.
     S.clear();
-    if (st.NonAlgoResultCode != 11) S.add(excludedAtom);
+    if (st.NonAlgoResultCode != kDictionaryNameStands) S.add(excludedAtom);
 
     // Two-bonded atoms.
     for (int i = 1; i <= n; ++i) {
@@ -257,7 +258,7 @@ void AnalyseRingHydrogens(const RingHydrogenSetting& in, AtomSet& S, AtomSet& I)
                 else ++outS;
             }
             if (inS < 2) continue;
-            if (record.SkeletonType == 9 || (Dictionary(record) && outS == 0)) I.add(a);
+            if (record.SkeletonType == skeleton_type::kSmallHeteroMonocycle || (Dictionary(record) && outS == 0)) I.add(a);
         }
     }
     // Implied-hydrogen atoms cannot take a ring double bond either.

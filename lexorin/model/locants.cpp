@@ -12,6 +12,7 @@
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/state.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -38,7 +39,7 @@ void RingLocant(int atom, SkeletonRecord* list, LocantText& text, bool& ok) {
     const bool primed = r->AssemblyRole != 0 && per > 0;
     int primes = 0;
 
-    if (r->SkeletonType >= 11 && r->SkeletonType <= 13) {
+    if (r->SkeletonType >= skeleton_type::kFirstDictionaryNamed && r->SkeletonType <= skeleton_type::kLastDictionaryNamed) {
         // The record keeps its dictionary letter: numbering choices compare
         // the raw letters, so only a copy is coded.
         const LocantPair& p = r->Numberings[1][i];

@@ -12,6 +12,7 @@
 
 #include "lexorin/model/limits.h"
 #include "lexorin/model/pstring.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -32,7 +33,7 @@ struct SkeletonRecord {
     byte NextLinkAtom = 0;
     byte PrevLinkAtom = 0;
     byte BondCounts[4] = {};         // [1..3] by bond order
-    byte SkeletonType = 0;
+    byte SkeletonType = skeleton_type::kCarboMonocycle;
     byte AtomCount = 0;
     byte AtomList[kMaxRingAtoms + 1] = {};                       // [1..44]
     LocantPair Numberings[kNumberings + 1][kMaxRingAtoms + 1] = {};  // [1..27][1..44]

@@ -25,6 +25,7 @@
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/fused_internal.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -98,14 +99,14 @@ SubstituteCode ReadSubstituteCode(byte last) {
     SubstituteCode c;
     c.ok = true;
     switch (last) {
-        case marker::kSubstituteHetero: c.result = 0; c.type1 = 9; break;
-        case marker::kSubstituteHeteroOther: c.result = 1; c.type1 = 10; break;
-        case marker::kSubstituteCarbocycle: c.result = 2; c.type1 = 0; break;
-        case marker::kSubstituteBicyclo: c.result = 3; c.type1 = 1; break;
-        case marker::kSubstituteHeteroBicyclo: c.result = 4; c.type1 = 2; break;
-        case marker::kSubstituteBicycloHetero: c.result = 5; c.type1 = 1; c.type2 = 9; c.two = true; c.placeholder = true; break;
-        case marker::kSubstituteBicycloCarbocycle: c.result = 8; c.type1 = 1; c.type2 = 0; c.two = true; break;
-        case marker::kSubstituteHeteroBicycloCarbocycle: c.result = 9; c.type1 = 2; c.type2 = 0; c.two = true; break;
+        case marker::kSubstituteHetero: c.result = 0; c.type1 = skeleton_type::kSmallHeteroMonocycle; break;
+        case marker::kSubstituteHeteroOther: c.result = 1; c.type1 = skeleton_type::kLargeHeteroMonocycle; break;
+        case marker::kSubstituteCarbocycle: c.result = 2; c.type1 = skeleton_type::kCarboMonocycle; break;
+        case marker::kSubstituteBicyclo: c.result = 3; c.type1 = skeleton_type::kCarboVonBaeyerBicycle; break;
+        case marker::kSubstituteHeteroBicyclo: c.result = 4; c.type1 = skeleton_type::kHeteroVonBaeyerBicycle; break;
+        case marker::kSubstituteBicycloHetero: c.result = 5; c.type1 = skeleton_type::kCarboVonBaeyerBicycle; c.type2 = skeleton_type::kSmallHeteroMonocycle; c.two = true; c.placeholder = true; break;
+        case marker::kSubstituteBicycloCarbocycle: c.result = 8; c.type1 = skeleton_type::kCarboVonBaeyerBicycle; c.type2 = skeleton_type::kCarboMonocycle; c.two = true; break;
+        case marker::kSubstituteHeteroBicycloCarbocycle: c.result = 9; c.type1 = skeleton_type::kHeteroVonBaeyerBicycle; c.type2 = skeleton_type::kCarboMonocycle; c.two = true; break;
         default: c = SubstituteCode{}; break;
     }
     return c;
@@ -452,7 +453,7 @@ bool Call::SubstituentForm() {
     NamingState& s = St();
     for (std::string* name : {&house, &cas})
         if (!name->empty() && name->back() == 'e') name->pop_back();
-    if (!retained && prefix.empty() && r.SkeletonType != 13 && !stripped && IsFusionParentName()) retained = true;
+    if (!retained && prefix.empty() && r.SkeletonType != skeleton_type::kHeteroOrthoFused && !stripped && IsFusionParentName()) retained = true;
     byte* dbCode = InModel(attachment) ? &s.AtomDoubleBondCode[attachment] : nullptr;
     const bool stereo = valence == 2 && dbCode && (*dbCode == stereo::kDoubleBondZ || *dbCode == stereo::kDoubleBondE);
     const std::string placeholder(1, static_cast<char>(stereo && *dbCode == stereo::kDoubleBondZ ? marker::kPlaceholderZ
@@ -477,7 +478,7 @@ bool Call::SubstituentForm() {
     house.assign(h.view());
     cas.assign(c.view());
     byte lead = marker::kFlagCompound;
-    if (!prefix.empty() || r.SkeletonType == 13 || stripped || HoldsByte(house, marker::kLambda))
+    if (!prefix.empty() || r.SkeletonType == skeleton_type::kHeteroOrthoFused || stripped || HoldsByte(house, marker::kLambda))
         lead = marker::kFlagRingName;
     else if (retained)
         lead = marker::kFlagMultipleBonds;
@@ -489,7 +490,7 @@ bool Call::SubstituentForm() {
 void Call::Run() {
     NamingState& s = St();
     // An assembly member cannot be named through substitutes.
-    if (mode == 0 && result != kNameStands) {
+    if (mode == 0 && result != kDictionaryNameStands) {
         Fail(kErrAssemblyMixedSystems);
         return;
     }
@@ -560,11 +561,11 @@ void Call::Run() {
     }
     // Replacement and onia prefixes.
     plain = true;
-    if (r.SkeletonType == 13 || stripped) {
+    if (r.SkeletonType == skeleton_type::kHeteroOrthoFused || stripped) {
         if (!ReplacementPrefixes()) return;
         plain = false;
     }
-    if (result == kNameStands && s.CationCentre != 0 && s.CationCentre == r.PrevLinkAtom &&
+    if (result == kDictionaryNameStands && s.CationCentre != 0 && s.CationCentre == r.PrevLinkAtom &&
         s.CationCentre == r.NextLinkAtom)
         plain = false;
     // An assembly member keeps its working name.
@@ -584,7 +585,7 @@ void Call::Run() {
     // The prefixes go in front.
     house = prefix + house;
     if (!cas.empty()) cas = (casPrefixKept ? casPrefix : prefix) + cas;
-    if (result == kNameStands) {
+    if (result == kDictionaryNameStands) {
         // Retained names, then the substituent form.
         RetainedNames();
         if (parent == 0 && !SubstituentForm()) return;
@@ -592,11 +593,11 @@ void Call::Run() {
     // The cation ending.
     bool cation = false;
     if (s.CationCentre != 0 && s.CationCentre == r.PrevLinkAtom) {
-        if (result != kNameStands) {
+        if (result != kDictionaryNameStands) {
             Fail(kErrChargesTooComplex);
             return;
         }
-        cation = r.SkeletonType != 13 && !stripped;
+        cation = r.SkeletonType != skeleton_type::kHeteroOrthoFused && !stripped;
     }
     if (!WriteName(r.Name1, house) || !WriteName(r.Name2, cas)) return;
     if (cation) {

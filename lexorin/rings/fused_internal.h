@@ -10,6 +10,7 @@
 
 #include "lexorin/model/locants.h"
 #include "lexorin/model/state.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::fused {
 
@@ -19,14 +20,11 @@ constexpr std::size_t kMaxLambdaText = 44;
 constexpr std::size_t kMaxIndicatedText = 44;
 constexpr int kMaxCandidates = 16;  // candidate numberings the choice compares
 
-// Result codes of the call (the driver presets 11: the dictionary name stands).
-constexpr byte kNameStands = 11;
-
 // The substitute code that ends a template name: its result code and the
 // types of the one or two substitute records.  ok false: no code.
 struct SubstituteCode {
     bool ok = false;
-    byte result = kNameStands;
+    byte result = kDictionaryNameStands;
     byte type1 = 0, type2 = 0;
     bool two = false;
     bool placeholder = false;  // the name gets an empty hydro placeholder

@@ -13,6 +13,7 @@
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/fused_internal.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::fused {
 
@@ -234,13 +235,13 @@ void Call::ChooseNumbering() {
     };
     auto tie = [&]() {
         r.UndecidedNumberingFlag = 1;
-        if (result != kNameStands && mode == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
+        if (result != kDictionaryNameStands && mode == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
     };
 
     bool decided = c.count == 1;
     if (!decided) decided = criterion(single(markerNeighbour));
     if (!decided) decided = criterion(single(markerAtom));
-    if (!decided && r.SkeletonType == 13) {
+    if (!decided && r.SkeletonType == skeleton_type::kHeteroOrthoFused) {
         AtomSet senior, all;
         HeteroatomSets(r.AtomCount, r.AtomList, senior, all);
         decided = criterion(senior);

@@ -19,6 +19,7 @@
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 #include "lexorin/rings/ring_steps.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -78,7 +79,7 @@ public:
         if (Aborted()) return;
         ChooseNumbering();
         if (Aborted()) return;
-        if (r_.SkeletonType == 9 && Size() <= 10) {
+        if (r_.SkeletonType == skeleton_type::kSmallHeteroMonocycle && Size() <= 10) {
             if (!HantzschWidman()) return;
             if (mode_ == 0) return;
         } else {
@@ -172,7 +173,7 @@ private:
                 if (s.HeteroOrder[e] == element::kNitrogen) nitrogen_ = true;
                 if (s.HeteroOrder[e] == element::kSilicon) silicon_ = true;
             }
-        if (r_.SkeletonType == 9) {
+        if (r_.SkeletonType == skeleton_type::kSmallHeteroMonocycle) {
             if (r_.BondCounts[3] > 0) {
                 Fail(kErrTripleBondHydroRing);
                 return;
@@ -244,7 +245,7 @@ private:
             if (!s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
             Pass(kByValence, AtomSet{}, false, decided);
             if (hydroD_ > 0) Pass(kByAtoms, hydro_, false, decided);
-            if (r_.SkeletonType == 10) {
+            if (r_.SkeletonType == skeleton_type::kLargeHeteroMonocycle) {
                 Pass(kByBonds, AtomSet::of({2, 3}), false, decided);
                 Pass(kByBonds, AtomSet::of({2}), false, decided);
                 Pass(kByBonds, AtomSet::of({3}), false, decided);
@@ -700,7 +701,7 @@ private:
         if (substitute_ == 0 && parent_ == 0) {
             if (!Substituent()) return;
         }
-        if (substitute_ == 0 && r_.SkeletonType == 9 && s.CationCentre && s.CationCentre == r_.PrevLinkAtom) {
+        if (substitute_ == 0 && r_.SkeletonType == skeleton_type::kSmallHeteroMonocycle && s.CationCentre && s.CationCentre == r_.PrevLinkAtom) {
             AppendCationEnding(ring_, house_);
             if (!silicon_ && !cas_.empty()) AppendCationEnding(ring_, cas_);
             if (Aborted()) return;

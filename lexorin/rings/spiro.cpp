@@ -16,6 +16,7 @@
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 #include "lexorin/rings/ring_steps.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -54,7 +55,7 @@ public:
 
     void Run() {
         SetUp();
-        const bool dispiro = r_.SkeletonType == 7 || r_.SkeletonType == 8;
+        const bool dispiro = r_.SkeletonType == skeleton_type::kCarboDispiro || r_.SkeletonType == skeleton_type::kHeteroDispiro;
         std::string descriptor;
         if (!(dispiro ? Dispiro(descriptor) : Monospiro(descriptor)) || !Covering()) {
             Fail(kErrSpiroLocants);
@@ -85,7 +86,7 @@ public:
                 if (Aborted()) return;
             }
         }
-        if (r_.SkeletonType == 6 || r_.SkeletonType == 8) {
+        if (r_.SkeletonType == skeleton_type::kHeteroSpiro || r_.SkeletonType == skeleton_type::kHeteroDispiro) {
             r_.Name1 = house_;
             BuildReplacementPrefixes(r_, numbering_, parent_);
             if (Aborted()) return;
@@ -376,7 +377,7 @@ private:
     void Choose() {
         NamingState& s = St();
         if (Count(candidates_) <= 1) return;
-        const bool hetero = r_.SkeletonType == 6 || r_.SkeletonType == 8;
+        const bool hetero = r_.SkeletonType == skeleton_type::kHeteroSpiro || r_.SkeletonType == skeleton_type::kHeteroDispiro;
         AtomSet heteroAtoms;
         for (int a = ring_.next(0); a > 0 && a <= kMaxAtoms; a = ring_.next(a))
             if (Element(a) != element::kCarbon) heteroAtoms.add(static_cast<unsigned>(a));
@@ -398,7 +399,7 @@ private:
             Pass(kByAtoms, heteroAtoms, false, decided);
             Pass(kByValence, AtomSet{}, false, decided);
         }
-        Pass(kByBonds, AtomSet::of({2, 3}), false, decided, r_.SkeletonType == 5 || r_.SkeletonType == 6);
+        Pass(kByBonds, AtomSet::of({2, 3}), false, decided, r_.SkeletonType == skeleton_type::kCarboSpiro || r_.SkeletonType == skeleton_type::kHeteroSpiro);
         Pass(kByBonds, AtomSet::of({2}), false, decided);
         Pass(kByBonds, AtomSet::of({3}), false, decided);
         Pass(kBySubstituents, AtomSet{}, false, decided);
@@ -453,7 +454,7 @@ private:
 
 void NameSpiroSystem(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom, byte& parentAtom,
                      GroupRecord* const* parentGroups, byte mode) {
-    if (record.SkeletonType < 5 || record.SkeletonType > 8 || record.AtomCount < 5 ||
+    if (record.SkeletonType < skeleton_type::kFirstSpiro || record.SkeletonType > skeleton_type::kLastSpiro || record.AtomCount < 5 ||
         record.AtomCount > kMaxRingAtoms) {
         Fail(kErrSpiroLocants);
         return;

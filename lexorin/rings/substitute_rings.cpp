@@ -16,6 +16,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/rings/fused_internal.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -162,7 +163,7 @@ struct Transfer {
         R.AltNumberingsFlag = 0;
         const char mark = fused::SubstituteMark(S.SkeletonType);
         std::string house(R.Name1.view()), cas(R.Name2.view()), subHouse(S.Name1.view());
-        if (S.SkeletonType == 9) {
+        if (S.SkeletonType == skeleton_type::kSmallHeteroMonocycle) {
             if (!MergeHydro(house, subHouse)) return;
             if (!cas.empty()) {
                 std::string subAgain(S.Name1.view());

@@ -13,6 +13,7 @@
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/rings/von_baeyer.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::vonbaeyer {
 
@@ -149,7 +150,7 @@ private:
         wb.secondaryBridgeheads.add(static_cast<unsigned>(u));
         wb.secondaryBridgeheads.add(static_cast<unsigned>(v));
         SkeletonRecord bicycle;
-        bicycle.SkeletonType = 1;
+        bicycle.SkeletonType = skeleton_type::kCarboVonBaeyerBicycle;
         bicycle.MarkedAtomsB = r_.MarkedAtomsB;
         AtomSet interior;
         for (int i = 2; i < m; ++i) interior.add(path[static_cast<std::size_t>(i)]);
@@ -157,7 +158,7 @@ private:
             wb.cutFrom[0] = static_cast<byte>(u);
             wb.cutTo[0] = static_cast<byte>(v);
             wb.cutCount = 1;
-            if (r_.SkeletonType == 4) bicycle.SkeletonType = 2;
+            if (r_.SkeletonType == skeleton_type::kHeteroTricycle) bicycle.SkeletonType = skeleton_type::kHeteroVonBaeyerBicycle;
         } else {
             wb.cutFrom[0] = path[1];
             wb.cutTo[0] = path[2];
@@ -174,7 +175,7 @@ private:
             if (interior.has(static_cast<unsigned>(a))) continue;
             bicycle.AtomList[++k] = static_cast<byte>(a);
             wb.ring.add(static_cast<unsigned>(a));
-            if (IsHetero(a)) bicycle.SkeletonType = 2;
+            if (IsHetero(a)) bicycle.SkeletonType = skeleton_type::kHeteroVonBaeyerBicycle;
         }
         bicycle.AtomCount = static_cast<byte>(k);
         // Exactly two branch atoms must stay branch atoms of the bicycle.
@@ -215,7 +216,7 @@ private:
                 if (!left.empty()) return;  // the bridge is no simple path
             }
             for (int i = 2; i < m; ++i)
-                if (IsHetero(path[static_cast<std::size_t>(i)])) bicycle.SkeletonType = 2;
+                if (IsHetero(path[static_cast<std::size_t>(i)])) bicycle.SkeletonType = skeleton_type::kHeteroVonBaeyerBicycle;
         }
         // The extended candidates are chosen on the whole system.
         wb.cutCount = 0;
@@ -291,7 +292,7 @@ private:
         wc.excluded.clear();
         wc.cutCount = 0;
         const byte type = r_.SkeletonType;
-        r_.SkeletonType = type == 3 ? 1 : 2;
+        r_.SkeletonType = type == skeleton_type::kCarboTricycle ? skeleton_type::kCarboVonBaeyerBicycle : skeleton_type::kHeteroVonBaeyerBicycle;
         const byte undecided = r_.UndecidedNumberingFlag;
         ChooseVonBaeyerNumbering(wc, r_, candidates);
         r_.SkeletonType = type;
@@ -345,7 +346,7 @@ private:
         r_.Name2.clear();
         const std::string adamantane = std::string("tricyclo[3.3.1.1") + static_cast<char>(marker::kSuperCodeOpen) +
                                        "3,7" + static_cast<char>(marker::kSuperCodeClose) + "]dec#a";
-        if (r_.SkeletonType == 3 && r_.BondCounts[2] == 0 && r_.BondCounts[3] == 0 && house == adamantane) {
+        if (r_.SkeletonType == skeleton_type::kCarboTricycle && r_.BondCounts[2] == 0 && r_.BondCounts[3] == 0 && house == adamantane) {
             std::string cas = adamantane.substr(0, adamantane.size() - 5) + "decane";
             r_.Name2.assign(cas);
             St().CasNameWanted = 1;

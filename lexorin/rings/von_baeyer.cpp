@@ -18,6 +18,7 @@
 #include "lexorin/rings/ring_namers.h"
 #include "lexorin/rings/ring_steps.h"
 #include "lexorin/rings/von_baeyer.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -50,7 +51,7 @@ public:
 
     void Run() {
         SetUp();
-        if (r_.SkeletonType == 1 || r_.SkeletonType == 2) BuildBicycloName();
+        if (r_.SkeletonType == skeleton_type::kCarboVonBaeyerBicycle || r_.SkeletonType == skeleton_type::kHeteroVonBaeyerBicycle) BuildBicycloName();
         else {
             vonbaeyer::BuildTricycloName(w_, r_, numbering_);
             house_ = r_.Name1;
@@ -59,7 +60,7 @@ public:
         if (!FinishName()) return;
         if (Unsaturated()) AddEneLocants();
         if (Aborted()) return;
-        const bool hetero = r_.SkeletonType == 2 || r_.SkeletonType == 4;
+        const bool hetero = r_.SkeletonType == skeleton_type::kHeteroVonBaeyerBicycle || r_.SkeletonType == skeleton_type::kHeteroTricycle;
         if (hetero && w_.substitute == 0) {
             r_.Name1 = house_;
             BuildReplacementPrefixes(r_, numbering_, w_.parent);
@@ -252,7 +253,7 @@ private:
 void NameVonBaeyerRingSystem(SkeletonRecord& record, byte& isParentNode, byte& bondOrder, byte& ownAtom,
                              byte& parentAtom, GroupRecord* const* parentGroups, byte substituteFlag,
                              byte& nodeByte, byte mode) {
-    if (record.SkeletonType < 1 || record.SkeletonType > 4 || record.AtomCount < 4 ||
+    if (record.SkeletonType < skeleton_type::kFirstVonBaeyer || record.SkeletonType > skeleton_type::kLastVonBaeyer || record.AtomCount < 4 ||
         record.AtomCount > kMaxRingAtoms) {
         Fail(kErrVonBaeyerLocants);
         return;

@@ -10,6 +10,7 @@
 #include "lexorin/model/elements.h"
 #include "lexorin/rings/ring_steps.h"
 #include "lexorin/rings/von_baeyer.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::vonbaeyer {
 
@@ -128,7 +129,7 @@ public:
         const NamingState& s = St();
         if (Pass(kAtoms, w_.secondaryBridgeheads)) return;
         if (Pass(kAtoms, One(w_.start))) return;
-        if (r_.SkeletonType == 2) {
+        if (r_.SkeletonType == skeleton_type::kHeteroVonBaeyerBicycle) {
             AtomSet hetero;
             for (int a = w_.ring.next(0); a > 0 && a <= kMaxAtoms; a = w_.ring.next(a))
                 if (IsHetero(a)) hetero.add(static_cast<unsigned>(a));
@@ -144,7 +145,7 @@ public:
         if (Pass(kAtoms, One(r_.NextLinkAtom))) return;
         if (Pass(kAtoms, One(w_.attachment))) return;
         if (!s.HeteroGroupFlag && Pass(kAtoms, w_.groupRing)) return;
-        if (r_.SkeletonType != 2 && Pass(kValence, {})) return;
+        if (r_.SkeletonType != skeleton_type::kHeteroVonBaeyerBicycle && Pass(kValence, {})) return;
         if (Pass(kBonds, AtomSet::of({2, 3}))) return;
         if (Pass(kBonds, AtomSet::of({2}))) return;
         if (Pass(kBonds, AtomSet::of({3}))) return;

@@ -13,6 +13,7 @@
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/parent_kinds.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ struct AssembleFixture : ::testing::Test {
         s.ComponentMode = 0;
         ResetNamingState();
         s.HeteroGroupFlag = 0;
-        s.NonAlgoResultCode = 11;
+        s.NonAlgoResultCode = lexorin::kDictionaryNameStands;
         s.ParentKind = lexorin::parent_kind::kChainOfSingleGroup;
         s.TreeFlagB = 0;
         s.TreeFlagC = 0;

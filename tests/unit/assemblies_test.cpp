@@ -14,8 +14,10 @@
 #include "lexorin/rings/assemblies/direction.h"
 #include "naming_call.h"
 #include "ring_molecules.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
+namespace skeleton_type = lexorin::skeleton_type;
 
 using lexorin::AtomSet;
 using lexorin::byte;
@@ -350,7 +352,7 @@ TEST_F(Assembly, AHydroDescriptorThatDoesNotFitIsAnError) {
     auto& s = St();
     std::vector<SkeletonRecord> members = {Member(1, 1, 6, 1, 1), Member(2, 7, 6, 2, 7)};
     for (int k = 1; k <= 2; ++k) {
-        members[k - 1].SkeletonType = 9;
+        members[k - 1].SkeletonType = skeleton_type::kSmallHeteroMonocycle;
         s.AssemblyComponents[1][k] = &members[k - 1];
         for (int i = 1; i <= 6; ++i) s.AssemblyLocantTable[1][(k - 1) * 6 + i] = {static_cast<byte>((k - 1) * 6 + i), ' '};
     }
@@ -379,13 +381,13 @@ protected:
     std::vector<SkeletonRecord> members_;
     void Road(const char* house, const char* cas) {
         Load(20, "2-12");
-        St().NonAlgoResultCode = 11;  // the dictionary name stands
+        St().NonAlgoResultCode = lexorin::kDictionaryNameStands;  // the dictionary name stands
         auto& s = St();
         static const byte numbers[10] = {1, 2, 3, 4, 5, 6, 7, 8, 4, 8};
         members_.assign(2, SkeletonRecord{});
         for (int k = 1; k <= 2; ++k) {
             members_[k - 1] = Member(k, (k - 1) * 10 + 1, 10, static_cast<byte>(k), 0);
-            members_[k - 1].SkeletonType = 11;
+            members_[k - 1].SkeletonType = skeleton_type::kDictionarySystem;
         }
         for (int d = 1; d <= 2; ++d)
             for (int k = 1; k <= 2; ++k) {

@@ -17,8 +17,10 @@
 #include "lexorin/rings/von_baeyer.h"
 #include "naming_call.h"
 #include "ring_molecules.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
+namespace skeleton_type = lexorin::skeleton_type;
 
 using lexorin::AtomSet;
 using lexorin::byte;
@@ -339,7 +341,7 @@ TEST_F(Bridged, TricycloNames) {
         St().CasNameWanted = 0;
         SkeletonRecord* r = Typed();
         ASSERT_NE(r, nullptr);
-        ASSERT_EQ(r->SkeletonType, 3);
+        ASSERT_EQ(r->SkeletonType, skeleton_type::kCarboTricycle);
         VonBaeyer(*r, {});
         ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
         EXPECT_EQ(Text(r->Name1), c.house);
@@ -512,7 +514,7 @@ TEST_F(Bridged, DispiroDescriptorAndNumeral) {
     Load(15, "1-2 2-3 3-4 4-5 5-1 1-6 6-7 7-8 8-9 9-10 10-1 8-11 11-12 12-13 13-14 14-15 15-8");
     SkeletonRecord* r = Typed();
     ASSERT_NE(r, nullptr);
-    ASSERT_EQ(r->SkeletonType, 7);
+    ASSERT_EQ(r->SkeletonType, skeleton_type::kCarboDispiro);
     Spiro(*r, {});
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     EXPECT_EQ(Text(r->Name1), "dispiro[4.2.5.2]pentadecane");

@@ -9,8 +9,10 @@
 #include "lexorin/rings/fused_internal.h"
 #include "lexorin/rings/ring_namers.h"
 #include "ring_molecules.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
+namespace skeleton_type = lexorin::skeleton_type;
 
 using lexorin::AtomSet;
 using lexorin::byte;
@@ -24,7 +26,7 @@ void Naphthalene(SkeletonRecord& r, const char* name) {
     const int numbers[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 4, 8};
     const char letters[] = {0, 14, 14, 14, 14, 14, 14, 14, 14, 'a', 'a'};
     r = SkeletonRecord{};
-    r.SkeletonType = 11;
+    r.SkeletonType = skeleton_type::kDictionarySystem;
     r.HydrogenationCode = 1;
     r.AtomCount = 10;
     for (int i = 1; i <= 10; ++i) {
@@ -88,8 +90,8 @@ TEST(FusedNamer, TwoSubstitutesShareTheJunction) {
     const SkeletonRecord* s2 = St().AssemblyComponents[1][2];
     ASSERT_NE(s1, nullptr);
     ASSERT_NE(s2, nullptr);
-    EXPECT_EQ(s1->SkeletonType, 1);
-    EXPECT_EQ(s2->SkeletonType, 9);
+    EXPECT_EQ(s1->SkeletonType, skeleton_type::kCarboVonBaeyerBicycle);
+    EXPECT_EQ(s2->SkeletonType, skeleton_type::kSmallHeteroMonocycle);
     EXPECT_EQ(s1->AtomList[1], 1);
     EXPECT_EQ(s2->AtomList[1], 1);
     EXPECT_EQ(s1->AtomCount, 6);
@@ -165,7 +167,7 @@ struct Transfer : ::testing::Test {
     void SetUp() override {
         Naphthalene(R, "");
         S = SkeletonRecord{};
-        S.SkeletonType = 0;
+        S.SkeletonType = skeleton_type::kCarboMonocycle;
         S.AtomCount = 6;
         const byte atoms[] = {0, 9, 5, 6, 7, 8, 10};
         for (int i = 1; i <= 6; ++i) S.AtomList[i] = atoms[i];
@@ -222,7 +224,7 @@ TEST(FusedNamer, ALetterOutsideTheLocantLettersIsRefused) {
 }
 
 TEST_F(Transfer, HydroPlaceholdersMerge) {
-    S.SkeletonType = 9;
+    S.SkeletonType = skeleton_type::kSmallHeteroMonocycle;
     R.BondCounts[2] = 3;
     R.Name1.assign(std::string("\x01" "2\x0E" "\xF8" "\xF8" "X+old+", 11));
     S.Name1.assign(std::string("\x02" "3,4" "\xF8" "1*" "\xF8" "pyran", 13));

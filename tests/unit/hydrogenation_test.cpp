@@ -5,6 +5,7 @@
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/elements.h"
 #include "model_fixture.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ TEST_F(Hydro, ExcludedAtomOfASubstituteRingSystem) {
     EXPECT_EQ(Analyse(Record(9, 5), 1, 0, 0, {}, {}, 1, {}, {}, 2).S, (V{1, 2}));
     St().AtomValence[1] = 4;  // a sulfur above code 2 is taken out, even the excluded one
     EXPECT_EQ(Analyse(Record(9, 5), 1, 0, 0, {}, {}, 1, {}, {}, 1).S, (V{}));
-    St().NonAlgoResultCode = 11;
+    St().NonAlgoResultCode = lexorin::kDictionaryNameStands;
     St().AtomValence[1] = 0;
     EXPECT_EQ(Analyse(Record(9, 5), 1, 0, 0, {}, {}, 1, {}, {}, 2).S, (V{1}));
 }

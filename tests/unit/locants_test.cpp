@@ -6,6 +6,7 @@
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "model_fixture.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(Locants, RingLocantOfAnAssemblyWithoutComponentCount) {
 TEST_F(Locants, RingLocantOfADictionarySystem) {
     Naphthalene();
     SkeletonRecord r;
-    r.SkeletonType = 11;
+    r.SkeletonType = skeleton_type::kDictionarySystem;
     r.AtomCount = 10;
     const int numbers[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 4, 8};
     const char letters[] = {0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 'a', 'a'};

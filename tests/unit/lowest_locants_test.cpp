@@ -5,6 +5,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/elements.h"
 #include "model_fixture.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ protected:
         ModelTest::SetUp();
         Atoms({kNitrogen, kCarbon, kOxygen, kCarbon, kCarbon});
         Path({1, 2, 3, 4, 5}, true);
-        r.SkeletonType = 11;
+        r.SkeletonType = skeleton_type::kDictionarySystem;
         r.AtomCount = 5;
         for (int i = 1; i <= 5; ++i) r.AtomList[i] = static_cast<byte>(i);
         r.AltNumberingsFlag = 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lexorin/model/state.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin_test {
 
@@ -28,7 +29,7 @@ protected:
         s.RingSubstAtomCount = 0;
         s.PrimeMark.clear();
         s.HeteroGroupFlag = 0;
-        s.NonAlgoResultCode = 11;
+        s.NonAlgoResultCode = lexorin::kDictionaryNameStands;
     }
     void TearDown() override {
         lexorin::FreeNamingData();

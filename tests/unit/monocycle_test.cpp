@@ -12,8 +12,10 @@
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
 #include "ring_molecules.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
+namespace skeleton_type = lexorin::skeleton_type;
 
 using lexorin::byte;
 using lexorin::GroupRecord;
@@ -26,7 +28,7 @@ using ringtest::RingBonds;
 // The record of the ring on atoms 1..size.
 SkeletonRecord RingRecord(int size) {
     SkeletonRecord r;
-    r.SkeletonType = 0;
+    r.SkeletonType = skeleton_type::kCarboMonocycle;
     r.AtomCount = static_cast<byte>(size);
     lexorin::AtomSet atoms;
     for (int a = 1; a <= size; ++a) {
@@ -249,7 +251,7 @@ TEST_F(RingPass, NamesRingNodesAndRestoresTheStack) {
     EXPECT_EQ(St().AbortFlag, 0);
     EXPECT_EQ(St().NameTreeStack.Count, 2);
     EXPECT_EQ(St().IsParentNode, 0);
-    EXPECT_EQ(St().NonAlgoResultCode, 11);
+    EXPECT_EQ(St().NonAlgoResultCode, lexorin::kDictionaryNameStands);
     EXPECT_EQ(Name(*St().SkeletonList), "cyclohexyl");
     St().NameTreeStack.Count = 0;
 }
@@ -282,7 +284,7 @@ TEST_F(RingPass, NamesTheRecordsOfTheRingSystemPass) {
     ASSERT_NE(benzene, nullptr);
     SkeletonRecord* pyridine = benzene->next;
     ASSERT_NE(pyridine, nullptr);
-    ASSERT_EQ(pyridine->SkeletonType, 9);
+    ASSERT_EQ(pyridine->SkeletonType, skeleton_type::kSmallHeteroMonocycle);
     NameTreeNode root, child;
     root.NodeKind = lexorin::kRingNode;
     root.Payload = pyridine;

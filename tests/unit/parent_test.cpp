@@ -18,8 +18,10 @@
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/parent_kinds.h"
 #include "naming_call.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
+namespace skeleton_type = lexorin::skeleton_type;
 
 using lexorin::GroupRecord;
 using lexorin::PathRecord;
@@ -632,7 +634,7 @@ struct SeniorNames : ::testing::Test {
         St().RingSystemListHead = &system;
         for (SkeletonRecord* r : {&a, &b}) {
             r->SystemNumber = 1;
-            r->SkeletonType = 11;
+            r->SkeletonType = skeleton_type::kDictionarySystem;
             r->AtomCount = 0;
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST_F(BuilderFixture, StereoDescriptorsOfAChain) {
 TEST_F(BuilderFixture, StereoDescriptorsOfRingsAndGroups) {
     // A ring double bond between ring positions 10 and 2 is cited at "2".
     SkeletonRecord ring;
-    ring.SkeletonType = 0;
+    ring.SkeletonType = skeleton_type::kCarboMonocycle;
     ring.AtomCount = 10;
     for (int i = 1; i <= 10; ++i) {
         ring.AtomList[i] = static_cast<byte>(i);
@@ -496,7 +497,7 @@ struct LocantFixture : BuilderFixture {
     byte undecided = 1;
 
     void Benzene() {
-        ring.SkeletonType = 0;
+        ring.SkeletonType = skeleton_type::kCarboMonocycle;
         ring.AtomCount = 6;
         for (int i = 1; i <= 6; ++i) ring.AtomList[i] = static_cast<byte>(i);
         // the twelve numberings of benzene (six starting atoms, two directions)

@@ -9,6 +9,7 @@
 
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/model/parent_kinds.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ struct TreeBuilder {
         rings.push_back(std::make_unique<SkeletonRecord>());
         SkeletonRecord* r = rings.back().get();
         r->Name1.assign(name);
-        r->SkeletonType = 0;
+        r->SkeletonType = skeleton_type::kCarboMonocycle;
         r->AtomCount = 6;
         r->BondCounts[2] = static_cast<byte>(doubleBonds);
         r->BondCounts[1] = static_cast<byte>(6 - doubleBonds);
@@ -126,7 +127,7 @@ struct PrefixNameFixture : ::testing::Test {
         ResetNamingState();
         AllocateBondMatrix();
         St().AtomCount = 120;
-        St().NonAlgoResultCode = 11;
+        St().NonAlgoResultCode = lexorin::kDictionaryNameStands;
         St().ParentKind = lexorin::parent_kind::kChainOfSingleGroup;
     }
     void TearDown() override {
@@ -408,7 +409,7 @@ TEST_F(PrefixNameFixture, JoinAtTheLengthLimit) {
         SetUp();
         t = TreeBuilder();
         NameTreeNode* root = t.Ring(nullptr, 0, std::string(200, 'x').c_str());
-        root->skeleton()->SkeletonType = 9;
+        root->skeleton()->SkeletonType = skeleton_type::kSmallHeteroMonocycle;
         t.Ring(root, 1, std::string(static_cast<std::size_t>(childLength), 'y').c_str());
         std::string name = Name();
         if (childLength == 51) EXPECT_EQ(name.size(), 254u);

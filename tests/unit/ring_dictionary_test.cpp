@@ -20,8 +20,10 @@
 #include "lexorin/model/markers.h"
 #include "molfile_builder.h"
 #include "ring_molecules.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
+namespace skeleton_type = lexorin::skeleton_type;
 
 using lexorin::AtomSet;
 using namespace lexorin::element;
@@ -161,7 +163,7 @@ TEST(DictionaryRingSystems, EveryFirstPriorityRecordNamesItsOwnDrawing) {
         const SkeletonRecord* r = NameFirstSystem();
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(CountRecords(St().SkeletonList), 1);
-        EXPECT_EQ(r->SkeletonType, 11);
+        EXPECT_EQ(r->SkeletonType, skeleton_type::kDictionarySystem);
         EXPECT_EQ(r->SystemNumber, 1);
         EXPECT_EQ(r->HydrogenationCode, 1);
         EXPECT_EQ(r->Name1.str(), c.house);
@@ -357,7 +359,7 @@ TEST_F(HandBuiltSection, ReplacementNameFromTheCarbonSkeleton) {
     // Mode 1 with a single record in the list: it stays and carries the name.
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     const SkeletonRecord& r = *St().SkeletonList;
-    EXPECT_EQ(r.SkeletonType, 11);
+    EXPECT_EQ(r.SkeletonType, skeleton_type::kDictionarySystem);
     EXPECT_EQ(r.Name1.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tbicyclobutane");
     EXPECT_EQ(r.Name2.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tcas");
     EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 1);
@@ -412,7 +414,7 @@ TEST_F(HandBuiltSection, ModeZeroReplacesTheTypingsRecord) {
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     ASSERT_TRUE(lexorin::NameDictionaryRing(*rs, 0));
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
-    EXPECT_EQ(St().SkeletonList->SkeletonType, 11);
+    EXPECT_EQ(St().SkeletonList->SkeletonType, skeleton_type::kDictionarySystem);
     EXPECT_EQ(St().SkeletonList->Name1.str(), kRingNameFlag + "2" + kNoLetter + "-aza-Tbicyclobutane");
     file.reset();
 }
@@ -420,7 +422,7 @@ TEST_F(HandBuiltSection, ModeZeroReplacesTheTypingsRecord) {
 // A type-11 record over atoms 1..n with locants 1..n and no letters.
 void PlainRecord(int n) {
     SkeletonRecord r;
-    r.SkeletonType = 11;
+    r.SkeletonType = skeleton_type::kDictionarySystem;
     r.AtomCount = static_cast<byte>(n);
     for (int i = 1; i <= n; ++i) {
         r.AtomList[i] = static_cast<byte>(i);
@@ -465,7 +467,7 @@ TEST_F(HandBuiltSection, RenumberingTheRetrysRecordDropsTheFirstLambdaText) {
     lexorin::RenumberDictionaryRing(1);
     ASSERT_EQ(CountRecords(St().SkeletonList), 1);
     const SkeletonRecord& r = *St().SkeletonList;
-    EXPECT_EQ(r.SkeletonType, 11);
+    EXPECT_EQ(r.SkeletonType, skeleton_type::kDictionarySystem);
     EXPECT_EQ(r.Name1.str(), kRingNameFlag + "1" + kNoLetter + ",3" + kNoLetter + kLambdaOpen + "6" + kSuperClose + "-dithia-Tskeleton");
     EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
     EXPECT_EQ(St().StageFlags[lexorin::kStageReplacementName], 1);
@@ -503,7 +505,7 @@ TEST(DictionaryRingSystemPass, HeteroSystemsTakeTheirCarbonSkeletonsName) {
         EXPECT_EQ(St().ErrorNumber, 0);
         ASSERT_EQ(CountRecords(St().SkeletonList), 1);
         const SkeletonRecord& r = *St().SkeletonList;
-        EXPECT_EQ(r.SkeletonType, 11);
+        EXPECT_EQ(r.SkeletonType, skeleton_type::kDictionarySystem);
         EXPECT_EQ(r.Name1.str(), c.name1);
         EXPECT_EQ(CountNumberings(r), c.numberings);
         EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
@@ -540,7 +542,7 @@ TEST(DictionaryRingSystemPass, MolfilesOfNaphthaleneAndQuinoline) {
         ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
         ASSERT_EQ(CountRecords(St().SkeletonList), 1);
         const SkeletonRecord& r = *St().SkeletonList;
-        EXPECT_EQ(r.SkeletonType, 11);
+        EXPECT_EQ(r.SkeletonType, skeleton_type::kDictionarySystem);
         EXPECT_EQ(r.SystemNumber, 1);
         EXPECT_EQ(r.Name1.str(), c.name);
         EXPECT_TRUE(r.Name2.empty());

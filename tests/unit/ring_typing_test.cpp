@@ -11,8 +11,10 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/elements.h"
 #include "ring_molecules.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace {
+namespace skeleton_type = lexorin::skeleton_type;
 
 using lexorin::AtomSet;
 using namespace lexorin::element;
@@ -165,7 +167,7 @@ TEST_F(Typing, FusedBicycleNumberings) {
         Load(c.atoms, c.bonds);
         ASSERT_EQ(Type(), 1);
         const SkeletonRecord& r = Record();
-        ASSERT_EQ(r.SkeletonType, 12);
+        ASSERT_EQ(r.SkeletonType, skeleton_type::kCarboOrthoFused);
         int count = 0;
         while (count < lexorin::kNumberings && r.Numberings[count + 1][1].number != 0) ++count;
         EXPECT_EQ(count, c.numberings);
@@ -212,7 +214,7 @@ TEST_F(Typing, HeteroFusedBicycleCodes) {
     Load(15, bonds, {{8, kOxygen}, {14, kNitrogen}});
     ASSERT_EQ(Type(), 1);
     const SkeletonRecord& r = Record();
-    ASSERT_EQ(r.SkeletonType, 13);
+    ASSERT_EQ(r.SkeletonType, skeleton_type::kHeteroOrthoFused);
     EXPECT_EQ(St().StageFlags[lexorin::kStageOrthoFusedCandidate], 0);
     // The numbering of lowest heteroatom locants is first: O and N on the
     // eleven-membered ring (5..13), at 6 and 12 from one side, 6 and 12 from
@@ -299,38 +301,38 @@ TEST_F(Typing, StaleCarbonAnalogueFlagDoesNotChangeTheType) {
     Load(10, kNaphthalene);
     St().StageFlags[lexorin::kStageOrthoFusedCandidate] = 1;
     ASSERT_EQ(Type(), 1);
-    EXPECT_EQ(Record().SkeletonType, 12);
+    EXPECT_EQ(Record().SkeletonType, skeleton_type::kCarboOrthoFused);
 }
 
 TEST_F(Typing, Tricycles) {
     // Adamantane: bridgeheads 1, 3, 5, 7; no ortho-fused look.
     Load(10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-1 1-9 9-5 3-10 10-7");
     ASSERT_EQ(Type(), 1);
-    EXPECT_EQ(Record().SkeletonType, 3);
+    EXPECT_EQ(Record().SkeletonType, skeleton_type::kCarboTricycle);
     EXPECT_EQ(Record().MarkedAtomsB, AtomSet::of({1, 3, 5, 7}));
     EXPECT_EQ(St().StageFlags[lexorin::kStageVonBaeyerSuggested], 0);
 
     // Anthracene topology: a bridged tricycle that looks ortho-fused.
     Load(14, kAnthracene);
     ASSERT_EQ(Type(), 1);
-    EXPECT_EQ(Record().SkeletonType, 3);
+    EXPECT_EQ(Record().SkeletonType, skeleton_type::kCarboTricycle);
     EXPECT_EQ(Record().MarkedAtomsB, AtomSet::of({5, 6, 8, 9}));
     EXPECT_EQ(St().StageFlags[lexorin::kStageVonBaeyerSuggested], 1);
 
     // Acridine-like hetero tricycle: type 4.
     Load(14, kAnthracene, {{2, kNitrogen}});
     ASSERT_EQ(Type(), 1);
-    EXPECT_EQ(Record().SkeletonType, 4);
+    EXPECT_EQ(Record().SkeletonType, skeleton_type::kHeteroTricycle);
 
     // Dispiro[4.2.4.2]tetradecane: the two spiro atoms are marked.
     Load(14, RingBonds(1, 6) + "1-7 7-8 8-9 9-10 10-1 4-11 11-12 12-13 13-14 14-4");
     ASSERT_EQ(Type(), 1);
-    EXPECT_EQ(Record().SkeletonType, 7);
+    EXPECT_EQ(Record().SkeletonType, skeleton_type::kCarboDispiro);
     EXPECT_EQ(Record().MarkedAtomsB, AtomSet::of({1, 4}));
 
     Load(14, RingBonds(1, 6) + "1-7 7-8 8-9 9-10 10-1 4-11 11-12 12-13 13-14 14-4", {{8, kOxygen}});
     ASSERT_EQ(Type(), 1);
-    EXPECT_EQ(Record().SkeletonType, 8);
+    EXPECT_EQ(Record().SkeletonType, skeleton_type::kHeteroDispiro);
 }
 
 TEST_F(Typing, SystemsWithoutAnAlgorithmicType) {
@@ -356,7 +358,7 @@ TEST_F(Typing, VonBaeyerBesideAnotherSystemIsPending) {
     EXPECT_EQ(St().SkeletonList, nullptr);
     ASSERT_NE(St().SkeletonCursor, nullptr);
     const SkeletonRecord& p = *St().SkeletonCursor;
-    EXPECT_EQ(p.SkeletonType, 1);
+    EXPECT_EQ(p.SkeletonType, skeleton_type::kCarboVonBaeyerBicycle);
     EXPECT_EQ(p.BondCounts[1], 7);
     EXPECT_EQ(p.BondCounts[2], 0);
     EXPECT_EQ(p.Numberings[lexorin::kNumberings][1].number, 3);
@@ -379,7 +381,7 @@ TEST_F(Typing, VonBaeyerBesideAnotherSystemIsPending) {
     // The phenyl goes straight to the list.
     ASSERT_EQ(Type(2), 1);
     EXPECT_EQ(Count(St().SkeletonList), 2);
-    EXPECT_EQ(Record().SkeletonType, 0);
+    EXPECT_EQ(Record().SkeletonType, skeleton_type::kCarboMonocycle);
 }
 
 TEST_F(Typing, ChargedCentreInsideTheSystem) {
@@ -413,9 +415,9 @@ TEST_F(RingSystemPass, MonocyclesAreTypedWithoutTheDictionary) {
     lexorin::RunRingSystemPass();
     ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
     ASSERT_EQ(Count(St().SkeletonList), 2);
-    EXPECT_EQ(St().SkeletonList->SkeletonType, 0);
+    EXPECT_EQ(St().SkeletonList->SkeletonType, skeleton_type::kCarboMonocycle);
     EXPECT_EQ(St().SkeletonList->SystemNumber, 1);
-    EXPECT_EQ(St().SkeletonList->next->SkeletonType, 9);
+    EXPECT_EQ(St().SkeletonList->next->SkeletonType, skeleton_type::kSmallHeteroMonocycle);
     EXPECT_EQ(St().SkeletonList->next->SystemNumber, 2);
     EXPECT_EQ(St().RingSystemList, nullptr);
     ASSERT_NE(St().RingSystemListHead, nullptr);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::prefixes {
 
@@ -63,7 +64,7 @@ bool IsSpecialContext(std::string_view cw) {
 void RingFreePositions(const NameTreeNode& ringNode, const SkeletonRecord& ring, int count, std::string_view text) {
     NamingState& s = St();
     int a = 0;
-    if ((count <= 10 && ring.SkeletonType == 0 && ring.AssemblyRole == 0 && HasNoHyphen(text)) ||
+    if ((count <= 10 && ring.SkeletonType == skeleton_type::kCarboMonocycle && ring.AssemblyRole == 0 && HasNoHyphen(text)) ||
         (count > 10 && ring.AssemblyRole == 0))
         a = 2 * ring.AtomCount;
     if (a <= 0) return;
@@ -220,7 +221,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         item.Path.clear();
         if (const SkeletonRecord* r = N ? N->skeleton() : nullptr) {
             byte t = r->SkeletonType;
-            if (t == 9 || t == 11 || t == 12 || t == 13) acylMode = 1;
+            if (t == skeleton_type::kSmallHeteroMonocycle || t == skeleton_type::kDictionarySystem || t == skeleton_type::kCarboOrthoFused || t == skeleton_type::kHeteroOrthoFused) acylMode = 1;
         }
     }
 

@@ -5,6 +5,7 @@
 // (acyl names), one-carbon parents (chloromethyl, benzyl), characteristic
 // groups (methoxycarbonyl, methylamino, benzenesulfonyl) or the plain "-".
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::prefixes {
 
@@ -75,7 +76,7 @@ struct Fold {
 // A ring parent whose substituent at the top of a one-tree name takes no
 // locant: a carbocyclic monocycle, no assembly member, saturated or mancude.
 bool RingTakesNoLocant(const SkeletonRecord& r) {
-    if (r.SkeletonType != 0 || r.AssemblyRole != 0 || St().TreeFlagD != 'A') return false;
+    if (r.SkeletonType != skeleton_type::kCarboMonocycle || r.AssemblyRole != 0 || St().TreeFlagD != 'A') return false;
     int d = r.BondCounts[2], t = r.BondCounts[3];
     return (d == 0 && t == 0) || (t == 0 && 2 * d == r.AtomCount);
 }
@@ -399,7 +400,7 @@ void GroupPartB(Fold& f) {
         f.SetParentText(t);
         if (const SkeletonRecord* r = f.cn->skeleton()) {
             byte ty = r->SkeletonType;
-            SubstitutedAcylName(t, j, 0, (ty == 9 || ty == 11 || ty == 12 || ty == 13) ? 1 : 0);
+            SubstitutedAcylName(t, j, 0, (ty == skeleton_type::kSmallHeteroMonocycle || ty == skeleton_type::kDictionarySystem || ty == skeleton_type::kCarboOrthoFused || ty == skeleton_type::kHeteroOrthoFused) ? 1 : 0);
         } else if (const PathRecord* ch = f.cn->chain()) {
             if (ch->Atoms.size() > 2) {
                 int pos = 0;

@@ -4,6 +4,7 @@
 // step the direction that puts more entries on unprimed (then on singly
 // primed ...) members wins, then the lower entries.
 #include "lexorin/rings/assemblies/direction.h"
+#include "lexorin/model/skeleton_types.h"
 
 #include <cstring>
 #include <string>
@@ -225,7 +226,7 @@ void PrepareAssemblyWork(AssemblyWork& w, SkeletonRecord& record, byte parentFla
     NamingState& s = St();
     w.record = &record;
     w.type = record.SkeletonType;
-    w.dictionary = w.type >= 11 && w.type <= 13;
+    w.dictionary = w.type >= skeleton_type::kFirstDictionaryNamed && w.type <= skeleton_type::kLastDictionaryNamed;
     w.n = record.ComponentCount;
     w.m = w.n > 0 ? record.AtomCount / w.n : 0;
     w.attachment = attachment;
@@ -333,7 +334,7 @@ void ChooseAssemblyDirection(AssemblyWork& w) {
     s.RingSubstAtomCount = 0;
     if (stop(groups)) return;
     const int dbl = w.record->BondCounts[2], tpl = w.record->BondCounts[3];
-    if (w.dictionary || w.type == 9) {
+    if (w.dictionary || w.type == skeleton_type::kSmallHeteroMonocycle) {
         if (dbl > 0 && stop(CompareAssemblyNumberings(w, kAssemblyAtoms, s.AssemblyHydroAtoms))) return;
     } else if (dbl > 0 && tpl > 0) {
         if (stop(CompareAssemblyNumberings(w, kAssemblyMultiple, AtomSet{}))) return;

@@ -15,13 +15,13 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/assemblies/direction.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
 namespace {
 
 constexpr std::size_t kMaxWorkText = 100;
-constexpr byte kDictionaryNameStands = 11;  // the dictionary namer's result: its name stands
 constexpr std::size_t kLambdaTail = 4;   // 0x1F, the digit, '"' and the separator
 
 bool IsLocantChar(char c) {
@@ -176,7 +176,7 @@ void NameFusedRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrde
             t->assign(led);
         }
         if (inModel) s.AtomDoubleBondCode[ownAtom] = cited;
-        if ((r.SkeletonType == 13 || s.NonAlgoResultCode != kDictionaryNameStands || s.StageFlags[kStageVonBaeyerSuggested] != 0) &&
+        if ((r.SkeletonType == skeleton_type::kHeteroOrthoFused || s.NonAlgoResultCode != kDictionaryNameStands || s.StageFlags[kStageVonBaeyerSuggested] != 0) &&
             s.AssemblyHydroAtoms.empty()) {
             for (RingName* t : {&houseName, &casName}) {
                 if (t->empty()) continue;

@@ -12,6 +12,7 @@
 #include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/rings/assemblies/assemblies.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -35,7 +36,7 @@ struct MemberHydro {
     std::string indicated;
 };
 
-bool IsDictionaryType(byte t) { return t >= 11 && t <= 13; }
+bool IsDictionaryType(byte t) { return t >= skeleton_type::kFirstDictionaryNamed && t <= skeleton_type::kLastDictionaryNamed; }
 
 bool Front(RingName& name, const std::string& text, byte parent) {
     std::string t = text + name.str();
@@ -55,7 +56,7 @@ std::vector<HydroEntry> Entries(const SkeletonRecord& assembly, int c, int m, co
     const NamingState& s = St();
     const int dir = s.AssemblyDirection == 2 ? 2 : 1;
     std::vector<HydroEntry> out;
-    if (assembly.SkeletonType == 9) {
+    if (assembly.SkeletonType == skeleton_type::kSmallHeteroMonocycle) {
         for (int i = 1; i <= m; ++i) {
             const int pos = (c - 1) * m + i;
             if (pos > kMaxRingAtoms) break;
@@ -110,7 +111,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
         return;
     }
     // A saturated hetero-monocycle assembly whose name needs no hydro prefix.
-    if (saturated && r.SkeletonType == 9 && first->AltNumberingsFlag == 0) return;
+    if (saturated && r.SkeletonType == skeleton_type::kSmallHeteroMonocycle && first->AltNumberingsFlag == 0) return;
 
     MemberHydro members[kMaxAssemblyRings + 1];
     std::string primes;

@@ -12,6 +12,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/assemblies/direction.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
@@ -139,12 +140,12 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     std::string ch[kMaxAssemblyRings + 1], cc[kMaxAssemblyRings + 1];
     for (int c = 1; c <= n; ++c) {
         ch[c] = s.AssemblyMemberName1[dir][c].str();
-        if (r.SkeletonType == 0) CompoundClosingLocant(ch[c], m);
+        if (r.SkeletonType == skeleton_type::kCarboMonocycle) CompoundClosingLocant(ch[c], m);
         cc[c] = s.AssemblyMemberName2[dir][c].empty() ? ch[c] : s.AssemblyMemberName2[dir][c].str();
     }
 
     const byte type = r.SkeletonType;
-    const bool hetero = type == 2 || type == 4 || type == 6 || type == 8 || type == 9 || type == 10;
+    const bool hetero = type == skeleton_type::kHeteroVonBaeyerBicycle || type == skeleton_type::kHeteroTricycle || type == skeleton_type::kHeteroSpiro || type == skeleton_type::kHeteroDispiro || type == skeleton_type::kSmallHeteroMonocycle || type == skeleton_type::kLargeHeteroMonocycle;
     const int x = r.BondCounts[2], y = r.BondCounts[3];
     const bool junctionDouble =
         BondValue(s.AssemblyNextLinkAtom[dir][1], s.AssemblyPrevLinkAtom[dir][2]) == Cell(BondCell::kDouble);
@@ -159,7 +160,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         std::string first = ch[1];
         if (!first.empty() && static_cast<byte>(first[0]) == marker::kFlagMultipleBonds) first.erase(0, 1);
         switch (type) {
-        case 0:
+        case skeleton_type::kCarboMonocycle:
             if (x / n == 3 && m == 6) {
                 house += "phenyl";
                 whole = true;
@@ -167,10 +168,10 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
                 house += "cyclo";
             }
             break;
-        case 1: house += "[bicyclo["; break;
-        case 5: house += "[spiro["; break;
-        case 7: house += "[dispiro["; break;
-        case 3:
+        case skeleton_type::kCarboVonBaeyerBicycle: house += "[bicyclo["; break;
+        case skeleton_type::kCarboSpiro: house += "[spiro["; break;
+        case skeleton_type::kCarboDispiro: house += "[dispiro["; break;
+        case skeleton_type::kCarboTricycle:
             // The member name may be led by its multiple-bond flag byte.
             if (first == "adamantane" || first == "adamantan") {
                 house += "adamantan";
@@ -188,7 +189,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         default: break;
         }
         std::string descriptor;
-        if (type == 1 || type == 3 || type == 5 || type == 7) {
+        if (type == skeleton_type::kCarboVonBaeyerBicycle || type == skeleton_type::kCarboTricycle || type == skeleton_type::kCarboSpiro || type == skeleton_type::kCarboDispiro) {
             bracket = true;
             const std::size_t open = first.find('['), close = first.find(']');
             if (open != std::string::npos && close != std::string::npos && close > open)
@@ -216,7 +217,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         // Hetero stems.
         cas = house;
         const byte lead = ch[1].empty() ? 0 : static_cast<byte>(ch[1][0]);
-        if (lead == marker::kFlagRingName || lead == marker::kReplacementLead || lead == '[' || type == 10) {
+        if (lead == marker::kFlagRingName || lead == marker::kReplacementLead || lead == '[' || type == skeleton_type::kLargeHeteroMonocycle) {
             bracket = true;
             house += '[';
             cas += '[';
@@ -235,7 +236,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
                 const std::size_t p = start > 0 ? start - 1 : 0;
                 if (name[p] == ',' || IsDigit(name[p])) name.erase(p, k + kLambdaGroup - p);
                 else name.erase(p + 1, k + kLambdaGroup - 2 - p);
-                if (c == 1 && type != 9) {
+                if (c == 1 && type != skeleton_type::kSmallHeteroMonocycle) {
                     for (std::string* saved : {&savedHouse, &savedCas}) {
                         const std::size_t e = saved->find(static_cast<char>(marker::kLambda));
                         if (e != std::string::npos) saved->erase(e, 4);
@@ -252,14 +253,14 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
             cas += '[';
         }
         if (!lambda.empty()) {
-            if (type != 9) {
+            if (type != skeleton_type::kSmallHeteroMonocycle) {
                 ch[1] = savedHouse;
                 cc[1] = savedCas;
             }
             lambda.back() = '-';
         }
         std::string houseStem, casStem;
-        if (type == 9) {
+        if (type == skeleton_type::kSmallHeteroMonocycle) {
             int c = 1;
             for (int k = 1; k <= n; ++k)
                 if (s.AssemblyComponents[dir][k] && s.AssemblyComponents[dir][k]->BondCounts[2] != 0) {
@@ -287,7 +288,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
                 *t += "yl";
                 if (junctionDouble) *t += "idenE";
             }
-        } else if (type != 9) {
+        } else if (type != skeleton_type::kSmallHeteroMonocycle) {
             house += "ane";
             cas += "ane";
         }
@@ -315,7 +316,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     }
     std::string casLoc = houseLoc.substr(1) + "-";
     houseLoc += "]";
-    if (type == 0 && houseLoc == "[1,1']") houseLoc.clear();
+    if (type == skeleton_type::kCarboMonocycle && houseLoc == "[1,1']") houseLoc.clear();
     if (houseLoc.empty()) casLoc.clear();
     if (!Fits(houseLoc, kMaxWorkText) || !Fits(casLoc, kMaxWorkText)) return;
     houseLoc = lambda + houseLoc;
@@ -326,8 +327,8 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     for (int c = 1; c <= n; ++c)
         if (!Store(memberHouse[c], ch[c])) return;
     for (std::string* t : {&house, &cas}) {
-        if (type == 9 || whole) {
-            if (type == 9 && bracket) *t += "]";
+        if (type == skeleton_type::kSmallHeteroMonocycle || whole) {
+            if (type == skeleton_type::kSmallHeteroMonocycle && bracket) *t += "]";
             continue;
         }
         if (x > 0) {
@@ -390,7 +391,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
     // Leading flags.
     for (RingName* t : {&houseName, &casName}) {
         std::string led(1, static_cast<char>(marker::kFlagCompound));
-        if (type == 2 || type == 4 || type == 6 || type == 8 || type == 10)
+        if (type == skeleton_type::kHeteroVonBaeyerBicycle || type == skeleton_type::kHeteroTricycle || type == skeleton_type::kHeteroSpiro || type == skeleton_type::kHeteroDispiro || type == skeleton_type::kLargeHeteroMonocycle)
             led.insert(led.begin(), static_cast<char>(marker::kFlagRingName));
         led += t->view();
         if (!Store(*t, led)) return;

@@ -7,16 +7,17 @@
 #include "lexorin/model/common.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
 
 namespace {
 
-bool UsesDictionary(byte type) { return type >= 11 && type <= 13; }
+bool UsesDictionary(byte type) { return type >= skeleton_type::kFirstDictionaryNamed && type <= skeleton_type::kLastDictionaryNamed; }
 
 // The members whose namers report hydro atoms: hetero monocycles named by
 // Hantzsch-Widman rules and dictionary ring systems.
-bool CollectsHydroAtoms(byte type) { return type == 9 || UsesDictionary(type); }
+bool CollectsHydroAtoms(byte type) { return type == skeleton_type::kSmallHeteroMonocycle || UsesDictionary(type); }
 
 
 // Names member M of the assembly R by R's type.
@@ -27,18 +28,18 @@ void NameMember(NameTreeNode& node, const SkeletonRecord& assembly, SkeletonReco
     s.ComponentSetB.clear();
     s.ComponentSetC.clear();
     switch (assembly.SkeletonType) {
-    case 0:
+    case skeleton_type::kCarboMonocycle:
         NameCarbocyclicMonocycle(member, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
                                  s.ParentGroups, 0, z, 0);
         break;
-    case 1: case 2: case 3: case 4:
+    case skeleton_type::kCarboVonBaeyerBicycle: case skeleton_type::kHeteroVonBaeyerBicycle: case skeleton_type::kCarboTricycle: case skeleton_type::kHeteroTricycle:
         NameVonBaeyerRingSystem(member, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
                                 s.ParentGroups, 0, z, 0);
         break;
-    case 5: case 6: case 7: case 8:
+    case skeleton_type::kCarboSpiro: case skeleton_type::kHeteroSpiro: case skeleton_type::kCarboDispiro: case skeleton_type::kHeteroDispiro:
         NameSpiroSystem(member, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups, 0);
         break;
-    case 9: case 10:
+    case skeleton_type::kSmallHeteroMonocycle: case skeleton_type::kLargeHeteroMonocycle:
         // Every naming starts from the same texts.
         member.Name1 = assembly.Name1;
         member.Name2 = assembly.Name2;
@@ -46,7 +47,7 @@ void NameMember(NameTreeNode& node, const SkeletonRecord& assembly, SkeletonReco
                             0, z, 0, s.LinkAtomsPrevious, s.LinkAtomsNext, assembly.BondCounts[2],
                             s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC);
         break;
-    case 11: case 12: case 13:
+    case skeleton_type::kDictionarySystem: case skeleton_type::kCarboOrthoFused: case skeleton_type::kHeteroOrthoFused:
         NameNonAlgorithmicRingSystem(member, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom,
                                      s.NonAlgoResultCode, s.AssemblyComponents, s.ParentGroups,
                                      s.ComponentHydroAtoms, s.ComponentSetB, s.ComponentSetC,
@@ -118,7 +119,7 @@ void SetUpRingAssembly(AssemblyComponentTable& components, SkeletonRecord& assem
         s.AssemblyPrevLinkAtom[d][1] = 0;
         s.AssemblyNextLinkAtom[d][n] = 0;
     }
-    if ((assembly.SkeletonType == 9 || assembly.SkeletonType == 10) && components[1][1])
+    if ((assembly.SkeletonType == skeleton_type::kSmallHeteroMonocycle || assembly.SkeletonType == skeleton_type::kLargeHeteroMonocycle) && components[1][1])
         assembly.Name1 = components[1][1]->Name1;
 }
 
