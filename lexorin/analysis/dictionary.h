@@ -58,7 +58,7 @@ struct DictRecordImage {
     bool Readable = false;       // its fields fit the current-record tables
     byte Count = 0;              // pattern atoms
     byte Kind = 0;               // first character of the name
-    std::uint32_t FirstStep = 0; // its steps 1..Count in DictImage::Steps
+    std::uint32_t FirstStep = 0; // where its Count pattern steps start in DictImage::Steps
     PString<kMaxRecordName> Name;
 };
 

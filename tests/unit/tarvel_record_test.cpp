@@ -17,28 +17,13 @@
 #include "tarvel/formats/record_reader.h"
 #include "tarvel/formats/record_writer.h"
 #include "tarvel/log/log.h"
+#include "list_log.h"
 
 using namespace tarvel;
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-struct ListLog {
-    ListLog() { LogOpen(); }
-    ~ListLog() { LogClose(); }
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        int n = MessageList_Get(-1, nullptr, nullptr);
-        for (int i = 0; i < n; ++i) {
-            char buf[4096];
-            std::int32_t len = sizeof buf;
-            if (MessageList_Get(i, buf, &len) != 0) break;
-            out.emplace_back(buf, static_cast<std::size_t>(len));
-        }
-        return out;
-    }
-};
 
 struct Table {
     CT ct;
