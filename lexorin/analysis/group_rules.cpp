@@ -253,6 +253,34 @@ bool NitrosoLink(const GroupRecord& g, int link) {
     return false;
 }
 
+// A sulfonyl prefix on a nitrogen of a urea (a sulfonylurea): the urea is
+// the parent and names the sulfonyl group as the substituent of that
+// nitrogen ("1-butyl-3-(toluene-4-sulfonyl)-urea").  The sulfonyl record's
+// link and the urea's link meet on the two atoms of that one bond.
+bool SulfonylPrefix(const GroupRecord& g) {
+    return g.Code == group::kPrefixOnly && g.Text == "#" + marker::kCompoundText + "sulfonyl";
+}
+
+bool UreaNitrogen(int n) {
+    if (Element(n) != element::kNitrogen) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (CodeIn(r->Code, {group::kFirstUrea, group::kLastUrea}) && HasAtom(*r, n) && !IsLinkAtom(*r, n))
+            return true;
+    return false;
+}
+
+// The link of group g at atom `link` is the sulfonyl-to-urea bond, seen from
+// either side.
+bool SulfonylUreaLink(const GroupRecord& g, int link) {
+    if (SulfonylPrefix(g)) return UreaNitrogen(link);
+    if (!CodeIn(g.Code, {group::kFirstUrea, group::kLastUrea})) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r != &g && SulfonylPrefix(*r) && HasAtom(*r, link) && !IsLinkAtom(*r, link))
+            for (int l = 1; l <= r->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (HasAtom(g, r->LinkAtoms[l]) && !IsLinkAtom(g, r->LinkAtoms[l])) return true;
+    return false;
+}
+
 }  // namespace
 
 bool CheckGroupAttachment(const GroupRecord& g) {
@@ -304,7 +332,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
              !w.AmideNitrogens.empty() && w.HydroxyAtoms.has(static_cast<unsigned>(link))) ||
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
-            NitrosoLink(g, link);
+            NitrosoLink(g, link) || SulfonylUreaLink(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;

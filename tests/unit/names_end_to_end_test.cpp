@@ -399,6 +399,12 @@ const Row kRows[] = {
     {"methyl_chloroformate", "COC(=O)Cl", "Chloroformic acid methyl ester", "Chloroformic acid methyl ester"},
     // semicarbazides: the amide nitrogen is 4
     {"semicarbazide", "NC(=O)NN", "Semicarbazide", "Semicarbazide"},
+    // Nitrogen group families named through a urea, hydrazine or guanidine
+    // record that holds every heteroatom of the family.  A sulfonylurea is
+    // named from its urea, which claims the shared nitrogen first; the
+    // sulfonyl group is that nitrogen's substituent.
+    {"n_sulfonylurea_tolbutamide", "CCCCNC(=O)NS(=O)(=O)C1=CC=C(C=C1)C", "1-Butyl-3-(toluene-4-sulfonyl)-urea",
+     "1-Butyl-3-(toluene-4-sulfonyl)-urea"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
     {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},
