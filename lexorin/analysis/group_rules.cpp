@@ -228,26 +228,35 @@ void CollectHydroxyAtoms() {
 
 namespace {
 
-// A nitroso, nitro or cyano group on the nitrogen of another group (an
-// N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine):
-// the nitrogen belongs to that group, which names the nitroso, nitro or
-// cyano group as its substituent.
-bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
-    const int n = nitroso.AttachmentAtom;
-    const bool prefix =
-        nitroso.Code == group::kPrefixOnly && (nitroso.Text == "%nitroso" || nitroso.Text == "%nitro");
-    const bool cyano = nitroso.Code == group::kCarbonitrile && nitroso.Text == "carbonitrile%cyano";
-    if (!(prefix || cyano) || Element(n) != element::kNitrogen) return false;
+// A nitroso, nitro, cyano or halogen group on the nitrogen of another group
+// (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
+// an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
+// group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas): the
+// nitrogen belongs to that group, which names the small group as its
+// substituent.
+bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%oxy"; }
+
+bool PrefixOnGroupNitrogen(const GroupRecord& small) {
+    const int n = small.AttachmentAtom;
+    const auto& t = small.Text;
+    const bool prefix = small.Code == group::kPrefixOnly &&
+                        (t == "%nitroso" || t == "%nitro" || t == "%fluoro" || t == "%chloro" ||
+                         t == "%bromo" || t == "%iodo");
+    const bool cyano = small.Code == group::kCarbonitrile && t == "carbonitrile%cyano";
+    const bool oxygen = (small.Code == group::kAlcohol && t == "ol%hydroxy") || OxyPrefix(small);
+    if (!(prefix || cyano || oxygen) || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
-        if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
+        if (r != &small && HasAtom(*r, n) && !IsLinkAtom(*r, n) &&
+            (!oxygen || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})))
+            return true;
     return false;
 }
 
-// The nitrogen of such a nitroso group as a link or attachment atom of the
+// The nitrogen of such a small group as a link or attachment atom of the
 // group it hangs on.
-bool NitrosoLink(const GroupRecord& g, int link) {
+bool PrefixOnGroupNitrogenLink(const GroupRecord& g, int link) {
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
-        if (r != &g && HasAtom(*r, link) && !IsLinkAtom(*r, link) && NitrosoOnGroupNitrogen(*r) &&
+        if (r != &g && HasAtom(*r, link) && !IsLinkAtom(*r, link) && PrefixOnGroupNitrogen(*r) &&
             HasAtom(g, r->AttachmentAtom) && !IsLinkAtom(g, r->AttachmentAtom))
             return true;
     return false;
@@ -261,21 +270,30 @@ bool SulfonylPrefix(const GroupRecord& g) {
     return g.Code == group::kPrefixOnly && g.Text == "#" + marker::kCompoundText + "sulfonyl";
 }
 
-bool UreaNitrogen(int n) {
+// Only a principal urea takes a sulfonyl group: as a prefix (ureido) the
+// urea would hang below the sulfonyl prefix, which has no form that names
+// it ("ureidosulfonyl").
+bool UreaFamily(const GroupRecord& r, bool principal) {
+    return CodeIn(r.Code, {group::kFirstUreaFamily, group::kLastUreaFamily}) &&
+           (!principal || r.Code == St().GroupList->Code);
+}
+
+bool UreaNitrogen(int n, bool principal) {
     if (Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
-        if (CodeIn(r->Code, {group::kFirstUrea, group::kLastUrea}) && HasAtom(*r, n) && !IsLinkAtom(*r, n))
-            return true;
+        if (UreaFamily(*r, principal) && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
     return false;
 }
 
 // The link of group g at atom `link` is the sulfonyl-to-urea bond, seen from
-// either side.
-bool SulfonylUreaLink(const GroupRecord& g, int link) {
-    if (SulfonylPrefix(g)) return UreaNitrogen(link);
-    if (!CodeIn(g.Code, {group::kFirstUrea, group::kLastUrea})) return false;
+// either side, or an oxy group matched from its far side whose link is the
+// urea nitrogen (an N-alkoxy urea).
+bool UreaNitrogenLink(const GroupRecord& g, int link) {
+    if (SulfonylPrefix(g)) return UreaNitrogen(link, true);
+    if (OxyPrefix(g)) return UreaNitrogen(link, false);
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
-        if (r != &g && SulfonylPrefix(*r) && HasAtom(*r, link) && !IsLinkAtom(*r, link))
+        if (r != &g && UreaFamily(g, SulfonylPrefix(*r)) && (SulfonylPrefix(*r) || OxyPrefix(*r)) &&
+            HasAtom(*r, link) && !IsLinkAtom(*r, link))
             for (int l = 1; l <= r->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
                 if (HasAtom(g, r->LinkAtoms[l]) && !IsLinkAtom(g, r->LinkAtoms[l])) return true;
     return false;
@@ -317,8 +335,8 @@ bool CheckGroupAttachment(const GroupRecord& g) {
         bool exempt =
             commonExemption(a) ||
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
-            (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || NitrosoOnGroupNitrogen(g) ||
-            NitrosoLink(g, a);
+            (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
+            PrefixOnGroupNitrogenLink(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
@@ -332,7 +350,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
              !w.AmideNitrogens.empty() && w.HydroxyAtoms.has(static_cast<unsigned>(link))) ||
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
-            NitrosoLink(g, link) || SulfonylUreaLink(g, link);
+            PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;

@@ -405,6 +405,20 @@ const Row kRows[] = {
     // sulfonyl group is that nitrogen's substituent.
     {"n_sulfonylurea_tolbutamide", "CCCCNC(=O)NS(=O)(=O)C1=CC=C(C=C1)C", "1-Butyl-3-(toluene-4-sulfonyl)-urea",
      "1-Butyl-3-(toluene-4-sulfonyl)-urea"},
+    {"n_sulfonylguanidine", "C1=CC(=CC=C1N)S(=O)(=O)N=C(N)N", "#N!-(4-Amino-benzenesulfonyl)-guanidine",
+     "#N!-(4-Amino-benzenesulfonyl)-guanidine"},
+    // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
+    // sulfonamide nitrogen: the group names them as its substituents.
+    {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
+    {"n_hydroxyurea_n_alkyl", "CC(C=CC1=CC=CC=C1)N(C(=O)N)O", "1-Hydroxy-1-(1-methyl-3-phenyl-allyl)-urea",
+     "1-Hydroxy-1-(1-methyl-3-phenyl-allyl)-urea"},
+    {"n_hydroxyureido", "C1=CC=C(C=C1)CC(C(=O)O)NC(=O)NO", "2-(3-Hydroxy-ureido)-3-phenyl-propionic acid",
+     "2-(3-Hydroxy-ureido)-3-phenyl-propionic acid"},
+    {"n_methoxyurea_linuron", "CN(C(=O)NC1=CC(=C(C=C1)Cl)Cl)OC", "3-(3,4-Dichloro-phenyl)-1-methoxy-1-methyl-urea",
+     "3-(3,4-Dichloro-phenyl)-1-methoxy-1-methyl-urea"},
+    {"n_bromoacetamide", "CC(=O)NBr", "#N!-Bromo-acetamide", "#N!-Bromo-acetamide"},
+    {"n_dichlorosulfamoyl_halazone", "C1=CC(=CC=C1C(=O)O)S(=O)(=O)N(Cl)Cl", "4-Dichlorosulfamoyl-benzoic acid",
+     "4-Dichlorosulfamoyl-benzoic acid"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
     {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},
