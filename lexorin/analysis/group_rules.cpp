@@ -228,14 +228,14 @@ void CollectHydroxyAtoms() {
 
 namespace {
 
+bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%oxy"; }
+
 // A nitroso, nitro, cyano or halogen group on the nitrogen of another group
 // (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
 // an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
 // group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas): the
 // nitrogen belongs to that group, which names the small group as its
 // substituent.
-bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%oxy"; }
-
 bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const int n = small.AttachmentAtom;
     const auto& t = small.Text;

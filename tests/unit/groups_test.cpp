@@ -233,6 +233,9 @@ TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
         {"CCCCNC(=O)NS(=O)(=O)C1=CC=C(C)C=C1", 0},
         {"NC(=NS(=O)(=O)C1=CC=C(N)C=C1)N", 0},
         {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC", lexorin::kErrUnknownGroup},
+        // A semicarbazone of formaldehyde: a prefix hanging by a double bond
+        // on methane, which no name spells.
+        {"C=NNC(=O)N", lexorin::kErrUnknownGroup},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.smiles);

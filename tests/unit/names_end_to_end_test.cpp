@@ -419,6 +419,32 @@ const Row kRows[] = {
     {"n_bromoacetamide", "CC(=O)NBr", "#N!-Bromo-acetamide", "#N!-Bromo-acetamide"},
     {"n_dichlorosulfamoyl_halazone", "C1=CC(=CC=C1C(=O)O)S(=O)(=O)N(Cl)Cl", "4-Dichlorosulfamoyl-benzoic acid",
      "4-Dichlorosulfamoyl-benzoic acid"},
+    // Semicarbazones, thiosemicarbazones and guanylhydrazones as one prefix:
+    // on an aldehyde carbon of a ring substituent the prefix holds that
+    // carbon ("(semicarbazono-methyl)"); on a chain the carbon is the chain's.
+    {"n_semicarbazone_nitrofurazone", "C1=C(OC(=C1)[N+](=O)[O-])C=NNC(=O)N", "2-Nitro-5-(semicarbazono-methyl)-furan",
+     "2-Nitro-5-(semicarbazono-methyl)-furan"},
+    {"n_semicarbazone_acetone", "CC(C)=NNC(=O)N", "2-Semicarbazono-propane", "2-Semicarbazono-propane"},
+    {"n_semicarbazone_chain_aldehyde", "CCCC=NNC(=O)N", "1-Semicarbazono-butane", "1-Semicarbazono-butane"},
+    {"n_thiosemicarbazone", "OC(=O)C(C)=NNC(=S)N", "2-Thiosemicarbazono-propionic acid",
+     "2-Thiosemicarbazono-propionic acid"},
+    {"n_thiosemicarbazone_thiol_form", "CC(=O)NC1=CC=C(C=C1)C=NN=C(N)S",
+     "#N!-[4-[(Amino-sulfanyl-methylenehydrazono)-methyl]-phenyl]-acetamide",
+     "#N!-[4-[(Amino-sulfanyl-methylenehydrazono)-methyl]-phenyl]-acetamide"},
+    {"n_guanylhydrazone_guanabenz", "C1=CC(=C(C(=C1)Cl)C=NN=C(N)N)Cl",
+     "1,3-Dichloro-2-[(diaminomethylenehydrazono)-methyl]-benzene",
+     "1,3-Dichloro-2-[(diaminomethylenehydrazono)-methyl]-benzene"},
+    {"n_bis_guanylhydrazone", "CC(=NN=C(N)N)C=NN=C(N)N", "1,2-Bis-(diaminomethylenehydrazono)-propane",
+     "1,2-Bis-(diaminomethylenehydrazono)-propane"},
+    // Hydrazones: the hydrazine hangs by its doubly bonded nitrogen.
+    {"n_hydrazonoyl_dicyanide", "C1=CC(=CC(=C1)Cl)NN=C(C#N)C#N", "2-[(3-Chloro-phenyl)-hydrazono]-malononitrile",
+     "2-[(3-Chloro-phenyl)-hydrazono]-malononitrile"},
+    {"n_hydrazone_benzylidene", "c1ccccc1C=NN", "#N!-Benzylidene-hydrazine", "#N!-Benzylidene-hydrazine"},
+    // Whole compounds of the urea and guanidine families, as drawn.
+    {"n_biuret", "C(=O)(N)NC(=O)N", "Biuret", "Biuret"},
+    {"n_biurea", "C(=O)(N)NNC(=O)N", "Hydrazine-1,2-dicarboxamide", "Hydrazine-1,2-dicarboxamide"},
+    {"n_guanylurea", "C(=NC(=O)N)(N)N", "Diaminomethylene-urea", "Diaminomethylene-urea"},
+    {"n_aminoguanidine", "C(=NN)(N)N", "2-Aminoguanidine", "2-Aminoguanidine"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
     {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},
