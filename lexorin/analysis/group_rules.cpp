@@ -299,6 +299,31 @@ bool UreaNitrogenLink(const GroupRecord& g, int link) {
     return false;
 }
 
+// The ester oxygen of group g bonded to `link`, a nitrogen doubly bonded to
+// a carbon (an ester of an oxime, "... acid (propan-2-ylideneamino) ester").
+bool OximeEsterLink(const GroupRecord& g, int link) {
+    if (Element(link) != element::kNitrogen) return false;
+    bool ylidene = false;
+    for (int b = 1; b <= St().AtomCount && b <= kMaxAtoms; ++b)
+        if (Element(b) == element::kCarbon && BondCode(link, b) == Cell(BondCell::kDouble)) ylidene = true;
+    if (!ylidene) return false;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
+        if (Element(g.Atoms[i]) == element::kOxygen && !IsLinkAtom(g, g.Atoms[i]) &&
+            BondCode(link, g.Atoms[i]) == Cell(BondCell::kSingle))
+            return true;
+    return false;
+}
+
+// The imine of such an oxime ester, matched with the ester oxygen as its
+// attachment or link atom.
+bool OximeEsterImine(const GroupRecord& g, int o) {
+    if (!(g.Code == group::kAmine && g.Text == "imine!imino") || Element(o) != element::kOxygen) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r != &g && HasAtom(*r, o) && !IsLinkAtom(*r, o) && g.Atoms.size() >= 1 && OximeEsterLink(*r, g.Atoms[1]))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool CheckGroupAttachment(const GroupRecord& g) {
@@ -336,6 +361,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             commonExemption(a) ||
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
             (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
+            OximeEsterImine(g, a) ||
             PrefixOnGroupNitrogenLink(g, a);
         if (!exempt) offender = a;
     }
@@ -350,7 +376,8 @@ bool CheckGroupAttachment(const GroupRecord& g) {
              !w.AmideNitrogens.empty() && w.HydroxyAtoms.has(static_cast<unsigned>(link))) ||
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
-            PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link);
+            PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link) || OximeEsterLink(g, link) ||
+            OximeEsterImine(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;

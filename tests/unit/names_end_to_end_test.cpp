@@ -445,6 +445,22 @@ const Row kRows[] = {
     {"n_biurea", "C(=O)(N)NNC(=O)N", "Hydrazine-1,2-dicarboxamide", "Hydrazine-1,2-dicarboxamide"},
     {"n_guanylurea", "C(=NC(=O)N)(N)N", "Diaminomethylene-urea", "Diaminomethylene-urea"},
     {"n_aminoguanidine", "C(=NN)(N)N", "2-Aminoguanidine", "2-Aminoguanidine"},
+    // Esters of oximes (O-carbamoyl and O-acyl oximes): the oxime nitrogen
+    // and its carbon are the ester's alcohol part ("...ylideneamino ester").
+    {"n_carbamoyl_oxime_aldicarb", "CC(C)(C=NOC(=O)NC)SC",
+     "Methyl-carbamic acid 2-methyl-2-methylsulfanyl-propylideneamino ester",
+     "Methyl-carbamic acid 2-methyl-2-methylsulfanyl-propylideneamino ester"},
+    {"n_carbamoyl_oxime_methomyl", "CC(=NOC(=O)NC)SC", "Methyl-carbamic acid 1-methylsulfanyl-ethylideneamino ester",
+     "Methyl-carbamic acid 1-methylsulfanyl-ethylideneamino ester"},
+    {"n_acyl_oxime", "CC(=O)ON=C(C)C", "Acetic acid isopropylideneamino ester", "Acetic acid isopropylideneamino ester"},
+    {"n_triazene_dacarbazine", "CN(C)N=NC1=C(NC=N1)C(=O)N",
+     "5-(3,3-Dimethyl-triaz-1-enyl)-3#H!-imidazole-4-carboxylic acid amide",
+     "5-(3,3-Dimethyl-triaz-1-enyl)-3#H!-imidazole-4-carboxylic acid amide"},
+    // A cyano group on an amino nitrogen of a guanidine: the guanidine
+    // records come before the cyanamide record.
+    {"n_cyanoguanidine_cimetidine", "CC1=C(N=CN1)CSCCNC(=NC)NC#N",
+     "#N!-Cyano-#N!'-methyl-#N!''-[2-(5-methyl-1#H!-imidazol-4-ylmethylsulfanyl)-ethyl]-guanidine",
+     "#N!-Cyano-#N!'-methyl-#N!''-[2-(5-methyl-1#H!-imidazol-4-ylmethylsulfanyl)-ethyl]-guanidine"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
     {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},
