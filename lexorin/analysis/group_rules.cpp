@@ -324,6 +324,19 @@ bool OximeEsterImine(const GroupRecord& g, int o) {
     return false;
 }
 
+// An amine nitrogen and the nitrogen of a hydroxylamine bonded to each other
+// (the N-amino-N-nitroso hydroxylamines of diazeniumdiolates): the
+// hydroxylamine names the amine as its amino substituent.
+bool AminoHydroxylamineLink(const GroupRecord& g, int link) {
+    int other = 0;
+    if (g.Code == group::kHydroxylamine) other = group::kAmine;
+    else if (g.Code == group::kAmine) other = group::kHydroxylamine;
+    if (!other || Element(link) != element::kNitrogen) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r != &g && r->Code == other && HasAtom(*r, link) && !IsLinkAtom(*r, link)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool CheckGroupAttachment(const GroupRecord& g) {
@@ -361,7 +374,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             commonExemption(a) ||
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
             (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
-            OximeEsterImine(g, a) ||
+            OximeEsterImine(g, a) || AminoHydroxylamineLink(g, a) ||
             PrefixOnGroupNitrogenLink(g, a);
         if (!exempt) offender = a;
     }
@@ -377,7 +390,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
             PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link) || OximeEsterLink(g, link) ||
-            OximeEsterImine(g, link);
+            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;

@@ -456,6 +456,10 @@ const Row kRows[] = {
     {"n_triazene_dacarbazine", "CN(C)N=NC1=C(NC=N1)C(=O)N",
      "5-(3,3-Dimethyl-triaz-1-enyl)-3#H!-imidazole-4-carboxylic acid amide",
      "5-(3,3-Dimethyl-triaz-1-enyl)-3#H!-imidazole-4-carboxylic acid amide"},
+    // A diazeniumdiolate drawn neutral: the N-nitroso hydroxylamine names the
+    // amine on its nitrogen as an amino substituent.
+    {"n_nonoate", "CCNCCN(CC)N(N=O)O", "#N!-[Ethyl-(2-ethylamino-ethyl)-amino]-#N!-nitroso-hydroxylamine",
+     "#N!-[Ethyl-(2-ethylamino-ethyl)-amino]-#N!-nitroso-hydroxylamine"},
     // A cyano group on an amino nitrogen of a guanidine: the guanidine
     // records come before the cyanamide record.
     {"n_cyanoguanidine_cimetidine", "CC1=C(N=CN1)CSCCNC(=NC)NC#N",
