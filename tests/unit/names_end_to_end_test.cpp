@@ -792,6 +792,11 @@ const Row kRows[] = {
     {"fused_cevanine_chloro", "CC1CCC2C(C3CCC4C(C3CN2C1)CC5C4CC(=O)C6C5(CCC(C6)Cl)C)(C)O",
      "3-Chloro-9-hydroxy-9,12,16b-trimethyl-docosahydro-naphtho[2',1':1,2]indeno[5,4-b]quinolizin-5-one",
      "3-Chloro-9-hydroxy-9,12,16b-trimethyl-docosahydro-naphth[2',1':1,2]indeno[5,4-b]quinolizin-5-one"},
+    // Element and acid-derivative families: organomercury halides as one
+    // prefix, halosulfuric acid esters named whole like the haloformates.
+    {"hg_chloromercurio_benzoic", "C1=CC(=CC=C1C(=O)O)[Hg]Cl", "4-Chloromercurio-benzoic acid",
+     "4-Chloromercurio-benzoic acid"},
+    {"s_fluorosulfate_ester", "COS(=O)(=O)F", "Fluorosulfuric acid methyl ester", "Fluorosulfuric acid methyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
