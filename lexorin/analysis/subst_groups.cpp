@@ -632,7 +632,20 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
             else double2 = a;
         }
     }
-    if (g.Variant == 0) {
+    int halogen = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (element::IsHalogen(Element(g.Atoms[k])) && BondValue(g.Atoms[k], centre) == 1) halogen = g.Atoms[k];
+    if (c == group::kCarbamicAcid && halogen && double1 && !single) {
+        // A carbamoyl halide entered at its nitrogen: the rest is one
+        // halocarbonyl group on the nitrogen ("chlorocarbonylamino").
+        SetAtoms(first, {centre, double1, halogen});
+        const byte x = Element(halogen);
+        first.Text.assign(CompoundPrefix(x == element::kFluorine  ? "fluorocarbonyl"
+                                         : x == element::kChlorine ? "chlorocarbonyl"
+                                         : x == element::kBromine  ? "bromocarbonyl"
+                                                                   : "iodocarbonyl"));
+        AppendGroupRecord(*cs.groups, first);
+    } else if (g.Variant == 0) {
         SetAtoms(first, {centre, single, double1});
         if (double2) first.Atoms.push_back(static_cast<byte>(double2));
         const char* name = nullptr;

@@ -797,6 +797,16 @@ const Row kRows[] = {
     {"hg_chloromercurio_benzoic", "C1=CC(=CC=C1C(=O)O)[Hg]Cl", "4-Chloromercurio-benzoic acid",
      "4-Chloromercurio-benzoic acid"},
     {"s_fluorosulfate_ester", "COS(=O)(=O)F", "Fluorosulfuric acid methyl ester", "Fluorosulfuric acid methyl ester"},
+    // Arsenic with its halogen or oxygen atoms on carbon is one prefix.
+    {"as_arsoroso_benzene", "C1=CC=C(C=C1)[As]=O", "Arsoroso-benzene", "Arsoroso-benzene"},
+    {"as_dihaloarsanyl", "C1=CC=C(C=C1)[As](F)F", "Difluoroarsanyl-benzene", "Difluoroarsanyl-benzene"},
+    {"as_dichloroarsoryl", "C(=C[As](=O)(Cl)Cl)Cl", "1-Chloro-2-dichloroarsoryl-ethene",
+     "1-Chloro-2-dichloroarsoryl-ethene"},
+    // Carbamoyl halides: named like the carbamic acids; entered at the
+    // nitrogen, the halocarbonyl part is one prefix.
+    {"c_carbamoyl_chloride", "CN(C)C(=O)Cl", "Dimethyl-carbamic chloride", "Dimethyl-carbamic chloride"},
+    {"c_carbamoyl_chloride_prefix", "OC(=O)CCN(C)C(=O)Cl", "3-(Chlorocarbonyl-methyl-amino)-propionic acid",
+     "3-(Chlorocarbonyl-methyl-amino)-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
