@@ -759,6 +759,29 @@ void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
     if (g.Code == group::kPhosphoricAcid && CountOfElement(g, element::kPhosphorus) == 2 && g.LinkAtomCount >= 2 &&
         DiphosphateBridge(cs, g))
         return;
+    if (g.Code == group::kPhosphoricAcid && CountOfElement(g, element::kPhosphorus) == 1 &&
+        CountOfElement(g, element::kOxygen) == 3) {
+        // An H-phosphonate: phosphorus with hydrogen, its doubly bonded
+        // oxygen and two singly bonded ones.  With its second oxygen free
+        // it keeps the prefix of its record ("hydroxyphosphinoyloxy"); with
+        // an ester there, that oxygen is a prefix of its own on
+        // "phosphinoyloxy".
+        if (g.LinkAtomCount == 1) return;
+        const int p = LastOfElement(g, element::kPhosphorus);
+        const int x = LastDoublyBondedTo(g, p);
+        int other = 0;
+        for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+            const int a = g.Atoms[k];
+            if (a != x && a != p && a != entry && Element(a) == element::kOxygen) other = a;
+        }
+        if (!p || !x || !other) return;
+        GroupRecord first = WorkRecord();
+        ClearGroupSlot(first);
+        PrefixPhosphorusAtom(cs, g, first, other);
+        SetAtoms(g, {p, x, entry});
+        g.Text.assign("%phosphinoyloxy");
+        return;
+    }
     if (g.LinkAtomCount == 1) {
         std::string name;
         switch (g.Code) {

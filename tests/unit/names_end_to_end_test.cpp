@@ -807,6 +807,14 @@ const Row kRows[] = {
     {"c_carbamoyl_chloride", "CN(C)C(=O)Cl", "Dimethyl-carbamic chloride", "Dimethyl-carbamic chloride"},
     {"c_carbamoyl_chloride_prefix", "OC(=O)CCN(C)C(=O)Cl", "3-(Chlorocarbonyl-methyl-amino)-propionic acid",
      "3-(Chlorocarbonyl-methyl-amino)-propionic acid"},
+    // H-phosphonates are named whole by their esters; as a prefix the
+    // ester oxygen on phosphorus is its own prefix on "phosphinoyloxy".
+    {"p_h_phosphonate_diester", "CC(C)OP(=O)OC(C)C", "Phosphonic acid diisopropyl ester",
+     "Phosphonic acid diisopropyl ester"},
+    {"p_h_phosphonate_prefix", "CCOP(=O)OCCC(=O)O", "3-Ethoxyphosphinoyloxy-propionic acid",
+     "3-Ethoxyphosphinoyloxy-propionic acid"},
+    {"p_phosphorotrithioite", "CCCCSP(SCCCC)SCCCC", "Phosphorotrithious acid tributyl ester",
+     "Phosphorotrithious acid tributyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
