@@ -916,7 +916,17 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         g.AuxAtom1 = 0;
         return;
     }
-    if (g.Variant == 0) {
+    // A second amino group on the phosphorus (a diamide), not bonded to the
+    // entry nitrogen, is a prefix of its own like a halogen or ester
+    // oxygen there; so is every atom of a diamide or amide halide entered
+    // at a nitrogen without substituents.
+    auto otherAmino = [&](int a) {
+        return Element(a) == element::kNitrogen && a != entry && BondValue(a, entry) == 0 && BondValue(a, p) == 1;
+    };
+    bool mixed = false;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (element::IsHalogen(Element(g.Atoms[k])) || otherAmino(g.Atoms[k])) mixed = true;
+    if (g.Variant == 0 && !mixed) {
         first.Atoms.clear();
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
             if (Element(g.Atoms[k]) != element::kNitrogen) first.Atoms.push_back(g.Atoms[k]);
@@ -938,8 +948,12 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         AppendGroupRecord(*cs.groups, second);
         const PString<kMaxGroupAtoms> atoms = g.Atoms;
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != element::kNitrogen)
+            if (atoms[k] != x && atoms[k] != p && (Element(atoms[k]) != element::kNitrogen || otherAmino(atoms[k])))
                 PrefixPhosphorusAtom(cs, g, first, atoms[k]);
+        PString<kMaxGroupAtoms> kept;
+        for (std::size_t k = 1; k <= atoms.size(); ++k)
+            if (!otherAmino(atoms[k])) kept.push_back(atoms[k]);
+        g.Atoms = kept;
     }
     NitrogenPrefix(cs, g);
 }

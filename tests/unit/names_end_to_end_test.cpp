@@ -815,6 +815,16 @@ const Row kRows[] = {
      "3-Ethoxyphosphinoyloxy-propionic acid"},
     {"p_phosphorotrithioite", "CCCCSP(SCCCC)SCCCC", "Phosphorotrithious acid tributyl ester",
      "Phosphorotrithious acid tributyl ester"},
+    // Phosphoramidic acid fluorides, named like the phosphoramidic acids;
+    // entered at one nitrogen of a diamide, the other amino group is a
+    // prefix on the phosphoryl.
+    {"p_phosphorodiamidic_fluoride", "CN(C)P(=O)(N(C)C)F", "Tetramethyl-phosphorodiamidic fluoride",
+     "Tetramethyl-phosphorodiamidic fluoride"},
+    {"p_phosphoramidofluoridate", "COP(=O)(F)N(C)C", "Dimethyl-phosphoramidofluoridic acid monomethyl ester",
+     "Dimethyl-phosphoramidofluoridic acid monomethyl ester"},
+    {"p_phosphorodiamidic_fluoride_prefix", "OC(=O)CCN(C)P(=O)(F)N(C)C",
+     "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid",
+     "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
