@@ -825,6 +825,13 @@ const Row kRows[] = {
     {"p_phosphorodiamidic_fluoride_prefix", "OC(=O)CCN(C)P(=O)(F)N(C)C",
      "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid",
      "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid"},
+    {"p_phosphonoformic_acid", "C(=O)(O)P(=O)(O)O", "Phosphonoformic acid", "Phosphonoformic acid"},
+    // Sulfoximines and sulfondiimines: the imino groups belong to the
+    // sulfur's prefix.
+    {"s_sulfoximine", "CCCCS(=N)(=O)CCC(C)(C(=O)O)N", "2-Amino-4-(butane-1-sulfonimidoyl)-2-methyl-butyric acid",
+     "2-Amino-4-(butane-1-sulfonimidoyl)-2-methyl-butyric acid"},
+    {"s_sulfondiimine", "CS(=N)(=N)CC(CC1=CC=CC=C1)C(=O)O", "2-Benzyl-3-methanesulfonodiimidoyl-propionic acid",
+     "2-Benzyl-3-methanesulfonodiimidoyl-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
