@@ -826,6 +826,13 @@ const Row kRows[] = {
      "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid",
      "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid"},
     {"p_phosphonoformic_acid", "C(=O)(O)P(=O)(O)O", "Phosphonoformic acid", "Phosphonoformic acid"},
+    // A phosphoryl or thiophosphoryl group on three carbon or ring nitrogen
+    // atoms joins them: one is the parent, the others prefixes on the
+    // phosphorus.
+    {"p_thiophosphoryl_triamide", "C1CCCN(CC1)P(=S)(N2CC2)N3CC3", "1-(Bis-aziridin-1-yl-thiophosphoryl)-azepane",
+     "1-(Bis-aziridin-1-yl-thiophosphoryl)-perhydro-azepine"},
+    {"p_phosphine_oxide_prefix", "OC(=O)CCP(=O)(C)C", "3-(Dimethyl-phosphoryl)-propionic acid",
+     "3-(Dimethyl-phosphoryl)-propionic acid"},
     // Sulfoximines and sulfondiimines: the imino groups belong to the
     // sulfur's prefix.
     {"s_sulfoximine", "CCCCS(=N)(=O)CCC(C)(C(=O)O)N", "2-Amino-4-(butane-1-sulfonimidoyl)-2-methyl-butyric acid",
