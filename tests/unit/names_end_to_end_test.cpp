@@ -343,6 +343,11 @@ const Row kRows[] = {
      "Phosphorodithioic acid #S!-methylcarbamoylmethyl ester di-#O!-methyl ester"},
     {"p_prenyl_diphosphate", "CC(C)=CCOP(=O)(O)OP(=O)(O)O", "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester",
      "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester"},
+    // The diphosphate prefix and the methyl it hangs on form one compound
+    // prefix: left open, the methyl reads as a second substituent.
+    {"p_diphosphooxymethyl_acid", "OC(=O)C1CCC(COP(=O)(O)OP(=O)(O)O)CC1",
+     "4-{[(Hydroxy-phosphonooxy-phosphoryl)oxy]-methyl}-cyclohexanecarboxylic acid",
+     "4-{[(Hydroxy-phosphonooxy-phosphoryl)oxy]-methyl}-cyclohexanecarboxylic acid"},
     {"p_dimethoxyphosphoryloxy", "CCOC(=O)COP(=O)(OC)OC", "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester",
      "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester"},
     // Acyl hydrazones and biguanides (the biguanide nitrogens numbered 1 to 5).
