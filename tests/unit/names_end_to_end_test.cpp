@@ -704,6 +704,11 @@ const Row kRows[] = {
     {"sulfamate_cyclohexylmethyl", "NS(=O)(=O)OCC1CCCCC1", "Sulfamic acid cyclohexylmethyl ester",
      "Sulfamic acid cyclohexylmethyl ester"},
     {"sulfamate_phenyl", "NS(=O)(=O)Oc1ccccc1", "Sulfamic acid phenyl ester", "Sulfamic acid phenyl ester"},
+    // Below a senior group the ester hangs on its oxygen: sulfamoyloxy, not
+    // sulfoamino (the nitrogen-bonded acid).
+    {"sulfamate_prefix_acetic", "NS(=O)(=O)OCC(=O)O", "Sulfamoyloxy-acetic acid", "Sulfamoyloxy-acetic acid"},
+    {"sulfamate_prefix_benzoic", "NS(=O)(=O)OC1=CC=C(C=C1)C(=O)O", "4-Sulfamoyloxy-benzoic acid",
+     "4-Sulfamoyloxy-benzoic acid"},
     {"sulfamate_dimethyl_ethyl", "CN(C)S(=O)(=O)OCC", "Dimethyl-sulfamic acid ethyl ester",
      "Dimethyl-sulfamic acid ethyl ester"},
     {"sulfamate_methyl_cyclohexylmethyl", "CNS(=O)(=O)OCC1CCCCC1", "Methyl-sulfamic acid cyclohexylmethyl ester",
