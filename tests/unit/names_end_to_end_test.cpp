@@ -709,6 +709,11 @@ const Row kRows[] = {
     {"sulfamate_prefix_acetic", "NS(=O)(=O)OCC(=O)O", "Sulfamoyloxy-acetic acid", "Sulfamoyloxy-acetic acid"},
     {"sulfamate_prefix_benzoic", "NS(=O)(=O)OC1=CC=C(C=C1)C(=O)O", "4-Sulfamoyloxy-benzoic acid",
      "4-Sulfamoyloxy-benzoic acid"},
+    {"sulfamate_prefix_dimethyl", "CN(C)S(=O)(=O)OCC(=O)O", "Dimethylsulfamoyloxy-acetic acid",
+     "Dimethylsulfamoyloxy-acetic acid"},
+    // Entered at the nitrogen, the ester keeps its alcohol part.
+    {"sulfamate_prefix_at_nitrogen", "CCOS(=O)(=O)NCC(=O)O", "Ethoxysulfonylamino-acetic acid",
+     "Ethoxysulfonylamino-acetic acid"},
     {"sulfamate_dimethyl_ethyl", "CN(C)S(=O)(=O)OCC", "Dimethyl-sulfamic acid ethyl ester",
      "Dimethyl-sulfamic acid ethyl ester"},
     {"sulfamate_methyl_cyclohexylmethyl", "CNS(=O)(=O)OCC1CCCCC1", "Methyl-sulfamic acid cyclohexylmethyl ester",
