@@ -577,6 +577,14 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
 // it (the builder enters the nitrogen of the group).
 bool CarbamoylAtChalcogen(CallState& cs, GroupRecord& g) {
     const int c = g.Code;
+    if (c == group::kSulfamicAcid && Element(cs.entry) == element::kOxygen) {
+        // A sulfamic acid ester entered at its ester oxygen: "sulfamoyloxy",
+        // the substituents of its nitrogen below it.
+        const int sulfur = LastOfElement(g, element::kSulfur);
+        if (!sulfur || BondValue(cs.entry, sulfur) != 1) return false;
+        g.Text.assign(CompoundPrefix("sulfamoyloxy"));
+        return true;
+    }
     if (!CodeIn(c, {{group::kCarbamicAcid, group::kCarbamicAcid},
                     {group::kThiocarbamicAcid, group::kThiocarbamicAcid},
                     {group::kSelenocarbamicAcid, group::kSelenocarbamicAcid},
@@ -676,6 +684,20 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         ester.LinkAtomCount = 1;
         ester.LinkAtoms[1] = static_cast<byte>(LinkOn(g, single));
         ester.Text.assign("carboxylic acid%carboxy");
+        AppendGroupRecord(*cs.groups, ester);
+    } else if (c == group::kSulfamicAcid && single && double1 && double2 && Element(single) == element::kOxygen &&
+               LinkOn(g, single)) {
+        // A sulfamic acid ester entered at its nitrogen, the same way: one
+        // sulfonic acid ester group on the nitrogen ("ethoxysulfonylamino");
+        // split into oxy and sulfonyl, the alcohol part was lost.
+        GroupRecord ester = first;
+        ester.Code = group::kSulfonicAcid;
+        ester.Variant = 2;
+        SetAtoms(ester, {double1, centre, single, double2});
+        ester.AttachmentAtom = static_cast<byte>(cs.entry);
+        ester.LinkAtomCount = 1;
+        ester.LinkAtoms[1] = static_cast<byte>(LinkOn(g, single));
+        ester.Text.assign("sulfonic acid%sulfo");
         AppendGroupRecord(*cs.groups, ester);
     } else {
         GroupRecord second = first;
@@ -1016,13 +1038,7 @@ void HalogenPseudohalogenPrefix(const GroupRecord& g, GroupRecord& target, int e
         if (a != carbon && a != nitrogen && a != firstAtom) target.Atoms.push_back(static_cast<byte>(a));
     }
     if (target.Atoms.size() == 1) {
-        switch (Element(target.Atoms[1])) {
-            case element::kFluorine: target.Text.assign("%fluoro"); break;
-            case element::kChlorine: target.Text.assign("%chloro"); break;
-            case element::kBromine: target.Text.assign("%bromo"); break;
-            case element::kIodine: target.Text.assign("%iodo"); break;
-            default: break;
-        }
+        if (const char* halo = HaloPrefixText(Element(target.Atoms[1]))) target.Text.assign(halo);
         return;
     }
     std::string_view text = g.Text.view();
