@@ -776,7 +776,7 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
         auto it = index.find(startLabel);
         if (it == index.end()) throw Error(startWhere, "unknown atom '" + startLabel + "'");
         start = it->second;
-        if (kind != 0 && fixes[start] > 1)
+        if (lexorin::KindOffersFurtherNumberings(kind) && fixes[start] > 1)
             throw Error(startWhere, "a symmetry of the system keeps '" + startLabel +
                                         "' in place: equivalent numberings would be lost");
     } else {
@@ -787,7 +787,8 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
             if (start < 0 || elementCount[element[i]] < elementCount[element[start]]) start = i;
         }
         if (start < 0) {
-            if (kind != 0) throw Error(head.where, "every atom is kept in place by a symmetry; give kind=0");
+            if (lexorin::KindOffersFurtherNumberings(kind))
+                throw Error(head.where, "every atom is kept in place by a symmetry; give kind=0 (kind=3 for a von Baeyer record)");
             start = 0;
         }
     }
@@ -1180,7 +1181,7 @@ int CheckRing(const Dictionary& dict, std::size_t index) {
         int count = 1;
         while (start > 0 && count < 26 && lexorin::MatchRingRecord(start, 0, ring)) ++count;
         int expected = r.symmetry < 26 ? r.symmetry : 26;
-        if (r.name[0] != 0 && count != expected)
+        if (lexorin::KindOffersFurtherNumberings(r.name[0]) && count != expected)
             throw Error(r.where, "yields " + std::to_string(count) + " numberings for " + std::to_string(r.symmetry) +
                                      " symmetries");
         return count;
