@@ -22,9 +22,9 @@ The choice, in this order:
 The main ring is numbered from a main bridgehead round its larger branch to
 the other main bridgehead and back round the smaller one; the main bridge
 from its end next to bridgehead 1; then the secondary bridges, independent
-ones before dependent ones, larger before smaller, the one at the
-higher-numbered bridgehead first, each from its end at the higher-numbered
-bridgehead.  Numberings that still tie are symmetries of the skeleton: the
+ones before dependent ones, the one at the highest-numbered bridgehead
+first (then the one whose other bridgehead is higher, then the larger one),
+each from its end at the higher-numbered bridgehead.  Numberings that still tie are symmetries of the skeleton: the
 naming library chooses among them by unsaturation and substituents.
 """
 from itertools import combinations
@@ -184,36 +184,45 @@ def _edge_key(a, b):
 
 def _decompositions(adj, edge_index, placed, main, unused):
     """Ways of splitting the unused edges into secondary bridges: lists of
-    paths, each between placed atoms over unplaced ones."""
-    if not unused:
-        yield []
+    paths, each between placed atoms over unplaced ones.  Every unplaced
+    atom lies inside exactly one bridge, so the bridges through the lowest
+    unplaced atom are tried in turn; once every atom is placed, each edge
+    left is a bridge of no atoms."""
+    unplaced = sorted({v for e in unused for v in e} - placed)
+    if not unplaced:
+        yield [list(e) for e in sorted(unused)]
         return
-    # The unused edge that touches a placed atom, lowest first: every
-    # decomposition has a bridge through it.
-    first = None
-    for e in sorted(unused):
-        if e[0] in placed or e[1] in placed:
-            first = e
-            break
-    if first is None:
-        return
-    a = first[0] if first[0] in placed else first[1]
-    b = first[1] if a == first[0] else first[0]
-    used = {edge_index[e] for e in edge_index if e not in unused}
-    if b in placed:
-        paths = [[a, b]]
-    else:
-        inner = set()
-        for e in unused:
-            inner.update(e)
-        inner -= placed
-        paths = [p for p in _paths(adj, a, inner, placed, used) if p[1] == b and p[-1] != a]
-    for p in paths:
-        es = {_edge_key(p[i], p[i + 1]) for i in range(len(p) - 1)}
-        if not es <= unused:
-            continue
-        for rest in _decompositions(adj, edge_index, placed | set(p), main, unused - es):
-            yield [p] + rest
+    x = unplaced[0]
+    free = set(unplaced)
+
+    def halves(v, path, seen):
+        # simple paths from x outwards, ending at the first placed atom
+        for w, k in adj[v]:
+            if _edge_key(v, w) not in unused or w in seen:
+                continue
+            if w in placed:
+                yield path + [w]
+            elif w in free:
+                seen.add(w)
+                yield from halves(w, path + [w], seen)
+                seen.discard(w)
+
+    found = list(halves(x, [x], {x}))
+    if len(found) > MAX_CANDIDATES:
+        raise TooComplex("too many bridge paths")
+    done = set()
+    for i, h1 in enumerate(found):
+        for h2 in found[i + 1:]:
+            if h1[1] == h2[1] or h1[-1] == h2[-1] or set(h1[1:-1]) & set(h2[1:-1]):
+                continue
+            p = h1[::-1] + h2[1:]
+            sig = tuple(p) if p[0] < p[-1] else tuple(p[::-1])
+            if sig in done:
+                continue
+            done.add(sig)
+            es = {_edge_key(p[k], p[k + 1]) for k in range(len(p) - 1)}
+            for rest in _decompositions(adj, edge_index, placed | set(p), main, unused - es):
+                yield [p] + rest
 
 
 def name(elements, bonds):
@@ -313,8 +322,9 @@ def _number(dec, main_atoms, loc, n):
     for p in dec:
         independent = p[0] in main and p[-1] in main
         bridges.append((independent, p))
-    # Number the bridges with atoms: independent first, larger first, then
-    # the one at the higher-numbered bridgehead.
+    # Number the bridges: independent ones first, the one at the
+    # highest-numbered bridgehead first, then at the higher other bridgehead,
+    # then the larger one.
     left = list(bridges)
     nextloc = len(loc) + 1
     order = []
@@ -322,8 +332,8 @@ def _number(dec, main_atoms, loc, n):
         ready = [b for b in left if b[1][0] in loc and b[1][-1] in loc]
         if not ready:
             return None
-        ready.sort(key=lambda b: (not b[0], -(len(b[1]) - 2), -max(loc[b[1][0]], loc[b[1][-1]]),
-                                  -min(loc[b[1][0]], loc[b[1][-1]])))
+        ready.sort(key=lambda b: (not b[0], -max(loc[b[1][0]], loc[b[1][-1]]),
+                                  -min(loc[b[1][0]], loc[b[1][-1]]), -(len(b[1]) - 2)))
         ind, p = ready[0]
         left.remove(ready[0])
         if loc[p[0]] < loc[p[-1]]:
@@ -342,7 +352,7 @@ def _number(dec, main_atoms, loc, n):
     ind_sizes = tuple(s for d, s, lo, hi in cited if not d)
     dep_sizes = tuple(s for d, s, lo, hi in cited if d)
     supers = tuple(sorted(x for c in cited for x in c[2:]))
-    key = (ind_sizes, dep_sizes, supers)
+    key = (supers, tuple(x for c in cited for x in c[2:]))
     return key, cited, loc
 
 
