@@ -742,6 +742,23 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
     const int n = static_cast<int>(atoms.size());
     if (n < 3) throw Error(head.where, "a ring needs atoms");
     if (n > lexorin::kMaxRingAtoms) throw Error(head.where, "more than 44 ring atoms");
+    // A von Baeyer record's name is a descriptor that the von Baeyer namer
+    // completes: its atoms carry the plain locants 1..n, and it has no CAS
+    // name, no hydro analysis, no marks and no substitutes of its own.
+    if (lexorin::IsVonBaeyerKind(kind)) {
+        if (hydro != 0 || ho.has("cas") || tmpl || !marks.empty())
+            throw Error(head.where, "a von Baeyer record (kind 2 or 3) has hydro=0, no cas=, no marks, no template");
+        std::vector<char> used(n + 1, 0);
+        for (const RAtom& a : atoms) {
+            if (a.letter != ' ' || a.number < 1 || a.number > n || used[a.number])
+                throw Error(a.where, "the atoms of a von Baeyer record carry the locants 1.." + std::to_string(n) +
+                                         " without letters or primes ('" + a.label + "')");
+            used[a.number] = 1;
+        }
+        const std::string text(house.begin(), house.end());
+        if (text.find("cyclo[") == std::string::npos || text.back() != ']')
+            throw Error(head.where, "a von Baeyer record's name is its descriptor, \"...cyclo[...]\"");
+    }
     std::vector<std::vector<int>> adj(n);
     for (const Bond& b : bonds) adj[b.a].push_back(b.b), adj[b.b].push_back(b.a);
     for (auto& a : adj) std::sort(a.begin(), a.end());

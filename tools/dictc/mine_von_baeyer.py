@@ -37,6 +37,10 @@ from rdkit import Chem  # noqa: E402
 VON_BAEYER_KIND = 2
 VON_BAEYER_SINGLE_KIND = 3
 MAX_RING_ATOMS = 44
+# Systems whose reference names use a retained name that a fused record of
+# its own is to carry (porphyrin and its kin): a von Baeyer record would
+# take their skeleton first.
+RETAINED_ELSEWHERE = ("porphyrin", "porphin", "chlorin", "corrin")
 
 
 def skeleton_of(key):
@@ -116,6 +120,9 @@ def main(argv=None):
             continue
         # A fused system takes a von Baeyer record only when the collection
         # names it so (a fusion name is preferred where one exists).
+        if any(w in (row.get("reference_name") or "").lower() for row in s["rows"] for w in RETAINED_ELSEWHERE):
+            print("left out %s (%s): a retained name in the collection" % (s["key"], s["ids"][0]), file=sys.stderr)
+            continue
         vb_named = any("cyclo[" in (row.get("reference_name") or "") for row in s["rows"])
         if s["class"] != "bridged" and not (args.fused and s["class"] == "fused" and vb_named):
             continue
