@@ -14,6 +14,7 @@
 #include "tarvel/ct/ct.h"
 #include "tarvel/exchange.h"
 #include "tarvel/log/log.h"
+#include "tarvel/stereo/perceive.h"
 #include "tarvel/stereo/stereo.h"
 
 namespace tarvel {
@@ -127,7 +128,6 @@ struct AnswerAtom {
 // may be drawn or not; a caller that reads only the R/S result ignores it.
 constexpr int kUnitCentre = 1;
 constexpr int kUnitDoubleBond = 2;
-constexpr int kSmallRingLimit = 8;  // a ring of at most this many atoms holds no stereogenic double bond
 constexpr int kUnitLigandLimit = 40;
 
 struct UnitLigand {
