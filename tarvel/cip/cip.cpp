@@ -73,6 +73,36 @@ int HypervalentStandard(int z) {
     }
 }
 
+// A stable sort of v by less that keeps its merge buffer between calls:
+// insertion-sorted runs, then merged pairwise.
+template <class T, class Less>
+void StableSort(std::vector<T>& v, std::vector<T>& buffer, Less less) {
+    constexpr std::size_t kRun = 16;
+    const std::size_t n = v.size();
+    if (n < 2) return;
+    for (std::size_t lo = 0; lo < n; lo += kRun) {
+        const std::size_t hi = std::min(n, lo + kRun);
+        for (std::size_t i = lo + 1; i < hi; ++i) {
+            T x = v[i];
+            std::size_t j = i;
+            for (; j > lo && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+            v[j] = x;
+        }
+    }
+    if (n <= kRun) return;
+    buffer.resize(n);
+    for (std::size_t width = kRun; width < n; width *= 2) {
+        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+            const std::size_t mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
+            std::size_t i = lo, j = mid, k = lo;
+            while (i < mid && j < hi) buffer[k++] = less(v[j], v[i]) ? v[j++] : v[i++];
+            while (i < mid) buffer[k++] = v[i++];
+            while (j < hi) buffer[k++] = v[j++];
+        }
+        v.swap(buffer);
+    }
+}
+
 }  // namespace
 
 int AtomMass(const char* symbol, int mass) {
@@ -495,7 +525,7 @@ int CipRanker::Explore() {
         std::vector<std::size_t>& idx = scratchIndex_;
         idx.resize(previous);
         for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
-        std::stable_sort(idx.begin(), idx.end(), [&](std::size_t p, std::size_t q) {
+        StableSort(idx, scratchIndexMerge_, [&](std::size_t p, std::size_t q) {
             if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
             return CompareNodes(l.entries[p], l.entries[q]) > 0;
         });
@@ -527,7 +557,7 @@ int CipRanker::Explore() {
             long long key = static_cast<long long>(nodes_[id].atom) * (n_ + 2) + nodes_[nodes_[id].parent].atom;
             meet.push_back(MeetEntry{key, static_cast<int>(li), id});
         }
-    std::stable_sort(meet.begin(), meet.end(), [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+    StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
     for (std::size_t first = 0; first < meet.size();) {
         std::size_t last = first + 1;
         while (last < meet.size() && meet[last].key == meet[first].key) ++last;

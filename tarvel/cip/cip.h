@@ -117,12 +117,12 @@ private:
     // Working buffers reused by every sphere.
     std::vector<int> scratchEntries_, scratchKeys_;
     std::vector<int> pathPool_;
-    std::vector<std::size_t> scratchIndex_;
+    std::vector<std::size_t> scratchIndex_, scratchIndexMerge_;
     struct MeetEntry {
         long long key;  // the atom and its parent atom
         int ligand, node;
     };
-    std::vector<MeetEntry> scratchMeet_;
+    std::vector<MeetEntry> scratchMeet_, scratchMeetMerge_;
     std::vector<std::uint32_t> subsPool_, scratchSubs_;
 };
 
