@@ -37,6 +37,7 @@ enum RecordSectionType {
     kSecMasses = 14,
     kSecIsotopicHydrogens = 16,
     kSecDisplayGroups = 18,
+    kSecGroupAtoms = 19,
     kSecCoordinates = 30,
     kSecBondPositions = 31,
     kSecExplicitHydrogens = 32,
