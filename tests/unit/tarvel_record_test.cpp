@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -1441,4 +1442,20 @@ TEST(TarvelRecordWriter, StereoTraceLinesOnlyWithTrace) {
         if (l.rfind("4 - 0", 0) == 0) stereo.push_back(l);
     EXPECT_EQ(stereo, (std::vector<std::string>{"4 - 0 2: 01020304000000000000 01020304000000000000\n",
                                                 "4 - 0: 01020304 01020304\n"}));
+}
+
+// The records the record reader's fuzz target starts from read without a
+// fault, so that its runs begin inside the stereo, group and descriptor
+// sections.
+TEST(TarvelRecordReader, FuzzSeedsRead) {
+    namespace fs = std::filesystem;
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/record_seeds")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        Bytes rec((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Scan s(rec);
+        EXPECT_EQ(s.result, 0) << entry.path();
+        ++seen;
+    }
+    EXPECT_EQ(seen, 3);
 }
