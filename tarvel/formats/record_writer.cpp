@@ -514,6 +514,21 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
     struct Ends {
         int site[2], rank[2], st[2], partner[2];
     };
+    // A chain, an element or an item the record cannot express: the failing
+    // step is named on the log.
+    auto axesFailed = [] {
+        LogPrintf("ERROR sgLocateAxes\n");
+        return static_cast<int>(kRecWELayout);
+    };
+    auto elementsFailed = [] {
+        LogPrintf("ERROR sgMakeAS at %d = %d\n", 1, kRecWELayout);
+        return static_cast<int>(kRecWELayout);
+    };
+    auto descFailed = [](const StereoElement& e, int bond) {
+        LogPrintf("ERROR sgMakeDesc: %d, %d - %d (%d)\n", e.code, e.atom, e.partner, bond);
+        LogPrintf("ERROR sgMakeAS at %d = %d\n", 2, kRecWELayout);
+        return static_cast<int>(kRecWELayout);
+    };
     std::vector<Ends> ends(bonds.size());
     for (std::size_t k = 0; k < bonds.size(); ++k) {
         const RecBond& rb = bonds[k];
@@ -549,7 +564,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         };
         int e1 = walk(bonds[k].to, bonds[k].from);
         int e2 = e1 < 0 ? -1 : walk(bonds[k].from, bonds[k].to);
-        if (e1 < 0 || e2 < 0) return kRecWELayout;
+        if (e1 < 0 || e2 < 0) return axesFailed();
         for (std::size_t b = 0; b < bonds.size(); ++b)
             for (int end = 0; end < 2; ++end) {
                 int atom = end == 0 ? bonds[b].from : bonds[b].to;
@@ -560,7 +575,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
             }
         int st1 = static_cast<std::uint8_t>(atoms[e1].a.ST), st2 = static_cast<std::uint8_t>(atoms[e2].a.ST);
         if (st1 || st2) {
-            if (st1 != st2) return kRecWELayout;
+            if (st1 != st2) return axesFailed();
             --n;
         }
         for (std::size_t b : chain) ends[b].site[0] = ends[b].site[1] = ends[b].st[0] = ends[b].st[1] = 0;
@@ -588,18 +603,18 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
                         if (e->code == kStDoubleBond || e->code == kStAxis) e->sites.assign(4, 0), e->ranks.assign(4, 0);
                         break;
                     }
-            if (!e) return kRecWELayout;
+            if (!e) return elementsFailed();
             int site = ends[k].site[end], rank = ends[k].rank[end];
             if (e->code == kStDoubleBond || e->code == kStAxis) {
                 if (rank == 0) rank = 1;
                 int slot = atom == e->atom ? 0 : 2;
                 if (e->sites[slot]) ++slot;
-                if (e->sites[slot]) return kRecWELayout;
+                if (e->sites[slot]) return elementsFailed();
                 e->sites[slot] = site;
                 e->ranks[slot] = rank;
             } else {
                 if (site == 0 || std::find(e->sites.begin(), e->sites.end(), site) != e->sites.end()) continue;
-                if (static_cast<int>(e->sites.size()) >= kMaxSites) return kRecWELayout;
+                if (static_cast<int>(e->sites.size()) >= kMaxSites) return elementsFailed();
                 e->sites.push_back(site);
                 if (e->code == kStTetrahedral) e->ranks.push_back(rank);
             }
@@ -610,7 +625,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         int want = PolyhedronSites(e.code);
         for (int s = 1; s <= want; ++s)
             if (std::find(e.sites.begin(), e.sites.end(), s) == e.sites.end()) {
-                if (static_cast<int>(e.sites.size()) >= kMaxSites) return kRecWELayout;
+                if (static_cast<int>(e.sites.size()) >= kMaxSites) return elementsFailed();
                 e.sites.push_back(s);
             }
     }
@@ -667,7 +682,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
                 PutByte(s6, e.atom), PutByte(s6, e.sites.size() >= 3 && e.sites[2] == 3 ? 0 : 1), ++c6;
                 descriptor = true, descSection = 36;
             } else if (e.code == kStDoubleBond && joined) {
-                if (bond == 0) return kRecWELayout;
+                if (bond == 0) return descFailed(e, bond);
                 PutByte(s7, bond), PutByte(s7, slotV), ++c7;
                 descriptor = true, descSection = 37;
             } else if (e.code == kStDoubleBond && pair) {
@@ -696,7 +711,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
             std::vector<int> sites = e.sites, ranks = e.ranks;
             int filled = 0;
             for (int x : sites) filled += x != 0;
-            if (filled < 3 || filled > 4) return kRecWELayout;
+            if (filled < 3 || filled > 4) return descFailed(e, bond);
             int d = 0;
             if (e.code == kStTetrahedral) {
                 bool anyRank = false;

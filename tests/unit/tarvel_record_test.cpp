@@ -1459,3 +1459,29 @@ TEST(TarvelRecordReader, FuzzSeedsRead) {
     }
     EXPECT_EQ(seen, 3);
 }
+
+// A stereo situation the record cannot hold names the failing step and the
+// list on the log.
+TEST(TarvelRecordWriter, StereoFailuresAreNamed) {
+    {
+        StereoTable st(4);
+        st.Bond(1, 2, 1, 99, 99);
+        st.Bond(2, 3, 1, 99, 99);
+        st.Bond(2, 4, 1, 99, 99);
+        st.St(2, 15);
+        ListLog log;
+        st.t.Record(kRecWELayout);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR sgLocateAxes\n", "ERROR making SDF list 6 = -1404\n"}));
+    }
+    {
+        // Two sites at a centre: no descriptor can be taken.
+        StereoTable st(3);
+        st.Bond(1, 2, 1, 1, 0, 1, 0);
+        st.Bond(1, 3, 1, 2, 0, 2, 0);
+        st.St(1, 2);
+        ListLog log;
+        st.t.Record(kRecWELayout);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR sgMakeDesc: 2, 1 - 0 (0)\n", "ERROR sgMakeAS at 2 = -1404\n",
+                                                         "ERROR making SDF list 6 = -1404\n"}));
+    }
+}
