@@ -861,6 +861,23 @@ int DescClass(int code) {
 }
 
 int HydrogenKind(int kindByte) { return kindByte == 2 || kindByte == 3 ? kindByte : 1; }
+
+// Hands a ligand digit from entry start to every entry joined to it through
+// the pair lists, and on through those, that holds none yet.
+template <typename Taken, typename Give>
+void SpreadThroughPairs(const std::vector<std::pair<int, int>>& pairs, int start, Taken taken, Give give) {
+    std::vector<int> stack{start};
+    while (!stack.empty()) {
+        int e = stack.back();
+        stack.pop_back();
+        for (const auto& pr : pairs) {
+            int other = pr.first == e ? pr.second : pr.second == e ? pr.first : -1;
+            if (other < 0 || taken(other)) continue;
+            give(other);
+            stack.push_back(other);
+        }
+    }
+}
 }  // namespace stereo
 
 int Scanner::Parities(int kind, const byte* d, std::size_t n) {
@@ -1002,20 +1019,13 @@ int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& gi
         if (next >= entries.size()) return fail(7, 0);
         entries[next].digit = digit;
         entries[next].assigned = true;
-        if (spread) {
-            std::vector<int> stack{static_cast<int>(next)};
-            while (!stack.empty()) {
-                int e = stack.back();
-                stack.pop_back();
-                for (const auto& pr : pairs) {
-                    int other = pr.first == e ? pr.second : pr.second == e ? pr.first : -1;
-                    if (other < 0 || entries[static_cast<std::size_t>(other)].assigned) continue;
-                    entries[static_cast<std::size_t>(other)].digit = digit;
-                    entries[static_cast<std::size_t>(other)].assigned = true;
-                    stack.push_back(other);
-                }
-            }
-        }
+        if (spread)
+            SpreadThroughPairs(
+                pairs, static_cast<int>(next), [&](int e) { return entries[static_cast<std::size_t>(e)].assigned; },
+                [&](int e) {
+                    entries[static_cast<std::size_t>(e)].digit = digit;
+                    entries[static_cast<std::size_t>(e)].assigned = true;
+                });
     }
     for (const Entry& e : entries)
         if (!e.assigned) return fail(7, 0);
@@ -1341,17 +1351,9 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
         if (!row) continue;
         int sites = digit <= row->firstSites ? row->firstSites : row->secondSites;
         if (endNeighbours(entries[i].end) <= sites) continue;
-        std::vector<int> stack{static_cast<int>(i)};
-        while (!stack.empty()) {
-            int e = stack.back();
-            stack.pop_back();
-            for (const auto& pr : pairs) {
-                int other = pr.first == e ? pr.second : pr.second == e ? pr.first : -1;
-                if (other < 0 || entries[static_cast<std::size_t>(other)].digit) continue;
-                entries[static_cast<std::size_t>(other)].digit = digit;
-                stack.push_back(other);
-            }
-        }
+        SpreadThroughPairs(
+            pairs, static_cast<int>(i), [&](int e) { return entries[static_cast<std::size_t>(e)].digit != 0; },
+            [&](int e) { entries[static_cast<std::size_t>(e)].digit = digit; });
     }
     if (row) {
         if (entries.empty()) return 6;
