@@ -966,13 +966,7 @@ void HalogenPseudohalogenPrefix(const GroupRecord& g, GroupRecord& target, int e
         if (a != carbon && a != nitrogen && a != firstAtom) target.Atoms.push_back(static_cast<byte>(a));
     }
     if (target.Atoms.size() == 1) {
-        switch (Element(target.Atoms[1])) {
-            case element::kFluorine: target.Text.assign("%fluoro"); break;
-            case element::kChlorine: target.Text.assign("%chloro"); break;
-            case element::kBromine: target.Text.assign("%bromo"); break;
-            case element::kIodine: target.Text.assign("%iodo"); break;
-            default: break;
-        }
+        if (const char* halo = HaloPrefixText(Element(target.Atoms[1]))) target.Text.assign(halo);
         return;
     }
     std::string_view text = g.Text.view();

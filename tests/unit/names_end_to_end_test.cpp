@@ -343,6 +343,11 @@ const Row kRows[] = {
      "Phosphorodithioic acid #S!-methylcarbamoylmethyl ester di-#O!-methyl ester"},
     {"p_prenyl_diphosphate", "CC(C)=CCOP(=O)(O)OP(=O)(O)O", "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester",
      "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester"},
+    // The diphosphate prefix and the methyl it hangs on form one compound
+    // prefix: left open, the methyl reads as a second substituent.
+    {"p_diphosphooxymethyl_acid", "OC(=O)C1CCC(COP(=O)(O)OP(=O)(O)O)CC1",
+     "4-{[(Hydroxy-phosphonooxy-phosphoryl)oxy]-methyl}-cyclohexanecarboxylic acid",
+     "4-{[(Hydroxy-phosphonooxy-phosphoryl)oxy]-methyl}-cyclohexanecarboxylic acid"},
     {"p_dimethoxyphosphoryloxy", "CCOC(=O)COP(=O)(OC)OC", "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester",
      "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester"},
     // Acyl hydrazones and biguanides (the biguanide nitrogens numbered 1 to 5).
@@ -699,6 +704,11 @@ const Row kRows[] = {
     {"sulfamate_cyclohexylmethyl", "NS(=O)(=O)OCC1CCCCC1", "Sulfamic acid cyclohexylmethyl ester",
      "Sulfamic acid cyclohexylmethyl ester"},
     {"sulfamate_phenyl", "NS(=O)(=O)Oc1ccccc1", "Sulfamic acid phenyl ester", "Sulfamic acid phenyl ester"},
+    // Below a senior group the ester hangs on its oxygen: sulfamoyloxy, not
+    // sulfoamino (the nitrogen-bonded acid).
+    {"sulfamate_prefix_acetic", "NS(=O)(=O)OCC(=O)O", "Sulfamoyloxy-acetic acid", "Sulfamoyloxy-acetic acid"},
+    {"sulfamate_prefix_benzoic", "NS(=O)(=O)OC1=CC=C(C=C1)C(=O)O", "4-Sulfamoyloxy-benzoic acid",
+     "4-Sulfamoyloxy-benzoic acid"},
     {"sulfamate_dimethyl_ethyl", "CN(C)S(=O)(=O)OCC", "Dimethyl-sulfamic acid ethyl ester",
      "Dimethyl-sulfamic acid ethyl ester"},
     {"sulfamate_methyl_cyclohexylmethyl", "CNS(=O)(=O)OCC1CCCCC1", "Methyl-sulfamic acid cyclohexylmethyl ester",
