@@ -75,6 +75,11 @@ bool IsGroupType(int type);
 
 enum RecordGroupKind { kKindFragment = 0, kKindNoAtoms = 1, kKindComponent = 2, kKindSystem = 3 };
 
+// The atom code of a parity item read without ligand sites: 252 less the
+// parity value.
+constexpr int kParityCodeEven = 252;
+constexpr int kParityCodeOdd = 251;
+
 // Explicit hydrogen kinds of section 32.
 constexpr int kHydrogenKind = 1;
 constexpr int kDeuteriumKind = 2;

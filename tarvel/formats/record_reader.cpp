@@ -968,7 +968,7 @@ int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& gi
     try {
         if (kind == 6 && nbrs <= 4) {
             LinearAtomRec rec;
-            rec.polyhedron = static_cast<std::uint8_t>(252 - (code ? 1 : 0));
+            rec.polyhedron = static_cast<std::uint8_t>(code ? kParityCodeOdd : kParityCodeEven);
             Atom(atom, rec, "s");
             return 0;
         }

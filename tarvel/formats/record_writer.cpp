@@ -29,6 +29,7 @@ constexpr int kTextListLimit = 8192;
 constexpr int kDescLimit = 512;
 constexpr std::uint8_t kStoredZero = 128;
 constexpr int kMaxNibble = 15;
+constexpr int kSingleBond = 1, kTripleBond = 3;
 
 // The standard valence of each atomic number 0 to 120.
 const std::uint8_t kElementValence[121] = {
@@ -298,6 +299,9 @@ int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
             std::vector<std::array<int, 3>> marks;
             for (const RecBond& rb : bonds) {
                 if (atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
+                // The record knows single, double and triple bonds only; a
+                // bond without one of these orders cannot be written.
+                if (rb.b.TYPE < kSingleBond || rb.b.TYPE > kTripleBond) return kRecWEField;
                 if (rb.to == expected) {
                     parentOf[static_cast<std::size_t>(rb.to)] = rb.from;
                     PutByte(tree, rb.from);
@@ -494,6 +498,7 @@ std::string Hex(const char* format, int a, int b = 0, int c = 0) {
 
 // Sites two to a byte, the first in the high half; L counts itself.
 void PackSites(std::vector<byte>& out, const std::vector<int>& sites) {
+    if (sites.empty()) throw FieldError{};  // an item without sites cannot be read
     std::size_t bytes = (sites.size() + 1) / 2;
     PutByte(out, static_cast<long>(bytes) + 1);
     for (std::size_t i = 0; i < sites.size(); i += 2) {
@@ -681,6 +686,11 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
                 markItem(s6, c6, false);
                 PutByte(s6, e.atom), PutByte(s6, e.sites.size() >= 3 && e.sites[2] == 3 ? 0 : 1), ++c6;
                 descriptor = true, descSection = 36;
+            } else if ((e.code == kParityCodeEven || e.code == kParityCodeOdd) && !pair) {
+                // A parity the reader took without ligand sites goes back as
+                // the same parity item.
+                markItem(s6, c6, false);
+                PutByte(s6, e.atom), PutByte(s6, kParityCodeEven - e.code), ++c6;
             } else if (e.code == kStDoubleBond && joined) {
                 if (bond == 0) return descFailed(e, bond);
                 PutByte(s7, bond), PutByte(s7, slotV), ++c7;

@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as a binary registry record, read into a
-// connection table; what reads is written back as a record and as text.
+// connection table; what reads is written back as a record, which is read
+// again, and as text.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,7 +27,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LinearToCtFreePending(state);
         if (r == 0 && ct.ct_Pack() == 0) {
             std::vector<unsigned char> rec(70000);
-            MakeRecord(ct, 0, rec.data(), static_cast<int>(rec.size()));
+            if (MakeRecord(ct, 0, rec.data(), static_cast<int>(rec.size())) == 0) {
+                // What the writer writes is a well-formed record: its
+                // envelope and sections always read.  (A table the reader
+                // filled from odd stereo data may still be refused by a
+                // stereo decoder, for example ligand digits given twice.)
+                rec.resize(static_cast<std::size_t>(rec[0]) << 8 | rec[1]);
+                CT back;
+                back.ct_Construct(4, 4, 20, 20, 0);
+                LinearToCtState again;
+                again.ct = &back;
+                unsigned char work2[360] = {};
+                int r2 = ScanRecord(rec.data(), rec.size(), &again, work2, sizeof work2, &kLinearToCtCallbacks);
+                LinearToCtFreePending(again);
+                if (r2 < 0) __builtin_trap();
+            }
             std::vector<char> out(4096);
             WriteLinearCode(ct, 0, out.data(), static_cast<int>(out.size()));
         }

@@ -1485,3 +1485,40 @@ TEST(TarvelRecordWriter, StereoFailuresAreNamed) {
                                                          "ERROR making SDF list 6 = -1404\n"}));
     }
 }
+
+// Tables the record cannot hold are refused rather than written into a
+// record that its reader refuses; a parity that the reader took without
+// ligand sites is written back as the same parity item.
+TEST(TarvelRecordWriter, OnlyWhatTheReaderReadsIsWritten) {
+    {
+        Table t;
+        t.Comp(0);
+        t.Frag(0, 0);
+        t.Add(0, 1, "C");
+        t.Add(0, 2, "O");
+        t.Bond(0, 1, 2, 0);  // no bond order
+        ListLog log;
+        t.Record(kRecWEField);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR making SDF list 2 = -1403\n"}));
+    }
+    {
+        // A stereo code with no site on any of its bonds.
+        StereoTable st(3);
+        st.Bond(1, 2, 1, 0, 0);
+        st.Bond(1, 3, 1, 0, 0);
+        st.St(1, 5);
+        st.t.Record(kRecWELayout);
+    }
+    for (int s7 : {4, 3}) {
+        Bytes rec = Centre(2, 3 + (s7 == 3), s7);
+        Scan s(rec);
+        ASSERT_EQ(s.result, 0);
+        ASSERT_EQ(s.ct.ct_Pack(), 0);
+        Bytes again(4096);
+        ASSERT_EQ(MakeRecord(s.ct, 0, again.data(), static_cast<int>(again.size())), 0);
+        again.resize(GetBE16(again.data()));
+        EXPECT_EQ(Sections(again, 6), Sections(rec, 6)) << s7;
+        EXPECT_TRUE(Sections(again, 20).empty()) << s7;
+        EXPECT_EQ(Scan(again).result, 0) << s7;
+    }
+}
