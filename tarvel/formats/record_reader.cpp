@@ -122,6 +122,19 @@ private:
     int ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
                            std::size_t available);
     int HydrogenBondKind(int b) const;
+    // Two or more explicit hydrogens of one kind at one stereo element lose
+    // their ligand digits, and the scan notes the excess.
+    template <typename Entries>
+    void ClearEqualHydrogens(Entries& entries) {
+        for (int hk = kHydrogenKind; hk <= kTritiumKind; ++hk) {
+            int held = 0;
+            for (const auto& e : entries) held += e.kind == hk;
+            if (held < 2) continue;
+            for (auto& e : entries)
+                if (e.kind == hk) e.digit = 0;
+            excessHydrogen_ = true;
+        }
+    }
     int FragmentKeys(const byte* d, std::size_t n);
     int KeyLists(const byte* d, std::size_t n);
     int DescriptorTexts(int type, const byte* d, std::size_t n);
@@ -1029,16 +1042,7 @@ int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& gi
     }
     for (const Entry& e : entries)
         if (!e.assigned) return fail(7, 0);
-    if (!(options_ & 1u)) {
-        for (int hk = 1; hk <= 3; ++hk) {
-            int held = 0;
-            for (const Entry& e : entries) held += e.kind == hk;
-            if (held < 2) continue;
-            for (Entry& e : entries)
-                if (e.kind == hk) e.digit = 0;
-            excessHydrogen_ = true;
-        }
-    }
+    if (!(options_ & 1u)) ClearEqualHydrogens(entries);
     try {
         LinearAtomRec rec;
         rec.polyhedron = static_cast<std::uint8_t>(polyhedron);
@@ -1385,14 +1389,7 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
     } catch (const Stop&) {
         return 7;
     }
-    for (int hk = kHydrogenKind; hk <= kTritiumKind; ++hk) {
-        int held = 0;
-        for (const ChainEntry& e : entries) held += e.kind == hk;
-        if (held < 2) continue;
-        for (ChainEntry& e : entries)
-            if (e.kind == hk) e.digit = 0;
-        excessHydrogen_ = true;
-    }
+    ClearEqualHydrogens(entries);
     try {
         for (const ChainEntry& e : entries)
             if (e.atom != kPlaceholder) LigandBond(e.end, e.atom, e.digit);

@@ -14,17 +14,24 @@
 
 using namespace tarvel;
 
+namespace {
+int Read(const std::vector<unsigned char>& record, CT& ct) {
+    ct.ct_Construct(4, 4, 20, 20, 0);
+    LinearToCtState state;
+    state.ct = &ct;
+    unsigned char work[360] = {};
+    int r = ScanRecord(record.data(), record.size(), &state, work, sizeof work, &kLinearToCtCallbacks);
+    LinearToCtFreePending(state);
+    return r;
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     LogOpen();
     {
         std::vector<unsigned char> record(data, data + size);
         CT ct;
-        ct.ct_Construct(4, 4, 20, 20, 0);
-        LinearToCtState state;
-        state.ct = &ct;
-        unsigned char work[360] = {};
-        int r = ScanRecord(record.data(), record.size(), &state, work, sizeof work, &kLinearToCtCallbacks);
-        LinearToCtFreePending(state);
+        int r = Read(record, ct);
         if (r == 0 && ct.ct_Pack() == 0) {
             std::vector<unsigned char> rec(70000);
             if (MakeRecord(ct, 0, rec.data(), static_cast<int>(rec.size())) == 0) {
@@ -34,13 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // stereo decoder, for example ligand digits given twice.)
                 rec.resize(static_cast<std::size_t>(rec[0]) << 8 | rec[1]);
                 CT back;
-                back.ct_Construct(4, 4, 20, 20, 0);
-                LinearToCtState again;
-                again.ct = &back;
-                unsigned char work2[360] = {};
-                int r2 = ScanRecord(rec.data(), rec.size(), &again, work2, sizeof work2, &kLinearToCtCallbacks);
-                LinearToCtFreePending(again);
-                if (r2 < 0) __builtin_trap();
+                if (Read(rec, back) < 0) __builtin_trap();
             }
             std::vector<char> out(4096);
             WriteLinearCode(ct, 0, out.data(), static_cast<int>(out.size()));
