@@ -265,52 +265,52 @@ void AnalyseRingHydrogens(const RingHydrogenSetting& in, AtomSet& S, AtomSet& I)
     S |= I;
 }
 
-void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best) {
-    best = 0;
-    const int n = ListCount(record);
-    const AtomSet P = atoms - record.MarkedAtomsA - excluded;
-    AtomSet work = P;
-    for (int i = 1; i <= n && !work.empty(); ++i) {
-        const int a = record.AtomList[i];
-        if (!work.has(a)) continue;
-        work.remove(a);
-        for (int k = 1; k <= n; ++k) {
-            const int b = record.AtomList[k];
-            if (b == a || !P.has(b) || BondValue(a, b) == 0) continue;
-            AtomSet R = P;
-            R.remove(a);
-            R.remove(b);
-            if (R.empty()) {
-                if (best == 0) best = 1;
-            } else {
-                byte score = 0;
-                PairAtoms(n, record.AtomList, R, 1, score, best);
-            }
-        }
-    }
+namespace {
+
+// The bonds among the atoms of a list, read once: bonded[i][k] says whether
+// the i-th and k-th atoms of the list are bonded.
+struct PairTable {
+    int count = 0;
+    byte atom[kMaxRingAtoms + 1] = {};
+    bool bonded[kMaxRingAtoms + 1][kMaxRingAtoms + 1];
+};
+
+void FillPairTable(PairTable& t, int atomCount, const byte* atomList) {
+    if (atomCount > kMaxRingAtoms) atomCount = kMaxRingAtoms;
+    if (atomCount < 0) atomCount = 0;
+    t.count = atomCount;
+    for (int i = 1; i <= atomCount; ++i) t.atom[i] = atomList[i];
+    for (int i = 1; i <= atomCount; ++i)
+        for (int k = 1; k <= atomCount; ++k) t.bonded[i][k] = BondValue(t.atom[i], t.atom[k]) != 0;
 }
 
-void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& score, byte& best) {
-    if (!atomList) return;
-    if (atomCount > kMaxRingAtoms) atomCount = kMaxRingAtoms;
-    for (int i = 1; i <= atomCount && !R.empty(); ++i) {
-        const int a = atomList[i];
+// The greedy pairing over a filled table.  Each bonded partner of an atom
+// starts the count afresh, so only the last partner in list order decides the
+// score: it alone is followed.
+void PairAtomsIn(const PairTable& t, AtomSet& R, int mode, byte& score, byte& best) {
+    const int n = t.count;
+    for (int i = 1; i <= n && !R.empty(); ++i) {
+        const int a = t.atom[i];
         if (!R.has(a)) continue;
         score = 1;
         R.remove(a);
-        for (int k = 1; k <= atomCount; ++k) {
-            const int b = atomList[k];
-            if (!R.has(b) || BondValue(a, b) == 0) continue;
+        int last = 0;
+        for (int k = n; k >= 1; --k)
+            if (t.bonded[i][k] && R.has(t.atom[k])) {
+                last = k;
+                break;
+            }
+        if (last) {
             AtomSet T = R;
-            T.remove(b);
+            T.remove(t.atom[last]);
             score = 2;
-            for (int c = 1; c <= atomCount && !T.empty(); ++c) {
-                const int ca = atomList[c];
+            for (int c = 1; c <= n && !T.empty(); ++c) {
+                const int ca = t.atom[c];
                 if (!T.has(ca)) continue;
                 T.remove(ca);
-                for (int d = 1; d <= atomCount; ++d) {
-                    const int da = atomList[d];
-                    if (T.has(da) && BondValue(ca, da) != 0) {
+                for (int d = 1; d <= n; ++d) {
+                    const int da = t.atom[d];
+                    if (t.bonded[c][d] && T.has(da)) {
                         T.remove(da);
                         ++score;
                         break;
@@ -329,6 +329,42 @@ void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& 
             }
         }
     }
+}
+
+}  // namespace
+
+void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best) {
+    best = 0;
+    PairTable t;
+    FillPairTable(t, ListCount(record), record.AtomList);
+    const int n = t.count;
+    const AtomSet P = atoms - record.MarkedAtomsA - excluded;
+    AtomSet work = P;
+    for (int i = 1; i <= n && !work.empty(); ++i) {
+        const int a = t.atom[i];
+        if (!work.has(a)) continue;
+        work.remove(a);
+        for (int k = 1; k <= n; ++k) {
+            const int b = t.atom[k];
+            if (b == a || !P.has(b) || !t.bonded[i][k]) continue;
+            AtomSet R = P;
+            R.remove(a);
+            R.remove(b);
+            if (R.empty()) {
+                if (best == 0) best = 1;
+            } else {
+                byte score = 0;
+                PairAtomsIn(t, R, 1, score, best);
+            }
+        }
+    }
+}
+
+void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& score, byte& best) {
+    if (!atomList) return;
+    PairTable t;
+    FillPairTable(t, atomCount, atomList);
+    PairAtomsIn(t, R, mode, score, best);
 }
 
 }  // namespace lexorin
