@@ -896,23 +896,28 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
         one.push_back(static_cast<byte>(entry));
         offer(one, middleEntry ? 13 : 0);
     } else if (!middleEntry) {
+        PathSearch search;
+        SearchPathsFrom(entry, search);
         for (int e = 1; e <= endCount && !Aborted(); ++e) {
             if (ends[e] == entry) continue;
             AtomPath p;
-            ShortestPath(entry, ends[e], p);
+            PathTo(search, ends[e], p);
             if (Aborted()) break;
             if (!p.empty()) offer(p, 0);
         }
     } else {
-        for (int i = 1; i <= endCount && !Aborted(); ++i)
+        for (int i = 1; i <= endCount && !Aborted(); ++i) {
+            PathSearch search;
+            if (i < endCount) SearchPathsFrom(ends[i], search);
             for (int j = i + 1; j <= endCount && !Aborted(); ++j) {
                 AtomPath p;
-                ShortestPath(ends[i], ends[j], p);
+                PathTo(search, ends[j], p);
                 if (Aborted()) break;
                 bool on = false;
                 for (std::size_t k = 1; k <= p.size(); ++k) on = on || p[k] == entry;
                 if (on) offer(p, 13);
             }
+        }
     }
     if (Aborted() || !candidates) { FreeList(candidates); return nullptr; }
 

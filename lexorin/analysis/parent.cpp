@@ -300,10 +300,12 @@ void BuildChainCandidates(int minimumGroups) {
             }
             continue;
         }
-        for (int i = 1; i <= endCount; ++i)
+        for (int i = 1; i <= endCount; ++i) {
+            PathSearch search;
+            if (i < endCount) SearchPathsFrom(ends[i], search);
             for (int j = i + 1; j <= endCount; ++j) {
                 PathRecord r;
-                ShortestPath(ends[i], ends[j], r.Atoms);
+                PathTo(search, ends[j], r.Atoms);
                 if (s.AbortFlag) return;
                 if (r.Atoms.empty()) continue;
                 int c = 0;
@@ -317,6 +319,7 @@ void BuildChainCandidates(int minimumGroups) {
                     best = std::max(best, c);
                 }
             }
+        }
     }
 
     // Take the best of the list, at most 35.

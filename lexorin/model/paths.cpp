@@ -29,25 +29,42 @@ bool AllSettled(const DistanceTable& table) {
     return true;
 }
 
+namespace {
+
 // A Dijkstra-type search whose relaxation tests the distance plus 1 but stores
 // the distance plus the bond value, and which stops as soon as every atom has
-// a distance.  The paths the ring and chain namers have always been given come
-// from exactly this search, so it is kept as it is rather than made textbook.
-void ShortestPath(int from, int to, AtomPath& path, int capacity) {
-    path.clear();
-    if (!InModel(from) || !InModel(to)) return;
-    if (capacity > kMaxChainAtoms) capacity = kMaxChainAtoms;
-    if (capacity < 1) capacity = 1;
+// a distance (or, when `stopAt` is an atom, once that atom is settled).  The
+// paths the ring and chain namers have always been given come from exactly
+// this search, so it is kept as it is rather than made textbook.  Since every
+// bond value is at least 1, an atom's distance and predecessor never change
+// once it is settled, so a search run on past one target gives that target
+// the same path as a search stopped at it.
+void RunSearch(int from, int stopAt, DistanceTable& t) {
     const int n = ModelAtoms();
+    // The atoms bonded to each atom c (cells Bond(j, c)), ascending, read
+    // row by row once.
+    byte bonded[kMaxAtoms + 1][kMaxAtoms];
+    byte value[kMaxAtoms + 1][kMaxAtoms];
+    int count[kMaxAtoms + 1];
+    for (int c = 1; c <= n; ++c) count[c] = 0;
+    for (int j = 1; j <= n; ++j)
+        for (int c = 1; c <= n; ++c) {
+            byte v = Bond(j, c);
+            if (v != 0) {
+                bonded[c][count[c]] = static_cast<byte>(j);
+                value[c][count[c]++] = v;
+            }
+        }
 
-    DistanceTable t;
     InitDistanceTable(t);
     t.slot[from] = {0, from, 1};
+    int reached = 1;  // atoms with a distance
     int cur = from;
-    for (int j = 1; j <= n; ++j) {
-        int v = BondValue(j, cur);
-        if (v != 0 && !t.slot[j].settled) {
-            t.slot[j].distance = v;
+    for (int e = 0; e < count[cur]; ++e) {
+        const int j = bonded[cur][e];
+        if (!t.slot[j].settled) {
+            if (t.slot[j].distance == kNoDistance) ++reached;
+            t.slot[j].distance = value[cur][e];
             t.slot[j].predecessor = cur;
         }
     }
@@ -59,25 +76,41 @@ void ShortestPath(int from, int to, AtomPath& path, int capacity) {
                 lowest = t.slot[j].distance;
                 next = j;
             }
-        // No unsettled atom can be reached any more: `to` lies in another
-        // part (or was `from` itself).  Searching on would never end.
+        // No unsettled atom can be reached any more: the rest lies in another
+        // part.  Searching on would never end.
         if (next == 0) break;
         cur = next;
         t.slot[cur].settled = 1;
-        for (int j = 1; j <= n; ++j) {
-            int v = BondValue(j, cur);
-            if (v != 0 && t.slot[cur].distance + 1 < t.slot[j].distance) {
-                t.slot[j].distance = t.slot[cur].distance + v;
+        for (int e = 0; e < count[cur]; ++e) {
+            const int j = bonded[cur][e];
+            if (t.slot[cur].distance + 1 < t.slot[j].distance) {
+                if (t.slot[j].distance == kNoDistance) ++reached;
+                t.slot[j].distance = t.slot[cur].distance + value[cur][e];
                 t.slot[j].predecessor = cur;
             }
         }
-        if (cur == to || AllSettled(t)) break;
+        if (cur == stopAt || reached == n) break;
     }
+}
+
+}  // namespace
+
+void SearchPathsFrom(int from, PathSearch& search) {
+    search.from = InModel(from) ? from : 0;
+    if (search.from) RunSearch(from, 0, search.table);
+}
+
+void PathTo(const PathSearch& search, int to, AtomPath& path, int capacity) {
+    path.clear();
+    if (!search.from || !InModel(to)) return;
+    if (capacity > kMaxChainAtoms) capacity = kMaxChainAtoms;
+    if (capacity < 1) capacity = 1;
+    const DistanceTable& t = search.table;
     if (t.slot[to].distance == kNoDistance) return;  // unreachable
 
     path.push_back(static_cast<byte>(to));
     int k = 1;
-    cur = to;
+    int cur = to;
     while (t.slot[cur].distance != 0) {
         ++k;
         if (k == kMaxChainAtoms + 1) {
@@ -93,6 +126,15 @@ void ShortestPath(int from, int to, AtomPath& path, int capacity) {
         path = longer;
         cur = pred;
     }
+}
+
+void ShortestPath(int from, int to, AtomPath& path, int capacity) {
+    path.clear();
+    if (!InModel(from) || !InModel(to)) return;
+    PathSearch search;
+    search.from = from;
+    RunSearch(from, to, search.table);
+    PathTo(search, to, path, capacity);
 }
 
 void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int atom) {

@@ -57,6 +57,16 @@ bool AllSettled(const DistanceTable& table);
 // out of range, the path is empty.
 void ShortestPath(int from, int to, AtomPath& path, int capacity = kMaxChainAtoms);
 
+// One search of ShortestPath from `from`, run to its end, so that the paths
+// to several atoms are read without searching again: PathTo gives exactly
+// what ShortestPath(from, to, ...) gives, as long as no bond changes between.
+struct PathSearch {
+    DistanceTable table;
+    int from = 0;  // 0: out of range, every path empty
+};
+void SearchPathsFrom(int from, PathSearch& search);
+void PathTo(const PathSearch& search, int to, AtomPath& path, int capacity = kMaxChainAtoms);
+
 // Appends the connected parts of `atoms` to `list`, in the order of their
 // lowest atoms.  mode 0: every part; mode 1: only the part holding `atom`;
 // other modes append nothing.

@@ -70,6 +70,36 @@ TEST_F(Paths, ShortestPathLengthLimitAndCapacity) {
     EXPECT_EQ(p.size(), 10u);
 }
 
+TEST_F(Paths, OneSearchGivesEveryTargetTheSinglePath) {
+    // A fused pair of rings with multiple bonds, a branch, a triple-bond
+    // detour and a separate part: the search run once from each atom must give
+    // every target exactly the path a search stopped at that target gives.
+    Carbons(14);
+    Path({1, 2, 3, 4, 5, 6}, true);
+    Path({5, 7, 8, 9, 6}, false);
+    Bond(1, 2, 2);
+    Bond(3, 4, 2);
+    Bond(7, 8, 2);
+    Bond(9, 10, 3);
+    Bond(10, 11, 1);
+    Bond(11, 2, 3);
+    Chain(12, 14);
+    for (int from = 0; from <= 15; ++from) {
+        PathSearch search;
+        SearchPathsFrom(from, search);
+        for (int to = 0; to <= 15; ++to) {
+            AtomPath single, shared;
+            ShortestPath(from, to, single, 44);
+            PathTo(search, to, shared, 44);
+            EXPECT_EQ(Ints(shared), Ints(single)) << from << "->" << to;
+            ShortestPath(from, to, single, 3);
+            PathTo(search, to, shared, 3);
+            EXPECT_EQ(Ints(shared), Ints(single)) << from << "->" << to << " capacity 3";
+        }
+    }
+    EXPECT_EQ(St().AbortFlag, 0);
+}
+
 TEST_F(Paths, ShortestPathEndsOnUnreachableTarget) {
     Carbons(6);
     Chain(1, 3);
