@@ -396,7 +396,8 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
 
     // A record that a scan from a section start reaches was parsed when the
     // image was built: only the fields it writes are copied.
-    if (const DictRecordImage* r = image->RecordAt(position)) {
+    if (const DictRecordImage* r = image->RecordAt(position, d.NextRecordIndex)) {
+        ++d.NextRecordIndex;
         if (long(r->Next) > limit || !r->Readable) return stop();
         const PatternAtom* src = image->Steps.data() + r->FirstStep;
         for (int k = 1; k <= r->Count; ++k) {

@@ -82,6 +82,15 @@ struct DictImage {
     std::vector<DictRecordImage> Records;  // by offset
     std::vector<PatternAtom> Steps;
 
+    // `hint` is where the caller expects it (a scan reads the records in
+    // order, so the one after the last found); it is checked, and set to the
+    // index found.
+    const DictRecordImage* RecordAt(std::int32_t offset, std::size_t& hint) const {
+        if (hint < Records.size() && Records[hint].Offset == offset) return &Records[hint];
+        const DictRecordImage* r = RecordAt(offset);
+        if (r) hint = static_cast<std::size_t>(r - Records.data());
+        return r;
+    }
     const DictRecordImage* RecordAt(std::int32_t offset) const {
         std::size_t lo = 0, hi = Records.size();
         while (lo < hi) {
@@ -102,6 +111,7 @@ struct DictionaryState {
     // Reading position.
     std::int32_t DictPos = 0;
     std::int32_t DictEntryOffset = 0;
+    std::size_t NextRecordIndex = 0;  // where in the image the next record read is expected
 
     // Query tables, per query atom 1..QueryAtomCount.
     byte QueryAtomCount = 0;
