@@ -42,29 +42,32 @@ namespace {
 void RunSearch(int from, int stopAt, DistanceTable& t) {
     const int n = ModelAtoms();
     // The atoms bonded to each atom c (cells Bond(j, c)), ascending, read
-    // row by row once.
-    byte bonded[kMaxAtoms + 1][kMaxAtoms];
-    byte value[kMaxAtoms + 1][kMaxAtoms];
-    int count[kMaxAtoms + 1];
-    for (int c = 1; c <= n; ++c) count[c] = 0;
-    for (int j = 1; j <= n; ++j)
-        for (int c = 1; c <= n; ++c) {
-            byte v = Bond(j, c);
+    // when c is settled.
+    byte bonded[kMaxAtoms];
+    byte value[kMaxAtoms];
+    int count = 0;
+    const byte* matrix = St().BondMatrix;  // cell (j, c) at (j - 1) * kMaxAtoms + c - 1
+    auto readBonds = [&](int c) {
+        count = 0;
+        for (int j = 1; j <= n; ++j) {
+            byte v = matrix ? matrix[(j - 1) * kMaxAtoms + (c - 1)] : Bond(j, c);
             if (v != 0) {
-                bonded[c][count[c]] = static_cast<byte>(j);
-                value[c][count[c]++] = v;
+                bonded[count] = static_cast<byte>(j);
+                value[count++] = v;
             }
         }
+    };
 
     InitDistanceTable(t);
     t.slot[from] = {0, from, 1};
     int reached = 1;  // atoms with a distance
     int cur = from;
-    for (int e = 0; e < count[cur]; ++e) {
-        const int j = bonded[cur][e];
+    readBonds(cur);
+    for (int e = 0; e < count; ++e) {
+        const int j = bonded[e];
         if (!t.slot[j].settled) {
             if (t.slot[j].distance == kNoDistance) ++reached;
-            t.slot[j].distance = value[cur][e];
+            t.slot[j].distance = value[e];
             t.slot[j].predecessor = cur;
         }
     }
@@ -81,11 +84,12 @@ void RunSearch(int from, int stopAt, DistanceTable& t) {
         if (next == 0) break;
         cur = next;
         t.slot[cur].settled = 1;
-        for (int e = 0; e < count[cur]; ++e) {
-            const int j = bonded[cur][e];
+        readBonds(cur);
+        for (int e = 0; e < count; ++e) {
+            const int j = bonded[e];
             if (t.slot[cur].distance + 1 < t.slot[j].distance) {
                 if (t.slot[j].distance == kNoDistance) ++reached;
-                t.slot[j].distance = t.slot[cur].distance + value[cur][e];
+                t.slot[j].distance = t.slot[cur].distance + value[e];
                 t.slot[j].predecessor = cur;
             }
         }
