@@ -61,34 +61,48 @@ void RunSearch(int from, int stopAt, DistanceTable& t) {
     InitDistanceTable(t);
     t.slot[from] = {0, from, 1};
     int reached = 1;  // atoms with a distance
+    // The unsettled atoms with a distance, in no order.
+    byte frontier[kMaxAtoms];
+    int frontierCount = 0;
     int cur = from;
     readBonds(cur);
     for (int e = 0; e < count; ++e) {
         const int j = bonded[e];
         if (!t.slot[j].settled) {
-            if (t.slot[j].distance == kNoDistance) ++reached;
+            if (t.slot[j].distance == kNoDistance) {
+                ++reached;
+                frontier[frontierCount++] = static_cast<byte>(j);
+            }
             t.slot[j].distance = value[e];
             t.slot[j].predecessor = cur;
         }
     }
     for (;;) {
-        int next = 0;
+        // The unsettled atom of lowest distance, the lowest numbered of equals.
+        int next = 0, at = -1;
         std::int32_t lowest = kNoDistance;
-        for (int j = 1; j <= n; ++j)
-            if (!t.slot[j].settled && t.slot[j].distance < lowest) {
+        for (int f = 0; f < frontierCount; ++f) {
+            const int j = frontier[f];
+            if (t.slot[j].distance < lowest || (t.slot[j].distance == lowest && j < next)) {
                 lowest = t.slot[j].distance;
                 next = j;
+                at = f;
             }
+        }
         // No unsettled atom can be reached any more: the rest lies in another
         // part.  Searching on would never end.
         if (next == 0) break;
+        frontier[at] = frontier[--frontierCount];
         cur = next;
         t.slot[cur].settled = 1;
         readBonds(cur);
         for (int e = 0; e < count; ++e) {
             const int j = bonded[e];
             if (t.slot[cur].distance + 1 < t.slot[j].distance) {
-                if (t.slot[j].distance == kNoDistance) ++reached;
+                if (t.slot[j].distance == kNoDistance) {
+                    ++reached;
+                    frontier[frontierCount++] = static_cast<byte>(j);
+                }
                 t.slot[j].distance = t.slot[cur].distance + value[e];
                 t.slot[j].predecessor = cur;
             }
