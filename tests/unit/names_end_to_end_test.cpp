@@ -840,6 +840,10 @@ const Row kRows[] = {
     {"p_phosphorodiamidic_fluoride_prefix", "OC(=O)CCN(C)P(=O)(F)N(C)C",
      "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid",
      "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid"},
+    {"p_phosphoramidocyanidate", "CCOP(=O)(C#N)N(C)C", "Dimethyl-phosphoramidocyanidic acid monoethyl ester",
+     "Dimethyl-phosphoramidocyanidic acid monoethyl ester"},
+    {"p_phosphoramidocyanidate_prefix", "OC(=O)CCOP(=O)(C#N)N(C)C",
+     "3-(Cyano-dimethylamino-phosphoryloxy)-propionic acid", "3-(Cyano-dimethylamino-phosphoryloxy)-propionic acid"},
     {"p_phosphonoformic_acid", "C(=O)(O)P(=O)(O)O", "Phosphonoformic acid", "Phosphonoformic acid"},
     // A phosphoryl or thiophosphoryl group on three carbon or ring nitrogen
     // atoms joins them: one is the parent, the others prefixes on the
