@@ -28,6 +28,18 @@ constexpr int kMaxClosures = 11;        // closure partners of one step
 constexpr int kMaxRecordName = 200;     // name characters kept by the reader
 constexpr byte kKindGroupNoCharges = 0xFD;
 constexpr byte kKindWithCharges = 0xFE;
+// The kind of a ring record whose name is the von Baeyer descriptor of its
+// skeleton ("hexacyclo[...]", without the alkane stem): the von Baeyer namer
+// names the system from the record's numberings, with the replacement
+// prefixes, the ene endings and the substituent form.
+constexpr byte kKindVonBaeyer = 2;
+// The same for a cage whose every atom some symmetry keeps in place: only
+// the record's own numbering is offered, as with kind 0.
+constexpr byte kKindVonBaeyerSingle = 3;
+// Whether a ring record of this kind asks for the further mappings of its
+// pattern as alternative numberings.
+constexpr bool KindOffersFurtherNumberings(int kind) { return kind != 0 && kind != kKindVonBaeyerSingle; }
+constexpr bool IsVonBaeyerKind(int kind) { return kind == kKindVonBaeyer || kind == kKindVonBaeyerSingle; }
 constexpr byte kOpcodeEnd = 20;
 constexpr byte kElementAttachment = 10;  // Element of the step that matches a group's attachment atom
 constexpr byte kExcludedElement = 170;  // QueryElement of an atom no step may match
@@ -117,8 +129,10 @@ struct DictionaryState {
     byte RingFlag = 0;
 };
 
-// The dictionary module state of this thread.
-DictionaryState& Dict();
+// The dictionary module state of this thread (constant-initialised, so
+// reaching it needs no first-use check).
+extern constinit thread_local DictionaryState g_dictionaryState;
+inline DictionaryState& Dict() { return g_dictionaryState; }
 
 // Opens the dictionary file at path and returns its image: the one read
 // before when the file is unchanged (same file, size, modification and change

@@ -307,6 +307,38 @@ bool NameTakesNoPrefixes(const SkeletonRecord& t) {
            c == kNoPrefixNameEnd;
 }
 
+// A von Baeyer record: its name is the descriptor, the system goes to the von
+// Baeyer namer, and every numbering is turned into that namer's form (the
+// atom of each locant).  False when a numbering is not the locants 1..n.
+bool TakeVonBaeyerRecord(SkeletonRecord& t) {
+    const int n = t.AtomCount;
+    bool hetero = false;
+    for (int i = 1; i <= n; ++i)
+        if (St().AtomElement[t.AtomList[i]] != element::kCarbon) hetero = true;
+    static thread_local LocantPair turned[kNumberings + 1][kMaxRingAtoms + 1];
+    for (auto& slot : turned)
+        for (LocantPair& p : slot) p = {};
+    int slots = 0;
+    for (int k = 1; k <= kNumberings; ++k) {
+        if (t.Numberings[k][1].number == 0) break;
+        for (int i = 1; i <= n; ++i) {
+            const byte locant = t.Numberings[k][i].number;
+            if (locant < 1 || locant > n || turned[k][locant].number != 0) return false;
+            turned[k][locant] = {t.AtomList[i], marker::kNoLetter};
+        }
+        slots = k;
+    }
+    if (slots == 0) return false;
+    for (int k = 1; k <= kNumberings; ++k)
+        for (int i = 1; i <= kMaxRingAtoms; ++i) t.Numberings[k][i] = turned[k][i];
+    t.VonBaeyerDescriptor = t.Name1;
+    t.Name2.clear();
+    t.SkeletonType = hetero ? skeleton_type::kHeteroTricycle : skeleton_type::kCarboTricycle;
+    t.HydrogenationCode = 0;
+    t.AltNumberingsFlag = slots > 1 ? 1 : 0;
+    return true;
+}
+
 }  // namespace
 
 SkeletonRecord& DictionaryTemplate() { return t_template; }
@@ -351,7 +383,7 @@ bool BuildSkeletonFromDictionary() {
     t.SkeletonType = skeleton_type::kDictionarySystem;
     t.SystemNumber = s.RingSystemList->SystemNumber;
     CountBondsInSet(S, t.BondCounts);
-    t.AltNumberingsFlag = kind != 0 ? 1 : 0;
+    t.AltNumberingsFlag = KindOffersFurtherNumberings(kind) ? 1 : 0;
     t.UndecidedNumberingFlag = 0;
     for (int k = 2; k <= kNumberings; ++k)
         for (int i = 1; i <= kMaxRingAtoms; ++i) t.Numberings[k][i] = LocantPair{};
@@ -360,7 +392,7 @@ bool BuildSkeletonFromDictionary() {
         t.Numberings[1][i] = LocantPair{};
     }
 
-    if (kind != 0) {
+    if (KindOffersFurtherNumberings(kind)) {
         AtomSet allowed;
         for (int i = 1; i <= t.AtomCount; ++i) allowed.add(t.AtomList[i]);
         int count = 0;
@@ -396,6 +428,8 @@ bool BuildSkeletonFromDictionary() {
             s.CasNameWanted = 1;
             break;
         }
+    t.VonBaeyerDescriptor.clear();
+    if (IsVonBaeyerKind(kind) && !TakeVonBaeyerRecord(t)) return false;
     t.next = nullptr;
     AppendSkeletonRecord(s.SkeletonList, t);
     return true;
@@ -430,7 +464,9 @@ bool NameDictionaryRing(const RingSystemRec& system, byte mode) {
     }
     t = *last;
     restore();
-    if (NameTakesNoPrefixes(t)) {
+    // A von Baeyer record names its own elements only: its replacement
+    // prefixes come from the von Baeyer namer, not from a carbon skeleton.
+    if (NameTakesNoPrefixes(t) || !t.VonBaeyerDescriptor.empty()) {
         DropLast(previous, last);
         return false;
     }

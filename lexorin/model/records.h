@@ -39,6 +39,10 @@ struct SkeletonRecord {
     LocantPair Numberings[kNumberings + 1][kMaxRingAtoms + 1] = {};  // [1..27][1..44]
     PString<kMaxRingName> Name1;
     PString<kMaxRingName> Name2;
+    // The von Baeyer descriptor a ring record gave ("pentacyclo[...]"); empty
+    // when the von Baeyer namer works the descriptor out itself.  With it the
+    // numberings hold, per slot, the atom of each locant, as the namer keeps them.
+    PString<kMaxRingName> VonBaeyerDescriptor;
     SkeletonRecord* next = nullptr;
 };
 

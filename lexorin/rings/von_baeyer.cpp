@@ -51,7 +51,8 @@ public:
 
     void Run() {
         SetUp();
-        if (r_.SkeletonType == skeleton_type::kCarboVonBaeyerBicycle || r_.SkeletonType == skeleton_type::kHeteroVonBaeyerBicycle) BuildBicycloName();
+        if (!r_.VonBaeyerDescriptor.empty()) BuildNameFromRecord();
+        else if (r_.SkeletonType == skeleton_type::kCarboVonBaeyerBicycle || r_.SkeletonType == skeleton_type::kHeteroVonBaeyerBicycle) BuildBicycloName();
         else {
             vonbaeyer::BuildTricycloName(w_, r_, numbering_);
             house_ = r_.Name1;
@@ -168,6 +169,45 @@ private:
         for (int k = kNumberings + 1; k <= kMaxRingAtoms; ++k) candidates[k].clear();
         StoreNumberings(r_, candidates, w_.letter);
         numbering_ = candidates[1];
+    }
+
+    // A polycycle whose descriptor and numberings a ring record gave: the
+    // numberings (those of the skeleton's symmetries, equal by the ring
+    // criteria and the heteroatoms) are chosen among by the criteria of a
+    // bicycle, and the ones left stand, the chosen one first.
+    void BuildNameFromRecord() {
+        house_.clear();
+        r_.Name2.clear();
+        const int n = r_.AtomCount;
+        CandidateArray candidates;
+        int count = 0;
+        for (int k = 1; k <= kNumberings && count < kMaxRingAtoms; ++k) {
+            Numbering c;
+            for (int i = 1; i <= n; ++i) {
+                const byte atom = r_.Numberings[k][i].number;
+                if (atom == 0 || !w_.ring.has(atom)) break;
+                c.push_back(atom);
+            }
+            if (static_cast<int>(c.size()) != n) break;
+            candidates[++count] = c;
+        }
+        if (count == 0) return;  // FinishName reports the missing numbering
+        const byte type = r_.SkeletonType;
+        r_.SkeletonType = type == skeleton_type::kHeteroTricycle ? skeleton_type::kHeteroVonBaeyerBicycle
+                                                                 : skeleton_type::kCarboVonBaeyerBicycle;
+        vonbaeyer::ChooseVonBaeyerNumbering(w_, r_, candidates);
+        r_.SkeletonType = type;
+        for (int k = 1; k <= kNumberings; ++k)
+            for (int i = 1; i <= kMaxRingAtoms; ++i) r_.Numberings[k][i] = {};
+        int kept = 0;
+        for (int q = 1; q <= count && kept < kNumberings && !candidates[q].empty(); ++q) {
+            ++kept;
+            for (int i = 1; i <= n; ++i) r_.Numberings[kept][i] = {candidates[q][static_cast<std::size_t>(i)], w_.letter};
+        }
+        r_.UndecidedNumberingFlag = kept > 1 ? 1 : 0;
+        numbering_ = candidates[1];
+        if (!Put(house_, r_.VonBaeyerDescriptor.view())) return;
+        if (!vonbaeyer::AppendNumeralStem(house_, n)) Fail(kErrTextTooLong);
     }
 
     // Checks the numbering and writes the saturated ending.

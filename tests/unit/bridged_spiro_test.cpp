@@ -565,7 +565,8 @@ std::string ReadMolfile(const char* name) {
 }
 
 // Whole naming calls: a fused tricycle that the dictionary does not hold
-// gets a von Baeyer name with note 7; a system of four rings that no namer
+// gets a von Baeyer name with note 7; a bridged tetracycle that a von Baeyer
+// ring record holds is named from it; a system of four rings that no namer
 // covers ends with error 250; a von Baeyer system beside another ring system
 // is named at once by the ring-system pass and again as a tree node.
 TEST(BridgedNamingCalls, NotesErrorsAndPendingRecords) {
@@ -577,7 +578,8 @@ TEST(BridgedNamingCalls, NotesErrorsAndPendingRecords) {
     const Case cases[] = {
         {"fused_tricycle.mol", "Tricyclo[5.3.0.0%3,5&]decane",
          "#7: Please note: Von Baeyer name suggested for a ring which is not yet in dictionary"},
-        {"tetracycle.mol",
+        {"tetracycle.mol", "Tetracyclo[6.2.1.1%3,6&.0%2,7&]dodecane", ""},
+        {"tetracycle_without_record.mol",
          "ERR-250 = Ring system is a good candidate for our next ring dictionary update. Please advise us.", ""},
         {"phenyl_adamantane.mol", "1-Phenyl-adamantane", ""},
     };

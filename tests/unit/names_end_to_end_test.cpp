@@ -450,6 +450,18 @@ const Row kRows[] = {
     {"tri_memantine", "CC12CC3CC(C)(CC(N)(C3)C1)C2", "3,5-Dimethyl-adamantan-1-ylamine", "3,5-Dimethyl-tricyclo[3.3.1.1%3,7&]decan-1-ylamine"},
     {"tri_adamantan2ol", "OC1C2CC3CC(C2)CC1C3", "Adamantan-2-ol", "Tricyclo[3.3.1.1%3,7&]decan-2-ol"},
     {"tri_adamantyl_acetamide", "CC(=O)NC12CC3CC(CC(C3)C1)C2", "#N!-Adamantan-1-yl-acetamide", "#N!-Tricyclo[3.3.1.1%3,7&]decan-1-yl-acetamide"},
+    // Bridged polycycles of four or more rings named from von Baeyer ring
+    // records: the record gives the descriptor and the numberings, the von
+    // Baeyer namer the replacement prefixes, the enes and the choice among
+    // the numberings of a symmetric skeleton (aldrin, kepone).
+    {"poly_kepone", "C1(=O)C2(C3(C4(C1(C5(C2(C3(C(C45Cl)(Cl)Cl)Cl)Cl)Cl)Cl)Cl)Cl)Cl", "1,2,3,4,6,7,8,9,10,10-Decachloro-pentacyclo[5.3.0.0%2,6&.0%3,9&.0%4,8&]decan-5-one", "1,2,3,4,6,7,8,9,10,10-Decachloro-pentacyclo[5.3.0.0%2,6&.0%3,9&.0%4,8&]decan-5-one"},
+    {"poly_dieldrin", "C1C2C3C(C1C4C2O4)C5(C(=C(C3(C5(Cl)Cl)Cl)Cl)Cl)Cl", "3,4,5,6,13,13-Hexachloro-10-oxa-pentacyclo[6.3.1.1%3,6&.0%2,7&.0%9,11&]tridec-4-ene", "3,4,5,6,13,13-Hexachloro-10-oxa-pentacyclo[6.3.1.1%3,6&.0%2,7&.0%9,11&]tridec-4-ene"},
+    {"poly_aldrin", "C1C2C=CC1C3C2C4(C(=C(C3(C4(Cl)Cl)Cl)Cl)Cl)Cl", "1,8,9,10,11,11-Hexachloro-tetracyclo[6.2.1.1%3,6&.0%2,7&]dodeca-4,9-diene", "1,8,9,10,11,11-Hexachloro-tetracyclo[6.2.1.1%3,6&.0%2,7&]dodeca-4,9-diene"},
+    {"poly_oxa_tetracycle", "C1=CC(=CC=C1C2C(C3=C4C(C(OC4=CC(=C3)O)C5=CC=C(C=C5)O)C6=C2C(=CC(=C6)O)O)O)O", "8,16-Bis-(4-hydroxy-phenyl)-15-oxa-tetracyclo[8.6.1.0%2,7&.0%14,17&]heptadeca-2(7),3,5,10(17),11,13-hexaene-4,6,9,12-tetraol", "8,16-Bis-(4-hydroxy-phenyl)-15-oxa-tetracyclo[8.6.1.0%2,7&.0%14,17&]heptadeca-2(7),3,5,10(17),11,13-hexaene-4,6,9,12-tetraol"},
+    {"poly_dioxa_pentacycle", "CC1(C2CC(C3(C(C2(C=CC1=O)C)CCC4(C35C(O5)C(=O)OC4C6=COC=C6)C)C)O)C", "7-Furan-3-yl-19-hydroxy-1,8,12,16,16-pentamethyl-3,6-dioxa-pentacyclo[9.8.0.0%2,4&.0%2,8&.0%12,17&]nonadec-13-ene-5,15-dione", "7-Furan-3-yl-19-hydroxy-1,8,12,16,16-pentamethyl-3,6-dioxa-pentacyclo[9.8.0.0%2,4&.0%2,8&.0%12,17&]nonadec-13-ene-5,15-dione"},
+    {"poly_sparteine", "C1CCN2CC3CC(C2C1)CN4C3CCCC4", "7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane", "7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane"},
+    {"poly_sparteine_stereo", "C1CCN2C[C@H]3C[C@@H]([C@H]2C1)CN4[C@H]3CCCC4", "(1R,2S,9R,10R)-7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane", "(1R,2S,9R,10R)-7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane"},
+    {"poly_cevane_ester", "CCC(C)C(=O)OC1C(C2C(CN3CC(CCC3C2(C)O)C)C4C1(C5C(C(C6C7(C5(C4)OC6(C(CC7)OC(=O)C(C)(CC)O)O)C)OC(=O)C)OC(=O)C)O)O", "2-Hydroxy-2-methyl-butyric acid 16,17-diacetoxy-10,12,14,23-tetrahydroxy-6,10,19-trimethyl-13-(2-methyl-butyryloxy)-24-oxa-4-aza-heptacyclo[12.12.0.0%2,11&.0%4,9&.0%15,25&.0%18,23&.0%19,25&]hexacos-22-yl ester", "2-Hydroxy-2-methyl-butyric acid 16,17-diacetoxy-10,12,14,23-tetrahydroxy-6,10,19-trimethyl-13-(2-methyl-butyryloxy)-24-oxa-4-aza-heptacyclo[12.12.0.0%2,11&.0%4,9&.0%15,25&.0%18,23&.0%19,25&]hexacos-22-yl ester"},
     // Ring assemblies of monocycles: primed junction locants in the locant
     // text (house "[1,1';4',1'']terphenyl", CAS "1,1';4',1''-terphenyl"; the
     // "[1,1']" of a two-member carbocycle is dropped), the unprimed member

@@ -3,7 +3,9 @@
 
     check_rings.py [SOURCE ...]        (default: dict/rings*.dict)
 
-For each ring record, OPSIN reads its house name and its CAS name (the
+For each ring record, OPSIN reads its house name and its CAS name (a von
+Baeyer record's descriptor completed to the saturated skeleton's full name,
+with the replacement prefixes of its heteroatoms; the
 dictionary's markup removed: vowel markers and italics resolved, substitute
 marks dropped; a name OPSIN reads only with indicated hydrogen is read as
 1H-, 2H-, ...).  Each reading must be exactly the record's ring system: the
@@ -28,6 +30,11 @@ sys.path.insert(0, HERE)
 
 import opsin_cml  # noqa: E402
 import ringcov  # noqa: E402
+import von_baeyer  # noqa: E402
+
+# Ring records whose name is a von Baeyer descriptor: the von Baeyer namer
+# completes it, so the name read here is the saturated skeleton's full name.
+VON_BAEYER_KINDS = (2, 3)
 
 # Names (as written in the record) that OPSIN does not read, each with the
 # argument that stands for the check.
@@ -79,6 +86,10 @@ def main(argv):
     records = ringcov.read_ring_records(ringcov.dict_sources(argv or None))
     jobs = []  # (record, style, name as written, name as read)
     for r in records:
+        if r["kind"] in VON_BAEYER_KINDS:
+            full = von_baeyer.full_name(r["name"], r["elements"], [int(l) for l in r["locants"]])
+            jobs.append((r, "von Baeyer", r["name"], full))
+            continue
         jobs.append((r, "house", r["name"], opsin_cml.plain_name(r["name"])))
         if r["cas"] is not None:
             jobs.append((r, "CAS", r["cas"], opsin_cml.plain_name(r["cas"])))

@@ -742,6 +742,23 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
     const int n = static_cast<int>(atoms.size());
     if (n < 3) throw Error(head.where, "a ring needs atoms");
     if (n > lexorin::kMaxRingAtoms) throw Error(head.where, "more than 44 ring atoms");
+    // A von Baeyer record's name is a descriptor that the von Baeyer namer
+    // completes: its atoms carry the plain locants 1..n, and it has no CAS
+    // name, no hydro analysis, no marks and no substitutes of its own.
+    if (lexorin::IsVonBaeyerKind(kind)) {
+        if (hydro != 0 || ho.has("cas") || tmpl || !marks.empty())
+            throw Error(head.where, "a von Baeyer record (kind 2 or 3) has hydro=0, no cas=, no marks, no template");
+        std::vector<char> used(n + 1, 0);
+        for (const RAtom& a : atoms) {
+            if (a.letter != ' ' || a.number < 1 || a.number > n || used[a.number])
+                throw Error(a.where, "the atoms of a von Baeyer record carry the locants 1.." + std::to_string(n) +
+                                         " without letters or primes ('" + a.label + "')");
+            used[a.number] = 1;
+        }
+        const std::string text(house.begin(), house.end());
+        if (text.find("cyclo[") == std::string::npos || text.back() != ']')
+            throw Error(head.where, "a von Baeyer record's name is its descriptor, \"...cyclo[...]\"");
+    }
     std::vector<std::vector<int>> adj(n);
     for (const Bond& b : bonds) adj[b.a].push_back(b.b), adj[b.b].push_back(b.a);
     for (auto& a : adj) std::sort(a.begin(), a.end());
@@ -776,7 +793,7 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
         auto it = index.find(startLabel);
         if (it == index.end()) throw Error(startWhere, "unknown atom '" + startLabel + "'");
         start = it->second;
-        if (kind != 0 && fixes[start] > 1)
+        if (lexorin::KindOffersFurtherNumberings(kind) && fixes[start] > 1)
             throw Error(startWhere, "a symmetry of the system keeps '" + startLabel +
                                         "' in place: equivalent numberings would be lost");
     } else {
@@ -787,7 +804,8 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
             if (start < 0 || elementCount[element[i]] < elementCount[element[start]]) start = i;
         }
         if (start < 0) {
-            if (kind != 0) throw Error(head.where, "every atom is kept in place by a symmetry; give kind=0");
+            if (lexorin::KindOffersFurtherNumberings(kind))
+                throw Error(head.where, "every atom is kept in place by a symmetry; give kind=0 (kind=3 for a von Baeyer record)");
             start = 0;
         }
     }
@@ -1180,7 +1198,7 @@ int CheckRing(const Dictionary& dict, std::size_t index) {
         int count = 1;
         while (start > 0 && count < 26 && lexorin::MatchRingRecord(start, 0, ring)) ++count;
         int expected = r.symmetry < 26 ? r.symmetry : 26;
-        if (r.name[0] != 0 && count != expected)
+        if (lexorin::KindOffersFurtherNumberings(r.name[0]) && count != expected)
             throw Error(r.where, "yields " + std::to_string(count) + " numberings for " + std::to_string(r.symmetry) +
                                      " symmetries");
         return count;

@@ -120,6 +120,31 @@ TEST(Dictc, DerivedFieldsOfWorkedRecords) {
     std::remove(path.c_str());
 }
 
+// A von Baeyer record of a cage in which a symmetry keeps every atom in
+// place (cubane) cannot list its other numberings: kind 2 is refused, and
+// kind 3 offers the record's numbering alone and passes the checks.
+TEST(Dictc, VonBaeyerCageOffersOneNumbering) {
+    const std::string body =
+        " hydro=0 name=\"pentacyclo[4.2.0.0{super-code-open}2,5{super-code-close}.0{super-code-open}3,8"
+        "{super-code-close}.0{super-code-open}4,7{super-code-close}]\"\n"
+        "  atoms C1 C2 C3 C4 C5 C6 C7 C8\n"
+        "  bond C1-C2 C2-C3 C3-C4 C4-C5 C5-C6 C6-C7 C7-C8 C1-C8\n"
+        "  bond C1-C6 C2-C5 C3-C8 C4-C7\nend\n";
+    try {
+        dictc::Compile({{"t", kMinimal + "ring kind=2" + body}});
+        ADD_FAILURE() << "kind 2 accepted for a cage";
+    } catch (const dictc::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("kind=3 for a von Baeyer record"), std::string::npos) << e.what();
+    }
+    dictc::Dictionary dict = dictc::Compile({{"t", kMinimal + "ring kind=3" + body}});
+    const dictc::Record& cage = dict.records.back();
+    EXPECT_EQ(cage.name[0], lexorin::kKindVonBaeyerSingle);
+    EXPECT_EQ(cage.symmetry, 48);
+    std::string path = WriteTemp(dictc::Layout(dict));
+    EXPECT_NO_THROW(dictc::Verify(dict, path));
+    std::remove(path.c_str());
+}
+
 // Named marks become their bytes: the marker table of the model and the
 // hydride and lead codes of the group-code header.
 TEST(Dictc, NamedMarksInTexts) {
@@ -227,6 +252,19 @@ TEST(Dictc, FaultsNameTheirLine) {
         {"refused Latin-1 character", "ring kind=1 hydro=1 name=\"x\" cas=\"\xC3\xA9\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n",
          "t:1: error: character 0xE9 in a ring name"},
         {"bad marker", ringHead + "  atoms C1 C2 C3\n  cycle C1 C2 C3\n  mark code=4 on=C1\nend\n", "t:4: error: marker codes are 2, 3 and 5"},
+        // von Baeyer records: plain locants 1..n, a descriptor, nothing the namer adds itself
+        {"von Baeyer record with a lettered locant",
+         "ring kind=2 hydro=0 name=\"bicyclo[2.2.0]\"\n  atoms C1 C2 C3 C4 C4a C6\n  cycle C1 C2 C3 C4\n  cycle C1 C4 C4a C6\nend\n",
+         "t:2: error: the atoms of a von Baeyer record carry the locants 1..6 without letters or primes ('C4a')"},
+        {"von Baeyer record with a gap in its locants",
+         "ring kind=2 hydro=0 name=\"bicyclo[2.2.0]\"\n  atoms C1 C2 C3 C4 C5 C7\n  cycle C1 C2 C3 C4\n  cycle C1 C4 C5 C7\nend\n",
+         "t:2: error: the atoms of a von Baeyer record carry the locants 1..6"},
+        {"von Baeyer record with hydro analysis",
+         "ring kind=2 hydro=1 name=\"bicyclo[2.2.0]\"\n  atoms C1 C2 C3 C4 C5 C6\n  cycle C1 C2 C3 C4\n  cycle C1 C4 C5 C6\nend\n",
+         "t:1: error: a von Baeyer record (kind 2 or 3) has hydro=0"},
+        {"von Baeyer record with a whole name",
+         "ring kind=2 hydro=0 name=\"bicyclo[2.2.0]hexane\"\n  atoms C1 C2 C3 C4 C5 C6\n  cycle C1 C2 C3 C4\n  cycle C1 C4 C5 C6\nend\n",
+         "t:1: error: a von Baeyer record's name is its descriptor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
