@@ -259,6 +259,25 @@ public:
         written_ += n;
         return true;
     }
+    // A row of cells, blank-separated and ended by an LF, written at once
+    // when every one of its pieces would fit; false (nothing written) when
+    // the row needs the piece by piece test.
+    bool PutRow(const std::uint8_t* cells, int count) {
+        const std::size_t most = 4 * static_cast<std::size_t>(count) + 1;
+        if (written_ + most + kAnswerReserve > static_cast<std::size_t>(size_)) return false;
+        char* out = text_ + written_;
+        for (int j = 0; j < count; ++j) {
+            if (j > 0) *out++ = ' ';
+            const unsigned v = cells[j];
+            if (v >= 100) *out++ = static_cast<char>('0' + v / 100);
+            if (v >= 10) *out++ = static_cast<char>('0' + v / 10 % 10);
+            *out++ = static_cast<char>('0' + v % 10);
+        }
+        *out++ = '\n';
+        *out = '\0';
+        written_ = static_cast<std::size_t>(out - text_);
+        return true;
+    }
 
 private:
     char* text_;
@@ -421,7 +440,8 @@ int Work(CT& ct, char* text, int textSize) {
         piece[len++] = '\n';
         if (!out.Put(piece, len)) return -1;
     }
-    for (int i = 1; i <= N; ++i)
+    for (int i = 1; i <= N; ++i) {
+        if (out.PutRow(matrix.data() + static_cast<std::size_t>(i - 1) * N, N)) continue;
         for (int j = 1; j <= N; ++j) {
             len = 0;
             if (j > 1) piece[len++] = ' ';
@@ -429,6 +449,7 @@ int Work(CT& ct, char* text, int textSize) {
             if (j == N) piece[len++] = '\n';
             if (!out.Put(piece, len)) return -1;
         }
+    }
     return 0;
 }
 

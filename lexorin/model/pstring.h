@@ -143,9 +143,15 @@ struct AtomSet {
     bool subset_of(const AtomSet& o) const { return (*this - o).empty(); }
     // Smallest member greater than after (start with -1); -1 when none is left.
     int next(int after) const {
-        for (int a = after + 1; a < 256; ++a)
-            if (has(static_cast<unsigned>(a))) return a;
-        return -1;
+        const int from = after < 0 ? 0 : after + 1;
+        if (from >= 256) return -1;
+        int word = from >> 6;
+        std::uint64_t bits = w[word] & (~std::uint64_t{0} << (from & 63));
+        for (;;) {
+            if (bits) return word * 64 + __builtin_ctzll(bits);
+            if (++word == 4) return -1;
+            bits = w[word];
+        }
     }
 };
 static_assert(sizeof(AtomSet) == 32, "an atom set is 32 bytes");

@@ -239,6 +239,23 @@ int CT::ValenceCheck(FragRec& fr, int mode) {
     return 0;
 }
 
+namespace {
+
+// The sorting key of a formula item: the symbol cut or blank-padded to three
+// characters, then the mass (0..9999) right-aligned in four.
+void FormulaKey(char key[8], const char* symbol, int mass) {
+    int i = 0;
+    for (; i < 3 && symbol[i]; ++i) key[i] = symbol[i];
+    for (; i < 3; ++i) key[i] = ' ';
+    for (int k = 6; k >= 3; --k) {
+        key[k] = k == 6 || mass > 0 ? static_cast<char>('0' + mass % 10) : ' ';
+        mass /= 10;
+    }
+    key[7] = '\0';
+}
+
+}  // namespace
+
 int CT::MakeFragFormula(int f, FragRec& fr) {
     (void)f;
     struct Item {
@@ -249,7 +266,7 @@ int CT::MakeFragFormula(int f, FragRec& fr) {
     int charge = 0;
     bool anyAtom = false;
     Item h{};
-    std::snprintf(h.key, sizeof h.key, "%-3s%4d", "H", 0);
+    FormulaKey(h.key, "H", 0);
     items.push_back(h);
     int atoms = 0;
     for (int j = 1; j <= fr.atomCount; ++j) {
@@ -259,7 +276,7 @@ int CT::MakeFragFormula(int f, FragRec& fr) {
         anyAtom = true;
         if (a.MASS < 0 || a.MASS > 9999) return kCtEValence;
         Item it{};
-        std::snprintf(it.key, sizeof it.key, "%-3.3s%4d", a.SYM, static_cast<int>(a.MASS));
+        FormulaKey(it.key, a.SYM, static_cast<int>(a.MASS));
         auto found = std::find_if(items.begin(), items.end(),
                                   [&](const Item& x) { return std::memcmp(x.key, it.key, 7) == 0; });
         if (found == items.end()) {
