@@ -412,6 +412,9 @@ const Row kRows[] = {
      "1-Butyl-3-(toluene-4-sulfonyl)-urea"},
     {"n_sulfonylguanidine", "C1=CC(=CC=C1N)S(=O)(=O)N=C(N)N", "#N!-(4-Amino-benzenesulfonyl)-guanidine",
      "#N!-(4-Amino-benzenesulfonyl)-guanidine"},
+    {"n_sulfamoyl_amidine_famotidine", "C1=C(N=C(S1)N=C(N)N)CSCCC(=NS(=O)(=O)N)N",
+     "3-(2-Guanidino-thiazol-4-ylmethylsulfanyl)-#N!-sulfamoyl-propionamidine",
+     "3-(2-Guanidino-thiazol-4-ylmethylsulfanyl)-#N!-sulfamoyl-propionamidine"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
