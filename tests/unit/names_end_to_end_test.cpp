@@ -939,6 +939,10 @@ const Row kRows[] = {
      "2-Amino-4-(butane-1-sulfonimidoyl)-2-methyl-butyric acid"},
     {"s_sulfondiimine", "CS(=N)(=N)CC(CC1=CC=CC=C1)C(=O)O", "2-Benzyl-3-methanesulfonodiimidoyl-propionic acid",
      "2-Benzyl-3-methanesulfonodiimidoyl-propionic acid"},
+    // Selenium pseudohalogen groups, prefix only like their sulfur analogues.
+    {"se_selenocyanate_bis", "C1=CC(=CC=C1C[Se]C#N)C[Se]C#N", "1,4-Bis-selenocyanatomethyl-benzene",
+     "1,4-Bis-selenocyanatomethyl-benzene"},
+    {"se_isoselenocyanate", "C1=CC=C(C=C1)N=C=[Se]", "Isoselenocyanato-benzene", "Isoselenocyanato-benzene"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
