@@ -943,6 +943,8 @@ const Row kRows[] = {
     {"se_selenocyanate_bis", "C1=CC(=CC=C1C[Se]C#N)C[Se]C#N", "1,4-Bis-selenocyanatomethyl-benzene",
      "1,4-Bis-selenocyanatomethyl-benzene"},
     {"se_isoselenocyanate", "C1=CC=C(C=C1)N=C=[Se]", "Isoselenocyanato-benzene", "Isoselenocyanato-benzene"},
+    // A hydrodisulfide's HS-S- is one prefix.
+    {"s_hydrodisulfide_acetic", "SSCC(=O)O", "Disulfanyl-acetic acid", "Disulfanyl-acetic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
