@@ -143,6 +143,23 @@ def coordinate_smiles(path):
     return Chem.MolToSmiles(mol) if mol is not None else ""
 
 
+# The naming rules write a lone acid anion as "<acid> acid anion", which
+# OPSIN does not read.  The same structure in the anion-ending form
+# ("-carboxylate", "-oate", "-sulfonate", ...) it does read, so a name in the
+# rules' form is also checked in that wording; a row right only then is
+# counted apart.
+ANION_ENDINGS = [("carboxylic acid anion", "carboxylate"), ("sulfonic acid anion", "sulfonate"),
+                 ("sulfinic acid anion", "sulfinate"), ("ic acid anion", "ate"), ("ous acid anion", "ite")]
+
+
+def ate_form(name):
+    """The name with a trailing "... acid anion" in its anion-ending wording, or ""."""
+    for old, new in ANION_ENDINGS:
+        if name.endswith(old):
+            return name[: -len(old)] + new
+    return ""
+
+
 def cause(house, verdict, either):
     """The likely cause of a row that is not right with stereo."""
     if either:
@@ -279,6 +296,9 @@ def main():
             if by_coordinates[cid] and by_coordinates[cid] != reference[cid]:
                 alt = by_coordinates[cid]
                 f.write(f"{cid}@xy\th\t{alt}\t{fields[1]}\n{cid}@xy\tc\t{alt}\t{fields[2]}\n")
+            if ate_form(fields[1]) and ate_form(fields[2]):
+                ref = reference[cid]
+                f.write(f"{cid}@ate\th\t{ref}\t{ate_form(fields[1])}\n{cid}@ate\tc\t{ref}\t{ate_form(fields[2])}\n")
     rt_out = os.path.join(work, "roundtrip_out.tsv")
     subprocess.run(["/usr/bin/python3", os.path.join(tools, "roundtrip.py"), "--cols", "1,3,4", "--no-header",
                     "-o", rt_out, rt_in], check=True, capture_output=True)
@@ -302,7 +322,7 @@ def main():
     print(f"build: {build}")
     for scope in [s for s in order if s in wanted]:
         members = [(cid, fused) for scopes, cid, fused in rows if scope in scopes]
-        named = cons = stereo = e250 = either = 0
+        named = cons = stereo = e250 = either = anion = 0
         house = [0, 0]
         cas = [0, 0]
         errors = collections.Counter()
@@ -323,8 +343,11 @@ def main():
             stereo += s
             if not s and judged(cid + "@xy")[1]:
                 either += 1
+            if not s and judged(cid + "@ate")[1]:
+                anion += 1
             if not s:
-                causes[cause(text, v, judged(cid + "@xy")[1])] += 1
+                causes[cause(text, v, judged(cid + "@xy")[1])
+                       + (", right when read in its -ate wording" if judged(cid + "@ate")[1] else "")] += 1
             for k, tally in ((0, house), (1, cas)):
                 if k < len(v) and v[k][0] == "parsed" and v[k][1] == "same":
                     tally[0] += 1
@@ -341,6 +364,9 @@ def main():
               + (f"; ending in 250: {e250}" if scope == "fused" else ""))
         print(f"  right with stereo if the double bonds drawn as either were read from the coordinates:"
               f" {stereo + either} ({pct(stereo + either, n)} of rows)")
+        if anion:
+            print(f"  right with stereo if the \"... acid anion\" form is read in its -ate wording:"
+                  f" {stereo + anion} ({pct(stereo + anion, n)} of rows, {pct(stereo + anion, named)} of named)")
         if causes:
             print("  rows not right with stereo, by likely cause:")
             for c, k in causes.most_common():

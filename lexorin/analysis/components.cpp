@@ -114,19 +114,6 @@ void NameFromRecord(const PString<kMaxRecordName>& record, Name255& text) {
     text.assign(out);
 }
 
-bool AllowedOrganicElement(byte e) {
-    using namespace element;
-    switch (e) {
-        case kHydrogen: case kBoron: case kCarbon: case kNitrogen: case kOxygen: case kFluorine: case kSilicon:
-        case kPhosphorus: case kSulfur: case kChlorine: case kGermanium: case kArsenic: case kSelenium:
-        case kBromine: case kTin: case kAntimony: case kTellurium: case kIodine: case kMercury: case kLead:
-        case kBismuth:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 void FloodComponent(int atom, AtomSet& component) {
@@ -190,7 +177,7 @@ void SaveWholeStructure(Name255& text) {
         }
     }
     for (int a = x.next(0); a > 0 && a <= s.AtomCount; a = x.next(a)) {
-        if (!AllowedOrganicElement(s.AtomElement[a])) Fail(kErrNotOrganic);
+        if (!element::IsOrganicRangeElement(s.AtomElement[a])) Fail(kErrNotOrganic);
         else if (!s.AbortFlag && s.AtomCharge[a] > charge::kMinus1) Fail(kErrChargesTooComplex);
     }
 }

@@ -148,6 +148,7 @@ void AnionGroupRule() {
     for (GroupRecord* g = w.Working; g; g = g->next)
         if (g->Code == group::kCarboxylicAcid) ++o;
     bool oxalate = false;
+    int carried = 0;  // negative chalcogen atoms that an acid group took
     for (GroupRecord* g = w.Working; g; g = g->next) {
         const int c = g->Code;
         bool acid = false;
@@ -178,6 +179,7 @@ void AnionGroupRule() {
             int a = g->Atoms[i];
             if (!w.LinkSet.has(a) && element::IsChalcogen(Element(a)) && s.AtomValence[a] == 2) ++k;
         }
+        carried += k;
         if (s.ComponentFlagA && k > 0) {
             if (oxalate && c == group::kCarboxylicAcid) {
                 s.NameComplete = 1;
@@ -230,7 +232,10 @@ void AnionGroupRule() {
         g->Code = group::kAnion;
         AppendGroupRecord(w.Sorted, *g);
     }
-    if (!s.ComponentFlagA) s.AbortFlag = 1;
+    // An anion that no acid group carries (a second one on a sulfooxy or
+    // phosphonooxy prefix) would be named as the neutral group: the charge
+    // is too complex instead.
+    if (!s.ComponentFlagA || carried < w.Anions) s.AbortFlag = 1;
 }
 
 void ReduceToHeteroAtom(GroupRecord& g) {

@@ -71,6 +71,16 @@ bool AddLinkAtom(GroupRecord& r, int atom) {
     return true;
 }
 
+const char* HaloPrefixText(byte e) {
+    switch (e) {
+        case element::kFluorine: return "%fluoro";
+        case element::kChlorine: return "%chloro";
+        case element::kBromine: return "%bromo";
+        case element::kIodine: return "%iodo";
+        default: return nullptr;
+    }
+}
+
 namespace {
 
 // The non-link atoms of the record of one element, in atom order.

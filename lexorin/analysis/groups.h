@@ -60,6 +60,9 @@ void CopyGroupsByCode(const GroupRecord* source, GroupRecord*& target, int low, 
 void SetPrincipalClass(GroupRecord& record, byte letter);
 bool AddGroupAtom(GroupRecord& record, int atom);  // false (and AbortFlag) when full
 bool AddLinkAtom(GroupRecord& record, int atom);
+// The prefix text of a lone halogen atom left of a group ("%chloro"), or
+// nullptr for another element.
+const char* HaloPrefixText(byte element);
 
 // Built-in rules.
 void CarbodiimideRule();

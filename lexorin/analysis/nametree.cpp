@@ -720,13 +720,7 @@ void SettleChainEndGroup(PathRecord& chain) {
                     for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
                         if (g->Atoms[m] != a && g->Atoms[m] != e) work.Atoms.push_back(g->Atoms[m]);
                     if (work.Atoms.size() == 1) {
-                        switch (Element(work.Atoms[1])) {
-                            case element::kFluorine: work.Text.assign("%fluoro"); break;
-                            case element::kChlorine: work.Text.assign("%chloro"); break;
-                            case element::kBromine: work.Text.assign("%bromo"); break;
-                            case element::kIodine: work.Text.assign("%iodo"); break;
-                            default: break;
-                        }
+                        if (const char* halo = HaloPrefixText(Element(work.Atoms[1]))) work.Text.assign(halo);
                     } else {
                         std::string_view text = g->Text.view();
                         std::size_t hash = text.find('#');

@@ -577,6 +577,14 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
 // it (the builder enters the nitrogen of the group).
 bool CarbamoylAtChalcogen(CallState& cs, GroupRecord& g) {
     const int c = g.Code;
+    if (c == group::kSulfamicAcid && Element(cs.entry) == element::kOxygen) {
+        // A sulfamic acid ester entered at its ester oxygen: "sulfamoyloxy",
+        // the substituents of its nitrogen below it.
+        const int sulfur = LastOfElement(g, element::kSulfur);
+        if (!sulfur || BondValue(cs.entry, sulfur) != 1) return false;
+        g.Text.assign(CompoundPrefix("sulfamoyloxy"));
+        return true;
+    }
     if (!CodeIn(c, {{group::kCarbamicAcid, group::kCarbamicAcid},
                     {group::kThiocarbamicAcid, group::kThiocarbamicAcid},
                     {group::kSelenocarbamicAcid, group::kSelenocarbamicAcid},
@@ -632,7 +640,20 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
             else double2 = a;
         }
     }
-    if (g.Variant == 0) {
+    int halogen = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (element::IsHalogen(Element(g.Atoms[k])) && BondValue(g.Atoms[k], centre) == 1) halogen = g.Atoms[k];
+    if (c == group::kCarbamicAcid && halogen && double1 && !single) {
+        // A carbamoyl halide entered at its nitrogen: the rest is one
+        // halocarbonyl group on the nitrogen ("chlorocarbonylamino").
+        SetAtoms(first, {centre, double1, halogen});
+        const byte x = Element(halogen);
+        first.Text.assign(CompoundPrefix(x == element::kFluorine  ? "fluorocarbonyl"
+                                         : x == element::kChlorine ? "chlorocarbonyl"
+                                         : x == element::kBromine  ? "bromocarbonyl"
+                                                                   : "iodocarbonyl"));
+        AppendGroupRecord(*cs.groups, first);
+    } else if (g.Variant == 0) {
         SetAtoms(first, {centre, single, double1});
         if (double2) first.Atoms.push_back(static_cast<byte>(double2));
         const char* name = nullptr;
@@ -663,6 +684,20 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         ester.LinkAtomCount = 1;
         ester.LinkAtoms[1] = static_cast<byte>(LinkOn(g, single));
         ester.Text.assign("carboxylic acid%carboxy");
+        AppendGroupRecord(*cs.groups, ester);
+    } else if (c == group::kSulfamicAcid && single && double1 && double2 && Element(single) == element::kOxygen &&
+               LinkOn(g, single)) {
+        // A sulfamic acid ester entered at its nitrogen, the same way: one
+        // sulfonic acid ester group on the nitrogen ("ethoxysulfonylamino");
+        // split into oxy and sulfonyl, the alcohol part was lost.
+        GroupRecord ester = first;
+        ester.Code = group::kSulfonicAcid;
+        ester.Variant = 2;
+        SetAtoms(ester, {double1, centre, single, double2});
+        ester.AttachmentAtom = static_cast<byte>(cs.entry);
+        ester.LinkAtomCount = 1;
+        ester.LinkAtoms[1] = static_cast<byte>(LinkOn(g, single));
+        ester.Text.assign("sulfonic acid%sulfo");
         AppendGroupRecord(*cs.groups, ester);
     } else {
         GroupRecord second = first;
@@ -746,6 +781,29 @@ void PhosphonoEsterFamily(CallState& cs, GroupRecord& g) {
     if (g.Code == group::kPhosphoricAcid && CountOfElement(g, element::kPhosphorus) == 2 && g.LinkAtomCount >= 2 &&
         DiphosphateBridge(cs, g))
         return;
+    if (g.Code == group::kPhosphoricAcid && CountOfElement(g, element::kPhosphorus) == 1 &&
+        CountOfElement(g, element::kOxygen) == 3) {
+        // An H-phosphonate: phosphorus with hydrogen, its doubly bonded
+        // oxygen and two singly bonded ones.  With its second oxygen free
+        // it keeps the prefix of its record ("hydroxyphosphinoyloxy"); with
+        // an ester there, that oxygen is a prefix of its own on
+        // "phosphinoyloxy".
+        if (g.LinkAtomCount == 1) return;
+        const int p = LastOfElement(g, element::kPhosphorus);
+        const int x = LastDoublyBondedTo(g, p);
+        int other = 0;
+        for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
+            const int a = g.Atoms[k];
+            if (a != x && a != p && a != entry && Element(a) == element::kOxygen) other = a;
+        }
+        if (!p || !x || !other) return;
+        GroupRecord first = WorkRecord();
+        ClearGroupSlot(first);
+        PrefixPhosphorusAtom(cs, g, first, other);
+        SetAtoms(g, {p, x, entry});
+        g.Text.assign("%phosphinoyloxy");
+        return;
+    }
     if (g.LinkAtomCount == 1) {
         std::string name;
         switch (g.Code) {
@@ -880,7 +938,17 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         g.AuxAtom1 = 0;
         return;
     }
-    if (g.Variant == 0) {
+    // A second amino group on the phosphorus (a diamide), not bonded to the
+    // entry nitrogen, is a prefix of its own like a halogen or ester
+    // oxygen there; so is every atom of a diamide or amide halide entered
+    // at a nitrogen without substituents.
+    auto otherAmino = [&](int a) {
+        return Element(a) == element::kNitrogen && a != entry && BondValue(a, entry) == 0 && BondValue(a, p) == 1;
+    };
+    bool mixed = false;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (element::IsHalogen(Element(g.Atoms[k])) || otherAmino(g.Atoms[k])) mixed = true;
+    if (g.Variant == 0 && !mixed) {
         first.Atoms.clear();
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
             if (Element(g.Atoms[k]) != element::kNitrogen) first.Atoms.push_back(g.Atoms[k]);
@@ -902,8 +970,12 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         AppendGroupRecord(*cs.groups, second);
         const PString<kMaxGroupAtoms> atoms = g.Atoms;
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != x && atoms[k] != p && Element(atoms[k]) != element::kNitrogen)
+            if (atoms[k] != x && atoms[k] != p && (Element(atoms[k]) != element::kNitrogen || otherAmino(atoms[k])))
                 PrefixPhosphorusAtom(cs, g, first, atoms[k]);
+        PString<kMaxGroupAtoms> kept;
+        for (std::size_t k = 1; k <= atoms.size(); ++k)
+            if (!otherAmino(atoms[k])) kept.push_back(atoms[k]);
+        g.Atoms = kept;
     }
     NitrogenPrefix(cs, g);
 }
@@ -966,13 +1038,7 @@ void HalogenPseudohalogenPrefix(const GroupRecord& g, GroupRecord& target, int e
         if (a != carbon && a != nitrogen && a != firstAtom) target.Atoms.push_back(static_cast<byte>(a));
     }
     if (target.Atoms.size() == 1) {
-        switch (Element(target.Atoms[1])) {
-            case element::kFluorine: target.Text.assign("%fluoro"); break;
-            case element::kChlorine: target.Text.assign("%chloro"); break;
-            case element::kBromine: target.Text.assign("%bromo"); break;
-            case element::kIodine: target.Text.assign("%iodo"); break;
-            default: break;
-        }
+        if (const char* halo = HaloPrefixText(Element(target.Atoms[1]))) target.Text.assign(halo);
         return;
     }
     std::string_view text = g.Text.view();

@@ -13,24 +13,6 @@
 
 namespace lexorin {
 
-namespace {
-
-using namespace element;
-
-bool AllowedElement(byte e) {
-    switch (e) {
-        case kHydrogen: case kBoron: case kCarbon: case kNitrogen: case kOxygen: case kFluorine: case kSilicon:
-        case kPhosphorus: case kSulfur: case kChlorine: case kGermanium: case kArsenic: case kSelenium:
-        case kBromine: case kTin: case kAntimony: case kTellurium: case kIodine: case kMercury: case kLead:
-        case kBismuth:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 void RemoveAtoms(const AtomSet& remove) {
     NamingState& s = St();
     const int n = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
@@ -76,7 +58,7 @@ void CheckAtomsAndCharges() {
     NamingState& s = St();
     int single = 0;
     for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i) {
-        if (!AllowedElement(s.AtomElement[i])) {
+        if (!element::IsOrganicRangeElement(s.AtomElement[i])) {
             Fail(kErrNotOrganic);
             break;
         }

@@ -43,4 +43,18 @@ constexpr int kPlutonium = 94;        // the last element a structure may hold
 constexpr bool IsChalcogen(int e) { return e == kOxygen || e == kSulfur || e == kSelenium || e == kTellurium; }
 constexpr bool IsHalogen(int e) { return e == kFluorine || e == kChlorine || e == kBromine || e == kIodine; }
 
+// The elements an organic component may hold; any other atom puts the
+// structure out of the organic range.
+constexpr bool IsOrganicRangeElement(int e) {
+    switch (e) {
+        case kHydrogen: case kBoron: case kCarbon: case kNitrogen: case kOxygen: case kFluorine: case kSilicon:
+        case kPhosphorus: case kSulfur: case kChlorine: case kGermanium: case kArsenic: case kSelenium:
+        case kBromine: case kTin: case kAntimony: case kTellurium: case kIodine: case kMercury: case kLead:
+        case kBismuth:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace lexorin::element

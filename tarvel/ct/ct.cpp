@@ -29,6 +29,19 @@ void Clear(char* buffer) {
     if (buffer) buffer[0] = '\0';
 }
 
+// A bond's fields from a caller's values: 255 (or no descriptor) leaves a
+// field as it is.
+template <class StoredBond>
+void CopyGivenBondFields(const CtBond& v, StoredBond& bond) {
+    if (v.TYPE != 255) bond.TYPE = v.TYPE;
+    if (v.PRTY != 255) bond.PRTY = v.PRTY;
+    if (v.LGm != 255) bond.LGm = v.LGm;
+    if (v.LGp != 255) bond.LGp = v.LGp;
+    if (v.RKm != 255) bond.RKm = v.RKm;
+    if (v.RKp != 255) bond.RKp = v.RKp;
+    if (v.desc) bond.desc = v.desc;
+}
+
 }  // namespace
 
 void ct_InitGlobal(CtGlobal& g, char* comm, char* lifo, char* type, char* modt) {
@@ -381,13 +394,7 @@ int CT::ct_SetBond(int f, int a, int b, const CtBond* v) {
     BondRec& bond = r->bonds[k];
     bond.FROM = a;
     bond.TO = b;
-    if (v->TYPE != 255) bond.TYPE = v->TYPE;
-    if (v->PRTY != 255) bond.PRTY = v->PRTY;
-    if (v->LGm != 255) bond.LGm = v->LGm;
-    if (v->LGp != 255) bond.LGp = v->LGp;
-    if (v->RKm != 255) bond.RKm = v->RKm;
-    if (v->RKp != 255) bond.RKp = v->RKp;
-    if (v->desc) bond.desc = v->desc;
+    CopyGivenBondFields(*v, bond);
     return 0;
 }
 
@@ -416,13 +423,7 @@ int CT::ct_SetBondAt(int f, int k, const CtBond* v) {
         return kCtEBond;
     }
     BondRec& bond = r->bonds[k];
-    if (v->TYPE != 255) bond.TYPE = v->TYPE;
-    if (v->PRTY != 255) bond.PRTY = v->PRTY;
-    if (v->LGm != 255) bond.LGm = v->LGm;
-    if (v->LGp != 255) bond.LGp = v->LGp;
-    if (v->RKm != 255) bond.RKm = v->RKm;
-    if (v->RKp != 255) bond.RKp = v->RKp;
-    if (v->desc) bond.desc = v->desc;
+    CopyGivenBondFields(*v, bond);
     return 0;
 }
 

@@ -182,6 +182,10 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
         {"OC[CH2+]", {}, lexorin::kErrChargesTooComplex},
         {"C[NH3+].C[NH3+]", {}, lexorin::kErrChargesTooComplex},
         {"[O-]CC[NH3+]", {}, lexorin::kErrChargesTooComplex},
+        // A second anion on a group that carries none (a sulfooxy prefix):
+        // named, it would read as the neutral sulfate.
+        {"[O-]S(=O)(=O)C1=CC=C(OS(=O)(=O)[O-])C=C1", {}, lexorin::kErrChargesTooComplex},
+        {"[O-]C(=O)CCOS(=O)(=O)[O-]", {}, lexorin::kErrChargesTooComplex},
         {"CC[N+](=O)[O-]", {G(group::kPrefixOnly, "%nitro")}},
         // Ring S-oxide: a ketone-like group on a heteroatom is an oxide.
         {"O=S1C=CC=C1", {G(group::kOxide, "oxide%oxo")}},

@@ -343,6 +343,11 @@ const Row kRows[] = {
      "Phosphorodithioic acid #S!-methylcarbamoylmethyl ester di-#O!-methyl ester"},
     {"p_prenyl_diphosphate", "CC(C)=CCOP(=O)(O)OP(=O)(O)O", "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester",
      "Diphosphoric acid mono-(3-methyl-but-2-enyl) ester"},
+    // The diphosphate prefix and the methyl it hangs on form one compound
+    // prefix: left open, the methyl reads as a second substituent.
+    {"p_diphosphooxymethyl_acid", "OC(=O)C1CCC(COP(=O)(O)OP(=O)(O)O)CC1",
+     "4-{[(Hydroxy-phosphonooxy-phosphoryl)oxy]-methyl}-cyclohexanecarboxylic acid",
+     "4-{[(Hydroxy-phosphonooxy-phosphoryl)oxy]-methyl}-cyclohexanecarboxylic acid"},
     {"p_dimethoxyphosphoryloxy", "CCOC(=O)COP(=O)(OC)OC", "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester",
      "(Dimethoxy-phosphoryloxy)-acetic acid ethyl ester"},
     // Acyl hydrazones and biguanides (the biguanide nitrogens numbered 1 to 5).
@@ -715,6 +720,16 @@ const Row kRows[] = {
     {"sulfamate_cyclohexylmethyl", "NS(=O)(=O)OCC1CCCCC1", "Sulfamic acid cyclohexylmethyl ester",
      "Sulfamic acid cyclohexylmethyl ester"},
     {"sulfamate_phenyl", "NS(=O)(=O)Oc1ccccc1", "Sulfamic acid phenyl ester", "Sulfamic acid phenyl ester"},
+    // Below a senior group the ester hangs on its oxygen: sulfamoyloxy, not
+    // sulfoamino (the nitrogen-bonded acid).
+    {"sulfamate_prefix_acetic", "NS(=O)(=O)OCC(=O)O", "Sulfamoyloxy-acetic acid", "Sulfamoyloxy-acetic acid"},
+    {"sulfamate_prefix_benzoic", "NS(=O)(=O)OC1=CC=C(C=C1)C(=O)O", "4-Sulfamoyloxy-benzoic acid",
+     "4-Sulfamoyloxy-benzoic acid"},
+    {"sulfamate_prefix_dimethyl", "CN(C)S(=O)(=O)OCC(=O)O", "Dimethylsulfamoyloxy-acetic acid",
+     "Dimethylsulfamoyloxy-acetic acid"},
+    // Entered at the nitrogen, the ester keeps its alcohol part.
+    {"sulfamate_prefix_at_nitrogen", "CCOS(=O)(=O)NCC(=O)O", "Ethoxysulfonylamino-acetic acid",
+     "Ethoxysulfonylamino-acetic acid"},
     {"sulfamate_dimethyl_ethyl", "CN(C)S(=O)(=O)OCC", "Dimethyl-sulfamic acid ethyl ester",
      "Dimethyl-sulfamic acid ethyl ester"},
     {"sulfamate_methyl_cyclohexylmethyl", "CNS(=O)(=O)OCC1CCCCC1", "Methyl-sulfamic acid cyclohexylmethyl ester",
@@ -808,6 +823,53 @@ const Row kRows[] = {
     {"fused_cevanine_chloro", "CC1CCC2C(C3CCC4C(C3CN2C1)CC5C4CC(=O)C6C5(CCC(C6)Cl)C)(C)O",
      "3-Chloro-9-hydroxy-9,12,16b-trimethyl-docosahydro-naphtho[2',1':1,2]indeno[5,4-b]quinolizin-5-one",
      "3-Chloro-9-hydroxy-9,12,16b-trimethyl-docosahydro-naphth[2',1':1,2]indeno[5,4-b]quinolizin-5-one"},
+    // Element and acid-derivative families: organomercury halides as one
+    // prefix, halosulfuric acid esters named whole like the haloformates.
+    {"hg_chloromercurio_benzoic", "C1=CC(=CC=C1C(=O)O)[Hg]Cl", "4-Chloromercurio-benzoic acid",
+     "4-Chloromercurio-benzoic acid"},
+    {"s_fluorosulfate_ester", "COS(=O)(=O)F", "Fluorosulfuric acid methyl ester", "Fluorosulfuric acid methyl ester"},
+    // Arsenic with its halogen or oxygen atoms on carbon is one prefix.
+    {"as_arsoroso_benzene", "C1=CC=C(C=C1)[As]=O", "Arsoroso-benzene", "Arsoroso-benzene"},
+    {"as_dihaloarsanyl", "C1=CC=C(C=C1)[As](F)F", "Difluoroarsanyl-benzene", "Difluoroarsanyl-benzene"},
+    {"as_dichloroarsoryl", "C(=C[As](=O)(Cl)Cl)Cl", "1-Chloro-2-dichloroarsoryl-ethene",
+     "1-Chloro-2-dichloroarsoryl-ethene"},
+    // Carbamoyl halides: named like the carbamic acids; entered at the
+    // nitrogen, the halocarbonyl part is one prefix.
+    {"c_carbamoyl_chloride", "CN(C)C(=O)Cl", "Dimethyl-carbamic chloride", "Dimethyl-carbamic chloride"},
+    {"c_carbamoyl_chloride_prefix", "OC(=O)CCN(C)C(=O)Cl", "3-(Chlorocarbonyl-methyl-amino)-propionic acid",
+     "3-(Chlorocarbonyl-methyl-amino)-propionic acid"},
+    // H-phosphonates are named whole by their esters; as a prefix the
+    // ester oxygen on phosphorus is its own prefix on "phosphinoyloxy".
+    {"p_h_phosphonate_diester", "CC(C)OP(=O)OC(C)C", "Phosphonic acid diisopropyl ester",
+     "Phosphonic acid diisopropyl ester"},
+    {"p_h_phosphonate_prefix", "CCOP(=O)OCCC(=O)O", "3-Ethoxyphosphinoyloxy-propionic acid",
+     "3-Ethoxyphosphinoyloxy-propionic acid"},
+    {"p_phosphorotrithioite", "CCCCSP(SCCCC)SCCCC", "Phosphorotrithious acid tributyl ester",
+     "Phosphorotrithious acid tributyl ester"},
+    // Phosphoramidic acid fluorides, named like the phosphoramidic acids;
+    // entered at one nitrogen of a diamide, the other amino group is a
+    // prefix on the phosphoryl.
+    {"p_phosphorodiamidic_fluoride", "CN(C)P(=O)(N(C)C)F", "Tetramethyl-phosphorodiamidic fluoride",
+     "Tetramethyl-phosphorodiamidic fluoride"},
+    {"p_phosphoramidofluoridate", "COP(=O)(F)N(C)C", "Dimethyl-phosphoramidofluoridic acid monomethyl ester",
+     "Dimethyl-phosphoramidofluoridic acid monomethyl ester"},
+    {"p_phosphorodiamidic_fluoride_prefix", "OC(=O)CCN(C)P(=O)(F)N(C)C",
+     "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid",
+     "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid"},
+    {"p_phosphonoformic_acid", "C(=O)(O)P(=O)(O)O", "Phosphonoformic acid", "Phosphonoformic acid"},
+    // A phosphoryl or thiophosphoryl group on three carbon or ring nitrogen
+    // atoms joins them: one is the parent, the others prefixes on the
+    // phosphorus.
+    {"p_thiophosphoryl_triamide", "C1CCCN(CC1)P(=S)(N2CC2)N3CC3", "1-(Bis-aziridin-1-yl-thiophosphoryl)-azepane",
+     "1-(Bis-aziridin-1-yl-thiophosphoryl)-perhydro-azepine"},
+    {"p_phosphine_oxide_prefix", "OC(=O)CCP(=O)(C)C", "3-(Dimethyl-phosphoryl)-propionic acid",
+     "3-(Dimethyl-phosphoryl)-propionic acid"},
+    // Sulfoximines and sulfondiimines: the imino groups belong to the
+    // sulfur's prefix.
+    {"s_sulfoximine", "CCCCS(=N)(=O)CCC(C)(C(=O)O)N", "2-Amino-4-(butane-1-sulfonimidoyl)-2-methyl-butyric acid",
+     "2-Amino-4-(butane-1-sulfonimidoyl)-2-methyl-butyric acid"},
+    {"s_sulfondiimine", "CS(=N)(=N)CC(CC1=CC=CC=C1)C(=O)O", "2-Benzyl-3-methanesulfonodiimidoyl-propionic acid",
+     "2-Benzyl-3-methanesulfonodiimidoyl-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

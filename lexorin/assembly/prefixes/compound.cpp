@@ -219,7 +219,10 @@ void OneCarbonPartB(Fold& f) {
         default: j += t; break;
     }
     bool childRing = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
-    if ((f.c->Compound == 0 || f.c->JoinMode == kJoinPlainMarked) && !childRing)
+    // A child bracketed here ("(...)-methyl") always leaves a compound
+    // prefix that the outer level must enclose: the mark would keep it open,
+    // and the methyl would read as a substituent of the parent.
+    if ((f.c->Compound == 0 || f.c->JoinMode == kJoinPlainMarked) && !childRing && mode != kJoinBracketed)
         j = marker::Text(marker::kSlotCompound) + j;
 }
 
