@@ -14,6 +14,7 @@
 #include "tarvel/ct/ct.h"
 #include "tarvel/exchange.h"
 #include "tarvel/log/log.h"
+#include "tarvel/stereo/perceive.h"
 #include "tarvel/stereo/stereo.h"
 
 namespace tarvel {
@@ -127,38 +128,65 @@ struct AnswerAtom {
 // may be drawn or not; a caller that reads only the R/S result ignores it.
 constexpr int kUnitCentre = 1;
 constexpr int kUnitDoubleBond = 2;
-constexpr int kSmallRingLimit = 8;  // a ring of at most this many atoms holds no stereogenic double bond
 constexpr int kUnitLigandLimit = 40;
 
 struct UnitLigand {
     int atom = 0, type = 0, rank = 0;
 };
 
-// The ligands of atom j with bond order and the rank at j's end.
-bool UnitLigands(CT& ct, int f, int j, std::vector<UnitLigand>* out) {
-    int count = 0, neighbours[kUnitLigandLimit], slots[kUnitLigandLimit];
-    if (ct.ct_GetLigands(f, j, &count, kUnitLigandLimit, neighbours, slots) != 0) return false;
-    out->clear();
-    for (int k = 0; k < count; ++k) {
-        CtBond b;
-        ct_InitBond(b, nullptr);
-        int x = 0, y = 0;
-        if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0) != 0) return false;
-        out->push_back({neighbours[k], b.TYPE, x == j ? b.RKm : b.RKp});
+// The ligands of every atom of a fragment, with bond order and the rank at
+// the atom's end, in one table: atom j's run starts at first[j] and ends at
+// first[j + 1].
+struct UnitTable {
+    std::vector<UnitLigand> ligands;
+    std::vector<int> first;
+    std::vector<int> hc;
+    std::size_t Count(int j) const { return static_cast<std::size_t>(first[j + 1] - first[j]); }
+    const UnitLigand* Begin(int j) const { return ligands.data() + first[j]; }
+    const UnitLigand* End(int j) const { return ligands.data() + first[j + 1]; }
+};
+
+// Reads the table of fragment f; an atom whose ligands cannot be read has none.
+void ReadUnitTable(CT& ct, int f, UnitTable& t) {
+    const int n = ct.AtomCount(f);
+    t.ligands.clear();
+    t.first.assign(static_cast<std::size_t>(n) + 2, 0);
+    t.hc.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 1; j <= n; ++j) {
+        t.first[j] = static_cast<int>(t.ligands.size());
+        CtAtom a;
+        ct_InitAtom(a, nullptr);
+        if (ct.ct_GetAtom(f, j, &a, 0) != 0) continue;
+        t.hc[j] = a.HC;
+        int count = 0, neighbours[kUnitLigandLimit], slots[kUnitLigandLimit];
+        if (ct.ct_GetLigands(f, j, &count, kUnitLigandLimit, neighbours, slots) != 0) continue;
+        for (int k = 0; k < count; ++k) {
+            CtBond b;
+            ct_InitBond(b, nullptr);
+            int x = 0, y = 0;
+            if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0) != 0) {
+                t.ligands.resize(static_cast<std::size_t>(t.first[j]));
+                break;
+            }
+            t.ligands.push_back({neighbours[k], b.TYPE, x == j ? b.RKm : b.RKp});
+        }
     }
-    return true;
+    t.first[n + 1] = static_cast<int>(t.ligands.size());
 }
 
 // True when atoms a and b, bonded, also meet by a path of at most limit - 1
 // other bonds (the bond lies on a ring of at most limit atoms).
-bool OnSmallRing(const std::vector<std::vector<int>>& nb, int a, int b, int limit) {
-    std::vector<int> dist(nb.size(), -1);
-    std::vector<int> queue{a};
+bool OnSmallRing(const UnitTable& t, std::vector<int>& dist, std::vector<int>& queue, int a, int b, int limit) {
+    dist.assign(t.hc.size(), -1);
+    queue.assign(1, a);
     dist[a] = 0;
+    const int n = static_cast<int>(t.hc.size()) - 1;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int x = queue[head];
         if (dist[x] + 1 >= limit) continue;
-        for (int y : nb[x]) {
+        for (const UnitLigand* l = t.Begin(x); l != t.End(x); ++l) {
+            const int y = l->atom;
+            if (y < 1 || y > n) continue;
             if (x == a && y == b) continue;  // not the bond itself
             if (dist[y] >= 0) continue;
             dist[y] = dist[x] + 1;
@@ -169,54 +197,51 @@ bool OnSmallRing(const std::vector<std::vector<int>>& nb, int a, int b, int limi
     return false;
 }
 
-void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<AnswerAtom>& atoms) {
+void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<AnswerAtom>& atoms, UnitTable& t) {
     const int n = ct.AtomCount(f);
-    std::vector<std::vector<UnitLigand>> lig(static_cast<std::size_t>(n) + 1);
-    std::vector<std::vector<int>> nb(static_cast<std::size_t>(n) + 1);
-    std::vector<int> hc(static_cast<std::size_t>(n) + 1, 0);
-    for (int j = 1; j <= n; ++j) {
-        CtAtom a;
-        ct_InitAtom(a, nullptr);
-        if (ct.ct_GetAtom(f, j, &a, 0) != 0) continue;
-        hc[j] = a.HC;
-        if (!UnitLigands(ct, f, j, &lig[j])) lig[j].clear();
-        for (const UnitLigand& l : lig[j])
-            if (l.atom >= 1 && l.atom <= n) nb[j].push_back(l.atom);
-    }
-    auto distinct = [](const std::vector<int>& ranks) {
-        for (std::size_t p = 0; p < ranks.size(); ++p) {
+    ReadUnitTable(ct, f, t);
+    std::vector<int> dist, queue;
+    // Ligand ranks told apart: every one set and no two equal.
+    auto distinct = [](const int* ranks, std::size_t count) {
+        for (std::size_t p = 0; p < count; ++p) {
             if (ranks[p] == 0) return false;
-            for (std::size_t q = p + 1; q < ranks.size(); ++q)
+            for (std::size_t q = p + 1; q < count; ++q)
                 if (ranks[p] == ranks[q]) return false;
         }
         return true;
     };
+    // A double-bond end that can carry a configuration: two or three
+    // ligands, the others on single bonds.
+    auto endShape = [&](int end, int partner) {
+        const std::size_t count = t.Count(end);
+        if (count < 2 || count > 3 || t.hc[end] + static_cast<int>(count) > 3) return false;
+        for (const UnitLigand* l = t.Begin(end); l != t.End(end); ++l)
+            if (l->atom != partner && l->type != 1) return false;  // a cumulene or a second double bond
+        return true;
+    };
     // The other ligands of a double-bond end, told apart.
     auto endDistinct = [&](int end, int partner) {
-        const std::size_t count = lig[end].size();
-        if (count < 2 || count > 3 || hc[end] + static_cast<int>(count) > 3) return false;
-        std::vector<int> ranks;
-        for (const UnitLigand& l : lig[end]) {
-            if (l.atom == partner) continue;
-            if (l.type != 1) return false;  // a cumulene or a second double bond
-            ranks.push_back(l.rank);
-        }
-        return ranks.size() == 1 || distinct(ranks);
+        int ranks[kUnitLigandLimit];
+        std::size_t m = 0;
+        for (const UnitLigand* l = t.Begin(end); l != t.End(end); ++l)
+            if (l->atom != partner) ranks[m++] = l->rank;
+        return m == 1 || distinct(ranks, m);
     };
     for (int j = 1; j <= n; ++j) {
         const int o = org[j];
         if (o < 1 || o >= static_cast<int>(atoms.size())) continue;
-        const std::size_t count = lig[j].size();
-        if ((count == 4 && hc[j] == 0) || (count == 3 && hc[j] == 1)) {
-            std::vector<int> ranks;
+        const std::size_t count = t.Count(j);
+        if ((count == 4 && t.hc[j] == 0) || (count == 3 && t.hc[j] == 1)) {
+            int ranks[4];
             bool single = true;
-            for (const UnitLigand& l : lig[j]) ranks.push_back(l.rank), single = single && l.type == 1;
-            if (single && distinct(ranks)) atoms[o].units |= kUnitCentre;
+            for (std::size_t k = 0; k < count; ++k) ranks[k] = t.Begin(j)[k].rank, single = single && t.Begin(j)[k].type == 1;
+            if (single && distinct(ranks, count)) atoms[o].units |= kUnitCentre;
         }
-        for (const UnitLigand& l : lig[j]) {
-            if (l.type != 2 || l.atom < 1 || l.atom > n) continue;
-            if (!endDistinct(j, l.atom) || !endDistinct(l.atom, j)) continue;
-            if (OnSmallRing(nb, j, l.atom, kSmallRingLimit)) continue;
+        for (const UnitLigand* l = t.Begin(j); l != t.End(j); ++l) {
+            if (l->type != 2 || l->atom < 1 || l->atom > n) continue;
+            if (!endShape(j, l->atom) || !endShape(l->atom, j)) continue;
+            if (OnSmallRing(t, dist, queue, j, l->atom, kSmallRingLimit)) continue;
+            if (!endDistinct(j, l->atom) || !endDistinct(l->atom, j)) continue;
             atoms[o].units |= kUnitDoubleBond;
         }
     }
@@ -287,9 +312,9 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
             if (v >= 9 && v <= 11) type -= 8, mark = std::string("A") + sign;
             else if (v >= 17 && v <= 19) type -= 16, mark = std::string("B") + sign;
             else if (v == 33) type = 1, mark = std::string("U") + sign;
-            char desc[kDescriptorLimit + 1] = {0};
+            char desc[kDescriptorLimit + 1];
             CtBond b;
-            ct_InitBond(b, desc);
+            ct_InitBond(b, desc);  // clears desc
             b.TYPE = static_cast<std::uint8_t>(type);
             std::string list = mark;
             if (i != j && ct.ct_GetBond(0, i, j, &b, kDescriptorLimit) == 0) {
@@ -351,6 +376,7 @@ int Work(CT& ct, char* text, int textSize) {
     // Collect the answer by input number.
     std::vector<std::uint8_t> matrix(static_cast<std::size_t>(N) * static_cast<std::size_t>(N), 0);
     char desc[kDescriptorLimit + 1];
+    UnitTable units;
     for (int f = 0; f < ct.FragCount(); ++f) {
         if (!ct.FragInUse(f)) continue;
         std::vector<int> org(static_cast<std::size_t>(ct.AtomCount(f)) + 1, 0);
@@ -374,7 +400,7 @@ int Work(CT& ct, char* text, int textSize) {
             std::uint8_t code = std::strchr(desc, 'Z') ? 10 : std::strchr(desc, 'E') ? 18 : 0;
             matrix[static_cast<std::size_t>(std::min(ox, oy) - 1) * N + (std::max(ox, oy) - 1)] = code;
         }
-        MarkStereoUnits(ct, f, org, atoms);
+        MarkStereoUnits(ct, f, org, atoms, units);
     }
 
     // Write the answer over the request: the count, a line per atom, a row

@@ -29,10 +29,7 @@
 
 namespace lexorin {
 
-DictionaryState& Dict() {
-    static thread_local DictionaryState state;
-    return state;
-}
+constinit thread_local DictionaryState g_dictionaryState;
 
 namespace {
 

@@ -129,8 +129,10 @@ struct DictionaryState {
     byte RingFlag = 0;
 };
 
-// The dictionary module state of this thread.
-DictionaryState& Dict();
+// The dictionary module state of this thread (constant-initialised, so
+// reaching it needs no first-use check).
+extern constinit thread_local DictionaryState g_dictionaryState;
+inline DictionaryState& Dict() { return g_dictionaryState; }
 
 // Opens the dictionary file at path and returns its image: the one read
 // before when the file is unchanged (same file, size, modification and change

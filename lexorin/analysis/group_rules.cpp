@@ -228,28 +228,112 @@ void CollectHydroxyAtoms() {
 
 namespace {
 
-// A nitroso, nitro or cyano group on the nitrogen of another group (an
-// N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine):
-// the nitrogen belongs to that group, which names the nitroso, nitro or
-// cyano group as its substituent.
-bool NitrosoOnGroupNitrogen(const GroupRecord& nitroso) {
-    const int n = nitroso.AttachmentAtom;
-    const bool prefix =
-        nitroso.Code == group::kPrefixOnly && (nitroso.Text == "%nitroso" || nitroso.Text == "%nitro");
-    const bool cyano = nitroso.Code == group::kCarbonitrile && nitroso.Text == "carbonitrile%cyano";
-    if (!(prefix || cyano) || Element(n) != element::kNitrogen) return false;
+bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%oxy"; }
+
+// A nitroso, nitro, cyano or halogen group on the nitrogen of another group
+// (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
+// an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
+// group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas): the
+// nitrogen belongs to that group, which names the small group as its
+// substituent.
+bool PrefixOnGroupNitrogen(const GroupRecord& small) {
+    const int n = small.AttachmentAtom;
+    const auto& t = small.Text;
+    const bool prefix = small.Code == group::kPrefixOnly &&
+                        (t == "%nitroso" || t == "%nitro" || t == "%fluoro" || t == "%chloro" ||
+                         t == "%bromo" || t == "%iodo");
+    const bool cyano = small.Code == group::kCarbonitrile && t == "carbonitrile%cyano";
+    const bool oxygen = (small.Code == group::kAlcohol && t == "ol%hydroxy") || OxyPrefix(small);
+    if (!(prefix || cyano || oxygen) || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
-        if (r != &nitroso && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
+        if (r != &small && HasAtom(*r, n) && !IsLinkAtom(*r, n) &&
+            (!oxygen || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})))
+            return true;
     return false;
 }
 
-// The nitrogen of such a nitroso group as a link or attachment atom of the
+// The nitrogen of such a small group as a link or attachment atom of the
 // group it hangs on.
-bool NitrosoLink(const GroupRecord& g, int link) {
+bool PrefixOnGroupNitrogenLink(const GroupRecord& g, int link) {
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
-        if (r != &g && HasAtom(*r, link) && !IsLinkAtom(*r, link) && NitrosoOnGroupNitrogen(*r) &&
+        if (r != &g && HasAtom(*r, link) && !IsLinkAtom(*r, link) && PrefixOnGroupNitrogen(*r) &&
             HasAtom(g, r->AttachmentAtom) && !IsLinkAtom(g, r->AttachmentAtom))
             return true;
+    return false;
+}
+
+// A sulfonyl prefix on a nitrogen of a urea (a sulfonylurea): the urea is
+// the parent and names the sulfonyl group as the substituent of that
+// nitrogen ("1-butyl-3-(toluene-4-sulfonyl)-urea").  The sulfonyl record's
+// link and the urea's link meet on the two atoms of that one bond.
+bool SulfonylPrefix(const GroupRecord& g) {
+    return g.Code == group::kPrefixOnly && g.Text == "#" + marker::kCompoundText + "sulfonyl";
+}
+
+// Only a principal urea takes a sulfonyl group: as a prefix (ureido) the
+// urea would hang below the sulfonyl prefix, which has no form that names
+// it ("ureidosulfonyl").
+bool UreaFamily(const GroupRecord& r, bool principal) {
+    return CodeIn(r.Code, {group::kFirstUreaFamily, group::kLastUreaFamily}) &&
+           (!principal || r.Code == St().GroupList->Code);
+}
+
+bool UreaNitrogen(int n, bool principal) {
+    if (Element(n) != element::kNitrogen) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (UreaFamily(*r, principal) && HasAtom(*r, n) && !IsLinkAtom(*r, n)) return true;
+    return false;
+}
+
+// The link of group g at atom `link` is the sulfonyl-to-urea bond, seen from
+// either side, or an oxy group matched from its far side whose link is the
+// urea nitrogen (an N-alkoxy urea).
+bool UreaNitrogenLink(const GroupRecord& g, int link) {
+    if (SulfonylPrefix(g)) return UreaNitrogen(link, true);
+    if (OxyPrefix(g)) return UreaNitrogen(link, false);
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r != &g && UreaFamily(g, SulfonylPrefix(*r)) && (SulfonylPrefix(*r) || OxyPrefix(*r)) &&
+            HasAtom(*r, link) && !IsLinkAtom(*r, link))
+            for (int l = 1; l <= r->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (HasAtom(g, r->LinkAtoms[l]) && !IsLinkAtom(g, r->LinkAtoms[l])) return true;
+    return false;
+}
+
+// The ester oxygen of group g bonded to `link`, a nitrogen doubly bonded to
+// a carbon (an ester of an oxime, "... acid (propan-2-ylideneamino) ester").
+bool OximeEsterLink(const GroupRecord& g, int link) {
+    if (Element(link) != element::kNitrogen) return false;
+    bool ylidene = false;
+    for (int b = 1; b <= St().AtomCount && b <= kMaxAtoms; ++b)
+        if (Element(b) == element::kCarbon && BondCode(link, b) == Cell(BondCell::kDouble)) ylidene = true;
+    if (!ylidene) return false;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
+        if (Element(g.Atoms[i]) == element::kOxygen && !IsLinkAtom(g, g.Atoms[i]) &&
+            BondCode(link, g.Atoms[i]) == Cell(BondCell::kSingle))
+            return true;
+    return false;
+}
+
+// The imine of such an oxime ester, matched with the ester oxygen as its
+// attachment or link atom.
+bool OximeEsterImine(const GroupRecord& g, int o) {
+    if (!(g.Code == group::kAmine && g.Text == "imine!imino") || Element(o) != element::kOxygen) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r != &g && HasAtom(*r, o) && !IsLinkAtom(*r, o) && g.Atoms.size() >= 1 && OximeEsterLink(*r, g.Atoms[1]))
+            return true;
+    return false;
+}
+
+// An amine nitrogen and the nitrogen of a hydroxylamine bonded to each other
+// (the N-amino-N-nitroso hydroxylamines of diazeniumdiolates): the
+// hydroxylamine names the amine as its amino substituent.
+bool AminoHydroxylamineLink(const GroupRecord& g, int link) {
+    int other = 0;
+    if (g.Code == group::kHydroxylamine) other = group::kAmine;
+    else if (g.Code == group::kAmine) other = group::kHydroxylamine;
+    if (!other || Element(link) != element::kNitrogen) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r != &g && r->Code == other && HasAtom(*r, link) && !IsLinkAtom(*r, link)) return true;
     return false;
 }
 
@@ -289,8 +373,9 @@ bool CheckGroupAttachment(const GroupRecord& g) {
         bool exempt =
             commonExemption(a) ||
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
-            (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || NitrosoOnGroupNitrogen(g) ||
-            NitrosoLink(g, a);
+            (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
+            OximeEsterImine(g, a) || AminoHydroxylamineLink(g, a) ||
+            PrefixOnGroupNitrogenLink(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
@@ -304,7 +389,8 @@ bool CheckGroupAttachment(const GroupRecord& g) {
              !w.AmideNitrogens.empty() && w.HydroxyAtoms.has(static_cast<unsigned>(link))) ||
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
-            NitrosoLink(g, link);
+            PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link) || OximeEsterLink(g, link) ||
+            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;

@@ -229,6 +229,60 @@ bool AminooxyOnHeteroatom(const GroupRecord& g) {
     return g.Text == "one@" + kCompoundText + "aminooxy" && Element(g.AttachmentAtom) != element::kCarbon;
 }
 
+// The prefixes of the hydrazone families that one record holds whole (the
+// hydrazone carbon is the attachment atom), as dict/groups.dict writes them.
+constexpr std::string_view kWholeHydrazonePrefixes[] = {
+    "semicarbazono", "thiosemicarbazono", "(amino-sulfanyl-methylenehydrazono)", "(diaminomethylenehydrazono)",
+    "guanidinoimino"};
+
+// The prefix of such a record, or empty.
+std::string_view WholeHydrazonePrefix(const GroupRecord& g) {
+    const std::string head = "%" + kCompoundText;
+    if (g.Code != group::kPrefixOnly) return {};
+    const std::string_view t = g.Text.view();
+    if (!StartsWith(t, head)) return {};
+    for (std::string_view p : kWholeHydrazonePrefixes)
+        if (t.substr(head.size()) == p) return p;
+    return {};
+}
+
+// The same hydrazones of an aldehyde carbon are found as one prefix with that
+// carbon, "(semicarbazono-methyl)", so that they read as one substituent of
+// a ring.  On a chain the carbon is a chain atom: the group gives it up and
+// hangs on it by the plain prefix ("1-semicarbazono-butane"), or the chain
+// would name that carbon twice.
+void ChainCarbonOfHydrazonePrefix(GroupRecord& g) {
+    const std::string head = "%" + kCompoundText;
+    const int a = g.AttachmentAtom;
+    if (g.Code != group::kPrefixOnly || g.Atoms.size() < 2 || a < 1 || a > St().AtomCount ||
+        St().RingAtomSet.has(static_cast<unsigned>(a)))
+        return;
+    const std::string_view t = g.Text.view();
+    for (std::string_view p : kWholeHydrazonePrefixes) {
+        const bool bracketed = p.front() == '(';
+        const std::string one = head + (bracketed ? "[" : "(") + std::string(p) + "-methyl" + (bracketed ? "]" : ")");
+        if (t != one) continue;
+        PString<kMaxGroupAtoms> rest;
+        for (std::size_t i = 2; i <= g.Atoms.size(); ++i) rest.push_back(g.Atoms[i]);
+        const int carbon = g.Atoms[1];
+        g.Atoms = rest;
+        g.AttachmentAtom = g.FirstAttachmentAtom = static_cast<byte>(carbon);
+        g.Text.assign(head + std::string(p));
+        return;
+    }
+}
+
+// Such a hydrazone of formaldehyde would be named as a prefix on methane that
+// hangs by a double bond, which no name spells: it stays unidentified.
+bool HydrazoneOfLoneCarbon(const GroupRecord& g) {
+    if (WholeHydrazonePrefix(g).empty()) return false;
+    const int a = g.AttachmentAtom;
+    if (a < 1 || a > St().AtomCount) return false;
+    for (int b = 1; b <= St().AtomCount && b <= kMaxAtoms; ++b)
+        if (b != a && Bond(a, b) != 0 && !HasAtom(g, b)) return false;
+    return true;
+}
+
 }  // namespace
 
 bool PerceiveGroups() {
@@ -285,8 +339,14 @@ bool PerceiveGroups() {
 
     // Ordering by code: numbered groups, the other groups, then oxides.
     if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = 0xFF;
-    for (GroupRecord* g = w.Working; g; g = g->next)
+    for (GroupRecord* g = w.Working; g; g = g->next) {
         if (AminooxyOnHeteroatom(*g)) g->Code = group::kPrefixOnly;
+        ChainCarbonOfHydrazonePrefix(*g);
+        if (HydrazoneOfLoneCarbon(*g)) {
+            Fail(kErrUnknownGroup);
+            return Abandon();
+        }
+    }
     CopyGroupsByCode(w.Working, w.Sorted, group::kFirstAcid, group::kLastAcid);
     CopyGroupsByCode(w.Working, w.Sorted, group::kFirstCarbonylHalide, group::kLastGroup);
     CopyGroupsByCode(w.Working, w.Sorted, group::kOxide, group::kOxide);

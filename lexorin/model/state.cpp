@@ -9,17 +9,10 @@
 
 namespace lexorin {
 
-namespace {
-thread_local NamingState g_state;
-}
+constinit thread_local NamingState g_namingState;
 
-NamingState& St() { return g_state; }
-
-byte& Bond(int i, int j) {
-    NamingState& s = St();
-    if (s.BondMatrix && i >= 1 && i <= kMaxAtoms && j >= 1 && j <= kMaxAtoms)
-        return s.BondMatrix[(i - 1) * kMaxAtoms + (j - 1)];
-    static thread_local byte scratch;
+byte& BondScratch() {
+    static constinit thread_local byte scratch = 0;
     scratch = 0;
     return scratch;
 }

@@ -304,12 +304,23 @@ struct NamingState {
     PString<4> AlkaneStems[5];                  // [1..4]
 };
 
-// The state of the naming call running on this thread.
-NamingState& St();
+// The state of the naming call running on this thread.  It is
+// constant-initialised, so reaching it needs no first-use check.
+extern constinit thread_local NamingState g_namingState;
+inline NamingState& St() { return g_namingState; }
+
+// A zero cell of this thread, cleared at every call, for a bond matrix cell
+// out of range.
+byte& BondScratch();
 
 // Bond matrix cell of atoms i and j (1..125).  Both indices must be in range
 // and the matrix present; other calls read a zero scratch cell.
-byte& Bond(int i, int j);
+inline byte& Bond(int i, int j) {
+    NamingState& s = St();
+    if (s.BondMatrix && i >= 1 && i <= kMaxAtoms && j >= 1 && j <= kMaxAtoms) [[likely]]
+        return s.BondMatrix[(i - 1) * kMaxAtoms + (j - 1)];
+    return BondScratch();
+}
 
 // The atom count of the model, never more than the per-atom arrays hold.
 inline int ModelAtoms() {

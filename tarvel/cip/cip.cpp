@@ -73,6 +73,36 @@ int HypervalentStandard(int z) {
     }
 }
 
+// A stable sort of v by less that keeps its merge buffer between calls:
+// insertion-sorted runs, then merged pairwise.
+template <class T, class Less>
+void StableSort(std::vector<T>& v, std::vector<T>& buffer, Less less) {
+    constexpr std::size_t kRun = 16;
+    const std::size_t n = v.size();
+    if (n < 2) return;
+    for (std::size_t lo = 0; lo < n; lo += kRun) {
+        const std::size_t hi = std::min(n, lo + kRun);
+        for (std::size_t i = lo + 1; i < hi; ++i) {
+            T x = v[i];
+            std::size_t j = i;
+            for (; j > lo && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+            v[j] = x;
+        }
+    }
+    if (n <= kRun) return;
+    buffer.resize(n);
+    for (std::size_t width = kRun; width < n; width *= 2) {
+        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+            const std::size_t mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
+            std::size_t i = lo, j = mid, k = lo;
+            while (i < mid && j < hi) buffer[k++] = less(v[j], v[i]) ? v[j++] : v[i++];
+            while (i < mid) buffer[k++] = v[i++];
+            while (j < hi) buffer[k++] = v[j++];
+        }
+        v.swap(buffer);
+    }
+}
+
 }  // namespace
 
 int AtomMass(const char* symbol, int mass) {
@@ -495,7 +525,7 @@ int CipRanker::Explore() {
         std::vector<std::size_t>& idx = scratchIndex_;
         idx.resize(previous);
         for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
-        std::stable_sort(idx.begin(), idx.end(), [&](std::size_t p, std::size_t q) {
+        StableSort(idx, scratchIndexMerge_, [&](std::size_t p, std::size_t q) {
             if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
             return CompareNodes(l.entries[p], l.entries[q]) > 0;
         });
@@ -527,7 +557,7 @@ int CipRanker::Explore() {
             long long key = static_cast<long long>(nodes_[id].atom) * (n_ + 2) + nodes_[nodes_[id].parent].atom;
             meet.push_back(MeetEntry{key, static_cast<int>(li), id});
         }
-    std::stable_sort(meet.begin(), meet.end(), [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+    StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
     for (std::size_t first = 0; first < meet.size();) {
         std::size_t last = first + 1;
         while (last < meet.size() && meet[last].key == meet[first].key) ++last;
@@ -542,6 +572,35 @@ int CipRanker::Explore() {
 
 int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     withheld_ = false;
+    // The first pass writes no rank at a centre with an implicit hydrogen
+    // or four ligands whose ligands tie, so it ranks the constitution
+    // first and stops there at a tie that no further sphere can break; the
+    // ranking that ignores the places of ring multiple bonds follows only
+    // when the constitution separates the ligands.
+    if (!second_ && !trace_ && centre >= 1 && centre <= n_ && count >= 3 && count <= 4 && hc_[centre] + count == 4) {
+        useDesc_ = false;
+        stopAtSettledTie_ = true;
+        const int r0 = RankOnce(centre, count, ligands);
+        stopAtSettledTie_ = false;
+        if (r0 != 0 || !hasRingMultiple_) return r0;
+        int constitution[4], rank[4], order[4];
+        for (int k = 0; k < count; ++k)
+            constitution[k] = CipLigandRank(ligands[k]), rank[k] = lig_[k].rank, order[k] = order_[k];
+        blind_ = true;
+        const int rb = RankOnce(centre, count, ligands);
+        blind_ = false;
+        if (rb < 0) return rb;
+        int blind[4];
+        for (int k = 0; k < count; ++k) blind[k] = CipLigandRank(ligands[k]);
+        for (int k = 0; k < count; ++k) lig_[k].rank = rank[k], order_[k] = order[k];
+        for (int p = 0; p < count; ++p)
+            for (int q = p + 1; q < count; ++q)
+                if (blind[p] == blind[q] && constitution[p] != constitution[q]) {
+                    withheld_ = true;
+                    return 1;
+                }
+        return r0;
+    }
     // Ligands that only the places of the double bonds in a ring separate
     // (the Kekule structures of one conjugated ring system drawn in two
     // ways) are not told apart by duplicates of one drawing: such a ranking
@@ -797,7 +856,40 @@ int CipRanker::RankOnce(int centre, int count, const int* ligands) {
         int r = Explore();
         if (r != 0) return SortLigands(true);
         if (SortLigands(false) == 0) return SortLigands(true);
+        if (stopAtSettledTie_ && SettledTie()) return 1;
     }
+}
+
+// Two ligands that compare equal and whose last sphere made no node: no
+// further sphere can separate them.
+bool CipRanker::SettledTie() const {
+    const std::size_t count = lig_.size();
+    for (std::size_t p = 0; p < count; ++p) {
+        if (lig_[p].entries.size() != static_cast<std::size_t>(lig_[p].sphere)) continue;
+        for (std::size_t q = p + 1; q < count; ++q)
+            if (lig_[q].entries.size() == static_cast<std::size_t>(lig_[q].sphere) &&
+                CompareLigands(lig_[p], lig_[q]) == 0)
+                return true;
+    }
+    return false;
+}
+
+bool CipRanker::OnRingOfAtMost(int a, int b, int limit) const {
+    if (a < 1 || a > n_ || b < 1 || b > n_) return false;
+    std::vector<int> dist(static_cast<std::size_t>(n_) + 1, -1);
+    std::vector<int> queue{a};
+    dist[a] = 0;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int x = queue[head];
+        if (dist[x] + 1 >= limit) continue;
+        for (const auto& [y, order] : nb_[x]) {
+            if ((x == a && y == b) || dist[y] >= 0) continue;  // not the bond itself
+            dist[y] = dist[x] + 1;
+            if (y == b) return true;
+            queue.push_back(y);
+        }
+    }
+    return false;
 }
 
 int CipRanker::CipLigandRank(int atom) const {
@@ -808,7 +900,12 @@ int CipRanker::CipLigandRank(int atom) const {
     return 0;
 }
 
-int AssignCipDescriptors(CT& ct, int trace, const StereoLists* lists) {
+namespace {
+
+// Ranks the centres of every fragment: all of them (lists and read null),
+// the atoms read says a later step reads (the first pass), or the listed
+// atoms (the second pass).
+int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) {
     if (int rc = ct.ct_Pack()) return rc;
     CtGlobal g;
     ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
@@ -826,6 +923,7 @@ int AssignCipDescriptors(CT& ct, int trace, const StereoLists* lists) {
         CipRanker ranker(ct, f, trace, lists != nullptr);
         if (int rc = ranker.Load()) return rc;
         for (int j : atoms) {
+            if (read && !read(ct, f, j, ranker)) continue;
             int count = 0;
             int neighbours[kLigandLimit], slots[kLigandLimit];
             if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) continue;
@@ -848,5 +946,11 @@ int AssignCipDescriptors(CT& ct, int trace, const StereoLists* lists) {
     }
     return 0;
 }
+
+}  // namespace
+
+int AssignCipDescriptors(CT& ct, int trace, const StereoLists* lists) { return RankCentres(ct, trace, lists, nullptr); }
+
+int AssignFirstPassRanks(CT& ct, int trace, RankReadTest read) { return RankCentres(ct, trace, nullptr, read); }
 
 }  // namespace tarvel

@@ -29,6 +29,14 @@ int AtomMass(const char* symbol, int mass);
 // end of each ligand bond.  0 or a negative code.
 int AssignCipDescriptors(CT& ct, int trace, const StereoLists* lists);
 
+class CipRanker;
+// Whether a later step reads the first-pass ranks at atom of fragment frag.
+using RankReadTest = bool (*)(CT& ct, int frag, int atom, const CipRanker& ranker);
+
+// The first pass over only the atoms whose ranks read says a later step
+// reads; the other atoms keep no ranks.
+int AssignFirstPassRanks(CT& ct, int trace, RankReadTest read);
+
 // The ranker of one fragment, kept for all its centres.
 class CipRanker {
 public:
@@ -42,6 +50,8 @@ public:
     bool NodeLimitReached() const { return limitReached_; }
     int HydrogenCount(int atom) const { return atom >= 1 && atom <= n_ ? hc_[atom] : 0; }
     bool SixRing(int atom) const { return atom >= 1 && atom <= n_ && six_[atom] != 0; }
+    // True when the bond between a and b lies on a ring of at most limit atoms.
+    bool OnRingOfAtMost(int a, int b, int limit) const;
 
 private:
     struct Node {
@@ -71,6 +81,7 @@ private:
     int SortLigands(bool final);
     bool OnPath(int node, int atom) const;
     int RankOnce(int centre, int count, const int* ligands);
+    bool SettledTie() const;
     std::vector<char> Reachable(int ligand) const;
     bool DescriptorsDecideSafely(int p, int q) const;  // ligand indices
     bool TreeBranchesDecide(int p, int q, bool pFirst) const;
@@ -90,6 +101,10 @@ private:
     bool blind_ = false;
     bool useDesc_ = true;
     bool withheld_ = false;
+    // The first pass at a centre with an implicit hydrogen or four ligands
+    // writes no rank when two ligands tie: the ranking then stops at the
+    // first tie that no further sphere can break.
+    bool stopAtSettledTie_ = false;
     std::vector<std::vector<std::pair<int, int>>> nb_;  // (neighbour, bond order)
     int centre_ = 0;
     std::vector<Ligand> lig_;
@@ -102,12 +117,12 @@ private:
     // Working buffers reused by every sphere.
     std::vector<int> scratchEntries_, scratchKeys_;
     std::vector<int> pathPool_;
-    std::vector<std::size_t> scratchIndex_;
+    std::vector<std::size_t> scratchIndex_, scratchIndexMerge_;
     struct MeetEntry {
         long long key;  // the atom and its parent atom
         int ligand, node;
     };
-    std::vector<MeetEntry> scratchMeet_;
+    std::vector<MeetEntry> scratchMeet_, scratchMeetMerge_;
     std::vector<std::uint32_t> subsPool_, scratchSubs_;
 };
 

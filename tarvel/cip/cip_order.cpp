@@ -2,6 +2,7 @@
 #include "tarvel/cip/cip_order.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -138,6 +139,13 @@ void SecondCipRanking::Print(const char* format, ...) {
     va_end(ap);
     out_ += buf;
     if (trace_ > 0) LogPrintf("%s", buf);
+}
+
+double SecondCipRanking::Pause(const char* text) {
+    Print("\n %s", text ? text : "");
+    volatile double root = 0;
+    for (int i = 1; i <= kPauseRoots; ++i) root = std::sqrt(static_cast<double>(i) + root);
+    return root;
 }
 
 bool SecondCipRanking::Ready() const { return blockOk_ && maxelm_ < kElementLimit; }

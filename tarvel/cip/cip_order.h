@@ -62,6 +62,7 @@ public:
     static constexpr int kCodeLimit = 39;      // bytes of a ligand code before its 0 byte
     static constexpr int kRows = 399;
     static constexpr int kTotalLimit = 250;
+    static constexpr int kPauseRoots = 2001;
 
     using Code = std::array<std::uint8_t, kCodeLimit + 2>;
 
@@ -91,6 +92,9 @@ public:
     int CIPGEN(int centre, int* nodeCount, int level, int pass, int trace);
     int LIG_COMP(int n, int level, int pass, int trace);
     void CIP_ERROR(int number, int a, int b);
+    // Prints the text on a line of its own, then idles a moment by computing
+    // square roots; the last root is returned.  No step of the ranking waits.
+    double Pause(const char* text);
 
     const Row* ResultRow(int row) const { return row >= 1 && row <= kRows ? &rows_[row] : nullptr; }
     const std::string& Output() const { return out_; }

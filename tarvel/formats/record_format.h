@@ -37,6 +37,7 @@ enum RecordSectionType {
     kSecMasses = 14,
     kSecIsotopicHydrogens = 16,
     kSecDisplayGroups = 18,
+    kSecGroupAtoms = 19,
     kSecCoordinates = 30,
     kSecBondPositions = 31,
     kSecExplicitHydrogens = 32,
@@ -73,6 +74,11 @@ enum RecordSectionType {
 bool IsGroupType(int type);
 
 enum RecordGroupKind { kKindFragment = 0, kKindNoAtoms = 1, kKindComponent = 2, kKindSystem = 3 };
+
+// The atom code of a parity item read without ligand sites: 252 less the
+// parity value.
+constexpr int kParityCodeEven = 252;
+constexpr int kParityCodeOdd = 251;
 
 // Explicit hydrogen kinds of section 32.
 constexpr int kHydrogenKind = 1;

@@ -118,6 +118,23 @@ private:
     int Parities(int kind, const byte* d, std::size_t n);
     int ParityItem(int kind, int atom, int code, const std::vector<int>& digits);
     int ChainStereo(const byte* d, std::size_t n);
+    int ChainPolyhedra(int kind, const byte* d, std::size_t n);
+    int ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
+                           std::size_t available);
+    int HydrogenBondKind(int b) const;
+    // Two or more explicit hydrogens of one kind at one stereo element lose
+    // their ligand digits, and the scan notes the excess.
+    template <typename Entries>
+    void ClearEqualHydrogens(Entries& entries) {
+        for (int hk = kHydrogenKind; hk <= kTritiumKind; ++hk) {
+            int held = 0;
+            for (const auto& e : entries) held += e.kind == hk;
+            if (held < 2) continue;
+            for (auto& e : entries)
+                if (e.kind == hk) e.digit = 0;
+            excessHydrogen_ = true;
+        }
+    }
     int FragmentKeys(const byte* d, std::size_t n);
     int KeyLists(const byte* d, std::size_t n);
     int DescriptorTexts(int type, const byte* d, std::size_t n);
@@ -669,10 +686,18 @@ int Scanner::Decode(int type, const byte* d, std::size_t n) {
         return 0;
     }
     case kSecDisplayGroups: {
+        // Each group: its sums ({index, value} pairs after their count, as
+        // the writer puts them), then its member count and member atoms.
+        constexpr int kGroupSums = 6;
         if (n < 1) return kMalformed;
         std::size_t p = 1;
         for (int g = 0; g < d[0]; ++g) {
             if (p >= n) return kMalformed;
+            int sums = d[p++];
+            if (sums > kGroupSums || p + 2 * static_cast<std::size_t>(sums) >= n) return kMalformed;
+            for (int k = 0; k < sums; ++k)
+                if (d[p + 2 * static_cast<std::size_t>(k)] >= kGroupSums) return kMalformed;
+            p += 2 * static_cast<std::size_t>(sums);
             int members = d[p++];
             if (p + static_cast<std::size_t>(members) > n) return kMalformed;
             for (int m = 0; m < members; ++m) {
@@ -795,6 +820,10 @@ int Scanner::Decode(int type, const byte* d, std::size_t n) {
         return Parities(20, d, n);
     case kSecChainStereo:
         return ChainStereo(d, n);
+    case kSecChainPolyhedraBond:
+        return ChainPolyhedra(kSecChainPolyhedraBond, d, n);
+    case kSecChainPolyhedra:
+        return ChainPolyhedra(kSecChainPolyhedra, d, n);
     case kSecFragmentKeys:
         return FragmentKeys(d, n);
     case kSecKeyLists:
@@ -804,7 +833,7 @@ int Scanner::Decode(int type, const byte* d, std::size_t n) {
     case kSecChainDescriptors:
         return DescriptorTexts(type, d, n);
     default:
-        return 0;  // stepped over (sections 21 and 22 among them)
+        return 0;  // stepped over
     }
 }
 
@@ -845,6 +874,23 @@ int DescClass(int code) {
 }
 
 int HydrogenKind(int kindByte) { return kindByte == 2 || kindByte == 3 ? kindByte : 1; }
+
+// Hands a ligand digit from entry start to every entry joined to it through
+// the pair lists, and on through those, that holds none yet.
+template <typename Taken, typename Give>
+void SpreadThroughPairs(const std::vector<std::pair<int, int>>& pairs, int start, Taken taken, Give give) {
+    std::vector<int> stack{start};
+    while (!stack.empty()) {
+        int e = stack.back();
+        stack.pop_back();
+        for (const auto& pr : pairs) {
+            int other = pr.first == e ? pr.second : pr.second == e ? pr.first : -1;
+            if (other < 0 || taken(other)) continue;
+            give(other);
+            stack.push_back(other);
+        }
+    }
+}
 }  // namespace stereo
 
 int Scanner::Parities(int kind, const byte* d, std::size_t n) {
@@ -935,7 +981,7 @@ int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& gi
     try {
         if (kind == 6 && nbrs <= 4) {
             LinearAtomRec rec;
-            rec.polyhedron = static_cast<std::uint8_t>(252 - (code ? 1 : 0));
+            rec.polyhedron = static_cast<std::uint8_t>(code ? kParityCodeOdd : kParityCodeEven);
             Atom(atom, rec, "s");
             return 0;
         }
@@ -986,33 +1032,17 @@ int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& gi
         if (next >= entries.size()) return fail(7, 0);
         entries[next].digit = digit;
         entries[next].assigned = true;
-        if (spread) {
-            std::vector<int> stack{static_cast<int>(next)};
-            while (!stack.empty()) {
-                int e = stack.back();
-                stack.pop_back();
-                for (const auto& pr : pairs) {
-                    int other = pr.first == e ? pr.second : pr.second == e ? pr.first : -1;
-                    if (other < 0 || entries[static_cast<std::size_t>(other)].assigned) continue;
-                    entries[static_cast<std::size_t>(other)].digit = digit;
-                    entries[static_cast<std::size_t>(other)].assigned = true;
-                    stack.push_back(other);
-                }
-            }
-        }
+        if (spread)
+            SpreadThroughPairs(
+                pairs, static_cast<int>(next), [&](int e) { return entries[static_cast<std::size_t>(e)].assigned; },
+                [&](int e) {
+                    entries[static_cast<std::size_t>(e)].digit = digit;
+                    entries[static_cast<std::size_t>(e)].assigned = true;
+                });
     }
     for (const Entry& e : entries)
         if (!e.assigned) return fail(7, 0);
-    if (!(options_ & 1u)) {
-        for (int hk = 1; hk <= 3; ++hk) {
-            int held = 0;
-            for (const Entry& e : entries) held += e.kind == hk;
-            if (held < 2) continue;
-            for (Entry& e : entries)
-                if (e.kind == hk) e.digit = 0;
-            excessHydrogen_ = true;
-        }
-    }
+    if (!(options_ & 1u)) ClearEqualHydrogens(entries);
     try {
         LinearAtomRec rec;
         rec.polyhedron = static_cast<std::uint8_t>(polyhedron);
@@ -1145,6 +1175,241 @@ int Scanner::ChainStereo(const byte* d, std::size_t n) {
         }
     }
     return p == n ? 0 : 9;
+}
+
+// The polyhedra at the two ends of a stereo chain, by the code of a chain
+// item: the polyhedron of the first end (none for a planar end) and of the
+// second end, and the number of sites of each.
+namespace stereo {
+struct EndPolyhedra {
+    int codeLow, codeHigh;
+    const char* first;
+    const char* second;
+    int firstSites, secondSites;
+};
+const EndPolyhedra kEndPolyhedraTable[] = {
+    {17, 18, nullptr, "T-4", 2, 3},   {19, 20, "T-4", "T-4", 3, 3},   {21, 22, nullptr, "SP-5", 2, 4},
+    {23, 24, nullptr, "OC-6", 2, 5},  {25, 26, "SP-5", "SP-5", 4, 4}, {27, 28, "SP-5", "OC-6", 4, 5},
+    {29, 30, "OC-6", "OC-6", 5, 5},
+};
+const EndPolyhedra* EndPolyhedraRow(int code) {
+    for (const EndPolyhedra& row : kEndPolyhedraTable)
+        if (code == row.codeLow || code == row.codeHigh) return &row;
+    return nullptr;
+}
+constexpr int kPlanarChainCode = 15;
+constexpr int kMaxChainDigits = 10;
+constexpr int kChainStericOdd = 3;
+}  // namespace stereo
+
+// The kind byte of the explicit hydrogen that bond b joins (1 to 3), else 0.
+int Scanner::HydrogenBondKind(int b) const {
+    int j = b - static_cast<int>(parents_.size() + closures_.size());
+    int c = static_cast<int>(hydrogens_.size());
+    if (j < 1 || j > c) return 0;
+    int kind = hydrogens_[static_cast<std::size_t>(c - j)].kind;
+    return kind >= kHydrogenKind && kind <= kTritiumKind ? kind : 0;
+}
+
+// Sections 21 and 22: chains whose end atoms carry polyhedra.  Section 21
+// names the chain by one bond, section 22 by its atoms; a chain stretches
+// over the shortest path between the first and the last atom.
+int Scanner::ChainPolyhedra(int kind, const byte* d, std::size_t n) {
+    using namespace stereo;
+    if (n < 1) return 12;
+    int count = d[0];
+    std::size_t p = 1;
+    for (int item = 0; item < count; ++item) {
+        std::vector<int> listed;
+        if (kind == kSecChainPolyhedraBond) {
+            if (p >= n) return 12;
+            int bond = d[p++];
+            if (bond != 0) {
+                int x, y;
+                if (!BondEnds(bond, &x, &y)) return 2;
+                listed = {x, y};
+            }
+        } else {
+            if (p >= n) return 12;
+            int m = d[p++];
+            if (m > kMaxChain) return 1;
+            if (p + static_cast<std::size_t>(m) > n) return 12;
+            listed.assign(d + p, d + p + m);
+            p += static_cast<std::size_t>(m);
+        }
+        // The code, then a tail that counts its own length byte.
+        if (p + 2 > n) return 12;
+        int code = d[p++];
+        int tailLength = d[p];
+        int r = ChainPolyhedraItem(listed, code, d + p, tailLength, n - p);
+        if (r) return r;
+        p += static_cast<std::size_t>(tailLength);
+    }
+    return p == n ? 0 : 12;
+}
+
+int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
+                                std::size_t available) {
+    using namespace stereo;
+    if (listed.size() < 2) {
+        // A fragment-level item: its value is the fragment's stereo key.
+        if (tailLength != 2) return 3;
+        if (available < 2) return 12;
+        try {
+            FragmentKey(tail[1]);
+        } catch (const Stop&) {
+            return 3;
+        }
+        return 0;
+    }
+    for (int a : listed)
+        if (!HeavyAtom(a)) return 2;
+    std::vector<int> chain;
+    if (!FindChain(listed.front(), listed.back(), &chain) || chain.size() < 2) return 2;
+    if (tailLength < 2) return 5;
+    if (static_cast<std::size_t>(tailLength) > available) return 12;
+    std::vector<int> digits;
+    bool planar = code == kPlanarChainCode || code == kChainCode;
+    if (planar) {
+        if (tailLength != 2) return 5;
+        const int* pattern = tail[1] ? kPatternOdd : kPatternEven;
+        digits.assign(pattern, pattern + 4);
+    } else {
+        for (int b = 1; b < tailLength; ++b) {
+            digits.push_back(tail[b] >> 4);
+            digits.push_back(tail[b] & 0x0F);
+        }
+        if (digits.back() == 0) digits.pop_back();  // the low half of an odd count
+        if (static_cast<int>(digits.size()) > kMaxChainDigits) return 6;
+    }
+    // The outer neighbours of both ends, hydrogens included.
+    struct ChainEntry {
+        int atom = 0, kind = 0, digit = 0, end = 0;
+    };
+    std::vector<ChainEntry> entries;
+    int ends[2] = {chain.front(), chain.back()};
+    int inner[2] = {chain[1], chain[chain.size() - 2]};
+    int perEnd[2] = {0, 0};
+    int allBonds = static_cast<int>(parents_.size() + closures_.size() + hydrogens_.size());
+    for (int b = 1; b <= allBonds; ++b) {
+        int x, y;
+        if (!BondEnds(b, &x, &y)) continue;
+        for (int side = 0; side < 2; ++side) {
+            int self = side == 0 ? x : y, other = side == 0 ? y : x;
+            for (int e = 0; e < 2; ++e) {
+                if (self != ends[e] || other == inner[e]) continue;
+                if (static_cast<int>(entries.size()) >= kMaxNeighbours) return 8;
+                ChainEntry entry;
+                entry.atom = other;
+                entry.kind = HydrogenBondKind(b);
+                entry.end = ends[e];
+                entries.push_back(entry);
+                ++perEnd[e];
+            }
+        }
+    }
+    auto endNeighbours = [&](int endAtom) { return endAtom == ends[0] ? perEnd[0] : perEnd[1]; };
+    auto byNeighbour = [](const ChainEntry& x, const ChainEntry& y) { return x.atom < y.atom; };
+    if (planar) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const ChainEntry& x, const ChainEntry& y) { return x.end < y.end; });
+        if (entries.size() >= 2 && entries[0].end != entries[1].end) {
+            ChainEntry placeholder;
+            placeholder.atom = kPlaceholder;
+            placeholder.end = entries[0].end;
+            entries.insert(entries.begin() + 1, placeholder);
+        }
+        if (entries.size() >= 2 && entries[0].atom > entries[1].atom) std::swap(entries[0], entries[1]);
+        if (entries.size() == 4 && entries[2].atom > entries[3].atom) std::swap(entries[2], entries[3]);
+    } else {
+        std::stable_sort(entries.begin(), entries.end(), byNeighbour);
+    }
+    // Bonds that join the neighbours of two entries, as pairs of entries.
+    auto entryOf = [&](int atom) {
+        int found = -1;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].atom == atom) found = static_cast<int>(i);
+        return found;
+    };
+    std::vector<std::pair<int, int>> pairs;
+    int heavyBonds = static_cast<int>(parents_.size() + closures_.size());
+    for (int b = 1; b <= heavyBonds; ++b) {
+        int x, y;
+        if (!BondEnds(b, &x, &y)) continue;
+        int ex = entryOf(x), ey = entryOf(y);
+        if (ex < 0 || ey < 0) continue;
+        if (static_cast<int>(pairs.size()) >= kMaxPairs) return 20;
+        pairs.emplace_back(ex, ey);
+    }
+    // Digits in entry order; at an end with more neighbours than its sites a
+    // digit also reaches the entries bonded to the one it is given to.
+    const EndPolyhedra* row = EndPolyhedraRow(code);
+    std::size_t next = 0;
+    int taken = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].digit) continue;
+        if (++taken > kMaxChainDigits) return 21;
+        if (next >= digits.size() || digits[next] == 0) return 22;
+        int digit = digits[next++];
+        entries[i].digit = digit;
+        if (!row) continue;
+        int sites = digit <= row->firstSites ? row->firstSites : row->secondSites;
+        if (endNeighbours(entries[i].end) <= sites) continue;
+        SpreadThroughPairs(
+            pairs, static_cast<int>(i), [&](int e) { return entries[static_cast<std::size_t>(e)].digit != 0; },
+            [&](int e) { entries[static_cast<std::size_t>(e)].digit = digit; });
+    }
+    if (row) {
+        if (entries.empty()) return 6;
+        int endA = 0, endB = 0;
+        for (const ChainEntry& e : entries) (e.digit <= row->firstSites ? endA : endB) = e.end;
+        if (!endA || !endB) return 22;
+        struct EndText {
+            const char* name;
+            int end, sites, failure;
+        } texts[] = {{row->first, endA, row->firstSites, 31}, {row->second, endB, row->secondSites, 32}};
+        for (const EndText& t : texts) {
+            if (!t.name) continue;
+            std::string text = t.name;
+            if (endNeighbours(t.end) > t.sites) text += "-PI";
+            try {
+                Text(kLinTextModification, kLinLevelFragment, 0, text);
+                LinearAtomRec none;
+                Atom(t.end, none, "");
+            } catch (const Stop&) {
+                return t.failure;
+            }
+        }
+    }
+    try {
+        LinearAtomRec rec;
+        rec.polyhedron = static_cast<std::uint8_t>(code);
+        Atom(ends[0], rec, "s");
+        Atom(ends[1], rec, "s");
+    } catch (const Stop&) {
+        return 7;
+    }
+    ClearEqualHydrogens(entries);
+    try {
+        for (const ChainEntry& e : entries)
+            if (e.atom != kPlaceholder) LigandBond(e.end, e.atom, e.digit);
+    } catch (const Stop&) {
+        return 9;
+    }
+    int steric = code % 2 == 0 ? kChainSteric : kChainStericOdd;
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        for (int sign = 1; sign <= 2; ++sign) {
+            try {
+                LinearBondRec rec;
+                rec.steric = static_cast<std::uint8_t>(steric);
+                rec.ligand1 = kChainLigand;
+                rec.ligand1Sign = static_cast<std::uint8_t>(sign);
+                Bond(chain[i], chain[i + 1], rec, "1s");
+            } catch (const Stop&) {
+                return sign == 1 ? 10 : 11;
+            }
+        }
+    return 0;
 }
 
 int Scanner::FragmentKeys(const byte* d, std::size_t n) {

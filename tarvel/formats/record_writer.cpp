@@ -18,6 +18,7 @@
 #include "tarvel/formats/formula.h"
 #include "tarvel/formats/record_format.h"
 #include "tarvel/log/log.h"
+#include "tarvel/stereo/descriptors.h"
 
 namespace tarvel {
 
@@ -28,6 +29,7 @@ constexpr int kTextListLimit = 8192;
 constexpr int kDescLimit = 512;
 constexpr std::uint8_t kStoredZero = 128;
 constexpr int kMaxNibble = 15;
+constexpr int kSingleBond = 1, kTripleBond = 3;
 
 // The standard valence of each atomic number 0 to 120.
 const std::uint8_t kElementValence[121] = {
@@ -112,6 +114,10 @@ private:
     int MultiFrag(int comp, const std::vector<int>& frags);
     int Frag(int comp, int frag);
     int Lists(int comp, int frag, const CtFrag& view);
+    int ListsOf(int comp, int frag, const CtFrag& view);
+    int DescriptorLists(int comp, int frag, const std::vector<RecAtom>& atoms, const std::vector<RecBond>& bonds,
+                        int atomsInUse);
+    int GroupLists(int comp, int frag, const std::vector<RecAtom>& atoms, int heavy);
     int StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
                     std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
                     const std::vector<std::pair<int, int>>& closures);
@@ -122,6 +128,7 @@ private:
 
     CT& ct_;
     std::vector<Section> sections_;
+    int list_ = 0;  // the list being written, for the failure message
 };
 
 int RecordBuilder::BondPosition(int* a, int* b, const char* desc) {
@@ -231,7 +238,15 @@ int RecordBuilder::Frag(int comp, int frag) {
     return 0;
 }
 
+// The lists of a fragment with atoms; a list that fails is named in the log.
 int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
+    list_ = 0;
+    int r = ListsOf(comp, frag, view);
+    if (r && list_) LogPrintf("ERROR making SDF list %d = %d\n", list_, r);
+    return r;
+}
+
+int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
     int n = view.atomsInUse;
     if (view.firstAtom != 1 || view.lastAtom != n) return kRecWELayout;  // not packed
     std::vector<RecAtom> atoms(static_cast<std::size_t>(n) + 1);
@@ -276,6 +291,7 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
     std::vector<std::pair<int, int>> closurePairs;
     try {
         // Spanning tree, ring closures, bond types and bond positions.
+        list_ = kSecTree;
         if (heavy >= 2) {
             std::vector<byte> tree(1), closures(1), types, positions(1);
             std::vector<byte> treeTypes, closureTypes;
@@ -283,6 +299,9 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
             std::vector<std::array<int, 3>> marks;
             for (const RecBond& rb : bonds) {
                 if (atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
+                // The record knows single, double and triple bonds only; a
+                // bond without one of these orders cannot be written.
+                if (rb.b.TYPE < kSingleBond || rb.b.TYPE > kTripleBond) return kRecWEField;
                 if (rb.to == expected) {
                     parentOf[static_cast<std::size_t>(rb.to)] = rb.from;
                     PutByte(tree, rb.from);
@@ -326,6 +345,7 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
         }
 
         // Atom lists of the heavy atoms.
+        list_ = kSecHydrogens;
         std::vector<byte> hydrogens(static_cast<std::size_t>((heavy + 1) / 2), 0);
         std::vector<byte> elements(1), pi(1), valences(1), charges(1), radicals(1), masses(1), isotopes(1),
             coords(1), zs(1);
@@ -384,6 +404,7 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
         counted(kSecZ, zs, heavy, anyZ);
 
         // Explicit hydrogens, each run on one atom reversed.
+        list_ = kSecExplicitHydrogens;
         if (explicitCount > 0) {
             struct HItem {
                 int attached;
@@ -429,7 +450,17 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
     } catch (const FieldError&) {
         return kRecWEField;
     }
-    return StereoLists(comp, frag, view, atoms, bonds, heavy, parentOf, closurePairs);
+    list_ = kSecParities;
+    int r = StereoLists(comp, frag, view, atoms, bonds, heavy, parentOf, closurePairs);
+    if (r) return r;
+    list_ = kSecFragmentKeys;
+    r = DescriptorLists(comp, frag, atoms, bonds, n);
+    if (r) return r;
+    list_ = kSecDisplayGroups;
+    r = GroupLists(comp, frag, atoms, heavy);
+    if (r) return r;
+    list_ = 0;
+    return 0;
 }
 
 }  // namespace
@@ -459,8 +490,15 @@ int PolyhedronSites(int code) {
     return 0;
 }
 
+std::string Hex(const char* format, int a, int b = 0, int c = 0) {
+    char text[48];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
 // Sites two to a byte, the first in the high half; L counts itself.
 void PackSites(std::vector<byte>& out, const std::vector<int>& sites) {
+    if (sites.empty()) throw FieldError{};  // an item without sites cannot be read
     std::size_t bytes = (sites.size() + 1) / 2;
     PutByte(out, static_cast<long>(bytes) + 1);
     for (std::size_t i = 0; i < sites.size(); i += 2) {
@@ -480,6 +518,21 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
     // Per bond: the sites, ranks, stereo-code copies and partners of its ends.
     struct Ends {
         int site[2], rank[2], st[2], partner[2];
+    };
+    // A chain, an element or an item the record cannot express: the failing
+    // step is named on the log.
+    auto axesFailed = [] {
+        LogPrintf("ERROR sgLocateAxes\n");
+        return static_cast<int>(kRecWELayout);
+    };
+    auto elementsFailed = [] {
+        LogPrintf("ERROR sgMakeAS at %d = %d\n", 1, kRecWELayout);
+        return static_cast<int>(kRecWELayout);
+    };
+    auto descFailed = [](const StereoElement& e, int bond) {
+        LogPrintf("ERROR sgMakeDesc: %d, %d - %d (%d)\n", e.code, e.atom, e.partner, bond);
+        LogPrintf("ERROR sgMakeAS at %d = %d\n", 2, kRecWELayout);
+        return static_cast<int>(kRecWELayout);
     };
     std::vector<Ends> ends(bonds.size());
     for (std::size_t k = 0; k < bonds.size(); ++k) {
@@ -516,7 +569,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         };
         int e1 = walk(bonds[k].to, bonds[k].from);
         int e2 = e1 < 0 ? -1 : walk(bonds[k].from, bonds[k].to);
-        if (e1 < 0 || e2 < 0) return kRecWELayout;
+        if (e1 < 0 || e2 < 0) return axesFailed();
         for (std::size_t b = 0; b < bonds.size(); ++b)
             for (int end = 0; end < 2; ++end) {
                 int atom = end == 0 ? bonds[b].from : bonds[b].to;
@@ -527,7 +580,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
             }
         int st1 = static_cast<std::uint8_t>(atoms[e1].a.ST), st2 = static_cast<std::uint8_t>(atoms[e2].a.ST);
         if (st1 || st2) {
-            if (st1 != st2) return kRecWELayout;
+            if (st1 != st2) return axesFailed();
             --n;
         }
         for (std::size_t b : chain) ends[b].site[0] = ends[b].site[1] = ends[b].st[0] = ends[b].st[1] = 0;
@@ -555,18 +608,18 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
                         if (e->code == kStDoubleBond || e->code == kStAxis) e->sites.assign(4, 0), e->ranks.assign(4, 0);
                         break;
                     }
-            if (!e) return kRecWELayout;
+            if (!e) return elementsFailed();
             int site = ends[k].site[end], rank = ends[k].rank[end];
             if (e->code == kStDoubleBond || e->code == kStAxis) {
                 if (rank == 0) rank = 1;
                 int slot = atom == e->atom ? 0 : 2;
                 if (e->sites[slot]) ++slot;
-                if (e->sites[slot]) return kRecWELayout;
+                if (e->sites[slot]) return elementsFailed();
                 e->sites[slot] = site;
                 e->ranks[slot] = rank;
             } else {
                 if (site == 0 || std::find(e->sites.begin(), e->sites.end(), site) != e->sites.end()) continue;
-                if (static_cast<int>(e->sites.size()) >= kMaxSites) return kRecWELayout;
+                if (static_cast<int>(e->sites.size()) >= kMaxSites) return elementsFailed();
                 e->sites.push_back(site);
                 if (e->code == kStTetrahedral) e->ranks.push_back(rank);
             }
@@ -577,9 +630,20 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         int want = PolyhedronSites(e.code);
         for (int s = 1; s <= want; ++s)
             if (std::find(e.sites.begin(), e.sites.end(), s) == e.sites.end()) {
-                if (static_cast<int>(e.sites.size()) >= kMaxSites) return kRecWELayout;
+                if (static_cast<int>(e.sites.size()) >= kMaxSites) return elementsFailed();
                 e.sites.push_back(s);
             }
+    }
+    if (ct_.Trace()) {
+        // One line per element: its atoms and code, ten sites and ten ranks.
+        for (const StereoElement& e : elements) {
+            if (!e.used) continue;
+            std::string line = Hex("%d - %d %d: ", e.atom, e.partner, e.code);
+            for (int i = 0; i < kMaxSites; ++i) line += Hex("%02X", i < static_cast<int>(e.sites.size()) ? e.sites[i] : 0);
+            line += " ";
+            for (int i = 0; i < kMaxSites; ++i) line += Hex("%02X", i < static_cast<int>(e.ranks.size()) ? e.ranks[i] : 0);
+            LogPrintf("%s\n", line.c_str());
+        }
     }
     char desc[kDescLimit + 1];
     CtFrag fv;
@@ -622,8 +686,13 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
                 markItem(s6, c6, false);
                 PutByte(s6, e.atom), PutByte(s6, e.sites.size() >= 3 && e.sites[2] == 3 ? 0 : 1), ++c6;
                 descriptor = true, descSection = 36;
+            } else if ((e.code == kParityCodeEven || e.code == kParityCodeOdd) && !pair) {
+                // A parity the reader took without ligand sites goes back as
+                // the same parity item.
+                markItem(s6, c6, false);
+                PutByte(s6, e.atom), PutByte(s6, kParityCodeEven - e.code), ++c6;
             } else if (e.code == kStDoubleBond && joined) {
-                if (bond == 0) return kRecWELayout;
+                if (bond == 0) return descFailed(e, bond);
                 PutByte(s7, bond), PutByte(s7, slotV), ++c7;
                 descriptor = true, descSection = 37;
             } else if (e.code == kStDoubleBond && pair) {
@@ -652,7 +721,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
             std::vector<int> sites = e.sites, ranks = e.ranks;
             int filled = 0;
             for (int x : sites) filled += x != 0;
-            if (filled < 3 || filled > 4) return kRecWELayout;
+            if (filled < 3 || filled > 4) return descFailed(e, bond);
             int d = 0;
             if (e.code == kStTetrahedral) {
                 bool anyRank = false;
@@ -685,6 +754,9 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
                 if (ranks[0] == ranks[1] || ranks[2] == ranks[3]) continue;
                 d = ((ranks[0] < ranks[1]) == (ranks[2] < ranks[3])) ? 1 : 2;
             }
+            if (ct_.Trace())
+                LogPrintf("%d - %d: %02X%02X%02X%02X %02X%02X%02X%02X\n", e.atom, e.partner, sites[0], sites[1],
+                          sites[2], sites[3], ranks[0], ranks[1], ranks[2], ranks[3]);
             if (descSection == 36) PutByte(s36, e.atom), PutByte(s36, d), ++c36;
             if (descSection == 37) PutByte(s37, bond), PutByte(s37, d), ++c37;
             if (descSection == 38) PutByte(s38, 2), PutByte(s38, e.atom), PutByte(s38, e.partner), PutByte(s38, d), ++c38;
@@ -705,6 +777,215 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         emit(38, s38, c38);
     } catch (const FieldError&) {
         return kRecWELayout;
+    }
+    return 0;
+}
+
+// ---- descriptor lists and atom groups -----------------------------------------------
+
+namespace {
+// The descriptor names a record can carry, with their codes.
+struct RecordDesc {
+    int code;
+    const char* name;
+};
+const RecordDesc kRecordDescTable[] = {
+    {1, "R"},          {2, "S"},         {3, "RS"},       {4, "SR"},      {5, "ambo"},    {6, "erythro"},
+    {7, "threo"},      {8, "alpha(F)"},  {9, "beta(F)"},  {20, "cis"},    {21, "trans"},  {22, "Z"},
+    {23, "E"},         {24, "c"},        {25, "t"},       {26, "ref"},    {27, "endo"},   {28, "exo"},
+    {29, "syn"},       {30, "anti"},     {31, "alpha"},   {32, "beta"},   {40, "R(a)"},   {41, "S(a)"},
+    {42, "R(p)"},      {43, "S(p)"},     {44, "P"},       {45, "M"},      {46, "rel"},    {47, "meso"},
+    {49, "RAC"},       {50, "PLUS"},     {51, "MINUS"},   {60, "D"},      {61, "L"},      {62, "D(s)"},
+    {63, "D(g)"},      {64, "L(s)"},     {65, "L(g)"},    {66, "xi"},
+};
+constexpr int kDescMarkStructure = 3;   // the element describes the structure
+constexpr int kGroupNumberDigits = 20;
+constexpr int kKeyListBytes = 32512;
+constexpr int kRefHydrogen = 999, kRefDeuterium = 998, kRefTritium = 997;
+
+// The record code of a descriptor name, 0 when the record has none.  The
+// table's own form "ST" and a number stands for the name of that code.
+int RecordDescCode(const std::string& name) {
+    std::string plain = name;
+    if (plain.size() > 2 && plain[0] == 'S' && plain[1] == 'T' && plain[2] >= '0' && plain[2] <= '9') {
+        int row = DescNameIndex(plain.c_str());
+        const char* vocabulary = row >= 0 ? DescName(row) : nullptr;
+        if (!vocabulary) return 0;
+        plain = vocabulary;
+    }
+    for (int i = static_cast<int>(std::size(kRecordDescTable)) - 1; i >= 0; --i)
+        if (plain == kRecordDescTable[i].name) return kRecordDescTable[i].code;
+    return 0;
+}
+
+// Byte order of two reference lists written as BE16: a list that begins
+// the other comes first.
+bool RefsBefore(const std::vector<int>& x, const std::vector<int>& y) {
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+        if (x[i] != y[i]) return x[i] < y[i];
+    return x.size() < y.size();
+}
+}  // namespace
+
+// Section 25: the fragment's own descriptor codes; section 92: the codes of
+// atoms and bonds with the atoms that carry them, merged by code and group.
+int RecordBuilder::DescriptorLists(int comp, int frag, const std::vector<RecAtom>& atoms,
+                                   const std::vector<RecBond>& bonds, int atomsInUse) {
+    char desc[kDescLimit + 1];
+    CtFrag fv;
+    ct_InitFrag(fv, nullptr, nullptr, desc);
+    if (ct_.ct_GetFrag(frag, &fv, kDescLimit) != 0) desc[0] = '\0';
+    std::vector<int> fragmentCodes;
+    for (const std::string& item : Items(desc)) {
+        int code = RecordDescCode(item);
+        if (code && std::find(fragmentCodes.begin(), fragmentCodes.end(), code) == fragmentCodes.end())
+            fragmentCodes.push_back(code);
+    }
+    std::sort(fragmentCodes.begin(), fragmentCodes.end());
+    struct Element {
+        int code, group;
+        std::vector<int> refs;
+    };
+    std::vector<Element> elements;
+    auto ref = [&](int j) {
+        const RecAtom& a = atoms[static_cast<std::size_t>(j)];
+        if (!a.explicitH) return j;
+        return a.a.MASS == 2 ? kRefDeuterium : a.a.MASS == 3 ? kRefTritium : kRefHydrogen;
+    };
+    long largestGroup = 0;
+    for (int j = 1; j <= atomsInUse; ++j) {
+        for (const std::string& item : Items(atoms[static_cast<std::size_t>(j)].desc)) {
+            std::size_t colon = item.find(':');
+            std::string name = item.substr(0, colon);
+            long group = 0;
+            if (colon != std::string::npos) {
+                std::string number = item.substr(colon + 1);
+                if (number.size() > static_cast<std::size_t>(kGroupNumberDigits)) return kRecWEField;
+                group = std::strtol(number.c_str(), nullptr, 10);
+                if (group < 0 || group > INT32_MAX / 2) return kRecWEField;
+            }
+            largestGroup = std::max(largestGroup, group);
+            int code = RecordDescCode(name);
+            if (code) elements.push_back({code, static_cast<int>(group), {ref(j)}});
+        }
+    }
+    for (const RecBond& rb : bonds)
+        for (const std::string& item : Items(rb.desc)) {
+            int code = RecordDescCode(item);
+            if (!code) continue;
+            int g = static_cast<int>(++largestGroup);
+            elements.push_back({code, g, {ref(rb.from)}});
+            elements.push_back({code, g, {ref(rb.to)}});
+        }
+    if (elements.size() > 4u * static_cast<std::size_t>(atomsInUse)) return kRecWEField;
+    std::stable_sort(elements.begin(), elements.end(), [](const Element& x, const Element& y) {
+        return x.code != y.code ? x.code < y.code : x.group < y.group;
+    });
+    std::vector<Element> merged;
+    for (const Element& e : elements) {
+        if (!merged.empty() && merged.back().code == e.code && merged.back().group == e.group)
+            merged.back().refs.push_back(e.refs.front());
+        else
+            merged.push_back(e);
+    }
+    std::stable_sort(merged.begin(), merged.end(), [](const Element& x, const Element& y) {
+        return x.code != y.code ? x.code < y.code : RefsBefore(x.refs, y.refs);
+    });
+    try {
+        if (!fragmentCodes.empty()) {
+            std::vector<byte> keys(1);
+            PutCount(keys, 0, static_cast<long>(fragmentCodes.size()));
+            for (int code : fragmentCodes) PutByte(keys, code), PutByte(keys, 0);
+            Add(kSecFragmentKeys, keys, comp, frag);
+        }
+        if (!merged.empty()) {
+            std::vector<byte> lists(1);
+            PutCount(lists, 0, static_cast<long>(merged.size()));
+            long bytes = 0;
+            for (const Element& e : merged) {
+                bytes += 2 * static_cast<long>(e.refs.size()) + 3;
+                if (bytes > kKeyListBytes) return kRecWEField;
+                PutByte(lists, e.code);
+                PutByte(lists, kDescMarkStructure);
+                PutByte(lists, static_cast<long>(e.refs.size()));
+                for (int r : e.refs) PutWord(lists, static_cast<std::uint32_t>(r));
+            }
+            Add(kSecKeyLists, lists, comp, frag);
+        }
+    } catch (const FieldError&) {
+        return kRecWEField;
+    }
+    return 0;
+}
+
+// Sections 18 and 19: atoms that share a group code, with the sums of their
+// hydrogens, isotopic hydrogens, charges and radicals, and each member's own.
+int RecordBuilder::GroupLists(int comp, int frag, const std::vector<RecAtom>& atoms, int heavy) {
+    constexpr int kSums = 6;  // hydrogens, deuterium, tritium, positive, negative, radical
+    auto own = [&](int j) {
+        const RecAtom& a = atoms[static_cast<std::size_t>(j)];
+        std::array<int, kSums> v{a.hydrogens, a.deuterium, a.tritium, a.charge > 0 ? a.charge : 0,
+                                 a.charge < 0 ? -a.charge : 0, a.a.RA};
+        return v;
+    };
+    auto groupCode = [&](int j) { return atoms[static_cast<std::size_t>(j)].a.TA & 0xFFFF; };
+    struct Group {
+        int code;
+        std::vector<int> members;
+        std::array<int, kSums> sums{};
+    };
+    std::vector<Group> groups;
+    for (int j = 1; j <= heavy; ++j) {
+        int code = groupCode(j);
+        if (!code) continue;
+        Group* g = nullptr;
+        for (Group& x : groups)
+            if (x.code == code) g = &x;
+        if (!g) {
+            groups.push_back(Group{code, {}, {}});
+            g = &groups.back();
+        }
+        g->members.push_back(j);
+        std::array<int, kSums> v = own(j);
+        for (int k = 0; k < kSums; ++k) g->sums[static_cast<std::size_t>(k)] += v[static_cast<std::size_t>(k)];
+    }
+    if (groups.empty()) return 0;
+    // The pattern of the sums present, the radical most significant.
+    auto pattern = [](const Group& g) {
+        int bits = 0;
+        for (int k = 0; k < kSums; ++k)
+            if (g.sums[static_cast<std::size_t>(k)]) bits |= 1 << k;
+        return bits;
+    };
+    std::stable_sort(groups.begin(), groups.end(), [&](const Group& x, const Group& y) {
+        int px = pattern(x), py = pattern(y);
+        return px != py ? px < py : x.members.front() < y.members.front();
+    });
+    auto putSums = [](std::vector<byte>& out, const std::array<int, kSums>& v) {
+        int f = 0;
+        for (int x : v) f += x != 0;
+        PutByte(out, f);
+        for (int k = 0; k < kSums; ++k)
+            if (v[static_cast<std::size_t>(k)]) PutByte(out, k), PutByte(out, v[static_cast<std::size_t>(k)]);
+    };
+    try {
+        std::vector<byte> list(1), perAtom(1);
+        PutCount(list, 0, static_cast<long>(groups.size()));
+        for (const Group& g : groups) {
+            putSums(list, g.sums);
+            PutByte(list, static_cast<long>(g.members.size()));
+            for (int m : g.members) PutByte(list, m);
+        }
+        PutCount(perAtom, 0, static_cast<long>(groups.size()));
+        for (int j = 1; j <= heavy; ++j) {
+            if (!groupCode(j)) continue;
+            PutByte(perAtom, j);
+            putSums(perAtom, own(j));
+        }
+        Add(kSecDisplayGroups, list, comp, frag);
+        Add(kSecGroupAtoms, perAtom, comp, frag);
+    } catch (const FieldError&) {
+        return kRecWEField;
     }
     return 0;
 }

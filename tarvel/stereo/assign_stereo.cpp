@@ -10,6 +10,7 @@
 #include "tarvel/cip/cip.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
+#include "tarvel/stereo/perceive.h"
 #include "tarvel/stereo/stereo.h"
 #include "tarvel/stereo/stereo2d.h"
 
@@ -326,13 +327,43 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
     return 0;
 }
 
+// Whether a later step reads the first-pass ranks at atom j: an atom with a
+// stereo mark on one of its bonds (a drawn centre), an end of a double bond
+// outside the small rings (a drawn or possible Z/E, and the answer's
+// double-bond units), and an atom on single bonds only that can be a centre
+// (four ligands, or three and an implicit hydrogen: the answer's centre
+// units) or is a carbon (the unmarked stereogenic carbons that make a
+// fragment relative).  Ring atoms of aromatic and other small-ring double
+// bonds, and nitrogens and the like on three ligands, are read nowhere.
+bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
+    CtAtom a;
+    ct_InitAtom(a, nullptr);
+    if (ct.ct_GetAtom(f, j, &a, 0) != 0 || a.ST != kStNone) return true;
+    int count = 0, neighbours[kLigandLimit], slots[kLigandLimit];
+    if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) return true;
+    char desc[kDescTextLimit + 1];
+    bool single = true;
+    for (int k = 0; k < count; ++k) {
+        CtBond b;
+        ct_InitBond(b, desc);
+        int x = 0, y = 0;
+        if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, kDescTextLimit) != 0 || desc[0] != '\0') return true;
+        if (b.TYPE == 1) continue;
+        single = false;
+        if (!ranker.OnRingOfAtMost(j, neighbours[k], kSmallRingLimit)) return true;
+    }
+    return single && ((count == 4 && a.HC == 0) || (count == 3 && a.HC == 1) || a.atomicNumber == 6);
+}
+
 }  // namespace
 
 int AssignStereo(CT& ct, int options, int trace) {
     CtGlobal g;
     ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
     if (int rc = ct.ct_GetGlobal(&g, 0)) return rc;
-    if (int rc = AssignCipDescriptors(ct, trace, nullptr)) return rc;
+    // A trace shows every centre's ranking.
+    if (int rc = trace ? AssignCipDescriptors(ct, trace, nullptr) : AssignFirstPassRanks(ct, trace, FirstPassRankRead))
+        return rc;
     if (trace >= 2) {
         LogPrintf("vor 2D-Stereo:\n");
         ct.ct_Dump();

@@ -143,6 +143,9 @@ int AppendListItem(char* list, const char* item, int limit) {
 
 void RemoveListItem(char* list, const char* item) {
     if (!list || !item || !*list || !*item) return;
+    // Nothing to remove and nothing to tidy: the list stands as it is.
+    const std::size_t length = std::strlen(list);
+    if (!std::strstr(list, item) && list[0] != ',' && list[length - 1] != ',' && !std::strstr(list, ",,")) return;
     std::string s(list);
     const std::size_t n = std::strlen(item);
     for (std::size_t at = s.find(item); at != std::string::npos; at = s.find(item, at)) {
@@ -158,7 +161,7 @@ void RemoveListItem(char* list, const char* item) {
 }
 
 int HasListItem(const char* list, const char* item) {
-    if (!list || !item || !*item) return 0;
+    if (!list || !*list || !item || !*item) return 0;
     const std::size_t n = std::strlen(item);
     for (const char* p = std::strstr(list, item); p; p = std::strstr(p + 1, item)) {
         bool starts = p == list || p[-1] == ',';
@@ -169,6 +172,7 @@ int HasListItem(const char* list, const char* item) {
 }
 
 int HasAnyListItem(const char* list, const char* const* names) {
+    if (!list || !*list) return 0;
     for (; names && *names; ++names)
         if (HasListItem(list, *names)) return 1;
     return 0;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kColinear = 400;
 constexpr int kScale = 100;
-constexpr int kSmallRing = 8;
 constexpr int kSystemLimit = 40;
 // A double bond whose atoms stand on one another (a notation without
 // coordinates) is not drawn at all: it has no configuration and no fault.
@@ -423,7 +422,7 @@ void BondParities(WorkFrag& wf, int trace) {
     for (int k = 0; k < wf.nBonds; ++k) {
         WorkBond& b = wf.bonds[k];
         if (b.stereo == kClassDoubleBond) {
-            if (b.toplogy == 2 && InSmallRing(wf, k, kSmallRing)) {
+            if (b.toplogy == 2 && InSmallRing(wf, k, kSmallRingLimit)) {
                 if (trace) LogPrintf("DB in small ring: %d - %d\n", b.from + 1, b.to + 1);
                 b.code = 4;
                 continue;
@@ -438,7 +437,7 @@ void BondParities(WorkFrag& wf, int trace) {
             }
             TakeBondParity(b, drawn);
         } else if (b.stereo == kClassOddCumulene) {
-            if (b.toplogy == 2 && InSmallRing(wf, k, kSmallRing)) {
+            if (b.toplogy == 2 && InSmallRing(wf, k, kSmallRingLimit)) {
                 if (trace) LogPrintf("cumulene in small ring\n");
                 b.code = 4;
                 continue;

@@ -18,6 +18,9 @@ enum StereoClass {
     kClassOddCumulene = 27,   // inner bond of an odd cumulene
 };
 
+// A double bond on a ring of at most this many atoms is not stereogenic.
+constexpr int kSmallRingLimit = 8;
+
 // Work-bond stereo marks read from the descriptor lists.
 enum WorkMark {
     kWedgeFrom = 10, kHashFrom = 11, kWavyFrom = 12,

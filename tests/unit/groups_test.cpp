@@ -220,6 +220,37 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
     }
 }
 
+// Small groups on a nitrogen of another group pass the attachment check,
+// and that group names them: halogens on any group nitrogen, hydroxy and
+// alkoxy on a urea, a sulfonyl group on the principal urea.  A sulfonylurea
+// below a senior group keeps the unidentified-group error.
+TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
+    const struct {
+        const char* smiles;
+        int error;
+    } cases[] = {
+        {"CC(=O)NBr", 0},
+        {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)N(Cl)Cl", 0},
+        {"NC(=O)NO", 0},
+        {"CON(C)C(=O)NC1=CC=CC=C1", 0},
+        {"CN(C(=O)NC1=CC=CC=C1)OC", 0},
+        {"CCCCNC(=O)NS(=O)(=O)C1=CC=C(C)C=C1", 0},
+        {"NC(=NS(=O)(=O)C1=CC=C(N)C=C1)N", 0},
+        {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC", lexorin::kErrUnknownGroup},
+        // A semicarbazone of formaldehyde: a prefix hanging by a double bond
+        // on methane, which no name spells.
+        {"C=NNC(=O)N", lexorin::kErrUnknownGroup},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        bool ok = Perceive(c.smiles);
+        EXPECT_EQ(ok, c.error == 0);
+        if (c.error) {
+            EXPECT_EQ(St().ErrorNumber, c.error);
+        }
+    }
+}
+
 TEST_F(GroupFixture, WholeNamesAndHydrideParents) {
     struct Case {
         const char* smiles;

@@ -404,6 +404,72 @@ const Row kRows[] = {
     {"methyl_chloroformate", "COC(=O)Cl", "Chloroformic acid methyl ester", "Chloroformic acid methyl ester"},
     // semicarbazides: the amide nitrogen is 4
     {"semicarbazide", "NC(=O)NN", "Semicarbazide", "Semicarbazide"},
+    // Nitrogen group families named through a urea, hydrazine or guanidine
+    // record that holds every heteroatom of the family.  A sulfonylurea is
+    // named from its urea, which claims the shared nitrogen first; the
+    // sulfonyl group is that nitrogen's substituent.
+    {"n_sulfonylurea_tolbutamide", "CCCCNC(=O)NS(=O)(=O)C1=CC=C(C=C1)C", "1-Butyl-3-(toluene-4-sulfonyl)-urea",
+     "1-Butyl-3-(toluene-4-sulfonyl)-urea"},
+    {"n_sulfonylguanidine", "C1=CC(=CC=C1N)S(=O)(=O)N=C(N)N", "#N!-(4-Amino-benzenesulfonyl)-guanidine",
+     "#N!-(4-Amino-benzenesulfonyl)-guanidine"},
+    // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
+    // sulfonamide nitrogen: the group names them as its substituents.
+    {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
+    {"n_hydroxyurea_n_alkyl", "CC(C=CC1=CC=CC=C1)N(C(=O)N)O", "1-Hydroxy-1-(1-methyl-3-phenyl-allyl)-urea",
+     "1-Hydroxy-1-(1-methyl-3-phenyl-allyl)-urea"},
+    {"n_hydroxyureido", "C1=CC=C(C=C1)CC(C(=O)O)NC(=O)NO", "2-(3-Hydroxy-ureido)-3-phenyl-propionic acid",
+     "2-(3-Hydroxy-ureido)-3-phenyl-propionic acid"},
+    {"n_methoxyurea_linuron", "CN(C(=O)NC1=CC(=C(C=C1)Cl)Cl)OC", "3-(3,4-Dichloro-phenyl)-1-methoxy-1-methyl-urea",
+     "3-(3,4-Dichloro-phenyl)-1-methoxy-1-methyl-urea"},
+    {"n_bromoacetamide", "CC(=O)NBr", "#N!-Bromo-acetamide", "#N!-Bromo-acetamide"},
+    {"n_dichlorosulfamoyl_halazone", "C1=CC(=CC=C1C(=O)O)S(=O)(=O)N(Cl)Cl", "4-Dichlorosulfamoyl-benzoic acid",
+     "4-Dichlorosulfamoyl-benzoic acid"},
+    // Semicarbazones, thiosemicarbazones and guanylhydrazones as one prefix:
+    // on an aldehyde carbon of a ring substituent the prefix holds that
+    // carbon ("(semicarbazono-methyl)"); on a chain the carbon is the chain's.
+    {"n_semicarbazone_nitrofurazone", "C1=C(OC(=C1)[N+](=O)[O-])C=NNC(=O)N", "2-Nitro-5-(semicarbazono-methyl)-furan",
+     "2-Nitro-5-(semicarbazono-methyl)-furan"},
+    {"n_semicarbazone_acetone", "CC(C)=NNC(=O)N", "2-Semicarbazono-propane", "2-Semicarbazono-propane"},
+    {"n_semicarbazone_chain_aldehyde", "CCCC=NNC(=O)N", "1-Semicarbazono-butane", "1-Semicarbazono-butane"},
+    {"n_thiosemicarbazone", "OC(=O)C(C)=NNC(=S)N", "2-Thiosemicarbazono-propionic acid",
+     "2-Thiosemicarbazono-propionic acid"},
+    {"n_thiosemicarbazone_thiol_form", "CC(=O)NC1=CC=C(C=C1)C=NN=C(N)S",
+     "#N!-[4-[(Amino-sulfanyl-methylenehydrazono)-methyl]-phenyl]-acetamide",
+     "#N!-[4-[(Amino-sulfanyl-methylenehydrazono)-methyl]-phenyl]-acetamide"},
+    {"n_guanylhydrazone_guanabenz", "C1=CC(=C(C(=C1)Cl)C=NN=C(N)N)Cl",
+     "1,3-Dichloro-2-[(diaminomethylenehydrazono)-methyl]-benzene",
+     "1,3-Dichloro-2-[(diaminomethylenehydrazono)-methyl]-benzene"},
+    {"n_bis_guanylhydrazone", "CC(=NN=C(N)N)C=NN=C(N)N", "1,2-Bis-(diaminomethylenehydrazono)-propane",
+     "1,2-Bis-(diaminomethylenehydrazono)-propane"},
+    // Hydrazones: the hydrazine hangs by its doubly bonded nitrogen.
+    {"n_hydrazonoyl_dicyanide", "C1=CC(=CC(=C1)Cl)NN=C(C#N)C#N", "2-[(3-Chloro-phenyl)-hydrazono]-malononitrile",
+     "2-[(3-Chloro-phenyl)-hydrazono]-malononitrile"},
+    {"n_hydrazone_benzylidene", "c1ccccc1C=NN", "#N!-Benzylidene-hydrazine", "#N!-Benzylidene-hydrazine"},
+    // Whole compounds of the urea and guanidine families, as drawn.
+    {"n_biuret", "C(=O)(N)NC(=O)N", "Biuret", "Biuret"},
+    {"n_biurea", "C(=O)(N)NNC(=O)N", "Hydrazine-1,2-dicarboxamide", "Hydrazine-1,2-dicarboxamide"},
+    {"n_guanylurea", "C(=NC(=O)N)(N)N", "Diaminomethylene-urea", "Diaminomethylene-urea"},
+    {"n_aminoguanidine", "C(=NN)(N)N", "2-Aminoguanidine", "2-Aminoguanidine"},
+    // Esters of oximes (O-carbamoyl and O-acyl oximes): the oxime nitrogen
+    // and its carbon are the ester's alcohol part ("...ylideneamino ester").
+    {"n_carbamoyl_oxime_aldicarb", "CC(C)(C=NOC(=O)NC)SC",
+     "Methyl-carbamic acid 2-methyl-2-methylsulfanyl-propylideneamino ester",
+     "Methyl-carbamic acid 2-methyl-2-methylsulfanyl-propylideneamino ester"},
+    {"n_carbamoyl_oxime_methomyl", "CC(=NOC(=O)NC)SC", "Methyl-carbamic acid 1-methylsulfanyl-ethylideneamino ester",
+     "Methyl-carbamic acid 1-methylsulfanyl-ethylideneamino ester"},
+    {"n_acyl_oxime", "CC(=O)ON=C(C)C", "Acetic acid isopropylideneamino ester", "Acetic acid isopropylideneamino ester"},
+    {"n_triazene_dacarbazine", "CN(C)N=NC1=C(NC=N1)C(=O)N",
+     "5-(3,3-Dimethyl-triaz-1-enyl)-3#H!-imidazole-4-carboxylic acid amide",
+     "5-(3,3-Dimethyl-triaz-1-enyl)-3#H!-imidazole-4-carboxylic acid amide"},
+    // A diazeniumdiolate drawn neutral: the N-nitroso hydroxylamine names the
+    // amine on its nitrogen as an amino substituent.
+    {"n_nonoate", "CCNCCN(CC)N(N=O)O", "#N!-[Ethyl-(2-ethylamino-ethyl)-amino]-#N!-nitroso-hydroxylamine",
+     "#N!-[Ethyl-(2-ethylamino-ethyl)-amino]-#N!-nitroso-hydroxylamine"},
+    // A cyano group on an amino nitrogen of a guanidine: the guanidine
+    // records come before the cyanamide record.
+    {"n_cyanoguanidine_cimetidine", "CC1=C(N=CN1)CSCCNC(=NC)NC#N",
+     "#N!-Cyano-#N!'-methyl-#N!''-[2-(5-methyl-1#H!-imidazol-4-ylmethylsulfanyl)-ethyl]-guanidine",
+     "#N!-Cyano-#N!'-methyl-#N!''-[2-(5-methyl-1#H!-imidazol-4-ylmethylsulfanyl)-ethyl]-guanidine"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
     {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},

@@ -16,6 +16,7 @@
 #include "tarvel/cip/cip_order.h"
 #include "tarvel/ct/ct.h"
 #include "tarvel/exchange.h"
+#include "list_log.h"
 
 using namespace tarvel;
 
@@ -383,3 +384,35 @@ TEST(SecondCipRanking, AgreesWithTheFirstRankingOnTheValidationSuite) {
 }
 
 }  // namespace
+
+// The pause prints its text on a line of its own into the ranking's output
+// and idles by computing square roots; without a trace level nothing reaches
+// the log, with one the text does.
+TEST(SecondCipRanking, PausePrintsItsTextAndIdles) {
+    MoleculeBlock m = BuildMoleculeBlock({{6, 4, 0, 0}}, {});
+    {
+        tarvel::ListLog log;
+        SecondCipRanking ranking(m);
+        double root = ranking.Pause("waiting");
+        EXPECT_EQ(ranking.Output(), "\n waiting");
+        // The last of the roots x = sqrt(i + x) for i up to 2001 lies just
+        // above sqrt(2001).
+        EXPECT_GT(root, 44.7);
+        EXPECT_LT(root, 45.3);
+        ranking.Pause(nullptr);
+        EXPECT_EQ(ranking.Output(), "\n waiting\n ");
+        EXPECT_TRUE(log.Lines().empty());
+    }
+    {
+        tarvel::ListLog log;
+        SecondCipRanking ranking(m);
+        int row = 0;
+        ranking.CIP_ORDER(0, &row, 1);  // sets the trace level of the ranking
+        ranking.ClearOutput();
+        ranking.Pause("next centre");
+        EXPECT_EQ(ranking.Output(), "\n next centre");
+        std::vector<std::string> lines = log.Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "\n next centre");
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -27,7 +28,7 @@ using Bytes = std::vector<unsigned char>;
 
 struct Table {
     CT ct;
-    Table() { ct.ct_Construct(4, 4, 20, 20, 0); }
+    explicit Table(int trace = 0) { ct.ct_Construct(4, 4, 20, 20, trace); }
     void Comp(int c, int dopant = 255) {
         CtComp v;
         ct_InitComp(v, nullptr, nullptr, nullptr);
@@ -719,7 +720,7 @@ TEST(TarvelRecordReader, CompositionOfAnAlloy) {
 
 struct StereoTable {
     Table t;
-    explicit StereoTable(int atoms, const char* desc = nullptr) {
+    explicit StereoTable(int atoms, const char* desc = nullptr, int trace = 0) : t(trace) {
         t.Comp(0);
         CtFrag v;
         ct_InitFrag(v, nullptr, nullptr, nullptr);
@@ -747,8 +748,8 @@ struct StereoTable {
 };
 
 // Atom 4 with neighbours 3, 5, 6, 7; sites on its bonds in that order.
-Bytes Centre(int s5, int s6, int s7, const char* desc = nullptr) {
-    StereoTable st(7, desc);
+Bytes Centre(int s5, int s6, int s7, const char* desc = nullptr, int trace = 0) {
+    StereoTable st(7, desc, trace);
     st.Bond(1, 2, 1, 0, 0);
     st.Bond(2, 3, 1, 0, 0);
     st.Bond(3, 4, 1, 0, 1, 0, 1);
@@ -1073,4 +1074,451 @@ TEST(TarvelRecordReader, ParityItemOnAnAtomOutsideTheTreeIsRefused) {
     ASSERT_FALSE(rec.empty());
     Scan s(rec);
     EXPECT_NE(s.result, 0);
+}
+
+// ---- chains with polyhedra at their ends ------------------------------------------------
+
+namespace {
+
+std::string FragDesc(Scan& s) {
+    CtFrag v;
+    char desc[513];
+    ct_InitFrag(v, nullptr, nullptr, desc);
+    EXPECT_EQ(s.ct.ct_GetFrag(0, &v, 512), 0);
+    return desc;
+}
+
+// Atoms 1 and 2 bonded, with the outer neighbours 3, 4, 5 at atom 1 and 6, 7,
+// 8 at atom 2 (and 9 with a bond 8-9 when asked).
+std::vector<std::pair<int, int>> TwoTetrahedra(bool fourAtSecond, bool ring = true) {
+    std::vector<std::pair<int, int>> bonds = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}, {2, 7}, {2, 8}};
+    if (fourAtSecond) bonds.push_back({2, 9});
+    if (fourAtSecond && ring) bonds.push_back({8, 9});
+    return bonds;
+}
+
+}  // namespace
+
+TEST(TarvelRecordStereo, ChainWithTetrahedraAtBothEnds) {
+    {
+        // Code 19 on bond 1 (atoms 1 and 2), the digits 1 to 6 packed.
+        Scan s(WithSection(8, TwoTetrahedra(false), 21, {1, 1, 19, 4, 0x12, 0x34, 0x56}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(St(s, 1), 19);
+        EXPECT_EQ(St(s, 2), 19);
+        EXPECT_EQ(AtomDesc(s, 1), "T-4");
+        EXPECT_EQ(AtomDesc(s, 2), "T-4");
+        const int digit[] = {0, 0, 0, 1, 2, 3, 4, 5, 6};
+        for (int j = 3; j <= 5; ++j) EXPECT_EQ(BondLigands(s, 1, j).lgm, digit[j]) << j;
+        for (int j = 6; j <= 8; ++j) EXPECT_EQ(BondLigands(s, 2, j).lgm, digit[j]) << j;
+        Ligands chain = BondLigands(s, 1, 2);
+        EXPECT_EQ(chain.lgm, 99);
+        EXPECT_EQ(chain.lgp, 99);
+        EXPECT_EQ(chain.prty, 3);  // an odd code
+    }
+    {
+        // Four outer neighbours at atom 2, two of them (8 and 9) bonded: the
+        // digit of 8 reaches 9, and atom 2's polyhedron is the PI form.
+        Scan s(WithSection(9, TwoTetrahedra(true), 21, {1, 1, 19, 4, 0x12, 0x34, 0x56}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(AtomDesc(s, 1), "T-4");
+        EXPECT_EQ(AtomDesc(s, 2), "T-4-PI");
+        EXPECT_EQ(BondLigands(s, 2, 8).lgm, 6);
+        EXPECT_EQ(BondLigands(s, 2, 9).lgm, 6);
+    }
+    // Without the bond 8-9 the seventh neighbour finds no digit.
+    EXPECT_EQ(Scan(WithSection(9, TwoTetrahedra(true, false), 21, {1, 1, 19, 4, 0x12, 0x34, 0x56})).result, 22);
+    {
+        // The same chain named by its atoms in section 22, an even code:
+        // steric code 4 on the chain bond.
+        Scan s(WithSection(8, TwoTetrahedra(false), 22, {1, 2, 1, 2, 20, 4, 0x12, 0x34, 0x56}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(St(s, 2), 20);
+        EXPECT_EQ(BondLigands(s, 1, 2).prty, 4);
+    }
+}
+
+TEST(TarvelRecordStereo, CumulatedChainsAndFragmentLevelItems) {
+    {
+        // A chain 1-4-5 with the outer neighbours 2, 3 at atom 1 and 6 at 5.
+        Scan s(WithSection(6, {{1, 2}, {1, 3}, {1, 4}, {4, 5}, {5, 6}}, 22, {1, 2, 1, 5, 15, 2, 0}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(St(s, 1), 15);
+        EXPECT_EQ(St(s, 5), 15);
+        EXPECT_EQ(St(s, 4), 0);
+        EXPECT_EQ(BondLigands(s, 1, 2).lgm, 1);
+        EXPECT_EQ(BondLigands(s, 1, 3).lgm, 2);
+        EXPECT_EQ(BondLigands(s, 5, 6).lgm, 3);
+        for (auto b : {std::pair<int, int>{1, 4}, {4, 5}}) {
+            Ligands l = BondLigands(s, b.first, b.second);
+            EXPECT_EQ(l.lgm, 99);
+            EXPECT_EQ(l.lgp, 99);
+        }
+    }
+    {
+        // One outer neighbour at the first end: an empty slot takes digit 2,
+        // and the value 1 gives the last end 4 and 3, the lower atom first.
+        Scan s(WithSection(6, {{1, 2}, {1, 3}, {3, 4}, {4, 5}, {4, 6}}, 22, {1, 2, 1, 4, 15, 2, 1}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(BondLigands(s, 1, 2).lgm, 1);
+        EXPECT_EQ(BondLigands(s, 4, 5).lgm, 4);
+        EXPECT_EQ(BondLigands(s, 4, 6).lgm, 3);
+    }
+    {
+        // Two explicit hydrogens at one end lose their digits and set the
+        // excess-hydrogen flag; the option bit does not keep them here.
+        Bytes rec = WithSection(3, {{1, 2}, {1, 3}}, 21, {1, 1, 15, 2, 0}, 2);
+        for (std::uint32_t options : {0u, 1u}) {
+            Scan s(rec, 360, options);
+            ASSERT_EQ(s.result, 0);
+            EXPECT_EQ(s.work[4], 1);
+            EXPECT_EQ(BondLigands(s, 1, 3).lgm, 1);
+            EXPECT_EQ(BondLigands(s, 2, 4).lgm, 0);
+            EXPECT_EQ(BondLigands(s, 2, 5).lgm, 0);
+        }
+    }
+    {
+        Scan s(WithSection(3, {{1, 2}, {2, 3}}, 21, {1, 0, 0, 2, '2'}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(FragDesc(s), "ST49");
+    }
+    {
+        Scan s(WithSection(3, {{1, 2}, {2, 3}}, 22, {1, 0, 0, 2, 51}));
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(FragDesc(s), "ST46");
+    }
+}
+
+TEST(TarvelRecordStereo, MalformedChainItemsAreRefused) {
+    Bytes many = {1, 41};
+    for (int k = 0; k < 41; ++k) many.push_back(1);
+    many.insert(many.end(), {19, 2, 0x12});
+    struct Case {
+        int type;
+        Bytes data;
+        int result;
+        const char* what;
+    } cases[] = {
+        {21, {1, 9, 19, 2, 0x12}, 2, "a bond number past the bonds"},
+        {22, {1, 2, 1, 9, 19, 2, 0x12}, 2, "an atom past the fragment"},
+        {22, {1, 2, 1, 1, 19, 2, 0x12}, 2, "a chain of one atom"},
+        {22, many, 1, "more than 40 atoms"},
+        {21, {1, 1, 19, 1}, 5, "a tail without digits"},
+        {21, {1, 1, 15, 3, 0, 0}, 5, "a planar code with a long tail"},
+        {21, {1, 1, 19, 7, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}, 6, "twelve digits"},
+        {21, {1, 0, 0, 3, 1, 2}, 3, "a fragment-level item with a long tail"},
+        {21, {1, 0, 0, 2, '2', 7}, 12, "a byte after the last item"},
+        {21, {2, 0, 0, 2, '2'}, 12, "a count past the items"},
+        {21, {1, 1, 19, 5, 0x12}, 12, "a tail past the section"},
+        {21, {1, 1}, 12, "an item cut after its bond"},
+        {21, {1, 1, 19, 3, 0x10, 0x20}, 22, "a digit 0 before the last"},
+    };
+    for (const Case& c : cases) {
+        Scan s(WithSection(5, kStar4, c.type, c.data));
+        EXPECT_EQ(s.result, c.result) << c.what;
+        std::vector<std::string> lines = s.log.Lines();
+        ASSERT_FALSE(lines.empty()) << c.what;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "ERROR SDF: RETC = %d, RC = %d\n", -1030, c.result);
+        EXPECT_EQ(lines.back(), expected) << c.what;
+    }
+}
+
+// The writer's section 21 for a chain with tetrahedra at both ends is read
+// back into the same table, which writes the same record again.
+TEST(TarvelRecordRoundTrip, ChainWithTetrahedraThroughTheRecord) {
+    StereoTable st(8);
+    st.Bond(1, 2, 2, 99, 99);
+    for (int j = 3; j <= 5; ++j) st.Bond(1, j, 1, j - 2, 0);
+    for (int j = 6; j <= 8; ++j) st.Bond(2, j, 1, j - 2, 0);
+    st.St(1, 19);
+    st.St(2, 19);
+    Bytes rec = st.t.Record();
+    ASSERT_FALSE(rec.empty());
+    EXPECT_EQ(Sections(rec, 21), (std::vector<Bytes>{Bytes{1, 1, 19, 4, 0x12, 0x34, 0x56}}));
+    Scan s(rec);
+    ASSERT_EQ(s.result, 0);
+    EXPECT_EQ(AtomDesc(s, 1), "T-4");
+    EXPECT_EQ(BondLigands(s, 2, 7).lgm, 5);
+    ASSERT_EQ(s.ct.ct_Pack(), 0);
+    Bytes again(4096);
+    ASSERT_EQ(MakeRecord(s.ct, 0, again.data(), static_cast<int>(again.size())), 0);
+    again.resize(GetBE16(again.data()));
+    EXPECT_EQ(again, rec);
+}
+
+// ---- descriptor lists and atom groups ---------------------------------------------------
+
+namespace {
+
+void SetDesc(Table& t, int j, const char* sym, const char* desc, int n = 255, int mass = 32767) {
+    CtAtom& a = t.Atom(0, j, sym);
+    a.desc = const_cast<char*>(desc);
+    a.N = static_cast<std::uint8_t>(n);
+    a.MASS = mass;
+    t.Put(a);
+}
+
+void SetFragDesc(Table& t, const char* desc) {
+    CtFrag v;
+    ct_InitFrag(v, nullptr, nullptr, nullptr);
+    v.DESC = const_cast<char*>(desc);
+    ASSERT_EQ(t.ct.ct_SetFrag(0, &v), 0);
+}
+
+}  // namespace
+
+// Ethanol with the fragment descriptor RAC and the descriptor S on atom 2,
+// byte for byte: section 25 {49, 0} and section 92 {2, mark 3, atom 2}.
+TEST(TarvelRecordWriter, DescriptorListsByteForByte) {
+    Table t;
+    EthanolTable(t);
+    SetFragDesc(t, "RAC");
+    SetDesc(t, 2, "C", "S");
+    const Bytes expected = {
+        0x00, 0x5A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x02, 0x04, 0x01, 0x00, 0x00,  // length 90, regNo 7
+        0xC7, 0x00, 0x45, 0x00, 0x43, 0x00, 0x00, 0x00, 0x00, 0x03, 0x07, 0x00, 0x00, 0x00, 0x00,  // 199
+        0x02, 0x00, 0x05, 0x02, 0x01, 0x02,                                           // tree
+        0x04, 0x00, 0x05, 0x01, 0x03, 0x08,                                           // oxygen
+        0x05, 0x00, 0x04, 0x00, 0x00,                                                 // hydrogens
+        0x19, 0x00, 0x05, 0x01, 0x31, 0x00,                                           // 25: RAC, no atoms
+        0x1E, 0x00, 0x0F, 0x03, 0x00, 0x05, 0xFF, 0xF6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // 2D
+        0x22, 0x00, 0x06, 0x00, 0x02, 0x01, 0x01,                                     // bond types
+        0x5C, 0x00, 0x08, 0x01, 0x02, 0x03, 0x01, 0x00, 0x02,                         // 92: S at atom 2
+        0x65, 0x00, 0x07, 0xC3, 0xF2, 0xC8, 0xF6, 0xD6,                               // "C2H6O"
+    };
+    Bytes rec = t.Record();
+    EXPECT_EQ(rec, expected);
+    // Read back, the descriptors stand in the table's own form, which
+    // writes the same lists again.
+    Scan s(rec);
+    ASSERT_EQ(s.result, 0);
+    EXPECT_EQ(AtomDesc(s, 2), "ST2");
+    EXPECT_EQ(FragDesc(s), "ST49");
+    ASSERT_EQ(s.ct.ct_Pack(), 0);
+    Bytes again(4096);
+    ASSERT_EQ(MakeRecord(s.ct, 0, again.data(), static_cast<int>(again.size())), 0);
+    again.resize(GetBE16(again.data()));
+    for (int type : {25, 92}) EXPECT_EQ(Sections(again, type), Sections(expected, type)) << type;
+}
+
+TEST(TarvelRecordWriter, DescriptorElementsMergeByCodeAndGroup) {
+    {
+        // RAC on the fragment, R with group 1 on atoms 1 and 2, S on atom 3.
+        Table t;
+        t.Comp(0);
+        t.Frag(0, 0);
+        SetFragDesc(t, "RAC");
+        SetDesc(t, 1, "C", "R:1");
+        SetDesc(t, 2, "C", "R:1");
+        SetDesc(t, 3, "C", "S");
+        t.Bond(0, 1, 2, 1);
+        t.Bond(0, 2, 3, 1);
+        Bytes rec = t.Record();
+        EXPECT_EQ(Sections(rec, 25), (std::vector<Bytes>{Bytes{1, 49, 0}}));
+        EXPECT_EQ(Sections(rec, 92), (std::vector<Bytes>{Bytes{2, 1, 3, 2, 0, 1, 0, 2, 2, 3, 1, 0, 3}}));
+    }
+    {
+        // A bond descriptor gives both atoms under a group of their own; a
+        // deuterium is referred to as 998; unknown names are left out.
+        Table t;
+        t.Comp(0);
+        t.Frag(0, 0);
+        SetDesc(t, 1, "C", "cis:4,foo");
+        t.Add(0, 2, "C");
+        t.Add(0, 3, "C");
+        SetDesc(t, 4, "H", "R", 1, 2);
+        t.Bond(0, 1, 2, 1);
+        t.Bond(0, 2, 3, 2, "Z");
+        t.Bond(0, 3, 4, 1);
+        Bytes rec = t.Record();
+        EXPECT_TRUE(Sections(rec, 25).empty());
+        EXPECT_EQ(Sections(rec, 92),
+                  (std::vector<Bytes>{Bytes{3, 1, 3, 1, 0x03, 0xE6, 20, 3, 1, 0, 1, 22, 3, 2, 0, 2, 0, 3}}));
+    }
+    {
+        Table t;
+        t.Comp(0);
+        t.Frag(0, 0);
+        SetDesc(t, 1, "C", "R:123456789012345678901");  // a group number of 21 digits
+        t.Record(kRecWEField);
+    }
+}
+
+// Ethanol whose atoms 2 and 3 share group code 5 and whose atom 1 (three
+// hydrogens) has group code 7, byte for byte: the group without sums first.
+TEST(TarvelRecordWriter, AtomGroupsByteForByte) {
+    Table t;
+    EthanolTable(t);
+    CtAtom& first = t.Atom(0, 1, "C");
+    first.X = 5;
+    first.Y = 10;
+    first.HC = 3;
+    first.TA = 7;
+    t.Put(first);
+    for (int j : {2, 3}) {
+        CtAtom& a = t.Atom(0, j, j == 2 ? "C" : "O");
+        a.TA = 0x10005;  // only the low 16 bits count
+        t.Put(a);
+    }
+    const Bytes expected = {
+        0x00, 0x64, 0x00, 0x00, 0x00, 0x07, 0x00, 0x02, 0x04, 0x01, 0x00, 0x00,  // length 100, regNo 7
+        0xC7, 0x00, 0x4F, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x00, 0x03, 0x07, 0x00, 0x00, 0x00, 0x00,  // 199
+        0x02, 0x00, 0x05, 0x02, 0x01, 0x02,                                           // tree
+        0x04, 0x00, 0x05, 0x01, 0x03, 0x08,                                           // oxygen
+        0x05, 0x00, 0x04, 0x30, 0x00,                                                 // 3 hydrogens at atom 1
+        0x12, 0x00, 0x0C, 0x02, 0x00, 0x02, 0x02, 0x03, 0x01, 0x00, 0x03, 0x01, 0x01,  // 18: {2, 3}, then {1}
+        0x13, 0x00, 0x0B, 0x02, 0x01, 0x01, 0x00, 0x03, 0x02, 0x00, 0x03, 0x00,       // 19: per atom
+        0x1E, 0x00, 0x0F, 0x03, 0x00, 0x05, 0xFF, 0xF6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // 2D
+        0x22, 0x00, 0x06, 0x00, 0x02, 0x01, 0x01,                                     // bond types
+        0x65, 0x00, 0x07, 0xC3, 0xF2, 0xC8, 0xF6, 0xD6,                               // "C2H6O"
+    };
+    Bytes rec = t.Record();
+    EXPECT_EQ(rec, expected);
+    // The reader takes the groups as display marks, which the table does not
+    // keep; everything else reads back.
+    Scan s(rec);
+    ASSERT_EQ(s.result, 0);
+    EXPECT_EQ(s.Atom(0, 1).HC, 3);
+    EXPECT_STREQ(s.Atom(0, 3).SYM, "O");
+}
+
+TEST(TarvelRecordWriter, AtomGroupSumsAndTheirOrder) {
+    // Group 1 holds a charged atom, group 2 a radical, group 3 nothing: the
+    // order follows the pattern of sums present, the radical weighing most.
+    Table t;
+    t.Comp(0);
+    t.Frag(0, 0);
+    auto put = [&](int j, int ta, int chg, int ra) {
+        CtAtom& a = t.Atom(0, j, "C");
+        a.TA = ta;
+        a.CHG = static_cast<std::int8_t>(chg);
+        a.RA = static_cast<std::uint8_t>(ra);
+        t.Put(a);
+    };
+    put(1, 1, -2, 0);
+    put(2, 2, 0, 1);
+    put(3, 3, 0, 0);
+    put(4, 1, 1, 0);
+    for (int j = 2; j <= 4; ++j) t.Bond(0, j - 1, j, 1);
+    Bytes rec = t.Record();
+    EXPECT_EQ(Sections(rec, 18), (std::vector<Bytes>{Bytes{3, 0, 1, 3,                   // group 3
+                                                            2, 3, 1, 4, 2, 2, 1, 4,      // group 1: +1, -2
+                                                            1, 5, 1, 1, 2}}));           // group 2: radical
+    EXPECT_EQ(Sections(rec, 19), (std::vector<Bytes>{Bytes{3, 1, 1, 4, 2, 2, 1, 5, 1, 3, 0, 4, 1, 3, 1}}));
+    Scan s(rec);
+    EXPECT_EQ(s.result, 0);
+    // A group sum that does not fit its byte fails the list.
+    Table big;
+    big.Comp(0);
+    big.Frag(0, 0);
+    for (int j = 1; j <= 20; ++j) {
+        CtAtom& a = big.Atom(0, j, "C");
+        a.TA = 1;
+        a.HC = 15;
+        big.Put(a);
+    }
+    for (int j = 2; j <= 20; ++j) big.Bond(0, j - 1, j, 1);
+    ListLog log;
+    big.Record(kRecWEField);
+    std::vector<std::string> lines = log.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "sgSetByte: value out of range 300\n");
+    EXPECT_EQ(lines.back(), "ERROR making SDF list 18 = -1403\n");
+}
+
+// The stereo list writes its trace lines only for a table with trace on.
+TEST(TarvelRecordWriter, StereoTraceLinesOnlyWithTrace) {
+    {
+        ListLog log;
+        Centre(2, 3, 4);
+        EXPECT_TRUE(log.Lines().empty());
+    }
+    ListLog log;
+    Centre(2, 3, 4, nullptr, 1);
+    std::vector<std::string> lines = log.Lines();
+    std::vector<std::string> stereo;
+    for (const std::string& l : lines)
+        if (l.rfind("4 - 0", 0) == 0) stereo.push_back(l);
+    EXPECT_EQ(stereo, (std::vector<std::string>{"4 - 0 2: 01020304000000000000 01020304000000000000\n",
+                                                "4 - 0: 01020304 01020304\n"}));
+}
+
+// The records the record reader's fuzz target starts from read without a
+// fault, so that its runs begin inside the stereo, group and descriptor
+// sections.
+TEST(TarvelRecordReader, FuzzSeedsRead) {
+    namespace fs = std::filesystem;
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/record_seeds")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        Bytes rec((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Scan s(rec);
+        EXPECT_EQ(s.result, 0) << entry.path();
+        ++seen;
+    }
+    EXPECT_EQ(seen, 3);
+}
+
+// A stereo situation the record cannot hold names the failing step and the
+// list on the log.
+TEST(TarvelRecordWriter, StereoFailuresAreNamed) {
+    {
+        StereoTable st(4);
+        st.Bond(1, 2, 1, 99, 99);
+        st.Bond(2, 3, 1, 99, 99);
+        st.Bond(2, 4, 1, 99, 99);
+        st.St(2, 15);
+        ListLog log;
+        st.t.Record(kRecWELayout);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR sgLocateAxes\n", "ERROR making SDF list 6 = -1404\n"}));
+    }
+    {
+        // Two sites at a centre: no descriptor can be taken.
+        StereoTable st(3);
+        st.Bond(1, 2, 1, 1, 0, 1, 0);
+        st.Bond(1, 3, 1, 2, 0, 2, 0);
+        st.St(1, 2);
+        ListLog log;
+        st.t.Record(kRecWELayout);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR sgMakeDesc: 2, 1 - 0 (0)\n", "ERROR sgMakeAS at 2 = -1404\n",
+                                                         "ERROR making SDF list 6 = -1404\n"}));
+    }
+}
+
+// Tables the record cannot hold are refused rather than written into a
+// record that its reader refuses; a parity that the reader took without
+// ligand sites is written back as the same parity item.
+TEST(TarvelRecordWriter, OnlyWhatTheReaderReadsIsWritten) {
+    {
+        Table t;
+        t.Comp(0);
+        t.Frag(0, 0);
+        t.Add(0, 1, "C");
+        t.Add(0, 2, "O");
+        t.Bond(0, 1, 2, 0);  // no bond order
+        ListLog log;
+        t.Record(kRecWEField);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR making SDF list 2 = -1403\n"}));
+    }
+    {
+        // A stereo code with no site on any of its bonds.
+        StereoTable st(3);
+        st.Bond(1, 2, 1, 0, 0);
+        st.Bond(1, 3, 1, 0, 0);
+        st.St(1, 5);
+        st.t.Record(kRecWELayout);
+    }
+    for (int s7 : {4, 3}) {
+        Bytes rec = Centre(2, 3 + (s7 == 3), s7);
+        Scan s(rec);
+        ASSERT_EQ(s.result, 0);
+        ASSERT_EQ(s.ct.ct_Pack(), 0);
+        Bytes again(4096);
+        ASSERT_EQ(MakeRecord(s.ct, 0, again.data(), static_cast<int>(again.size())), 0);
+        again.resize(GetBE16(again.data()));
+        EXPECT_EQ(Sections(again, 6), Sections(rec, 6)) << s7;
+        EXPECT_TRUE(Sections(again, 20).empty()) << s7;
+        EXPECT_EQ(Scan(again).result, 0) << s7;
+    }
 }

@@ -1,0 +1,76 @@
+// The stereo library's first ranking pass ranks only the atoms whose ranks a
+// later step reads, and stops at a tie that no further sphere can break; a
+// traced request ranks every centre in full.  Both must give the same
+// answer: every stored molfile's request is answered both ways here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lexorin/input/input.h"
+#include "lexorin/interface/stages.h"
+#include "lexorin/model/state.h"
+#include "molfile_builder.h"
+#include "tarvel/tarvel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> Molfiles() {
+    std::vector<fs::path> out;
+    for (const char* dir : {"stereo", "end_to_end", "molfiles", "bridged"}) {
+        const fs::path root = fs::path(LEXORIN_TEST_DATA_DIR) / dir;
+        if (!fs::is_directory(root)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file() && e.path().extension() == ".mol") out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string Answer(const std::string& request) {
+    std::vector<char> buf(lexorin::kCtTextSize, '\0');
+    std::memcpy(buf.data(), request.c_str(), request.size() + 1);
+    const int rc = AssignCip(buf.data(), lexorin::kCtTextSize, nullptr);
+    return std::to_string(rc) + "|" + std::string(buf.data());
+}
+
+TEST(TarvelFirstPass, AnswersEqualTheFullRankingOfATracedRequest) {
+    const std::vector<fs::path> files = Molfiles();
+    ASSERT_GT(files.size(), 100u);
+    int compared = 0, withDescriptor = 0;
+    for (const fs::path& p : files) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        lexorin_test::CleanState();
+        std::vector<char> ct(lexorin::kCtTextSize);
+        if (!lexorin::ReadMolfile(ss.str().c_str(), ct.data(), lexorin::kCtTextSize)) continue;
+        const std::string request(ct.data());
+        // A letter D on the count line asks for a trace; the count is read
+        // from the line's leading number.
+        const std::size_t eol = request.find('\n');
+        ASSERT_NE(eol, std::string::npos) << p;
+        std::string traced = request;
+        traced.insert(request[eol - 1] == '\r' ? eol - 1 : eol, " D");
+        const std::string plain = Answer(request);
+        EXPECT_EQ(plain, Answer(traced)) << p;
+        ++compared;
+        // Some answers name a descriptor (an R/S on an atom line, or a Z/E
+        // cell), so the comparison covers ranked centres and bonds.
+        if (plain.find(" -1 ") != std::string::npos || plain.find(" 1 ") != std::string::npos ||
+            plain.find(" 10") != std::string::npos || plain.find(" 18") != std::string::npos)
+            ++withDescriptor;
+    }
+    lexorin_test::CleanState();
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(withDescriptor, 10);
+}
+
+}  // namespace
