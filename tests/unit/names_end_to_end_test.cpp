@@ -531,6 +531,10 @@ const Row kRows[] = {
     {"poly_sparteine", "C1CCN2CC3CC(C2C1)CN4C3CCCC4", "7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane", "7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane"},
     {"poly_sparteine_stereo", "C1CCN2C[C@H]3C[C@@H]([C@H]2C1)CN4[C@H]3CCCC4", "(1R,2S,9R,10R)-7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane", "(1R,2S,9R,10R)-7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane"},
     {"poly_cevane_ester", "CCC(C)C(=O)OC1C(C2C(CN3CC(CCC3C2(C)O)C)C4C1(C5C(C(C6C7(C5(C4)OC6(C(CC7)OC(=O)C(C)(CC)O)O)C)OC(=O)C)OC(=O)C)O)O", "2-Hydroxy-2-methyl-butyric acid 16,17-diacetoxy-10,12,14,23-tetrahydroxy-6,10,19-trimethyl-13-(2-methyl-butyryloxy)-24-oxa-4-aza-heptacyclo[12.12.0.0%2,11&.0%4,9&.0%15,25&.0%18,23&.0%19,25&]hexacos-22-yl ester", "2-Hydroxy-2-methyl-butyric acid 16,17-diacetoxy-10,12,14,23-tetrahydroxy-6,10,19-trimethyl-13-(2-methyl-butyryloxy)-24-oxa-4-aza-heptacyclo[12.12.0.0%2,11&.0%4,9&.0%15,25&.0%18,23&.0%19,25&]hexacos-22-yl ester"},
+    // A heterocycle without a record of its own, named on the von Baeyer
+    // record of its carbon skeleton: the oxygen takes the lowest locant the
+    // skeleton's symmetries allow (11, not 12), the ene follows.
+    {"poly_oxa_replacement", "C1CC2CC1C1C3C=CC(O3)C21", "11-Oxa-tetracyclo[6.2.1.1%3,6&.0%2,7&]dodec-9-ene", "11-Oxa-tetracyclo[6.2.1.1%3,6&.0%2,7&]dodec-9-ene"},
     // Ring assemblies of monocycles: primed junction locants in the locant
     // text (house "[1,1';4',1'']terphenyl", CAS "1,1';4',1''-terphenyl"; the
     // "[1,1']" of a two-member carbocycle is dropped), the unprimed member
