@@ -51,6 +51,9 @@ RDLogger.DisableLog("rdApp.*")
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_DICT_DIR = os.path.join(os.path.dirname(HERE), "dict")
 
+# The record kind of a von Baeyer record that offers one numbering only.
+VON_BAEYER_SINGLE_KIND = 3
+
 _ELEMENT_RE = re.compile(r"^([A-Z][a-z]?)(\d+)('?)([a-z]?)$")
 
 
@@ -262,10 +265,15 @@ def record_keys(records):
 
 def carbon_keys(records):
     """All-carbon skeleton key -> record name, for the all-carbon records that
-    can carry replacement prefixes (no marked positions, not templates)."""
+    can carry replacement prefixes (no marked positions, not templates; a
+    von Baeyer record gets them from the von Baeyer namer)."""
     keys = {}
     for r in records:
         if r["template"] or r["marks"] or any(e != "C" for e in r["elements"]):
+            continue
+        # A von Baeyer record of a cage offers its own numbering alone, so
+        # the heteroatoms of another system cannot be placed on it.
+        if r["kind"] == VON_BAEYER_SINGLE_KIND:
             continue
         keys.setdefault(skeleton_key(r["elements"], r["bonds"]), r["name"])
     return keys

@@ -233,7 +233,8 @@ bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.
 // A nitroso, nitro, cyano or halogen group on the nitrogen of another group
 // (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
 // an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
-// group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas): the
+// group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas), or a
+// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines): the
 // nitrogen belongs to that group, which names the small group as its
 // substituent.
 bool PrefixOnGroupNitrogen(const GroupRecord& small) {
@@ -244,10 +245,12 @@ bool PrefixOnGroupNitrogen(const GroupRecord& small) {
                          t == "%bromo" || t == "%iodo");
     const bool cyano = small.Code == group::kCarbonitrile && t == "carbonitrile%cyano";
     const bool oxygen = (small.Code == group::kAlcohol && t == "ol%hydroxy") || OxyPrefix(small);
-    if (!(prefix || cyano || oxygen) || Element(n) != element::kNitrogen) return false;
+    const bool sulfamoyl = small.Code == group::kSulfonamide && t == "sulfonic acid?sulfamoyl";
+    if (!(prefix || cyano || oxygen || sulfamoyl) || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &small && HasAtom(*r, n) && !IsLinkAtom(*r, n) &&
-            (!oxygen || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})))
+            (!oxygen || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
+            (!sulfamoyl || r->Code == group::kCarboxamidine))
             return true;
     return false;
 }

@@ -310,7 +310,7 @@ bool NameTakesNoPrefixes(const SkeletonRecord& t) {
 // A von Baeyer record: its name is the descriptor, the system goes to the von
 // Baeyer namer, and every numbering is turned into that namer's form (the
 // atom of each locant).  False when a numbering is not the locants 1..n.
-bool TakeVonBaeyerRecord(SkeletonRecord& t) {
+bool TakeVonBaeyerRecord(SkeletonRecord& t, byte kind) {
     const int n = t.AtomCount;
     bool hetero = false;
     for (int i = 1; i <= n; ++i)
@@ -336,6 +336,7 @@ bool TakeVonBaeyerRecord(SkeletonRecord& t) {
     t.SkeletonType = hetero ? skeleton_type::kHeteroTricycle : skeleton_type::kCarboTricycle;
     t.HydrogenationCode = 0;
     t.AltNumberingsFlag = slots > 1 ? 1 : 0;
+    t.VonBaeyerNumberingsComplete = kind == kKindVonBaeyer && slots < kNumberings ? 1 : 0;
     return true;
 }
 
@@ -429,7 +430,8 @@ bool BuildSkeletonFromDictionary() {
             break;
         }
     t.VonBaeyerDescriptor.clear();
-    if (IsVonBaeyerKind(kind) && !TakeVonBaeyerRecord(t)) return false;
+    t.VonBaeyerNumberingsComplete = 0;
+    if (IsVonBaeyerKind(kind) && !TakeVonBaeyerRecord(t, kind)) return false;
     t.next = nullptr;
     AppendSkeletonRecord(s.SkeletonList, t);
     return true;
@@ -464,9 +466,22 @@ bool NameDictionaryRing(const RingSystemRec& system, byte mode) {
     }
     t = *last;
     restore();
-    // A von Baeyer record names its own elements only: its replacement
-    // prefixes come from the von Baeyer namer, not from a carbon skeleton.
-    if (NameTakesNoPrefixes(t) || !t.VonBaeyerDescriptor.empty()) {
+    // The von Baeyer record of the carbon skeleton: the von Baeyer namer
+    // writes the replacement prefixes and gives the heteroatoms the lowest
+    // locants among the skeleton's numberings, so the record needs them all
+    // (a cage that offers one numbering, or a skeleton with more symmetries
+    // than the record holds, cannot serve).
+    if (!t.VonBaeyerDescriptor.empty()) {
+        if (!t.VonBaeyerNumberingsComplete) {
+            DropLast(previous, last);
+            return false;
+        }
+        t.SkeletonType = skeleton_type::kHeteroTricycle;
+        StoreInto(last, t);
+        s.ErrorNumber = kErrNone;
+        return true;
+    }
+    if (NameTakesNoPrefixes(t)) {
         DropLast(previous, last);
         return false;
     }

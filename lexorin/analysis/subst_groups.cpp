@@ -535,10 +535,30 @@ void SulfonylFamily(CallState& cs, GroupRecord& g) {
 // One atom of a phosphorus acid group named as a prefix of its own (hydroxy,
 // oxy, sulfanyl ...); an oxy or sulfanyl atom keeps the outer atom it bonds
 // to, so that the ester's alcohol part is named on it (R-oxy).
+// The nitrogen atom of the group triple-bonded to atom a (a cyano group on
+// the phosphorus), 0 when there is none.
+int CyanoNitrogen(const GroupRecord& g, int a) {
+    if (Element(a) != element::kCarbon) return 0;
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (Element(g.Atoms[k]) == element::kNitrogen && BondValue(a, g.Atoms[k]) == 3) return g.Atoms[k];
+    return 0;
+}
+
+// The group's atom a is the nitrogen of a cyano group of the group.
+bool IsCyanoNitrogen(const GroupRecord& g, int a) {
+    for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
+        if (CyanoNitrogen(g, g.Atoms[k]) == a) return true;
+    return false;
+}
+
 void PrefixPhosphorusAtom(CallState& cs, const GroupRecord& g, GroupRecord& work, int a) {
     work.LinkAtomCount = 0;
     SetFirstAtom(work, a);
     SimpleElementPrefix(work, cs.previous);
+    if (const int n = CyanoNitrogen(g, a)) {
+        work.Atoms.push_back(static_cast<byte>(n));
+        work.Text.assign("%cyano");
+    }
     CarryOuterAtoms(g, work);
     AppendGroupRecord(*cs.groups, work);
 }
@@ -947,7 +967,8 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
     };
     bool mixed = false;
     for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
-        if (element::IsHalogen(Element(g.Atoms[k])) || otherAmino(g.Atoms[k])) mixed = true;
+        if (element::IsHalogen(Element(g.Atoms[k])) || otherAmino(g.Atoms[k]) || CyanoNitrogen(g, g.Atoms[k]))
+            mixed = true;
     if (g.Variant == 0 && !mixed) {
         first.Atoms.clear();
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k)
@@ -970,11 +991,12 @@ void PhosphoricHalideFamily(CallState& cs, GroupRecord& g) {
         AppendGroupRecord(*cs.groups, second);
         const PString<kMaxGroupAtoms> atoms = g.Atoms;
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (atoms[k] != x && atoms[k] != p && (Element(atoms[k]) != element::kNitrogen || otherAmino(atoms[k])))
+            if (atoms[k] != x && atoms[k] != p && (Element(atoms[k]) != element::kNitrogen || otherAmino(atoms[k])) &&
+                !IsCyanoNitrogen(g, atoms[k]))
                 PrefixPhosphorusAtom(cs, g, first, atoms[k]);
         PString<kMaxGroupAtoms> kept;
         for (std::size_t k = 1; k <= atoms.size(); ++k)
-            if (!otherAmino(atoms[k])) kept.push_back(atoms[k]);
+            if (!otherAmino(atoms[k]) && !IsCyanoNitrogen(g, atoms[k])) kept.push_back(atoms[k]);
         g.Atoms = kept;
     }
     NitrogenPrefix(cs, g);

@@ -43,6 +43,9 @@ struct SkeletonRecord {
     // when the von Baeyer namer works the descriptor out itself.  With it the
     // numberings hold, per slot, the atom of each locant, as the namer keeps them.
     PString<kMaxRingName> VonBaeyerDescriptor;
+    // 1 when those numberings are every numbering the skeleton's symmetries
+    // give (not a cage's single one, not cut at the record's limit).
+    byte VonBaeyerNumberingsComplete = 0;
     SkeletonRecord* next = nullptr;
 };
 

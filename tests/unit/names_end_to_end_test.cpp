@@ -412,6 +412,9 @@ const Row kRows[] = {
      "1-Butyl-3-(toluene-4-sulfonyl)-urea"},
     {"n_sulfonylguanidine", "C1=CC(=CC=C1N)S(=O)(=O)N=C(N)N", "#N!-(4-Amino-benzenesulfonyl)-guanidine",
      "#N!-(4-Amino-benzenesulfonyl)-guanidine"},
+    {"n_sulfamoyl_amidine_famotidine", "C1=C(N=C(S1)N=C(N)N)CSCCC(=NS(=O)(=O)N)N",
+     "3-(2-Guanidino-thiazol-4-ylmethylsulfanyl)-#N!-sulfamoyl-propionamidine",
+     "3-(2-Guanidino-thiazol-4-ylmethylsulfanyl)-#N!-sulfamoyl-propionamidine"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
@@ -528,6 +531,10 @@ const Row kRows[] = {
     {"poly_sparteine", "C1CCN2CC3CC(C2C1)CN4C3CCCC4", "7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane", "7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane"},
     {"poly_sparteine_stereo", "C1CCN2C[C@H]3C[C@@H]([C@H]2C1)CN4[C@H]3CCCC4", "(1R,2S,9R,10R)-7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane", "(1R,2S,9R,10R)-7,15-Diaza-tetracyclo[7.7.1.0%2,7&.0%10,15&]heptadecane"},
     {"poly_cevane_ester", "CCC(C)C(=O)OC1C(C2C(CN3CC(CCC3C2(C)O)C)C4C1(C5C(C(C6C7(C5(C4)OC6(C(CC7)OC(=O)C(C)(CC)O)O)C)OC(=O)C)OC(=O)C)O)O", "2-Hydroxy-2-methyl-butyric acid 16,17-diacetoxy-10,12,14,23-tetrahydroxy-6,10,19-trimethyl-13-(2-methyl-butyryloxy)-24-oxa-4-aza-heptacyclo[12.12.0.0%2,11&.0%4,9&.0%15,25&.0%18,23&.0%19,25&]hexacos-22-yl ester", "2-Hydroxy-2-methyl-butyric acid 16,17-diacetoxy-10,12,14,23-tetrahydroxy-6,10,19-trimethyl-13-(2-methyl-butyryloxy)-24-oxa-4-aza-heptacyclo[12.12.0.0%2,11&.0%4,9&.0%15,25&.0%18,23&.0%19,25&]hexacos-22-yl ester"},
+    // A heterocycle without a record of its own, named on the von Baeyer
+    // record of its carbon skeleton: the oxygen takes the lowest locant the
+    // skeleton's symmetries allow (11, not 12), the ene follows.
+    {"poly_oxa_replacement", "C1CC2CC1C1C3C=CC(O3)C21", "11-Oxa-tetracyclo[6.2.1.1%3,6&.0%2,7&]dodec-9-ene", "11-Oxa-tetracyclo[6.2.1.1%3,6&.0%2,7&]dodec-9-ene"},
     // Ring assemblies of monocycles: primed junction locants in the locant
     // text (house "[1,1';4',1'']terphenyl", CAS "1,1';4',1''-terphenyl"; the
     // "[1,1']" of a two-member carbocycle is dropped), the unprimed member
@@ -918,6 +925,10 @@ const Row kRows[] = {
     {"p_phosphorodiamidic_fluoride_prefix", "OC(=O)CCN(C)P(=O)(F)N(C)C",
      "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid",
      "3-[(Dimethylamino-fluoro-phosphoryl)-methyl-amino]-propionic acid"},
+    {"p_phosphoramidocyanidate", "CCOP(=O)(C#N)N(C)C", "Dimethyl-phosphoramidocyanidic acid monoethyl ester",
+     "Dimethyl-phosphoramidocyanidic acid monoethyl ester"},
+    {"p_phosphoramidocyanidate_prefix", "OC(=O)CCOP(=O)(C#N)N(C)C",
+     "3-(Cyano-dimethylamino-phosphoryloxy)-propionic acid", "3-(Cyano-dimethylamino-phosphoryloxy)-propionic acid"},
     {"p_phosphonoformic_acid", "C(=O)(O)P(=O)(O)O", "Phosphonoformic acid", "Phosphonoformic acid"},
     // A phosphoryl or thiophosphoryl group on three carbon or ring nitrogen
     // atoms joins them: one is the parent, the others prefixes on the
@@ -932,6 +943,12 @@ const Row kRows[] = {
      "2-Amino-4-(butane-1-sulfonimidoyl)-2-methyl-butyric acid"},
     {"s_sulfondiimine", "CS(=N)(=N)CC(CC1=CC=CC=C1)C(=O)O", "2-Benzyl-3-methanesulfonodiimidoyl-propionic acid",
      "2-Benzyl-3-methanesulfonodiimidoyl-propionic acid"},
+    // Selenium pseudohalogen groups, prefix only like their sulfur analogues.
+    {"se_selenocyanate_bis", "C1=CC(=CC=C1C[Se]C#N)C[Se]C#N", "1,4-Bis-selenocyanatomethyl-benzene",
+     "1,4-Bis-selenocyanatomethyl-benzene"},
+    {"se_isoselenocyanate", "C1=CC=C(C=C1)N=C=[Se]", "Isoselenocyanato-benzene", "Isoselenocyanato-benzene"},
+    // A hydrodisulfide's HS-S- is one prefix.
+    {"s_hydrodisulfide_acetic", "SSCC(=O)O", "Disulfanyl-acetic acid", "Disulfanyl-acetic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
