@@ -108,6 +108,22 @@ private:
     int QuotedText(bool keepQuotesDoubled, std::size_t* length);
     int ModifierText(const char** text, int* complete);
     void UnknownModifier(char* area, std::size_t start, std::size_t scanFrom);
+    // A modifier this reader does not decode: its text is kept and the 'e'
+    // attribute marks it.
+    void KeepUnknownModifier(char* area, std::size_t start, Attributes& at) {
+        UnknownModifier(area, start, start);
+        at.Add('e');
+    }
+    // The text ends where something else must stand, or holds the wrong
+    // character there.
+    // A component's or fragment's modifier block ends with ')' or '}'; an
+    // unclosed block is refused.
+    void CloseModifierBlock() {
+        if (Peek() == '\0') throw Stop{kLinEEnd};
+        if (Peek() != ')' && Peek() != '}') throw Stop{kLinESyntax};
+        Get();
+    }
+    [[noreturn]] void StopAtEndOrSyntax() { throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax}; }
     void CopyToBuffer(const char* s, std::size_t n, int* complete);
     void Range(std::int32_t* lo, std::int32_t* hi, bool signedValues, int code);
     int StereoKey(int token);
@@ -405,7 +421,7 @@ void LinearParser::Identifier(char* out) {
         out[n++] = c;
     };
     if (Peek() == '~') put(Get());
-    if (!IsUpper(Peek())) throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax};
+    if (!IsUpper(Peek())) StopAtEndOrSyntax();
     put(Get());
     while (IsUpper(Peek()) || IsDigit(Peek())) put(Get());
     out[n] = '\0';
@@ -706,9 +722,8 @@ void LinearParser::SubstanceBlock() {
                 break;
             }
             default:
-                if (!IsUpper(Peek())) throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax};
-                UnknownModifier(rec.unknown, start, start);
-                at.Add('e');
+                if (!IsUpper(Peek())) StopAtEndOrSyntax();
+                KeepUnknownModifier(rec.unknown, start, at);
             }
             if (Peek() != ',') break;
             Get();
@@ -717,7 +732,7 @@ void LinearParser::SubstanceBlock() {
     Expect('}', kLinESyntax);
     substances_ = index;
     if (cb_ && cb_->substance) Check(cb_->substance(user_, index, &rec, at.Letters()));
-    if (Peek() != '{') throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax};
+    if (Peek() != '{') StopAtEndOrSyntax();
 }
 
 // MO or TY and a quoted, comma-separated list: known values set bits, other
@@ -854,7 +869,7 @@ void LinearParser::StructureBlock(int index) {
                     }
                     break;
                 case 214: {  // PC "b", "x", "x-y" or "x-"
-                    if (Peek() != '"') throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax};
+                    if (Peek() != '"') StopAtEndOrSyntax();
                     std::size_t n = 0;
                     QuotedText(false, &n);
                     char pc[kMaxRealChars + 1];
@@ -899,26 +914,21 @@ void LinearParser::StructureBlock(int index) {
                         int count = AtomList(&complete);
                         ReportList(code, kLinKeyComponent, index, 0, complete, count, listBuf_);
                     } else {
-                        UnknownModifier(rec.unknown, start, start);  // the key as written
-                        at.Add('e');
+                        KeepUnknownModifier(rec.unknown, start, at);  // the key as written
                     }
                     break;
                 }
                 default:
-                    if (!IsUpper(Peek())) throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax};
-                    UnknownModifier(rec.unknown, start, start);
-                    at.Add('e');
+                    if (!IsUpper(Peek())) StopAtEndOrSyntax();
+                    KeepUnknownModifier(rec.unknown, start, at);
                 }
             }
             if (Peek() != ',') break;
             Get();
         }
     }
-    char close = Peek();
-    if (close == '\0') throw Stop{kLinEEnd};
-    if (close != ')' && close != '}') throw Stop{kLinESyntax};
     (void)open;
-    Get();
+    CloseModifierBlock();
     if (cb_ && cb_->component) Check(cb_->component(user_, index, &rec, at.Letters()));
 }
 
@@ -1096,19 +1106,15 @@ void LinearParser::FragmentBlock(int index) {
                     break;
                 }
                 default:
-                    if (!IsUpper(Peek())) throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax};
-                    UnknownModifier(rec.unknown, start, start);
-                    at.Add('e');
+                    if (!IsUpper(Peek())) StopAtEndOrSyntax();
+                    KeepUnknownModifier(rec.unknown, start, at);
                 }
             }
             if (Peek() != ',') break;
             Get();
         }
     }
-    char close = Peek();
-    if (close == '\0') throw Stop{kLinEEnd};
-    if (close != ')' && close != '}') throw Stop{kLinESyntax};  // an unclosed block is refused
-    Get();
+    CloseModifierBlock();
     if (cb_ && cb_->fragment) {
         Check(cb_->fragment(user_, index, &rec, at.Letters()));
         for (int k = 0; k < keyCount; ++k) {
@@ -1225,7 +1231,7 @@ void LinearParser::AtomModifiers(LinearAtomRec& rec, Attributes& at, int number)
                 case 7: rec.topology = 2, at.Add('t'); break;
                 case 59: rec.topology = 1, at.Add('t'); break;
                 case 9:
-                    if (Peek() != '"') throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax};
+                    if (Peek() != '"') StopAtEndOrSyntax();
                     if (IsLetter(RawAt(pos_ + 1))) {
                         std::size_t n = 0;
                         std::size_t close = pos_ + 1;
@@ -1285,8 +1291,7 @@ void LinearParser::AtomModifiers(LinearAtomRec& rec, Attributes& at, int number)
                 case 17: rec.z = static_cast<std::int32_t>(Signed(kMaxCoordinate, kLinENumber)), at.Add('z'); break;
                 case 101: rec.stereoKey = static_cast<std::uint8_t>(StereoKey(token)), at.Add('i'); break;
                 default:
-                    UnknownModifier(rec.unknown, start, start);
-                    at.Add('e');
+                    KeepUnknownModifier(rec.unknown, start, at);
                 }
             }
             if (Peek() != ',') break;
@@ -1481,17 +1486,15 @@ void LinearParser::BondModifiers(LinearBondRec& rec, Attributes& at, int first) 
                     break;
                 }
                 case 9:
-                    if (Peek() != '"') throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax};
+                    if (Peek() != '"') StopAtEndOrSyntax();
                     if (IsLetter(RawAt(pos_ + 1))) {
-                        UnknownModifier(rec.unknown, start, start);  // a polyhedron name on a bond
-                        at.Add('e');
+                        KeepUnknownModifier(rec.unknown, start, at);  // a polyhedron name on a bond
                     } else {
                         StereoVector(kLinKeyBond, first);
                     }
                     break;
                 default:
-                    UnknownModifier(rec.unknown, start, start);
-                    at.Add('e');
+                    KeepUnknownModifier(rec.unknown, start, at);
                 }
             }
             if (Peek() != ',') break;
