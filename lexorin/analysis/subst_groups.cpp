@@ -593,8 +593,9 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
 // A carbamic acid ester (or one of its chalcogen analogues) entered at its
 // esterified chalcogen: the group is named from that atom as "carbamoyloxy",
 // "carbamoylsulfanyl", "thiocarbamoylsulfanyl" ... by the doubly bonded
-// chalcogen and the entry atom; the substituents of its nitrogen hang below
-// it (the builder enters the nitrogen of the group).
+// chalcogen and the entry atom; a sulfamic acid ester entered at its ester
+// oxygen likewise as "sulfamoyloxy".  The substituents of the nitrogen hang
+// below it (the builder enters the nitrogen of the group).
 bool CarbamoylAtChalcogen(CallState& cs, GroupRecord& g) {
     const int c = g.Code;
     if (c == group::kSulfamicAcid && Element(cs.entry) == element::kOxygen) {
