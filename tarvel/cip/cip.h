@@ -50,6 +50,11 @@ public:
     bool NodeLimitReached() const { return limitReached_; }
     int HydrogenCount(int atom) const { return atom >= 1 && atom <= n_ ? hc_[atom] : 0; }
     bool SixRing(int atom) const { return atom >= 1 && atom <= n_ && six_[atom] != 0; }
+    // True when atom has two or three ligands, as each end of a double bond
+    // that can carry a configuration has.
+    bool CanEndDoubleBond(int atom) const {
+        return atom >= 1 && atom <= n_ && nb_[atom].size() >= 2 && nb_[atom].size() <= 3;
+    }
     // True when the bond between a and b lies on a ring of at most limit atoms.
     bool OnRingOfAtMost(int a, int b, int limit) const;
 

@@ -329,12 +329,16 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
 
 // Whether a later step reads the first-pass ranks at atom j: an atom with a
 // stereo mark on one of its bonds (a drawn centre), an end of a double bond
-// outside the small rings (a drawn or possible Z/E, and the answer's
-// double-bond units), and an atom on single bonds only that can be a centre
-// (four ligands, or three and an implicit hydrogen: the answer's centre
-// units) or is a carbon (the unmarked stereogenic carbons that make a
-// fragment relative).  Ring atoms of aromatic and other small-ring double
-// bonds, and nitrogens and the like on three ligands, are read nowhere.
+// outside the small rings whose other end has two or three ligands (a drawn
+// or possible Z/E, and the answer's double-bond units), and an atom on
+// single bonds only that can be a centre (four ligands, or three and an
+// implicit hydrogen: the answer's centre units) or is a carbon (the unmarked
+// stereogenic carbons that make a fragment relative).  Ring atoms of
+// aromatic and other small-ring double bonds, the atom of a carbonyl, a
+// sulfonyl or any other double bond to an end of one ligand, and nitrogens
+// and the like on three ligands, are read nowhere: the perception, the
+// descriptors and the answer's units take a double bond only when each end
+// has two or three ligands.
 bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
     CtAtom a;
     ct_InitAtom(a, nullptr);
@@ -350,6 +354,7 @@ bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
         if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, kDescTextLimit) != 0 || desc[0] != '\0') return true;
         if (b.TYPE == 1) continue;
         single = false;
+        if (b.TYPE == 2 && !ranker.CanEndDoubleBond(neighbours[k])) continue;
         if (!ranker.OnRingOfAtMost(j, neighbours[k], kSmallRingLimit)) return true;
     }
     return single && ((count == 4 && a.HC == 0) || (count == 3 && a.HC == 1) || a.atomicNumber == 6);
