@@ -398,6 +398,31 @@ int CT::ct_SetBond(int f, int a, int b, const CtBond* v) {
     return 0;
 }
 
+int CT::ct_AppendBond(int f, int a, int b, const CtBond* v) {
+    if (a > b) std::swap(a, b);
+    FragRec* r = Frag(f);
+    if (!r || !v || a < 1 || a == b || !r->hasBondArray) return ct_SetBond(f, a, b, v);
+    if (!r->bonds.empty()) {
+        const BondRec& last = r->bonds.back();
+        if (last.FROM > a || (last.FROM == a && last.TO >= b)) return ct_SetBond(f, a, b, v);
+    }
+    try {
+        if (static_cast<std::int32_t>(r->bonds.size()) >= r->bondCapacity) {
+            r->bondCapacity = std::max(r->bondCapacity + 50, static_cast<std::int32_t>(r->bonds.size()) + 1);
+            r->bonds.reserve(static_cast<std::size_t>(r->bondCapacity));
+        }
+        r->bonds.emplace_back();
+    } catch (const std::bad_alloc&) {
+        return kCtENoMemory;
+    }
+    r->ligandsBuilt = false;
+    BondRec& bond = r->bonds.back();
+    bond.FROM = a;
+    bond.TO = b;
+    CopyGivenBondFields(*v, bond);
+    return 0;
+}
+
 int CT::ct_GetBond(int f, int a, int b, CtBond* v, int size) const {
     if (a > b) std::swap(a, b);
     const FragRec* r = Frag(f);
