@@ -6,7 +6,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <new>
 
 #include "tarvel/log/log.h"
@@ -589,7 +588,7 @@ int CT::ct_CheckConsistency() {
                 LogPrintf("invalid bond descriptor at %d of %d\n", static_cast<int>(k), f);
         }
         if (!bondsOk) continue;
-        // Connectivity: a breadth-first walk from the first atom in use.
+        // Connectivity: a walk from the first atom in use over the ligand index.
         int first = 0, inUse = 0;
         for (int j = 1; j <= r.atomCount; ++j)
             if (r.atoms[j - 1].used()) {
@@ -597,24 +596,22 @@ int CT::ct_CheckConsistency() {
                 ++inUse;
             }
         if (!first) continue;
-        std::vector<std::vector<int>> adj(static_cast<std::size_t>(r.atomCount) + 1);
-        for (const BondRec& b : r.bonds) {
-            adj[b.FROM].push_back(b.TO);
-            adj[b.TO].push_back(b.FROM);
-        }
+        if (!BuildLigands(r)) continue;
         std::vector<char> seen(static_cast<std::size_t>(r.atomCount) + 1, 0);
-        std::deque<int> queue{first};
+        std::vector<int> queue{first};
         seen[first] = 1;
         int reached = 1;
         while (!queue.empty()) {
-            int x = queue.front();
-            queue.pop_front();
-            for (int y : adj[x])
+            const int x = queue.back();
+            queue.pop_back();
+            for (int e = r.ligandStart[x]; e < r.ligandStart[x + 1]; ++e) {
+                const int y = r.ligands[e].first;
                 if (!seen[y]) {
                     seen[y] = 1;
                     ++reached;
                     queue.push_back(y);
                 }
+            }
         }
         if (reached != inUse) {
             LogPrintf(MessageText(3), f);

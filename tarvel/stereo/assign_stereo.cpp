@@ -21,20 +21,23 @@ namespace {
 constexpr int kLigandLimit = 40;
 
 struct Ligand {
+    // Left unset: ReadLigands fills every field and terminates desc.
+    Ligand() {}
     int atom = 0, slot = 0, from = 0, to = 0;
     CtBond bond;
-    char desc[kDescTextLimit + 1] = {};
+    char desc[kDescTextLimit + 1];
 };
 
 // The ligands of atom with their bonds; false when they cannot be read.
 bool ReadLigands(CT& ct, int f, int atom, std::vector<Ligand>* out) {
     int count = 0, neighbours[kLigandLimit], slots[kLigandLimit];
     if (ct.ct_GetLigands(f, atom, &count, kLigandLimit, neighbours, slots) != 0) return false;
-    out->assign(static_cast<std::size_t>(count), Ligand{});
+    out->resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         Ligand& l = (*out)[k];
         l.atom = neighbours[k];
         l.slot = slots[k];
+        l.from = l.to = 0;
         ct_InitBond(l.bond, l.desc);
         if (ct.ct_GetBondAt(f, slots[k], &l.from, &l.to, &l.bond, kDescTextLimit) != 0) return false;
     }
@@ -184,6 +187,7 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
     lists->assign(static_cast<std::size_t>(ct.FragCount()), {});
     int assigned = 0;
     char desc[kDescTextLimit + 1];
+    std::vector<Ligand> ligands;
     for (int f = 0; f < ct.FragCount(); ++f) {
         if (!ct.FragInUse(f)) continue;
         std::vector<int>& list = (*lists)[f];
@@ -191,14 +195,15 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
             CtAtom a;
             ct_InitAtom(a, desc);
             if (ct.ct_GetAtom(f, j, &a, kDescTextLimit) != 0) continue;
-            std::vector<Ligand> ligands;
-            if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
-            const int n = static_cast<int>(ligands.size());
+            // The bonds are read only at a centre that the drawing gives.
+            int n = 0;
+            if (ct.ct_GetLigands(f, j, &n, kLigandLimit, nullptr, nullptr) != 0) return kCtEAtom;
             if (n != 3 && n != 4) continue;
             if (a.ST != kStTetrahedral) {
                 if (a.atomicNumber == 6 && a.HC + n == 4) AddToList(list, j);
                 continue;
             }
+            if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
             std::vector<std::pair<int, int>> sited;  // (site, rank)
             bool undecided = false;
             std::vector<char> used(5, 0);
@@ -257,7 +262,6 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
                 bool ok = true, tied = false;
                 for (int e = 0; e < 2 && ok; ++e) {
                     const int end = e == 0 ? x : y, partner = e == 0 ? y : x;
-                    std::vector<Ligand> ligands;
                     if (!ReadLigands(ct, f, end, &ligands)) return kCtEAtom;
                     if (ligands.size() < 2 || ligands.size() > 3) {
                         ok = false;
