@@ -27,7 +27,16 @@ constexpr int kSplitCapacity = 200;
 constexpr int kAnswerReserve = 80;
 constexpr int kMessageLimit = 511;
 
-bool TokenChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+// The characters of a number token: digits, signs and the point.
+constexpr struct TokenTable {
+    bool in[256] = {};
+    constexpr TokenTable() {
+        for (int c = '0'; c <= '9'; ++c) in[c] = true;
+        in[static_cast<unsigned char>('+')] = in[static_cast<unsigned char>('-')] = in[static_cast<unsigned char>('.')] = true;
+    }
+} kTokenTable;
+
+bool TokenChar(char c) { return kTokenTable.in[static_cast<unsigned char>(c)]; }
 
 // Integer conversion: optional sign, digits, stop at the first other
 // character; values beyond 32 bits are held at the nearest limit.

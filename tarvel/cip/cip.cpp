@@ -876,15 +876,27 @@ bool CipRanker::SettledTie() const {
 
 bool CipRanker::OnRingOfAtMost(int a, int b, int limit) const {
     if (a < 1 || a > n_ || b < 1 || b > n_) return false;
-    std::vector<int> dist(static_cast<std::size_t>(n_) + 1, -1);
-    std::vector<int> queue{a};
-    dist[a] = 0;
+    // The distances of the atoms reached by this search; the others hold an
+    // older search's stamp.
+    const std::size_t size = static_cast<std::size_t>(n_) + 1;
+    if (ringStamp_.size() != size) {
+        ringStamp_.assign(size, 0);
+        ringDist_.resize(size);
+    }
+    if (++ringSearch_ == 0) {  // the stamps wrapped round
+        std::fill(ringStamp_.begin(), ringStamp_.end(), 0u);
+        ringSearch_ = 1;
+    }
+    auto reached = [&](int x) { return ringStamp_[x] == ringSearch_; };
+    std::vector<int>& queue = ringQueue_;
+    queue.assign(1, a);
+    ringStamp_[a] = ringSearch_, ringDist_[a] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int x = queue[head];
-        if (dist[x] + 1 >= limit) continue;
+        if (ringDist_[x] + 1 >= limit) continue;
         for (const auto& [y, order] : nb_[x]) {
-            if ((x == a && y == b) || dist[y] >= 0) continue;  // not the bond itself
-            dist[y] = dist[x] + 1;
+            if ((x == a && y == b) || reached(y)) continue;  // not the bond itself
+            ringStamp_[y] = ringSearch_, ringDist_[y] = ringDist_[x] + 1;
             if (y == b) return true;
             queue.push_back(y);
         }
@@ -901,6 +913,23 @@ int CipRanker::CipLigandRank(int atom) const {
 }
 
 namespace {
+
+// True when the ranks at atom j of its count ligand bonds are all set and
+// no two are equal.
+bool RanksToldApart(CT& ct, int f, int j, int count, const int* slots) {
+    int ranks[4];
+    for (int k = 0; k < count; ++k) {
+        CtBond b;
+        ct_InitBond(b, nullptr);
+        int x = 0, y = 0;
+        if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0) != 0) return false;
+        ranks[k] = x == j ? b.RKm : b.RKp;
+        if (ranks[k] == 0) return false;
+        for (int p = 0; p < k; ++p)
+            if (ranks[p] == ranks[k]) return false;
+    }
+    return true;
+}
 
 // Ranks the centres of every fragment: all of them (lists and read null),
 // the atoms read says a later step reads (the first pass), or the listed
@@ -928,6 +957,9 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
             int neighbours[kLigandLimit], slots[kLigandLimit];
             if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) continue;
             if (count < 3 || count > 4) continue;
+            // Ligands that the first pass told apart keep their ranks: the
+            // constitution separates them, so the descriptors change nothing.
+            if (lists && RanksToldApart(ct, f, j, count, slots)) continue;
             int r = ranker.CipRankCenter(j, count, neighbours);
             if (r < 0) return r;
             if (r == 1 && ranker.HydrogenCount(j) + count == 4) continue;

@@ -128,6 +128,10 @@ private:
         int ligand, node;
     };
     std::vector<MeetEntry> scratchMeet_, scratchMeetMerge_;
+    // The ring-size search's distances, stamped per search, and its queue.
+    mutable std::vector<unsigned> ringStamp_;
+    mutable std::vector<int> ringDist_, ringQueue_;
+    mutable unsigned ringSearch_ = 0;
     std::vector<std::uint32_t> subsPool_, scratchSubs_;
 };
 

@@ -351,6 +351,8 @@ bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
     if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) return true;
     char desc[kDescTextLimit + 1];
     bool single = true;
+    // The marks and orders first; the ring searches only when no mark decides.
+    bool ringTest[kLigandLimit] = {};
     for (int k = 0; k < count; ++k) {
         CtBond b;
         ct_InitBond(b, desc);
@@ -358,9 +360,10 @@ bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
         if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, kDescTextLimit) != 0 || desc[0] != '\0') return true;
         if (b.TYPE == 1) continue;
         single = false;
-        if (b.TYPE == 2 && !ranker.CanEndDoubleBond(neighbours[k])) continue;
-        if (!ranker.OnRingOfAtMost(j, neighbours[k], kSmallRingLimit)) return true;
+        ringTest[k] = b.TYPE != 2 || ranker.CanEndDoubleBond(neighbours[k]);
     }
+    for (int k = 0; k < count; ++k)
+        if (ringTest[k] && !ranker.OnRingOfAtMost(j, neighbours[k], kSmallRingLimit)) return true;
     return single && ((count == 4 && a.HC == 0) || (count == 3 && a.HC == 1) || a.atomicNumber == 6);
 }
 
