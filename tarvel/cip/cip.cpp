@@ -958,8 +958,9 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
             if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) continue;
             if (count < 3 || count > 4) continue;
             // Ligands that the first pass told apart keep their ranks: the
-            // constitution separates them, so the descriptors change nothing.
-            if (lists && RanksToldApart(ct, f, j, count, slots)) continue;
+            // constitution separates them, so the descriptors change nothing
+            // (a traced request ranks them again and shows it).
+            if (lists && !trace && RanksToldApart(ct, f, j, count, slots)) continue;
             int r = ranker.CipRankCenter(j, count, neighbours);
             if (r < 0) return r;
             if (r == 1 && ranker.HydrogenCount(j) + count == 4) continue;
