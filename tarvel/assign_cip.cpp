@@ -94,19 +94,20 @@ public:
         if (!lf) return false;
         const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - text_);
         std::size_t n = 0;
-        for (std::size_t i = pos_; i < end;) {
-            if (!TokenChar(text_[i])) {
-                ++i;
+        const char* p = text_ + pos_;
+        const char* const stop = text_ + end;
+        while (p < stop) {
+            if (*p == ' ' || !TokenChar(*p)) {
+                ++p;
                 continue;
             }
-            std::size_t j = i + 1;
-            while (j < end && TokenChar(text_[j])) ++j;
-            if (n < count) {
-                const char c = text_[i];
-                values[n] = j == i + 1 && c >= '0' && c <= '9' ? c - '0' : ToInt(std::string_view(text_ + i, j - i));
-            }
+            const char* q = p + 1;
+            while (q < stop && TokenChar(*q)) ++q;
+            if (n < count)
+                values[n] = q == p + 1 && *p >= '0' && *p <= '9' ? *p - '0'
+                                                                : ToInt(std::string_view(p, static_cast<std::size_t>(q - p)));
             ++n;
-            i = j;
+            p = q;
         }
         *tokens = n;
         pos_ = end + 1;
@@ -314,6 +315,18 @@ public:
         const std::size_t most = 4 * static_cast<std::size_t>(count) + 1;
         if (written_ + most + kAnswerReserve > static_cast<std::size_t>(size_)) return false;
         char* out = text_ + written_;
+        // A row of zeros (most rows) is the same text every time.
+        if (count > 0 && cells[0] == 0 && std::memcmp(cells, cells + 1, static_cast<std::size_t>(count) - 1) == 0) {
+            if (zeros_.size() != 2 * static_cast<std::size_t>(count)) {
+                zeros_.assign(2 * static_cast<std::size_t>(count), ' ');
+                for (int j = 0; j < count; ++j) zeros_[2 * static_cast<std::size_t>(j)] = '0';
+                zeros_.back() = '\n';
+            }
+            std::memcpy(out, zeros_.data(), zeros_.size());
+            out[zeros_.size()] = '\0';
+            written_ += zeros_.size();
+            return true;
+        }
         for (int j = 0; j < count; ++j) {
             if (j > 0) *out++ = ' ';
             const unsigned v = cells[j];
@@ -331,6 +344,7 @@ private:
     char* text_;
     int size_;
     std::size_t written_ = 0;
+    std::string zeros_;  // "0 0 ... 0\n" for the row length in use
 };
 
 }  // namespace
