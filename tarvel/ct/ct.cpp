@@ -529,14 +529,18 @@ int CT::ct_Pack() {
         frags_.emplace_back();
         --fragCount_;
     }
-    // Atoms and bonds of each fragment.
-    for (int f = 0; f < fragCount_; ++f) {
-        FragRec& r = frags_[f];
+    // Atoms and bonds of each fragment; the ligand index stays while no
+    // atom or bond moves.
+    auto dropLigands = [](FragRec& r) {
         r.ligandsBuilt = false;
         r.ligandStart.clear();
         r.ligands.clear();
+    };
+    for (int f = 0; f < fragCount_; ++f) {
+        FragRec& r = frags_[f];
         for (int j = r.atomCount; j >= 1; --j) {
             if (r.atoms[j - 1].used()) continue;
+            dropLigands(r);
             for (BondRec& b : r.bonds) {
                 if (b.FROM == j || b.TO == j) return kCtEPack;
                 if (b.FROM > j) --b.FROM;
@@ -547,8 +551,10 @@ int CT::ct_Pack() {
             --r.atomCount;
         }
         for (std::size_t j = static_cast<std::size_t>(r.atomCount); j < r.atoms.size(); ++j) r.atoms[j] = AtomRec{};
+        const std::size_t bonds = r.bonds.size();
         r.bonds.erase(std::remove_if(r.bonds.begin(), r.bonds.end(), [](const BondRec& b) { return b.FROM == 0; }),
                       r.bonds.end());
+        if (r.bonds.size() != bonds) dropLigands(r);
     }
     return 0;
 }
