@@ -60,6 +60,7 @@ int ClearStereo(CT& ct, int f, int trace) {
         int x, y;
         if (int rc = ct.ct_GetBondAt(f, k, &x, &y, &b, kDescTextLimit)) return rc;
         if (b.TYPE == 2) continue;
+        if (desc[0] == '\0') continue;  // an empty list stays as it is
         RemoveListItem(desc, "Z");
         RemoveListItem(desc, "E");
         if (int rc = WriteBondDesc(ct, f, k, desc)) return rc;
@@ -68,12 +69,14 @@ int ClearStereo(CT& ct, int f, int trace) {
         CtAtom a;
         ct_InitAtom(a, desc);
         if (ct.ct_GetAtom(f, j, &a, kDescTextLimit) != 0) continue;
-        RemoveListItem(desc, "Z");
-        RemoveListItem(desc, "E");
-        CtAtom w;
-        ct_InitAtom(w, nullptr);
-        w.desc = desc;
-        if (int rc = ct.ct_SetAtom(f, j, &w)) return rc;
+        if (desc[0] != '\0') {
+            RemoveListItem(desc, "Z");
+            RemoveListItem(desc, "E");
+            CtAtom w;
+            ct_InitAtom(w, nullptr);
+            w.desc = desc;
+            if (int rc = ct.ct_SetAtom(f, j, &w)) return rc;
+        }
         if (a.ST != kStTetrahedral && a.ST != kStDoubleBond && a.ST != kStAxial) continue;
 
         std::vector<Ligand> ligands;
