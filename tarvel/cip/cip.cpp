@@ -956,11 +956,11 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
         CipRanker ranker(ct, f, trace, lists != nullptr);
         if (int rc = ranker.Load()) return rc;
         for (int j : atoms) {
-            if (read && !read(ct, f, j, ranker)) continue;
             int count = 0;
             int neighbours[kLigandLimit], slots[kLigandLimit];
             if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) continue;
             if (count < 3 || count > 4) continue;
+            if (read && !read(ct, f, j, ranker)) continue;
             // Ligands that the first pass told apart keep their ranks: the
             // constitution separates them, so the descriptors change nothing
             // (a traced request ranks them again and shows it).
