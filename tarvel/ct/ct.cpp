@@ -93,9 +93,13 @@ void CT::ct_Construct(int compCapacity, int fragCapacity, int atomsPerFrag, int 
     ct_Destruct();
     trace_ = trace;
     if (trace_) LogPrintf("constructor in: %lu\n", 65536ul);
+    // Room for the given numbers of components and fragments; a record is
+    // made when a set reaches its slot.
     try {
-        comps_.assign(static_cast<std::size_t>(std::max(compCapacity, 0)), CompRec{});
-        frags_.assign(static_cast<std::size_t>(std::max(fragCapacity, 0)), FragRec{});
+        comps_.clear();
+        frags_.clear();
+        comps_.reserve(static_cast<std::size_t>(std::max(compCapacity, 0)));
+        frags_.reserve(static_cast<std::size_t>(std::max(fragCapacity, 0)));
         constructed_ = true;
     } catch (const std::bad_alloc&) {
         comps_.clear();
