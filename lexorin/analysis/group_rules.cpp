@@ -342,6 +342,116 @@ bool AminoHydroxylamineLink(const GroupRecord& g, int link) {
 
 }  // namespace
 
+namespace {
+
+// The carbamoyl prefix that a sulfonylurea below a senior group leaves on
+// the nitrogen of its sulfamoyl group.
+bool CarbamoylPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%carbamoyl"; }
+
+// That carbamoyl prefix hangs on the nitrogen of a sulfamoyl group whose
+// link is the carbamoyl carbon: the sulfamoyl group names it as the
+// substituent of its nitrogen.
+bool CarbamoylOnSulfamoylNitrogen(const GroupRecord& g) {
+    if (!CarbamoylPrefix(g) || Element(g.AttachmentAtom) != element::kNitrogen) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r->Code == group::kSulfonamide && HasAtom(*r, g.AttachmentAtom) && !IsLinkAtom(*r, g.AttachmentAtom))
+            for (int l = 1; l <= r->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (HasAtom(g, r->LinkAtoms[l]) && !IsLinkAtom(g, r->LinkAtoms[l])) return true;
+    return false;
+}
+
+// The sulfamoyl and carbamoyl groups of one sulfonylurea whose urea is not
+// the principal group, made from its sulfonyl prefix s and its urea u.
+// False (nothing changed) when the urea nitrogen on the sulfur carries
+// anything else, which the sulfamoyl prefix would not place.
+bool SplitSulfonylUrea(const GroupRecord& s, const GroupRecord& u, GroupRecord& sulfamoyl, GroupRecord& carbamoyl) {
+    const int near = s.LinkAtoms[1];
+    int sulfur = 0, oxygen = 0, carbon = 0, far = 0;
+    for (std::size_t i = 1; i <= s.Atoms.size(); ++i)
+        if (Element(s.Atoms[i]) == element::kSulfur && !IsLinkAtom(s, s.Atoms[i])) sulfur = s.Atoms[i];
+    for (std::size_t i = 1; i <= u.Atoms.size(); ++i) {
+        const int a = u.Atoms[i];
+        if (IsLinkAtom(u, a)) {
+            if (AtomBonded(a, near) && a != sulfur) return false;
+            continue;
+        }
+        if (Element(a) == element::kOxygen) oxygen = a;
+        else if (Element(a) == element::kCarbon) carbon = a;
+        else if (Element(a) == element::kNitrogen && a != near) far = a;
+    }
+    if (!sulfur || !oxygen || !carbon || !far) return false;
+
+    sulfamoyl = GroupRecord{};
+    sulfamoyl.Code = group::kSulfonamide;
+    sulfamoyl.Variant = 3;  // the chalcogen-designated form of a sulfonamide with link atoms
+    sulfamoyl.LocantKind = 1;
+    for (std::size_t i = 1; i <= s.Atoms.size(); ++i)
+        if (!IsLinkAtom(s, s.Atoms[i])) sulfamoyl.Atoms.push_back(s.Atoms[i]);
+    sulfamoyl.Atoms.push_back(static_cast<byte>(near));
+    sulfamoyl.Atoms.push_back(static_cast<byte>(carbon));
+    sulfamoyl.AttachmentAtom = sulfamoyl.FirstAttachmentAtom = s.AttachmentAtom;
+    sulfamoyl.LinkAtomCount = 1;
+    sulfamoyl.LinkAtoms[1] = static_cast<byte>(carbon);
+    sulfamoyl.Text.assign("sulfonic acid?sulfamoyl");
+
+    carbamoyl = GroupRecord{};
+    carbamoyl.Code = group::kPrefixOnly;
+    carbamoyl.LocantKind = 1;
+    carbamoyl.Atoms.push_back(static_cast<byte>(oxygen));
+    carbamoyl.Atoms.push_back(static_cast<byte>(carbon));
+    carbamoyl.Atoms.push_back(static_cast<byte>(far));
+    for (int l = 1; l <= u.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+        if (AtomBonded(u.LinkAtoms[l], far)) {
+            carbamoyl.Atoms.push_back(u.LinkAtoms[l]);
+            carbamoyl.LinkAtoms[++carbamoyl.LinkAtomCount] = u.LinkAtoms[l];
+        }
+    if (carbamoyl.LinkAtomCount) carbamoyl.Variant = 2;
+    carbamoyl.AttachmentAtom = carbamoyl.FirstAttachmentAtom = static_cast<byte>(near);
+    carbamoyl.Text.assign("%carbamoyl");
+    return true;
+}
+
+}  // namespace
+
+void SulfonylUreasBelowSeniorGroup() {
+    NamingState& s = St();
+    const GroupRecord* principal = s.GroupList;
+    // The sulfamoyl group takes its place among the numbered groups after the
+    // principal group, which must stay senior to it.
+    if (!principal || !CodeIn(principal->Code, {group::kFirstAcid, group::kCarboxamidine})) return;
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
+        if (!SulfonylPrefix(*g) || g->LinkAtomCount != 1) continue;
+        const int near = g->LinkAtoms[1];
+        if (Element(near) != element::kNitrogen) continue;
+        GroupRecord* urea = nullptr;
+        for (GroupRecord* r = s.GroupList; r; r = r->next)
+            if (r != principal && r->Code == group::kUrea && r->Text == "urea%ureido" && HasAtom(*r, near) &&
+                !IsLinkAtom(*r, near))
+                urea = r;
+        if (!urea) continue;
+        GroupRecord sulfamoyl, carbamoyl;
+        if (!SplitSulfonylUrea(*g, *urea, sulfamoyl, carbamoyl)) continue;
+        // The new list: the sulfamoyl group before the first group junior to
+        // it, the carbamoyl prefix in the sulfonyl prefix's place, the urea gone.
+        GroupRecord* list = nullptr;
+        bool placed = false;
+        for (GroupRecord* r = s.GroupList; r; r = r->next) {
+            if (r == urea) continue;
+            if (!placed && r != principal &&
+                (r->Code > group::kSulfonamide || r->Code == group::kPrefixOnly)) {
+                AppendGroupRecord(list, sulfamoyl);
+                placed = true;
+            }
+            if (r == g) AppendGroupRecord(list, carbamoyl);
+            else AppendGroupRecord(list, *r);
+        }
+        if (!placed) AppendGroupRecord(list, sulfamoyl);
+        FreeList(s.GroupList);
+        s.GroupList = list;
+        return SulfonylUreasBelowSeniorGroup();
+    }
+}
+
 bool CheckGroupAttachment(const GroupRecord& g) {
     NamingState& s = St();
     GroupWorkState& w = GroupWork();
@@ -378,7 +488,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
             (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
             OximeEsterImine(g, a) || AminoHydroxylamineLink(g, a) ||
-            PrefixOnGroupNitrogenLink(g, a);
+            PrefixOnGroupNitrogenLink(g, a) || CarbamoylOnSulfamoylNitrogen(g);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {

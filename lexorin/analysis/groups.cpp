@@ -371,6 +371,8 @@ bool PerceiveGroups() {
         }
     }
 
+    SulfonylUreasBelowSeniorGroup();
+
     // The attachment check, with the bond marks undone afterwards.
     d.MatchedAtoms.clear();
     MarkSiliconBonds();

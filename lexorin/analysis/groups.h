@@ -73,6 +73,9 @@ void SilanediamineRule();
 void MarkSiliconBonds();
 void CollectHydroxyAtoms();
 bool CheckGroupAttachment(const GroupRecord& record);
+// A sulfonylurea whose urea is not the principal group becomes a sulfamoyl
+// group with a carbamoyl prefix on its nitrogen.
+void SulfonylUreasBelowSeniorGroup();
 
 // Charged centres.
 void NeutraliseChargePairs(GroupRecord* list);

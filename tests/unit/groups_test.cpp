@@ -223,7 +223,8 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
 // Small groups on a nitrogen of another group pass the attachment check,
 // and that group names them: halogens on any group nitrogen, hydroxy and
 // alkoxy on a urea, a sulfonyl group on the principal urea.  A sulfonylurea
-// below a senior group keeps the unidentified-group error.
+// below a senior group is a sulfamoyl group with a carbamoyl prefix on its
+// nitrogen (the next test).
 TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
     const struct {
         const char* smiles;
@@ -236,7 +237,7 @@ TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
         {"CN(C(=O)NC1=CC=CC=C1)OC", 0},
         {"CCCCNC(=O)NS(=O)(=O)C1=CC=C(C)C=C1", 0},
         {"NC(=NS(=O)(=O)C1=CC=C(N)C=C1)N", 0},
-        {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC", lexorin::kErrUnknownGroup},
+        {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC", 0},
         // A semicarbazone of formaldehyde: a prefix hanging by a double bond
         // on methane, which no name spells.
         {"C=NNC(=O)N", lexorin::kErrUnknownGroup},
@@ -249,6 +250,37 @@ TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
             EXPECT_EQ(St().ErrorNumber, c.error);
         }
     }
+}
+
+// Below a senior group the sulfonyl prefix takes the urea nitrogen it is
+// bonded to (a sulfamoyl group whose link is the carbonyl carbon); the rest
+// of the urea is a carbamoyl prefix on that nitrogen with the far nitrogen's
+// substituents as its links.  Where the urea is principal nothing changes,
+// and a second substituent on the nitrogen at the sulfur, which the
+// sulfamoyl prefix would not place, keeps the unidentified-group error.
+TEST_F(GroupFixture, SulfonylUreaBelowSeniorGroup) {
+    ASSERT_TRUE(Perceive("OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC")) << St().ErrorNumber;
+    EXPECT_EQ(Groups(), (std::vector<std::string>{G(group::kCarboxylicAcid, "carboxylic acid%carboxy"),
+                                                  G(group::kSulfonamide, "sulfonic acid?sulfamoyl"),
+                                                  G(group::kPrefixOnly, "%carbamoyl")}));
+    const GroupRecord* sulfamoyl = St().GroupList->next;
+    const GroupRecord* carbamoyl = sulfamoyl->next;
+    // Atoms (SMILES order): 10 S, 13 N at the sulfur, 14 C, 16 N far, 17 methyl.
+    EXPECT_EQ(sulfamoyl->AttachmentAtom, 7);
+    ASSERT_EQ(sulfamoyl->LinkAtomCount, 1);
+    EXPECT_EQ(sulfamoyl->LinkAtoms[1], 14);
+    EXPECT_TRUE(lexorin::HasAtom(*sulfamoyl, 13));
+    EXPECT_EQ(carbamoyl->AttachmentAtom, 13);
+    ASSERT_EQ(carbamoyl->LinkAtomCount, 1);
+    EXPECT_EQ(carbamoyl->LinkAtoms[1], 17);
+    EXPECT_TRUE(lexorin::HasAtom(*carbamoyl, 16));
+    EXPECT_FALSE(lexorin::HasAtom(*carbamoyl, 13));
+
+    ASSERT_TRUE(Perceive("CCCCNC(=O)NS(=O)(=O)C1=CC=C(C)C=C1"));
+    EXPECT_EQ(St().GroupList->Code, group::kUrea);
+
+    EXPECT_FALSE(Perceive("OC(=O)C1=CC=C(C=C1)S(=O)(=O)N(C)C(=O)NC"));
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
 }
 
 TEST_F(GroupFixture, WholeNamesAndHydrideParents) {

@@ -415,6 +415,21 @@ const Row kRows[] = {
     {"n_sulfamoyl_amidine_famotidine", "C1=C(N=C(S1)N=C(N)N)CSCCC(=NS(=O)(=O)N)N",
      "3-(2-Guanidino-thiazol-4-ylmethylsulfanyl)-#N!-sulfamoyl-propionamidine",
      "3-(2-Guanidino-thiazol-4-ylmethylsulfanyl)-#N!-sulfamoyl-propionamidine"},
+    // Below a senior group a sulfonylurea is a sulfamoyl group whose
+    // nitrogen carries the rest of the urea as a carbamoyl prefix; a
+    // compound substituent of the sulfamoyl group is joined with a hyphen.
+    {"s_sulfonylurea_glibenclamide", "COC1=C(C=C(C=C1)Cl)C(=O)NCCC2=CC=C(C=C2)S(=O)(=O)NC(=O)NC3CCCCC3",
+     "5-Chloro-#N!-{2-[4-(cyclohexylcarbamoyl-sulfamoyl)-phenyl]-ethyl}-2-methoxy-benzamide",
+     "5-Chloro-#N!-{2-[4-(cyclohexylcarbamoyl-sulfamoyl)-phenyl]-ethyl}-2-methoxy-benzamide"},
+    // A diazenesulfonic acid is named like a sulfamic acid, its aryl group on
+    // the far nitrogen.
+    {"s_diazenesulfonic_acid", "CN(C)C1=CC=C(C=C1)N=NS(=O)(=O)O", "(4-Dimethylamino-phenyl)-diazenesulfonic acid",
+     "(4-Dimethylamino-phenyl)-diazenesulfonic acid"},
+    // A sulfamide on an amino nitrogen: one sulfamoylamino prefix, the
+    // substituent of the far nitrogen before it.
+    {"s_sulfamide_prefix", "CC(C)C(C(=O)C(F)(F)F)NC(=O)CN1C(=CC=C(C1=O)NS(=O)(=O)NC)C2=CC=CC=C2",
+     "2-(3-Methylsulfamoylamino-2-oxo-6-phenyl-2#H!-pyridin-1-yl)-#N!-(3,3,3-trifluoro-1-isopropyl-2-oxo-propyl)-acetamide",
+     "2-(3-Methylsulfamoylamino-2-oxo-6-phenyl-2#H!-pyridin-1-yl)-#N!-(3,3,3-trifluoro-1-isopropyl-2-oxo-propyl)-acetamide"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
