@@ -302,6 +302,30 @@ bool UreaNitrogenLink(const GroupRecord& g, int link) {
     return false;
 }
 
+// An arsanyl prefix and a sulfanyl prefix on one As-S bond (an arsonous
+// acid dithioester, As(SR)2): the arsanyl group names the sulfanyl groups
+// as its substituents, seen from either side of that bond.
+bool ArsanylSulfanylLink(const GroupRecord& g, int link) {
+    const auto arsanyl = [](const GroupRecord& r) {
+        return r.Code == group::kPrefixOnly && r.Text.size() >= 1 && r.Text[1] == group::hydride::kArsane;
+    };
+    const auto sulfanyl = [](const GroupRecord& r) {
+        return r.Code == group::kPrefixOnly && r.Text.size() >= 1 && r.Text[1] == group::hydride::kSulfane;
+    };
+    if (!arsanyl(g) && !sulfanyl(g)) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next) {
+        if (r == &g || !(arsanyl(g) ? sulfanyl(*r) : arsanyl(*r)) || !HasAtom(*r, link) || IsLinkAtom(*r, link))
+            continue;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            const int a = g.Atoms[i];
+            if (!IsLinkAtom(g, a) && BondCode(a, link) == Cell(BondCell::kSingle) &&
+                (IsLinkAtom(*r, a) || r->AttachmentAtom == a))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The ester oxygen of group g bonded to `link`, a nitrogen doubly bonded to
 // a carbon (an ester of an oxime, "... acid (propan-2-ylideneamino) ester").
 bool OximeEsterLink(const GroupRecord& g, int link) {
@@ -488,7 +512,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
             (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
             OximeEsterImine(g, a) || AminoHydroxylamineLink(g, a) ||
-            PrefixOnGroupNitrogenLink(g, a) || CarbamoylOnSulfamoylNitrogen(g);
+            PrefixOnGroupNitrogenLink(g, a) || CarbamoylOnSulfamoylNitrogen(g) || ArsanylSulfanylLink(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
@@ -503,7 +527,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
             PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link) || OximeEsterLink(g, link) ||
-            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link);
+            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link) || ArsanylSulfanylLink(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;

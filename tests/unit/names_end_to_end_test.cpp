@@ -430,6 +430,14 @@ const Row kRows[] = {
     {"s_sulfamide_prefix", "CC(C)C(C(=O)C(F)(F)F)NC(=O)CN1C(=CC=C(C1=O)NS(=O)(=O)NC)C2=CC=CC=C2",
      "2-(3-Methylsulfamoylamino-2-oxo-6-phenyl-2#H!-pyridin-1-yl)-#N!-(3,3,3-trifluoro-1-isopropyl-2-oxo-propyl)-acetamide",
      "2-(3-Methylsulfamoylamino-2-oxo-6-phenyl-2#H!-pyridin-1-yl)-#N!-(3,3,3-trifluoro-1-isopropyl-2-oxo-propyl)-acetamide"},
+    // An arsonous acid dithioester: the arsanyl group names its sulfanyl
+    // groups as substituents.
+    {"as_arsonous_dithioester", "C1=CC(=CC=C1NC(=O)N)[As](SCC(=O)O)SCC(=O)O",
+     "[Carboxymethylsulfanyl-(4-ureido-phenyl)-arsanylsulfanyl]-acetic acid",
+     "[Carboxymethylsulfanyl-(4-ureido-phenyl)-arsanylsulfanyl]-acetic acid"},
+    // A sulfonyl group with hydrogen on the sulfur, as drawn (not a radical:
+    // the reader refuses those).
+    {"s_hydrosulfonyl_ethylamine", "C(CS(=O)=O)N", "2-Hydrosulfonyl-ethylamine", "2-Hydrosulfonyl-ethylamine"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
