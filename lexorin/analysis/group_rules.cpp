@@ -302,20 +302,14 @@ bool UreaNitrogenLink(const GroupRecord& g, int link) {
     return false;
 }
 
-// An arsanyl prefix and a sulfanyl prefix on one As-S bond (an arsonous
-// acid dithioester, As(SR)2): the arsanyl group names the sulfanyl groups
-// as its substituents, seen from either side of that bond.
-bool ArsanylSulfanylLink(const GroupRecord& g, int link) {
-    const auto arsanyl = [](const GroupRecord& r) {
-        return r.Code == group::kPrefixOnly && r.Text.size() >= 1 && r.Text[1] == group::hydride::kArsane;
-    };
-    const auto sulfanyl = [](const GroupRecord& r) {
-        return r.Code == group::kPrefixOnly && r.Text.size() >= 1 && r.Text[1] == group::hydride::kSulfane;
-    };
-    if (!arsanyl(g) && !sulfanyl(g)) return false;
+// Two groups that meet on one single bond, each holding its own end atom
+// and the other's as its link or attachment atom, seen from group g at
+// `link`: true when `link` is a non-link atom of a group `other` accepts and
+// one of g's own atoms bonded to it is other's link or attachment atom.
+template <class Pred>
+bool JoinedOnSingleBond(const GroupRecord& g, int link, Pred other) {
     for (const GroupRecord* r = St().GroupList; r; r = r->next) {
-        if (r == &g || !(arsanyl(g) ? sulfanyl(*r) : arsanyl(*r)) || !HasAtom(*r, link) || IsLinkAtom(*r, link))
-            continue;
+        if (r == &g || !other(*r) || !HasAtom(*r, link) || IsLinkAtom(*r, link)) continue;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
             const int a = g.Atoms[i];
             if (!IsLinkAtom(g, a) && BondCode(a, link) == Cell(BondCell::kSingle) &&
@@ -323,6 +317,29 @@ bool ArsanylSulfanylLink(const GroupRecord& g, int link) {
                 return true;
         }
     }
+    return false;
+}
+
+bool HydridePrefix(const GroupRecord& r, byte hydride) {
+    return r.Code == group::kPrefixOnly && r.Text.size() >= 1 && r.Text[1] == hydride;
+}
+
+bool PhosphorylPrefix(const GroupRecord& r) { return r.Code == group::kPrefixOnly && r.Text == "%phosphoryl"; }
+
+bool AmineGroup(const GroupRecord& r) { return r.Code == group::kAmine && r.Text == "amine!amino"; }
+
+// An arsanyl prefix and a sulfanyl prefix on one As-S bond (an arsonous
+// acid dithioester, As(SR)2): the arsanyl group names the sulfanyl groups
+// as its substituents.  An amino group and a phosphoryl prefix on one N-P
+// bond (a phosphinic amide below a senior group): the amino group names the
+// phosphoryl group, "[benzyl-(methyl-phenyl-phosphoryl)-amino]".
+bool HeteroPrefixPairLink(const GroupRecord& g, int link) {
+    const auto arsanyl = [](const GroupRecord& r) { return HydridePrefix(r, group::hydride::kArsane); };
+    const auto sulfanyl = [](const GroupRecord& r) { return HydridePrefix(r, group::hydride::kSulfane); };
+    if (arsanyl(g)) return JoinedOnSingleBond(g, link, sulfanyl);
+    if (sulfanyl(g)) return JoinedOnSingleBond(g, link, arsanyl);
+    if (AmineGroup(g)) return JoinedOnSingleBond(g, link, PhosphorylPrefix);
+    if (PhosphorylPrefix(g)) return JoinedOnSingleBond(g, link, AmineGroup);
     return false;
 }
 
@@ -512,7 +529,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
             (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
             OximeEsterImine(g, a) || AminoHydroxylamineLink(g, a) ||
-            PrefixOnGroupNitrogenLink(g, a) || CarbamoylOnSulfamoylNitrogen(g) || ArsanylSulfanylLink(g, a);
+            PrefixOnGroupNitrogenLink(g, a) || CarbamoylOnSulfamoylNitrogen(g) || HeteroPrefixPairLink(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
@@ -527,7 +544,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
             PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link) || OximeEsterLink(g, link) ||
-            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link) || ArsanylSulfanylLink(g, link);
+            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link) || HeteroPrefixPairLink(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;

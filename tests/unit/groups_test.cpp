@@ -283,6 +283,29 @@ TEST_F(GroupFixture, SulfonylUreaBelowSeniorGroup) {
     EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
 }
 
+// Two prefixes that name each other across one bond pass the attachment
+// check: sulfanyl groups on an arsanyl group, a phosphoryl group on an amino
+// nitrogen.  The same sulfanyl groups on a phosphanyl group, or a sulfanyl
+// group on an amino nitrogen, still hang on a heteroatom that nothing names.
+TEST_F(GroupFixture, PrefixPairsOnOneBond) {
+    const struct {
+        const char* smiles;
+        bool ok;
+    } cases[] = {
+        {"CS[As](SC)CCC(=O)O", true},
+        {"OC(=O)CN(C)P(=O)(C)C", true},
+        {"OC(=O)CCP(SC)SC", false},
+        {"OC(=O)CN(C)SC", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        EXPECT_EQ(Perceive(c.smiles), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
+        }
+    }
+}
+
 TEST_F(GroupFixture, WholeNamesAndHydrideParents) {
     struct Case {
         const char* smiles;

@@ -438,6 +438,11 @@ const Row kRows[] = {
     // A sulfonyl group with hydrogen on the sulfur, as drawn (not a radical:
     // the reader refuses those).
     {"s_hydrosulfonyl_ethylamine", "C(CS(=O)=O)N", "2-Hydrosulfonyl-ethylamine", "2-Hydrosulfonyl-ethylamine"},
+    // A phosphinic amide below a senior group: the amino group names the
+    // phosphoryl group on its nitrogen.
+    {"p_phosphinic_amide_prefix", "CC(C)CC(C(=O)NO)N(CC1=CC=CC=C1)P(=O)(C)C2=CC=CC=C2",
+     "2-[Benzyl-(methyl-phenyl-phosphoryl)-amino]-4-methyl-pentanoic acid hydroxyamide",
+     "2-[Benzyl-(methyl-phenyl-phosphoryl)-amino]-4-methyl-pentanoic acid hydroxyamide"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
