@@ -328,6 +328,23 @@ bool PhosphorylPrefix(const GroupRecord& r) { return r.Code == group::kPrefixOnl
 
 bool AmineGroup(const GroupRecord& r) { return r.Code == group::kAmine && r.Text == "amine!amino"; }
 
+bool AcidGroup(const GroupRecord& r) { return CodeIn(r.Code, {group::kFirstAcid, group::kLastAcid}); }
+
+// The amino group at `n` hangs on an ester chalcogen of acid group g (an
+// O- or S-amino ester, "benzoic acid amino ester").
+bool AminoEsterChalcogen(const GroupRecord& g, int n) {
+    for (const GroupRecord* r = St().GroupList; r; r = r->next) {
+        if (!AmineGroup(*r) || !HasAtom(*r, n) || IsLinkAtom(*r, n)) continue;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            const int c = g.Atoms[i];
+            if (element::IsChalcogen(Element(c)) && !IsLinkAtom(g, c) && BondCode(n, c) == Cell(BondCell::kSingle) &&
+                (IsLinkAtom(*r, c) || r->AttachmentAtom == c))
+                return true;
+        }
+    }
+    return false;
+}
+
 // An arsanyl prefix and a sulfanyl prefix on one As-S bond (an arsonous
 // acid dithioester, As(SR)2): the arsanyl group names the sulfanyl groups
 // as its substituents.  An amino group and a phosphoryl prefix on one N-P
@@ -338,7 +355,10 @@ bool HeteroPrefixPairLink(const GroupRecord& g, int link) {
     const auto sulfanyl = [](const GroupRecord& r) { return HydridePrefix(r, group::hydride::kSulfane); };
     if (arsanyl(g)) return JoinedOnSingleBond(g, link, sulfanyl);
     if (sulfanyl(g)) return JoinedOnSingleBond(g, link, arsanyl);
-    if (AmineGroup(g)) return JoinedOnSingleBond(g, link, PhosphorylPrefix);
+    if (AmineGroup(g))
+        return JoinedOnSingleBond(g, link, PhosphorylPrefix) ||
+               (element::IsChalcogen(Element(link)) && JoinedOnSingleBond(g, link, AcidGroup));
+    if (AcidGroup(g)) return Element(link) == element::kNitrogen && AminoEsterChalcogen(g, link);
     if (PhosphorylPrefix(g)) return JoinedOnSingleBond(g, link, AmineGroup);
     return false;
 }

@@ -283,9 +283,9 @@ TEST_F(GroupFixture, SulfonylUreaBelowSeniorGroup) {
     EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
 }
 
-// Two prefixes that name each other across one bond pass the attachment
+// Two groups that name each other across one bond pass the attachment
 // check: sulfanyl groups on an arsanyl group, a phosphoryl group on an amino
-// nitrogen.  The same sulfanyl groups on a phosphanyl group, or a sulfanyl
+// nitrogen, an amino group on an ester chalcogen.  The same sulfanyl groups on a phosphanyl group, or a sulfanyl
 // group on an amino nitrogen, still hang on a heteroatom that nothing names.
 TEST_F(GroupFixture, PrefixPairsOnOneBond) {
     const struct {
@@ -294,6 +294,8 @@ TEST_F(GroupFixture, PrefixPairsOnOneBond) {
     } cases[] = {
         {"CS[As](SC)CCC(=O)O", true},
         {"OC(=O)CN(C)P(=O)(C)C", true},
+        {"CC(=O)ON", true},
+        {"CC(=O)SN(C)C", true},
         {"OC(=O)CCP(SC)SC", false},
         {"OC(=O)CN(C)SC", false},
     };

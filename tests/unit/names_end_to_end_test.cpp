@@ -443,6 +443,11 @@ const Row kRows[] = {
     {"p_phosphinic_amide_prefix", "CC(C)CC(C(=O)NO)N(CC1=CC=CC=C1)P(=O)(C)C2=CC=CC=C2",
      "2-[Benzyl-(methyl-phenyl-phosphoryl)-amino]-4-methyl-pentanoic acid hydroxyamide",
      "2-[Benzyl-(methyl-phenyl-phosphoryl)-amino]-4-methyl-pentanoic acid hydroxyamide"},
+    // O- and S-amino esters: the amino group on the ester chalcogen is the
+    // ester part.
+    {"s_amino_dithiocarbamate", "C1CCN(C1)C(=S)SN", "Pyrrolidine-1-carbodithioic acid amino ester",
+     "Pyrrolidine-1-carbodithioic acid amino ester"},
+    {"o_amino_benzoate", "c1ccccc1C(=O)ON", "Benzoic acid amino ester", "Benzoic acid amino ester"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
