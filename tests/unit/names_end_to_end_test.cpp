@@ -448,6 +448,9 @@ const Row kRows[] = {
     {"s_amino_dithiocarbamate", "C1CCN(C1)C(=S)SN", "Pyrrolidine-1-carbodithioic acid amino ester",
      "Pyrrolidine-1-carbodithioic acid amino ester"},
     {"o_amino_benzoate", "c1ccccc1C(=O)ON", "Benzoic acid amino ester", "Benzoic acid amino ester"},
+    // A sulfonohydrazide is named like a carbohydrazide.
+    {"s_sulfonohydrazide_tosyl", "Cc1ccc(cc1)S(=O)(=O)NN", "Toluene-4-sulfonic acid hydrazide",
+     "Toluene-4-sulfonic acid hydrazide"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
