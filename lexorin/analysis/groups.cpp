@@ -403,6 +403,10 @@ bool PerceiveGroups() {
             HydrideParents();
         }
     }
+    if (!SplitSubstituentSilanes()) {
+        FreeList(s.GroupList);
+        return Abandon();
+    }
     LambdaLocantPass();
     ChalcogenSplitPass();
     SecondLinkAtomPass();

@@ -88,6 +88,11 @@ void ReduceToHeteroAtom(GroupRecord& record);
 void WholeCompoundTest();
 void HydrideParents();
 void InsertLambdaLocants(GroupRecord& record, byte element, int position);
+// A silane substituent (not the parent) keeps its silicon; its oxygen and
+// sulfur atoms that carry a substituent become oxy and sulfanyl prefixes on
+// that silicon, as on a silane parent, so that what hangs on them is named.
+// False (unidentified group set) for a silicon that carries only such atoms.
+bool SplitSubstituentSilanes();
 void LambdaLocantPass();
 void ChalcogenSplitPass();
 void SecondLinkAtomPass();

@@ -308,6 +308,28 @@ TEST_F(GroupFixture, PrefixPairsOnOneBond) {
     }
 }
 
+// A silane substituent gives its substituted oxygen atoms to oxy prefixes on
+// its silicon and keeps a free hydroxy group; a silicon that carries only
+// oxygen atoms, one of them leading to the parent, is refused, since no
+// record would say which of its oxy groups leads there.
+TEST_F(GroupFixture, SilaneSubstituentsSplitTheirOxygens) {
+    ASSERT_TRUE(Perceive("C[Si](C)(OC)CCC(=O)O")) << St().ErrorNumber;
+    int oxy = 0;
+    for (GroupRecord* g = St().GroupList; g; g = g->next)
+        if (g->Text == "%oxy") {
+            ++oxy;
+            EXPECT_EQ(g->AttachmentAtom, 2);  // the silicon
+            ASSERT_EQ(g->LinkAtomCount, 1);
+            EXPECT_EQ(g->LinkAtoms[1], 5);  // the methyl on the oxygen
+        }
+    EXPECT_EQ(oxy, 1);
+    ASSERT_TRUE(Perceive("O[Si](C)(C)CCC(=O)O")) << St().ErrorNumber;
+    for (GroupRecord* g = St().GroupList; g; g = g->next) EXPECT_FALSE(g->Text == "%oxy");
+    EXPECT_FALSE(Perceive("CO[Si](OC)(OC)OCCC(=O)O"));
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
+    EXPECT_EQ(St().GroupList, nullptr);
+}
+
 TEST_F(GroupFixture, WholeNamesAndHydrideParents) {
     struct Case {
         const char* smiles;

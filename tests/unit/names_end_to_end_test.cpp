@@ -451,6 +451,12 @@ const Row kRows[] = {
     // A sulfonohydrazide is named like a carbohydrazide.
     {"s_sulfonohydrazide_tosyl", "Cc1ccc(cc1)S(=O)(=O)NN", "Toluene-4-sulfonic acid hydrazide",
      "Toluene-4-sulfonic acid hydrazide"},
+    // A silane substituent names the groups on its oxygen atoms through oxy
+    // prefixes on the silicon, as a silane parent does (they were lost).
+    {"si_trimethylsilyl_ether", "C[Si](C)(C)Oc1ccc(cc1)C(=O)O", "4-Trimethylsilanyloxy-benzoic acid",
+     "4-Trimethylsilanyloxy-benzoic acid"},
+    {"si_trimethoxysilyl_propylamine", "CO[Si](OC)(OC)CCCN", "3-Trimethoxysilanyl-propylamine",
+     "3-Trimethoxysilanyl-propylamine"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
