@@ -237,6 +237,13 @@ bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.
 // sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines): the
 // nitrogen belongs to that group, which names the small group as its
 // substituent.
+// The prefix text of a carboxylic acid ester that gave up its seniority to
+// the urea-family group on whose nitrogen it hangs: the ester's variant and
+// code bytes, which name it "methoxycarbonyl", before the prefix word.
+std::string UreaNitrogenEsterText() {
+    return "%" + marker::Text(2) + marker::Text(group::kCarboxylicAcid) + "carboxy";
+}
+
 bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const int n = small.AttachmentAtom;
     const auto& t = small.Text;
@@ -246,10 +253,11 @@ bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const bool cyano = small.Code == group::kCarbonitrile && t == "carbonitrile%cyano";
     const bool oxygen = (small.Code == group::kAlcohol && t == "ol%hydroxy") || OxyPrefix(small);
     const bool sulfamoyl = small.Code == group::kSulfonamide && t == "sulfonic acid?sulfamoyl";
-    if (!(prefix || cyano || oxygen || sulfamoyl) || Element(n) != element::kNitrogen) return false;
+    const bool ester = small.Code == group::kPrefixOnly && t == UreaNitrogenEsterText();
+    if (!(prefix || cyano || oxygen || sulfamoyl || ester) || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &small && HasAtom(*r, n) && !IsLinkAtom(*r, n) &&
-            (!oxygen || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
+            (!(oxygen || ester) || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
             (!sulfamoyl || r->Code == group::kCarboxamidine))
             return true;
     return false;
@@ -510,6 +518,22 @@ void SulfonylUreasBelowSeniorGroup() {
         FreeList(s.GroupList);
         s.GroupList = list;
         return SulfonylUreasBelowSeniorGroup();
+    }
+}
+
+void EstersOnUreaNitrogens(GroupRecord* working) {
+    for (GroupRecord* g = working; g; g = g->next) {
+        const int n = g->AttachmentAtom;
+        if (g->Code != group::kCarboxylicAcid || g->Variant != 2 || g->LinkAtomCount != 1 ||
+            Element(n) != element::kNitrogen)
+            continue;
+        for (const GroupRecord* r = working; r; r = r->next)
+            if (r != g && CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily}) && HasAtom(*r, n) &&
+                !IsLinkAtom(*r, n)) {
+                g->Code = group::kPrefixOnly;
+                g->Text.assign(UreaNitrogenEsterText());
+                break;
+            }
     }
 }
 

@@ -347,6 +347,7 @@ bool PerceiveGroups() {
             return Abandon();
         }
     }
+    EstersOnUreaNitrogens(w.Working);
     CopyGroupsByCode(w.Working, w.Sorted, group::kFirstAcid, group::kLastAcid);
     CopyGroupsByCode(w.Working, w.Sorted, group::kFirstCarbonylHalide, group::kLastGroup);
     CopyGroupsByCode(w.Working, w.Sorted, group::kOxide, group::kOxide);

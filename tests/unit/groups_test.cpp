@@ -222,7 +222,8 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
 
 // Small groups on a nitrogen of another group pass the attachment check,
 // and that group names them: halogens on any group nitrogen, hydroxy and
-// alkoxy on a urea, a sulfonyl group on the principal urea.  A sulfonylurea
+// alkoxy on a urea, a sulfonyl group on the principal urea, an ester on an
+// isothiourea nitrogen (it gives up its seniority).  A sulfonylurea
 // below a senior group is a sulfamoyl group with a carbamoyl prefix on its
 // nitrogen (the next test).
 TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
@@ -237,6 +238,7 @@ TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
         {"CN(C(=O)NC1=CC=CC=C1)OC", 0},
         {"CCCCNC(=O)NS(=O)(=O)C1=CC=C(C)C=C1", 0},
         {"NC(=NS(=O)(=O)C1=CC=C(N)C=C1)N", 0},
+        {"COC(=O)N=C(N)S", 0},
         {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC", 0},
         // A semicarbazone of formaldehyde: a prefix hanging by a double bond
         // on methane, which no name spells.
@@ -250,6 +252,12 @@ TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
             EXPECT_EQ(St().ErrorNumber, c.error);
         }
     }
+    // The ester on the isothiourea nitrogen is a prefix; the isothiourea is
+    // the principal group.
+    ASSERT_TRUE(Perceive("COC(=O)N=C(N)S"));
+    EXPECT_EQ(St().GroupList->Code, group::kIsothiourea);
+    ASSERT_NE(St().GroupList->next, nullptr);
+    EXPECT_EQ(St().GroupList->next->Code, group::kPrefixOnly);
 }
 
 // Below a senior group the sulfonyl prefix takes the urea nitrogen it is

@@ -457,6 +457,12 @@ const Row kRows[] = {
      "4-Trimethylsilanyloxy-benzoic acid"},
     {"si_trimethoxysilyl_propylamine", "CO[Si](OC)(OC)CCCN", "3-Trimethoxysilanyl-propylamine",
      "3-Trimethoxysilanyl-propylamine"},
+    // A carboxylic acid ester on a nitrogen of a urea-family group is that
+    // nitrogen's methoxycarbonyl prefix; the urea stays the parent
+    // (thiophanate-methyl, drawn as the isothiourea).
+    {"n_methoxycarbonyl_isothiourea", "COC(=O)N=C(NC1=CC=CC=C1NC(=NC(=O)OC)S)S",
+     "1-Methoxycarbonyl-3-[2-(3-methoxycarbonyl-isothioureido)-phenyl]-isothiourea",
+     "1-Methoxycarbonyl-3-[2-(3-methoxycarbonyl-isothioureido)-phenyl]-isothiourea"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
