@@ -537,6 +537,21 @@ void EstersOnUreaNitrogens(GroupRecord* working) {
     }
 }
 
+namespace {
+
+// A sulfonimidic acid below the principal group whose imino nitrogen carries
+// a substituent: its prefix would write that substituent before
+// "hydroxysulfonimidoyl", where it reads on the oxygen.
+bool SubstitutedSulfonimidoylPrefix(const GroupRecord& g) {
+    const GroupRecord* principal = St().GroupList;
+    if (g.Code != group::kSulfonamide || g.LinkAtomCount == 0 ||
+        !(g.Text == "sulfonimidic acid?" + kCompoundText + "hydroxysulfonimidoyl"))
+        return false;
+    return principal && principal != &g && !(principal->Code == g.Code && principal->Text == g.Text);
+}
+
+}  // namespace
+
 bool CheckGroupAttachment(const GroupRecord& g) {
     NamingState& s = St();
     GroupWorkState& w = GroupWork();
@@ -592,6 +607,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;
+    if (!offender && SubstitutedSulfonimidoylPrefix(g)) offender = g.LinkAtoms[1];
     if (offender) {
         Fail(kErrUnknownGroup);
         return true;

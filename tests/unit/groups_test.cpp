@@ -240,6 +240,10 @@ TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
         {"NC(=NS(=O)(=O)C1=CC=C(N)C=C1)N", 0},
         {"COC(=O)N=C(N)S", 0},
         {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC", 0},
+        // A sulfonimidic acid prefix with a substituent on its imino
+        // nitrogen has no form that places it; without one it is named.
+        {"OC(=O)C1=CC=C(C=C1)S(=NC)(=O)O", lexorin::kErrUnknownGroup},
+        {"OC(=O)C1=CC=C(C=C1)S(=N)(=O)O", 0},
         // A semicarbazone of formaldehyde: a prefix hanging by a double bond
         // on methane, which no name spells.
         {"C=NNC(=O)N", lexorin::kErrUnknownGroup},

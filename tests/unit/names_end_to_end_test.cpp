@@ -463,6 +463,10 @@ const Row kRows[] = {
     {"n_methoxycarbonyl_isothiourea", "COC(=O)N=C(NC1=CC=CC=C1NC(=NC(=O)OC)S)S",
      "1-Methoxycarbonyl-3-[2-(3-methoxycarbonyl-isothioureido)-phenyl]-isothiourea",
      "1-Methoxycarbonyl-3-[2-(3-methoxycarbonyl-isothioureido)-phenyl]-isothiourea"},
+    // A sulfonimidic acid is named like a sulfonamide: the substituent of its
+    // imino nitrogen takes the N locant.
+    {"s_sulfonimidic_acid", "CC1=CC=C(C=C1)S(=NC2=CC=CC=C2)(=O)O", "4-Methyl-#N!-phenyl-benzenesulfonimidic acid",
+     "4-Methyl-#N!-phenyl-benzenesulfonimidic acid"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
