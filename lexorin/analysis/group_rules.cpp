@@ -230,20 +230,21 @@ namespace {
 
 bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%oxy"; }
 
-// A nitroso, nitro, cyano or halogen group on the nitrogen of another group
-// (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
-// an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
-// group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas), or a
-// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines): the
-// nitrogen belongs to that group, which names the small group as its
-// substituent.
 // The prefix text of a carboxylic acid ester that gave up its seniority to
 // the urea-family group on whose nitrogen it hangs: the ester's variant and
 // code bytes, which name it "methoxycarbonyl", before the prefix word.
 std::string UreaNitrogenEsterText() {
-    return "%" + marker::Text(2) + marker::Text(group::kCarboxylicAcid) + "carboxy";
+    constexpr byte kEsterVariant = 2;  // the variant of a group with an ester part
+    return "%" + marker::Text(kEsterVariant) + marker::Text(group::kCarboxylicAcid) + "carboxy";
 }
 
+// A nitroso, nitro, cyano or halogen group on the nitrogen of another group
+// (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
+// an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
+// group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas), or a
+// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines), or an
+// ester that gave up its seniority on a urea nitrogen: the nitrogen belongs
+// to that group, which names the small group as its substituent.
 bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const int n = small.AttachmentAtom;
     const auto& t = small.Text;
@@ -409,10 +410,6 @@ bool AminoHydroxylamineLink(const GroupRecord& g, int link) {
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 // The carbamoyl prefix that a sulfonylurea below a senior group leaves on
 // the nitrogen of its sulfamoyl group.
 bool CarbamoylPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%carbamoyl"; }
@@ -474,7 +471,6 @@ bool SplitSulfonylUrea(const GroupRecord& s, const GroupRecord& u, GroupRecord& 
             carbamoyl.Atoms.push_back(u.LinkAtoms[l]);
             carbamoyl.LinkAtoms[++carbamoyl.LinkAtomCount] = u.LinkAtoms[l];
         }
-    if (carbamoyl.LinkAtomCount) carbamoyl.Variant = 2;
     carbamoyl.AttachmentAtom = carbamoyl.FirstAttachmentAtom = static_cast<byte>(near);
     carbamoyl.Text.assign("%carbamoyl");
     return true;
