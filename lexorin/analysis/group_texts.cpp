@@ -10,6 +10,7 @@
 #include "lexorin/analysis/nametree.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
+#include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
@@ -184,6 +185,7 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
 }
 
 void OrderNitrogenGroupAtoms(GroupRecord& g) {
+    if (UreaInLocantOrder(g)) return;
     if (CodeIn(g.Code, {group::kFirstIsourea, group::kLastUrea})) {
         byte o = 0, c = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {

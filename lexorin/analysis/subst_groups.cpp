@@ -12,6 +12,7 @@
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
+#include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/nametree.h"
@@ -1318,7 +1319,28 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
     return false;
 }
 
+// A semicarbazide entered at its hydrazine end (N1) by a single bond keeps
+// its prefix and its atoms in locant order ("4-phenyl-semicarbazido");
+// entered at another nitrogen it has no prefix of its own here.
+bool SemicarbazideAtEnd(CallState& cs, const GroupRecord& g) {
+    if (!UreaInLocantOrder(g)) return false;
+    bool end = Element(cs.entry) == element::kNitrogen && LinkBond(cs) == 1;
+    int groupNeighbours = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size() && end; ++k) {
+        const byte x = g.Atoms[k];
+        if (x == cs.entry || BondValue(cs.entry, x) == 0) continue;
+        ++groupNeighbours;
+        if (Element(x) != element::kNitrogen) end = false;
+    }
+    if (!end || groupNeighbours != 1) Fail(kErrUnknownGroup);
+    return true;
+}
+
 void Ureido(CallState& cs, GroupRecord& g) {
+    if (SemicarbazideAtEnd(cs, g)) {
+        g.ClassLetter = group::kClassNone;
+        return;
+    }
     const int lb = LinkBond(cs);
     if (lb == 1) {
         g.ClassLetter = group::kClassNone;

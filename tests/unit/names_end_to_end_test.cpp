@@ -475,6 +475,22 @@ const Row kRows[] = {
      "#N!-Cyano-#N!'-methyl-#N!''-[2-(5-methyl-1#H!-imidazol-4-ylmethylsulfanyl)-ethyl]-guanidine"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
+    // Substituents on the hydrazine nitrogens of a semicarbazide: every
+    // nitrogen keeps its locant (1, 2, 4), also a lone substituent and
+    // equal ones; as a prefix it is entered at N1.
+    {"n_semicarbazide_phenyl_hydrazine_end", "c1ccccc1NNC(=O)N", "1-Phenyl-semicarbazide", "1-Phenyl-semicarbazide"},
+    {"n_semicarbazide_methyl_middle", "CN(N)C(=O)N", "2-Methyl-semicarbazide", "2-Methyl-semicarbazide"},
+    {"n_semicarbazide_trimethyl", "CN(C)NC(=O)NC", "1,1,4-Trimethyl-semicarbazide", "1,1,4-Trimethyl-semicarbazide"},
+    {"n_semicarbazido_prefix", "OC(=O)CCNNC(=O)Nc1ccccc1", "3-(4-Phenyl-semicarbazido)-propionic acid",
+     "3-(4-Phenyl-semicarbazido)-propionic acid"},
+    {"n_semicarbazide_cid5272", "CCCCC=CCC1C2CCC(C1CNNC(=O)NC3=CC=CC=C3)O2",
+     "1-(3-Hept-2-enyl-7-oxa-bicyclo[2.2.1]hept-2-ylmethyl)-4-phenyl-semicarbazide",
+     "1-(3-Hept-2-enyl-7-oxa-bicyclo[2.2.1]hept-2-ylmethyl)-4-phenyl-semicarbazide"},
+    // Entered at its amide nitrogen a semicarbazide has no prefix here; it
+    // was named "3-ureido-propionic acid", which drops the hydrazine nitrogen.
+    {"n_semicarbazide_amide_end_entry", "OC(=O)CCNC(=O)NN",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
     {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},
     {"thiocyanic_acid", "SC#N", "Thiocyanic acid", "Thiocyanic acid"},
     // Von Baeyer bicycles, spiro systems and tricycles: bridge and spiro
