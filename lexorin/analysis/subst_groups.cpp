@@ -1319,11 +1319,13 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
     return false;
 }
 
-// A semicarbazide entered at its hydrazine end (N1) by a single bond keeps
-// its prefix and its atoms in locant order ("4-phenyl-semicarbazido");
-// entered at another nitrogen it has no prefix of its own here.
-bool SemicarbazideAtEnd(CallState& cs, const GroupRecord& g) {
+// A semicarbazide or carbonohydrazide entered at a hydrazine end by a
+// single bond keeps its prefix, numbered from that end (N1), and its atoms
+// in locant order ("4-phenyl-semicarbazido"); entered at another nitrogen it
+// has no prefix of its own here.
+bool SemicarbazideAtEnd(CallState& cs, GroupRecord& g) {
     if (!UreaInLocantOrder(g)) return false;
+    TurnCarbonohydrazide(g, cs.entry);
     bool end = Element(cs.entry) == element::kNitrogen && LinkBond(cs) == 1;
     int groupNeighbours = 0;
     for (std::size_t k = 1; k <= g.Atoms.size() && end; ++k) {

@@ -486,6 +486,17 @@ const Row kRows[] = {
     {"n_semicarbazide_cid5272", "CCCCC=CCC1C2CCC(C1CNNC(=O)NC3=CC=CC=C3)O2",
      "1-(3-Hept-2-enyl-7-oxa-bicyclo[2.2.1]hept-2-ylmethyl)-4-phenyl-semicarbazide",
      "1-(3-Hept-2-enyl-7-oxa-bicyclo[2.2.1]hept-2-ylmethyl)-4-phenyl-semicarbazide"},
+    // Carbonohydrazides: N1, N2, N4, N5, numbered from the end that gives
+    // the lower locants, or as a prefix from the end it is entered at.
+    {"n_carbonohydrazide_diphenyl", "C1=CC=C(C=C1)NNC(=O)NNC2=CC=CC=C2", "1,5-Diphenyl-carbonohydrazide",
+     "1,5-Diphenyl-carbonohydrazide"},
+    {"n_carbonohydrazide_phenyl", "NNC(=O)NNc1ccccc1", "1-Phenyl-carbonohydrazide", "1-Phenyl-carbonohydrazide"},
+    {"n_carbonohydrazido_prefix", "OC(=O)c1ccc(cc1)NNC(=O)NNC", "4-(5-Methyl-carbonohydrazido)-benzoic acid",
+     "4-(5-Methyl-carbonohydrazido)-benzoic acid"},
+    {"n_carbonohydrazide_diacyl_cid1356",
+     "CC(C)CC(C(=O)NNC(=O)NNC(=O)C1=CC(=CC=C1)OCC2=CC=CC=C2)NC(=O)OCC3=CC=CC=C3",
+     "{1-[5-(3-Benzyloxy-benzoyl)-carbonohydrazidocarbonyl]-3-methyl-butyl}-carbamic acid benzyl ester",
+     "{1-[5-(3-Benzyloxy-benzoyl)-carbonohydrazidocarbonyl]-3-methyl-butyl}-carbamic acid benzyl ester"},
     // Entered at its amide nitrogen a semicarbazide has no prefix here; it
     // was named "3-ureido-propionic acid", which drops the hydrazine nitrogen.
     {"n_semicarbazide_amide_end_entry", "OC(=O)CCNC(=O)NN",
