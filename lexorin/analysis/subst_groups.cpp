@@ -693,7 +693,8 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         }
         if (name) first.Text.assign(name);
         AppendGroupRecord(*cs.groups, first);
-    } else if (c == group::kCarbamicAcid && single && double1 && Element(single) == element::kOxygen &&
+    } else if ((c == group::kCarbamicAcid || c == group::kCarbazicAcid) && single && double1 &&
+               Element(single) == element::kOxygen &&
                Element(double1) == element::kOxygen && LinkOn(g, single)) {
         // A carbamic acid ester entered at its nitrogen: the rest is one
         // ester group on the nitrogen, named with its alcohol part as

@@ -497,6 +497,17 @@ const Row kRows[] = {
      "CC(C)CC(C(=O)NNC(=O)NNC(=O)C1=CC(=CC=C1)OCC2=CC=CC=C2)NC(=O)OCC3=CC=CC=C3",
      "{1-[5-(3-Benzyloxy-benzoyl)-carbonohydrazidocarbonyl]-3-methyl-butyl}-carbamic acid benzyl ester",
      "{1-[5-(3-Benzyloxy-benzoyl)-carbonohydrazidocarbonyl]-3-methyl-butyl}-carbamic acid benzyl ester"},
+    // Carbazic acid esters: the nitrogen on the carbon is N, the far one N';
+    // the alcohol part goes to the ester part only.  Entered at a nitrogen,
+    // the ester is one "methoxycarbonyl" group on the hydrazino prefix.
+    {"n_carbazate_ethyl", "NNC(=O)OCC", "Carbazic acid ethyl ester", "Carbazic acid ethyl ester"},
+    {"n_carbazate_n_methyl", "CN(N)C(=O)OCC", "#N!-Methyl-carbazic acid ethyl ester",
+     "#N!-Methyl-carbazic acid ethyl ester"},
+    {"n_carbazate_cid2515", "CCN(CC(C)O)C1=NN=C(C=C1)NNC(=O)OCC",
+     "#N!'-{6-[Ethyl-(2-hydroxy-propyl)-amino]-pyridazin-3-yl}-carbazic acid ethyl ester",
+     "#N!'-{6-[Ethyl-(2-hydroxy-propyl)-amino]-pyridazin-3-yl}-carbazic acid ethyl ester"},
+    {"n_carbazate_prefix", "OC(=O)c1ccc(cc1)N(C)NC(=O)OC", "4-(#N!'-Methoxycarbonyl-#N!-methyl-hydrazino)-benzoic acid",
+     "4-(#N!'-Methoxycarbonyl-#N!-methyl-hydrazino)-benzoic acid"},
     // Entered at its amide nitrogen a semicarbazide has no prefix here; it
     // was named "3-ureido-propionic acid", which drops the hydrazine nitrogen.
     {"n_semicarbazide_amide_end_entry", "OC(=O)CCNC(=O)NN",

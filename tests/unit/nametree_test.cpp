@@ -760,13 +760,14 @@ class FunctionalParent : public NameTreeTest {};
 
 TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
     // Methyl carbamate: N1-C2(=O3)-O4-C5; the root group holds 1..4 and the
-    // link atom 5.
+    // link atom 5.  The code is one of an acid family whose esters still
+    // take the split root (carbazic and carbamic acids name ester parts).
     Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
     Bond(4, 5);
-    GroupRecord* r = Group(group::kCarbazicAcid, {1, 2, 3, 4, 5}, 0, "carbamic acid%x", {5});
+    GroupRecord* r = Group(group::kTellurocarbazicAcid, {1, 2, 3, 4, 5}, 0, "carbamic acid%x", {5});
     r->Variant = 2;
     r->AuxAtom1 = 4;
     St().ParentGroups[1] = r;
@@ -816,6 +817,37 @@ TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSu
     ASSERT_NE(copy->FirstChild, nullptr) << "the ester part names the alcohol";
     EXPECT_EQ(copy->FirstChild->OwnAtom, 5);
     EXPECT_EQ(copy->FirstChild->ParentAtom, 4);
+    EXPECT_EQ(copy->FirstChild->NextSibling, nullptr);
+}
+
+TEST_F(FunctionalParent, CarbazicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSubstituent) {
+    // Methyl N'-methylcarbazate: C7-N1-N6-C2(=O3)-O4-C5; C7 is the
+    // attachment atom (the far nitrogen's link), C5 the ester's link.  The
+    // alcohol once went to the root as well ("methyl-carbazic acid methyl
+    // ester" for methyl carbazate).
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kNitrogen, kCarbon});
+    Bond(1, 6);
+    Bond(6, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(4, 5);
+    Bond(1, 7);
+    GroupRecord* r = Group(group::kCarbazicAcid, {6, 1, 3, 2, 5, 4}, 7, "carbazic acid%x", {5});
+    r->Variant = 2;
+    r->AuxAtom1 = 4;
+    St().ParentGroups[1] = r;
+    St().ParentKind = lexorin::parent_kind::kFunctionalParent;
+    BuildNameTree();
+    ASSERT_EQ(St().AbortFlag, 0) << St().ErrorNumber;
+    NameTreeNode* root = St().NameTreeRoot;
+    ASSERT_NE(root->FirstChild, nullptr);
+    EXPECT_EQ(root->FirstChild->OwnAtom, 7) << "the far nitrogen's methyl names the acid";
+    EXPECT_EQ(root->FirstChild->ParentAtom, 1);
+    EXPECT_EQ(root->FirstChild->NextSibling, nullptr);
+    NameTreeNode* copy = root->NextSibling;
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->FirstChild, nullptr) << "the ester part names the alcohol";
+    EXPECT_EQ(copy->FirstChild->OwnAtom, 5);
     EXPECT_EQ(copy->FirstChild->NextSibling, nullptr);
 }
 
