@@ -329,14 +329,18 @@ bool OximeEsterImine(const GroupRecord& g, int o) {
 
 // An amine nitrogen and the nitrogen of a hydroxylamine bonded to each other
 // (the N-amino-N-nitroso hydroxylamines of diazeniumdiolates): the
-// hydroxylamine names the amine as its amino substituent.
+// hydroxylamine names the amine as its amino substituent.  Likewise an amine
+// nitrogen on a diazene nitrogen (a triazene): the two name each other as
+// "diazenyl" on the amine or "amino" on the azo group.
 bool AminoHydroxylamineLink(const GroupRecord& g, int link) {
     int other = 0;
-    if (g.Code == group::kHydroxylamine) other = group::kAmine;
+    if (g.Code == group::kHydroxylamine || g.Code == group::kDiazene) other = group::kAmine;
     else if (g.Code == group::kAmine) other = group::kHydroxylamine;
     if (!other || Element(link) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
-        if (r != &g && r->Code == other && HasAtom(*r, link) && !IsLinkAtom(*r, link)) return true;
+        if (r != &g && (r->Code == other || (g.Code == group::kAmine && r->Code == group::kDiazene)) &&
+            HasAtom(*r, link) && !IsLinkAtom(*r, link))
+            return true;
     return false;
 }
 

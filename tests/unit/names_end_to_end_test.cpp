@@ -508,6 +508,17 @@ const Row kRows[] = {
      "#N!'-{6-[Ethyl-(2-hydroxy-propyl)-amino]-pyridazin-3-yl}-carbazic acid ethyl ester"},
     {"n_carbazate_prefix", "OC(=O)c1ccc(cc1)N(C)NC(=O)OC", "4-(#N!'-Methoxycarbonyl-#N!-methyl-hydrazino)-benzoic acid",
      "4-(#N!'-Methoxycarbonyl-#N!-methyl-hydrazino)-benzoic acid"},
+    // Triazenes other than the 3,3-dimethyl ones: an amine and a diazene
+    // that name each other ("diazenyl" on the amine, "amino" on the azo).
+    {"n_triazene_diphenyl", "C1=CC=C(C=C1)NN=NC2=CC=CC=C2", "Phenyl-phenyldiazenyl-amine",
+     "Phenyl-phenyldiazenyl-amine"},
+    {"n_triazene_amino_azo", "OC(=O)c1ccc(cc1)N=NNc1ccccc1", "4-(Phenylamino-azo)-benzoic acid",
+     "4-(Phenylamino-azo)-benzoic acid"},
+    {"n_triazene_diazenyl_amino", "OC(=O)CCN(C)N=Nc1ccccc1", "3-(Methyl-phenyldiazenyl-amino)-propionic acid",
+     "3-(Methyl-phenyldiazenyl-amino)-propionic acid"},
+    {"n_triazene_cid1987", "CCC1=C(C(=NC(=N1)N)N)C2=CC(=C(C=C2)Cl)N=NN(CCOC(=O)C)CC3=CC=CC=C3",
+     "Acetic acid 2-{benzyl-[2-chloro-5-(2,4-diamino-6-ethyl-pyrimidin-5-yl)-phenyl-diazenyl]-amino}-ethyl ester",
+     "Acetic acid 2-{benzyl-[2-chloro-5-(2,4-diamino-6-ethyl-pyrimidin-5-yl)-phenyl-diazenyl]-amino}-ethyl ester"},
     // Entered at its amide nitrogen a semicarbazide has no prefix here; it
     // was named "3-ureido-propionic acid", which drops the hydrazine nitrogen.
     {"n_semicarbazide_amide_end_entry", "OC(=O)CCNC(=O)NN",
