@@ -519,6 +519,14 @@ const Row kRows[] = {
     {"n_triazene_cid1987", "CCC1=C(C(=NC(=N1)N)N)C2=CC(=C(C=C2)Cl)N=NN(CCOC(=O)C)CC3=CC=CC=C3",
      "Acetic acid 2-{benzyl-[2-chloro-5-(2,4-diamino-6-ethyl-pyrimidin-5-yl)-phenyl-diazenyl]-amino}-ethyl ester",
      "Acetic acid 2-{benzyl-[2-chloro-5-(2,4-diamino-6-ethyl-pyrimidin-5-yl)-phenyl-diazenyl]-amino}-ethyl ester"},
+    // One-carbon nitrogen compounds named whole, and hydrazinium cations
+    // with three substituents on the charged nitrogen.
+    {"n_formaldoxime", "C=NO", "Formaldehyde oxime", "Formaldehyde oxime"},
+    {"n_carbamohydrazonothioic_acid", "C(=NN)(N)S", "Carbamohydrazonothioic acid", "Carbamohydrazonothioic acid"},
+    {"n_hydrazinium_cid4344", "C[N+](C)(CCO)N", "#N!-(2-Hydroxy-ethyl)-#N!,#N!-dimethyl-hydrazinium",
+     "#N!-(2-Hydroxy-ethyl)-#N!,#N!-dimethyl-hydrazinium"},
+    {"n_hydrazinium_chloride", "C[N+](C)(C)N.[Cl-]", "#N!,#N!,#N!-Trimethyl-hydrazinium; chloride",
+     "#N!,#N!,#N!-Trimethyl-hydrazinium; chloride"},
     // Entered at its amide nitrogen a semicarbazide has no prefix here; it
     // was named "3-ureido-propionic acid", which drops the hydrazine nitrogen.
     {"n_semicarbazide_amide_end_entry", "OC(=O)CCNC(=O)NN",
