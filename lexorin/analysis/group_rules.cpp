@@ -234,7 +234,8 @@ bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.
 // (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
 // an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
 // group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas), or a
-// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines): the
+// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines), or a
+// phosphono group on a guanidine nitrogen (N-phosphono guanidines): the
 // nitrogen belongs to that group, which names the small group as its
 // substituent.
 bool PrefixOnGroupNitrogen(const GroupRecord& small) {
@@ -246,11 +247,14 @@ bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const bool cyano = small.Code == group::kCarbonitrile && t == "carbonitrile%cyano";
     const bool oxygen = (small.Code == group::kAlcohol && t == "ol%hydroxy") || OxyPrefix(small);
     const bool sulfamoyl = small.Code == group::kSulfonamide && t == "sulfonic acid?sulfamoyl";
-    if (!(prefix || cyano || oxygen || sulfamoyl) || Element(n) != element::kNitrogen) return false;
+    // A phosphono group below a senior group (creatine phosphate).
+    const bool phosphono = small.Code == group::kPhosphonicAcid && t == "phosphonic acid%phosphono" &&
+                           &small != St().GroupList;
+    if (!(prefix || cyano || oxygen || sulfamoyl || phosphono) || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &small && HasAtom(*r, n) && !IsLinkAtom(*r, n) &&
             (!oxygen || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
-            (!sulfamoyl || r->Code == group::kCarboxamidine))
+            (!sulfamoyl || r->Code == group::kCarboxamidine) && (!phosphono || r->Code == group::kGuanidine))
             return true;
     return false;
 }
@@ -344,6 +348,23 @@ bool AminoHydroxylamineLink(const GroupRecord& g, int link) {
     return false;
 }
 
+// A phosphoryl prefix on the nitrogen of a carbamic acid (an
+// N-phosphoryl carbamate): the carbamic acid names it as its substituent,
+// seen from the carbamic acid (its attachment atom is the phosphorus) or
+// from the phosphoryl group (its link is the nitrogen).
+bool PhosphorylOnCarbamicNitrogen(const GroupRecord& g, int atom) {
+    const bool phosphoryl = g.Code == group::kPrefixOnly && g.Text == "%phosphoryl";
+    if (!phosphoryl && g.Code != group::kCarbamicAcid) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next) {
+        if (r == &g || !HasAtom(*r, atom) || IsLinkAtom(*r, atom)) continue;
+        if (phosphoryl && r->Code == group::kCarbamicAcid && Element(atom) == element::kNitrogen) return true;
+        if (!phosphoryl && r->Code == group::kPrefixOnly && r->Text == "%phosphoryl" &&
+            Element(atom) == element::kPhosphorus)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CheckGroupAttachment(const GroupRecord& g) {
@@ -382,7 +403,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
             (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
             OximeEsterImine(g, a) || AminoHydroxylamineLink(g, a) ||
-            PrefixOnGroupNitrogenLink(g, a);
+            PrefixOnGroupNitrogenLink(g, a) || PhosphorylOnCarbamicNitrogen(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
@@ -397,7 +418,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
             PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link) || OximeEsterLink(g, link) ||
-            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link);
+            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link) || PhosphorylOnCarbamicNitrogen(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;

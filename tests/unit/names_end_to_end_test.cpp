@@ -527,6 +527,18 @@ const Row kRows[] = {
      "#N!-(2-Hydroxy-ethyl)-#N!,#N!-dimethyl-hydrazinium"},
     {"n_hydrazinium_chloride", "C[N+](C)(C)N.[Cl-]", "#N!,#N!,#N!-Trimethyl-hydrazinium; chloride",
      "#N!,#N!,#N!-Trimethyl-hydrazinium; chloride"},
+    // A phosphono group on a guanidine nitrogen below a senior group, and a
+    // phosphoryl group on the nitrogen of a carbamic acid ester, are named
+    // by the group whose nitrogen they sit on.  As the principal group the
+    // phosphono group on a nitrogen keeps the unidentified-group error.
+    {"n_phosphono_guanidine_cid587", "CN(CC(=O)O)C(=NP(=O)(O)O)N", "(#N!-Methyl-#N!'-phosphono-guanidino)-acetic acid",
+     "(#N!-Methyl-#N!'-phosphono-guanidino)-acetic acid"},
+    {"n_phosphoryl_carbamate_cid9332", "CCOC(=O)NP(=O)(N1CC1)N2CC2",
+     "(Bis-aziridin-1-yl-phosphoryl)-carbamic acid ethyl ester",
+     "(Bis-aziridin-1-yl-phosphoryl)-carbamic acid ethyl ester"},
+    {"n_phosphono_guanidine_principal", "NC(=N)NP(=O)(O)O",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
     // Entered at its amide nitrogen a semicarbazide has no prefix here; it
     // was named "3-ureido-propionic acid", which drops the hydrazine nitrogen.
     {"n_semicarbazide_amide_end_entry", "OC(=O)CCNC(=O)NN",
