@@ -298,6 +298,12 @@ bool UreaNitrogen(int n, bool principal) {
 bool UreaNitrogenLink(const GroupRecord& g, int link) {
     if (SulfonylPrefix(g)) return UreaNitrogen(link, true);
     if (OxyPrefix(g)) return UreaNitrogen(link, false);
+    // Two ureas whose nitrogens are joined by a double bond (an
+    // azodicarboxamide): the principal one names the other as its
+    // carbamoylimino substituent.
+    if (UreaFamily(g, false) && UreaNitrogen(link, false))
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
+            if (!IsLinkAtom(g, g.Atoms[i]) && BondCode(link, g.Atoms[i]) == Cell(BondCell::kDouble)) return true;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &g && UreaFamily(g, SulfonylPrefix(*r)) && (SulfonylPrefix(*r) || OxyPrefix(*r)) &&
             HasAtom(*r, link) && !IsLinkAtom(*r, link))

@@ -539,6 +539,16 @@ const Row kRows[] = {
     {"n_phosphono_guanidine_principal", "NC(=N)NP(=O)(O)O",
      "ERR-270 = Structure contains unidentified functional group",
      "ERR-270 = Structure contains unidentified functional group"},
+    // Ureas with a nitrogen doubly bonded out of the group: to a ring
+    // carbon (an ylidene substituent) or to the nitrogen of a second urea,
+    // named as its carbamoylimino substituent; azodicarbonamide itself whole.
+    {"n_azodicarboxamide_cid4278", "CN(C)C(=O)N=NC(=O)N(C)C", "3-(Dimethyl-carbamoylimino)-1,1-dimethyl-urea",
+     "3-(Dimethyl-carbamoylimino)-1,1-dimethyl-urea"},
+    {"n_azodicarbonamide", "NC(=O)N=NC(=O)N", "Diazene-1,2-dicarboxamide", "Diazene-1,2-dicarboxamide"},
+    {"n_ylidene_urea_cid5165", "C1=CC=C(C(=C1)NC(=O)N=C2C=CC(=CC2=O)N(O)O)Br",
+     "1-(2-Bromo-phenyl)-3-(4-dihydroxyamino-6-oxo-cyclohexa-2,4-dienylidene)-urea",
+     "1-(2-Bromo-phenyl)-3-(4-dihydroxyamino-6-oxo-cyclohexa-2,4-dienylidene)-urea"},
+    {"n_ylidene_urea_cyclohexylidene", "NC(=O)N=C1CCCCC1", "Cyclohexylidene-urea", "Cyclohexylidene-urea"},
     // Entered at its amide nitrogen a semicarbazide has no prefix here; it
     // was named "3-ureido-propionic acid", which drops the hydrazine nitrogen.
     {"n_semicarbazide_amide_end_entry", "OC(=O)CCNC(=O)NN",
