@@ -97,7 +97,19 @@ public:
         const char* p = text_ + pos_;
         const char* const stop = text_ + end;
         while (p < stop) {
-            if (*p == ' ' || !TokenChar(*p)) {
+            const char c = *p;
+            if (c == ' ') {
+                ++p;
+                continue;
+            }
+            // Most cells are one digit before a blank or the line's end.
+            if (c >= '0' && c <= '9' && (p + 1 == stop || p[1] == ' ')) {
+                if (n < count) values[n] = c - '0';
+                ++n;
+                p += 2;
+                continue;
+            }
+            if (!TokenChar(c)) {
                 ++p;
                 continue;
             }
