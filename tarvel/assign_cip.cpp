@@ -377,7 +377,7 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
     ct_InitComp(comp, nullptr, nullptr, nullptr);
     CtFrag frag;
     ct_InitFrag(frag, nullptr, nullptr, nullptr);
-    if (ct.ct_SetComp(0, &comp) || ct.ct_SetFrag(0, &frag)) return -1;
+    if (ct.ct_SetComp(0, &comp) || ct.ct_SetFrag(0, &frag) || ct.ct_Reserve(0, N, 0)) return -1;
 
     for (int i = 1; i <= N; ++i) {
         if (!in.Line(tokens) || tokens.size() != 7) return -1;
@@ -423,6 +423,8 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
             cells.push_back({std::min(i, j), std::max(i, j), i > j, static_cast<std::uint8_t>(v)});
         }
     }
+    // Every bond is one or two cells: room for that many bonds at most.
+    if (ct.ct_Reserve(0, N, static_cast<int>(cells.size()))) return -1;
     std::sort(cells.begin(), cells.end(), [](const Cell& x, const Cell& y) {
         return x.from != y.from ? x.from < y.from : x.to != y.to ? x.to < y.to : x.lower < y.lower;
     });

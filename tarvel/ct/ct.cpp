@@ -401,6 +401,21 @@ int CT::ct_SetBond(int f, int a, int b, const CtBond* v) {
     return 0;
 }
 
+int CT::ct_Reserve(int f, int atoms, int bonds) {
+    FragRec* r = Frag(f);
+    if (!r || !r->hasAtomArray || !r->hasBondArray || atoms < 0 || bonds < 0) return kCtEFrag;
+    try {
+        r->atoms.reserve(static_cast<std::size_t>(atoms));
+        if (bonds > r->bondCapacity) {
+            r->bondCapacity = bonds;
+            r->bonds.reserve(static_cast<std::size_t>(bonds));
+        }
+    } catch (const std::bad_alloc&) {
+        return kCtENoMemory;
+    }
+    return 0;
+}
+
 int CT::ct_AppendBond(int f, int a, int b, const CtBond* v) {
     if (a > b) std::swap(a, b);
     FragRec* r = Frag(f);

@@ -122,6 +122,9 @@ public:
     int ct_SetBondAt(int f, int k, const CtBond* v);
     int ct_GetBondAt(int f, int k, int* a, int* b, CtBond* v, int size) const;
     int ct_GetLigands(int f, int j, int* count, int limit, int* neighbours, int* slots);
+    // Makes room in fragment f for atoms 1..atoms and for bonds bonds, so
+    // that filling it moves no record; 0 or a table code.
+    int ct_Reserve(int f, int atoms, int bonds);
     int ct_Pack();
     int ct_CheckConsistency();
     void ct_Dump();
