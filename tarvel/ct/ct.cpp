@@ -20,7 +20,9 @@ constexpr std::int32_t kUnset32 = 32767;
 bool CopyOut(const std::string& text, char* buffer, int size) {
     if (!buffer) return true;
     if (size < 0 || text.size() > static_cast<std::size_t>(size)) return false;
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    // Most descriptors are empty.
+    if (text.empty()) buffer[0] = '\0';
+    else std::memcpy(buffer, text.c_str(), text.size() + 1);
     return true;
 }
 
