@@ -575,7 +575,15 @@ void DeliverMessages(MessageSink sink) {
 }
 
 int AssignCipWork(char* text, int textSize) {
-    CT ct;
+    // The thread's table is kept between calls, so that its fragment
+    // records keep their room; every call starts it empty.  A call made
+    // while it is in use (from a message sink) takes a table of its own.
+    thread_local CT kept;
+    thread_local bool inUse = false;
+    CT own;
+    CT& ct = inUse ? own : kept;
+    const bool mine = !inUse;
+    inUse = true;
     ct.ct_Construct(40, 40, 50, 100, 0);
     int rc;
     try {
@@ -584,6 +592,7 @@ int AssignCipWork(char* text, int textSize) {
         rc = -1;
     }
     ct.ct_Destruct();
+    if (mine) inUse = false;
     return rc;
 }
 
