@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/elements.h"
 
 namespace lexorin {
@@ -184,6 +185,99 @@ void ParseRecords(DictImage& image) {
     }
 }
 
+// Writes the fields that reading record r writes into the current-record
+// tables pattern[1..]: the program of each step, its charges or locants as
+// its kind has them, and the end mark after the last step.
+void CopyRecordFields(const DictImage& image, const DictRecordImage& r, PatternAtom* pattern) {
+    const PatternAtom* src = image.Steps.data() + r.FirstStep;
+    for (int k = 1; k <= r.Count; ++k) {
+        const PatternAtom& q = src[k - 1];
+        PatternAtom& p = pattern[k];
+        p.Opcode = q.Opcode;
+        p.Link = q.Link;
+        p.Back = q.Back;
+        p.Element = q.Element;
+        p.ClosureCount = q.ClosureCount;
+        for (int c = 1; c <= q.ClosureCount; ++c) p.Closures[c] = q.Closures[c];
+        p.MinConnections = q.MinConnections;
+        p.MaxConnections = q.MaxConnections;
+        p.Unsaturation = q.Unsaturation;
+        p.NeighbourSum = q.NeighbourSum;
+        if (r.Kind == kKindWithCharges) {
+            p.Charge = q.Charge;
+        } else if (r.Kind != kKindGroupNoCharges) {
+            p.LocantNumber = q.LocantNumber;
+            p.LocantLetter = q.LocantLetter;
+        }
+    }
+    pattern[r.Count + 1].Opcode = kOpcodeEnd;
+}
+
+// Works out the scan of the group section as DictOpenGroupSection positions
+// it and ReadDictRecord reads it, record after record to the section end or
+// the first record it refuses.  A record the image did not parse leaves the
+// plan unusable.
+void BuildGroupScanPlan(DictImage& image) {
+    GroupScanPlan& plan = image.GroupScan;
+    const std::vector<byte>& b = image.Bytes;
+    const long size = static_cast<long>(b.size());
+    plan.Final.assign(kMaxPatternAtoms + 2, ScanFinalStep{});
+    if (size < 8) {
+        plan.Usable = true;  // no usable index: the scan reads nothing
+        return;
+    }
+    const std::int32_t start = Int32At(b, 0), end = Int32At(b, 4);
+    if (start < 26 || start > size || end < start || end > size) {
+        plan.Usable = true;
+        return;
+    }
+    const long limit = end < size ? end : size;
+    std::int32_t pos = start;
+    while (pos < end) {
+        if (long(pos) + 2 > limit) {
+            pos = end;
+            break;
+        }
+        const DictRecordImage* r = image.RecordAt(pos);
+        if (!r) return;  // read from the bytes: not planned
+        plan.LooksUpRecords = true;
+        plan.FinalNextIndex = static_cast<std::size_t>(r - image.Records.data()) + 1;
+        if (long(r->Next) > limit || !r->Readable) {
+            pos = end;
+            break;
+        }
+        GroupScanEntry e;
+        e.Record = static_cast<std::uint32_t>(r - image.Records.data());
+        const PatternAtom* steps = image.Steps.data() + r->FirstStep;
+        for (int k = 1; k <= r->Count; ++k) {
+            const PatternAtom& q = steps[k - 1];
+            if (pattern::IsAtomStep(q.Opcode)) e.Elements.set(q.Element);
+            ScanFinalStep& f = plan.Final[static_cast<std::size_t>(k)];
+            f.Opcode = f.Program = true;
+            for (int c = 1; c <= q.ClosureCount; ++c) f.Closures = static_cast<std::uint16_t>(f.Closures | (1u << c));
+            if (r->Kind == kKindWithCharges) f.Charge = true;
+            else if (r->Kind != kKindGroupNoCharges) f.Locants = true;
+        }
+        plan.Final[static_cast<std::size_t>(r->Count) + 1].Opcode = true;
+        PatternAtom values[kMaxPatternAtoms + 2];
+        for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) values[k] = plan.Final[static_cast<std::size_t>(k)].Value;
+        CopyRecordFields(image, *r, values);
+        for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) plan.Final[static_cast<std::size_t>(k)].Value = values[k];
+        plan.FinalCount = r->Count;
+        plan.Entries.push_back(e);
+        pos = r->Next;
+    }
+    plan.FinalPos = pos;
+    // Only the steps some record writes are kept.
+    std::size_t last = 0;
+    for (std::size_t k = 1; k < plan.Final.size(); ++k) {
+        const ScanFinalStep& f = plan.Final[k];
+        if (f.Opcode || f.Program || f.Closures || f.Charge || f.Locants) last = k;
+    }
+    plan.Final.resize(last + 1);
+    plan.Usable = true;
+}
+
 // Reads the whole open file fd, whose identity is id, into a new image; null
 // when it cannot be read or changed while it was read.
 std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
@@ -202,6 +296,7 @@ std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
     struct stat after {};
     if (more != 0 || fstat(fd, &after) != 0 || !IdentityOf(after).SameContents(id)) return nullptr;  // written meanwhile
     ParseRecords(*image);
+    BuildGroupScanPlan(*image);
     return image;
 }
 
@@ -399,28 +494,7 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     if (const DictRecordImage* r = image->RecordAt(position, d.NextRecordIndex)) {
         ++d.NextRecordIndex;
         if (long(r->Next) > limit || !r->Readable) return stop();
-        const PatternAtom* src = image->Steps.data() + r->FirstStep;
-        for (int k = 1; k <= r->Count; ++k) {
-            const PatternAtom& q = src[k - 1];
-            PatternAtom& p = d.Pattern[k];
-            p.Opcode = q.Opcode;
-            p.Link = q.Link;
-            p.Back = q.Back;
-            p.Element = q.Element;
-            p.ClosureCount = q.ClosureCount;
-            for (int c = 1; c <= q.ClosureCount; ++c) p.Closures[c] = q.Closures[c];
-            p.MinConnections = q.MinConnections;
-            p.MaxConnections = q.MaxConnections;
-            p.Unsaturation = q.Unsaturation;
-            p.NeighbourSum = q.NeighbourSum;
-            if (r->Kind == kKindWithCharges) {
-                p.Charge = q.Charge;
-            } else if (r->Kind != kKindGroupNoCharges) {
-                p.LocantNumber = q.LocantNumber;
-                p.LocantLetter = q.LocantLetter;
-            }
-        }
-        d.Pattern[r->Count + 1].Opcode = kOpcodeEnd;
+        CopyRecordFields(*image, *r, d.Pattern);
         d.PatternAtomCount = r->Count;
         name = r->Name;
         position = r->Next;
@@ -442,6 +516,66 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     name = text;
     position += 2 + n;
     return true;
+}
+
+const DictImage* GroupScanImage() {
+    const DictImage* image = CurrentImage();
+    return image && image->GroupScan.Usable ? image : nullptr;
+}
+
+const PString<kMaxRecordName>& ReadPlannedRecord(const DictImage& image, std::size_t i) {
+    DictionaryState& d = Dict();
+    const GroupScanEntry& e = image.GroupScan.Entries[i];
+    const DictRecordImage& r = image.Records[e.Record];
+    CopyRecordFields(image, r, d.Pattern);
+    d.PatternAtomCount = r.Count;
+    d.NextRecordIndex = e.Record + 1;
+    d.DictPos = r.Next;
+    return r.Name;
+}
+
+void SkipPlannedRecord(const DictImage& image, std::size_t i) {
+    const DictRecordImage& r = image.Records[image.GroupScan.Entries[i].Record];
+    if (r.Kind != kKindWithCharges) return;
+    DictionaryState& d = Dict();
+    const PatternAtom* src = image.Steps.data() + r.FirstStep;
+    for (int k = 1; k <= r.Count; ++k) d.Pattern[k].Charge = src[k - 1].Charge;
+}
+
+void SettleGroupScan(const DictImage& image, std::size_t read) {
+    DictionaryState& d = Dict();
+    const GroupScanPlan& plan = image.GroupScan;
+    if (read < plan.Entries.size()) {
+        // Stopped part-way: every record up to there written again in turn.
+        for (std::size_t i = 0; i < read; ++i) CopyRecordFields(image, image.Records[plan.Entries[i].Record], d.Pattern);
+        return;
+    }
+    for (std::size_t k = 1; k < plan.Final.size(); ++k) {
+        const ScanFinalStep& f = plan.Final[k];
+        PatternAtom& p = d.Pattern[k];
+        const PatternAtom& v = f.Value;
+        if (f.Opcode) p.Opcode = v.Opcode;
+        if (f.Program) {
+            p.Link = v.Link;
+            p.Back = v.Back;
+            p.Element = v.Element;
+            p.ClosureCount = v.ClosureCount;
+            p.MinConnections = v.MinConnections;
+            p.MaxConnections = v.MaxConnections;
+            p.Unsaturation = v.Unsaturation;
+            p.NeighbourSum = v.NeighbourSum;
+        }
+        for (int c = 1; c <= kMaxClosures; ++c)
+            if (f.Closures & (1u << c)) p.Closures[c] = v.Closures[c];
+        if (f.Charge) p.Charge = v.Charge;
+        if (f.Locants) {
+            p.LocantNumber = v.LocantNumber;
+            p.LocantLetter = v.LocantLetter;
+        }
+    }
+    if (!plan.Entries.empty()) d.PatternAtomCount = plan.FinalCount;
+    if (plan.LooksUpRecords) d.NextRecordIndex = plan.FinalNextIndex;
+    d.DictPos = plan.FinalPos;
 }
 
 void BuildQuery(const AtomSet& atoms) {
@@ -614,7 +748,9 @@ int Search(const Run& run, int start) {
     if (!ProgramRunnable()) return 0;
     const int n = d.PatternAtomCount;
     if (start > d.QueryAtomCount) start = d.QueryAtomCount;
-    for (int s = 1; s <= n + 1; ++s) d.CurrentMax[s] = d.Pattern[s].MaxConnections;
+    // Only the steps of the program: the end step (which the record writes
+    // no bound for) has no connections to test.
+    for (int s = 1; s <= n; ++s) d.CurrentMax[s] = d.Pattern[s].MaxConnections;
     d.SkipCount = 0;
     for (int q0 = start; q0 >= 1; --q0) {
         // (Neither test reads the match table, so it is cleared only for a

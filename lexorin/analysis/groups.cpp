@@ -9,6 +9,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
+#include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 
@@ -34,16 +35,67 @@ void RebuildQuery(bool closeTaken) {
         if (d.MatchedAtoms.has(static_cast<unsigned>(a))) d.QueryElement[a] = kExcludedElement;
 }
 
+// Matches the current record from every start atom: first against
+// ring-attached atoms, then anywhere; each match becomes a record of the
+// working list, and the atoms it took are closed to the records after it.
+// The record's name is in b.Text.  False when a match cannot be recorded
+// (Fail set).
+bool MatchGroupRecord(GroupRecord& b) {
+    NamingState& s = St();
+    DictionaryState& d = Dict();
+    GroupWorkState& w = GroupWork();
+    const byte code = b.Text[2];
+    b.Text.erase(1, b.Text.size() >= 2 ? 2 : b.Text.size());
+    const GroupRecord blank = b;
+    int matches = 0;
+    for (int pass = s.RingAtomSet.empty() ? 1 : 0; pass <= 1; ++pass) {
+        d.RingFlag = static_cast<byte>(pass);
+        while (!s.AbortFlag && MatchNext(s.AtomCount)) {
+            ++matches;
+            b = blank;
+            b.Code = code;
+            FillGroupRecord(b);
+            if (s.AbortFlag) break;
+            AppendGroupRecord(w.Working, b);
+        }
+    }
+    if (s.AbortFlag) {
+        Fail(kErrUnknownGroup);
+        return false;
+    }
+    if (matches) RebuildQuery(true);
+    return true;
+}
+
 // Matches every record of the group-fragment section, in file order, whose
-// elements all occur outside the rings: first against ring-attached atoms,
-// then anywhere; each match becomes a record of the working list, and the
-// atoms it took are closed to the records after it.
+// elements all occur outside the rings.  The image's plan of the section
+// lets the scan make current only those records; without one every record
+// is read in turn.
 bool ScanGroupSection() {
     NamingState& s = St();
     DictionaryState& d = Dict();
     GroupWorkState& w = GroupWork();
     if (!DictOpenGroupSection()) return true;  // no usable index: no fragments
     for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) d.Pattern[k].Charge = 0;
+    if (const DictImage* image = w.ReadEveryGroupRecord ? nullptr : GroupScanImage()) {
+        const std::vector<GroupScanEntry>& entries = image->GroupScan.Entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::bitset<256>& need = entries[i].Elements;
+            if ((need & w.ElementsPresent) != need) {
+                SkipPlannedRecord(*image, i);
+                continue;
+            }
+            GroupRecord& b = w.Buffer;
+            b = GroupRecord{};
+            b.Text.assign(ReadPlannedRecord(*image, i));
+            if (!MatchGroupRecord(b)) {
+                SettleGroupScan(*image, i + 1);
+                return false;
+            }
+        }
+        SettleGroupScan(*image, entries.size());
+        return true;
+    }
     // The end is tested before each record, so an empty section reads nothing.
     while (d.DictPos < s.DictSectionEnd) {
         GroupRecord& b = w.Buffer;
@@ -51,28 +103,10 @@ bool ScanGroupSection() {
         if (!ReadDictRecord(b.Text, d.DictPos)) break;
         bool elements = true;
         for (int k = 1; k <= d.PatternAtomCount; ++k)
-            if (d.Pattern[k].Opcode <= 1 && !w.ElementsPresent.test(d.Pattern[k].Element)) elements = false;
+            if (pattern::IsAtomStep(d.Pattern[k].Opcode) && !w.ElementsPresent.test(d.Pattern[k].Element))
+                elements = false;
         if (!elements) continue;
-        const byte code = b.Text[2];
-        b.Text.erase(1, b.Text.size() >= 2 ? 2 : b.Text.size());
-        const GroupRecord blank = b;
-        int matches = 0;
-        for (int pass = s.RingAtomSet.empty() ? 1 : 0; pass <= 1; ++pass) {
-            d.RingFlag = static_cast<byte>(pass);
-            while (!s.AbortFlag && MatchNext(s.AtomCount)) {
-                ++matches;
-                b = blank;
-                b.Code = code;
-                FillGroupRecord(b);
-                if (s.AbortFlag) break;
-                AppendGroupRecord(w.Working, b);
-            }
-        }
-        if (s.AbortFlag) {
-            Fail(kErrUnknownGroup);
-            return false;
-        }
-        if (matches) RebuildQuery(true);
+        if (!MatchGroupRecord(b)) return false;
     }
     return true;
 }
