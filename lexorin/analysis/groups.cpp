@@ -25,14 +25,11 @@ AtomSet AllModelAtoms() {
     return all;
 }
 
-// Query over all atoms, charges not compared, taken atoms closed.
-void RebuildQuery(bool closeTaken) {
+// Query over all atoms, charges not compared.
+void BuildGroupQuery() {
     DictionaryState& d = Dict();
     BuildQuery(AllModelAtoms());
     for (int q = 1; q <= kMaxAtoms; ++q) d.QueryCharge[q] = 0;
-    if (!closeTaken) return;
-    for (int a = 1; a <= St().AtomCount && a <= kMaxAtoms; ++a)
-        if (d.MatchedAtoms.has(static_cast<unsigned>(a))) d.QueryElement[a] = kExcludedElement;
 }
 
 // Matches the current record from every start atom: first against
@@ -47,11 +44,9 @@ bool MatchGroupRecord(GroupRecord& b) {
     const byte code = b.Text[2];
     b.Text.erase(1, b.Text.size() >= 2 ? 2 : b.Text.size());
     const GroupRecord blank = b;
-    int matches = 0;
     for (int pass = s.RingAtomSet.empty() ? 1 : 0; pass <= 1; ++pass) {
         d.RingFlag = static_cast<byte>(pass);
         while (!s.AbortFlag && MatchNext(s.AtomCount)) {
-            ++matches;
             b = blank;
             b.Code = code;
             FillGroupRecord(b);
@@ -63,7 +58,9 @@ bool MatchGroupRecord(GroupRecord& b) {
         Fail(kErrUnknownGroup);
         return false;
     }
-    if (matches) RebuildQuery(true);
+    // The query needs no rebuilding after a match: the model is unchanged,
+    // every taken atom is closed already, and each search leaves no atom in
+    // use and no optional skip behind.
     return true;
 }
 
@@ -331,7 +328,7 @@ bool PerceiveGroups() {
     s.HeteroGroupFlag = 0;
     s.GroupsFoundFlag = 0;
     d.MatchedAtoms.clear();
-    RebuildQuery(false);
+    BuildGroupQuery();
     bool allRing = true;
     for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {
         if (s.RingAtomSet.has(static_cast<unsigned>(a))) {
