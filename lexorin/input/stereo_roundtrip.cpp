@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lexorin/input/input.h"
@@ -34,14 +35,15 @@ constexpr std::int32_t kInvalidCount = 999;
 class AnswerLines {
 public:
     explicit AnswerLines(const char* text) : p_(text) {}
-    bool Next(std::string& line) {
+    // The line is read in place: it stays valid as long as the text.
+    bool Next(std::string_view& line) {
         if (!p_ || *p_ == '\0') return false;
         const char* lf = std::strchr(p_, '\n');
         if (lf) {
-            line.assign(p_, static_cast<std::size_t>(lf - p_));
+            line = std::string_view(p_, static_cast<std::size_t>(lf - p_));
             p_ = lf + 1;
         } else {
-            line.assign(p_);
+            line = std::string_view(p_);
             p_ += line.size();
         }
         return true;
@@ -54,7 +56,7 @@ private:
 // The blank-separated integers of a line; false when a piece is no number
 // (a piece is read as strtol reads it: leading white space, a sign, digits,
 // and nothing after them).
-bool Numbers(const std::string& line, std::vector<long>& out) {
+bool Numbers(std::string_view line, std::vector<long>& out) {
     out.clear();
     const char* p = line.data();
     const char* const end = p + line.size();
@@ -62,6 +64,12 @@ bool Numbers(const std::string& line, std::vector<long>& out) {
     while (p < end) {
         while (p < end && separator(*p)) ++p;
         if (p >= end) break;
+        // Most pieces of an answer are one digit.
+        if (*p >= '0' && *p <= '9' && (p + 1 == end || separator(p[1]))) {
+            out.push_back(*p - '0');
+            ++p;
+            continue;
+        }
         const char* q = p;
         while (q < end && separator(*q) == false) ++q;
         while (p < q && (*p == '\n' || *p == '\v' || *p == '\f')) ++p;
@@ -112,7 +120,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     if (!text || !std::strchr(text, '\n')) return Malformed();
 
     AnswerLines lines(text);
-    std::string line;
+    std::string_view line;
     lines.Next(line);
     std::vector<long> count;
     if (!Numbers(line, count) || count.empty() || count[0] == kInvalidCount || count[0] < 0) return Malformed();
@@ -136,7 +144,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
 
     AtomSet hydrogens;
     int k = 0;
-    std::vector<long> v;
+    // Storage this thread keeps from call to call.
+    static thread_local std::vector<long> v;
     v.reserve(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
