@@ -614,6 +614,12 @@ void BuildQuery(const AtomSet& atoms) {
         d.QueryUnsaturation[q] = static_cast<byte>(sum - connections);
         d.QueryNeighbourSum[q] = 0;
     }
+    std::memset(d.LastOfElement, 0, sizeof d.LastOfElement);
+    std::memset(d.PreviousOfElement, 0, sizeof d.PreviousOfElement);
+    for (int q = 1; q <= d.QueryAtomCount; ++q) {
+        d.PreviousOfElement[q] = d.LastOfElement[d.QueryElement[q]];
+        d.LastOfElement[d.QueryElement[q]] = static_cast<byte>(q);
+    }
     for (int q = 1; q <= d.QueryAtomCount; ++q)
         for (int k = 1; k <= d.QueryConnections[q]; ++k) {
             byte r = d.QueryNeighbours[q][k];
@@ -752,7 +758,18 @@ int Search(const Run& run, int start) {
     // no bound for) has no connections to test.
     for (int s = 1; s <= n; ++s) d.CurrentMax[s] = d.Pattern[s].MaxConnections;
     d.SkipCount = 0;
-    for (int q0 = start; q0 >= 1; --q0) {
+    // Only an atom of the first step's element can start a match: the
+    // starts are taken from that element's list, in the same descending
+    // order (all of them for the element of closed atoms, which the lists do
+    // not keep).
+    const byte first = d.Pattern[1].Element;
+    const bool byElement = first != kExcludedElement;
+    int q0 = start;
+    if (byElement) {
+        q0 = d.LastOfElement[first];
+        while (q0 > start) q0 = d.PreviousOfElement[q0];
+    }
+    for (; q0 >= 1; q0 = byElement ? d.PreviousOfElement[q0] : q0 - 1) {
         // (Neither test reads the match table, so it is cleared only for a
         // start that passes them.)
         if (d.InUse[q0] || !StartPasses(run, q0)) continue;

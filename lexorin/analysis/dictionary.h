@@ -157,6 +157,11 @@ struct DictionaryState {
     byte QueryNeighbours[kMaxAtoms + 1][kMaxAtoms + 1] = {};  // ascending query numbers
     byte QueryUnsaturation[kMaxAtoms + 1] = {};
     byte QueryNeighbourSum[kMaxAtoms + 1] = {};
+    // The query atoms by the element BuildQuery gave them, highest number
+    // first: the last of each element, and per query atom the one before it
+    // of its element (0: none).  An atom closed later stays in its list.
+    byte LastOfElement[256] = {};
+    byte PreviousOfElement[kMaxAtoms + 1] = {};
 
     // Match tables.
     byte MatchedQueryAtom[kMaxPatternAtoms + 2] = {};  // 0: optional step skipped
