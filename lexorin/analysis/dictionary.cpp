@@ -641,8 +641,7 @@ struct Run {
 
 // A program the matcher can run: every step up to the end names earlier steps
 // as its link, back step and closure partners, and uses no undefined opcode.
-bool ProgramRunnable() {
-    const DictionaryState& d = Dict();
+bool ProgramRunnable(const DictionaryState& d) {
     int n = d.PatternAtomCount;
     if (n < 1 || n > kMaxPatternAtoms) return false;
     for (int s = 2; s <= n + 1; ++s) {
@@ -657,66 +656,60 @@ bool ProgramRunnable() {
     return true;
 }
 
-bool Bonded(int q, int r) {
-    const DictionaryState& d = Dict();
+bool Bonded(const DictionaryState& d, int q, int r) {
     if (r == 0) return false;
     for (int k = 1; k <= d.QueryConnections[q]; ++k)
         if (d.QueryNeighbours[q][k] == r) return true;
     return false;
 }
 
-bool ClosuresBonded(const PatternAtom& p, int q) {
-    const DictionaryState& d = Dict();
+bool ClosuresBonded(const DictionaryState& d, const PatternAtom& p, int q) {
     for (int k = 1; k <= p.ClosureCount; ++k)
-        if (!Bonded(q, d.MatchedQueryAtom[p.Closures[k]])) return false;
+        if (!Bonded(d, q, d.MatchedQueryAtom[p.Closures[k]])) return false;
     return true;
 }
 
-bool Admitted(const Run& run, int q) {
-    const DictionaryState& d = Dict();
+bool Admitted(const DictionaryState& d, const Run& run, int q) {
     unsigned atom = d.QueryAtom[q];
     if (run.mode == 0) return run.allowed && run.allowed->has(atom);
     if (run.mode == 1) return !d.AdjacentOtherRing.has(atom) && !d.MatchedAtoms.has(atom);
     return false;
 }
 
-bool ConnectionsFit(int s, int q) {
-    const DictionaryState& d = Dict();
+bool ConnectionsFit(const DictionaryState& d, int s, int q) {
     return d.Pattern[s].MinConnections <= d.QueryConnections[q] && d.QueryConnections[q] <= d.CurrentMax[s];
 }
 
-bool SumFits(const PatternAtom& p, int q) {
-    return p.NeighbourSum == 0 || p.NeighbourSum == Dict().QueryNeighbourSum[q];
+bool SumFits(const DictionaryState& d, const PatternAtom& p, int q) {
+    return p.NeighbourSum == 0 || p.NeighbourSum == d.QueryNeighbourSum[q];
 }
 
-bool StartPasses(const Run& run, int q) {
-    const DictionaryState& d = Dict();
+bool StartPasses(const DictionaryState& d, const Run& run, int q) {
     const PatternAtom& p = d.Pattern[1];
-    if (p.Element != d.QueryElement[q] || !SumFits(p, q) || !ConnectionsFit(1, q)) return false;
-    if (run.variant == Variant::Ring) return Admitted(run, q);
+    if (p.Element != d.QueryElement[q] || !SumFits(d, p, q) || !ConnectionsFit(d, 1, q)) return false;
+    if (run.variant == Variant::Ring) return Admitted(d, run, q);
     if (p.Unsaturation != d.QueryUnsaturation[q]) return false;
     return d.IgnoreCharges == 1 || p.Charge == d.QueryCharge[q];
 }
 
 // The test of step s (opcode below 18) for candidate q.
-bool StepPasses(const Run& run, int s, int q) {
-    const DictionaryState& d = Dict();
+bool StepPasses(const DictionaryState& d, const Run& run, int s, int q) {
     const PatternAtom& p = d.Pattern[s];
     if (d.InUse[q]) return false;
     const byte op = p.Opcode;
     if (op == 0 || op == 1) {
-        if (run.variant == Variant::Ring && !Admitted(run, q)) return false;
+        if (run.variant == Variant::Ring && !Admitted(d, run, q)) return false;
         if (run.variant == Variant::Group) {
             if (p.Unsaturation != d.QueryUnsaturation[q]) return false;
             if (d.IgnoreCharges != 1 && p.Charge != d.QueryCharge[q]) return false;
         }
         if (p.Element != 0 && p.Element != d.QueryElement[q]) return false;
-        return SumFits(p, q) && ConnectionsFit(s, q) && ClosuresBonded(p, q);
+        return SumFits(d, p, q) && ConnectionsFit(d, s, q) && ClosuresBonded(d, p, q);
     }
     if (op == 6 || op == 7) {
         if (run.variant == Variant::Ring) return false;
-        return p.Unsaturation == d.QueryUnsaturation[q] && SumFits(p, q) && ConnectionsFit(s, q) &&
-               ClosuresBonded(p, q);
+        return p.Unsaturation == d.QueryUnsaturation[q] && SumFits(d, p, q) && ConnectionsFit(d, s, q) &&
+               ClosuresBonded(d, p, q);
     }
     if (op == 8 || op == 9) {
         if (run.variant == Variant::Ring) return !d.MatchedAtoms.has(d.QueryAtom[q]);
@@ -727,21 +720,18 @@ bool StepPasses(const Run& run, int s, int q) {
     return false;  // opcodes 2..5 and 10..17 never find an atom
 }
 
-int CandidateStart(int s) {
-    const DictionaryState& d = Dict();
+int CandidateStart(const DictionaryState& d, int s) {
     if (d.Pattern[s].Opcode >= 18) return 0;
     return d.QueryConnections[d.MatchedQueryAtom[d.Pattern[s].Link]];
 }
 
-void Release(int from, int to) {
-    DictionaryState& d = Dict();
+void Release(DictionaryState& d, int from, int to) {
     for (int k = from; k <= to; ++k) {
         if (d.MatchedQueryAtom[k]) d.InUse[d.MatchedQueryAtom[k]] = 0;
     }
 }
 
-void PopSkipsAbove(int s) {
-    DictionaryState& d = Dict();
+void PopSkipsAbove(DictionaryState& d, int s) {
     while (d.SkipCount > 0 && d.SkipStep[d.SkipCount] > s) {
         ++d.CurrentMax[d.SkipLink[d.SkipCount]];
         --d.SkipCount;
@@ -751,7 +741,7 @@ void PopSkipsAbove(int s) {
 // The depth-first search of both variants; the matched start atom, or 0.
 int Search(const Run& run, int start) {
     DictionaryState& d = Dict();
-    if (!ProgramRunnable()) return 0;
+    if (!ProgramRunnable(d)) return 0;
     const int n = d.PatternAtomCount;
     if (start > d.QueryAtomCount) start = d.QueryAtomCount;
     // Only the steps of the program: the end step (which the record writes
@@ -772,17 +762,17 @@ int Search(const Run& run, int start) {
     for (; q0 >= 1; q0 = byElement ? d.PreviousOfElement[q0] : q0 - 1) {
         // (Neither test reads the match table, so it is cleared only for a
         // start that passes them.)
-        if (d.InUse[q0] || !StartPasses(run, q0)) continue;
+        if (d.InUse[q0] || !StartPasses(d, run, q0)) continue;
         std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
         d.MatchedQueryAtom[1] = static_cast<byte>(q0);
         d.InUse[q0] = 1;
         int s = 2;
-        int index = CandidateStart(2);
+        int index = CandidateStart(d, 2);
         while (s > 1) {
             const PatternAtom& p = d.Pattern[s];
             if (p.Opcode == kOpcodeEnd) {
-                Release(1, s - 1);
-                PopSkipsAbove(0);
+                Release(d, 1, s - 1);
+                PopSkipsAbove(d, 0);
                 for (int k = s; k <= n + 1; ++k) d.MatchedQueryAtom[k] = 0;
                 return q0;
             }
@@ -791,7 +781,7 @@ int Search(const Run& run, int start) {
             while (index > 0) {
                 int candidate = d.QueryNeighbours[linkAtom][index];
                 --index;
-                if (!StepPasses(run, s, candidate)) continue;
+                if (!StepPasses(d, run, s, candidate)) continue;
                 if (p.Opcode == 7 && d.QueryElement[candidate] != element::kHydrogen) index = 0;  // must be hydrogen
                 else found = candidate;
                 break;
@@ -806,26 +796,26 @@ int Search(const Run& run, int start) {
                 d.SavedCandidate[s] = 0;
                 d.MatchedQueryAtom[s] = 0;
                 ++s;
-                index = CandidateStart(s);
+                index = CandidateStart(d, s);
                 continue;
             }
             if (!found) {
                 int b = p.Back < 1 ? 1 : p.Back;
-                Release(b, s - 1);
+                Release(d, b, s - 1);
                 index = d.SavedCandidate[b];
                 for (int k = b > 1 ? b : 2; k < s; ++k) d.MatchedQueryAtom[k] = 0;
                 s = b;
-                PopSkipsAbove(s);
+                PopSkipsAbove(d, s);
                 continue;
             }
             d.SavedCandidate[s] = static_cast<byte>(index);
             d.MatchedQueryAtom[s] = static_cast<byte>(found);
             d.InUse[found] = 1;
             ++s;
-            index = CandidateStart(s);
+            index = CandidateStart(d, s);
         }
         d.InUse[q0] = 0;
-        PopSkipsAbove(0);
+        PopSkipsAbove(d, 0);
     }
     std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
     return 0;
