@@ -242,9 +242,11 @@ void SiliconAndCarbodiimideRules() {
 // Undoes the bond marks of the silicon rules and the attachment check.
 void RestoreBondCodes() {
     NamingState& s = St();
-    for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i)
-        for (int j = 1; j <= s.AtomCount && j <= kMaxAtoms; ++j) {
-            byte& c = Bond(i, j);
+    if (!s.BondMatrix) return;  // no cells to restore
+    const int n = ModelAtoms();
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            byte& c = s.BondMatrix[(i - 1) * kMaxAtoms + (j - 1)];
             if (c == Cell(BondCell::kHiddenDouble)) c = Cell(BondCell::kDouble);
             else if (c == Cell(BondCell::kHiddenSingle) || c == Cell(BondCell::kHiddenSingleOther))
                 c = Cell(BondCell::kSingle);
