@@ -230,13 +230,21 @@ namespace {
 
 bool OxyPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%oxy"; }
 
+// The prefix text of a carboxylic acid ester that gave up its seniority to
+// the urea-family group on whose nitrogen it hangs: the ester's variant and
+// code bytes, which name it "methoxycarbonyl", before the prefix word.
+std::string UreaNitrogenEsterText() {
+    constexpr byte kEsterVariant = 2;  // the variant of a group with an ester part
+    return "%" + marker::Text(kEsterVariant) + marker::Text(group::kCarboxylicAcid) + "carboxy";
+}
+
 // A nitroso, nitro, cyano or halogen group on the nitrogen of another group
 // (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
 // an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
 // group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas), or a
-// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines): the
-// nitrogen belongs to that group, which names the small group as its
-// substituent.
+// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines), or an
+// ester that gave up its seniority on a urea nitrogen: the nitrogen belongs
+// to that group, which names the small group as its substituent.
 bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const int n = small.AttachmentAtom;
     const auto& t = small.Text;
@@ -246,10 +254,11 @@ bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const bool cyano = small.Code == group::kCarbonitrile && t == "carbonitrile%cyano";
     const bool oxygen = (small.Code == group::kAlcohol && t == "ol%hydroxy") || OxyPrefix(small);
     const bool sulfamoyl = small.Code == group::kSulfonamide && t == "sulfonic acid?sulfamoyl";
-    if (!(prefix || cyano || oxygen || sulfamoyl) || Element(n) != element::kNitrogen) return false;
+    const bool ester = small.Code == group::kPrefixOnly && t == UreaNitrogenEsterText();
+    if (!(prefix || cyano || oxygen || sulfamoyl || ester) || Element(n) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &small && HasAtom(*r, n) && !IsLinkAtom(*r, n) &&
-            (!oxygen || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
+            (!(oxygen || ester) || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
             (!sulfamoyl || r->Code == group::kCarboxamidine))
             return true;
     return false;
@@ -302,6 +311,67 @@ bool UreaNitrogenLink(const GroupRecord& g, int link) {
     return false;
 }
 
+// Two groups that meet on one single bond, each holding its own end atom
+// and the other's as its link or attachment atom, seen from group g at
+// `link`: true when `link` is a non-link atom of a group `other` accepts and
+// one of g's own atoms bonded to it is other's link or attachment atom.
+template <class Pred>
+bool JoinedOnSingleBond(const GroupRecord& g, int link, Pred other) {
+    for (const GroupRecord* r = St().GroupList; r; r = r->next) {
+        if (r == &g || !other(*r) || !HasAtom(*r, link) || IsLinkAtom(*r, link)) continue;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            const int a = g.Atoms[i];
+            if (!IsLinkAtom(g, a) && BondCode(a, link) == Cell(BondCell::kSingle) &&
+                (IsLinkAtom(*r, a) || r->AttachmentAtom == a))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool HydridePrefix(const GroupRecord& r, byte hydride) {
+    return r.Code == group::kPrefixOnly && r.Text.size() >= 1 && r.Text[1] == hydride;
+}
+
+bool PhosphorylPrefix(const GroupRecord& r) { return r.Code == group::kPrefixOnly && r.Text == "%phosphoryl"; }
+
+bool AmineGroup(const GroupRecord& r) { return r.Code == group::kAmine && r.Text == "amine!amino"; }
+
+bool AcidGroup(const GroupRecord& r) { return CodeIn(r.Code, {group::kFirstAcid, group::kLastAcid}); }
+
+// The amino group at `n` hangs on an ester chalcogen of acid group g (an
+// O- or S-amino ester, "benzoic acid amino ester").
+bool AminoEsterChalcogen(const GroupRecord& g, int n) {
+    for (const GroupRecord* r = St().GroupList; r; r = r->next) {
+        if (!AmineGroup(*r) || !HasAtom(*r, n) || IsLinkAtom(*r, n)) continue;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            const int c = g.Atoms[i];
+            if (element::IsChalcogen(Element(c)) && !IsLinkAtom(g, c) && BondCode(n, c) == Cell(BondCell::kSingle) &&
+                (IsLinkAtom(*r, c) || r->AttachmentAtom == c))
+                return true;
+        }
+    }
+    return false;
+}
+
+// An arsanyl prefix and a sulfanyl prefix on one As-S bond (an arsonous
+// acid dithioester, As(SR)2): the arsanyl group names the sulfanyl groups
+// as its substituents.  An amino group and a phosphoryl prefix on one N-P
+// bond (a phosphinic amide below a senior group): the amino group names the
+// phosphoryl group, "[benzyl-(methyl-phenyl-phosphoryl)-amino]".
+bool HeteroPrefixPairLink(const GroupRecord& g, int link) {
+    const auto arsanyl = [](const GroupRecord& r) { return HydridePrefix(r, group::hydride::kArsane); };
+    const auto sulfanyl = [](const GroupRecord& r) { return HydridePrefix(r, group::hydride::kSulfane); };
+    if (arsanyl(g)) return JoinedOnSingleBond(g, link, sulfanyl);
+    if (sulfanyl(g)) return JoinedOnSingleBond(g, link, arsanyl);
+    if (AmineGroup(g))
+        return JoinedOnSingleBond(g, link, PhosphorylPrefix) ||
+               (element::IsChalcogen(Element(link)) && JoinedOnSingleBond(g, link, AcidGroup));
+    if (AcidGroup(g)) return Element(link) == element::kNitrogen && AminoEsterChalcogen(g, link);
+    if (PhosphorylPrefix(g)) return JoinedOnSingleBond(g, link, AmineGroup);
+    return false;
+}
+
 // The ester oxygen of group g bonded to `link`, a nitrogen doubly bonded to
 // a carbon (an ester of an oxime, "... acid (propan-2-ylideneamino) ester").
 bool OximeEsterLink(const GroupRecord& g, int link) {
@@ -338,6 +408,142 @@ bool AminoHydroxylamineLink(const GroupRecord& g, int link) {
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &g && r->Code == other && HasAtom(*r, link) && !IsLinkAtom(*r, link)) return true;
     return false;
+}
+
+// The carbamoyl prefix that a sulfonylurea below a senior group leaves on
+// the nitrogen of its sulfamoyl group.
+bool CarbamoylPrefix(const GroupRecord& g) { return g.Code == group::kPrefixOnly && g.Text == "%carbamoyl"; }
+
+// That carbamoyl prefix hangs on the nitrogen of a sulfamoyl group whose
+// link is the carbamoyl carbon: the sulfamoyl group names it as the
+// substituent of its nitrogen.
+bool CarbamoylOnSulfamoylNitrogen(const GroupRecord& g) {
+    if (!CarbamoylPrefix(g) || Element(g.AttachmentAtom) != element::kNitrogen) return false;
+    for (const GroupRecord* r = St().GroupList; r; r = r->next)
+        if (r->Code == group::kSulfonamide && HasAtom(*r, g.AttachmentAtom) && !IsLinkAtom(*r, g.AttachmentAtom))
+            for (int l = 1; l <= r->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (HasAtom(g, r->LinkAtoms[l]) && !IsLinkAtom(g, r->LinkAtoms[l])) return true;
+    return false;
+}
+
+// The sulfamoyl and carbamoyl groups of one sulfonylurea whose urea is not
+// the principal group, made from its sulfonyl prefix s and its urea u.
+// False (nothing changed) when the urea nitrogen on the sulfur carries
+// anything else, which the sulfamoyl prefix would not place.
+bool SplitSulfonylUrea(const GroupRecord& s, const GroupRecord& u, GroupRecord& sulfamoyl, GroupRecord& carbamoyl) {
+    const int near = s.LinkAtoms[1];
+    int sulfur = 0, oxygen = 0, carbon = 0, far = 0;
+    for (std::size_t i = 1; i <= s.Atoms.size(); ++i)
+        if (Element(s.Atoms[i]) == element::kSulfur && !IsLinkAtom(s, s.Atoms[i])) sulfur = s.Atoms[i];
+    for (std::size_t i = 1; i <= u.Atoms.size(); ++i) {
+        const int a = u.Atoms[i];
+        if (IsLinkAtom(u, a)) {
+            if (AtomBonded(a, near) && a != sulfur) return false;
+            continue;
+        }
+        if (Element(a) == element::kOxygen) oxygen = a;
+        else if (Element(a) == element::kCarbon) carbon = a;
+        else if (Element(a) == element::kNitrogen && a != near) far = a;
+    }
+    if (!sulfur || !oxygen || !carbon || !far) return false;
+
+    sulfamoyl = GroupRecord{};
+    sulfamoyl.Code = group::kSulfonamide;
+    sulfamoyl.Variant = 3;  // the chalcogen-designated form of a sulfonamide with link atoms
+    sulfamoyl.LocantKind = 1;
+    for (std::size_t i = 1; i <= s.Atoms.size(); ++i)
+        if (!IsLinkAtom(s, s.Atoms[i])) sulfamoyl.Atoms.push_back(s.Atoms[i]);
+    sulfamoyl.Atoms.push_back(static_cast<byte>(near));
+    sulfamoyl.Atoms.push_back(static_cast<byte>(carbon));
+    sulfamoyl.AttachmentAtom = sulfamoyl.FirstAttachmentAtom = s.AttachmentAtom;
+    sulfamoyl.LinkAtomCount = 1;
+    sulfamoyl.LinkAtoms[1] = static_cast<byte>(carbon);
+    sulfamoyl.Text.assign("sulfonic acid?sulfamoyl");
+
+    carbamoyl = GroupRecord{};
+    carbamoyl.Code = group::kPrefixOnly;
+    carbamoyl.LocantKind = 1;
+    carbamoyl.Atoms.push_back(static_cast<byte>(oxygen));
+    carbamoyl.Atoms.push_back(static_cast<byte>(carbon));
+    carbamoyl.Atoms.push_back(static_cast<byte>(far));
+    for (int l = 1; l <= u.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+        if (AtomBonded(u.LinkAtoms[l], far)) {
+            carbamoyl.Atoms.push_back(u.LinkAtoms[l]);
+            carbamoyl.LinkAtoms[++carbamoyl.LinkAtomCount] = u.LinkAtoms[l];
+        }
+    carbamoyl.AttachmentAtom = carbamoyl.FirstAttachmentAtom = static_cast<byte>(near);
+    carbamoyl.Text.assign("%carbamoyl");
+    return true;
+}
+
+}  // namespace
+
+void SulfonylUreasBelowSeniorGroup() {
+    NamingState& s = St();
+    const GroupRecord* principal = s.GroupList;
+    // The sulfamoyl group takes its place among the numbered groups after the
+    // principal group, which must stay senior to it.
+    if (!principal || !CodeIn(principal->Code, {group::kFirstAcid, group::kCarboxamidine})) return;
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
+        if (!SulfonylPrefix(*g) || g->LinkAtomCount != 1) continue;
+        const int near = g->LinkAtoms[1];
+        if (Element(near) != element::kNitrogen) continue;
+        GroupRecord* urea = nullptr;
+        for (GroupRecord* r = s.GroupList; r; r = r->next)
+            if (r != principal && r->Code == group::kUrea && r->Text == "urea%ureido" && HasAtom(*r, near) &&
+                !IsLinkAtom(*r, near))
+                urea = r;
+        if (!urea) continue;
+        GroupRecord sulfamoyl, carbamoyl;
+        if (!SplitSulfonylUrea(*g, *urea, sulfamoyl, carbamoyl)) continue;
+        // The new list: the sulfamoyl group before the first group junior to
+        // it, the carbamoyl prefix in the sulfonyl prefix's place, the urea gone.
+        GroupRecord* list = nullptr;
+        bool placed = false;
+        for (GroupRecord* r = s.GroupList; r; r = r->next) {
+            if (r == urea) continue;
+            if (!placed && r != principal &&
+                (r->Code > group::kSulfonamide || r->Code == group::kPrefixOnly)) {
+                AppendGroupRecord(list, sulfamoyl);
+                placed = true;
+            }
+            if (r == g) AppendGroupRecord(list, carbamoyl);
+            else AppendGroupRecord(list, *r);
+        }
+        if (!placed) AppendGroupRecord(list, sulfamoyl);
+        FreeList(s.GroupList);
+        s.GroupList = list;
+        return SulfonylUreasBelowSeniorGroup();
+    }
+}
+
+void EstersOnUreaNitrogens(GroupRecord* working) {
+    for (GroupRecord* g = working; g; g = g->next) {
+        const int n = g->AttachmentAtom;
+        if (g->Code != group::kCarboxylicAcid || g->Variant != 2 || g->LinkAtomCount != 1 ||
+            Element(n) != element::kNitrogen)
+            continue;
+        for (const GroupRecord* r = working; r; r = r->next)
+            if (r != g && CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily}) && HasAtom(*r, n) &&
+                !IsLinkAtom(*r, n)) {
+                g->Code = group::kPrefixOnly;
+                g->Text.assign(UreaNitrogenEsterText());
+                break;
+            }
+    }
+}
+
+namespace {
+
+// A sulfonimidic acid below the principal group whose imino nitrogen carries
+// a substituent: its prefix would write that substituent before
+// "hydroxysulfonimidoyl", where it reads on the oxygen.
+bool SubstitutedSulfonimidoylPrefix(const GroupRecord& g) {
+    const GroupRecord* principal = St().GroupList;
+    if (g.Code != group::kSulfonamide || g.LinkAtomCount == 0 ||
+        !(g.Text == "sulfonimidic acid?" + kCompoundText + "hydroxysulfonimidoyl"))
+        return false;
+    return principal && principal != &g && !(principal->Code == g.Code && principal->Text == g.Text);
 }
 
 }  // namespace
@@ -378,7 +584,7 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
             (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
             OximeEsterImine(g, a) || AminoHydroxylamineLink(g, a) ||
-            PrefixOnGroupNitrogenLink(g, a);
+            PrefixOnGroupNitrogenLink(g, a) || CarbamoylOnSulfamoylNitrogen(g) || HeteroPrefixPairLink(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
@@ -393,10 +599,11 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (!w.HydroxyAtoms.empty() && (g.Text == "%$-oxy" || HydroxyLikeLead(t)) &&
              w.AmideNitrogens.has(static_cast<unsigned>(link))) ||
             PrefixOnGroupNitrogenLink(g, link) || UreaNitrogenLink(g, link) || OximeEsterLink(g, link) ||
-            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link);
+            OximeEsterImine(g, link) || AminoHydroxylamineLink(g, link) || HeteroPrefixPairLink(g, link);
         if (!exempt) offender = link;
     }
     if (!offender && g.Code == group::kCarbonimidoylHalide && bondToGroup(a, BondCell::kDouble)) offender = a;
+    if (!offender && SubstitutedSulfonimidoylPrefix(g)) offender = g.LinkAtoms[1];
     if (offender) {
         Fail(kErrUnknownGroup);
         return true;

@@ -5,6 +5,7 @@
 // second link atom of formamide-type groups.
 #include <string>
 
+#include "lexorin/interface/errors.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
@@ -164,7 +165,10 @@ bool RingHasElement(std::initializer_list<byte> elements) {
 
 // The silane split: each O or S atom between the silicon and a link atom
 // becomes an oxy (sulfanyl) record on the silicon.
-void SplitSilane(GroupRecord& h, GroupRecord*& list) {
+// keepFree: an oxygen or sulfur atom without a link atom on it (a hydroxy or
+// mercapto group of a silane substituent) stays in the silane group, which
+// names it.
+void SplitSilane(GroupRecord& h, GroupRecord*& list, bool keepFree = false) {
     AtomSet x;
     for (int l = 1; l <= h.LinkAtomCount && l <= kMaxLinkAtoms; ++l) x.add(h.LinkAtoms[l]);
     if (h.AttachmentAtom) x.add(h.AttachmentAtom);
@@ -175,7 +179,7 @@ void SplitSilane(GroupRecord& h, GroupRecord*& list) {
             if (Element(h.Atoms[i]) == element::kSilicon) silicon = h.Atoms[i];
         }
     if (outside <= 1) return;
-    AtomSet used;
+    AtomSet used, kept;
     int lastY = 0;
     bool attachmentUsed = false;
     for (std::size_t i = 1; i <= h.Atoms.size(); ++i) {
@@ -184,6 +188,10 @@ void SplitSilane(GroupRecord& h, GroupRecord*& list) {
         int partner = 0;
         for (int a = x.next(0); a > 0; a = x.next(a))
             if (!used.has(a) && AtomBonded(a, y)) partner = a;
+        if (keepFree && !partner) {
+            kept.add(y);
+            continue;
+        }
         GroupRecord n;
         n.LocantKind = 1;
         n.Text.assign(Element(y) == element::kSulfur ? "%sulfanyl" : "%oxy");
@@ -208,6 +216,8 @@ void SplitSilane(GroupRecord& h, GroupRecord*& list) {
     h.Atoms.clear();
     for (int l = 1; l <= h.LinkAtomCount; ++l) AddGroupAtom(h, h.LinkAtoms[l]);
     if (silicon) AddGroupAtom(h, silicon);
+    for (std::size_t i = 1; i <= old.Atoms.size(); ++i)
+        if (kept.has(old.Atoms[i])) AddGroupAtom(h, old.Atoms[i]);
 }
 
 // Two- and three-centre hydrides: the end atoms, more substituted first.
@@ -313,6 +323,32 @@ void HydrideParents() {
         h->Code = group::kHydrideParent;
     for (GroupRecord* g = h->next; g; g = g->next) g->Code = group::kPrefixOnly;
     s.GroupList = hydrides;
+}
+
+bool SplitSubstituentSilanes() {
+    NamingState& s = St();
+    GroupRecord* last = s.GroupList;
+    while (last && last->next) last = last->next;
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
+        if (g->Code == group::kPrefixOnly && g->Text.size() >= 1 && g->Text[1] == hydride::kSilane) {
+            // A silicon whose every neighbour is an oxygen or sulfur atom of
+            // the group (a tetraalkoxysilane joined through one of them):
+            // after the split nothing tells which of its oxy groups leads to
+            // the parent, and the others would be lost.
+            bool onChalcogenOnly = g->AttachmentAtom == 0;
+            for (int l = 1; onChalcogenOnly && l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
+                    if (Element(g->Atoms[i]) == element::kSilicon && AtomBonded(g->Atoms[i], g->LinkAtoms[l]))
+                        onChalcogenOnly = false;
+            if (onChalcogenOnly) {
+                Fail(kErrUnknownGroup);
+                return false;
+            }
+            SplitSilane(*g, s.GroupList, true);
+        }
+        if (g == last) break;
+    }
+    return true;
 }
 
 void LambdaLocantPass() {

@@ -380,6 +380,7 @@ bool PerceiveGroups() {
             return Abandon();
         }
     }
+    EstersOnUreaNitrogens(w.Working);
     CopyGroupsByCode(w.Working, w.Sorted, group::kFirstAcid, group::kLastAcid);
     CopyGroupsByCode(w.Working, w.Sorted, group::kFirstCarbonylHalide, group::kLastGroup);
     CopyGroupsByCode(w.Working, w.Sorted, group::kOxide, group::kOxide);
@@ -403,6 +404,8 @@ bool PerceiveGroups() {
                 SetPrincipalClass(*g, group::kClassParentCompound);
         }
     }
+
+    SulfonylUreasBelowSeniorGroup();
 
     // The attachment check, with the bond marks undone afterwards.
     d.MatchedAtoms.clear();
@@ -433,6 +436,10 @@ bool PerceiveGroups() {
         } else if (w.RuleFired) {
             HydrideParents();
         }
+    }
+    if (!SplitSubstituentSilanes()) {
+        FreeList(s.GroupList);
+        return Abandon();
     }
     LambdaLocantPass();
     ChalcogenSplitPass();

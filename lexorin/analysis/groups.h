@@ -77,6 +77,13 @@ void SilanediamineRule();
 void MarkSiliconBonds();
 void CollectHydroxyAtoms();
 bool CheckGroupAttachment(const GroupRecord& record);
+// A carboxylic acid ester on a nitrogen of a urea-family group of the
+// working list (an N-methoxycarbonyl isothiourea) gives up its seniority:
+// the urea names it as that nitrogen's "methoxycarbonyl" prefix.
+void EstersOnUreaNitrogens(GroupRecord* working);
+// A sulfonylurea whose urea is not the principal group becomes a sulfamoyl
+// group with a carbamoyl prefix on its nitrogen.
+void SulfonylUreasBelowSeniorGroup();
 
 // Charged centres.
 void NeutraliseChargePairs(GroupRecord* list);
@@ -89,6 +96,11 @@ void ReduceToHeteroAtom(GroupRecord& record);
 void WholeCompoundTest();
 void HydrideParents();
 void InsertLambdaLocants(GroupRecord& record, byte element, int position);
+// A silane substituent (not the parent) keeps its silicon; its oxygen and
+// sulfur atoms that carry a substituent become oxy and sulfanyl prefixes on
+// that silicon, as on a silane parent, so that what hangs on them is named.
+// False (unidentified group set) for a silicon that carries only such atoms.
+bool SplitSubstituentSilanes();
 void LambdaLocantPass();
 void ChalcogenSplitPass();
 void SecondLinkAtomPass();

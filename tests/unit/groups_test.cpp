@@ -222,8 +222,10 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
 
 // Small groups on a nitrogen of another group pass the attachment check,
 // and that group names them: halogens on any group nitrogen, hydroxy and
-// alkoxy on a urea, a sulfonyl group on the principal urea.  A sulfonylurea
-// below a senior group keeps the unidentified-group error.
+// alkoxy on a urea, a sulfonyl group on the principal urea, an ester on an
+// isothiourea nitrogen (it gives up its seniority).  A sulfonylurea
+// below a senior group is a sulfamoyl group with a carbamoyl prefix on its
+// nitrogen (the next test).
 TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
     const struct {
         const char* smiles;
@@ -236,7 +238,12 @@ TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
         {"CN(C(=O)NC1=CC=CC=C1)OC", 0},
         {"CCCCNC(=O)NS(=O)(=O)C1=CC=C(C)C=C1", 0},
         {"NC(=NS(=O)(=O)C1=CC=C(N)C=C1)N", 0},
-        {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC", lexorin::kErrUnknownGroup},
+        {"COC(=O)N=C(N)S", 0},
+        {"OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC", 0},
+        // A sulfonimidic acid prefix with a substituent on its imino
+        // nitrogen has no form that places it; without one it is named.
+        {"OC(=O)C1=CC=C(C=C1)S(=NC)(=O)O", lexorin::kErrUnknownGroup},
+        {"OC(=O)C1=CC=C(C=C1)S(=N)(=O)O", 0},
         // A semicarbazone of formaldehyde: a prefix hanging by a double bond
         // on methane, which no name spells.
         {"C=NNC(=O)N", lexorin::kErrUnknownGroup},
@@ -249,6 +256,90 @@ TEST_F(GroupFixture, SmallGroupsOnGroupNitrogens) {
             EXPECT_EQ(St().ErrorNumber, c.error);
         }
     }
+    // The ester on the isothiourea nitrogen is a prefix; the isothiourea is
+    // the principal group.
+    ASSERT_TRUE(Perceive("COC(=O)N=C(N)S"));
+    EXPECT_EQ(St().GroupList->Code, group::kIsothiourea);
+    ASSERT_NE(St().GroupList->next, nullptr);
+    EXPECT_EQ(St().GroupList->next->Code, group::kPrefixOnly);
+}
+
+// Below a senior group the sulfonyl prefix takes the urea nitrogen it is
+// bonded to (a sulfamoyl group whose link is the carbonyl carbon); the rest
+// of the urea is a carbamoyl prefix on that nitrogen with the far nitrogen's
+// substituents as its links.  Where the urea is principal nothing changes,
+// and a second substituent on the nitrogen at the sulfur, which the
+// sulfamoyl prefix would not place, keeps the unidentified-group error.
+TEST_F(GroupFixture, SulfonylUreaBelowSeniorGroup) {
+    ASSERT_TRUE(Perceive("OC(=O)C1=CC=C(C=C1)S(=O)(=O)NC(=O)NC")) << St().ErrorNumber;
+    EXPECT_EQ(Groups(), (std::vector<std::string>{G(group::kCarboxylicAcid, "carboxylic acid%carboxy"),
+                                                  G(group::kSulfonamide, "sulfonic acid?sulfamoyl"),
+                                                  G(group::kPrefixOnly, "%carbamoyl")}));
+    const GroupRecord* sulfamoyl = St().GroupList->next;
+    const GroupRecord* carbamoyl = sulfamoyl->next;
+    // Atoms (SMILES order): 10 S, 13 N at the sulfur, 14 C, 16 N far, 17 methyl.
+    EXPECT_EQ(sulfamoyl->AttachmentAtom, 7);
+    ASSERT_EQ(sulfamoyl->LinkAtomCount, 1);
+    EXPECT_EQ(sulfamoyl->LinkAtoms[1], 14);
+    EXPECT_TRUE(lexorin::HasAtom(*sulfamoyl, 13));
+    EXPECT_EQ(carbamoyl->AttachmentAtom, 13);
+    ASSERT_EQ(carbamoyl->LinkAtomCount, 1);
+    EXPECT_EQ(carbamoyl->LinkAtoms[1], 17);
+    EXPECT_TRUE(lexorin::HasAtom(*carbamoyl, 16));
+    EXPECT_FALSE(lexorin::HasAtom(*carbamoyl, 13));
+
+    ASSERT_TRUE(Perceive("CCCCNC(=O)NS(=O)(=O)C1=CC=C(C)C=C1"));
+    EXPECT_EQ(St().GroupList->Code, group::kUrea);
+
+    EXPECT_FALSE(Perceive("OC(=O)C1=CC=C(C=C1)S(=O)(=O)N(C)C(=O)NC"));
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
+}
+
+// Two groups that name each other across one bond pass the attachment
+// check: sulfanyl groups on an arsanyl group, a phosphoryl group on an amino
+// nitrogen, an amino group on an ester chalcogen.  The same sulfanyl groups on a phosphanyl group, or a sulfanyl
+// group on an amino nitrogen, still hang on a heteroatom that nothing names.
+TEST_F(GroupFixture, PrefixPairsOnOneBond) {
+    const struct {
+        const char* smiles;
+        bool ok;
+    } cases[] = {
+        {"CS[As](SC)CCC(=O)O", true},
+        {"OC(=O)CN(C)P(=O)(C)C", true},
+        {"CC(=O)ON", true},
+        {"CC(=O)SN(C)C", true},
+        {"OC(=O)CCP(SC)SC", false},
+        {"OC(=O)CN(C)SC", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        EXPECT_EQ(Perceive(c.smiles), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
+        }
+    }
+}
+
+// A silane substituent gives its substituted oxygen atoms to oxy prefixes on
+// its silicon and keeps a free hydroxy group; a silicon that carries only
+// oxygen atoms, one of them leading to the parent, is refused, since no
+// record would say which of its oxy groups leads there.
+TEST_F(GroupFixture, SilaneSubstituentsSplitTheirOxygens) {
+    ASSERT_TRUE(Perceive("C[Si](C)(OC)CCC(=O)O")) << St().ErrorNumber;
+    int oxy = 0;
+    for (GroupRecord* g = St().GroupList; g; g = g->next)
+        if (g->Text == "%oxy") {
+            ++oxy;
+            EXPECT_EQ(g->AttachmentAtom, 2);  // the silicon
+            ASSERT_EQ(g->LinkAtomCount, 1);
+            EXPECT_EQ(g->LinkAtoms[1], 5);  // the methyl on the oxygen
+        }
+    EXPECT_EQ(oxy, 1);
+    ASSERT_TRUE(Perceive("O[Si](C)(C)CCC(=O)O")) << St().ErrorNumber;
+    for (GroupRecord* g = St().GroupList; g; g = g->next) EXPECT_FALSE(g->Text == "%oxy");
+    EXPECT_FALSE(Perceive("CO[Si](OC)(OC)OCCC(=O)O"));
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
+    EXPECT_EQ(St().GroupList, nullptr);
 }
 
 TEST_F(GroupFixture, WholeNamesAndHydrideParents) {

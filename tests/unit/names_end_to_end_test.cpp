@@ -415,6 +415,58 @@ const Row kRows[] = {
     {"n_sulfamoyl_amidine_famotidine", "C1=C(N=C(S1)N=C(N)N)CSCCC(=NS(=O)(=O)N)N",
      "3-(2-Guanidino-thiazol-4-ylmethylsulfanyl)-#N!-sulfamoyl-propionamidine",
      "3-(2-Guanidino-thiazol-4-ylmethylsulfanyl)-#N!-sulfamoyl-propionamidine"},
+    // Below a senior group a sulfonylurea is a sulfamoyl group whose
+    // nitrogen carries the rest of the urea as a carbamoyl prefix; a
+    // compound substituent of the sulfamoyl group is joined with a hyphen.
+    {"s_sulfonylurea_glibenclamide", "COC1=C(C=C(C=C1)Cl)C(=O)NCCC2=CC=C(C=C2)S(=O)(=O)NC(=O)NC3CCCCC3",
+     "5-Chloro-#N!-{2-[4-(cyclohexylcarbamoyl-sulfamoyl)-phenyl]-ethyl}-2-methoxy-benzamide",
+     "5-Chloro-#N!-{2-[4-(cyclohexylcarbamoyl-sulfamoyl)-phenyl]-ethyl}-2-methoxy-benzamide"},
+    // A diazenesulfonic acid is named like a sulfamic acid, its aryl group on
+    // the far nitrogen.
+    {"s_diazenesulfonic_acid", "CN(C)C1=CC=C(C=C1)N=NS(=O)(=O)O", "(4-Dimethylamino-phenyl)-diazenesulfonic acid",
+     "(4-Dimethylamino-phenyl)-diazenesulfonic acid"},
+    // A sulfamide on an amino nitrogen: one sulfamoylamino prefix, the
+    // substituent of the far nitrogen before it.
+    {"s_sulfamide_prefix", "CC(C)C(C(=O)C(F)(F)F)NC(=O)CN1C(=CC=C(C1=O)NS(=O)(=O)NC)C2=CC=CC=C2",
+     "2-(3-Methylsulfamoylamino-2-oxo-6-phenyl-2#H!-pyridin-1-yl)-#N!-(3,3,3-trifluoro-1-isopropyl-2-oxo-propyl)-acetamide",
+     "2-(3-Methylsulfamoylamino-2-oxo-6-phenyl-2#H!-pyridin-1-yl)-#N!-(3,3,3-trifluoro-1-isopropyl-2-oxo-propyl)-acetamide"},
+    // An arsonous acid dithioester: the arsanyl group names its sulfanyl
+    // groups as substituents.
+    {"as_arsonous_dithioester", "C1=CC(=CC=C1NC(=O)N)[As](SCC(=O)O)SCC(=O)O",
+     "[Carboxymethylsulfanyl-(4-ureido-phenyl)-arsanylsulfanyl]-acetic acid",
+     "[Carboxymethylsulfanyl-(4-ureido-phenyl)-arsanylsulfanyl]-acetic acid"},
+    // A sulfonyl group with hydrogen on the sulfur, as drawn (not a radical:
+    // the reader refuses those).
+    {"s_hydrosulfonyl_ethylamine", "C(CS(=O)=O)N", "2-Hydrosulfonyl-ethylamine", "2-Hydrosulfonyl-ethylamine"},
+    // A phosphinic amide below a senior group: the amino group names the
+    // phosphoryl group on its nitrogen.
+    {"p_phosphinic_amide_prefix", "CC(C)CC(C(=O)NO)N(CC1=CC=CC=C1)P(=O)(C)C2=CC=CC=C2",
+     "2-[Benzyl-(methyl-phenyl-phosphoryl)-amino]-4-methyl-pentanoic acid hydroxyamide",
+     "2-[Benzyl-(methyl-phenyl-phosphoryl)-amino]-4-methyl-pentanoic acid hydroxyamide"},
+    // O- and S-amino esters: the amino group on the ester chalcogen is the
+    // ester part.
+    {"s_amino_dithiocarbamate", "C1CCN(C1)C(=S)SN", "Pyrrolidine-1-carbodithioic acid amino ester",
+     "Pyrrolidine-1-carbodithioic acid amino ester"},
+    {"o_amino_benzoate", "c1ccccc1C(=O)ON", "Benzoic acid amino ester", "Benzoic acid amino ester"},
+    // A sulfonohydrazide is named like a carbohydrazide.
+    {"s_sulfonohydrazide_tosyl", "Cc1ccc(cc1)S(=O)(=O)NN", "Toluene-4-sulfonic acid hydrazide",
+     "Toluene-4-sulfonic acid hydrazide"},
+    // A silane substituent names the groups on its oxygen atoms through oxy
+    // prefixes on the silicon, as a silane parent does (they were lost).
+    {"si_trimethylsilyl_ether", "C[Si](C)(C)Oc1ccc(cc1)C(=O)O", "4-Trimethylsilanyloxy-benzoic acid",
+     "4-Trimethylsilanyloxy-benzoic acid"},
+    {"si_trimethoxysilyl_propylamine", "CO[Si](OC)(OC)CCCN", "3-Trimethoxysilanyl-propylamine",
+     "3-Trimethoxysilanyl-propylamine"},
+    // A carboxylic acid ester on a nitrogen of a urea-family group is that
+    // nitrogen's methoxycarbonyl prefix; the urea stays the parent
+    // (thiophanate-methyl, drawn as the isothiourea).
+    {"n_methoxycarbonyl_isothiourea", "COC(=O)N=C(NC1=CC=CC=C1NC(=NC(=O)OC)S)S",
+     "1-Methoxycarbonyl-3-[2-(3-methoxycarbonyl-isothioureido)-phenyl]-isothiourea",
+     "1-Methoxycarbonyl-3-[2-(3-methoxycarbonyl-isothioureido)-phenyl]-isothiourea"},
+    // A sulfonimidic acid is named like a sulfonamide: the substituent of its
+    // imino nitrogen takes the N locant.
+    {"s_sulfonimidic_acid", "CC1=CC=C(C=C1)S(=NC2=CC=CC=C2)(=O)O", "4-Methyl-#N!-phenyl-benzenesulfonimidic acid",
+     "4-Methyl-#N!-phenyl-benzenesulfonimidic acid"},
     // Hydroxy and alkoxy groups on a urea nitrogen, halogens on an amide or
     // sulfonamide nitrogen: the group names them as its substituents.
     {"n_hydroxyurea", "NC(=O)NO", "Hydroxy-urea", "Hydroxy-urea"},
