@@ -242,9 +242,10 @@ std::string UreaNitrogenEsterText() {
 // (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
 // an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
 // group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas), or a
-// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines), or an
-// ester that gave up its seniority on a urea nitrogen: the nitrogen belongs
-// to that group, which names the small group as its substituent.
+// sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines), an ester
+// that gave up its seniority on a urea nitrogen, or a phosphono group on a
+// guanidine nitrogen (N-phosphono guanidines): the nitrogen belongs to that
+// group, which names the small group as its substituent.
 bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const int n = small.AttachmentAtom;
     const auto& t = small.Text;
@@ -255,11 +256,15 @@ bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const bool oxygen = (small.Code == group::kAlcohol && t == "ol%hydroxy") || OxyPrefix(small);
     const bool sulfamoyl = small.Code == group::kSulfonamide && t == "sulfonic acid?sulfamoyl";
     const bool ester = small.Code == group::kPrefixOnly && t == UreaNitrogenEsterText();
-    if (!(prefix || cyano || oxygen || sulfamoyl || ester) || Element(n) != element::kNitrogen) return false;
+    // A phosphono group below a senior group (creatine phosphate).
+    const bool phosphono = small.Code == group::kPhosphonicAcid && t == "phosphonic acid%phosphono" &&
+                           &small != St().GroupList;
+    if (!(prefix || cyano || oxygen || sulfamoyl || ester || phosphono) || Element(n) != element::kNitrogen)
+        return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &small && HasAtom(*r, n) && !IsLinkAtom(*r, n) &&
             (!(oxygen || ester) || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
-            (!sulfamoyl || r->Code == group::kCarboxamidine))
+            (!sulfamoyl || r->Code == group::kCarboxamidine) && (!phosphono || r->Code == group::kGuanidine))
             return true;
     return false;
 }
@@ -303,6 +308,12 @@ bool UreaNitrogen(int n, bool principal) {
 bool UreaNitrogenLink(const GroupRecord& g, int link) {
     if (SulfonylPrefix(g)) return UreaNitrogen(link, true);
     if (OxyPrefix(g)) return UreaNitrogen(link, false);
+    // Two ureas whose nitrogens are joined by a double bond (an
+    // azodicarboxamide): the principal one names the other as its
+    // carbamoylimino substituent.
+    if (UreaFamily(g, false) && UreaNitrogen(link, false))
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
+            if (!IsLinkAtom(g, g.Atoms[i]) && BondCode(link, g.Atoms[i]) == Cell(BondCell::kDouble)) return true;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &g && UreaFamily(g, SulfonylPrefix(*r)) && (SulfonylPrefix(*r) || OxyPrefix(*r)) &&
             HasAtom(*r, link) && !IsLinkAtom(*r, link))
@@ -339,6 +350,8 @@ bool AmineGroup(const GroupRecord& r) { return r.Code == group::kAmine && r.Text
 
 bool AcidGroup(const GroupRecord& r) { return CodeIn(r.Code, {group::kFirstAcid, group::kLastAcid}); }
 
+bool CarbamicAcid(const GroupRecord& r) { return r.Code == group::kCarbamicAcid; }
+
 // The amino group at `n` hangs on an ester chalcogen of acid group g (an
 // O- or S-amino ester, "benzoic acid amino ester").
 bool AminoEsterChalcogen(const GroupRecord& g, int n) {
@@ -358,7 +371,8 @@ bool AminoEsterChalcogen(const GroupRecord& g, int n) {
 // acid dithioester, As(SR)2): the arsanyl group names the sulfanyl groups
 // as its substituents.  An amino group and a phosphoryl prefix on one N-P
 // bond (a phosphinic amide below a senior group): the amino group names the
-// phosphoryl group, "[benzyl-(methyl-phenyl-phosphoryl)-amino]".
+// phosphoryl group, "[benzyl-(methyl-phenyl-phosphoryl)-amino]"; so does a
+// carbamic acid whose nitrogen carries it (an N-phosphoryl carbamate).
 bool HeteroPrefixPairLink(const GroupRecord& g, int link) {
     const auto arsanyl = [](const GroupRecord& r) { return HydridePrefix(r, group::hydride::kArsane); };
     const auto sulfanyl = [](const GroupRecord& r) { return HydridePrefix(r, group::hydride::kSulfane); };
@@ -367,8 +381,10 @@ bool HeteroPrefixPairLink(const GroupRecord& g, int link) {
     if (AmineGroup(g))
         return JoinedOnSingleBond(g, link, PhosphorylPrefix) ||
                (element::IsChalcogen(Element(link)) && JoinedOnSingleBond(g, link, AcidGroup));
-    if (AcidGroup(g)) return Element(link) == element::kNitrogen && AminoEsterChalcogen(g, link);
-    if (PhosphorylPrefix(g)) return JoinedOnSingleBond(g, link, AmineGroup);
+    if (AcidGroup(g))
+        return (Element(link) == element::kNitrogen && AminoEsterChalcogen(g, link)) ||
+               (CarbamicAcid(g) && JoinedOnSingleBond(g, link, PhosphorylPrefix));
+    if (PhosphorylPrefix(g)) return JoinedOnSingleBond(g, link, AmineGroup) || JoinedOnSingleBond(g, link, CarbamicAcid);
     return false;
 }
 
@@ -399,14 +415,18 @@ bool OximeEsterImine(const GroupRecord& g, int o) {
 
 // An amine nitrogen and the nitrogen of a hydroxylamine bonded to each other
 // (the N-amino-N-nitroso hydroxylamines of diazeniumdiolates): the
-// hydroxylamine names the amine as its amino substituent.
+// hydroxylamine names the amine as its amino substituent.  Likewise an amine
+// nitrogen on a diazene nitrogen (a triazene): the two name each other as
+// "diazenyl" on the amine or "amino" on the azo group.
 bool AminoHydroxylamineLink(const GroupRecord& g, int link) {
     int other = 0;
-    if (g.Code == group::kHydroxylamine) other = group::kAmine;
+    if (g.Code == group::kHydroxylamine || g.Code == group::kDiazene) other = group::kAmine;
     else if (g.Code == group::kAmine) other = group::kHydroxylamine;
     if (!other || Element(link) != element::kNitrogen) return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
-        if (r != &g && r->Code == other && HasAtom(*r, link) && !IsLinkAtom(*r, link)) return true;
+        if (r != &g && (r->Code == other || (g.Code == group::kAmine && r->Code == group::kDiazene)) &&
+            HasAtom(*r, link) && !IsLinkAtom(*r, link))
+            return true;
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "lexorin/analysis/nametree.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
+#include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
@@ -183,7 +184,32 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
     }
 }
 
+bool TurnCarbonohydrazide(GroupRecord& g, int entry) {
+    if (!UreaInLocantOrder(g) || g.Atoms.size() < 5 || Element(g.Atoms[5]) != element::kNitrogen) return false;
+    bool turn = entry != 0 && g.Atoms[5] == entry;
+    if (entry == 0) {
+        // Lowest locants: the end whose nitrogens carry more substituents,
+        // compared from N1 on, is numbered first.
+        const int forward[] = {NeighbourCount(g.Atoms[1]), NeighbourCount(g.Atoms[2]), NeighbourCount(g.Atoms[4]),
+                               NeighbourCount(g.Atoms[5])};
+        for (int k = 0; k < 4; ++k) {
+            if (forward[k] == forward[3 - k]) continue;
+            turn = forward[3 - k] > forward[k];
+            break;
+        }
+    }
+    if (turn) {
+        std::swap(g.Atoms[1], g.Atoms[5]);
+        std::swap(g.Atoms[2], g.Atoms[4]);
+    }
+    return turn;
+}
+
 void OrderNitrogenGroupAtoms(GroupRecord& g) {
+    if (UreaInLocantOrder(g)) {
+        TurnCarbonohydrazide(g, 0);
+        return;
+    }
     if (CodeIn(g.Code, {group::kFirstIsourea, group::kLastUrea})) {
         byte o = 0, c = 0;
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {

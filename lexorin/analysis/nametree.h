@@ -54,6 +54,10 @@ void GroupTextsOnNode(GroupRecord& group, int entryAtom, int parentAtom, int bon
 // Isoureas, ureas and guanidine: the nitrogen atoms first, ordered by their bonded atoms, and
 // the class letter of their substitution pattern.
 void OrderNitrogenGroupAtoms(GroupRecord& g);
+// A carbonohydrazide numbered from its other end: from the entry atom when
+// one is given (a prefix is entered at N1), else from the end that gives
+// its substituents the lowest locants.  True when it was turned.
+bool TurnCarbonohydrazide(GroupRecord& g, int entry);
 // Bubble sort of keys[1..n], largest first, moving values with their keys.
 void SortPairedBytesDescending(byte* keys, byte* values, int n);
 // Splits silanol, silanediamine and cyanamide groups that are not suffix

@@ -12,6 +12,7 @@
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
+#include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/nametree.h"
@@ -692,7 +693,8 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         }
         if (name) first.Text.assign(name);
         AppendGroupRecord(*cs.groups, first);
-    } else if (c == group::kCarbamicAcid && single && double1 && Element(single) == element::kOxygen &&
+    } else if ((c == group::kCarbamicAcid || c == group::kCarbazicAcid) && single && double1 &&
+               Element(single) == element::kOxygen &&
                Element(double1) == element::kOxygen && LinkOn(g, single)) {
         // A carbamic acid ester entered at its nitrogen: the rest is one
         // ester group on the nitrogen, named with its alcohol part as
@@ -1318,7 +1320,30 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
     return false;
 }
 
+// A semicarbazide or carbonohydrazide entered at a hydrazine end by a
+// single bond keeps its prefix, numbered from that end (N1), and its atoms
+// in locant order ("4-phenyl-semicarbazido"); entered at another nitrogen it
+// has no prefix of its own here.
+bool SemicarbazideAtEnd(CallState& cs, GroupRecord& g) {
+    if (!UreaInLocantOrder(g)) return false;
+    TurnCarbonohydrazide(g, cs.entry);
+    bool end = Element(cs.entry) == element::kNitrogen && LinkBond(cs) == 1;
+    int groupNeighbours = 0;
+    for (std::size_t k = 1; k <= g.Atoms.size() && end; ++k) {
+        const byte x = g.Atoms[k];
+        if (x == cs.entry || BondValue(cs.entry, x) == 0) continue;
+        ++groupNeighbours;
+        if (Element(x) != element::kNitrogen) end = false;
+    }
+    if (!end || groupNeighbours != 1) Fail(kErrUnknownGroup);
+    return true;
+}
+
 void Ureido(CallState& cs, GroupRecord& g) {
+    if (SemicarbazideAtEnd(cs, g)) {
+        g.ClassLetter = group::kClassNone;
+        return;
+    }
     const int lb = LinkBond(cs);
     if (lb == 1) {
         g.ClassLetter = group::kClassNone;

@@ -164,19 +164,6 @@ void GroupLocant(const GroupRecord& g, int a, LocantText& text) {
         }
         return;
     }
-    if (code == 161 && g.Text.size() >= 13 && std::memcmp(g.Text.data(), "semicarbazide", 13) == 0) {
-        // Semicarbazide: the record lists the amide nitrogen (4), then the
-        // hydrazine nitrogens 2 and 1.
-        static const byte kSemicarbazide[] = {'4', '2', '1'};
-        int nth = 0;
-        for (std::size_t p = 1; p <= g.Atoms.size() && nth < 3; ++p) {
-            const byte x = g.Atoms[p];
-            if (x == 0 || x > St().AtomCount || St().AtomElement[x] != element::kNitrogen) continue;
-            if (x == a) text.push_back(kSemicarbazide[nth]);
-            ++nth;
-        }
-        return;
-    }
     if (code >= kFirstUreaFamily && code <= kLastUreaFamily) {
         for (std::size_t p = 1; p <= g.Atoms.size(); ++p) {
             if (g.Atoms[p] != a) continue;
@@ -251,6 +238,16 @@ bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text) {
         break;
     }
     return ok;
+}
+
+bool UreaInLocantOrder(const GroupRecord& g) {
+    if (g.Code < group::kFirstUrea || g.Code > group::kLastUrea) return false;
+    int nitrogens = 0;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        const byte x = g.Atoms[i];
+        if (x >= 1 && x <= St().AtomCount && St().AtomElement[x] == element::kNitrogen) ++nitrogens;
+    }
+    return nitrogens > 2;
 }
 
 byte LocantLetterCode(byte& letter) {

@@ -37,6 +37,11 @@ bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text);
 // returns it.
 byte LocantLetterCode(byte& letter);
 
+// A urea record with a third nitrogen (semicarbazide, carbonohydrazide): its
+// atoms stand in locant order, each nitrogen's position being its locant,
+// and every substituent keeps its locant.
+bool UreaInLocantOrder(const GroupRecord& g);
+
 // The decimal digits of value.
 void IntToLocant(int value, LocantText& text);
 

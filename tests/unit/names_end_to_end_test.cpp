@@ -527,6 +527,85 @@ const Row kRows[] = {
      "#N!-Cyano-#N!'-methyl-#N!''-[2-(5-methyl-1#H!-imidazol-4-ylmethylsulfanyl)-ethyl]-guanidine"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
+    // Substituents on the hydrazine nitrogens of a semicarbazide: every
+    // nitrogen keeps its locant (1, 2, 4), also a lone substituent and
+    // equal ones; as a prefix it is entered at N1.
+    {"n_semicarbazide_phenyl_hydrazine_end", "c1ccccc1NNC(=O)N", "1-Phenyl-semicarbazide", "1-Phenyl-semicarbazide"},
+    {"n_semicarbazide_methyl_middle", "CN(N)C(=O)N", "2-Methyl-semicarbazide", "2-Methyl-semicarbazide"},
+    {"n_semicarbazide_trimethyl", "CN(C)NC(=O)NC", "1,1,4-Trimethyl-semicarbazide", "1,1,4-Trimethyl-semicarbazide"},
+    {"n_semicarbazido_prefix", "OC(=O)CCNNC(=O)Nc1ccccc1", "3-(4-Phenyl-semicarbazido)-propionic acid",
+     "3-(4-Phenyl-semicarbazido)-propionic acid"},
+    {"n_semicarbazide_cid5272", "CCCCC=CCC1C2CCC(C1CNNC(=O)NC3=CC=CC=C3)O2",
+     "1-(3-Hept-2-enyl-7-oxa-bicyclo[2.2.1]hept-2-ylmethyl)-4-phenyl-semicarbazide",
+     "1-(3-Hept-2-enyl-7-oxa-bicyclo[2.2.1]hept-2-ylmethyl)-4-phenyl-semicarbazide"},
+    // Carbonohydrazides: N1, N2, N4, N5, numbered from the end that gives
+    // the lower locants, or as a prefix from the end it is entered at.
+    {"n_carbonohydrazide_diphenyl", "C1=CC=C(C=C1)NNC(=O)NNC2=CC=CC=C2", "1,5-Diphenyl-carbonohydrazide",
+     "1,5-Diphenyl-carbonohydrazide"},
+    {"n_carbonohydrazide_phenyl", "NNC(=O)NNc1ccccc1", "1-Phenyl-carbonohydrazide", "1-Phenyl-carbonohydrazide"},
+    {"n_carbonohydrazido_prefix", "OC(=O)c1ccc(cc1)NNC(=O)NNC", "4-(5-Methyl-carbonohydrazido)-benzoic acid",
+     "4-(5-Methyl-carbonohydrazido)-benzoic acid"},
+    {"n_carbonohydrazide_diacyl_cid1356",
+     "CC(C)CC(C(=O)NNC(=O)NNC(=O)C1=CC(=CC=C1)OCC2=CC=CC=C2)NC(=O)OCC3=CC=CC=C3",
+     "{1-[5-(3-Benzyloxy-benzoyl)-carbonohydrazidocarbonyl]-3-methyl-butyl}-carbamic acid benzyl ester",
+     "{1-[5-(3-Benzyloxy-benzoyl)-carbonohydrazidocarbonyl]-3-methyl-butyl}-carbamic acid benzyl ester"},
+    // Carbazic acid esters: the nitrogen on the carbon is N, the far one N';
+    // the alcohol part goes to the ester part only.  Entered at a nitrogen,
+    // the ester is one "methoxycarbonyl" group on the hydrazino prefix.
+    {"n_carbazate_ethyl", "NNC(=O)OCC", "Carbazic acid ethyl ester", "Carbazic acid ethyl ester"},
+    {"n_carbazate_n_methyl", "CN(N)C(=O)OCC", "#N!-Methyl-carbazic acid ethyl ester",
+     "#N!-Methyl-carbazic acid ethyl ester"},
+    {"n_carbazate_cid2515", "CCN(CC(C)O)C1=NN=C(C=C1)NNC(=O)OCC",
+     "#N!'-{6-[Ethyl-(2-hydroxy-propyl)-amino]-pyridazin-3-yl}-carbazic acid ethyl ester",
+     "#N!'-{6-[Ethyl-(2-hydroxy-propyl)-amino]-pyridazin-3-yl}-carbazic acid ethyl ester"},
+    {"n_carbazate_prefix", "OC(=O)c1ccc(cc1)N(C)NC(=O)OC", "4-(#N!'-Methoxycarbonyl-#N!-methyl-hydrazino)-benzoic acid",
+     "4-(#N!'-Methoxycarbonyl-#N!-methyl-hydrazino)-benzoic acid"},
+    // Triazenes other than the 3,3-dimethyl ones: an amine and a diazene
+    // that name each other ("diazenyl" on the amine, "amino" on the azo).
+    {"n_triazene_diphenyl", "C1=CC=C(C=C1)NN=NC2=CC=CC=C2", "Phenyl-phenyldiazenyl-amine",
+     "Phenyl-phenyldiazenyl-amine"},
+    {"n_triazene_amino_azo", "OC(=O)c1ccc(cc1)N=NNc1ccccc1", "4-(Phenylamino-azo)-benzoic acid",
+     "4-(Phenylamino-azo)-benzoic acid"},
+    {"n_triazene_diazenyl_amino", "OC(=O)CCN(C)N=Nc1ccccc1", "3-(Methyl-phenyldiazenyl-amino)-propionic acid",
+     "3-(Methyl-phenyldiazenyl-amino)-propionic acid"},
+    {"n_triazene_cid1987", "CCC1=C(C(=NC(=N1)N)N)C2=CC(=C(C=C2)Cl)N=NN(CCOC(=O)C)CC3=CC=CC=C3",
+     "Acetic acid 2-{benzyl-[2-chloro-5-(2,4-diamino-6-ethyl-pyrimidin-5-yl)-phenyl-diazenyl]-amino}-ethyl ester",
+     "Acetic acid 2-{benzyl-[2-chloro-5-(2,4-diamino-6-ethyl-pyrimidin-5-yl)-phenyl-diazenyl]-amino}-ethyl ester"},
+    // One-carbon nitrogen compounds named whole, and hydrazinium cations
+    // with three substituents on the charged nitrogen.
+    {"n_formaldoxime", "C=NO", "Formaldehyde oxime", "Formaldehyde oxime"},
+    {"n_carbamohydrazonothioic_acid", "C(=NN)(N)S", "Carbamohydrazonothioic acid", "Carbamohydrazonothioic acid"},
+    {"n_hydrazinium_cid4344", "C[N+](C)(CCO)N", "#N!-(2-Hydroxy-ethyl)-#N!,#N!-dimethyl-hydrazinium",
+     "#N!-(2-Hydroxy-ethyl)-#N!,#N!-dimethyl-hydrazinium"},
+    {"n_hydrazinium_chloride", "C[N+](C)(C)N.[Cl-]", "#N!,#N!,#N!-Trimethyl-hydrazinium; chloride",
+     "#N!,#N!,#N!-Trimethyl-hydrazinium; chloride"},
+    // A phosphono group on a guanidine nitrogen below a senior group, and a
+    // phosphoryl group on the nitrogen of a carbamic acid ester, are named
+    // by the group whose nitrogen they sit on.  As the principal group the
+    // phosphono group on a nitrogen keeps the unidentified-group error.
+    {"n_phosphono_guanidine_cid587", "CN(CC(=O)O)C(=NP(=O)(O)O)N", "(#N!-Methyl-#N!'-phosphono-guanidino)-acetic acid",
+     "(#N!-Methyl-#N!'-phosphono-guanidino)-acetic acid"},
+    {"n_phosphoryl_carbamate_cid9332", "CCOC(=O)NP(=O)(N1CC1)N2CC2",
+     "(Bis-aziridin-1-yl-phosphoryl)-carbamic acid ethyl ester",
+     "(Bis-aziridin-1-yl-phosphoryl)-carbamic acid ethyl ester"},
+    {"n_phosphono_guanidine_principal", "NC(=N)NP(=O)(O)O",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
+    // Ureas with a nitrogen doubly bonded out of the group: to a ring
+    // carbon (an ylidene substituent) or to the nitrogen of a second urea,
+    // named as its carbamoylimino substituent; azodicarbonamide itself whole.
+    {"n_azodicarboxamide_cid4278", "CN(C)C(=O)N=NC(=O)N(C)C", "3-(Dimethyl-carbamoylimino)-1,1-dimethyl-urea",
+     "3-(Dimethyl-carbamoylimino)-1,1-dimethyl-urea"},
+    {"n_azodicarbonamide", "NC(=O)N=NC(=O)N", "Diazene-1,2-dicarboxamide", "Diazene-1,2-dicarboxamide"},
+    {"n_ylidene_urea_cid5165", "C1=CC=C(C(=C1)NC(=O)N=C2C=CC(=CC2=O)N(O)O)Br",
+     "1-(2-Bromo-phenyl)-3-(4-dihydroxyamino-6-oxo-cyclohexa-2,4-dienylidene)-urea",
+     "1-(2-Bromo-phenyl)-3-(4-dihydroxyamino-6-oxo-cyclohexa-2,4-dienylidene)-urea"},
+    {"n_ylidene_urea_cyclohexylidene", "NC(=O)N=C1CCCCC1", "Cyclohexylidene-urea", "Cyclohexylidene-urea"},
+    // Entered at its amide nitrogen a semicarbazide has no prefix here; it
+    // was named "3-ureido-propionic acid", which drops the hydrazine nitrogen.
+    {"n_semicarbazide_amide_end_entry", "OC(=O)CCNC(=O)NN",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
     {"hydrogen_cyanide", "C#N", "Hydrogen cyanide", "Hydrogen cyanide"},
     {"thiocyanic_acid", "SC#N", "Thiocyanic acid", "Thiocyanic acid"},
     // Von Baeyer bicycles, spiro systems and tricycles: bridge and spiro

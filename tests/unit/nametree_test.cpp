@@ -760,13 +760,14 @@ class FunctionalParent : public NameTreeTest {};
 
 TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
     // Methyl carbamate: N1-C2(=O3)-O4-C5; the root group holds 1..4 and the
-    // link atom 5.
+    // link atom 5.  The code is one of an acid family whose esters still
+    // take the split root (carbazic and carbamic acids name ester parts).
     Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon});
     Bond(1, 2);
     Bond(2, 3, 2);
     Bond(2, 4);
     Bond(4, 5);
-    GroupRecord* r = Group(group::kCarbazicAcid, {1, 2, 3, 4, 5}, 0, "carbamic acid%x", {5});
+    GroupRecord* r = Group(group::kTellurocarbazicAcid, {1, 2, 3, 4, 5}, 0, "carbamic acid%x", {5});
     r->Variant = 2;
     r->AuxAtom1 = 4;
     St().ParentGroups[1] = r;
@@ -787,16 +788,10 @@ TEST_F(FunctionalParent, CarbamateRootGetsOneCopyAndTheOxygenDesignator) {
     EXPECT_EQ(r->AuxAtom1, 0);
 }
 
-TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSubstituent) {
-    // Methyl N-methylcarbamate: C6-N1-C2(=O3)-O4-C5; C6 is the attachment
-    // atom (the nitrogen's link), C5 the link atom of the ester oxygen.
-    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
-    Bond(1, 2);
-    Bond(2, 3, 2);
-    Bond(2, 4);
-    Bond(4, 5);
-    Bond(1, 6);
-    GroupRecord* r = Group(group::kCarbamicAcid, {3, 2, 1, 5, 4}, 6, "carbamic acid%carboxyamino", {5});
+// An ester of a functional-parent root with a substituent on its nitrogen:
+// the ester part takes the alcohol (C5 on O4) and the root the nitrogen's
+// substituent (the attachment atom on `nitrogen`).
+void ExpectEsterPartAndNitrogenSubstituent(GroupRecord* r, int nitrogen) {
     r->Variant = 2;
     r->AuxAtom1 = 4;
     St().ParentGroups[1] = r;
@@ -807,8 +802,8 @@ TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSu
     EXPECT_EQ(root->BondOrder, '=');
     EXPECT_EQ(r->LinkAtomCount, 13) << "the split root carries no suffix at its attachment atom";
     ASSERT_NE(root->FirstChild, nullptr);
-    EXPECT_EQ(root->FirstChild->OwnAtom, 6) << "the nitrogen's methyl names the acid";
-    EXPECT_EQ(root->FirstChild->ParentAtom, 1);
+    EXPECT_EQ(root->FirstChild->OwnAtom, r->AttachmentAtom) << "the nitrogen's methyl names the acid";
+    EXPECT_EQ(root->FirstChild->ParentAtom, nitrogen);
     EXPECT_EQ(root->FirstChild->NextSibling, nullptr);
     NameTreeNode* copy = root->NextSibling;
     ASSERT_NE(copy, nullptr);
@@ -817,6 +812,35 @@ TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSu
     EXPECT_EQ(copy->FirstChild->OwnAtom, 5);
     EXPECT_EQ(copy->FirstChild->ParentAtom, 4);
     EXPECT_EQ(copy->FirstChild->NextSibling, nullptr);
+}
+
+TEST_F(FunctionalParent, CarbamicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSubstituent) {
+    // Methyl N-methylcarbamate: C6-N1-C2(=O3)-O4-C5; C6 is the attachment
+    // atom (the nitrogen's link), C5 the link atom of the ester oxygen.
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kCarbon});
+    Bond(1, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(4, 5);
+    Bond(1, 6);
+    ExpectEsterPartAndNitrogenSubstituent(
+        Group(group::kCarbamicAcid, {3, 2, 1, 5, 4}, 6, "carbamic acid%carboxyamino", {5}), 1);
+}
+
+TEST_F(FunctionalParent, CarbazicEsterPartTakesTheAlcoholAndTheRootTheNitrogenSubstituent) {
+    // Methyl N'-methylcarbazate: C7-N1-N6-C2(=O3)-O4-C5; C7 is the
+    // attachment atom (the far nitrogen's link).  The alcohol once went to
+    // the root as well ("methyl-carbazic acid methyl ester" for methyl
+    // carbazate).
+    Atoms({kNitrogen, kCarbon, kOxygen, kOxygen, kCarbon, kNitrogen, kCarbon});
+    Bond(1, 6);
+    Bond(6, 2);
+    Bond(2, 3, 2);
+    Bond(2, 4);
+    Bond(4, 5);
+    Bond(1, 7);
+    ExpectEsterPartAndNitrogenSubstituent(Group(group::kCarbazicAcid, {6, 1, 3, 2, 5, 4}, 7, "carbazic acid%x", {5}),
+                                          1);
 }
 
 TEST_F(FunctionalParent, CarbonateGetsOneEsterPartPerAlcohol) {

@@ -311,7 +311,8 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                     !(b.Item(ik).Text == b.Item(i1).Text))
                     b.UnsaturationFlag = 1;
             }
-            if (b.UnsaturationFlag == 0 && count > 2) L.ClassWordText.assign(kContextGroupParent);
+            if (b.UnsaturationFlag == 0 && count > 2 && !UreaInLocantOrder(*g))
+                L.ClassWordText.assign(kContextGroupParent);
             else L.ClassWordText.clear();
         }
         if (L.ClassWordText == kContextGroupParent) {

@@ -437,6 +437,9 @@ void GroupPartB(Fold& f) {
     }
 
     const bool hydroperoxide = t == "hydroperoxide" || t == kSortedHydroperoxide;
+    // A semicarbazide prefix's locants run past 3 ("4-phenyl-semicarbazido").
+    const GroupRecord* pg = f.pn ? f.pn->group() : nullptr;
+    const bool locantOrderUrea = pg && UreaInLocantOrder(*pg);
     const bool lambda = (t.size() >= 1 && static_cast<byte>(t[0]) == marker::kLambda) ||
                         (t.size() >= 2 && static_cast<byte>(t[1]) == marker::kLambda);
     if (!f.ChildCompound()) {
@@ -444,7 +447,8 @@ void GroupPartB(Fold& f) {
             t == kFc + marker::Text(marker::kAzoxyONN) + "-azoxy" ||
             lambda) {
             j += (hydroperoxide ? " " : "-") + t;
-        } else if (!j.empty() && (j[0] == '/' || j[0] == '1' || j[0] == '2' || j[0] == '3')) {
+        } else if (!j.empty() && (j[0] == '/' || j[0] == '1' || j[0] == '2' || j[0] == '3' ||
+                                  (j[0] >= '4' && j[0] <= '9' && locantOrderUrea))) {
             j += "-" + t;
             f.p->JoinMode = t == "formimidoyl" ? kJoinAlone : kJoinBracketed;
         } else {
@@ -545,7 +549,8 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             } else if (PathRecord* ch = f.pn->chain()) {
                 if (ch->Atoms.size() == 2) f.locant = kLocantNone;
             } else if (GroupRecord* g = f.pn->group()) {
-                if (g->Code >= group::kFirstUrea && g->Code <= group::kLastUrea) f.locant = kLocantNone;
+                if (g->Code >= group::kFirstUrea && g->Code <= group::kLastUrea && !UreaInLocantOrder(*g))
+                    f.locant = kLocantNone;
             }
         }
         std::string pt = f.ParentText();
