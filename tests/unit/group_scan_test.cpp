@@ -29,18 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using lexorin::DictionaryState;
 
-std::vector<fs::path> Molfiles() {
-    std::vector<fs::path> out;
-    for (const char* dir : {"stereo", "end_to_end", "molfiles", "bridged"}) {
-        const fs::path root = fs::path(LEXORIN_TEST_DATA_DIR) / dir;
-        if (!fs::is_directory(root)) continue;
-        for (const auto& e : fs::recursive_directory_iterator(root))
-            if (e.is_regular_file() && e.path().extension() == ".mol") out.push_back(e.path());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
@@ -64,7 +52,7 @@ void ExpectSameTables(const DictionaryState& a, const DictionaryState& b, const 
 }
 
 TEST(GroupSectionScan, PlannedScanNamesAndLeavesTablesAsReadingEveryRecord) {
-    const std::vector<fs::path> files = Molfiles();
+    const std::vector<fs::path> files = lexorin_test::StoredMolfiles();
     ASSERT_GT(files.size(), 100u);
     lexorin::GroupWorkState& w = lexorin::GroupWork();
     auto start = std::make_unique<DictionaryState>();
