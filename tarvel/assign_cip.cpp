@@ -27,7 +27,16 @@ constexpr int kSplitCapacity = 200;
 constexpr int kAnswerReserve = 80;
 constexpr int kMessageLimit = 511;
 
-bool TokenChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+// The characters of a number token: digits, signs and the point.
+constexpr struct TokenTable {
+    bool in[256] = {};
+    constexpr TokenTable() {
+        for (int c = '0'; c <= '9'; ++c) in[c] = true;
+        in[static_cast<unsigned char>('+')] = in[static_cast<unsigned char>('-')] = in[static_cast<unsigned char>('.')] = true;
+    }
+} kTokenTable;
+
+bool TokenChar(char c) { return kTokenTable.in[static_cast<unsigned char>(c)]; }
 
 // Integer conversion: optional sign, digits, stop at the first other
 // character; values beyond 32 bits are held at the nearest limit.
@@ -47,6 +56,17 @@ long long ToInt(std::string_view token) {
 // Floating conversion of the longest valid prefix, truncated toward zero and
 // held inside the 32-bit range (2147483647 itself marks an unset coordinate).
 std::int32_t ToCoordinate(std::string_view token) {
+    // A whole number of up to nine digits (the coordinates the naming side
+    // writes) converts exactly without the floating reader.
+    {
+        std::size_t i = token.size() > 0 && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+        const std::size_t digits = token.size() - i;
+        if (digits >= 1 && digits <= 9) {
+            std::int32_t v = 0;
+            for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) v = v * 10 + (token[i] - '0');
+            if (i == token.size()) return token[0] == '-' ? -v : v;
+        }
+    }
     // strtod reads a terminated text; a token longer than any number is cut.
     char text[64];
     const std::size_t n = token.size() < sizeof text - 1 ? token.size() : sizeof text - 1;
@@ -64,6 +84,35 @@ std::int32_t ToCoordinate(std::string_view token) {
 class RequestReader {
 public:
     RequestReader(const char* text, std::size_t length) : text_(text), length_(length) {}
+
+    // The integer values of the first count tokens of the next line into
+    // values and the number of all its tokens into *tokens; false when no
+    // LF is left.
+    bool Row(std::size_t count, long long* values, std::size_t* tokens) {
+        *tokens = 0;
+        const void* lf = pos_ < length_ ? std::memchr(text_ + pos_, '\n', length_ - pos_) : nullptr;
+        if (!lf) return false;
+        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - text_);
+        std::size_t n = 0;
+        const char* p = text_ + pos_;
+        const char* const stop = text_ + end;
+        while (p < stop) {
+            if (*p == ' ' || !TokenChar(*p)) {
+                ++p;
+                continue;
+            }
+            const char* q = p + 1;
+            while (q < stop && TokenChar(*q)) ++q;
+            if (n < count)
+                values[n] = q == p + 1 && *p >= '0' && *p <= '9' ? *p - '0'
+                                                                : ToInt(std::string_view(p, static_cast<std::size_t>(q - p)));
+            ++n;
+            p = q;
+        }
+        *tokens = n;
+        pos_ = end + 1;
+        return true;
+    }
 
     // The tokens of the next line (views into the text); false when no LF
     // is left.
@@ -266,6 +315,18 @@ public:
         const std::size_t most = 4 * static_cast<std::size_t>(count) + 1;
         if (written_ + most + kAnswerReserve > static_cast<std::size_t>(size_)) return false;
         char* out = text_ + written_;
+        // A row of zeros (most rows) is the same text every time.
+        if (count > 0 && cells[0] == 0 && std::memcmp(cells, cells + 1, static_cast<std::size_t>(count) - 1) == 0) {
+            if (zeros_.size() != 2 * static_cast<std::size_t>(count)) {
+                zeros_.assign(2 * static_cast<std::size_t>(count), ' ');
+                for (int j = 0; j < count; ++j) zeros_[2 * static_cast<std::size_t>(j)] = '0';
+                zeros_.back() = '\n';
+            }
+            std::memcpy(out, zeros_.data(), zeros_.size());
+            out[zeros_.size()] = '\0';
+            written_ += zeros_.size();
+            return true;
+        }
         for (int j = 0; j < count; ++j) {
             if (j > 0) *out++ = ' ';
             const unsigned v = cells[j];
@@ -283,6 +344,7 @@ private:
     char* text_;
     int size_;
     std::size_t written_ = 0;
+    std::string zeros_;  // "0 0 ... 0\n" for the row length in use
 };
 
 }  // namespace
@@ -319,32 +381,60 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
         if (ct.ct_SetAtom(0, i, &a)) return -1;
     }
 
+    // The matrix: cell (i, j) gives the bond of atoms i and j, drawn in
+    // either half or in both.  The order is the upper-half cell's when it is
+    // set, else the lower-half one's; each half adds its wedge mark, "-" at
+    // the row's atom in the upper half, "+" in the lower.  Every row is read
+    // and checked in order first; the bonds then go in in table order.
+    struct Cell {
+        int from, to;  // from < to
+        bool lower;    // the cell lies in the lower half (the row is atom to)
+        std::uint8_t code;
+    };
+    std::vector<Cell> cells;
+    std::vector<long long> values(static_cast<std::size_t>(N));
     for (int i = 1; i <= N; ++i) {
-        if (!in.Line(tokens) || tokens.size() < static_cast<std::size_t>(N)) return -1;
+        std::size_t count = 0;
+        if (!in.Row(static_cast<std::size_t>(N), values.data(), &count) || count < static_cast<std::size_t>(N))
+            return -1;
         for (int j = 1; j <= N; ++j) {
-            long long v = ToInt(tokens[j - 1]);
+            const long long v = values[static_cast<std::size_t>(j - 1)];
             if (!AcceptedCode(v)) return -1;
             if (v == 0) continue;
-            const char sign = i < j ? '-' : '+';
-            std::string mark;
-            int type = static_cast<int>(v);
-            if (v >= 9 && v <= 11) type -= 8, mark = std::string("A") + sign;
-            else if (v >= 17 && v <= 19) type -= 16, mark = std::string("B") + sign;
-            else if (v == 33) type = 1, mark = std::string("U") + sign;
-            char desc[kDescriptorLimit + 1];
-            CtBond b;
-            ct_InitBond(b, desc);  // clears desc
-            b.TYPE = static_cast<std::uint8_t>(type);
-            std::string list = mark;
-            if (i != j && ct.ct_GetBond(0, i, j, &b, kDescriptorLimit) == 0) {
-                list = desc;
-                if (list.size() + mark.size() + 1 > kDescriptorLimit) return -1;
-                if (!list.empty() && !mark.empty()) list += ',';
-                list += mark;
+            if (i == j) {
+                CtBond b;
+                ct_InitBond(b, nullptr);
+                b.TYPE = 1;
+                ct.ct_SetBond(0, i, j, &b);  // refused: no bond joins an atom to itself
+                return -1;
             }
-            b.desc = list.data();
-            if (ct.ct_SetBond(0, i, j, &b)) return -1;
+            cells.push_back({std::min(i, j), std::max(i, j), i > j, static_cast<std::uint8_t>(v)});
         }
+    }
+    std::sort(cells.begin(), cells.end(), [](const Cell& x, const Cell& y) {
+        return x.from != y.from ? x.from < y.from : x.to != y.to ? x.to < y.to : x.lower < y.lower;
+    });
+    auto type = [](int v) { return v >= 9 && v <= 11 ? v - 8 : v >= 17 && v <= 19 ? v - 16 : v == 33 ? 1 : v; };
+    auto mark = [](int v) { return v >= 9 && v <= 11 ? 'A' : v >= 17 && v <= 19 ? 'B' : v == 33 ? 'U' : '\0'; };
+    for (std::size_t k = 0; k < cells.size();) {
+        const Cell& first = cells[k];
+        const bool both = k + 1 < cells.size() && cells[k + 1].from == first.from && cells[k + 1].to == first.to;
+        const Cell* upper = first.lower ? nullptr : &first;
+        const Cell* lower = first.lower ? &first : both ? &cells[k + 1] : nullptr;
+        char desc[8];
+        std::size_t len = 0;
+        if (upper && mark(upper->code)) desc[len++] = mark(upper->code), desc[len++] = '-';
+        if (lower && mark(lower->code)) {
+            if (len) desc[len++] = ',';
+            desc[len++] = mark(lower->code), desc[len++] = '+';
+        }
+        desc[len] = '\0';
+        CtBond b;
+        ct_InitBond(b, nullptr);
+        b.TYPE = static_cast<std::uint8_t>(type((upper ? upper : lower)->code));
+        b.desc = desc;
+        if (ct.ct_AppendBond(0, first.from, first.to, &b)) return -1;
+        k += both ? 2 : 1;
     }
 
     *atomCount = N;

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "tarvel/formats/formula.h"
 #include "tarvel/log/log.h"
@@ -141,7 +140,7 @@ int CipRanker::Load() {
     z_.assign(size, 0), hc_.assign(size, 0), mass_.assign(size, 0), desc_.assign(size, 0), dup_.assign(size, 0);
     six_.assign(size, 0);
     st_.assign(size, 0), rs_.assign(size, 0), ze_.assign(size, 0), unresolved_.assign(size, 0);
-    nb_.assign(size, {});
+    nb_.Reset(n_);
     char desc[kDescTextLimit + 1];
     for (int j = 1; j <= n_; ++j) {
         CtAtom a;
@@ -159,12 +158,13 @@ int CipRanker::Load() {
         int count = 0;
         int neighbours[kLigandLimit], slots[kLigandLimit];
         if (int rc = ct_.ct_GetLigands(frag_, j, &count, kLigandLimit, neighbours, slots)) return rc;
+        nb_.Close(j);
         for (int k = 0; k < count; ++k) {
             CtBond b;
             ct_InitBond(b, nullptr);
             int x, y;
             if (int rc = ct_.ct_GetBondAt(frag_, slots[k], &x, &y, &b, 0)) return rc;
-            nb_[j].emplace_back(neighbours[k], b.TYPE);
+            nb_.Add(j, neighbours[k], b.TYPE);
         }
     }
     // A double bond at an atom of the third period or below that exceeds
@@ -208,13 +208,14 @@ int CipRanker::Load() {
 // duplicate (an aromatic or otherwise fully unsaturated six-membered ring).
 void CipRanker::FlagSixRings() {
     std::vector<int> path;
+    std::vector<std::size_t> next;
     std::vector<char> onPath(static_cast<std::size_t>(n_) + 1, 0);
     for (int start = 1; start <= n_; ++start) {
         if (dup_[start] == 0 || six_[start]) continue;
         path.assign(1, start);
         onPath[start] = 1;
         // Depth-first over paths of up to six distinct atoms.
-        std::vector<std::size_t> next(1, 0);
+        next.assign(1, 0);
         while (!path.empty()) {
             int at = path.back();
             std::size_t& i = next.back();
@@ -247,7 +248,7 @@ void CipRanker::FlagSixRings() {
 // The multiple bonds that lie on a ring (bonds that are no bridge of the
 // fragment), outside the flagged six-membered rings.
 void CipRanker::FindRingMultipleBonds() {
-    ringMultiple_.assign(static_cast<std::size_t>(n_) + 1, {});
+    ringMultiple_.assign(nb_.Count(), 0);
     hasRingMultiple_ = false;
     std::vector<int> order(static_cast<std::size_t>(n_) + 1, 0), low(static_cast<std::size_t>(n_) + 1, 0);
     int clock = 0;
@@ -255,9 +256,10 @@ void CipRanker::FindRingMultipleBonds() {
         int atom, parent;
         std::size_t next;
     };
+    std::vector<Frame> stack;
     for (int root = 1; root <= n_; ++root) {
         if (order[root]) continue;
-        std::vector<Frame> stack{{root, 0, 0}};
+        stack.assign(1, Frame{root, 0, 0});
         order[root] = low[root] = ++clock;
         while (!stack.empty()) {
             Frame& fr = stack.back();
@@ -279,12 +281,13 @@ void CipRanker::FindRingMultipleBonds() {
     }
     // A tree edge parent-child is a bridge when low[child] > order[parent].
     for (int j = 1; j <= n_; ++j)
-        for (const auto& [b, bondOrder] : nb_[j]) {
+        for (const auto& e : nb_[j]) {
+            const int b = e.first, bondOrder = e.second;
             if (bondOrder < 2 || (six_[j] && six_[b])) continue;
             int child = order[j] > order[b] ? j : b, parent = child == j ? b : j;
             bool bridge = low[child] > order[parent];
             if (!bridge) {
-                ringMultiple_[j].insert(b);
+                ringMultiple_[nb_.Index(e)] = 1;
                 hasRingMultiple_ = true;
             }
         }
@@ -477,7 +480,8 @@ int CipRanker::Explore() {
             std::vector<std::uint32_t>& subs = scratchSubs_;
             subs.clear();
             bool gotChild = false;
-            for (const auto& [b, order] : nb_[atom]) {
+            for (const auto& e : nb_[atom]) {
+                const int b = e.first, order = e.second;
                 const bool flaggedPair = six_[atom] && six_[b];
                 if (flaggedPair) {
                     avgZ += z_[b], avgMass += mass_[b], ++avgCount;
@@ -496,7 +500,7 @@ int CipRanker::Explore() {
                         gotChild = true;
                     }
                 }
-                if (!flaggedPair && !(blind_ && ringMultiple_[atom].count(b)))
+                if (!flaggedPair && !(blind_ && ringMultiple_[nb_.Index(e)]))
                     for (int t = 1; t < order; ++t) subs.push_back(Triple(2 * z_[b], 2 * mass_[b]));
             }
             // Averaged duplicates: an atom of a flagged ring carries as many
@@ -876,15 +880,27 @@ bool CipRanker::SettledTie() const {
 
 bool CipRanker::OnRingOfAtMost(int a, int b, int limit) const {
     if (a < 1 || a > n_ || b < 1 || b > n_) return false;
-    std::vector<int> dist(static_cast<std::size_t>(n_) + 1, -1);
-    std::vector<int> queue{a};
-    dist[a] = 0;
+    // The distances of the atoms reached by this search; the others hold an
+    // older search's stamp.
+    const std::size_t size = static_cast<std::size_t>(n_) + 1;
+    if (ringStamp_.size() != size) {
+        ringStamp_.assign(size, 0);
+        ringDist_.resize(size);
+    }
+    if (++ringSearch_ == 0) {  // the stamps wrapped round
+        std::fill(ringStamp_.begin(), ringStamp_.end(), 0u);
+        ringSearch_ = 1;
+    }
+    auto reached = [&](int x) { return ringStamp_[x] == ringSearch_; };
+    std::vector<int>& queue = ringQueue_;
+    queue.assign(1, a);
+    ringStamp_[a] = ringSearch_, ringDist_[a] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int x = queue[head];
-        if (dist[x] + 1 >= limit) continue;
+        if (ringDist_[x] + 1 >= limit) continue;
         for (const auto& [y, order] : nb_[x]) {
-            if ((x == a && y == b) || dist[y] >= 0) continue;  // not the bond itself
-            dist[y] = dist[x] + 1;
+            if ((x == a && y == b) || reached(y)) continue;  // not the bond itself
+            ringStamp_[y] = ringSearch_, ringDist_[y] = ringDist_[x] + 1;
             if (y == b) return true;
             queue.push_back(y);
         }
@@ -901,6 +917,23 @@ int CipRanker::CipLigandRank(int atom) const {
 }
 
 namespace {
+
+// True when the ranks at atom j of its count ligand bonds are all set and
+// no two are equal.
+bool RanksToldApart(CT& ct, int f, int j, int count, const int* slots) {
+    int ranks[4];
+    for (int k = 0; k < count; ++k) {
+        CtBond b;
+        ct_InitBond(b, nullptr);
+        int x = 0, y = 0;
+        if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0) != 0) return false;
+        ranks[k] = x == j ? b.RKm : b.RKp;
+        if (ranks[k] == 0) return false;
+        for (int p = 0; p < k; ++p)
+            if (ranks[p] == ranks[k]) return false;
+    }
+    return true;
+}
 
 // Ranks the centres of every fragment: all of them (lists and read null),
 // the atoms read says a later step reads (the first pass), or the listed
@@ -923,11 +956,15 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
         CipRanker ranker(ct, f, trace, lists != nullptr);
         if (int rc = ranker.Load()) return rc;
         for (int j : atoms) {
-            if (read && !read(ct, f, j, ranker)) continue;
             int count = 0;
             int neighbours[kLigandLimit], slots[kLigandLimit];
             if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) continue;
             if (count < 3 || count > 4) continue;
+            if (read && !read(ct, f, j, ranker)) continue;
+            // Ligands that the first pass told apart keep their ranks: the
+            // constitution separates them, so the descriptors change nothing
+            // (a traced request ranks them again and shows it).
+            if (lists && !trace && RanksToldApart(ct, f, j, count, slots)) continue;
             int r = ranker.CipRankCenter(j, count, neighbours);
             if (r < 0) return r;
             if (r == 1 && ranker.HydrogenCount(j) + count == 4) continue;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "tarvel/ct/ct.h"
@@ -50,6 +49,11 @@ public:
     bool NodeLimitReached() const { return limitReached_; }
     int HydrogenCount(int atom) const { return atom >= 1 && atom <= n_ ? hc_[atom] : 0; }
     bool SixRing(int atom) const { return atom >= 1 && atom <= n_ && six_[atom] != 0; }
+    // True when atom has two or three ligands, as each end of a double bond
+    // that can carry a configuration has.
+    bool CanEndDoubleBond(int atom) const {
+        return atom >= 1 && atom <= n_ && nb_[atom].size() >= 2 && nb_[atom].size() <= 3;
+    }
     // True when the bond between a and b lies on a ring of at most limit atoms.
     bool OnRingOfAtMost(int a, int b, int limit) const;
 
@@ -96,7 +100,7 @@ private:
     std::vector<char> six_;
     std::vector<int> st_;
     std::vector<char> rs_, ze_, unresolved_;  // second pass: R/S, Z/E, undecided stereo element
-    std::vector<std::unordered_set<int>> ringMultiple_;
+    std::vector<char> ringMultiple_;  // by entry of nb_: the bond is a ring multiple bond
     bool hasRingMultiple_ = false;
     bool blind_ = false;
     bool useDesc_ = true;
@@ -105,7 +109,45 @@ private:
     // writes no rank when two ligands tie: the ranking then stops at the
     // first tie that no further sphere can break.
     bool stopAtSettledTie_ = false;
-    std::vector<std::vector<std::pair<int, int>>> nb_;  // (neighbour, bond order)
+    // The ligands of every atom with their bond orders, (neighbour, bond
+    // order), atom after atom in one table.
+    class Adjacency {
+    public:
+        using Entry = std::pair<int, int>;
+        template <class E>
+        struct Range {
+            E* first;
+            E* last;
+            std::size_t size() const { return static_cast<std::size_t>(last - first); }
+            E* begin() const { return first; }
+            E* end() const { return last; }
+            E& operator[](std::size_t i) const { return first[i]; }
+        };
+        // Starts a table of atoms 1..n, every atom without ligands.
+        void Reset(int n) {
+            entries_.clear();
+            start_.assign(static_cast<std::size_t>(n) + 2, 0);
+        }
+        // Gives atom j, the next atom in order, its ligands.
+        void Add(int j, int neighbour, int order) {
+            entries_.emplace_back(neighbour, order);
+            start_[static_cast<std::size_t>(j) + 1] = static_cast<int>(entries_.size());
+        }
+        // Closes atom j: the next atom's ligands follow its own.
+        void Close(int j) { start_[static_cast<std::size_t>(j) + 1] = static_cast<int>(entries_.size()); }
+        Range<Entry> operator[](int j) { return {entries_.data() + start_[j], entries_.data() + start_[j + 1]}; }
+        Range<const Entry> operator[](int j) const {
+            return {entries_.data() + start_[j], entries_.data() + start_[j + 1]};
+        }
+        std::size_t Count() const { return entries_.size(); }
+        // The place of an entry of this table.
+        std::size_t Index(const Entry& e) const { return static_cast<std::size_t>(&e - entries_.data()); }
+
+    private:
+        std::vector<Entry> entries_;
+        std::vector<int> start_;
+    };
+    Adjacency nb_;
     int centre_ = 0;
     std::vector<Ligand> lig_;
     std::vector<int> order_;  // ligand indices, best first
@@ -123,6 +165,10 @@ private:
         int ligand, node;
     };
     std::vector<MeetEntry> scratchMeet_, scratchMeetMerge_;
+    // The ring-size search's distances, stamped per search, and its queue.
+    mutable std::vector<unsigned> ringStamp_;
+    mutable std::vector<int> ringDist_, ringQueue_;
+    mutable unsigned ringSearch_ = 0;
     std::vector<std::uint32_t> subsPool_, scratchSubs_;
 };
 

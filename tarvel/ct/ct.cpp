@@ -6,7 +6,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <new>
 
 #include "tarvel/log/log.h"
@@ -94,9 +93,13 @@ void CT::ct_Construct(int compCapacity, int fragCapacity, int atomsPerFrag, int 
     ct_Destruct();
     trace_ = trace;
     if (trace_) LogPrintf("constructor in: %lu\n", 65536ul);
+    // Room for the given numbers of components and fragments; a record is
+    // made when a set reaches its slot.
     try {
-        comps_.assign(static_cast<std::size_t>(std::max(compCapacity, 0)), CompRec{});
-        frags_.assign(static_cast<std::size_t>(std::max(fragCapacity, 0)), FragRec{});
+        comps_.clear();
+        frags_.clear();
+        comps_.reserve(static_cast<std::size_t>(std::max(compCapacity, 0)));
+        frags_.reserve(static_cast<std::size_t>(std::max(fragCapacity, 0)));
         constructed_ = true;
     } catch (const std::bad_alloc&) {
         comps_.clear();
@@ -398,6 +401,31 @@ int CT::ct_SetBond(int f, int a, int b, const CtBond* v) {
     return 0;
 }
 
+int CT::ct_AppendBond(int f, int a, int b, const CtBond* v) {
+    if (a > b) std::swap(a, b);
+    FragRec* r = Frag(f);
+    if (!r || !v || a < 1 || a == b || !r->hasBondArray) return ct_SetBond(f, a, b, v);
+    if (!r->bonds.empty()) {
+        const BondRec& last = r->bonds.back();
+        if (last.FROM > a || (last.FROM == a && last.TO >= b)) return ct_SetBond(f, a, b, v);
+    }
+    try {
+        if (static_cast<std::int32_t>(r->bonds.size()) >= r->bondCapacity) {
+            r->bondCapacity = std::max(r->bondCapacity + 50, static_cast<std::int32_t>(r->bonds.size()) + 1);
+            r->bonds.reserve(static_cast<std::size_t>(r->bondCapacity));
+        }
+        r->bonds.emplace_back();
+    } catch (const std::bad_alloc&) {
+        return kCtENoMemory;
+    }
+    r->ligandsBuilt = false;
+    BondRec& bond = r->bonds.back();
+    bond.FROM = a;
+    bond.TO = b;
+    CopyGivenBondFields(*v, bond);
+    return 0;
+}
+
 int CT::ct_GetBond(int f, int a, int b, CtBond* v, int size) const {
     if (a > b) std::swap(a, b);
     const FragRec* r = Frag(f);
@@ -505,14 +533,18 @@ int CT::ct_Pack() {
         frags_.emplace_back();
         --fragCount_;
     }
-    // Atoms and bonds of each fragment.
-    for (int f = 0; f < fragCount_; ++f) {
-        FragRec& r = frags_[f];
+    // Atoms and bonds of each fragment; the ligand index stays while no
+    // atom or bond moves.
+    auto dropLigands = [](FragRec& r) {
         r.ligandsBuilt = false;
         r.ligandStart.clear();
         r.ligands.clear();
+    };
+    for (int f = 0; f < fragCount_; ++f) {
+        FragRec& r = frags_[f];
         for (int j = r.atomCount; j >= 1; --j) {
             if (r.atoms[j - 1].used()) continue;
+            dropLigands(r);
             for (BondRec& b : r.bonds) {
                 if (b.FROM == j || b.TO == j) return kCtEPack;
                 if (b.FROM > j) --b.FROM;
@@ -523,8 +555,10 @@ int CT::ct_Pack() {
             --r.atomCount;
         }
         for (std::size_t j = static_cast<std::size_t>(r.atomCount); j < r.atoms.size(); ++j) r.atoms[j] = AtomRec{};
+        const std::size_t bonds = r.bonds.size();
         r.bonds.erase(std::remove_if(r.bonds.begin(), r.bonds.end(), [](const BondRec& b) { return b.FROM == 0; }),
                       r.bonds.end());
+        if (r.bonds.size() != bonds) dropLigands(r);
     }
     return 0;
 }
@@ -564,7 +598,7 @@ int CT::ct_CheckConsistency() {
                 LogPrintf("invalid bond descriptor at %d of %d\n", static_cast<int>(k), f);
         }
         if (!bondsOk) continue;
-        // Connectivity: a breadth-first walk from the first atom in use.
+        // Connectivity: a walk from the first atom in use over the ligand index.
         int first = 0, inUse = 0;
         for (int j = 1; j <= r.atomCount; ++j)
             if (r.atoms[j - 1].used()) {
@@ -572,24 +606,22 @@ int CT::ct_CheckConsistency() {
                 ++inUse;
             }
         if (!first) continue;
-        std::vector<std::vector<int>> adj(static_cast<std::size_t>(r.atomCount) + 1);
-        for (const BondRec& b : r.bonds) {
-            adj[b.FROM].push_back(b.TO);
-            adj[b.TO].push_back(b.FROM);
-        }
+        if (!BuildLigands(r)) continue;
         std::vector<char> seen(static_cast<std::size_t>(r.atomCount) + 1, 0);
-        std::deque<int> queue{first};
+        std::vector<int> queue{first};
         seen[first] = 1;
         int reached = 1;
         while (!queue.empty()) {
-            int x = queue.front();
-            queue.pop_front();
-            for (int y : adj[x])
+            const int x = queue.back();
+            queue.pop_back();
+            for (int e = r.ligandStart[x]; e < r.ligandStart[x + 1]; ++e) {
+                const int y = r.ligands[e].first;
                 if (!seen[y]) {
                     seen[y] = 1;
                     ++reached;
                     queue.push_back(y);
                 }
+            }
         }
         if (reached != inUse) {
             LogPrintf(MessageText(3), f);

@@ -116,6 +116,9 @@ public:
     int ct_DropAtom(int f, int j);
     int ct_SetBond(int f, int a, int b, const CtBond* v);
     int ct_GetBond(int f, int a, int b, CtBond* v, int size) const;
+    // ct_SetBond for a bond that sorts after every bond of the fragment: it
+    // goes to the end without a search (any other bond is set as usual).
+    int ct_AppendBond(int f, int a, int b, const CtBond* v);
     int ct_SetBondAt(int f, int k, const CtBond* v);
     int ct_GetBondAt(int f, int k, int* a, int* b, CtBond* v, int size) const;
     int ct_GetLigands(int f, int j, int* count, int limit, int* neighbours, int* slots);

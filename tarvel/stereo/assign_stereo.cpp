@@ -21,20 +21,23 @@ namespace {
 constexpr int kLigandLimit = 40;
 
 struct Ligand {
+    // Left unset: ReadLigands fills every field and terminates desc.
+    Ligand() {}
     int atom = 0, slot = 0, from = 0, to = 0;
     CtBond bond;
-    char desc[kDescTextLimit + 1] = {};
+    char desc[kDescTextLimit + 1];
 };
 
 // The ligands of atom with their bonds; false when they cannot be read.
 bool ReadLigands(CT& ct, int f, int atom, std::vector<Ligand>* out) {
     int count = 0, neighbours[kLigandLimit], slots[kLigandLimit];
     if (ct.ct_GetLigands(f, atom, &count, kLigandLimit, neighbours, slots) != 0) return false;
-    out->assign(static_cast<std::size_t>(count), Ligand{});
+    out->resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         Ligand& l = (*out)[k];
         l.atom = neighbours[k];
         l.slot = slots[k];
+        l.from = l.to = 0;
         ct_InitBond(l.bond, l.desc);
         if (ct.ct_GetBondAt(f, slots[k], &l.from, &l.to, &l.bond, kDescTextLimit) != 0) return false;
     }
@@ -57,6 +60,7 @@ int ClearStereo(CT& ct, int f, int trace) {
         int x, y;
         if (int rc = ct.ct_GetBondAt(f, k, &x, &y, &b, kDescTextLimit)) return rc;
         if (b.TYPE == 2) continue;
+        if (desc[0] == '\0') continue;  // an empty list stays as it is
         RemoveListItem(desc, "Z");
         RemoveListItem(desc, "E");
         if (int rc = WriteBondDesc(ct, f, k, desc)) return rc;
@@ -65,12 +69,14 @@ int ClearStereo(CT& ct, int f, int trace) {
         CtAtom a;
         ct_InitAtom(a, desc);
         if (ct.ct_GetAtom(f, j, &a, kDescTextLimit) != 0) continue;
-        RemoveListItem(desc, "Z");
-        RemoveListItem(desc, "E");
-        CtAtom w;
-        ct_InitAtom(w, nullptr);
-        w.desc = desc;
-        if (int rc = ct.ct_SetAtom(f, j, &w)) return rc;
+        if (desc[0] != '\0') {
+            RemoveListItem(desc, "Z");
+            RemoveListItem(desc, "E");
+            CtAtom w;
+            ct_InitAtom(w, nullptr);
+            w.desc = desc;
+            if (int rc = ct.ct_SetAtom(f, j, &w)) return rc;
+        }
         if (a.ST != kStTetrahedral && a.ST != kStDoubleBond && a.ST != kStAxial) continue;
 
         std::vector<Ligand> ligands;
@@ -184,6 +190,7 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
     lists->assign(static_cast<std::size_t>(ct.FragCount()), {});
     int assigned = 0;
     char desc[kDescTextLimit + 1];
+    std::vector<Ligand> ligands;
     for (int f = 0; f < ct.FragCount(); ++f) {
         if (!ct.FragInUse(f)) continue;
         std::vector<int>& list = (*lists)[f];
@@ -191,14 +198,15 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
             CtAtom a;
             ct_InitAtom(a, desc);
             if (ct.ct_GetAtom(f, j, &a, kDescTextLimit) != 0) continue;
-            std::vector<Ligand> ligands;
-            if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
-            const int n = static_cast<int>(ligands.size());
+            // The bonds are read only at a centre that the drawing gives.
+            int n = 0;
+            if (ct.ct_GetLigands(f, j, &n, kLigandLimit, nullptr, nullptr) != 0) return kCtEAtom;
             if (n != 3 && n != 4) continue;
             if (a.ST != kStTetrahedral) {
                 if (a.atomicNumber == 6 && a.HC + n == 4) AddToList(list, j);
                 continue;
             }
+            if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
             std::vector<std::pair<int, int>> sited;  // (site, rank)
             bool undecided = false;
             std::vector<char> used(5, 0);
@@ -257,7 +265,6 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
                 bool ok = true, tied = false;
                 for (int e = 0; e < 2 && ok; ++e) {
                     const int end = e == 0 ? x : y, partner = e == 0 ? y : x;
-                    std::vector<Ligand> ligands;
                     if (!ReadLigands(ct, f, end, &ligands)) return kCtEAtom;
                     if (ligands.size() < 2 || ligands.size() > 3) {
                         ok = false;
@@ -329,12 +336,16 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
 
 // Whether a later step reads the first-pass ranks at atom j: an atom with a
 // stereo mark on one of its bonds (a drawn centre), an end of a double bond
-// outside the small rings (a drawn or possible Z/E, and the answer's
-// double-bond units), and an atom on single bonds only that can be a centre
-// (four ligands, or three and an implicit hydrogen: the answer's centre
-// units) or is a carbon (the unmarked stereogenic carbons that make a
-// fragment relative).  Ring atoms of aromatic and other small-ring double
-// bonds, and nitrogens and the like on three ligands, are read nowhere.
+// outside the small rings whose other end has two or three ligands (a drawn
+// or possible Z/E, and the answer's double-bond units), and an atom on
+// single bonds only that can be a centre (four ligands, or three and an
+// implicit hydrogen: the answer's centre units) or is a carbon (the unmarked
+// stereogenic carbons that make a fragment relative).  Ring atoms of
+// aromatic and other small-ring double bonds, the atom of a carbonyl, a
+// sulfonyl or any other double bond to an end of one ligand, and nitrogens
+// and the like on three ligands, are read nowhere: the perception, the
+// descriptors and the answer's units take a double bond only when each end
+// has two or three ligands.
 bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
     CtAtom a;
     ct_InitAtom(a, nullptr);
@@ -343,6 +354,8 @@ bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
     if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) return true;
     char desc[kDescTextLimit + 1];
     bool single = true;
+    // The marks and orders first; the ring searches only when no mark decides.
+    bool ringTest[kLigandLimit] = {};
     for (int k = 0; k < count; ++k) {
         CtBond b;
         ct_InitBond(b, desc);
@@ -350,8 +363,10 @@ bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
         if (ct.ct_GetBondAt(f, slots[k], &x, &y, &b, kDescTextLimit) != 0 || desc[0] != '\0') return true;
         if (b.TYPE == 1) continue;
         single = false;
-        if (!ranker.OnRingOfAtMost(j, neighbours[k], kSmallRingLimit)) return true;
+        ringTest[k] = b.TYPE != 2 || ranker.CanEndDoubleBond(neighbours[k]);
     }
+    for (int k = 0; k < count; ++k)
+        if (ringTest[k] && !ranker.OnRingOfAtMost(j, neighbours[k], kSmallRingLimit)) return true;
     return single && ((count == 4 && a.HC == 0) || (count == 3 && a.HC == 1) || a.atomicNumber == 6);
 }
 

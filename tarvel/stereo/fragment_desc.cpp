@@ -182,6 +182,7 @@ int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace) {
         CtAtom a;
         ct_InitAtom(a, desc);
         if (ct.ct_GetAtom(f, j + 1, &a, kDescTextLimit) != 0) return -2020;
+        const bool emptyBefore = desc[0] == '\0';
         for (const char* item : {"ambo", "D(s)", "D(g)", "L(s)", "L(g)"}) RemoveListItem(desc, item);
         if (HasAnyListItem(desc, kRelativeDescriptors)) set.relative = true;
         bool marked = false;
@@ -200,13 +201,17 @@ int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace) {
             }
         }
         if (ListIs(desc, "xi")) desc[0] = '\0';
-        CtAtom set_;
-        ct_InitAtom(set_, nullptr);
-        set_.desc = desc;
-        if (ct.ct_SetAtom(f, j + 1, &set_) != 0) return -2030;
+        // An empty list that stays empty needs no writing back.
+        if (!emptyBefore || desc[0] != '\0') {
+            CtAtom set_;
+            ct_InitAtom(set_, nullptr);
+            set_.desc = desc;
+            if (ct.ct_SetAtom(f, j + 1, &set_) != 0) return -2030;
+        }
 
-        // An unmarked carbon with distinct CIP ranks on single bonds.
-        if (w.element == 0 && !marked && w.nb.size() >= 3) {
+        // An unmarked carbon with distinct CIP ranks on single bonds (only
+        // a trace shows it).
+        if (trace && w.element == 0 && !marked && w.nb.size() >= 3) {
             bool single = true;
             for (const WorkNeighbour& n : w.nb) single = single && wf.bonds[n.bond].typ == 1;
             int ranks[4];

@@ -73,9 +73,11 @@ int SetAtomStereo(CT& ct, int f, int atom, int value, int trace) {
             BondEnds e;
             if (ReadBond(ct, f, slots[k], &e, &b, bdesc) != 0) return fail();
             const bool isFrom = e.from == atom;
+            int site = isFrom ? b.LGm : b.LGp;
+            // A bond without marks and without a site here stays as it is.
+            if (bdesc[0] == '\0' && (site == 0 || site == kSiteDoubleBond)) continue;
             CtBond w;
             ct_InitBond(w, nullptr);
-            int site = isFrom ? b.LGm : b.LGp;
             if (site != kSiteDoubleBond) (isFrom ? w.LGm : w.LGp) = 0;
             RemoveListItem(bdesc, isFrom ? "A-" : "A+");
             RemoveListItem(bdesc, isFrom ? "B-" : "B+");

@@ -34,6 +34,27 @@ struct WorkNeighbour {
     int bond = 0;  // bond slot
 };
 
+// The neighbours of a work atom, held in place: the work molecule is read
+// with at most kWorkLigandLimit ligands per atom (a further one is dropped).
+class WorkNeighbours {
+public:
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    WorkNeighbour& operator[](std::size_t i) { return items_[i]; }
+    const WorkNeighbour& operator[](std::size_t i) const { return items_[i]; }
+    WorkNeighbour* begin() { return items_; }
+    WorkNeighbour* end() { return items_ + count_; }
+    const WorkNeighbour* begin() const { return items_; }
+    const WorkNeighbour* end() const { return items_ + count_; }
+    void push_back(const WorkNeighbour& n) {
+        if (count_ < static_cast<std::size_t>(kWorkLigandLimit)) items_[count_++] = n;
+    }
+
+private:
+    WorkNeighbour items_[kWorkLigandLimit];
+    std::size_t count_ = 0;
+};
+
 struct WorkAtom {
     std::int8_t piElec = 0;
     int element = 0;  // the atomic number, carbon given as 0
@@ -44,7 +65,7 @@ struct WorkAtom {
     std::int8_t valenc = 0, charge = 0, radicl = 0;
     int mass = 0;
     std::int32_t x = 0, y = 0, z = 0;
-    std::vector<WorkNeighbour> nb;  // sorted by neighbour index
+    WorkNeighbours nb;  // sorted by neighbour index
     int node = 0, topolg = 1, bridge = 0;
     int parity = 0;
     int code = 0;

@@ -1,7 +1,8 @@
 // The stereo library's first ranking pass ranks only the atoms whose ranks a
-// later step reads, and stops at a tie that no further sphere can break; a
-// traced request ranks every centre in full.  Both must give the same
-// answer: every stored molfile's request is answered both ways here.
+// later step reads, and stops at a tie that no further sphere can break; the
+// second pass keeps the ranks that the first one told apart.  A traced
+// request ranks every centre in full in both passes.  Both must give the
+// same answer: every stored molfile's request is answered both ways here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
