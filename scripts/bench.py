@@ -30,14 +30,14 @@ def fmt(x, unit=" us"):
     return "-" if x is None else "%.1f%s" % (x, unit)
 
 
-def rdkit_times(paths, repeats):
-    """Per file: median wall and median thread processor microseconds of
-    MolFromMolBlock + MolToSmiles, and whether RDKit read it; None when RDKit
-    is not installed."""
+def rdkit_reader(paths):
+    """A function that times one round of MolFromMolBlock + MolToSmiles over
+    the files: per file, wall and thread processor microseconds; and per
+    file whether RDKit read it.  (None, None) when RDKit is not installed."""
     try:
         from rdkit import Chem, RDLogger
     except ImportError:
-        return None
+        return None, None
     RDLogger.DisableLog("rdApp.*")
     blocks = []
     for p in paths:
@@ -51,26 +51,27 @@ def rdkit_times(paths, repeats):
         return m is not None
 
     ok = [once(b) for b in blocks]  # warm-up round
-    wall = [[] for _ in blocks]
-    cpu = [[] for _ in blocks]
     clock, cpuclock = time.perf_counter, time.thread_time
-    for _ in range(repeats):
-        for i, b in enumerate(blocks):
+
+    def one_round():
+        out = []
+        for b in blocks:
             c0 = cpuclock()
             t0 = clock()
             once(b)
             t1 = clock()
             c1 = cpuclock()
-            wall[i].append((t1 - t0) * 1e6)
-            cpu[i].append((c1 - c0) * 1e6)
-    return [(statistics.median(w), statistics.median(c), good) for w, c, good in zip(wall, cpu, ok)]
+            out.append(((t1 - t0) * 1e6, (c1 - c0) * 1e6))
+        return out
+
+    return one_round, ok
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
     ap.add_argument("list")
-    ap.add_argument("--repeats", type=int, default=3)
+    ap.add_argument("--repeats", type=int, default=5)
     ap.add_argument("--threads", default="1,2,4,8")
     ap.add_argument("--memory", default="2000,20000")
     a = ap.parse_args()
@@ -83,14 +84,36 @@ def main():
     print("Lexorin benchmark: %d molfiles (%s), Release build in %s" % (len(paths), a.list, a.build))
     print("machine: %d cores, load average %.1f %.1f %.1f at the start" % ((os.cpu_count() or 0,) + load))
 
+    # The rounds of Lexorin and of RDKit alternate, so that a change of the
+    # machine's load during the run weighs on both alike; each structure's
+    # time is its median over the rounds.
     tsv = os.path.join(a.build, "bench-times.tsv")
-    subprocess.run([bench, dictdir, a.list, "timing", tsv, str(a.repeats)], check=True)
-    rows = []
-    with open(tsv) as f:
-        for line in f:
-            ident, heavy, result, us, cpu = line.rstrip("\n").split("\t")
-            rows.append((ident, int(heavy), int(result), float(us), float(cpu)))
-    rd = rdkit_times(paths, a.repeats)
+    rdkit_round, rdkit_ok = rdkit_reader(paths)
+    lex_times, rd_times, rows = None, None, []
+    for _ in range(a.repeats):
+        subprocess.run([bench, dictdir, a.list, "timing", tsv, "1"], check=True)
+        this = []
+        with open(tsv) as f:
+            for line in f:
+                ident, heavy, result, us, cpu = line.rstrip("\n").split("\t")
+                this.append((ident, int(heavy), int(result), float(us), float(cpu)))
+        if lex_times is None:
+            rows = this
+            lex_times = [([], []) for _ in this]
+        for i, r in enumerate(this):
+            lex_times[i][0].append(r[3])
+            lex_times[i][1].append(r[4])
+        if rdkit_round is not None:
+            got = rdkit_round()
+            if rd_times is None:
+                rd_times = [([], []) for _ in got]
+            for i, (w, c) in enumerate(got):
+                rd_times[i][0].append(w)
+                rd_times[i][1].append(c)
+    rows = [(r[0], r[1], r[2], statistics.median(t[0]), statistics.median(t[1])) for r, t in zip(rows, lex_times)]
+    rd = None
+    if rd_times is not None:
+        rd = [(statistics.median(w), statistics.median(c), good) for (w, c), good in zip(rd_times, rdkit_ok)]
 
     named = [i for i, r in enumerate(rows) if r[2] == 0]
     errors = [i for i, r in enumerate(rows) if r[2] == 1]
@@ -105,7 +128,7 @@ def main():
     for col, title in ((3, "wall time"), (4, "processor time of the calling thread")):
         lex = [r[col] for r in rows]
         print()
-        print("Per call, %s, median of %d rounds per structure (microseconds):" % (title, a.repeats))
+        print("Per call, %s, median of %d alternating rounds per structure (microseconds):" % (title, a.repeats))
         print("  %-34s %6s %10s %10s" % ("", "count", "median", "p90"))
         line("Lexorin, named structures", named, lex)
         line("Lexorin, errors", errors, lex)

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "lexorin/interface/stages.h"
+#include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/elements.h"
 
 namespace lexorin {
@@ -184,6 +185,99 @@ void ParseRecords(DictImage& image) {
     }
 }
 
+// Writes the fields that reading record r writes into the current-record
+// tables pattern[1..]: the program of each step, its charges or locants as
+// its kind has them, and the end mark after the last step.
+void CopyRecordFields(const DictImage& image, const DictRecordImage& r, PatternAtom* pattern) {
+    const PatternAtom* src = image.Steps.data() + r.FirstStep;
+    for (int k = 1; k <= r.Count; ++k) {
+        const PatternAtom& q = src[k - 1];
+        PatternAtom& p = pattern[k];
+        p.Opcode = q.Opcode;
+        p.Link = q.Link;
+        p.Back = q.Back;
+        p.Element = q.Element;
+        p.ClosureCount = q.ClosureCount;
+        for (int c = 1; c <= q.ClosureCount; ++c) p.Closures[c] = q.Closures[c];
+        p.MinConnections = q.MinConnections;
+        p.MaxConnections = q.MaxConnections;
+        p.Unsaturation = q.Unsaturation;
+        p.NeighbourSum = q.NeighbourSum;
+        if (r.Kind == kKindWithCharges) {
+            p.Charge = q.Charge;
+        } else if (r.Kind != kKindGroupNoCharges) {
+            p.LocantNumber = q.LocantNumber;
+            p.LocantLetter = q.LocantLetter;
+        }
+    }
+    pattern[r.Count + 1].Opcode = kOpcodeEnd;
+}
+
+// Works out the scan of the group section as DictOpenGroupSection positions
+// it and ReadDictRecord reads it, record after record to the section end or
+// the first record it refuses.  A record the image did not parse leaves the
+// plan unusable.
+void BuildGroupScanPlan(DictImage& image) {
+    GroupScanPlan& plan = image.GroupScan;
+    const std::vector<byte>& b = image.Bytes;
+    const long size = static_cast<long>(b.size());
+    plan.Final.assign(kMaxPatternAtoms + 2, ScanFinalStep{});
+    if (size < 8) {
+        plan.Usable = true;  // no usable index: the scan reads nothing
+        return;
+    }
+    const std::int32_t start = Int32At(b, 0), end = Int32At(b, 4);
+    if (start < 26 || start > size || end < start || end > size) {
+        plan.Usable = true;
+        return;
+    }
+    const long limit = end < size ? end : size;
+    std::int32_t pos = start;
+    while (pos < end) {
+        if (long(pos) + 2 > limit) {
+            pos = end;
+            break;
+        }
+        const DictRecordImage* r = image.RecordAt(pos);
+        if (!r) return;  // read from the bytes: not planned
+        plan.LooksUpRecords = true;
+        plan.FinalNextIndex = static_cast<std::size_t>(r - image.Records.data()) + 1;
+        if (long(r->Next) > limit || !r->Readable) {
+            pos = end;
+            break;
+        }
+        GroupScanEntry e;
+        e.Record = static_cast<std::uint32_t>(r - image.Records.data());
+        const PatternAtom* steps = image.Steps.data() + r->FirstStep;
+        for (int k = 1; k <= r->Count; ++k) {
+            const PatternAtom& q = steps[k - 1];
+            if (pattern::IsAtomStep(q.Opcode)) e.Elements.set(q.Element);
+            ScanFinalStep& f = plan.Final[static_cast<std::size_t>(k)];
+            f.Opcode = f.Program = true;
+            for (int c = 1; c <= q.ClosureCount; ++c) f.Closures = static_cast<std::uint16_t>(f.Closures | (1u << c));
+            if (r->Kind == kKindWithCharges) f.Charge = true;
+            else if (r->Kind != kKindGroupNoCharges) f.Locants = true;
+        }
+        plan.Final[static_cast<std::size_t>(r->Count) + 1].Opcode = true;
+        PatternAtom values[kMaxPatternAtoms + 2];
+        for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) values[k] = plan.Final[static_cast<std::size_t>(k)].Value;
+        CopyRecordFields(image, *r, values);
+        for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) plan.Final[static_cast<std::size_t>(k)].Value = values[k];
+        plan.FinalCount = r->Count;
+        plan.Entries.push_back(e);
+        pos = r->Next;
+    }
+    plan.FinalPos = pos;
+    // Only the steps some record writes are kept.
+    std::size_t last = 0;
+    for (std::size_t k = 1; k < plan.Final.size(); ++k) {
+        const ScanFinalStep& f = plan.Final[k];
+        if (f.Opcode || f.Program || f.Closures || f.Charge || f.Locants) last = k;
+    }
+    plan.Final.resize(last + 1);
+    plan.Usable = true;
+}
+
 // Reads the whole open file fd, whose identity is id, into a new image; null
 // when it cannot be read or changed while it was read.
 std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
@@ -202,6 +296,7 @@ std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
     struct stat after {};
     if (more != 0 || fstat(fd, &after) != 0 || !IdentityOf(after).SameContents(id)) return nullptr;  // written meanwhile
     ParseRecords(*image);
+    BuildGroupScanPlan(*image);
     return image;
 }
 
@@ -399,28 +494,7 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     if (const DictRecordImage* r = image->RecordAt(position, d.NextRecordIndex)) {
         ++d.NextRecordIndex;
         if (long(r->Next) > limit || !r->Readable) return stop();
-        const PatternAtom* src = image->Steps.data() + r->FirstStep;
-        for (int k = 1; k <= r->Count; ++k) {
-            const PatternAtom& q = src[k - 1];
-            PatternAtom& p = d.Pattern[k];
-            p.Opcode = q.Opcode;
-            p.Link = q.Link;
-            p.Back = q.Back;
-            p.Element = q.Element;
-            p.ClosureCount = q.ClosureCount;
-            for (int c = 1; c <= q.ClosureCount; ++c) p.Closures[c] = q.Closures[c];
-            p.MinConnections = q.MinConnections;
-            p.MaxConnections = q.MaxConnections;
-            p.Unsaturation = q.Unsaturation;
-            p.NeighbourSum = q.NeighbourSum;
-            if (r->Kind == kKindWithCharges) {
-                p.Charge = q.Charge;
-            } else if (r->Kind != kKindGroupNoCharges) {
-                p.LocantNumber = q.LocantNumber;
-                p.LocantLetter = q.LocantLetter;
-            }
-        }
-        d.Pattern[r->Count + 1].Opcode = kOpcodeEnd;
+        CopyRecordFields(*image, *r, d.Pattern);
         d.PatternAtomCount = r->Count;
         name = r->Name;
         position = r->Next;
@@ -442,6 +516,66 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     name = text;
     position += 2 + n;
     return true;
+}
+
+const DictImage* GroupScanImage() {
+    const DictImage* image = CurrentImage();
+    return image && image->GroupScan.Usable ? image : nullptr;
+}
+
+const PString<kMaxRecordName>& ReadPlannedRecord(const DictImage& image, std::size_t i) {
+    DictionaryState& d = Dict();
+    const GroupScanEntry& e = image.GroupScan.Entries[i];
+    const DictRecordImage& r = image.Records[e.Record];
+    CopyRecordFields(image, r, d.Pattern);
+    d.PatternAtomCount = r.Count;
+    d.NextRecordIndex = e.Record + 1;
+    d.DictPos = r.Next;
+    return r.Name;
+}
+
+void SkipPlannedRecord(const DictImage& image, std::size_t i) {
+    const DictRecordImage& r = image.Records[image.GroupScan.Entries[i].Record];
+    if (r.Kind != kKindWithCharges) return;
+    DictionaryState& d = Dict();
+    const PatternAtom* src = image.Steps.data() + r.FirstStep;
+    for (int k = 1; k <= r.Count; ++k) d.Pattern[k].Charge = src[k - 1].Charge;
+}
+
+void SettleGroupScan(const DictImage& image, std::size_t read) {
+    DictionaryState& d = Dict();
+    const GroupScanPlan& plan = image.GroupScan;
+    if (read < plan.Entries.size()) {
+        // Stopped part-way: every record up to there written again in turn.
+        for (std::size_t i = 0; i < read; ++i) CopyRecordFields(image, image.Records[plan.Entries[i].Record], d.Pattern);
+        return;
+    }
+    for (std::size_t k = 1; k < plan.Final.size(); ++k) {
+        const ScanFinalStep& f = plan.Final[k];
+        PatternAtom& p = d.Pattern[k];
+        const PatternAtom& v = f.Value;
+        if (f.Opcode) p.Opcode = v.Opcode;
+        if (f.Program) {
+            p.Link = v.Link;
+            p.Back = v.Back;
+            p.Element = v.Element;
+            p.ClosureCount = v.ClosureCount;
+            p.MinConnections = v.MinConnections;
+            p.MaxConnections = v.MaxConnections;
+            p.Unsaturation = v.Unsaturation;
+            p.NeighbourSum = v.NeighbourSum;
+        }
+        for (int c = 1; c <= kMaxClosures; ++c)
+            if (f.Closures & (1u << c)) p.Closures[c] = v.Closures[c];
+        if (f.Charge) p.Charge = v.Charge;
+        if (f.Locants) {
+            p.LocantNumber = v.LocantNumber;
+            p.LocantLetter = v.LocantLetter;
+        }
+    }
+    if (!plan.Entries.empty()) d.PatternAtomCount = plan.FinalCount;
+    if (plan.LooksUpRecords) d.NextRecordIndex = plan.FinalNextIndex;
+    d.DictPos = plan.FinalPos;
 }
 
 void BuildQuery(const AtomSet& atoms) {
@@ -480,6 +614,12 @@ void BuildQuery(const AtomSet& atoms) {
         d.QueryUnsaturation[q] = static_cast<byte>(sum - connections);
         d.QueryNeighbourSum[q] = 0;
     }
+    std::memset(d.LastOfElement, 0, sizeof d.LastOfElement);
+    std::memset(d.PreviousOfElement, 0, sizeof d.PreviousOfElement);
+    for (int q = 1; q <= d.QueryAtomCount; ++q) {
+        d.PreviousOfElement[q] = d.LastOfElement[d.QueryElement[q]];
+        d.LastOfElement[d.QueryElement[q]] = static_cast<byte>(q);
+    }
     for (int q = 1; q <= d.QueryAtomCount; ++q)
         for (int k = 1; k <= d.QueryConnections[q]; ++k) {
             byte r = d.QueryNeighbours[q][k];
@@ -501,8 +641,7 @@ struct Run {
 
 // A program the matcher can run: every step up to the end names earlier steps
 // as its link, back step and closure partners, and uses no undefined opcode.
-bool ProgramRunnable() {
-    const DictionaryState& d = Dict();
+bool ProgramRunnable(const DictionaryState& d) {
     int n = d.PatternAtomCount;
     if (n < 1 || n > kMaxPatternAtoms) return false;
     for (int s = 2; s <= n + 1; ++s) {
@@ -517,66 +656,60 @@ bool ProgramRunnable() {
     return true;
 }
 
-bool Bonded(int q, int r) {
-    const DictionaryState& d = Dict();
+bool Bonded(const DictionaryState& d, int q, int r) {
     if (r == 0) return false;
     for (int k = 1; k <= d.QueryConnections[q]; ++k)
         if (d.QueryNeighbours[q][k] == r) return true;
     return false;
 }
 
-bool ClosuresBonded(const PatternAtom& p, int q) {
-    const DictionaryState& d = Dict();
+bool ClosuresBonded(const DictionaryState& d, const PatternAtom& p, int q) {
     for (int k = 1; k <= p.ClosureCount; ++k)
-        if (!Bonded(q, d.MatchedQueryAtom[p.Closures[k]])) return false;
+        if (!Bonded(d, q, d.MatchedQueryAtom[p.Closures[k]])) return false;
     return true;
 }
 
-bool Admitted(const Run& run, int q) {
-    const DictionaryState& d = Dict();
+bool Admitted(const DictionaryState& d, const Run& run, int q) {
     unsigned atom = d.QueryAtom[q];
     if (run.mode == 0) return run.allowed && run.allowed->has(atom);
     if (run.mode == 1) return !d.AdjacentOtherRing.has(atom) && !d.MatchedAtoms.has(atom);
     return false;
 }
 
-bool ConnectionsFit(int s, int q) {
-    const DictionaryState& d = Dict();
+bool ConnectionsFit(const DictionaryState& d, int s, int q) {
     return d.Pattern[s].MinConnections <= d.QueryConnections[q] && d.QueryConnections[q] <= d.CurrentMax[s];
 }
 
-bool SumFits(const PatternAtom& p, int q) {
-    return p.NeighbourSum == 0 || p.NeighbourSum == Dict().QueryNeighbourSum[q];
+bool SumFits(const DictionaryState& d, const PatternAtom& p, int q) {
+    return p.NeighbourSum == 0 || p.NeighbourSum == d.QueryNeighbourSum[q];
 }
 
-bool StartPasses(const Run& run, int q) {
-    const DictionaryState& d = Dict();
+bool StartPasses(const DictionaryState& d, const Run& run, int q) {
     const PatternAtom& p = d.Pattern[1];
-    if (p.Element != d.QueryElement[q] || !SumFits(p, q) || !ConnectionsFit(1, q)) return false;
-    if (run.variant == Variant::Ring) return Admitted(run, q);
+    if (p.Element != d.QueryElement[q] || !SumFits(d, p, q) || !ConnectionsFit(d, 1, q)) return false;
+    if (run.variant == Variant::Ring) return Admitted(d, run, q);
     if (p.Unsaturation != d.QueryUnsaturation[q]) return false;
     return d.IgnoreCharges == 1 || p.Charge == d.QueryCharge[q];
 }
 
 // The test of step s (opcode below 18) for candidate q.
-bool StepPasses(const Run& run, int s, int q) {
-    const DictionaryState& d = Dict();
+bool StepPasses(const DictionaryState& d, const Run& run, int s, int q) {
     const PatternAtom& p = d.Pattern[s];
     if (d.InUse[q]) return false;
     const byte op = p.Opcode;
     if (op == 0 || op == 1) {
-        if (run.variant == Variant::Ring && !Admitted(run, q)) return false;
+        if (run.variant == Variant::Ring && !Admitted(d, run, q)) return false;
         if (run.variant == Variant::Group) {
             if (p.Unsaturation != d.QueryUnsaturation[q]) return false;
             if (d.IgnoreCharges != 1 && p.Charge != d.QueryCharge[q]) return false;
         }
         if (p.Element != 0 && p.Element != d.QueryElement[q]) return false;
-        return SumFits(p, q) && ConnectionsFit(s, q) && ClosuresBonded(p, q);
+        return SumFits(d, p, q) && ConnectionsFit(d, s, q) && ClosuresBonded(d, p, q);
     }
     if (op == 6 || op == 7) {
         if (run.variant == Variant::Ring) return false;
-        return p.Unsaturation == d.QueryUnsaturation[q] && SumFits(p, q) && ConnectionsFit(s, q) &&
-               ClosuresBonded(p, q);
+        return p.Unsaturation == d.QueryUnsaturation[q] && SumFits(d, p, q) && ConnectionsFit(d, s, q) &&
+               ClosuresBonded(d, p, q);
     }
     if (op == 8 || op == 9) {
         if (run.variant == Variant::Ring) return !d.MatchedAtoms.has(d.QueryAtom[q]);
@@ -587,21 +720,18 @@ bool StepPasses(const Run& run, int s, int q) {
     return false;  // opcodes 2..5 and 10..17 never find an atom
 }
 
-int CandidateStart(int s) {
-    const DictionaryState& d = Dict();
+int CandidateStart(const DictionaryState& d, int s) {
     if (d.Pattern[s].Opcode >= 18) return 0;
     return d.QueryConnections[d.MatchedQueryAtom[d.Pattern[s].Link]];
 }
 
-void Release(int from, int to) {
-    DictionaryState& d = Dict();
+void Release(DictionaryState& d, int from, int to) {
     for (int k = from; k <= to; ++k) {
         if (d.MatchedQueryAtom[k]) d.InUse[d.MatchedQueryAtom[k]] = 0;
     }
 }
 
-void PopSkipsAbove(int s) {
-    DictionaryState& d = Dict();
+void PopSkipsAbove(DictionaryState& d, int s) {
     while (d.SkipCount > 0 && d.SkipStep[d.SkipCount] > s) {
         ++d.CurrentMax[d.SkipLink[d.SkipCount]];
         --d.SkipCount;
@@ -611,25 +741,38 @@ void PopSkipsAbove(int s) {
 // The depth-first search of both variants; the matched start atom, or 0.
 int Search(const Run& run, int start) {
     DictionaryState& d = Dict();
-    if (!ProgramRunnable()) return 0;
+    if (!ProgramRunnable(d)) return 0;
     const int n = d.PatternAtomCount;
     if (start > d.QueryAtomCount) start = d.QueryAtomCount;
-    for (int s = 1; s <= n + 1; ++s) d.CurrentMax[s] = d.Pattern[s].MaxConnections;
+    // Only the steps of the program: the end step (which the record writes
+    // no bound for) has no connections to test.
+    for (int s = 1; s <= n; ++s) d.CurrentMax[s] = d.Pattern[s].MaxConnections;
     d.SkipCount = 0;
-    for (int q0 = start; q0 >= 1; --q0) {
+    // Only an atom of the first step's element can start a match: the
+    // starts are taken from that element's list, in the same descending
+    // order (all of them for the element of closed atoms, which the lists do
+    // not keep).
+    const byte first = d.Pattern[1].Element;
+    const bool byElement = first != kExcludedElement;
+    int q0 = start;
+    if (byElement) {
+        q0 = d.LastOfElement[first];
+        while (q0 > start) q0 = d.PreviousOfElement[q0];
+    }
+    for (; q0 >= 1; q0 = byElement ? d.PreviousOfElement[q0] : q0 - 1) {
         // (Neither test reads the match table, so it is cleared only for a
         // start that passes them.)
-        if (d.InUse[q0] || !StartPasses(run, q0)) continue;
+        if (d.InUse[q0] || !StartPasses(d, run, q0)) continue;
         std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
         d.MatchedQueryAtom[1] = static_cast<byte>(q0);
         d.InUse[q0] = 1;
         int s = 2;
-        int index = CandidateStart(2);
+        int index = CandidateStart(d, 2);
         while (s > 1) {
             const PatternAtom& p = d.Pattern[s];
             if (p.Opcode == kOpcodeEnd) {
-                Release(1, s - 1);
-                PopSkipsAbove(0);
+                Release(d, 1, s - 1);
+                PopSkipsAbove(d, 0);
                 for (int k = s; k <= n + 1; ++k) d.MatchedQueryAtom[k] = 0;
                 return q0;
             }
@@ -638,7 +781,7 @@ int Search(const Run& run, int start) {
             while (index > 0) {
                 int candidate = d.QueryNeighbours[linkAtom][index];
                 --index;
-                if (!StepPasses(run, s, candidate)) continue;
+                if (!StepPasses(d, run, s, candidate)) continue;
                 if (p.Opcode == 7 && d.QueryElement[candidate] != element::kHydrogen) index = 0;  // must be hydrogen
                 else found = candidate;
                 break;
@@ -653,26 +796,26 @@ int Search(const Run& run, int start) {
                 d.SavedCandidate[s] = 0;
                 d.MatchedQueryAtom[s] = 0;
                 ++s;
-                index = CandidateStart(s);
+                index = CandidateStart(d, s);
                 continue;
             }
             if (!found) {
                 int b = p.Back < 1 ? 1 : p.Back;
-                Release(b, s - 1);
+                Release(d, b, s - 1);
                 index = d.SavedCandidate[b];
                 for (int k = b > 1 ? b : 2; k < s; ++k) d.MatchedQueryAtom[k] = 0;
                 s = b;
-                PopSkipsAbove(s);
+                PopSkipsAbove(d, s);
                 continue;
             }
             d.SavedCandidate[s] = static_cast<byte>(index);
             d.MatchedQueryAtom[s] = static_cast<byte>(found);
             d.InUse[found] = 1;
             ++s;
-            index = CandidateStart(s);
+            index = CandidateStart(d, s);
         }
         d.InUse[q0] = 0;
-        PopSkipsAbove(0);
+        PopSkipsAbove(d, 0);
     }
     std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
     return 0;

@@ -14,6 +14,7 @@
 // component separation; nothing of a match is passed as an argument.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,6 +75,39 @@ struct DictRecordImage {
     PString<kMaxRecordName> Name;
 };
 
+// One record that the scan of the group-fragment section reads, in the
+// order it reads them.
+struct GroupScanEntry {
+    std::uint32_t Record = 0;     // index into DictImage::Records
+    std::bitset<256> Elements;    // elements of its atom steps: a match needs them all
+};
+
+// One step of the current-record tables as a whole scan of the group section
+// leaves it: which of its fields some record of the section writes, and the
+// last value written.  Fields no record writes keep what they held before.
+struct ScanFinalStep {
+    PatternAtom Value;
+    bool Opcode = false;
+    bool Program = false;          // link, back step, element, closure count, connections, unsaturation, sum
+    std::uint16_t Closures = 0;    // bit c: Closures[c]
+    bool Charge = false;
+    bool Locants = false;
+};
+
+// The scan of the group-fragment section from its start to its end, worked
+// out once from the image: the records it reads and what the tables hold
+// after it.  A scan can then make current only the records that may match
+// this structure and still leave the tables as reading every record would.
+struct GroupScanPlan {
+    bool Usable = false;                // false: every record is read in turn
+    std::vector<GroupScanEntry> Entries;
+    bool LooksUpRecords = false;        // whether the scan looks up any record at all
+    std::size_t FinalNextIndex = 0;     // the reader's next-record hint after the scan
+    std::int32_t FinalPos = 0;          // the reading position after it
+    byte FinalCount = 0;                // pattern steps of the last record read
+    std::vector<ScanFinalStep> Final;   // [1..]: the tables after it
+};
+
 // The bytes of one dictionary file as they were when it was read, with every
 // record that a scan from a section start reaches already parsed.  Built
 // once, never written afterwards, and shared by the calls of all threads.
@@ -81,6 +115,7 @@ struct DictImage {
     std::vector<byte> Bytes;
     std::vector<DictRecordImage> Records;  // by offset
     std::vector<PatternAtom> Steps;
+    GroupScanPlan GroupScan;
 
     // `hint` is where the caller expects it (a scan reads the records in
     // order, so the one after the last found); it is checked, and set to the
@@ -122,6 +157,11 @@ struct DictionaryState {
     byte QueryNeighbours[kMaxAtoms + 1][kMaxAtoms + 1] = {};  // ascending query numbers
     byte QueryUnsaturation[kMaxAtoms + 1] = {};
     byte QueryNeighbourSum[kMaxAtoms + 1] = {};
+    // The query atoms by the element BuildQuery gave them, highest number
+    // first: the last of each element, and per query atom the one before it
+    // of its element (0: none).  An atom closed later stays in its list.
+    byte LastOfElement[256] = {};
+    byte PreviousOfElement[kMaxAtoms + 1] = {};
 
     // Match tables.
     byte MatchedQueryAtom[kMaxPatternAtoms + 2] = {};  // 0: optional step skipped
@@ -165,6 +205,24 @@ bool DictFindKey(const byte* key18, std::int32_t& sectionEnd);
 // DictPos := its start, DictSectionEnd := its end.  False (both 0) when the
 // file has no usable index.
 bool DictOpenGroupSection();
+
+// The current image when its plan of the group-section scan can be
+// followed; null when there is none (the scan then reads the records one by
+// one).  The scan holds it while it follows the plan (image.GroupScan).
+const DictImage* GroupScanImage();
+
+// Makes entry i of the plan the current record, as reading it in its turn
+// would: its fields, its step count and the reading position after it; the
+// result is its name (kind first), held by the image.  The fields it does
+// not write are as the records before it left them only where a group match
+// reads them (the charges); SettleGroupScan puts the rest right.
+const PString<kMaxRecordName>& ReadPlannedRecord(const DictImage& image, std::size_t i);
+// Entry i is passed over: only the writes that a later match may read are
+// made.
+void SkipPlannedRecord(const DictImage& image, std::size_t i);
+// Leaves the tables as a scan that read entries 0..read-1 one by one would
+// (read = every entry after a complete scan).
+void SettleGroupScan(const DictImage& image, std::size_t read);
 
 // Reads the record at offset position into the current-record tables and
 // name (kind first, at most 200 characters) and advances position past it.

@@ -1,6 +1,8 @@
 // Group records from the dictionary matcher's matches, and the list helpers
 // of group perception (counting, copying in code order, principal class).
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
@@ -389,10 +391,22 @@ void CopyGroupsByCode(const GroupRecord* source, GroupRecord*& target, int low, 
             if (r->Code == group::kPrefixOnly || r->Code == group::kOxide) AppendGroupRecord(target, *r);
         return;
     }
-    for (int c = low; c <= high; ++c)
-        for (int v = 0; v <= 5; ++v)
-            for (const GroupRecord* r = source; r; r = r->next)
-                if (r->Code == c && r->Variant == v) AppendGroupRecord(target, *r);
+    // By code, within a code by variant 0..5, within both in list order.
+    static thread_local std::vector<const GroupRecord*> picked;
+    picked.clear();
+    for (const GroupRecord* r = source; r; r = r->next)
+        if (r->Code >= low && r->Code <= high && r->Variant <= 5) picked.push_back(r);
+    if (picked.empty()) return;
+    std::stable_sort(picked.begin(), picked.end(), [](const GroupRecord* a, const GroupRecord* b) {
+        return a->Code != b->Code ? a->Code < b->Code : a->Variant < b->Variant;
+    });
+    GroupRecord** tail = &target;
+    while (*tail) tail = &(*tail)->next;
+    for (const GroupRecord* r : picked) {
+        *tail = new GroupRecord(*r);
+        (*tail)->next = nullptr;
+        tail = &(*tail)->next;
+    }
 }
 
 void SetPrincipalClass(GroupRecord& record, byte letter) {

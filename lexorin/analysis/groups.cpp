@@ -9,6 +9,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
+#include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 
@@ -24,26 +25,74 @@ AtomSet AllModelAtoms() {
     return all;
 }
 
-// Query over all atoms, charges not compared, taken atoms closed.
-void RebuildQuery(bool closeTaken) {
+// Query over all atoms, charges not compared.
+void BuildGroupQuery() {
     DictionaryState& d = Dict();
     BuildQuery(AllModelAtoms());
     for (int q = 1; q <= kMaxAtoms; ++q) d.QueryCharge[q] = 0;
-    if (!closeTaken) return;
-    for (int a = 1; a <= St().AtomCount && a <= kMaxAtoms; ++a)
-        if (d.MatchedAtoms.has(static_cast<unsigned>(a))) d.QueryElement[a] = kExcludedElement;
+}
+
+// Matches the current record from every start atom: first against
+// ring-attached atoms, then anywhere; each match becomes a record of the
+// working list, and the atoms it took are closed to the records after it.
+// The record's name is in b.Text.  False when a match cannot be recorded
+// (Fail set).
+bool MatchGroupRecord(GroupRecord& b) {
+    NamingState& s = St();
+    DictionaryState& d = Dict();
+    GroupWorkState& w = GroupWork();
+    const byte code = b.Text[2];
+    b.Text.erase(1, b.Text.size() >= 2 ? 2 : b.Text.size());
+    const GroupRecord blank = b;
+    for (int pass = s.RingAtomSet.empty() ? 1 : 0; pass <= 1; ++pass) {
+        d.RingFlag = static_cast<byte>(pass);
+        while (!s.AbortFlag && MatchNext(s.AtomCount)) {
+            b = blank;
+            b.Code = code;
+            FillGroupRecord(b);
+            if (s.AbortFlag) break;
+            AppendGroupRecord(w.Working, b);
+        }
+    }
+    if (s.AbortFlag) {
+        Fail(kErrUnknownGroup);
+        return false;
+    }
+    // The query needs no rebuilding after a match: the model is unchanged,
+    // every taken atom is closed already, and each search leaves no atom in
+    // use and no optional skip behind.
+    return true;
 }
 
 // Matches every record of the group-fragment section, in file order, whose
-// elements all occur outside the rings: first against ring-attached atoms,
-// then anywhere; each match becomes a record of the working list, and the
-// atoms it took are closed to the records after it.
+// elements all occur outside the rings.  The image's plan of the section
+// lets the scan make current only those records; without one every record
+// is read in turn.
 bool ScanGroupSection() {
     NamingState& s = St();
     DictionaryState& d = Dict();
     GroupWorkState& w = GroupWork();
     if (!DictOpenGroupSection()) return true;  // no usable index: no fragments
     for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) d.Pattern[k].Charge = 0;
+    if (const DictImage* image = w.ReadEveryGroupRecord ? nullptr : GroupScanImage()) {
+        const std::vector<GroupScanEntry>& entries = image->GroupScan.Entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::bitset<256>& need = entries[i].Elements;
+            if ((need & w.ElementsPresent) != need) {
+                SkipPlannedRecord(*image, i);
+                continue;
+            }
+            GroupRecord& b = w.Buffer;
+            b = GroupRecord{};
+            b.Text.assign(ReadPlannedRecord(*image, i));
+            if (!MatchGroupRecord(b)) {
+                SettleGroupScan(*image, i + 1);
+                return false;
+            }
+        }
+        SettleGroupScan(*image, entries.size());
+        return true;
+    }
     // The end is tested before each record, so an empty section reads nothing.
     while (d.DictPos < s.DictSectionEnd) {
         GroupRecord& b = w.Buffer;
@@ -51,28 +100,10 @@ bool ScanGroupSection() {
         if (!ReadDictRecord(b.Text, d.DictPos)) break;
         bool elements = true;
         for (int k = 1; k <= d.PatternAtomCount; ++k)
-            if (d.Pattern[k].Opcode <= 1 && !w.ElementsPresent.test(d.Pattern[k].Element)) elements = false;
+            if (pattern::IsAtomStep(d.Pattern[k].Opcode) && !w.ElementsPresent.test(d.Pattern[k].Element))
+                elements = false;
         if (!elements) continue;
-        const byte code = b.Text[2];
-        b.Text.erase(1, b.Text.size() >= 2 ? 2 : b.Text.size());
-        const GroupRecord blank = b;
-        int matches = 0;
-        for (int pass = s.RingAtomSet.empty() ? 1 : 0; pass <= 1; ++pass) {
-            d.RingFlag = static_cast<byte>(pass);
-            while (!s.AbortFlag && MatchNext(s.AtomCount)) {
-                ++matches;
-                b = blank;
-                b.Code = code;
-                FillGroupRecord(b);
-                if (s.AbortFlag) break;
-                AppendGroupRecord(w.Working, b);
-            }
-        }
-        if (s.AbortFlag) {
-            Fail(kErrUnknownGroup);
-            return false;
-        }
-        if (matches) RebuildQuery(true);
+        if (!MatchGroupRecord(b)) return false;
     }
     return true;
 }
@@ -211,9 +242,11 @@ void SiliconAndCarbodiimideRules() {
 // Undoes the bond marks of the silicon rules and the attachment check.
 void RestoreBondCodes() {
     NamingState& s = St();
-    for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i)
-        for (int j = 1; j <= s.AtomCount && j <= kMaxAtoms; ++j) {
-            byte& c = Bond(i, j);
+    if (!s.BondMatrix) return;  // no cells to restore
+    const int n = ModelAtoms();
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            byte& c = s.BondMatrix[(i - 1) * kMaxAtoms + (j - 1)];
             if (c == Cell(BondCell::kHiddenDouble)) c = Cell(BondCell::kDouble);
             else if (c == Cell(BondCell::kHiddenSingle) || c == Cell(BondCell::kHiddenSingleOther))
                 c = Cell(BondCell::kSingle);
@@ -297,7 +330,7 @@ bool PerceiveGroups() {
     s.HeteroGroupFlag = 0;
     s.GroupsFoundFlag = 0;
     d.MatchedAtoms.clear();
-    RebuildQuery(false);
+    BuildGroupQuery();
     bool allRing = true;
     for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {
         if (s.RingAtomSet.has(static_cast<unsigned>(a))) {

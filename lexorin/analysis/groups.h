@@ -38,6 +38,10 @@ struct GroupWorkState {
     bool CarbonicAcidAnion = false;  // a carbonic acid group (kCarbonicAcid, kCarbonothioicOSAcid, kCarbonodithioicSSAcid..)
     byte AnionAcidCode = 0;          // the phosphinic acid code of such a group with link atoms
     int Anions = 0;                  // anions counted by the charge scan of this run
+    // Not a run value: set by a caller to read every record of the group
+    // section in turn rather than only those the plan of the section says may
+    // match (both must leave the same results and tables).
+    bool ReadEveryGroupRecord = false;
 };
 
 GroupWorkState& GroupWork();

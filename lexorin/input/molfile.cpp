@@ -105,36 +105,57 @@ std::string Field(std::string_view line, std::size_t col, std::size_t width) {
     return f;
 }
 
-// Leading blanks, an optional sign and digits; a field without digits is 0.
-long Number(const std::string& field) {
+// Number of the field of width characters from column col (1-based), read
+// in place: the part past the end of the line reads as blanks, which end a
+// number as they would in the padded field.
+long NumberAt(std::string_view line, std::size_t col, std::size_t width) {
+    const std::size_t from = col - 1;
+    if (from >= line.size()) return 0;
+    const std::string_view f = line.substr(from, width);
     std::size_t i = 0;
-    while (i < field.size() && field[i] == ' ') ++i;
+    while (i < f.size() && f[i] == ' ') ++i;
     bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+    if (i < f.size() && (f[i] == '+' || f[i] == '-')) negative = f[i++] == '-';
     long v = 0;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
-        if (v < 100000000) v = v * 10 + (field[i] - '0');
+    for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i)
+        if (v < 100000000) v = v * 10 + (f[i] - '0');
     return negative ? -v : v;
 }
 
-bool HasDigit(const std::string& field) {
-    for (char c : field)
-        if (c >= '0' && c <= '9') return true;
-    return false;
+// The field of width characters from column col as Field gives it, into
+// out[0..width-1].
+void FieldInto(std::string_view line, std::size_t col, std::size_t width, char* out) {
+    for (std::size_t i = 0; i < width; ++i) out[i] = col - 1 + i < line.size() ? line[col - 1 + i] : ' ';
 }
 
-std::string WithoutPoints(const std::string& field) {
-    std::string out;
-    for (char c : field)
-        if (c != '.') out += c;
-    return out;
-}
-
-std::string Signed(std::int32_t v) {
-    PString<12> t;
-    IntToStrSigned(v, t);
-    return t.str();
-}
+// A request line being built in place; callers size it for the longest line.
+struct LineText {
+    char text[96];
+    std::size_t size = 0;
+    void Add(char c) { text[size++] = c; }
+    void Add(std::string_view t) {
+        std::memcpy(text + size, t.data(), t.size());
+        size += t.size();
+    }
+    // The field with its points left out.
+    void AddWithoutPoints(std::string_view line, std::size_t col, std::size_t width) {
+        for (std::size_t i = 0; i < width; ++i) {
+            const char c = col - 1 + i < line.size() ? line[col - 1 + i] : ' ';
+            if (c != '.') text[size++] = c;
+        }
+    }
+    // A blank and the decimal digits of v.
+    void AddSigned(unsigned v) {
+        char digits[4];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v);
+        text[size++] = ' ';
+        while (n) text[size++] = digits[--n];
+    }
+};
 
 // Errors that only the first failure may set, and errors that overwrite.
 void SetFirst(std::int32_t e) {
@@ -158,22 +179,46 @@ bool In(int pattern, std::initializer_list<int> list) {
 }
 
 // The cell holds a bond order 1 to 3 plus the stereo mark.
-bool Marked(byte cell, BondCell mark) {
+constexpr bool Marked(byte cell, BondCell mark) {
     return cell >= Cell(mark) + Cell(BondCell::kSingle) && cell <= Cell(mark) + Cell(BondCell::kTriple);
 }
+
+// Per cell value: the cell without its stereo mark (the first of the wedge,
+// hash and either marks that it holds).
+struct UnmarkedCells {
+    byte value[256];
+    constexpr UnmarkedCells() : value() {
+        for (int v = 0; v < 256; ++v) {
+            byte c = static_cast<byte>(v);
+            for (BondCell mark : {BondCell::kStereoWedgeMark, BondCell::kStereoHashMark, BondCell::kStereoEitherMark})
+                if (Marked(c, mark)) {
+                    c = static_cast<byte>(c - Cell(mark));
+                    break;
+                }
+            value[v] = c;
+        }
+    }
+};
+constexpr UnmarkedCells kUnmarked;
+
+// Row i of the bond matrix (atoms 1..125): row[j - 1] is Bond(i, j).  The
+// matrix must be present.
+byte* MatrixRow(int i) { return St().BondMatrix + (i - 1) * kMaxAtoms; }
 
 // Flood fill over nonzero cells from atom, adding every atom reached to seen.
 void MarkComponent(int atom, AtomSet& seen) {
     const int n = St().AtomCount;
-    std::vector<int> stack{atom};
+    int stack[kMaxAtoms + 1];
+    int top = 0;
+    stack[top++] = atom;
     seen.add(static_cast<unsigned>(atom));
-    while (!stack.empty()) {
-        int x = stack.back();
-        stack.pop_back();
+    while (top > 0) {
+        const int x = stack[--top];
+        const byte* row = MatrixRow(x);
         for (int y = 1; y <= n; ++y)
-            if (Bond(x, y) != 0 && !seen.has(static_cast<unsigned>(y))) {
+            if (row[y - 1] != 0 && !seen.has(static_cast<unsigned>(y))) {
                 seen.add(static_cast<unsigned>(y));
-                stack.push_back(y);
+                stack[top++] = y;
             }
     }
 }
@@ -263,8 +308,9 @@ bool CheckMolfileValences() {
     NamingState& s = St();
     for (int i = 1; i <= s.AtomCount; ++i) {
         int count[4] = {0, 0, 0, 0};
+        const byte* row = MatrixRow(i);
         for (int j = 1; j <= s.AtomCount; ++j) {
-            byte c = Bond(i, j);
+            byte c = row[j - 1];
             if (c >= Cell(BondCell::kSingle) && c <= Cell(BondCell::kTriple)) ++count[c];
         }
         if (!BondPatternAllowed(s.AtomElement[i], s.AtomValence[i], count[1], count[2], count[3])) {
@@ -285,61 +331,63 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     Lines lines(text);
     lines.Skip(3);
     const std::string_view counts = lines.Next();
-    const long n = Number(Field(counts, 1, 3));
+    const long n = NumberAt(counts, 1, 3);
     if (n <= 0) return Fails(kErrNoAtoms);
     if (n > kMaxAtoms) return Fails(kErrTooManyAtoms);
     s.AtomCount = static_cast<byte>(n);
-    const long bondCount = Number(Field(counts, 4, 3));
-    const long listCount = Number(Field(counts, 7, 3));
-    const long textCount = Number(Field(counts, 16, 3));
+    const long bondCount = NumberAt(counts, 4, 3);
+    const long listCount = NumberAt(counts, 7, 3);
+    const long textCount = NumberAt(counts, 16, 3);
     if (listCount > 0) SetFirst(kErrSubstructure);
 
     AllocateBondMatrix();
-    std::string request = Field(counts, 1, 3) + "\r\n";
+    // The request text is built in storage this thread keeps from call to call.
+    static thread_local std::string request;
+    request = Field(counts, 1, 3);
+    request += "\r\n";
     request.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 5 + static_cast<std::size_t>(n) * 48);
-    auto add = [&](const std::string& piece) {
+    auto add = [&](std::string_view piece) {
         if (request.size() + piece.size() > limit) return false;
         request += piece;
         return true;
     };
-    // A cell of the bond matrix: a blank and its signed number (" " + Signed).
-    auto addCell = [&](byte v) {
-        char piece[5] = {' ', ' '};
-        std::size_t len = 2;
-        if (v >= 100) piece[len++] = static_cast<char>('0' + v / 100);
-        if (v >= 10) piece[len++] = static_cast<char>('0' + v / 10 % 10);
-        piece[len++] = static_cast<char>('0' + v % 10);
-        if (request.size() + len > limit) return false;
-        request.append(piece, len);
-        return true;
-    };
-
     bool hydrogens = false, chargeProblem = false;
     int carbons = 0;
     for (int i = 1; i <= n; ++i) {
         const std::string_view line = lines.Next();
-        std::string req = WithoutPoints(Field(line, 1, 10)) + " " + WithoutPoints(Field(line, 11, 10)) + " 0 ";
-        const std::string symbol = Field(line, 32, 3);
-        std::string trimmed = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
-        if (trimmed == "L" || trimmed == "A" || trimmed == "Q" || trimmed == "*") {
+        LineText req;
+        req.AddWithoutPoints(line, 1, 10);
+        req.Add(' ');
+        req.AddWithoutPoints(line, 11, 10);
+        req.Add(" 0 ");
+        char symbol[4] = {};
+        FieldInto(line, 32, 3, symbol);
+        // One of the query symbols, blanks after it.
+        const bool query = (symbol[0] == 'L' || symbol[0] == 'A' || symbol[0] == 'Q' || symbol[0] == '*') &&
+                           symbol[1] == ' ' && symbol[2] == ' ';
+        if (query) {
             SetFirst(kErrInvalidAtom);
             s.AtomElement[i] = 0;
         } else {
             byte element = 0;
-            if (!ElementNumberOfSymbol(symbol.c_str(), element)) SetOver(kErrNotOrganic);
+            if (!ElementNumberOfSymbol(symbol, element)) SetOver(kErrNotOrganic);
             s.AtomElement[i] = element;
-            req += Signed(element) + " ";
+            req.AddSigned(element);
+            req.Add(' ');
             if (element == kHydrogen) hydrogens = true;
             if (element == kCarbon) ++carbons;
         }
         // A blank mass field goes out as " 0", so the request line keeps its
         // seven numbers.
-        const std::string mass = Field(line, 35, 2);
-        req += (HasDigit(mass) ? mass : std::string(" 0")) + " ";
-        if (Number(mass) != 0) SetFirst(kErrIsotope);
+        char mass[2];
+        FieldInto(line, 35, 2, mass);
+        const bool massDigit = (mass[0] >= '0' && mass[0] <= '9') || (mass[1] >= '0' && mass[1] <= '9');
+        req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
+        req.Add(' ');
+        if (NumberAt(line, 35, 2) != 0) SetFirst(kErrIsotope);
 
-        const long charge = Number(Field(line, 37, 3));
-        const long valence = Number(Field(line, 49, 3));
+        const long charge = NumberAt(line, 37, 3);
+        const long valence = NumberAt(line, 49, 3);
         byte code = charge::kNone;
         bool valenceWritten = false;  // an explicit valence field wrote the codes already
         switch (charge) {
@@ -368,15 +416,15 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
             s.AtomValence[i] = code;
             s.AtomCharge[i] = code;
         }
-        req += "0 0\r\n";
-        if (!add(req)) return Fails(kErrStereoTextTooLong);
+        req.Add("0 0\r\n");
+        if (!add(std::string_view(req.text, req.size))) return Fails(kErrStereoTextTooLong);
     }
     if (carbons == 0) SetFirst(kErrInorganic);
 
     for (long k = 0; k < bondCount; ++k) {
         const std::string_view line = lines.Next();
-        const long a = Number(Field(line, 1, 3)), b = Number(Field(line, 4, 3));
-        const long t = Number(Field(line, 7, 3)), st = Number(Field(line, 10, 3));
+        const long a = NumberAt(line, 1, 3), b = NumberAt(line, 4, 3);
+        const long t = NumberAt(line, 7, 3), st = NumberAt(line, 10, 3);
         if (a < 1 || a > n || b < 1 || b > n) return Fails(kErrInvalidMolfile);
         if (t < 0 || t > kLastPlainBondType) {
             SetOver(kErrQueryFeature);
@@ -402,18 +450,23 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         // ignored, so that both cells of the pair keep the same order.
     }
 
+    // Each row at once: a blank and the signed number of each cell (" " +
+    // Signed), then the line end.  The request has seen the marks: the cells
+    // keep the bond orders.
     for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            byte& cell = Bond(i, j);
-            if (!addCell(cell)) return Fails(kErrStereoTextTooLong);
-            // The request has seen the marks: the cell keeps the bond order.
-            for (BondCell mark : {BondCell::kStereoWedgeMark, BondCell::kStereoHashMark, BondCell::kStereoEitherMark})
-                if (Marked(cell, mark)) {
-                    cell = static_cast<byte>(cell - Cell(mark));
-                    break;
-                }
+        char rowText[kMaxAtoms * 5 + 2];
+        std::size_t len = 0;
+        byte* row = MatrixRow(i);
+        for (int j = 0; j < n; ++j) {
+            const byte v = row[j];
+            rowText[len++] = ' ';
+            rowText[len++] = ' ';
+            if (v >= 100) rowText[len++] = static_cast<char>('0' + v / 100);
+            if (v >= 10) rowText[len++] = static_cast<char>('0' + v / 10 % 10);
+            rowText[len++] = static_cast<char>('0' + v % 10);
+            row[j] = kUnmarked.value[v];
         }
-        if (!add("\r\n")) return Fails(kErrStereoTextTooLong);
+        if (!add(std::string_view(rowText, len)) || !add("\r\n")) return Fails(kErrStereoTextTooLong);
     }
 
     lines.Skip(listCount > 0 ? listCount : 0);
@@ -427,16 +480,16 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         if (starts("G")) {
             lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {
-            lines.Skip(Number(Field(line, 7, 3)));
+            lines.Skip(NumberAt(line, 7, 3));
         } else if (starts("M  CHG")) {
             chargeProblem = false;
             s.CationCentre = 0;
-            const long entries = Number(Field(line, 7, 3));
+            const long entries = NumberAt(line, 7, 3);
             for (long k = 1; k <= entries; ++k) {
                 const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
                 if (col > line.size()) break;  // every later entry reads blank
-                const long atom = Number(Field(line, col + 1, 3));
-                const long value = Number(Field(line, col + 5, 3));
+                const long atom = NumberAt(line, col + 1, 3);
+                const long value = NumberAt(line, col + 5, 3);
                 if (atom == 0) continue;
                 if (atom < 0 || atom > n) return Fails(kErrInvalidMolfile);
                 byte& v = s.AtomValence[atom];
@@ -470,7 +523,8 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     for (int i = 1; i <= n; ++i) {
         if (s.AtomValence[i] != charge::kNone) continue;
         int sum = 0;
-        for (int j = 1; j <= n; ++j) sum += Bond(i, j);
+        const byte* row = MatrixRow(i);
+        for (int j = 1; j <= n; ++j) sum += row[j - 1];
         s.AtomValence[i] = ExplicitValence(s.AtomElement[i], sum);
     }
 

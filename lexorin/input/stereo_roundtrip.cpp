@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lexorin/input/input.h"
@@ -34,14 +35,15 @@ constexpr std::int32_t kInvalidCount = 999;
 class AnswerLines {
 public:
     explicit AnswerLines(const char* text) : p_(text) {}
-    bool Next(std::string& line) {
+    // The line is read in place: it stays valid as long as the text.
+    bool Next(std::string_view& line) {
         if (!p_ || *p_ == '\0') return false;
         const char* lf = std::strchr(p_, '\n');
         if (lf) {
-            line.assign(p_, static_cast<std::size_t>(lf - p_));
+            line = std::string_view(p_, static_cast<std::size_t>(lf - p_));
             p_ = lf + 1;
         } else {
-            line.assign(p_);
+            line = std::string_view(p_);
             p_ += line.size();
         }
         return true;
@@ -51,17 +53,23 @@ private:
     const char* p_;
 };
 
-// The blank-separated integers of a line; false when a piece is no number
-// (a piece is read as strtol reads it: leading white space, a sign, digits,
-// and nothing after them).
-bool Numbers(const std::string& line, std::vector<long>& out) {
-    out.clear();
+// Calls take(value) for each blank-separated integer of a line, in order;
+// false when a piece is no number (a piece is read as strtol reads it:
+// leading white space, a sign, digits, and nothing after them).
+template <class Take>
+bool ForEachNumber(std::string_view line, Take take) {
     const char* p = line.data();
     const char* const end = p + line.size();
     auto separator = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (p < end) {
         while (p < end && separator(*p)) ++p;
         if (p >= end) break;
+        // Most pieces of an answer are one digit.
+        if (*p >= '0' && *p <= '9' && (p + 1 == end || separator(p[1]))) {
+            take(static_cast<long>(*p - '0'));
+            ++p;
+            continue;
+        }
         const char* q = p;
         while (q < end && separator(*q) == false) ++q;
         while (p < q && (*p == '\n' || *p == '\v' || *p == '\f')) ++p;
@@ -75,9 +83,30 @@ bool Numbers(const std::string& line, std::vector<long>& out) {
             const unsigned long digit = static_cast<unsigned long>(*p - '0');
             v = v > (cap - digit) / 10 ? cap : v * 10 + digit;
         }
-        out.push_back(negative ? static_cast<long>(0ul - v) : static_cast<long>(v));
+        take(negative ? static_cast<long>(0ul - v) : static_cast<long>(v));
     }
     return true;
+}
+
+// The integers of a line into out.
+bool Numbers(std::string_view line, std::vector<long>& out) {
+    out.clear();
+    return ForEachNumber(line, [&](long v) { out.push_back(v); });
+}
+
+// A matrix row of the answer: how many integers it holds, and the double
+// bond descriptors among them with their 1-based columns, in column order.
+struct DescriptorCell {
+    int Column;
+    long Value;
+};
+bool DescriptorRow(std::string_view line, std::size_t& count, std::vector<DescriptorCell>& cells) {
+    count = 0;
+    cells.clear();
+    return ForEachNumber(line, [&](long v) {
+        ++count;
+        if (stereo::IsDoubleBondDescriptor(v)) cells.push_back({static_cast<int>(count), v});
+    });
 }
 
 void ReleaseBlocks() {
@@ -112,7 +141,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     if (!text || !std::strchr(text, '\n')) return Malformed();
 
     AnswerLines lines(text);
-    std::string line;
+    std::string_view line;
     lines.Next(line);
     std::vector<long> count;
     if (!Numbers(line, count) || count.empty() || count[0] == kInvalidCount || count[0] < 0) return Malformed();
@@ -136,7 +165,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
 
     AtomSet hydrogens;
     int k = 0;
-    std::vector<long> v;
+    // Storage this thread keeps from call to call.
+    static thread_local std::vector<long> v;
     v.reserve(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
@@ -165,17 +195,22 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         }
     }
 
+    static thread_local std::vector<DescriptorCell> cells;
     k = 0;
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
-        if (!Numbers(line, v) || v.size() < static_cast<std::size_t>(n)) return Malformed();
+        std::size_t count = 0;
+        if (!DescriptorRow(line, count, cells) || count < static_cast<std::size_t>(n)) return Malformed();
         if (hydrogens.has(static_cast<unsigned>(i))) continue;
         ++k;
-        int m = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (hydrogens.has(static_cast<unsigned>(j))) continue;
-            ++m;
-            long value = j == 1 ? 0 : v[j - 1];  // the first column is always 0
+        // m: the place of column j among the atoms that are no hydrogens.
+        int column = 0, m = 0;
+        for (const DescriptorCell& c : cells) {
+            const int j = c.Column;
+            if (j > n || hydrogens.has(static_cast<unsigned>(j))) continue;
+            for (; column < j; ++column)
+                if (!hydrogens.has(static_cast<unsigned>(column + 1))) ++m;
+            const long value = j == 1 ? 0 : c.Value;  // the first column is always 0
             if (!stereo::IsDoubleBondDescriptor(value)) continue;
             // A double bond drawn as "either" keeps no configuration.
             if (s.EitherDoubleBonds[i].has(static_cast<unsigned>(j))) continue;

@@ -267,12 +267,13 @@ void AnalyseRingHydrogens(const RingHydrogenSetting& in, AtomSet& S, AtomSet& I)
 
 namespace {
 
-// The bonds among the atoms of a list, read once: bonded[i][k] says whether
-// the i-th and k-th atoms of the list are bonded.
+// The bonds among the atoms of a list, read once: partner[i][1..partners[i]]
+// are the list positions k, ascending, whose atoms are bonded to the i-th.
 struct PairTable {
     int count = 0;
     byte atom[kMaxRingAtoms + 1] = {};
-    bool bonded[kMaxRingAtoms + 1][kMaxRingAtoms + 1];
+    byte partners[kMaxRingAtoms + 1] = {};
+    byte partner[kMaxRingAtoms + 1][kMaxRingAtoms + 1];
 };
 
 void FillPairTable(PairTable& t, int atomCount, const byte* atomList) {
@@ -280,8 +281,11 @@ void FillPairTable(PairTable& t, int atomCount, const byte* atomList) {
     if (atomCount < 0) atomCount = 0;
     t.count = atomCount;
     for (int i = 1; i <= atomCount; ++i) t.atom[i] = atomList[i];
-    for (int i = 1; i <= atomCount; ++i)
-        for (int k = 1; k <= atomCount; ++k) t.bonded[i][k] = BondValue(t.atom[i], t.atom[k]) != 0;
+    for (int i = 1; i <= atomCount; ++i) {
+        t.partners[i] = 0;
+        for (int k = 1; k <= atomCount; ++k)
+            if (BondValue(t.atom[i], t.atom[k]) != 0) t.partner[i][++t.partners[i]] = static_cast<byte>(k);
+    }
 }
 
 // The greedy pairing over a filled table.  Each bonded partner of an atom
@@ -295,9 +299,9 @@ void PairAtomsIn(const PairTable& t, AtomSet& R, int mode, byte& score, byte& be
         score = 1;
         R.remove(a);
         int last = 0;
-        for (int k = n; k >= 1; --k)
-            if (t.bonded[i][k] && R.has(t.atom[k])) {
-                last = k;
+        for (int p = t.partners[i]; p >= 1; --p)
+            if (R.has(t.atom[t.partner[i][p]])) {
+                last = t.partner[i][p];
                 break;
             }
         if (last) {
@@ -308,9 +312,9 @@ void PairAtomsIn(const PairTable& t, AtomSet& R, int mode, byte& score, byte& be
                 const int ca = t.atom[c];
                 if (!T.has(ca)) continue;
                 T.remove(ca);
-                for (int d = 1; d <= n; ++d) {
-                    const int da = t.atom[d];
-                    if (t.bonded[c][d] && T.has(da)) {
+                for (int p = 1; p <= t.partners[c]; ++p) {
+                    const int da = t.atom[t.partner[c][p]];
+                    if (T.has(da)) {
                         T.remove(da);
                         ++score;
                         break;
@@ -344,9 +348,9 @@ void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet a
         const int a = t.atom[i];
         if (!work.has(a)) continue;
         work.remove(a);
-        for (int k = 1; k <= n; ++k) {
-            const int b = t.atom[k];
-            if (b == a || !P.has(b) || !t.bonded[i][k]) continue;
+        for (int p = 1; p <= t.partners[i]; ++p) {
+            const int b = t.atom[t.partner[i][p]];
+            if (b == a || !P.has(b)) continue;
             AtomSet R = P;
             R.remove(a);
             R.remove(b);

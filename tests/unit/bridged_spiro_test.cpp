@@ -448,7 +448,9 @@ TEST_F(Bridged, PendingRecordsAreNamedByTheRingSystemPass) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(Text(r->Name1), c.name);
         for (int i = 1; i <= r->AtomCount; ++i) EXPECT_NE(Locant(*r, r->AtomList[i]), 0) << i;
-        if (c.type == 1) EXPECT_EQ(r->BondCounts[2], 1);
+        if (c.type == 1) {
+            EXPECT_EQ(r->BondCounts[2], 1);
+        }
         lexorin::FreeNamingData();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +36,21 @@ struct GuardedBuffers {
     }
     bool AllIntact() const { return Intact(name) && Intact(cas) && Intact(locants) && Intact(notes); }
 };
+
+// The molfiles stored with the tests (stereo, end-to-end, reader and bridged
+// cases), in path order.
+inline std::vector<std::filesystem::path> StoredMolfiles() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> out;
+    for (const char* dir : {"stereo", "end_to_end", "molfiles", "bridged"}) {
+        const fs::path root = fs::path(LEXORIN_TEST_DATA_DIR) / dir;
+        if (!fs::is_directory(root)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file() && e.path().extension() == ".mol") out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 inline NamingResult Name(const char* structure, const char* format, const char* dir, bool* guardsOk = nullptr) {
     GuardedBuffers b;

@@ -17,23 +17,12 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/state.h"
 #include "molfile_builder.h"
+#include "naming_call.h"
 #include "tarvel/tarvel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> Molfiles() {
-    std::vector<fs::path> out;
-    for (const char* dir : {"stereo", "end_to_end", "molfiles", "bridged"}) {
-        const fs::path root = fs::path(LEXORIN_TEST_DATA_DIR) / dir;
-        if (!fs::is_directory(root)) continue;
-        for (const auto& e : fs::recursive_directory_iterator(root))
-            if (e.is_regular_file() && e.path().extension() == ".mol") out.push_back(e.path());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 std::string Answer(const std::string& request) {
     std::vector<char> buf(lexorin::kCtTextSize, '\0');
@@ -43,7 +32,7 @@ std::string Answer(const std::string& request) {
 }
 
 TEST(TarvelFirstPass, AnswersEqualTheFullRankingOfATracedRequest) {
-    const std::vector<fs::path> files = Molfiles();
+    const std::vector<fs::path> files = lexorin_test::StoredMolfiles();
     ASSERT_GT(files.size(), 100u);
     int compared = 0, withDescriptor = 0;
     for (const fs::path& p : files) {
