@@ -421,6 +421,12 @@ std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
 
 void UseDictImage(std::shared_ptr<const DictImage> image) { t_callImage = std::move(image); }
 
+void ClearCurrentRecord() {
+    DictionaryState& d = Dict();
+    d.PatternAtomCount = 0;
+    for (PatternAtom& step : d.Pattern) step = PatternAtom{};
+}
+
 bool DictFindKey(const byte* key18, std::int32_t& sectionEnd) {
     DictionaryState& d = Dict();
     const DictImage* image = CurrentImage();

@@ -195,6 +195,9 @@ std::shared_ptr<const DictImage> LoadDictImage(const char* path);
 // Makes image the dictionary that the readers of this thread read (null:
 // none, and the file in St().DictFile, when one is open there, is read).
 void UseDictImage(std::shared_ptr<const DictImage> image);
+// Empties the current record, so that the fields a call's first record does
+// not write start as in a fresh process, whatever the call before read.
+void ClearCurrentRecord();
 
 // Finds the section of an 18-byte key (declared in stages.h as well): true
 // with DictPos at the section start and sectionEnd at its end; false with

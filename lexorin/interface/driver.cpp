@@ -111,6 +111,7 @@ bool OpenDictionary(const char* dictionaryDir) {
     std::shared_ptr<const DictImage> image = LoadDictImage(path.c_str());
     if (!image) return false;
     UseDictImage(std::move(image));
+    ClearCurrentRecord();
     return true;
 }
 

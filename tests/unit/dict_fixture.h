@@ -104,6 +104,8 @@ struct OpenDict {
             close(fd);
         }
         lexorin::St().DictFile = std::fopen(path.c_str(), "rb");
+        // As a naming call does when it opens its dictionary.
+        lexorin::ClearCurrentRecord();
     }
     ~OpenDict() {
         if (lexorin::St().DictFile) std::fclose(lexorin::St().DictFile);

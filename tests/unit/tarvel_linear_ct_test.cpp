@@ -380,7 +380,7 @@ std::string Dump(CT& ct) {
             CtAtom a;
             ct_InitAtom(a, adesc);
             if (ct.ct_GetAtom(f, j, &a, 1024) != 0) continue;
-            char line[256];
+            char line[1400];
             std::snprintf(line, sizeof line, "  a%d %s chg%d m%d h%d r%d st%d xyz%d,%d,%d %s\n", j, a.SYM, a.CHG,
                           a.MASS, a.HC, a.RA, static_cast<std::uint8_t>(a.ST), a.X, a.Y, a.Z, adesc);
             s += line;
@@ -391,7 +391,7 @@ std::string Dump(CT& ct) {
             ct_InitBond(b, bdesc);
             int x = 0, y = 0;
             if (ct.ct_GetBondAt(f, k, &x, &y, &b, 1024) != 0) continue;
-            char line[256];
+            char line[1400];
             std::snprintf(line, sizeof line, "  b%d-%d t%d p%d l%d/%d %s\n", x, y, b.TYPE, b.PRTY, b.LGm, b.LGp,
                           bdesc);
             s += line;

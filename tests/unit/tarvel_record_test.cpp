@@ -222,7 +222,9 @@ TEST(TarvelRecordWriter, CoefficientListsOfAComponentWithSeveralFragments) {
         EbcdicToAscii(list[0].data(), static_cast<std::ptrdiff_t>(list[0].size()));
         EXPECT_EQ(std::string(list[0].begin(), list[0].end()), c.list);
         EXPECT_EQ(Sections(rec, 240).size(), c.numbers ? 1u : 0u) << c.list;
-        if (c.numbers) EXPECT_EQ(Sections(rec, 240)[0], (Bytes{0, 2, 0, 1}));
+        if (c.numbers) {
+            EXPECT_EQ(Sections(rec, 240)[0], (Bytes{0, 2, 0, 1}));
+        }
         EXPECT_EQ(rec[7], 1);  // the component group alone at the top
         EXPECT_EQ(rec[9], 1);
     }
