@@ -196,6 +196,12 @@ std::shared_ptr<const DictImage> LoadDictImage(const char* path);
 // none, and the file in St().DictFile, when one is open there, is read).
 void UseDictImage(std::shared_ptr<const DictImage> image);
 
+// Makes the image of the file at path (as LoadDictImage finds it) the
+// dictionary that the readers of this thread read, until UseDictImage(nullptr);
+// false, with nothing changed, when LoadDictImage would give null.  A call
+// from an unchanged file copies no pointer shared with other threads.
+bool UseDictImageAt(const char* path);
+
 // Finds the section of an 18-byte key (declared in stages.h as well): true
 // with DictPos at the section start and sectionEnd at its end; false with
 // DictPos = sectionEnd = the end of the index (0 for a file without one).
