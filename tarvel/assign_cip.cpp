@@ -97,7 +97,19 @@ public:
         const char* p = text_ + pos_;
         const char* const stop = text_ + end;
         while (p < stop) {
-            if (*p == ' ' || !TokenChar(*p)) {
+            const char c = *p;
+            if (c == ' ') {
+                ++p;
+                continue;
+            }
+            // Most cells are one digit before a blank or the line's end.
+            if (c >= '0' && c <= '9' && (p + 1 == stop || p[1] == ' ')) {
+                if (n < count) values[n] = c - '0';
+                ++n;
+                p += 2;
+                continue;
+            }
+            if (!TokenChar(c)) {
                 ++p;
                 continue;
             }
@@ -365,7 +377,7 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
     ct_InitComp(comp, nullptr, nullptr, nullptr);
     CtFrag frag;
     ct_InitFrag(frag, nullptr, nullptr, nullptr);
-    if (ct.ct_SetComp(0, &comp) || ct.ct_SetFrag(0, &frag)) return -1;
+    if (ct.ct_SetComp(0, &comp) || ct.ct_SetFrag(0, &frag) || ct.ct_Reserve(0, N, 0)) return -1;
 
     for (int i = 1; i <= N; ++i) {
         if (!in.Line(tokens) || tokens.size() != 7) return -1;
@@ -411,6 +423,8 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
             cells.push_back({std::min(i, j), std::max(i, j), i > j, static_cast<std::uint8_t>(v)});
         }
     }
+    // Every bond is one or two cells: room for that many bonds at most.
+    if (ct.ct_Reserve(0, N, static_cast<int>(cells.size()))) return -1;
     std::sort(cells.begin(), cells.end(), [](const Cell& x, const Cell& y) {
         return x.from != y.from ? x.from < y.from : x.to != y.to ? x.to < y.to : x.lower < y.lower;
     });
@@ -561,7 +575,15 @@ void DeliverMessages(MessageSink sink) {
 }
 
 int AssignCipWork(char* text, int textSize) {
-    CT ct;
+    // The thread's table is kept between calls, so that its fragment
+    // records keep their room; every call starts it empty.  A call made
+    // while it is in use (from a message sink) takes a table of its own.
+    thread_local CT kept;
+    thread_local bool inUse = false;
+    CT own;
+    CT& ct = inUse ? own : kept;
+    const bool mine = !inUse;
+    inUse = true;
     ct.ct_Construct(40, 40, 50, 100, 0);
     int rc;
     try {
@@ -570,6 +592,7 @@ int AssignCipWork(char* text, int textSize) {
         rc = -1;
     }
     ct.ct_Destruct();
+    if (mine) inUse = false;
     return rc;
 }
 

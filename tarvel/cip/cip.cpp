@@ -136,11 +136,31 @@ CipRanker::CipRanker(CT& ct, int frag, int trace, bool secondPass)
 
 int CipRanker::Load() {
     n_ = ct_.AtomCount(frag_);
+    prepared_ = false;
+    nb_.Reset(n_);
+    for (int j = 1; j <= n_; ++j) {
+        int count = 0;
+        int neighbours[kLigandLimit], slots[kLigandLimit];
+        if (int rc = ct_.ct_GetLigands(frag_, j, &count, kLigandLimit, neighbours, slots)) return rc;
+        nb_.Close(j);
+        for (int k = 0; k < count; ++k) {
+            CtBond b;
+            ct_InitBond(b, nullptr);
+            int x, y;
+            if (int rc = ct_.ct_GetBondAt(frag_, slots[k], &x, &y, &b, 0)) return rc;
+            nb_.Add(j, neighbours[k], b.TYPE);
+        }
+    }
+    // A trace shows the six-membered rings when the fragment is read.
+    return trace_ ? Prepare() : 0;
+}
+
+int CipRanker::Prepare() {
+    if (prepared_) return 0;
     const std::size_t size = static_cast<std::size_t>(n_) + 1;
     z_.assign(size, 0), hc_.assign(size, 0), mass_.assign(size, 0), desc_.assign(size, 0), dup_.assign(size, 0);
     six_.assign(size, 0);
     st_.assign(size, 0), rs_.assign(size, 0), ze_.assign(size, 0), unresolved_.assign(size, 0);
-    nb_.Reset(n_);
     char desc[kDescTextLimit + 1];
     for (int j = 1; j <= n_; ++j) {
         CtAtom a;
@@ -154,17 +174,6 @@ int CipRanker::Load() {
             if (HasListItem(desc, "R")) desc_[j] = 2;
             if (HasListItem(desc, "S")) desc_[j] = 1;
             rs_[j] = desc_[j] != 0;
-        }
-        int count = 0;
-        int neighbours[kLigandLimit], slots[kLigandLimit];
-        if (int rc = ct_.ct_GetLigands(frag_, j, &count, kLigandLimit, neighbours, slots)) return rc;
-        nb_.Close(j);
-        for (int k = 0; k < count; ++k) {
-            CtBond b;
-            ct_InitBond(b, nullptr);
-            int x, y;
-            if (int rc = ct_.ct_GetBondAt(frag_, slots[k], &x, &y, &b, 0)) return rc;
-            nb_.Add(j, neighbours[k], b.TYPE);
         }
     }
     // A double bond at an atom of the third period or below that exceeds
@@ -199,6 +208,7 @@ int CipRanker::Load() {
     }
     FlagSixRings();
     FindRingMultipleBonds();
+    prepared_ = true;
     if (trace_)
         for (int j = 1; j <= n_; ++j) LogPrintf("%3d: %d\n", j, six_[j]);
     return 0;
@@ -575,6 +585,7 @@ int CipRanker::Explore() {
 }
 
 int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
+    if (int rc = Prepare()) return rc;
     withheld_ = false;
     // The first pass writes no rank at a centre with an implicit hydrogen
     // or four ligands whose ligands tie, so it ranks the constitution

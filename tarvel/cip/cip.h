@@ -40,15 +40,20 @@ int AssignFirstPassRanks(CT& ct, int trace, RankReadTest read);
 class CipRanker {
 public:
     CipRanker(CT& ct, int frag, int trace, bool secondPass);
-    // Reads the fragment; 0 or a table code.
+    // Reads the fragment's bonds; the atoms, rings and descriptors that
+    // the ranking needs are read when the first centre is ranked.  0 or a
+    // table code.
     int Load();
     // 0: all ligands distinguished; 1: ties remain; or a negative code.
     int CipRankCenter(int centre, int count, const int* ligands);
     // The rank of the ligand rooted at atom; 0 when no ligand has it.
     int CipLigandRank(int atom) const;
     bool NodeLimitReached() const { return limitReached_; }
-    int HydrogenCount(int atom) const { return atom >= 1 && atom <= n_ ? hc_[atom] : 0; }
-    bool SixRing(int atom) const { return atom >= 1 && atom <= n_ && six_[atom] != 0; }
+    // Read after a centre is ranked; 0 or false before.
+    int HydrogenCount(int atom) const {
+        return atom >= 1 && static_cast<std::size_t>(atom) < hc_.size() ? hc_[atom] : 0;
+    }
+    bool SixRing(int atom) const { return atom >= 1 && static_cast<std::size_t>(atom) < six_.size() && six_[atom] != 0; }
     // True when atom has two or three ligands, as each end of a double bond
     // that can carry a configuration has.
     bool CanEndDoubleBond(int atom) const {
@@ -76,6 +81,8 @@ private:
         int rank = 0;
     };
 
+    // Reads the atoms and finds the rings of the loaded fragment, once.
+    int Prepare();
     void FlagSixRings();
     void FindRingMultipleBonds();
     int NewNode(int parent, int atom);
@@ -96,6 +103,7 @@ private:
     int trace_;
     bool second_;
     int n_ = 0;
+    bool prepared_ = false;
     std::vector<int> z_, hc_, mass_, desc_, dup_;
     std::vector<char> six_;
     std::vector<int> st_;

@@ -20,7 +20,9 @@ constexpr std::int32_t kUnset32 = 32767;
 bool CopyOut(const std::string& text, char* buffer, int size) {
     if (!buffer) return true;
     if (size < 0 || text.size() > static_cast<std::size_t>(size)) return false;
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    // Most descriptors are empty.
+    if (text.empty()) buffer[0] = '\0';
+    else std::memcpy(buffer, text.c_str(), text.size() + 1);
     return true;
 }
 
@@ -116,9 +118,13 @@ void CT::ct_Destruct() {
     if (trace_ && constructed_) LogPrintf("destructor in: %lu\n", 65536ul);
     bool traced = trace_ && constructed_;
     comps_.clear();
+    constexpr std::size_t kSpareLimit = 40;
+    for (FragRec& r : frags_) {
+        if (spare_.size() >= kSpareLimit) break;
+        ClearKeepingRoom(r);
+        spare_.push_back(std::move(r));
+    }
     frags_.clear();
-    comps_.shrink_to_fit();
-    frags_.shrink_to_fit();
     COMM_.clear(), LIFO_.clear(), TYPE_.clear(), MODT_.clear();
     compCount_ = fragCount_ = 0;
     regNo_ = 0;
@@ -208,6 +214,19 @@ int CT::ct_DropComp(int i) {
 
 // ---- fragments -------------------------------------------------------------
 
+void CT::ClearKeepingRoom(FragRec& r) {
+    std::vector<AtomRec> atoms = std::move(r.atoms);
+    std::vector<BondRec> bonds = std::move(r.bonds);
+    std::vector<std::int32_t> ligandStart = std::move(r.ligandStart);
+    std::vector<std::pair<std::int32_t, std::int32_t>> ligands = std::move(r.ligands);
+    atoms.clear(), bonds.clear(), ligandStart.clear(), ligands.clear();
+    r = FragRec{};
+    r.atoms = std::move(atoms);
+    r.bonds = std::move(bonds);
+    r.ligandStart = std::move(ligandStart);
+    r.ligands = std::move(ligands);
+}
+
 CT::FragRec* CT::Frag(int f) {
     if (!constructed_ || f < 0 || f >= fragCount_) return nullptr;
     return &frags_[f];
@@ -241,12 +260,19 @@ int CT::BondCount(int f) const {
 int CT::ct_SetFrag(int i, const CtFrag* v) {
     if (!v || !constructed_ || i < 0) return kCtEFrag;
     try {
-        if (static_cast<std::size_t>(i) + 1 > frags_.size()) frags_.resize(static_cast<std::size_t>(i) + 1);
+        while (frags_.size() < static_cast<std::size_t>(i) + 1) {
+            if (spare_.empty()) {
+                frags_.emplace_back();
+            } else {
+                frags_.push_back(std::move(spare_.back()));
+                spare_.pop_back();
+            }
+        }
     } catch (const std::bad_alloc&) {
         return kCtENoMemory;
     }
     FragRec& r = frags_[i];
-    if (i >= fragCount_) r = FragRec{};
+    if (i >= fragCount_) ClearKeepingRoom(r);
     if (v->comp != 32767) r.comp = v->comp;
     if (v->FC != 127) r.FC = v->FC;
     if (v->FR != 255) r.FR = v->FR;
@@ -398,6 +424,21 @@ int CT::ct_SetBond(int f, int a, int b, const CtBond* v) {
     bond.FROM = a;
     bond.TO = b;
     CopyGivenBondFields(*v, bond);
+    return 0;
+}
+
+int CT::ct_Reserve(int f, int atoms, int bonds) {
+    FragRec* r = Frag(f);
+    if (!r || !r->hasAtomArray || !r->hasBondArray || atoms < 0 || bonds < 0) return kCtEFrag;
+    try {
+        r->atoms.reserve(static_cast<std::size_t>(atoms));
+        if (bonds > r->bondCapacity) {
+            r->bondCapacity = bonds;
+            r->bonds.reserve(static_cast<std::size_t>(bonds));
+        }
+    } catch (const std::bad_alloc&) {
+        return kCtENoMemory;
+    }
     return 0;
 }
 

@@ -122,6 +122,9 @@ public:
     int ct_SetBondAt(int f, int k, const CtBond* v);
     int ct_GetBondAt(int f, int k, int* a, int* b, CtBond* v, int size) const;
     int ct_GetLigands(int f, int j, int* count, int limit, int* neighbours, int* slots);
+    // Makes room in fragment f for atoms 1..atoms and for bonds bonds, so
+    // that filling it moves no record; 0 or a table code.
+    int ct_Reserve(int f, int atoms, int bonds);
     int ct_Pack();
     int ct_CheckConsistency();
     void ct_Dump();
@@ -171,6 +174,8 @@ private:
         std::vector<std::pair<std::int32_t, std::int32_t>> ligands;  // (neighbour, bond slot)
     };
 
+    // Empties a fragment record but keeps the room of its arrays.
+    static void ClearKeepingRoom(FragRec& r);
     FragRec* Frag(int f);
     const FragRec* Frag(int f) const;
     int FindBond(const FragRec& fr, int a, int b) const;
@@ -188,6 +193,9 @@ private:
     std::vector<CompRec> comps_;
     std::int32_t fragCount_ = 0;
     std::vector<FragRec> frags_;
+    // Emptied records of earlier tables, whose arrays keep their room for
+    // the fragments of the next one.
+    std::vector<FragRec> spare_;
     std::int32_t atomsPerFrag_ = 0, bondsPerFrag_ = 0;
     int trace_ = 0;
 };

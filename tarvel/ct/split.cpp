@@ -269,22 +269,33 @@ int CT::MakeFragFormula(int f, FragRec& fr) {
     FormulaKey(h.key, "H", 0);
     items.push_back(h);
     int atoms = 0;
+    // An atom of the same symbol and mass as the one before counts to the
+    // same item.
+    const AtomRec* before = nullptr;
+    std::size_t beforeItem = 0;
     for (int j = 1; j <= fr.atomCount; ++j) {
         const AtomRec& a = fr.atoms[j - 1];
         if (!a.used()) continue;
         ++atoms;
         anyAtom = true;
         if (a.MASS < 0 || a.MASS > 9999) return kCtEValence;
-        Item it{};
-        FormulaKey(it.key, a.SYM, static_cast<int>(a.MASS));
-        auto found = std::find_if(items.begin(), items.end(),
-                                  [&](const Item& x) { return std::memcmp(x.key, it.key, 7) == 0; });
-        if (found == items.end()) {
-            if (static_cast<int>(items.size()) >= atoms + 1) return kCtEValence;
-            it.count = 1;
-            items.push_back(it);
+        if (before && before->MASS == a.MASS && std::memcmp(before->SYM, a.SYM, sizeof a.SYM) == 0) {
+            ++items[beforeItem].count;
         } else {
-            ++found->count;
+            Item it{};
+            FormulaKey(it.key, a.SYM, static_cast<int>(a.MASS));
+            auto found = std::find_if(items.begin(), items.end(),
+                                      [&](const Item& x) { return std::memcmp(x.key, it.key, 7) == 0; });
+            if (found == items.end()) {
+                if (static_cast<int>(items.size()) >= atoms + 1) return kCtEValence;
+                it.count = 1;
+                items.push_back(it);
+                beforeItem = items.size() - 1;
+            } else {
+                ++found->count;
+                beforeItem = static_cast<std::size_t>(found - items.begin());
+            }
+            before = &a;
         }
         items[0].count += a.HC;
         charge += a.CHG;

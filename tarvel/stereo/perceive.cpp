@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "tarvel/log/log.h"
 
@@ -110,18 +109,23 @@ int Other(const WorkBond& b, int atom) { return b.from == atom ? b.to : b.from; 
 // True when bond k lies on a ring of at most limit atoms.
 bool InSmallRing(const WorkFrag& wf, int k, int limit) {
     const WorkBond& b = wf.bonds[k];
-    std::vector<int> dist(static_cast<std::size_t>(wf.nAtom), -1);
-    std::deque<int> queue{b.from};
+    // The distances, then the breadth-first queue (every atom enters it at
+    // most once), in one block.
+    const std::size_t n = static_cast<std::size_t>(wf.nAtom);
+    std::vector<int> room(2 * n, -1);
+    int* dist = room.data();
+    int* queue = room.data() + n;
+    std::size_t head = 0, tail = 0;
+    queue[tail++] = b.from;
     dist[b.from] = 0;
-    while (!queue.empty()) {
-        int x = queue.front();
-        queue.pop_front();
+    while (head < tail) {
+        int x = queue[head++];
         if (dist[x] + 1 >= limit) continue;
-        for (const WorkNeighbour& n : wf.atoms[x].nb) {
-            if (n.bond == k || dist[n.atom] >= 0) continue;
-            dist[n.atom] = dist[x] + 1;
-            if (n.atom == b.to) return dist[n.atom] + 1 <= limit;
-            queue.push_back(n.atom);
+        for (const WorkNeighbour& nb : wf.atoms[x].nb) {
+            if (nb.bond == k || dist[nb.atom] >= 0) continue;
+            dist[nb.atom] = dist[x] + 1;
+            if (nb.atom == b.to) return dist[nb.atom] + 1 <= limit;
+            queue[tail++] = nb.atom;
         }
     }
     return false;
@@ -300,23 +304,47 @@ int FourLigandParity(const long long px[4], const long long py[4], const int z[4
     return FourLigands(p, z, parity);
 }
 
+namespace {
+
+// The bonds of one double-bond chain, extended at both ends; it holds at
+// most kSystemLimit bonds.
+class BondChain {
+public:
+    explicit BondChain(int first) { bonds_[begin_] = first; }
+    int size() const { return end_ - begin_; }
+    void push_front(int bond) { bonds_[--begin_] = bond; }
+    void push_back(int bond) { bonds_[end_++] = bond; }
+    int front() const { return bonds_[begin_]; }
+    const int* begin() const { return bonds_ + begin_; }
+    const int* end() const { return bonds_ + end_; }
+
+private:
+    int bonds_[2 * kSystemLimit + 1];
+    int begin_ = kSystemLimit, end_ = kSystemLimit + 1;
+};
+
+}  // namespace
+
 void FindDoubleBondSystems(WorkFrag& wf, int trace) {
+    // inChain[bond] is k + 1 while bond k's chain is built.
+    std::vector<int> inChain;
     for (int k = 0; k < wf.nBonds; ++k) {
         WorkBond& b = wf.bonds[k];
         if (b.typ != 2 || b.DBS || wf.atoms[b.from].element != 0 || wf.atoms[b.to].element != 0) continue;
         // Extend through carbons with two neighbours and two double bonds.
-        std::deque<int> chain{k};
-        std::vector<char> inChain(static_cast<std::size_t>(wf.nBonds), 0);
-        inChain[k] = 1;
+        BondChain chain(k);
+        if (inChain.empty()) inChain.assign(static_cast<std::size_t>(wf.nBonds), 0);
+        const int stamp = k + 1;
+        inChain[k] = stamp;
         int ends[2] = {b.from, b.to};
         for (int side = 0; side < 2; ++side) {
             int at = ends[side], bond = k;
-            while (static_cast<int>(chain.size()) < kSystemLimit) {
+            while (chain.size() < kSystemLimit) {
                 const WorkAtom& a = wf.atoms[at];
                 if (a.element != 0 || a.nb.size() != 2) break;
                 int next = a.nb[0].bond == bond ? a.nb[1].bond : a.nb[0].bond;
-                if (wf.bonds[next].typ != 2 || wf.bonds[bond].typ != 2 || inChain[next]) break;
-                inChain[next] = 1;
+                if (wf.bonds[next].typ != 2 || wf.bonds[bond].typ != 2 || inChain[next] == stamp) break;
+                inChain[next] = stamp;
                 if (side == 0) chain.push_front(next);
                 else chain.push_back(next);
                 if (trace) LogPrintf("bond in DBS: %d\n", next);
@@ -334,7 +362,7 @@ void FindDoubleBondSystems(WorkFrag& wf, int trace) {
             continue;
         }
         wf.bonds[chain.front()].DBS = 2;
-        if (trace) LogPrintf("cumulene %d, %d ... %d\n", static_cast<int>(chain.size()), e1 + 1, e2 + 1);
+        if (trace) LogPrintf("cumulene %d, %d ... %d\n", chain.size(), e1 + 1, e2 + 1);
         bool wavy = WavyAt(wf, e1) || WavyAt(wf, e2);
         if (chain.size() % 2 == 0) {
             if (MarkAt(wf, e1) || MarkAt(wf, e2)) {

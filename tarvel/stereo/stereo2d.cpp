@@ -59,12 +59,18 @@ int SetAtomStereo(CT& ct, int f, int atom, int value, int trace) {
     CtAtom set;
     ct_InitAtom(set, nullptr);
     set.ST = static_cast<std::int8_t>(value);
+    // The atom is written only when its stereo code or its marks change.
+    bool atomChanges = a.ST != value;
     if (value == 0) {
         if (trace) LogPrintf("delete stereo at %d of %d\n", atom, f);
-        RemoveListItem(desc, "R");
-        RemoveListItem(desc, "S");
-        RemoveListItem(desc, "T-4");
-        set.desc = desc;
+        if (desc[0] != '\0') {
+            const std::size_t before = std::strlen(desc);
+            RemoveListItem(desc, "R");
+            RemoveListItem(desc, "S");
+            RemoveListItem(desc, "T-4");
+            if (std::strlen(desc) != before) atomChanges = true;
+            set.desc = desc;
+        }
         int count = 0, neighbours[kWorkLigandLimit], slots[kWorkLigandLimit];
         if (ct.ct_GetLigands(f, atom, &count, kWorkLigandLimit, neighbours, slots) != 0) return fail();
         for (int k = 0; k < count; ++k) {
@@ -85,7 +91,7 @@ int SetAtomStereo(CT& ct, int f, int atom, int value, int trace) {
             if (ct.ct_SetBondAt(f, slots[k], &w) != 0) return fail();
         }
     }
-    if (ct.ct_SetAtom(f, atom, &set) != 0) return fail();
+    if (atomChanges && ct.ct_SetAtom(f, atom, &set) != 0) return fail();
     return 0;
 }
 

@@ -2,7 +2,6 @@
 #include "tarvel/stereo/work.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
@@ -32,18 +31,20 @@ int BuildSpanningTree(WorkFrag& wf) {
     if (wf.nBonds < wf.nAtom || wf.nAtom == 0) return 0;
     std::vector<int> parent(wf.nAtom, -2), parentBond(wf.nAtom, -1), depth(wf.nAtom, 0);
     std::vector<char> treeBond(wf.nBonds, 0);
-    std::deque<int> queue{0};
+    // Every atom enters the breadth-first queue once.
+    std::vector<int> queue(static_cast<std::size_t>(wf.nAtom));
+    std::size_t head = 0, tail = 0;
+    queue[tail++] = 0;
     parent[0] = -1;
-    while (!queue.empty()) {
-        int x = queue.front();
-        queue.pop_front();
+    while (head < tail) {
+        int x = queue[head++];
         for (const WorkNeighbour& n : wf.atoms[x].nb) {
             if (parent[n.atom] != -2) continue;
             parent[n.atom] = x;
             parentBond[n.atom] = n.bond;
             depth[n.atom] = depth[x] + 1;
             treeBond[n.bond] = 1;
-            queue.push_back(n.atom);
+            queue[tail++] = n.atom;
         }
     }
     for (int j = 0; j < wf.nAtom; ++j)

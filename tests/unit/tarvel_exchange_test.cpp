@@ -111,6 +111,13 @@ TEST(AssignCipRequest, TokensAndRows) {
     EXPECT_EQ(Marks(kTwoAtoms + "0 17\n1 0\n", 1, 2), "1:B-");
     EXPECT_EQ(Marks(kTwoAtoms + "0 33\n33 0\n", 1, 2), "1:U-,U+");
     EXPECT_EQ(Marks(kTwoAtoms + "0 0\n19 0\n", 1, 2), "3:B+");
+    // A one-digit cell ends at a blank, at the line's end or at any other
+    // separator; a digit before a sign or a digit starts a longer token.
+    EXPECT_EQ(Marks(kTwoAtoms + "0\t2\n0 0\n", 1, 2), "2:");
+    EXPECT_EQ(Marks(kTwoAtoms + "0 2x\n0 0\n", 1, 2), "2:");
+    EXPECT_EQ(Marks(kTwoAtoms + "0 2\r\n0 0\r\n", 1, 2), "2:");
+    EXPECT_EQ(Marks(kTwoAtoms + "0 10\n0 0\n", 1, 2), "2:A-");
+    EXPECT_EQ(Marks(kTwoAtoms + "0 1+\n0 0\n", 1, 2), "1:");
 }
 
 TEST(AssignCipRequest, CoordinatesAreTruncatedAndHeld) {

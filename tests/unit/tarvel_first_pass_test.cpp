@@ -63,4 +63,31 @@ TEST(TarvelFirstPass, AnswersEqualTheFullRankingOfATracedRequest) {
     EXPECT_GT(withDescriptor, 10);
 }
 
+// Each thread keeps its connection table from call to call: a request
+// answered after any other gets the answer it gets after a different one.
+TEST(TarvelKeptTable, AnswersDoNotDependOnTheRequestBefore) {
+    const std::vector<fs::path> files = lexorin_test::StoredMolfiles();
+    std::vector<std::string> requests;
+    for (const fs::path& p : files) {
+        if (requests.size() >= 1500) break;
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        lexorin_test::CleanState();
+        std::vector<char> ct(lexorin::kCtTextSize);
+        if (lexorin::ReadMolfile(ss.str().c_str(), ct.data(), lexorin::kCtTextSize)) requests.emplace_back(ct.data());
+    }
+    lexorin_test::CleanState();
+    ASSERT_GT(requests.size(), 100u);
+    std::vector<std::string> forward;
+    for (const std::string& r : requests) forward.push_back(Answer(r));
+    // Backwards, with the largest request before each one.
+    const auto largest = std::max_element(requests.begin(), requests.end(),
+                                          [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    for (std::size_t k = requests.size(); k-- > 0;) {
+        Answer(*largest);
+        EXPECT_EQ(forward[k], Answer(requests[k])) << k;
+    }
+}
+
 }  // namespace
