@@ -305,9 +305,11 @@ std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
 thread_local FileIdentity t_lastIdentity;
 thread_local std::shared_ptr<const DictImage> t_lastImage;
 
-// The stored image of the file version id; null when there is none.
-std::shared_ptr<const DictImage> StoredImageOf(const FileIdentity& id) {
-    if (t_lastImage && t_lastIdentity == id) return t_lastImage;
+// The stored image of the file version id, made this thread's last image;
+// null when there is none.  The pointer is held by t_lastImage: a thread that
+// names from an unchanged file touches no count shared with other threads.
+const DictImage* StoredImageOf(const FileIdentity& id) {
+    if (t_lastImage && t_lastIdentity == id) return t_lastImage.get();
     ImageStore& store = Store();
     std::lock_guard<std::mutex> guard(store.Lock);
     for (StoredImage& e : store.Entries) {
@@ -315,18 +317,18 @@ std::shared_ptr<const DictImage> StoredImageOf(const FileIdentity& id) {
             e.LastUse = ++store.Clock;
             t_lastIdentity = id;
             t_lastImage = e.Image;
-            return e.Image;
+            return t_lastImage.get();
         }
     }
     return nullptr;
 }
 
-// The image of the open regular file fd, whose status is st: the stored one
-// when the file is unchanged, else a fresh one, which replaces any older
-// image of the same file.
-std::shared_ptr<const DictImage> ImageOfOpenFile(int fd, const struct stat& st) {
+// The image of the open regular file fd, whose status is st, made this
+// thread's last image: the stored one when the file is unchanged, else a
+// fresh one, which replaces any older image of the same file.
+const DictImage* ImageOfOpenFile(int fd, const struct stat& st) {
     const FileIdentity id = IdentityOf(st);
-    if (std::shared_ptr<const DictImage> stored = StoredImageOf(id)) return stored;
+    if (const DictImage* stored = StoredImageOf(id)) return stored;
     // Read outside the lock; two threads that meet an unread file at once
     // may both read it, and the image stored last is the one kept.
     std::shared_ptr<const DictImage> image = ReadImage(fd, id);
@@ -342,8 +344,8 @@ std::shared_ptr<const DictImage> ImageOfOpenFile(int fd, const struct stat& st) 
     }
     store.Entries.push_back(StoredImage{id, image, ++store.Clock});
     t_lastIdentity = id;
-    t_lastImage = image;
-    return image;
+    t_lastImage = std::move(image);
+    return t_lastImage.get();
 }
 
 // The image the readers of this thread work on: the one the naming call
@@ -351,11 +353,15 @@ std::shared_ptr<const DictImage> ImageOfOpenFile(int fd, const struct stat& st) 
 // reads the dictionary on its own (looked up again at every read, so that a
 // file closed and another opened in its place is never read from the old
 // image).
+// The call's image stays held between calls while it is also the thread's
+// last image (so the next call from the same file copies no shared pointer);
+// t_callActive says whether the readers read it.
 thread_local std::shared_ptr<const DictImage> t_callImage;
+thread_local bool t_callActive = false;
 thread_local std::shared_ptr<const DictImage> t_fileImage;
 
 const DictImage* CurrentImage() {
-    if (t_callImage) return t_callImage.get();
+    if (t_callActive) return t_callImage.get();
     std::FILE* f = St().DictFile;
     if (!f) {
         t_fileImage.reset();
@@ -364,7 +370,11 @@ const DictImage* CurrentImage() {
     struct stat st {};
     const int fd = fileno(f);
     const bool regular = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    t_fileImage = regular ? ImageOfOpenFile(fd, st) : nullptr;
+    if (regular && ImageOfOpenFile(fd, st)) {
+        if (t_fileImage != t_lastImage) t_fileImage = t_lastImage;
+    } else {
+        t_fileImage.reset();
+    }
     return t_fileImage.get();
 }
 
@@ -392,9 +402,9 @@ bool ReadInt32(const DictImage* image, long offset, std::int32_t& value) {
     return true;
 }
 
-}  // namespace
-
-std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
+// Makes the image of the file at path this thread's last image and returns
+// it; null when there is none (see LoadDictImage).
+const DictImage* LoadIntoLastImage(const char* path) {
     if (!path || !path[0]) return nullptr;
     // A file that is being written while it is read is tried again a few
     // times before the call gives up on it.
@@ -404,7 +414,7 @@ std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
         // anything but a regular file is refused here, never waited on.
         struct stat st {};
         if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-        if (std::shared_ptr<const DictImage> stored = StoredImageOf(IdentityOf(st))) return stored;
+        if (const DictImage* stored = StoredImageOf(IdentityOf(st))) return stored;
         int fd;
         do {
             fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -412,14 +422,34 @@ std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
         if (fd < 0) return nullptr;
         // The path may name another file by now: the one opened counts.
         const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        std::shared_ptr<const DictImage> image = regular ? ImageOfOpenFile(fd, st) : nullptr;
+        const DictImage* image = regular ? ImageOfOpenFile(fd, st) : nullptr;
         close(fd);
         if (image || !regular) return image;
     }
     return nullptr;
 }
 
-void UseDictImage(std::shared_ptr<const DictImage> image) { t_callImage = std::move(image); }
+}  // namespace
+
+std::shared_ptr<const DictImage> LoadDictImage(const char* path) {
+    return LoadIntoLastImage(path) ? t_lastImage : nullptr;
+}
+
+void UseDictImage(std::shared_ptr<const DictImage> image) {
+    t_callActive = image != nullptr;
+    if (image) {
+        t_callImage = std::move(image);
+    } else if (t_callImage != t_lastImage) {
+        t_callImage.reset();  // an image nothing else of this thread holds is let go
+    }
+}
+
+bool UseDictImageAt(const char* path) {
+    if (!LoadIntoLastImage(path)) return false;
+    if (t_callImage != t_lastImage) t_callImage = t_lastImage;  // only when the file changed
+    t_callActive = true;
+    return true;
+}
 
 void ClearCurrentRecord() {
     DictionaryState& d = Dict();

@@ -199,6 +199,12 @@ void UseDictImage(std::shared_ptr<const DictImage> image);
 // not write start as in a fresh process, whatever the call before read.
 void ClearCurrentRecord();
 
+// Makes the image of the file at path (as LoadDictImage finds it) the
+// dictionary that the readers of this thread read, until UseDictImage(nullptr);
+// false, with nothing changed, when LoadDictImage would give null.  A call
+// from an unchanged file copies no pointer shared with other threads.
+bool UseDictImageAt(const char* path);
+
 // Finds the section of an 18-byte key (declared in stages.h as well): true
 // with DictPos at the section start and sectionEnd at its end; false with
 // DictPos = sectionEnd = the end of the index (0 for a file without one).

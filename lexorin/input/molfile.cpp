@@ -167,8 +167,7 @@ bool Fails(std::int32_t e) {
     NamingState& s = St();
     if (e) s.ErrorNumber = e;
     s.AbortFlag = 1;
-    delete[] s.BondMatrix;
-    s.BondMatrix = nullptr;
+    ReleaseBondMatrix();
     return false;
 }
 

@@ -104,8 +104,7 @@ bool Refuse() {
     if (code != 0) s.ErrorNumber = code == kErrRosdalAtomNumber ? kErrTooManyAtoms : kErrInputStructure;
     s.AbortFlag = 1;
     s.TwoComponents = 0;
-    delete[] s.BondMatrix;
-    s.BondMatrix = nullptr;
+    ReleaseBondMatrix();
     return false;
 }
 
@@ -222,8 +221,7 @@ bool WriteRosdalCtText(const char* structure, char* ctText, int capacity) {
     // check among them, which a molfile meets before the round trip too),
     // not the stereo library's.  The model is built again afterwards.
     if (!BuildModelFromRosdal(structure)) return false;
-    delete[] s.BondMatrix;
-    s.BondMatrix = nullptr;
+    ReleaseBondMatrix();
 
     byte codes[kAtomSlots] = {};
     if (!ReadRecord(structure, kParseMode1, codes)) return Refuse();

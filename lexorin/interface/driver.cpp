@@ -101,16 +101,21 @@ void WriteOut(char* dst, std::size_t cap, const std::string& text) {
 // Opens the dictionary and hands its image to the readers for this call;
 // false when the path is unusable or the file cannot be opened and read.
 bool OpenDictionary(const char* dictionaryDir) {
-    std::string path;
+    char path[kMaxPath + 1];
+    std::size_t n = 0;
     if (dictionaryDir && dictionaryDir[0]) {
-        path = dictionaryDir;
-        if (path.back() != '/') path += '/';
+        n = std::strlen(dictionaryDir);
+        if (n > kMaxPath) return false;
+        std::memcpy(path, dictionaryDir, n);
+        if (path[n - 1] != '/') {
+            if (n + 1 > kMaxPath) return false;
+            path[n++] = '/';
+        }
     }
-    path += kDictFileName;
-    if (path.size() > kMaxPath) return false;
-    std::shared_ptr<const DictImage> image = LoadDictImage(path.c_str());
-    if (!image) return false;
-    UseDictImage(std::move(image));
+    const std::size_t nameLength = std::strlen(kDictFileName);
+    if (n + nameLength > kMaxPath) return false;
+    std::memcpy(path + n, kDictFileName, nameLength + 1);
+    if (!UseDictImageAt(path)) return false;
     ClearCurrentRecord();
     return true;
 }

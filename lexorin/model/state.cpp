@@ -2,6 +2,7 @@
 // reset, the charge sign of a component and the release of a run's data.
 #include "lexorin/model/state.h"
 
+#include <cstring>
 #include <vector>
 
 #include "lexorin/model/atom_codes.h"
@@ -17,11 +18,18 @@ byte& BondScratch() {
     return scratch;
 }
 
+// The bond matrix of this thread: one block kept for the thread's life and
+// cleared whenever a call takes it, so no call allocates it.
+namespace {
+constinit thread_local byte t_bondMatrix[kMaxAtoms * kMaxAtoms] = {};
+}  // namespace
+
 void AllocateBondMatrix() {
-    NamingState& s = St();
-    delete[] s.BondMatrix;
-    s.BondMatrix = new byte[kMaxAtoms * kMaxAtoms]();
+    std::memset(t_bondMatrix, 0, sizeof t_bondMatrix);
+    St().BondMatrix = t_bondMatrix;
 }
+
+void ReleaseBondMatrix() { St().BondMatrix = nullptr; }
 
 void FillWordTables() {
     NamingState& s = St();
@@ -139,8 +147,7 @@ void FindComponentChargeSign(byte& sign) {
 
 void FreeNamingData() {
     NamingState& s = St();
-    delete[] s.BondMatrix;
-    s.BondMatrix = nullptr;
+    ReleaseBondMatrix();
 
     auto free_blocks = [](SetBlock64** blocks, byte& count) {
         for (int i = 1; i <= kRingSlots; ++i) {  // every slot: a stage may have left more than it counted

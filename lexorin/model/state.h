@@ -339,8 +339,13 @@ inline void Fail(std::int32_t number) {
     St().AbortFlag = 1;
 }
 
-// Allocates a cleared bond matrix (releasing any old one).
+// Gives the call a cleared bond matrix (the thread's own block, cleared
+// again on every call).
 void AllocateBondMatrix();
+
+// Takes the bond matrix back: no bonds can be read until the next
+// AllocateBondMatrix.
+void ReleaseBondMatrix();
 
 void FillWordTables();
 void ResetNamingState();

@@ -70,7 +70,9 @@ TEST(FusedNamer, SubstituteCodesAndTheirRecords) {
         EXPECT_EQ(code.result, c.result);
         EXPECT_EQ(code.type1, c.type1);
         EXPECT_EQ(code.two, c.two);
-        if (c.two) EXPECT_EQ(code.type2, c.type2);
+        if (c.two) {
+            EXPECT_EQ(code.type2, c.type2);
+        }
     }
     EXPECT_FALSE(lexorin::fused::ReadSubstituteCode('e').ok);
     EXPECT_FALSE(lexorin::fused::ReadSubstituteCode(']').ok);
