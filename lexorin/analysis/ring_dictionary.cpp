@@ -114,6 +114,7 @@ bool MapRecordToSkeleton(bool first, AtomSet& X, AtomSet& markedB, AtomSet& mark
 int FusionAtomPaths(int a, int b, const byte* L, int count, AtomPath* paths, const AtomSet& Q) {
     AtomPath found[kMaxFusionPaths + 1];
     int n = 0;
+    if (count > kMaxFusionPaths) count = kMaxFusionPaths;  // the caller's bound, kept where it is relied on
     for (int i = 1; i <= count && n < kMaxFusionPaths; ++i) {
         byte saved[kMaxFusionPaths + 1] = {};
         for (int j = 1; j <= count; ++j)
