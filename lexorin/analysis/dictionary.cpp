@@ -637,7 +637,7 @@ void BuildQuery(const AtomSet& atoms) {
     static const byte kNoBonds[kMaxAtoms] = {};
     for (int q = 1; q <= d.QueryAtomCount; ++q) {
         int a = d.QueryAtom[q];
-        const byte* row = s.BondMatrix ? s.BondMatrix + (a - 1) * kMaxAtoms : kNoBonds;  // row[b - 1] = Bond(a, b)
+        const byte* row = s.BondMatrix ? BondRow(a) : kNoBonds;  // row[b - 1] = Bond(a, b)
         int connections = 0, sum = 0;
         for (int b = 1; b <= last; ++b) {
             if (!number[b]) continue;

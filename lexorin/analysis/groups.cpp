@@ -246,7 +246,7 @@ void RestoreBondCodes() {
     const int n = ModelAtoms();
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            byte& c = s.BondMatrix[(i - 1) * kMaxAtoms + (j - 1)];
+            byte& c = BondRow(i)[j - 1];
             if (c == Cell(BondCell::kHiddenDouble)) c = Cell(BondCell::kDouble);
             else if (c == Cell(BondCell::kHiddenSingle) || c == Cell(BondCell::kHiddenSingleOther))
                 c = Cell(BondCell::kSingle);

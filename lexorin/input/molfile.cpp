@@ -200,10 +200,6 @@ struct UnmarkedCells {
 };
 constexpr UnmarkedCells kUnmarked;
 
-// Row i of the bond matrix (atoms 1..125): row[j - 1] is Bond(i, j).  The
-// matrix must be present.
-byte* MatrixRow(int i) { return St().BondMatrix + (i - 1) * kMaxAtoms; }
-
 // Flood fill over nonzero cells from atom, adding every atom reached to seen.
 void MarkComponent(int atom, AtomSet& seen) {
     const int n = St().AtomCount;
@@ -213,7 +209,7 @@ void MarkComponent(int atom, AtomSet& seen) {
     seen.add(static_cast<unsigned>(atom));
     while (top > 0) {
         const int x = stack[--top];
-        const byte* row = MatrixRow(x);
+        const byte* row = BondRow(x);
         for (int y = 1; y <= n; ++y)
             if (row[y - 1] != 0 && !seen.has(static_cast<unsigned>(y))) {
                 seen.add(static_cast<unsigned>(y));
@@ -307,7 +303,7 @@ bool CheckMolfileValences() {
     NamingState& s = St();
     for (int i = 1; i <= s.AtomCount; ++i) {
         int count[4] = {0, 0, 0, 0};
-        const byte* row = MatrixRow(i);
+        const byte* row = BondRow(i);
         for (int j = 1; j <= s.AtomCount; ++j) {
             byte c = row[j - 1];
             if (c >= Cell(BondCell::kSingle) && c <= Cell(BondCell::kTriple)) ++count[c];
@@ -455,7 +451,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     for (int i = 1; i <= n; ++i) {
         char rowText[kMaxAtoms * 5 + 2];
         std::size_t len = 0;
-        byte* row = MatrixRow(i);
+        byte* row = BondRow(i);
         for (int j = 0; j < n; ++j) {
             const byte v = row[j];
             rowText[len++] = ' ';
@@ -522,7 +518,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     for (int i = 1; i <= n; ++i) {
         if (s.AtomValence[i] != charge::kNone) continue;
         int sum = 0;
-        const byte* row = MatrixRow(i);
+        const byte* row = BondRow(i);
         for (int j = 1; j <= n; ++j) sum += row[j - 1];
         s.AtomValence[i] = ExplicitValence(s.AtomElement[i], sum);
     }

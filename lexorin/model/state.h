@@ -322,6 +322,10 @@ inline byte& Bond(int i, int j) {
     return BondScratch();
 }
 
+// Row i of the bond matrix (atoms 1..125): row[j - 1] is Bond(i, j).  The
+// matrix must be present and i in range.
+inline byte* BondRow(int i) { return St().BondMatrix + (i - 1) * kMaxAtoms; }
+
 // The atom count of the model, never more than the per-atom arrays hold.
 inline int ModelAtoms() {
     int n = St().AtomCount;
