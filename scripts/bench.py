@@ -160,7 +160,9 @@ def main():
 
     print()
     trials = 3
-    print("Calls per second on several threads (each thread names the list twice; best of %d runs):" % trials)
+    print("Calls per second on several threads (N threads make 2 x N x %d calls between them, each taking the"
+          % len(paths))
+    print("next structure of the list; best of %d runs):" % trials)
     best, cpu = {}, {}
     for _ in range(trials):
         out = subprocess.run([bench, dictdir, a.list, "threads"] + a.threads.split(","), check=True,
@@ -176,6 +178,12 @@ def main():
         base = base or best[n]
         print("  %2d threads: %10.0f calls/s  (%.2f x one thread; %.0f us of processor time per call)"
               % (n, best[n], best[n] / base, cpu[n]))
+
+    out = subprocess.run([bench, dictdir, a.list, "cpus"], check=True, capture_output=True, text=True).stdout
+    solo = sorted(float(l.split()[3]) for l in out.split("\n") if l.startswith("cpu "))
+    if solo:
+        print("  one thread on each processor alone, processor time per call: %.0f to %.0f us (median %.0f)"
+              % (solo[0], solo[-1], statistics.median(solo)))
 
     print()
     print("Resident memory of one process naming the list round and round:")

@@ -7,14 +7,21 @@
 //       list; writes per file: id, heavy atoms, result, median wall and
 //       median thread processor microseconds.
 //   lexorin_bench DICTDIR LIST threads N...
-//       for each N, N threads name the whole list twice each, all at once;
-//       prints "threads N calls C seconds S calls_per_second R
-//       cpu_us_per_call P" (P: processor time of the process per call).
+//       for each N, N threads make 2 x N x list-size calls between them,
+//       each taking the next structure; prints "threads N calls C seconds S
+//       calls_per_second R cpu_us_per_call P fewest F most M" (P: processor
+//       time of the process per call; F, M: the fewest and most calls one
+//       thread made).
+//   lexorin_bench DICTDIR LIST cpus
+//       names the list once on each processor in turn; prints "cpu K
+//       cpu_us_per_call P".
 //   lexorin_bench DICTDIR LIST memory COUNT...
 //       names the list round and round and, after each COUNT calls, prints
 //       "memory COUNT peak_kb P current_kb C" (resident set size).
 //
 // LIST holds one molfile path per line.
+#include <pthread.h>
+#include <sched.h>
 #include <time.h>
 
 #include <algorithm>
@@ -122,19 +129,28 @@ int Timing(const std::vector<Structure>& set, const char* dict, const char* outP
     return out ? 0 : 1;
 }
 
+// The threads share one count of calls: each takes the next structure of the
+// list until 2 x N x list-size calls are made, as the workers of a server
+// take the next request. Fixed shares would time the slowest processor of
+// the moment instead of the process (the processors of a virtual machine
+// can differ by half while alone, see "cpus").
 int Threads(const std::vector<Structure>& set, const char* dict, const std::vector<int>& counts) {
-    constexpr int kRounds = 2;
+    constexpr long kRounds = 2;
     for (int n : counts) {
+        const long total = kRounds * n * static_cast<long>(set.size());
+        std::atomic<long> next{0};
         std::latch ready(n + 1);
         std::vector<std::thread> threads;
+        std::vector<long> done(static_cast<std::size_t>(n), 0);
         for (int t = 0; t < n; ++t) {
             threads.emplace_back([&, t] {
                 Buffers b;
                 ready.arrive_and_wait();
-                // Each thread starts at its own place in the list.
-                std::size_t start = set.size() * static_cast<std::size_t>(t) / static_cast<std::size_t>(n);
-                for (int r = 0; r < kRounds; ++r)
-                    for (std::size_t i = 0; i < set.size(); ++i) NameOne(set[(start + i) % set.size()], dict, b);
+                long mine = 0;
+                for (long k = next.fetch_add(1, std::memory_order_relaxed); k < total;
+                     k = next.fetch_add(1, std::memory_order_relaxed), ++mine)
+                    NameOne(set[static_cast<std::size_t>(k) % set.size()], dict, b);
+                done[static_cast<std::size_t>(t)] = mine;
             });
         }
         auto processSeconds = [] {
@@ -148,9 +164,38 @@ int Threads(const std::vector<Structure>& set, const char* dict, const std::vect
         for (std::thread& t : threads) t.join();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         const double cpu = processSeconds() - c0;
-        double calls = double(n) * kRounds * double(set.size());
-        std::printf("threads %d calls %.0f seconds %.3f calls_per_second %.1f cpu_us_per_call %.1f\n", n, calls, seconds,
-                    calls / seconds, cpu * 1e6 / calls);
+        const auto [fewest, most] = std::minmax_element(done.begin(), done.end());
+        std::printf("threads %d calls %ld seconds %.3f calls_per_second %.1f cpu_us_per_call %.1f fewest %ld most %ld\n",
+                    n, total, seconds, double(total) / seconds, cpu * 1e6 / double(total), *fewest, *most);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// One thread on each processor in turn names the list once: the processor
+// microseconds per call of each, which show how far the processors of the
+// machine differ while nothing else of the benchmark runs.
+int Cpus(const std::vector<Structure>& set, const char* dict) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 1;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (!CPU_ISSET(c, &allowed)) continue;
+        double us = 0;
+        std::thread worker([&] {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(c, &one);
+            pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+            Buffers b;
+            timespec c0{}, c1{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+            for (const Structure& s : set) NameOne(s, dict, b);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+            us = (double(c1.tv_sec - c0.tv_sec) * 1e6 + double(c1.tv_nsec - c0.tv_nsec) / 1e3) / double(set.size());
+        });
+        worker.join();
+        std::printf("cpu %d cpu_us_per_call %.1f\n", c, us);
         std::fflush(stdout);
     }
     return 0;
@@ -182,7 +227,7 @@ int Memory(const std::vector<Structure>& set, const char* dict, const std::vecto
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: lexorin_bench DICTDIR LIST timing OUT.tsv REPEATS | threads N... | memory COUNT...\n";
+        std::cerr << "usage: lexorin_bench DICTDIR LIST timing OUT.tsv REPEATS | threads N... | cpus | memory COUNT...\n";
         return 64;
     }
     const char* dict = argv[1];
@@ -196,6 +241,7 @@ int main(int argc, char** argv) {
     for (int i = 4; i < argc; ++i) numbers.push_back(std::atoi(argv[i]));
     if (mode == "timing" && argc == 6) return Timing(set, dict, argv[4], std::max(1, std::atoi(argv[5])));
     if (mode == "threads" && !numbers.empty()) return Threads(set, dict, numbers);
+    if (mode == "cpus" && argc == 4) return Cpus(set, dict);
     if (mode == "memory" && !numbers.empty()) return Memory(set, dict, numbers);
     std::cerr << "lexorin_bench: unknown mode or arguments\n";
     return 64;
