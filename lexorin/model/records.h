@@ -8,6 +8,7 @@
 // same slots 0..26 must add one).  Numberings[27] also carries the bridge sizes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "lexorin/model/limits.h"
@@ -15,6 +16,19 @@
 #include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
+
+// The small records below are made and freed many times in every naming
+// call.  Their blocks come from free lists that each thread keeps (one list
+// per kind of record, at most kRecordPoolBlocks blocks each): a block freed
+// on a thread is handed out again for the next record of its kind made there,
+// without a trip to the allocator.  A block of another size (a record type
+// built on one of these) goes to the allocator.  Builds with the address
+// sanitizer use the allocator for every block, so that a record read after
+// it is freed is still caught.
+enum RecordKind : int { kSkeletonRecordKind, kGroupRecordKind, kPathRecordKind, kAtomSetNodeKind, kNameTreeNodeKind, kRecordKinds };
+constexpr int kRecordPoolBlocks = 4096;
+void* TakeRecordBlock(RecordKind kind, std::size_t size, std::size_t recordSize);
+void GiveRecordBlock(RecordKind kind, void* block, std::size_t size, std::size_t recordSize) noexcept;
 
 struct LocantPair {
     byte number = 0;
@@ -47,6 +61,10 @@ struct SkeletonRecord {
     // give (not a cage's single one, not cut at the record's limit).
     byte VonBaeyerNumberingsComplete = 0;
     SkeletonRecord* next = nullptr;
+    static void* operator new(std::size_t size) { return TakeRecordBlock(kSkeletonRecordKind, size, sizeof(SkeletonRecord)); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        GiveRecordBlock(kSkeletonRecordKind, block, size, sizeof(SkeletonRecord));
+    }
 };
 
 // Attachment atom of an oxime or hydroxylamine group that hangs on nothing
@@ -77,6 +95,10 @@ struct GroupRecord {
     byte ClassLetter = 0;
     PString<kMaxGroupText> Text;
     GroupRecord* next = nullptr;
+    static void* operator new(std::size_t size) { return TakeRecordBlock(kGroupRecordKind, size, sizeof(GroupRecord)); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        GiveRecordBlock(kGroupRecordKind, block, size, sizeof(GroupRecord));
+    }
 };
 
 struct PathRecord {
@@ -89,6 +111,10 @@ struct PathRecord {
     // all tie); name assembly then lets the prefixes' order decide.
     byte Settle = 0;
     PathRecord* next = nullptr;
+    static void* operator new(std::size_t size) { return TakeRecordBlock(kPathRecordKind, size, sizeof(PathRecord)); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        GiveRecordBlock(kPathRecordKind, block, size, sizeof(PathRecord));
+    }
 
     // Name assembly may still choose the chain's direction.
     bool LocantsOpen() const { return Settle != 0 || Score == 1; }
@@ -97,6 +123,10 @@ struct PathRecord {
 struct AtomSetNode {
     AtomSet Atoms;
     AtomSetNode* next = nullptr;
+    static void* operator new(std::size_t size) { return TakeRecordBlock(kAtomSetNodeKind, size, sizeof(AtomSetNode)); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        GiveRecordBlock(kAtomSetNodeKind, block, size, sizeof(AtomSetNode));
+    }
 };
 
 // Ring system as perceived; its first 18 bytes are the dictionary key.
@@ -126,6 +156,10 @@ struct NameTreeNode {
     PString<kMaxTreePath> Path;
     NameTreeNode* FirstChild = nullptr;
     NameTreeNode* NextSibling = nullptr;
+    static void* operator new(std::size_t size) { return TakeRecordBlock(kNameTreeNodeKind, size, sizeof(NameTreeNode)); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        GiveRecordBlock(kNameTreeNodeKind, block, size, sizeof(NameTreeNode));
+    }
 
     SkeletonRecord* skeleton() const { return NodeKind == kRingNode ? static_cast<SkeletonRecord*>(Payload) : nullptr; }
     GroupRecord* group() const { return NodeKind == kGroupNode ? static_cast<GroupRecord*>(Payload) : nullptr; }

@@ -1,6 +1,9 @@
 // Record lists, the pointer stack, length-prefixed strings and atom sets.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "lexorin/model/records.h"
 
 namespace {
@@ -21,6 +24,46 @@ TEST(Lists, AppendStoresCopiesAtTheTail) {
     EXPECT_EQ(expected, 5);
     FreeList(head);
     EXPECT_EQ(head, nullptr);
+}
+
+// Records are made again from blocks their thread freed: a record made from
+// a used block starts as a fresh one, past the free list's bound as well, on
+// threads that end with blocks still on their lists.
+TEST(Lists, RecordsMadeFromFreedBlocksStartFresh) {
+    auto work = [] {
+        for (int round = 0; round < 2; ++round) {
+            std::vector<GroupRecord*> groups;
+            std::vector<NameTreeNode*> nodes;
+            for (int i = 0; i < kRecordPoolBlocks + 10; ++i) {
+                auto* g = new GroupRecord();
+                if (g->Code != 0 || !g->Text.empty() || !g->Atoms.empty() || g->next || g->LinkAtoms[7] != 0) {
+                    ADD_FAILURE() << "a group record made from a used block is not fresh";
+                }
+                g->Code = 7;
+                g->Text.assign("stale");
+                g->Atoms.push_back(3);
+                g->LinkAtoms[7] = 9;
+                groups.push_back(g);
+                auto* n = new NameTreeNode();
+                if (n->Payload || n->FirstChild || !n->Path.empty()) ADD_FAILURE() << "a tree node is not fresh";
+                n->Path.assign("x");
+                n->FirstChild = n;
+                nodes.push_back(n);
+            }
+            for (GroupRecord* g : groups) delete g;
+            for (NameTreeNode* n : nodes) delete n;
+        }
+        GroupRecord* head = nullptr;
+        GroupRecord g;
+        g.Code = 5;
+        AppendGroupRecord(head, g);
+        EXPECT_EQ(head->Code, 5);
+        FreeList(head);
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) threads.emplace_back(work);
+    for (auto& t : threads) t.join();
+    work();
 }
 
 TEST(Stack, TreePushOrder) {
