@@ -1,5 +1,6 @@
 // The heap records that the stages hand on to each other, their lists and the
-// counted pointer stack of the name tree.
+// counted pointer stack of the name tree.  The records take their blocks from
+// the thread's block lists (block_pool.h).
 //
 // Index convention: every array that the naming rules count from 1 is counted
 // from 1 here too, and is declared one entry longer with entry 0 unused.  That
@@ -11,24 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "lexorin/model/block_pool.h"
 #include "lexorin/model/limits.h"
 #include "lexorin/model/pstring.h"
 #include "lexorin/model/skeleton_types.h"
 
 namespace lexorin {
-
-// The small records below are made and freed many times in every naming
-// call.  Their blocks come from free lists that each thread keeps (one list
-// per kind of record, at most kRecordPoolBlocks blocks each): a block freed
-// on a thread is handed out again for the next record of its kind made there,
-// without a trip to the allocator.  A block of another size (a record type
-// built on one of these) goes to the allocator.  Builds with the address
-// sanitizer use the allocator for every block, so that a record read after
-// it is freed is still caught.
-enum RecordKind : int { kSkeletonRecordKind, kGroupRecordKind, kPathRecordKind, kAtomSetNodeKind, kNameTreeNodeKind, kRecordKinds };
-constexpr int kRecordPoolBlocks = 4096;
-void* TakeRecordBlock(RecordKind kind, std::size_t size, std::size_t recordSize);
-void GiveRecordBlock(RecordKind kind, void* block, std::size_t size, std::size_t recordSize) noexcept;
 
 struct LocantPair {
     byte number = 0;
@@ -61,10 +50,8 @@ struct SkeletonRecord {
     // give (not a cage's single one, not cut at the record's limit).
     byte VonBaeyerNumberingsComplete = 0;
     SkeletonRecord* next = nullptr;
-    static void* operator new(std::size_t size) { return TakeRecordBlock(kSkeletonRecordKind, size, sizeof(SkeletonRecord)); }
-    static void operator delete(void* block, std::size_t size) noexcept {
-        GiveRecordBlock(kSkeletonRecordKind, block, size, sizeof(SkeletonRecord));
-    }
+    static void* operator new(std::size_t size) { return TakePooled<SkeletonRecord>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<SkeletonRecord>(block, size); }
 };
 
 // Attachment atom of an oxime or hydroxylamine group that hangs on nothing
@@ -95,10 +82,8 @@ struct GroupRecord {
     byte ClassLetter = 0;
     PString<kMaxGroupText> Text;
     GroupRecord* next = nullptr;
-    static void* operator new(std::size_t size) { return TakeRecordBlock(kGroupRecordKind, size, sizeof(GroupRecord)); }
-    static void operator delete(void* block, std::size_t size) noexcept {
-        GiveRecordBlock(kGroupRecordKind, block, size, sizeof(GroupRecord));
-    }
+    static void* operator new(std::size_t size) { return TakePooled<GroupRecord>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<GroupRecord>(block, size); }
 };
 
 struct PathRecord {
@@ -111,10 +96,8 @@ struct PathRecord {
     // all tie); name assembly then lets the prefixes' order decide.
     byte Settle = 0;
     PathRecord* next = nullptr;
-    static void* operator new(std::size_t size) { return TakeRecordBlock(kPathRecordKind, size, sizeof(PathRecord)); }
-    static void operator delete(void* block, std::size_t size) noexcept {
-        GiveRecordBlock(kPathRecordKind, block, size, sizeof(PathRecord));
-    }
+    static void* operator new(std::size_t size) { return TakePooled<PathRecord>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<PathRecord>(block, size); }
 
     // Name assembly may still choose the chain's direction.
     bool LocantsOpen() const { return Settle != 0 || Score == 1; }
@@ -123,10 +106,8 @@ struct PathRecord {
 struct AtomSetNode {
     AtomSet Atoms;
     AtomSetNode* next = nullptr;
-    static void* operator new(std::size_t size) { return TakeRecordBlock(kAtomSetNodeKind, size, sizeof(AtomSetNode)); }
-    static void operator delete(void* block, std::size_t size) noexcept {
-        GiveRecordBlock(kAtomSetNodeKind, block, size, sizeof(AtomSetNode));
-    }
+    static void* operator new(std::size_t size) { return TakePooled<AtomSetNode>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<AtomSetNode>(block, size); }
 };
 
 // Ring system as perceived; its first 18 bytes are the dictionary key.
@@ -156,10 +137,8 @@ struct NameTreeNode {
     PString<kMaxTreePath> Path;
     NameTreeNode* FirstChild = nullptr;
     NameTreeNode* NextSibling = nullptr;
-    static void* operator new(std::size_t size) { return TakeRecordBlock(kNameTreeNodeKind, size, sizeof(NameTreeNode)); }
-    static void operator delete(void* block, std::size_t size) noexcept {
-        GiveRecordBlock(kNameTreeNodeKind, block, size, sizeof(NameTreeNode));
-    }
+    static void* operator new(std::size_t size) { return TakePooled<NameTreeNode>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<NameTreeNode>(block, size); }
 
     SkeletonRecord* skeleton() const { return NodeKind == kRingNode ? static_cast<SkeletonRecord*>(Payload) : nullptr; }
     GroupRecord* group() const { return NodeKind == kGroupNode ? static_cast<GroupRecord*>(Payload) : nullptr; }

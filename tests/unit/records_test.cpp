@@ -34,7 +34,7 @@ TEST(Lists, RecordsMadeFromFreedBlocksStartFresh) {
         for (int round = 0; round < 2; ++round) {
             std::vector<GroupRecord*> groups;
             std::vector<NameTreeNode*> nodes;
-            for (int i = 0; i < kRecordPoolBlocks + 10; ++i) {
+            for (int i = 0; i < PoolBound<GroupRecord> + 10; ++i) {
                 auto* g = new GroupRecord();
                 if (g->Code != 0 || !g->Text.empty() || !g->Atoms.empty() || g->next || g->LinkAtoms[7] != 0) {
                     ADD_FAILURE() << "a group record made from a used block is not fresh";

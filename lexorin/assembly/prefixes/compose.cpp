@@ -177,7 +177,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     }
 
     // The work list: each substituent's descriptors, locant and text.
-    auto work = std::make_unique<PartText[]>(kMaxParts + 1);
+    auto work = PooledArray<PartText, kMaxParts + 1>::Make();
     byte count = 0;
     byte acylMode = 0;
     for (int left = siblingCount; left >= 1 && count < kMaxParts; --left) {
