@@ -125,6 +125,40 @@ TEST(PString, TruncationIsReported) {
     EXPECT_EQ(big.size(), 255u);
 }
 
+// Insertion works in place: every position, text length and fill of a small
+// string against the same insertion on a std::string cut at the capacity,
+// including the bytes past the length, which no insertion writes, and a text
+// taken from the string itself.
+TEST(PString, InsertMatchesCutStringInsertion) {
+    const std::string texts[] = {"", "Q", "QR", "QRSTU", "QRSTUVWXYZ"};
+    for (std::size_t fill = 0; fill <= 8; ++fill) {
+        for (std::size_t pos = 0; pos <= fill + 2; ++pos) {
+            for (const std::string& text : texts) {
+                PString<8> s;
+                for (std::size_t i = 1; i <= 8; ++i) s.d[i] = static_cast<byte>('0' + i);  // earlier contents
+                s.d[0] = static_cast<byte>(fill);
+                std::string before(s.view());
+                std::size_t at = pos < 1 ? 0 : (pos > fill + 1 ? fill : pos - 1);
+                std::string want = before;
+                want.insert(at, text);
+                const bool fits = want.size() <= 8;
+                if (!fits) want.resize(8);
+                PString<8> expected = s;  // the bytes past the result keep what they held
+                for (std::size_t i = 0; i < want.size(); ++i) expected.d[i + 1] = static_cast<byte>(want[i]);
+                expected.d[0] = static_cast<byte>(want.size());
+                EXPECT_EQ(s.insert(pos, text), fits) << fill << " " << pos << " " << text;
+                EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.d), 9),
+                          std::string(reinterpret_cast<const char*>(expected.d), 9))
+                    << fill << " " << pos << " " << text;
+            }
+        }
+    }
+    PString<8> self;
+    self.assign("abcd");
+    EXPECT_TRUE(self.insert(2, self.view()));
+    EXPECT_EQ(self, "aabcdbcd");
+}
+
 TEST(AtomSet, Members) {
     AtomSet a = AtomSet::of({1, 64, 125, 255});
     EXPECT_TRUE(a.has(64));
