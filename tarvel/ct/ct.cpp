@@ -515,7 +515,8 @@ int CT::ct_GetBondAt(int f, int k, int* a, int* b, CtBond* v, int size) const {
 bool CT::BuildLigands(FragRec& fr) {
     if (fr.ligandsBuilt) return true;
     const std::int32_t cap = static_cast<std::int32_t>(fr.atoms.size());
-    std::vector<std::int32_t> degree(static_cast<std::size_t>(cap) + 2, 0);
+    std::vector<std::int32_t>& degree = degreeWork_;
+    degree.assign(static_cast<std::size_t>(cap) + 2, 0);
     for (const BondRec& b : fr.bonds) {
         if (b.FROM < 1 || b.FROM > cap || b.TO < 1 || b.TO > cap) return false;
         ++degree[b.FROM];
@@ -524,7 +525,8 @@ bool CT::BuildLigands(FragRec& fr) {
     fr.ligandStart.assign(static_cast<std::size_t>(cap) + 2, 0);
     for (std::int32_t j = 1; j <= cap; ++j) fr.ligandStart[j + 1] = fr.ligandStart[j] + degree[j];
     fr.ligands.assign(static_cast<std::size_t>(fr.ligandStart[cap + 1]), {0, 0});
-    std::vector<std::int32_t> fill(fr.ligandStart.begin(), fr.ligandStart.end());
+    std::vector<std::int32_t>& fill = fillWork_;
+    fill.assign(fr.ligandStart.begin(), fr.ligandStart.end());
     for (std::size_t k = 0; k < fr.bonds.size(); ++k) {
         const BondRec& b = fr.bonds[k];
         fr.ligands[fill[b.FROM]++] = {b.TO, static_cast<std::int32_t>(k)};
@@ -648,8 +650,10 @@ int CT::ct_CheckConsistency() {
             }
         if (!first) continue;
         if (!BuildLigands(r)) continue;
-        std::vector<char> seen(static_cast<std::size_t>(r.atomCount) + 1, 0);
-        std::vector<int> queue{first};
+        std::vector<char>& seen = seenWork_;
+        seen.assign(static_cast<std::size_t>(r.atomCount) + 1, 0);
+        std::vector<int>& queue = walkWork_;
+        queue.assign(1, first);
         seen[first] = 1;
         int reached = 1;
         while (!queue.empty()) {

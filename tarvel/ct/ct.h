@@ -198,6 +198,17 @@ private:
     std::vector<FragRec> spare_;
     std::int32_t atomsPerFrag_ = 0, bondsPerFrag_ = 0;
     int trace_ = 0;
+    // Working tables of the ligand index, the checks, the split and the
+    // formula, kept with the table so that their room outlives a call; each
+    // step sizes and fills its own before reading it.
+    struct FormulaItem {
+        char key[8];
+        int count;
+    };
+    std::vector<std::int32_t> degreeWork_, fillWork_;
+    std::vector<char> seenWork_;
+    std::vector<int> walkWork_, partWork_, stackWork_, sumWork_, bondsWork_;
+    std::vector<FormulaItem> itemsWork_;
 };
 
 // The atomic number of an element symbol; 0 when it names no element.
