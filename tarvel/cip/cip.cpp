@@ -372,8 +372,18 @@ int CipRanker::CompareNodes(int a, int b) const {
     const std::size_t la = nodes_[a].pathLength, lb = nodes_[b].pathLength;
     compared_ += la + lb;
     if (static_cast<int>(la) > n_ + 1 || static_cast<int>(lb) > n_ + 1) return 0;
+    // A node's path is its parent's and itself, so two paths that share a
+    // node share everything above it: the common part is found by halving.
     std::size_t common = 0;
-    while (common < la && common < lb && pa[common] == pb[common]) ++common;
+    if (pa[0] == pb[0]) {
+        std::size_t hi = std::min(la, lb);
+        common = 1;
+        while (common < hi) {
+            const std::size_t mid = common + (hi - common + 1) / 2;
+            if (pa[mid - 1] == pb[mid - 1]) common = mid;
+            else hi = mid - 1;
+        }
+    }
     std::size_t ia = la - common, ib = lb - common;
     for (std::size_t t = common; ia > 0 && ib > 0; ++t) {
         --ia, --ib;
@@ -601,10 +611,18 @@ int CipRanker::Explore() {
     for (std::size_t first = 0; first < meet.size();) {
         std::size_t last = first + 1;
         while (last < meet.size() && meet[last].key == meet[first].key) ++last;
-        for (std::size_t p = first; p < last; ++p)
-            for (std::size_t q = p + 1; q < last; ++q)
-                if (meet[p].ligand != meet[q].ligand && CompareNodes(meet[p].node, meet[q].node) == 0)
-                    nodes_[meet[p].node].closed = nodes_[meet[q].node].closed = true;
+        // A group keeps the ligand order of the table (the sort is stable),
+        // so each ligand's entries stand together: every entry is compared
+        // with those of the ligands after its own.
+        for (std::size_t run = first; run < last;) {
+            std::size_t next = run + 1;
+            while (next < last && meet[next].ligand == meet[run].ligand) ++next;
+            for (std::size_t p = run; p < next; ++p)
+                for (std::size_t q = next; q < last; ++q)
+                    if (CompareNodes(meet[p].node, meet[q].node) == 0)
+                        nodes_[meet[p].node].closed = nodes_[meet[q].node].closed = true;
+            run = next;
+        }
         first = last;
     }
     return anyExpanded ? 0 : 1;
