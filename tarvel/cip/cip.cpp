@@ -607,7 +607,27 @@ int CipRanker::Explore() {
             long long key = static_cast<long long>(nodes_[id].atom) * (n_ + 2) + nodes_[nodes_[id].parent].atom;
             meet.push_back(MeetEntry{key, static_cast<int>(li), id});
         }
-    StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+    // A long table is ordered by two stable counting passes, by the parent
+    // atom and then by the atom, which is the order of the stable sort by key.
+    constexpr std::size_t kCountingFrom = 64;
+    if (meet.size() < kCountingFrom) {
+        StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+    } else {
+        const long long width = n_ + 2;
+        std::vector<MeetEntry>& other = scratchMeetMerge_;
+        other.resize(meet.size());
+        std::vector<int>& start = scratchMeetCount_;
+        for (int pass = 0; pass < 2; ++pass) {
+            auto digit = [&](const MeetEntry& e) {
+                return static_cast<std::size_t>(pass == 0 ? e.key % width : e.key / width);
+            };
+            start.assign(static_cast<std::size_t>(width) + 1, 0);
+            for (const MeetEntry& e : meet) ++start[digit(e) + 1];
+            for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+            for (const MeetEntry& e : meet) other[static_cast<std::size_t>(start[digit(e)]++)] = e;
+            meet.swap(other);
+        }
+    }
     for (std::size_t first = 0; first < meet.size();) {
         std::size_t last = first + 1;
         while (last < meet.size() && meet[last].key == meet[first].key) ++last;

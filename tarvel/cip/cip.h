@@ -178,6 +178,7 @@ private:
         int ligand, node;
     };
     std::vector<MeetEntry> scratchMeet_, scratchMeetMerge_;
+    std::vector<int> scratchMeetCount_;
     // The ring-size search's distances, stamped per search, and its queue.
     mutable std::vector<unsigned> ringStamp_;
     mutable std::vector<int> ringDist_, ringQueue_;
