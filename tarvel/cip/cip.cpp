@@ -405,6 +405,29 @@ int CipRanker::CompareNodes(int a, int b) const {
     return 0;
 }
 
+int CipRanker::CompareInSphere(int a, int b) const {
+    const Node& x = nodes_[a];
+    const Node& y = nodes_[b];
+    // A traced request compares every pair in full, so that the stored
+    // requests' test compares the two ways.
+    if (trace_ || a == b || x.parent < 0 || y.parent < 0 || x.pathLength != y.pathLength) return CompareNodes(a, b);
+    // Every level above compares equal: only the nodes' own level is left.
+    compared_ += x.pathLength + y.pathLength;
+    if (static_cast<int>(x.pathLength) > n_ + 1) return 0;
+    if (x.atom != y.atom) {
+        if (x.z != y.z) return x.z < y.z ? -1 : 1;
+        if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
+        if (x.desc != y.desc) return x.desc < y.desc ? -1 : 1;
+    }
+    const std::uint32_t* xs = subsPool_.data() + x.subsBegin;
+    const std::uint32_t* ys = subsPool_.data() + y.subsBegin;
+    const std::size_t m = std::min(x.subsCount, y.subsCount);
+    for (std::size_t i = 0; i < m; ++i)
+        if (xs[i] != ys[i]) return xs[i] < ys[i] ? -1 : 1;
+    if (x.subsCount != y.subsCount) return x.subsCount < y.subsCount ? -1 : 1;
+    return 0;
+}
+
 int CipRanker::CompareLigands(const Ligand& a, const Ligand& b) const {
     int m = std::min(a.sphere, b.sphere);
     for (int i = 0; i < m; ++i)
@@ -577,7 +600,7 @@ int CipRanker::Explore() {
         for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
         StableSort(idx, scratchIndexMerge_, [&](std::size_t p, std::size_t q) {
             if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
-            return CompareNodes(l.entries[p], l.entries[q]) > 0;
+            return CompareInSphere(l.entries[p], l.entries[q]) > 0;
         });
         std::vector<int>& entries = scratchEntries_;
         std::vector<int>& keys = scratchKeys_;
@@ -587,7 +610,7 @@ int CipRanker::Explore() {
         for (std::size_t i = previous; i < l.entries.size(); ++i) entries[i] = l.entries[i], keys[i] = l.keys[i];
         int group = 1;
         for (std::size_t i = 0; i < previous; ++i) {
-            if (i > 0 && (keys[i] != keys[i - 1] || CompareNodes(entries[i], entries[i - 1]) != 0)) ++group;
+            if (i > 0 && (keys[i] != keys[i - 1] || CompareInSphere(entries[i], entries[i - 1]) != 0)) ++group;
             groupRank_[entries[i]] = group;
         }
         for (std::size_t i = previous; i < entries.size(); ++i) keys[i] = groupRank_[nodes_[entries[i]].parent];
@@ -608,9 +631,10 @@ int CipRanker::Explore() {
             meet.push_back(MeetEntry{key, static_cast<int>(li), id});
         }
     // A long table is ordered by two stable counting passes, by the parent
-    // atom and then by the atom, which is the order of the stable sort by key.
+    // atom and then by the atom, which is the order of the stable sort by key
+    // (that a traced request takes, for the stored requests' test).
     constexpr std::size_t kCountingFrom = 64;
-    if (meet.size() < kCountingFrom) {
+    if (meet.size() < kCountingFrom || trace_) {
         StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
     } else {
         const long long width = n_ + 2;

@@ -93,6 +93,11 @@ private:
     int NewNode(int parent, int atom);
     int Explore();  // 0 expanded, 1 nothing expanded, 2 node limit
     int CompareNodes(int a, int b) const;
+    // CompareNodes for two nodes of one ligand with the same key (their
+    // parents fell into one group when the sphere above was ordered): at one
+    // depth every level above them compares equal, so only their own level
+    // is compared.
+    int CompareInSphere(int a, int b) const;
     int CompareLigands(const Ligand& a, const Ligand& b) const;
     int SortLigands(bool final);
     bool OnPath(int node, int atom) const;
