@@ -11,16 +11,19 @@ namespace tarvel {
 int SiteAt(const CtBond& b, int from, int atom) { return from == atom ? b.LGm : b.LGp; }
 int RankAt(const CtBond& b, int from, int atom) { return from == atom ? b.RKm : b.RKp; }
 
-namespace {
-
-// The number of exchanges of a bubble sort of v into ascending order.
-int Exchanges(std::vector<int> v) {
+int Exchanges(const int* values, std::size_t count) {
+    constexpr std::size_t kMost = 8;
+    int v[kMost];
+    if (count > kMost) count = kMost;
+    std::copy(values, values + count, v);
     int swaps = 0;
-    for (std::size_t pass = 0; pass < v.size(); ++pass)
-        for (std::size_t k = 0; k + 1 < v.size() - pass; ++k)
+    for (std::size_t pass = 0; pass < count; ++pass)
+        for (std::size_t k = 0; k + 1 < count - pass; ++k)
             if (v[k] > v[k + 1]) std::swap(v[k], v[k + 1]), ++swaps;
     return swaps;
 }
+
+namespace {
 
 // Ring membership from a breadth-first spanning tree: every bond outside the
 // tree closes a ring, and the tree paths from its atoms to their common
@@ -165,7 +168,7 @@ int LoadWorkCT(CT& ct, WorkCT& work) {
                 w.code = 15;
                 continue;
             }
-            std::vector<int> byRank(4, 0);
+            int byRank[4] = {0, 0, 0, 0};
             bool ok = true;
             for (const WorkNeighbour& n : w.nb) {
                 CtBond b;
@@ -186,7 +189,7 @@ int LoadWorkCT(CT& ct, WorkCT& work) {
             }
             for (int& slot : byRank)
                 if (slot == 0) slot = wf.nAtom + 1;
-            w.parity = Exchanges(byRank) % 2 ? -letter : letter;
+            w.parity = Exchanges(byRank, 4) % 2 ? -letter : letter;
         }
 
         for (int k = 0; k < wf.nBonds; ++k) {

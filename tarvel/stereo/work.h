@@ -115,5 +115,8 @@ void FreeWorkCT(WorkCT& work);
 // The ligand site and CIP rank at atom's end of a bond view.
 int SiteAt(const CtBond& b, int from, int atom);
 int RankAt(const CtBond& b, int from, int atom);
+// The number of exchanges of a bubble sort of the first count values
+// (at most eight) into ascending order.
+int Exchanges(const int* values, std::size_t count);
 
 }  // namespace tarvel
