@@ -177,6 +177,9 @@ bool PushTreeList(NameTreeNode* first, PointerStack& stack);
 struct SetBlock64 {
     AtomSet First;
     AtomSet Second;
+
+    static void* operator new(std::size_t size) { return TakePooled<SetBlock64>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<SetBlock64>(block, size); }
 };
 static_assert(sizeof(SetBlock64) == 64);
 SetBlock64* NewZeroBlock64();
