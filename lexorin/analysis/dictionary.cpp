@@ -185,6 +185,40 @@ void ParseRecords(DictImage& image) {
     }
 }
 
+// A program the matcher can run (pattern[1..n + 1], n steps): every step up
+// to the end names earlier steps as its link, back step and closure
+// partners, and uses no undefined opcode.
+bool ProgramRunnable(const PatternAtom* pattern, int n) {
+    if (n < 1 || n > kMaxPatternAtoms) return false;
+    for (int s = 2; s <= n + 1; ++s) {
+        const PatternAtom& p = pattern[s];
+        if (p.Opcode == kOpcodeEnd) return true;
+        if (p.Opcode >= 18) return false;
+        if (p.Link < 1 || p.Link >= s || p.Back >= s) return false;
+        if (p.ClosureCount > kMaxClosures) return false;
+        for (int k = 1; k <= p.ClosureCount; ++k)
+            if (p.Closures[k] < 1 || p.Closures[k] >= s) return false;
+    }
+    return true;
+}
+
+// The needs of the record whose steps are pattern[1..n] (see GroupStepNeed):
+// its start step, and each mandatory atom step of an element before the
+// end.  The steps of other elements than carbon come first, as the ones
+// that most often find no atom.
+void AppendStepNeeds(const PatternAtom* pattern, int n, std::vector<GroupStepNeed>& needs) {
+    const std::size_t first = needs.size();
+    for (int k = 1; k <= n; ++k) {
+        const PatternAtom& p = pattern[k];
+        if (k > 1 && p.Opcode == kOpcodeEnd) break;
+        if (k > 1 && (p.Opcode != pattern::kAtomStep || p.Element == 0)) continue;
+        needs.push_back(GroupStepNeed{static_cast<byte>(k), p.Element, p.Unsaturation, p.NeighbourSum,
+                                      p.MinConnections, p.MaxConnections});
+    }
+    std::stable_partition(needs.begin() + static_cast<std::ptrdiff_t>(first), needs.end(),
+                          [](const GroupStepNeed& need) { return need.Element != element::kCarbon; });
+}
+
 // Writes the fields that reading record r writes into the current-record
 // tables pattern[1..]: the program of each step, its charges or locants as
 // its kind has them, and the end mark after the last step.
@@ -264,6 +298,10 @@ void BuildGroupScanPlan(DictImage& image) {
         CopyRecordFields(image, *r, values);
         for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) plan.Final[static_cast<std::size_t>(k)].Value = values[k];
         plan.FinalCount = r->Count;
+        e.Runnable = ProgramRunnable(values, r->Count);
+        e.FirstNeed = static_cast<std::uint32_t>(plan.Needs.size());
+        AppendStepNeeds(values, r->Count, plan.Needs);
+        e.NeedCount = static_cast<byte>(plan.Needs.size() - e.FirstNeed);
         plan.Entries.push_back(e);
         pos = r->Next;
     }
@@ -578,6 +616,52 @@ void SkipPlannedRecord(const DictImage& image, std::size_t i) {
     for (int k = 1; k <= r.Count; ++k) d.Pattern[k].Charge = src[k - 1].Charge;
 }
 
+namespace {
+
+// Whether some query atom passes the test of the step need asks for, the
+// step's charge being charge.
+bool NeedMet(const DictionaryState& d, const GroupStepNeed& need, byte charge) {
+    auto passes = [&](int q) {
+        return d.QueryElement[q] == need.Element && d.QueryUnsaturation[q] == need.Unsaturation &&
+               (d.IgnoreCharges == 1 || d.QueryCharge[q] == charge) &&
+               (need.NeighbourSum == 0 || d.QueryNeighbourSum[q] == need.NeighbourSum) &&
+               need.MinConnections <= d.QueryConnections[q] && d.QueryConnections[q] <= need.MaxConnections;
+    };
+    if (need.Element == kExcludedElement) {
+        // Closed atoms stay in the lists of the elements they had.
+        for (int q = 1; q <= d.QueryAtomCount; ++q)
+            if (passes(q)) return true;
+        return false;
+    }
+    for (int q = d.LastOfElement[need.Element]; q > 0; q = d.PreviousOfElement[q])
+        if (passes(q)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool PassOverUnmatchedRecord(const DictImage& image, std::size_t i) {
+    const GroupScanPlan& plan = image.GroupScan;
+    const GroupScanEntry& e = plan.Entries[i];
+    if (!e.Runnable) return true;  // the matcher runs nothing and writes nothing
+    DictionaryState& d = Dict();
+    const DictRecordImage& r = image.Records[e.Record];
+    const PatternAtom* src = image.Steps.data() + r.FirstStep;
+    const bool ownCharges = r.Kind == kKindWithCharges;
+    bool unmatched = false;
+    for (std::uint32_t k = e.FirstNeed; k < e.FirstNeed + e.NeedCount && !unmatched; ++k) {
+        const GroupStepNeed& need = plan.Needs[k];
+        const byte charge = ownCharges ? src[need.Step - 1].Charge : d.Pattern[need.Step].Charge;
+        unmatched = !NeedMet(d, need, charge);
+    }
+    if (!unmatched) return false;
+    // As the searches of the record leave the tables when they find nothing.
+    for (int k = 1; k <= r.Count; ++k) d.CurrentMax[k] = src[k - 1].MaxConnections;
+    d.SkipCount = 0;
+    std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
+    return true;
+}
+
 void SettleGroupScan(const DictImage& image, std::size_t read) {
     DictionaryState& d = Dict();
     const GroupScanPlan& plan = image.GroupScan;
@@ -675,23 +759,6 @@ struct Run {
     const AtomSet* allowed;
 };
 
-// A program the matcher can run: every step up to the end names earlier steps
-// as its link, back step and closure partners, and uses no undefined opcode.
-bool ProgramRunnable(const DictionaryState& d) {
-    int n = d.PatternAtomCount;
-    if (n < 1 || n > kMaxPatternAtoms) return false;
-    for (int s = 2; s <= n + 1; ++s) {
-        const PatternAtom& p = d.Pattern[s];
-        if (p.Opcode == kOpcodeEnd) return true;
-        if (p.Opcode >= 18) return false;
-        if (p.Link < 1 || p.Link >= s || p.Back >= s) return false;
-        if (p.ClosureCount > kMaxClosures) return false;
-        for (int k = 1; k <= p.ClosureCount; ++k)
-            if (p.Closures[k] < 1 || p.Closures[k] >= s) return false;
-    }
-    return true;
-}
-
 bool Bonded(const DictionaryState& d, int q, int r) {
     if (r == 0) return false;
     for (int k = 1; k <= d.QueryConnections[q]; ++k)
@@ -777,7 +844,7 @@ void PopSkipsAbove(DictionaryState& d, int s) {
 // The depth-first search of both variants; the matched start atom, or 0.
 int Search(const Run& run, int start) {
     DictionaryState& d = Dict();
-    if (!ProgramRunnable(d)) return 0;
+    if (!ProgramRunnable(d.Pattern, d.PatternAtomCount)) return 0;
     const int n = d.PatternAtomCount;
     if (start > d.QueryAtomCount) start = d.QueryAtomCount;
     // Only the steps of the program: the end step (which the record writes

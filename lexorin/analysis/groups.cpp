@@ -82,6 +82,13 @@ bool ScanGroupSection() {
                 SkipPlannedRecord(*image, i);
                 continue;
             }
+            // A record that some step's atom test already rules out is not
+            // made current: its passes would find nothing.
+            if (!s.AbortFlag && PassOverUnmatchedRecord(*image, i)) {
+                SkipPlannedRecord(*image, i);
+                d.RingFlag = 1;  // as its last pass leaves it
+                continue;
+            }
             GroupRecord& b = w.Buffer;
             b = GroupRecord{};
             b.Text.assign(ReadPlannedRecord(*image, i));
