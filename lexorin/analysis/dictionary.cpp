@@ -27,6 +27,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
@@ -718,17 +719,15 @@ void BuildQuery(const AtomSet& atoms) {
     }
     d.QueryConnections[0] = 0;
     // Without a bond matrix every cell reads 0, as Bond() gives it.
-    static const byte kNoBonds[kMaxAtoms] = {};
     for (int q = 1; q <= d.QueryAtomCount; ++q) {
         int a = d.QueryAtom[q];
-        const byte* row = s.BondMatrix ? BondRow(a) : kNoBonds;  // row[b - 1] = Bond(a, b)
         int connections = 0, sum = 0;
-        for (int b = 1; b <= last; ++b) {
-            if (!number[b]) continue;
-            byte cell = row[b - 1];
-            if (cell == 0) continue;
-            d.QueryNeighbours[q][++connections] = number[b];
-            sum += cell;
+        if (s.BondMatrix) {
+            ForEachBondInRow(BondRow(a), last, [&](int b, byte cell) {  // cell = Bond(a, b)
+                if (!number[b]) return;
+                d.QueryNeighbours[q][++connections] = number[b];
+                sum += cell;
+            });
         }
         d.QueryConnections[q] = static_cast<byte>(connections);
         d.QueryUnsaturation[q] = static_cast<byte>(sum - connections);

@@ -12,6 +12,7 @@
 #include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
@@ -251,13 +252,14 @@ void RestoreBondCodes() {
     NamingState& s = St();
     if (!s.BondMatrix) return;  // no cells to restore
     const int n = ModelAtoms();
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) {
-            byte& c = BondRow(i)[j - 1];
-            if (c == Cell(BondCell::kHiddenDouble)) c = Cell(BondCell::kDouble);
+    for (int i = 1; i <= n; ++i) {
+        byte* row = BondRow(i);
+        ForEachBondInRow(row, n, [&](int j, byte c) {
+            if (c == Cell(BondCell::kHiddenDouble)) row[j - 1] = Cell(BondCell::kDouble);
             else if (c == Cell(BondCell::kHiddenSingle) || c == Cell(BondCell::kHiddenSingleOther))
-                c = Cell(BondCell::kSingle);
-        }
+                row[j - 1] = Cell(BondCell::kSingle);
+        });
+    }
 }
 
 bool Abandon() {

@@ -41,21 +41,50 @@ namespace {
 // the same path as a search stopped at it.
 void RunSearch(int from, int stopAt, DistanceTable& t) {
     const int n = ModelAtoms();
-    // The atoms bonded to each atom c (cells Bond(j, c)), ascending, read
-    // when c is settled.
-    byte bonded[kMaxAtoms];
-    byte value[kMaxAtoms];
+    byte* const matrix = St().BondMatrix;  // cell (j, c) at (j - 1) * kMaxAtoms + c - 1
+    // The atoms j bonded to each atom c (cells Bond(j, c)), ascending, read
+    // when c is settled.  When every nonzero cell equals its mirror cell, as
+    // the model writes bonds, they are the nonzero cells of row c, which are
+    // read once for all atoms; else column c is read cell by cell.
+    constexpr int kListed = 16;  // bonds of one atom the lists hold
+    byte listAtom[kMaxAtoms + 1][kListed];
+    byte listValue[kMaxAtoms + 1][kListed];
+    byte listCount[kMaxAtoms + 1];
+    bool byRows = matrix != nullptr;
+    for (int c = 1; c <= n && byRows; ++c) {
+        int count = 0;
+        ForEachBondInRow(matrix + (c - 1) * kMaxAtoms, n, [&](int j, byte v) {
+            if (count == kListed || matrix[(j - 1) * kMaxAtoms + (c - 1)] != v) {
+                byRows = false;
+                return;
+            }
+            listAtom[c][count] = static_cast<byte>(j);
+            listValue[c][count++] = v;
+        });
+        listCount[c] = static_cast<byte>(count);
+    }
+    byte columnAtom[kMaxAtoms];
+    byte columnValue[kMaxAtoms];
+    const byte* bonded = nullptr;
+    const byte* value = nullptr;
     int count = 0;
-    const byte* matrix = St().BondMatrix;  // cell (j, c) at (j - 1) * kMaxAtoms + c - 1
     auto readBonds = [&](int c) {
+        if (byRows) {
+            bonded = listAtom[c];
+            value = listValue[c];
+            count = listCount[c];
+            return;
+        }
         count = 0;
         for (int j = 1; j <= n; ++j) {
             byte v = matrix ? matrix[(j - 1) * kMaxAtoms + (c - 1)] : Bond(j, c);
             if (v != 0) {
-                bonded[count] = static_cast<byte>(j);
-                value[count++] = v;
+                columnAtom[count] = static_cast<byte>(j);
+                columnValue[count++] = v;
             }
         }
+        bonded = columnAtom;
+        value = columnValue;
     };
 
     InitDistanceTable(t);
