@@ -268,7 +268,8 @@ bool Abandon() {
 }
 
 bool AminooxyOnHeteroatom(const GroupRecord& g) {
-    return g.Text == "one@" + kCompoundText + "aminooxy" && Element(g.AttachmentAtom) != element::kCarbon;
+    static const std::string aminooxy = "one@" + kCompoundText + "aminooxy";
+    return g.Text.view() == aminooxy && Element(g.AttachmentAtom) != element::kCarbon;
 }
 
 // The prefixes of the hydrazone families that one record holds whole (the
@@ -279,7 +280,7 @@ constexpr std::string_view kWholeHydrazonePrefixes[] = {
 
 // The prefix of such a record, or empty.
 std::string_view WholeHydrazonePrefix(const GroupRecord& g) {
-    const std::string head = "%" + kCompoundText;
+    static const std::string head = "%" + kCompoundText;
     if (g.Code != group::kPrefixOnly) return {};
     const std::string_view t = g.Text.view();
     if (!StartsWith(t, head)) return {};
@@ -294,12 +295,13 @@ std::string_view WholeHydrazonePrefix(const GroupRecord& g) {
 // hangs on it by the plain prefix ("1-semicarbazono-butane"), or the chain
 // would name that carbon twice.
 void ChainCarbonOfHydrazonePrefix(GroupRecord& g) {
-    const std::string head = "%" + kCompoundText;
     const int a = g.AttachmentAtom;
     if (g.Code != group::kPrefixOnly || g.Atoms.size() < 2 || a < 1 || a > St().AtomCount ||
         St().RingAtomSet.has(static_cast<unsigned>(a)))
         return;
     const std::string_view t = g.Text.view();
+    if (!EndsWith(t, "-methyl)") && !EndsWith(t, "-methyl]")) return;  // as every such prefix ends
+    const std::string head = "%" + kCompoundText;
     for (std::string_view p : kWholeHydrazonePrefixes) {
         const bool bracketed = p.front() == '(';
         const std::string one = head + (bracketed ? "[" : "(") + std::string(p) + "-methyl" + (bracketed ? "]" : ")");

@@ -10,7 +10,6 @@
 #include "lexorin/analysis/percept.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
@@ -121,18 +120,20 @@ struct ClosureBond {
     byte i = 0;  // upper label
 };
 
-std::vector<ClosureBond> ListRingClosureBonds(const RingSearchGraph& g) {
-    std::vector<ClosureBond> bonds;
+// The closure bonds in label order, into bonds.
+void ListRingClosureBonds(const RingSearchGraph& g, std::vector<ClosureBond>& bonds) {
+    bonds.clear();
     for (int i = 3; i <= g.n; ++i) {
-        std::vector<byte> lower;
+        byte lower[kMaxNeighbours];
+        int count = 0;
         const NeighbourList& l = g.list[i];
         for (int k = 1; k <= l.count && k <= kMaxNeighbours; ++k)
-            if (l.neighbour[k] < i) lower.push_back(l.neighbour[k]);
-        if (lower.size() < 2) continue;
-        std::sort(lower.begin(), lower.end());
-        for (std::size_t k = 1; k < lower.size(); ++k) bonds.push_back({lower[k], static_cast<byte>(i)});
+            if (l.neighbour[k] < i) lower[count++] = l.neighbour[k];
+        if (count < 2) continue;
+        for (int k = 1; k < count; ++k)  // ascending; at most eleven
+            for (int m = k; m > 0 && lower[m - 1] > lower[m]; --m) std::swap(lower[m - 1], lower[m]);
+        for (int k = 1; k < count; ++k) bonds.push_back({lower[k], static_cast<byte>(i)});
     }
-    return bonds;
 }
 
 // The exhaustive search of the rings through one closure bond.
@@ -297,10 +298,15 @@ void PreferLowestLabels(std::vector<CandidateList>& lists) {
 // Chooses one ring per closure bond; empty when there is none or on failure.
 std::vector<FoundRing> FindRings(const RingSearchGraph& g, int& created, long& steps) {
     std::vector<FoundRing> rings;
-    std::vector<ClosureBond> bonds = ListRingClosureBonds(g);
+    // The thread keeps the closure bonds and candidate lists from call to
+    // call; each call empties them before use.
+    static thread_local std::vector<ClosureBond> bonds;
+    static thread_local std::vector<CandidateList> lists;
+    ListRingClosureBonds(g, bonds);
     if (bonds.empty()) return rings;
 
-    std::vector<CandidateList> lists(bonds.size());
+    lists.resize(bonds.size());
+    for (CandidateList& list : lists) list.clear();
     CandidateSearch search(g, bonds, created, steps);
     for (std::size_t b = 0; b < bonds.size(); ++b) {
         // A closure bond without any ring would leave the ring set short.
@@ -375,15 +381,15 @@ std::vector<FoundRing> BuildAdjacencyAndFindRings(int atomCount) {
     long steps = 0;
     if (atomCount < 3) return {};
     if (atomCount > kMaxAtoms) atomCount = kMaxAtoms;
-    std::vector<NeighbourList> byAtom(kMaxAtoms + 1);
-    if (!BuildNeighbourLists(atomCount, byAtom.data())) {
+    NeighbourList byAtom[kMaxAtoms + 1];
+    if (!BuildNeighbourLists(atomCount, byAtom)) {
         // More than 11 neighbours on one atom: the rings cannot be searched.
         St().AbortFlag = 1;
         return {};
     }
-    auto g = std::make_unique<RingSearchGraph>();
-    RelabelAtomsBreadthFirst(atomCount, byAtom.data(), *g);
-    return FindRings(*g, created, steps);
+    RingSearchGraph g;
+    RelabelAtomsBreadthFirst(atomCount, byAtom, g);
+    return FindRings(g, created, steps);
 }
 
 bool SetsShareAtom(const AtomSet& a, const AtomSet& b) {
