@@ -85,26 +85,40 @@ class RequestReader {
 public:
     RequestReader(const char* text, std::size_t length) : text_(text), length_(length) {}
 
-    // The integer values of the first count tokens of the next line into
-    // values and the number of all its tokens into *tokens; false when no
-    // LF is left.
-    bool Row(std::size_t count, long long* values, std::size_t* tokens) {
+    // The cells of the next line that are not zero, as (column from 0,
+    // value) in column order, among its first count tokens, into cells, and
+    // the number of all its tokens into *tokens; false when no LF is left.
+    bool NonZeroCells(std::size_t count, std::vector<std::pair<std::size_t, long long>>& cells, std::size_t* tokens) {
         *tokens = 0;
+        cells.clear();
         const void* lf = pos_ < length_ ? std::memchr(text_ + pos_, '\n', length_ - pos_) : nullptr;
         if (!lf) return false;
         const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - text_);
         std::size_t n = 0;
         const char* p = text_ + pos_;
         const char* const stop = text_ + end;
+        // Eight and four zero cells, each before a blank.
+        static constexpr char kZeros[] = "0 0 0 0 0 0 0 0 ";
         while (p < stop) {
             const char c = *p;
             if (c == ' ') {
                 ++p;
                 continue;
             }
-            // Most cells are one digit before a blank or the line's end.
+            // Most cells are one digit before a blank or the line's end, and
+            // most of those are zeros.
+            if (c == '0' && stop - p >= 16 && std::memcmp(p, kZeros, 16) == 0) {
+                n += 8;
+                p += 16;
+                continue;
+            }
+            if (c == '0' && stop - p >= 8 && std::memcmp(p, kZeros, 8) == 0) {
+                n += 4;
+                p += 8;
+                continue;
+            }
             if (c >= '0' && c <= '9' && (p + 1 == stop || p[1] == ' ')) {
-                if (n < count) values[n] = c - '0';
+                if (c != '0' && n < count) cells.emplace_back(n, c - '0');
                 ++n;
                 p += 2;
                 continue;
@@ -115,9 +129,12 @@ public:
             }
             const char* q = p + 1;
             while (q < stop && TokenChar(*q)) ++q;
-            if (n < count)
-                values[n] = q == p + 1 && *p >= '0' && *p <= '9' ? *p - '0'
-                                                                : ToInt(std::string_view(p, static_cast<std::size_t>(q - p)));
+            if (n < count) {
+                const long long v = q == p + 1 && *p >= '0' && *p <= '9'
+                                        ? *p - '0'
+                                        : ToInt(std::string_view(p, static_cast<std::size_t>(q - p)));
+                if (v != 0) cells.emplace_back(n, v);
+            }
             ++n;
             p = q;
         }
@@ -258,10 +275,10 @@ bool OnSmallRing(const UnitTable& t, std::vector<int>& dist, std::vector<int>& q
     return false;
 }
 
-void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<AnswerAtom>& atoms, UnitTable& t) {
+void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<AnswerAtom>& atoms, UnitTable& t,
+                     std::vector<int>& dist, std::vector<int>& queue) {
     const int n = ct.AtomCount(f);
     ReadUnitTable(ct, f, t);
-    std::vector<int> dist, queue;
     // Ligand ranks told apart: every one set and no two equal.
     auto distinct = [](const int* ranks, std::size_t count) {
         for (std::size_t p = 0; p < count; ++p) {
@@ -312,7 +329,8 @@ void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<Ans
 // terminated after the last complete piece.
 class AnswerWriter {
 public:
-    AnswerWriter(char* text, int size) : text_(text), size_(size) {}
+    // zeros is the caller's, kept from call to call.
+    AnswerWriter(char* text, int size, std::string& zeros) : text_(text), size_(size), zeros_(zeros) {}
     bool Put(const char* piece, std::size_t n) {
         if (written_ + kAnswerReserve > static_cast<std::size_t>(size_)) return false;
         std::memcpy(text_ + written_, piece, n);
@@ -356,17 +374,40 @@ private:
     char* text_;
     int size_;
     std::size_t written_ = 0;
-    std::string zeros_;  // "0 0 ... 0\n" for the row length in use
+    std::string& zeros_;  // "0 0 ... 0\n" for the row length in use
 };
 
-}  // namespace
+// The matrix cells of a request: cell (i, j) gives the bond of atoms i and
+// j, drawn in either half or in both.
+struct Cell {
+    int from, to;  // from < to
+    bool lower;    // the cell lies in the lower half (the row is atom to)
+    std::uint8_t code;
+};
 
-int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
-    RequestReader in(text, length);
+// The working tables of a call, kept with the thread's connection table so
+// that their room outlives the call; each step sizes and fills the part it
+// reads.
+struct CallTables {
     std::vector<std::string_view> tokens;
-    tokens.reserve(static_cast<std::size_t>(16));
     std::string raw;
+    std::vector<std::pair<std::size_t, long long>> rowCells;
+    std::vector<Cell> upper, lower, lowerByRow;
+    std::vector<int> lowerStart;
+    std::vector<AnswerAtom> atoms;
+    std::vector<std::uint8_t> matrix;
+    std::vector<int> org;
+    UnitTable units;
+    std::vector<int> dist, queue;
+    std::string zeros;
+};
+
+int ReadRequestInto(CT& ct, const char* text, std::size_t length, int* atomCount, CallTables& t) {
+    RequestReader in(text, length);
+    std::vector<std::string_view>& tokens = t.tokens;
+    std::string& raw = t.raw;
     if (!in.Line(tokens, &raw)) return -1;
+
     // The count is the integer conversion of the line's leading text.
     std::size_t lead = raw.find_first_not_of(" \t");
     long long n = lead == std::string::npos ? 0 : ToInt(raw.substr(lead));
@@ -393,26 +434,23 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
         if (ct.ct_SetAtom(0, i, &a)) return -1;
     }
 
-    // The matrix: cell (i, j) gives the bond of atoms i and j, drawn in
-    // either half or in both.  The order is the upper-half cell's when it is
+    // The matrix: the order of a bond is the upper-half cell's when it is
     // set, else the lower-half one's; each half adds its wedge mark, "-" at
     // the row's atom in the upper half, "+" in the lower.  Every row is read
-    // and checked in order first; the bonds then go in in table order.
-    struct Cell {
-        int from, to;  // from < to
-        bool lower;    // the cell lies in the lower half (the row is atom to)
-        std::uint8_t code;
-    };
-    std::vector<Cell> cells;
-    std::vector<long long> values(static_cast<std::size_t>(N));
+    // and checked in order first; the bonds then go in in table order.  The
+    // upper-half cells arrive in that order; the lower-half ones arrive by
+    // row, column after column, and are put in order by their columns.
+    std::vector<Cell>& upper = t.upper;
+    std::vector<Cell>& lowerByRow = t.lowerByRow;
+    upper.clear();
+    lowerByRow.clear();
     for (int i = 1; i <= N; ++i) {
         std::size_t count = 0;
-        if (!in.Row(static_cast<std::size_t>(N), values.data(), &count) || count < static_cast<std::size_t>(N))
+        if (!in.NonZeroCells(static_cast<std::size_t>(N), t.rowCells, &count) || count < static_cast<std::size_t>(N))
             return -1;
-        for (int j = 1; j <= N; ++j) {
-            const long long v = values[static_cast<std::size_t>(j - 1)];
+        for (const auto& [column, v] : t.rowCells) {
+            const int j = static_cast<int>(column) + 1;
             if (!AcceptedCode(v)) return -1;
-            if (v == 0) continue;
             if (i == j) {
                 CtBond b;
                 ct_InitBond(b, nullptr);
@@ -420,50 +458,71 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
                 ct.ct_SetBond(0, i, j, &b);  // refused: no bond joins an atom to itself
                 return -1;
             }
-            cells.push_back({std::min(i, j), std::max(i, j), i > j, static_cast<std::uint8_t>(v)});
+            if (i < j) upper.push_back({i, j, false, static_cast<std::uint8_t>(v)});
+            else lowerByRow.push_back({j, i, true, static_cast<std::uint8_t>(v)});
         }
     }
     // Every bond is one or two cells: room for that many bonds at most.
-    if (ct.ct_Reserve(0, N, static_cast<int>(cells.size()))) return -1;
-    std::sort(cells.begin(), cells.end(), [](const Cell& x, const Cell& y) {
-        return x.from != y.from ? x.from < y.from : x.to != y.to ? x.to < y.to : x.lower < y.lower;
-    });
+    if (ct.ct_Reserve(0, N, static_cast<int>(upper.size() + lowerByRow.size()))) return -1;
+    // A counting pass by column, stable, so that each column keeps its rows
+    // in order.
+    std::vector<int>& start = t.lowerStart;
+    start.assign(static_cast<std::size_t>(N) + 2, 0);
+    for (const Cell& c : lowerByRow) ++start[static_cast<std::size_t>(c.from) + 1];
+    for (int j = 1; j <= N + 1; ++j) start[j] += start[j - 1];
+    std::vector<Cell>& lower = t.lower;
+    lower.resize(lowerByRow.size());
+    for (const Cell& c : lowerByRow) lower[static_cast<std::size_t>(start[c.from]++)] = c;
     auto type = [](int v) { return v >= 9 && v <= 11 ? v - 8 : v >= 17 && v <= 19 ? v - 16 : v == 33 ? 1 : v; };
     auto mark = [](int v) { return v >= 9 && v <= 11 ? 'A' : v >= 17 && v <= 19 ? 'B' : v == 33 ? 'U' : '\0'; };
-    for (std::size_t k = 0; k < cells.size();) {
-        const Cell& first = cells[k];
-        const bool both = k + 1 < cells.size() && cells[k + 1].from == first.from && cells[k + 1].to == first.to;
-        const Cell* upper = first.lower ? nullptr : &first;
-        const Cell* lower = first.lower ? &first : both ? &cells[k + 1] : nullptr;
+    auto before = [](const Cell& x, const Cell& y) { return x.from != y.from ? x.from < y.from : x.to < y.to; };
+    for (std::size_t ku = 0, kl = 0; ku < upper.size() || kl < lower.size();) {
+        // The next pair of atoms in table order, with the cells of either half.
+        const Cell* up = nullptr;
+        const Cell* low = nullptr;
+        if (kl == lower.size() || (ku < upper.size() && !before(lower[kl], upper[ku]))) {
+            up = &upper[ku++];
+            if (kl < lower.size() && lower[kl].from == up->from && lower[kl].to == up->to) low = &lower[kl++];
+        } else {
+            low = &lower[kl++];
+        }
+        const Cell& first = up ? *up : *low;
         char desc[8];
         std::size_t len = 0;
-        if (upper && mark(upper->code)) desc[len++] = mark(upper->code), desc[len++] = '-';
-        if (lower && mark(lower->code)) {
+        if (up && mark(up->code)) desc[len++] = mark(up->code), desc[len++] = '-';
+        if (low && mark(low->code)) {
             if (len) desc[len++] = ',';
-            desc[len++] = mark(lower->code), desc[len++] = '+';
+            desc[len++] = mark(low->code), desc[len++] = '+';
         }
         desc[len] = '\0';
         CtBond b;
         ct_InitBond(b, nullptr);
-        b.TYPE = static_cast<std::uint8_t>(type((upper ? upper : lower)->code));
+        b.TYPE = static_cast<std::uint8_t>(type(first.code));
         b.desc = desc;
         if (ct.ct_AppendBond(0, first.from, first.to, &b)) return -1;
-        k += both ? 2 : 1;
     }
 
     *atomCount = N;
     return 0;
 }
 
+}  // namespace
+
+int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
+    CallTables tables;
+    return ReadRequestInto(ct, text, length, atomCount, tables);
+}
+
 namespace {
 
-int Work(CT& ct, char* text, int textSize) {
+int Work(CT& ct, char* text, int textSize, CallTables& tables) {
     if (!text || textSize <= 0) return -1;
     const std::size_t length = strnlen(text, static_cast<std::size_t>(textSize));
     const int trace = std::memchr(text, 'D', length) ? 1 : 0;
     int N = 0;
-    if (ReadRequest(ct, text, length, &N) != 0) return -1;
-    std::vector<AnswerAtom> atoms(static_cast<std::size_t>(N) + 1);
+    if (ReadRequestInto(ct, text, length, &N, tables) != 0) return -1;
+    std::vector<AnswerAtom>& atoms = tables.atoms;
+    atoms.assign(static_cast<std::size_t>(N) + 1, AnswerAtom{});
     CtFrag frag;
 
     int parts = 0;
@@ -497,12 +556,13 @@ int Work(CT& ct, char* text, int textSize) {
     if (trace) ct.ct_Dump();
 
     // Collect the answer by input number.
-    std::vector<std::uint8_t> matrix(static_cast<std::size_t>(N) * static_cast<std::size_t>(N), 0);
+    std::vector<std::uint8_t>& matrix = tables.matrix;
+    matrix.assign(static_cast<std::size_t>(N) * static_cast<std::size_t>(N), 0);
     char desc[kDescriptorLimit + 1];
-    UnitTable units;
     for (int f = 0; f < ct.FragCount(); ++f) {
         if (!ct.FragInUse(f)) continue;
-        std::vector<int> org(static_cast<std::size_t>(ct.AtomCount(f)) + 1, 0);
+        std::vector<int>& org = tables.org;
+        org.assign(static_cast<std::size_t>(ct.AtomCount(f)) + 1, 0);
         for (int j = 1; j <= ct.AtomCount(f); ++j) {
             CtAtom a;
             ct_InitAtom(a, desc);
@@ -523,7 +583,7 @@ int Work(CT& ct, char* text, int textSize) {
             std::uint8_t code = std::strchr(desc, 'Z') ? 10 : std::strchr(desc, 'E') ? 18 : 0;
             matrix[static_cast<std::size_t>(std::min(ox, oy) - 1) * N + (std::max(ox, oy) - 1)] = code;
         }
-        MarkStereoUnits(ct, f, org, atoms, units);
+        MarkStereoUnits(ct, f, org, atoms, tables.units, tables.dist, tables.queue);
     }
 
     // Write the answer over the request: the count, a line per atom, a row
@@ -534,7 +594,7 @@ int Work(CT& ct, char* text, int textSize) {
     if (len + 1 > static_cast<std::size_t>(textSize)) return -1;
     std::memcpy(text, piece, len);
     text[len] = '\0';
-    AnswerWriter out(text + len, textSize - static_cast<int>(len));
+    AnswerWriter out(text + len, textSize - static_cast<int>(len), tables.zeros);
     for (int i = 1; i <= N; ++i) {
         len = PutDecimal(piece, atoms[i].atomicNumber);
         piece[len++] = ' ';
@@ -579,15 +639,18 @@ int AssignCipWork(char* text, int textSize) {
     // records keep their room; every call starts it empty.  A call made
     // while it is in use (from a message sink) takes a table of its own.
     thread_local CT kept;
+    thread_local CallTables keptTables;
     thread_local bool inUse = false;
     CT own;
+    CallTables ownTables;
     CT& ct = inUse ? own : kept;
+    CallTables& tables = inUse ? ownTables : keptTables;
     const bool mine = !inUse;
     inUse = true;
     ct.ct_Construct(40, 40, 50, 100, 0);
     int rc;
     try {
-        rc = Work(ct, text, textSize);
+        rc = Work(ct, text, textSize, tables);
     } catch (...) {
         rc = -1;
     }

@@ -132,22 +132,47 @@ int AtomMass(const char* symbol, int mass) {
 }
 
 CipRanker::CipRanker(CT& ct, int frag, int trace, bool secondPass)
-    : ct_(ct), frag_(frag), trace_(trace), second_(secondPass) {}
+    : ct_(&ct), frag_(frag), trace_(trace), second_(secondPass) {}
+
+void CipRanker::Rebind(CT& ct, int frag, int trace, bool secondPass) {
+    ct_ = &ct;
+    frag_ = frag;
+    trace_ = trace;
+    second_ = secondPass;
+    n_ = 0;
+    prepared_ = false;
+    hc_.clear();  // read as 0 until a centre is ranked
+    six_.clear();
+    hasRingMultiple_ = false;
+    blind_ = false;
+    useDesc_ = true;
+    withheld_ = false;
+    stopAtSettledTie_ = false;
+    centre_ = 0;
+    order_.clear();
+    nodes_.clear();
+    groupRank_.clear();
+    limitReached_ = false;
+    created_ = 0;
+    compared_ = 0;
+    // The ring search's stamps go on counting, so an older fragment's stamp
+    // never reads as reached.
+}
 
 int CipRanker::Load() {
-    n_ = ct_.AtomCount(frag_);
+    n_ = ct_->AtomCount(frag_);
     prepared_ = false;
     nb_.Reset(n_);
     for (int j = 1; j <= n_; ++j) {
         int count = 0;
         int neighbours[kLigandLimit], slots[kLigandLimit];
-        if (int rc = ct_.ct_GetLigands(frag_, j, &count, kLigandLimit, neighbours, slots)) return rc;
+        if (int rc = ct_->ct_GetLigands(frag_, j, &count, kLigandLimit, neighbours, slots)) return rc;
         nb_.Close(j);
         for (int k = 0; k < count; ++k) {
             CtBond b;
             ct_InitBond(b, nullptr);
             int x, y;
-            if (int rc = ct_.ct_GetBondAt(frag_, slots[k], &x, &y, &b, 0)) return rc;
+            if (int rc = ct_->ct_GetBondAt(frag_, slots[k], &x, &y, &b, 0)) return rc;
             nb_.Add(j, neighbours[k], b.TYPE);
         }
     }
@@ -165,7 +190,7 @@ int CipRanker::Prepare() {
     for (int j = 1; j <= n_; ++j) {
         CtAtom a;
         ct_InitAtom(a, desc);
-        if (int rc = ct_.ct_GetAtom(frag_, j, &a, kDescTextLimit)) return rc;
+        if (int rc = ct_->ct_GetAtom(frag_, j, &a, kDescTextLimit)) return rc;
         z_[j] = a.atomicNumber;
         hc_[j] = a.HC;
         mass_[j] = AtomMass(a.SYM, a.MASS);
@@ -181,7 +206,8 @@ int CipRanker::Prepare() {
     // phosphine oxide or phosphate) stands for a charge-separated single
     // bond: it gets no duplicate atoms.  A triple bond keeps its duplicates
     // (its two duplicates stand for real pi bonds even at such an atom).
-    std::vector<char> hyper(size, 0);
+    std::vector<char>& hyper = scratchHyper_;
+    hyper.assign(size, 0);
     for (int j = 1; j <= n_; ++j) {
         int standard = HypervalentStandard(z_[j]);
         if (!standard) continue;
@@ -195,11 +221,11 @@ int CipRanker::Prepare() {
             dup_[j] += e.second > 1 ? e.second - 1 : 0;
         }
     if (second_) {
-        for (int k = 0; k < ct_.BondCount(frag_); ++k) {
+        for (int k = 0; k < ct_->BondCount(frag_); ++k) {
             CtBond b;
             ct_InitBond(b, desc);
             int x, y;
-            if (int rc = ct_.ct_GetBondAt(frag_, k, &x, &y, &b, kDescTextLimit)) return rc;
+            if (int rc = ct_->ct_GetBondAt(frag_, k, &x, &y, &b, kDescTextLimit)) return rc;
             int v = HasListItem(desc, "Z") ? 2 : HasListItem(desc, "E") ? 1 : 0;
             if (v && x >= 1 && x <= n_ && y >= 1 && y <= n_) desc_[x] = desc_[y] = v, ze_[x] = ze_[y] = 1;
         }
@@ -217,9 +243,10 @@ int CipRanker::Prepare() {
 // Flags the atoms of every cycle of exactly six atoms that all carry a
 // duplicate (an aromatic or otherwise fully unsaturated six-membered ring).
 void CipRanker::FlagSixRings() {
-    std::vector<int> path;
-    std::vector<std::size_t> next;
-    std::vector<char> onPath(static_cast<std::size_t>(n_) + 1, 0);
+    std::vector<int>& path = scratchPath_;
+    std::vector<std::size_t>& next = scratchNext_;
+    std::vector<char>& onPath = scratchOnPath_;
+    onPath.assign(static_cast<std::size_t>(n_) + 1, 0);
     for (int start = 1; start <= n_; ++start) {
         if (dup_[start] == 0 || six_[start]) continue;
         path.assign(1, start);
@@ -260,13 +287,12 @@ void CipRanker::FlagSixRings() {
 void CipRanker::FindRingMultipleBonds() {
     ringMultiple_.assign(nb_.Count(), 0);
     hasRingMultiple_ = false;
-    std::vector<int> order(static_cast<std::size_t>(n_) + 1, 0), low(static_cast<std::size_t>(n_) + 1, 0);
+    std::vector<int>& order = scratchOrder_;
+    std::vector<int>& low = scratchLow_;
+    order.assign(static_cast<std::size_t>(n_) + 1, 0);
+    low.assign(static_cast<std::size_t>(n_) + 1, 0);
     int clock = 0;
-    struct Frame {
-        int atom, parent;
-        std::size_t next;
-    };
-    std::vector<Frame> stack;
+    std::vector<Frame>& stack = scratchFrames_;
     for (int root = 1; root <= n_; ++root) {
         if (order[root]) continue;
         stack.assign(1, Frame{root, 0, 0});
@@ -346,8 +372,18 @@ int CipRanker::CompareNodes(int a, int b) const {
     const std::size_t la = nodes_[a].pathLength, lb = nodes_[b].pathLength;
     compared_ += la + lb;
     if (static_cast<int>(la) > n_ + 1 || static_cast<int>(lb) > n_ + 1) return 0;
+    // A node's path is its parent's and itself, so two paths that share a
+    // node share everything above it: the common part is found by halving.
     std::size_t common = 0;
-    while (common < la && common < lb && pa[common] == pb[common]) ++common;
+    if (pa[0] == pb[0]) {
+        std::size_t hi = std::min(la, lb);
+        common = 1;
+        while (common < hi) {
+            const std::size_t mid = common + (hi - common + 1) / 2;
+            if (pa[mid - 1] == pb[mid - 1]) common = mid;
+            else hi = mid - 1;
+        }
+    }
     std::size_t ia = la - common, ib = lb - common;
     for (std::size_t t = common; ia > 0 && ib > 0; ++t) {
         --ia, --ib;
@@ -366,6 +402,29 @@ int CipRanker::CompareNodes(int a, int b) const {
         if (x.subsCount != y.subsCount) return x.subsCount < y.subsCount ? -1 : 1;
     }
     if (ia != ib) return ia > ib ? 1 : -1;
+    return 0;
+}
+
+int CipRanker::CompareInSphere(int a, int b) const {
+    const Node& x = nodes_[a];
+    const Node& y = nodes_[b];
+    // A traced request compares every pair in full, so that the stored
+    // requests' test compares the two ways.
+    if (trace_ || a == b || x.parent < 0 || y.parent < 0 || x.pathLength != y.pathLength) return CompareNodes(a, b);
+    // Every level above compares equal: only the nodes' own level is left.
+    compared_ += x.pathLength + y.pathLength;
+    if (static_cast<int>(x.pathLength) > n_ + 1) return 0;
+    if (x.atom != y.atom) {
+        if (x.z != y.z) return x.z < y.z ? -1 : 1;
+        if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
+        if (x.desc != y.desc) return x.desc < y.desc ? -1 : 1;
+    }
+    const std::uint32_t* xs = subsPool_.data() + x.subsBegin;
+    const std::uint32_t* ys = subsPool_.data() + y.subsBegin;
+    const std::size_t m = std::min(x.subsCount, y.subsCount);
+    for (std::size_t i = 0; i < m; ++i)
+        if (xs[i] != ys[i]) return xs[i] < ys[i] ? -1 : 1;
+    if (x.subsCount != y.subsCount) return x.subsCount < y.subsCount ? -1 : 1;
     return 0;
 }
 
@@ -541,7 +600,7 @@ int CipRanker::Explore() {
         for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
         StableSort(idx, scratchIndexMerge_, [&](std::size_t p, std::size_t q) {
             if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
-            return CompareNodes(l.entries[p], l.entries[q]) > 0;
+            return CompareInSphere(l.entries[p], l.entries[q]) > 0;
         });
         std::vector<int>& entries = scratchEntries_;
         std::vector<int>& keys = scratchKeys_;
@@ -551,7 +610,7 @@ int CipRanker::Explore() {
         for (std::size_t i = previous; i < l.entries.size(); ++i) entries[i] = l.entries[i], keys[i] = l.keys[i];
         int group = 1;
         for (std::size_t i = 0; i < previous; ++i) {
-            if (i > 0 && (keys[i] != keys[i - 1] || CompareNodes(entries[i], entries[i - 1]) != 0)) ++group;
+            if (i > 0 && (keys[i] != keys[i - 1] || CompareInSphere(entries[i], entries[i - 1]) != 0)) ++group;
             groupRank_[entries[i]] = group;
         }
         for (std::size_t i = previous; i < entries.size(); ++i) keys[i] = groupRank_[nodes_[entries[i]].parent];
@@ -571,14 +630,43 @@ int CipRanker::Explore() {
             long long key = static_cast<long long>(nodes_[id].atom) * (n_ + 2) + nodes_[nodes_[id].parent].atom;
             meet.push_back(MeetEntry{key, static_cast<int>(li), id});
         }
-    StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+    // A long table is ordered by two stable counting passes, by the parent
+    // atom and then by the atom, which is the order of the stable sort by key
+    // (that a traced request takes, for the stored requests' test).
+    constexpr std::size_t kCountingFrom = 64;
+    if (meet.size() < kCountingFrom || trace_) {
+        StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+    } else {
+        const long long width = n_ + 2;
+        std::vector<MeetEntry>& other = scratchMeetMerge_;
+        other.resize(meet.size());
+        std::vector<int>& start = scratchMeetCount_;
+        for (int pass = 0; pass < 2; ++pass) {
+            auto digit = [&](const MeetEntry& e) {
+                return static_cast<std::size_t>(pass == 0 ? e.key % width : e.key / width);
+            };
+            start.assign(static_cast<std::size_t>(width) + 1, 0);
+            for (const MeetEntry& e : meet) ++start[digit(e) + 1];
+            for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+            for (const MeetEntry& e : meet) other[static_cast<std::size_t>(start[digit(e)]++)] = e;
+            meet.swap(other);
+        }
+    }
     for (std::size_t first = 0; first < meet.size();) {
         std::size_t last = first + 1;
         while (last < meet.size() && meet[last].key == meet[first].key) ++last;
-        for (std::size_t p = first; p < last; ++p)
-            for (std::size_t q = p + 1; q < last; ++q)
-                if (meet[p].ligand != meet[q].ligand && CompareNodes(meet[p].node, meet[q].node) == 0)
-                    nodes_[meet[p].node].closed = nodes_[meet[q].node].closed = true;
+        // A group keeps the ligand order of the table (the sort is stable),
+        // so each ligand's entries stand together: every entry is compared
+        // with those of the ligands after its own.
+        for (std::size_t run = first; run < last;) {
+            std::size_t next = run + 1;
+            while (next < last && meet[next].ligand == meet[run].ligand) ++next;
+            for (std::size_t p = run; p < next; ++p)
+                for (std::size_t q = next; q < last; ++q)
+                    if (CompareNodes(meet[p].node, meet[q].node) == 0)
+                        nodes_[meet[p].node].closed = nodes_[meet[q].node].closed = true;
+            run = next;
+        }
         first = last;
     }
     return anyExpanded ? 0 : 1;
@@ -856,7 +944,9 @@ int CipRanker::RankOnce(int centre, int count, const int* ligands) {
     subsPool_.clear();
     pathPool_.clear();
     groupRank_.clear();
-    lig_.assign(static_cast<std::size_t>(count), Ligand{});
+    // The ligands keep the room of their sphere tables from centre to centre.
+    lig_.resize(static_cast<std::size_t>(count));
+    for (Ligand& l : lig_) l.atom = 0, l.entries.clear(), l.keys.clear(), l.sphere = 1, l.rank = 0;
     order_.resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         if (ligands[k] < 1 || ligands[k] > n_) return kCipEArgs;
@@ -949,47 +1039,72 @@ bool RanksToldApart(CT& ct, int f, int j, int count, const int* slots) {
 // Ranks the centres of every fragment: all of them (lists and read null),
 // the atoms read says a later step reads (the first pass), or the listed
 // atoms (the second pass).
+// Ranks atom j of fragment f when it has three or four ligands (and read,
+// when given, says its ranks are read) and writes the ranks at j's end of
+// its ligand bonds.
+int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, CipRanker& ranker) {
+    int count = 0;
+    int neighbours[kLigandLimit], slots[kLigandLimit];
+    if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) return 0;
+    if (count < 3 || count > 4) return 0;
+    if (read && !read(ct, f, j, ranker)) return 0;
+    // Ligands that the first pass told apart keep their ranks: the
+    // constitution separates them, so the descriptors change nothing
+    // (a traced request ranks them again and shows it).
+    if (second && !trace && RanksToldApart(ct, f, j, count, slots)) return 0;
+    int r = ranker.CipRankCenter(j, count, neighbours);
+    if (r < 0) return r;
+    if (r == 1 && ranker.HydrogenCount(j) + count == 4) return 0;
+    for (int k = 0; k < count; ++k) {
+        CtBond b;
+        ct_InitBond(b, nullptr);
+        int x = 0, y = 0;
+        if (int rc = ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0)) return rc;
+        ct_InitBond(b, nullptr);
+        std::uint8_t rank = static_cast<std::uint8_t>(ranker.CipLigandRank(neighbours[k]));
+        if (x == j) b.RKm = rank;
+        else b.RKp = rank;
+        if (int rc = ct.ct_SetBondAt(f, slots[k], &b)) return rc;
+    }
+    return 0;
+}
+
+// Ranks the centres of every fragment: all of them (lists and read null),
+// the atoms read says a later step reads (the first pass), or the listed
+// atoms (the second pass).
 int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) {
     if (int rc = ct.ct_Pack()) return rc;
     CtGlobal g;
     ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
     if (int rc = ct.ct_GetGlobal(&g, 0)) return rc;
+    // The thread's ranker keeps the room of its tables from fragment to
+    // fragment and call to call; a ranking begun while it is in use takes
+    // one of its own.
+    thread_local CipRanker kept;
+    thread_local bool inUse = false;
+    CipRanker own;
+    CipRanker& ranker = inUse ? own : kept;
+    const bool mine = !inUse;
+    inUse = true;
+    struct Release {
+        bool mine;
+        ~Release() {
+            if (mine) inUse = false;
+        }
+    } release{mine};
+    const bool second = lists != nullptr;
     for (int f = g.firstFrag; f >= 0 && f <= g.lastFrag; ++f) {
         if (!ct.FragInUse(f)) continue;
-        std::vector<int> atoms;
-        if (lists) {
-            if (f >= static_cast<int>(lists->size())) continue;
-            atoms = (*lists)[f];
-            if (atoms.empty()) continue;
-        } else {
-            for (int j = 1; j <= ct.AtomCount(f); ++j) atoms.push_back(j);
-        }
-        CipRanker ranker(ct, f, trace, lists != nullptr);
+        if (lists && (f >= static_cast<int>(lists->size()) || (*lists)[f].empty())) continue;
+        ranker.Rebind(ct, f, trace, second);
         if (int rc = ranker.Load()) return rc;
-        for (int j : atoms) {
-            int count = 0;
-            int neighbours[kLigandLimit], slots[kLigandLimit];
-            if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) continue;
-            if (count < 3 || count > 4) continue;
-            if (read && !read(ct, f, j, ranker)) continue;
-            // Ligands that the first pass told apart keep their ranks: the
-            // constitution separates them, so the descriptors change nothing
-            // (a traced request ranks them again and shows it).
-            if (lists && !trace && RanksToldApart(ct, f, j, count, slots)) continue;
-            int r = ranker.CipRankCenter(j, count, neighbours);
-            if (r < 0) return r;
-            if (r == 1 && ranker.HydrogenCount(j) + count == 4) continue;
-            for (int k = 0; k < count; ++k) {
-                CtBond b;
-                ct_InitBond(b, nullptr);
-                int x = 0, y = 0;
-                if (int rc = ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0)) return rc;
-                ct_InitBond(b, nullptr);
-                std::uint8_t rank = static_cast<std::uint8_t>(ranker.CipLigandRank(neighbours[k]));
-                if (x == j) b.RKm = rank;
-                else b.RKp = rank;
-                if (int rc = ct.ct_SetBondAt(f, slots[k], &b)) return rc;
-            }
+        if (lists) {
+            for (int j : (*lists)[f])
+                if (int rc = RankCentre(ct, f, j, trace, second, read, ranker)) return rc;
+        } else {
+            const int n = ct.AtomCount(f);
+            for (int j = 1; j <= n; ++j)
+                if (int rc = RankCentre(ct, f, j, trace, second, read, ranker)) return rc;
         }
     }
     return 0;

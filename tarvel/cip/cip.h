@@ -39,7 +39,12 @@ int AssignFirstPassRanks(CT& ct, int trace, RankReadTest read);
 // The ranker of one fragment, kept for all its centres.
 class CipRanker {
 public:
+    // A ranker bound to no fragment: Rebind it before Load.
+    CipRanker() = default;
     CipRanker(CT& ct, int frag, int trace, bool secondPass);
+    // Takes up fragment frag of ct as a new ranker would, keeping the room
+    // of its tables: a thread ranks fragment after fragment in one ranker.
+    void Rebind(CT& ct, int frag, int trace, bool secondPass);
     // Reads the fragment's bonds; the atoms, rings and descriptors that
     // the ranking needs are read when the first centre is ranked.  0 or a
     // table code.
@@ -88,6 +93,11 @@ private:
     int NewNode(int parent, int atom);
     int Explore();  // 0 expanded, 1 nothing expanded, 2 node limit
     int CompareNodes(int a, int b) const;
+    // CompareNodes for two nodes of one ligand with the same key (their
+    // parents fell into one group when the sphere above was ordered): at one
+    // depth every level above them compares equal, so only their own level
+    // is compared.
+    int CompareInSphere(int a, int b) const;
     int CompareLigands(const Ligand& a, const Ligand& b) const;
     int SortLigands(bool final);
     bool OnPath(int node, int atom) const;
@@ -98,10 +108,10 @@ private:
     bool TreeBranchesDecide(int p, int q, bool pFirst) const;
     void TraceSort(bool tied) const;
 
-    CT& ct_;
-    int frag_;
-    int trace_;
-    bool second_;
+    CT* ct_ = nullptr;
+    int frag_ = 0;
+    int trace_ = 0;
+    bool second_ = false;
     int n_ = 0;
     bool prepared_ = false;
     std::vector<int> z_, hc_, mass_, desc_, dup_;
@@ -173,11 +183,21 @@ private:
         int ligand, node;
     };
     std::vector<MeetEntry> scratchMeet_, scratchMeetMerge_;
+    std::vector<int> scratchMeetCount_;
     // The ring-size search's distances, stamped per search, and its queue.
     mutable std::vector<unsigned> ringStamp_;
     mutable std::vector<int> ringDist_, ringQueue_;
     mutable unsigned ringSearch_ = 0;
     std::vector<std::uint32_t> subsPool_, scratchSubs_;
+    // The ring searches' tables, kept for the next fragment.
+    struct Frame {
+        int atom, parent;
+        std::size_t next;
+    };
+    std::vector<char> scratchHyper_, scratchOnPath_;
+    std::vector<int> scratchPath_, scratchOrder_, scratchLow_;
+    std::vector<std::size_t> scratchNext_;
+    std::vector<Frame> scratchFrames_;
 };
 
 }  // namespace tarvel

@@ -14,17 +14,8 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::int32_t kUnset32 = 32767;
+constexpr std::int32_t kUnset32 = kCtUnset32;
 
-// Copies a stored text into a caller buffer of room for size characters.
-bool CopyOut(const std::string& text, char* buffer, int size) {
-    if (!buffer) return true;
-    if (size < 0 || text.size() > static_cast<std::size_t>(size)) return false;
-    // Most descriptors are empty.
-    if (text.empty()) buffer[0] = '\0';
-    else std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return true;
-}
 
 void Clear(char* buffer) {
     if (buffer) buffer[0] = '\0';
@@ -66,26 +57,7 @@ void ct_InitFrag(CtFrag& f, char* coefficient, char* formula, char* desc) {
     Clear(coefficient), Clear(formula), Clear(desc);
 }
 
-void ct_InitAtom(CtAtom& a, char* desc) {
-    a = CtAtom{};
-    a.atomicNumber = kUnset32;
-    a.CHG = 127;
-    a.MASS = kUnset32;
-    a.PI = a.HC = a.VA = a.RA = 255;
-    a.ST = 127;
-    a.group1 = a.TA = kUnset32;
-    a.ORG = kUnset32;
-    a.X = a.Y = a.Z = INT32_MAX;
-    a.N = 255;
-    a.desc = desc;
-    Clear(desc);
-}
 
-void ct_InitBond(CtBond& b, char* desc) {
-    b = CtBond{};
-    b.desc = desc;
-    Clear(desc);
-}
 
 void MessageHook(int, const char*, const char*) {}
 
@@ -154,8 +126,8 @@ int CT::ct_GetGlobal(CtGlobal* g, int size) const {
     if (!g || !constructed_) return kCtEHeader;
     g->regNo = regNo_;
     g->code = code_;
-    if (!CopyOut(COMM_, g->COMM, size) || !CopyOut(LIFO_, g->LIFO, size) || !CopyOut(TYPE_, g->TYPE, size) ||
-        !CopyOut(MODT_, g->MODT, size))
+    if (!CT::CopyOut(COMM_, g->COMM, size) || !CT::CopyOut(LIFO_, g->LIFO, size) || !CT::CopyOut(TYPE_, g->TYPE, size) ||
+        !CT::CopyOut(MODT_, g->MODT, size))
         return kCtEHeader;
     g->STAT = STAT_;
     g->percentType = percentType_;
@@ -199,7 +171,7 @@ int CT::ct_GetComp(int i, CtComp* c, int size) const {
     if (!c || !constructed_ || i < 0 || i >= compCount_ || !comps_[i].inUse) return kCtEComp;
     const CompRec& r = comps_[i];
     c->dopant = r.dopant ? 1 : 0;
-    if (!CopyOut(r.CF, c->CF, size) || !CopyOut(r.PC, c->PC, size) || !CopyOut(r.DESC, c->DESC, size))
+    if (!CT::CopyOut(r.CF, c->CF, size) || !CT::CopyOut(r.PC, c->PC, size) || !CT::CopyOut(r.DESC, c->DESC, size))
         return kCtEComp;
     return 0;
 }
@@ -227,15 +199,7 @@ void CT::ClearKeepingRoom(FragRec& r) {
     r.ligands = std::move(ligands);
 }
 
-CT::FragRec* CT::Frag(int f) {
-    if (!constructed_ || f < 0 || f >= fragCount_) return nullptr;
-    return &frags_[f];
-}
 
-const CT::FragRec* CT::Frag(int f) const {
-    if (!constructed_ || f < 0 || f >= fragCount_) return nullptr;
-    return &frags_[f];
-}
 
 bool CT::FragInUse(int f) const {
     const FragRec* fr = Frag(f);
@@ -303,8 +267,8 @@ int CT::ct_GetFrag(int i, CtFrag* v, int size) const {
     v->comp = r->comp;
     v->FC = r->FC;
     v->FR = r->FR;
-    if (!CopyOut(r->coefficient, v->coefficient, size) || !CopyOut(r->formula, v->formula, size) ||
-        !CopyOut(r->DESC, v->DESC, size))
+    if (!CT::CopyOut(r->coefficient, v->coefficient, size) || !CT::CopyOut(r->formula, v->formula, size) ||
+        !CT::CopyOut(r->DESC, v->DESC, size))
         return kCtEFrag;
     v->atomsInUse = 0, v->firstAtom = -1, v->lastAtom = -2;
     for (int j = 1; j <= r->atomCount; ++j)
@@ -362,17 +326,6 @@ int CT::ct_SetAtom(int f, int j, const CtAtom* a) {
     return 0;
 }
 
-int CT::ct_GetAtom(int f, int j, CtAtom* a, int size) const {
-    const FragRec* r = Frag(f);
-    if (!a || !r || !r->hasAtomArray || j < 1 || static_cast<std::size_t>(j) > r->atoms.size()) return kCtEAtom;
-    const AtomRec& at = r->atoms[j - 1];
-    if (!at.used()) return kCtEAtom;
-    char* desc = a->desc;
-    static_cast<AtomFields&>(*a) = at;
-    a->desc = desc;
-    if (!CopyOut(at.desc, desc, size)) return kCtEAtom;
-    return 0;
-}
 
 int CT::ct_DropAtom(int f, int j) {
     FragRec* r = Frag(f);
@@ -496,26 +449,14 @@ int CT::ct_SetBondAt(int f, int k, const CtBond* v) {
     return 0;
 }
 
-int CT::ct_GetBondAt(int f, int k, int* a, int* b, CtBond* v, int size) const {
-    const FragRec* r = Frag(f);
-    if (!r || !v || !r->hasBondArray || k < 0 || k >= static_cast<int>(r->bonds.size())) return kCtEBond;
-    const BondRec& bond = r->bonds[k];
-    if (a) *a = bond.FROM;
-    if (b) *b = bond.TO;
-    v->TYPE = bond.TYPE;
-    v->PRTY = bond.PRTY;
-    v->LGm = bond.LGm, v->LGp = bond.LGp;
-    v->RKm = bond.RKm, v->RKp = bond.RKp;
-    if (!CopyOut(bond.desc, v->desc, size)) return kCtEBond;
-    return 0;
-}
 
 // ---- ligand index ----------------------------------------------------------
 
 bool CT::BuildLigands(FragRec& fr) {
     if (fr.ligandsBuilt) return true;
     const std::int32_t cap = static_cast<std::int32_t>(fr.atoms.size());
-    std::vector<std::int32_t> degree(static_cast<std::size_t>(cap) + 2, 0);
+    std::vector<std::int32_t>& degree = degreeWork_;
+    degree.assign(static_cast<std::size_t>(cap) + 2, 0);
     for (const BondRec& b : fr.bonds) {
         if (b.FROM < 1 || b.FROM > cap || b.TO < 1 || b.TO > cap) return false;
         ++degree[b.FROM];
@@ -524,7 +465,8 @@ bool CT::BuildLigands(FragRec& fr) {
     fr.ligandStart.assign(static_cast<std::size_t>(cap) + 2, 0);
     for (std::int32_t j = 1; j <= cap; ++j) fr.ligandStart[j + 1] = fr.ligandStart[j] + degree[j];
     fr.ligands.assign(static_cast<std::size_t>(fr.ligandStart[cap + 1]), {0, 0});
-    std::vector<std::int32_t> fill(fr.ligandStart.begin(), fr.ligandStart.end());
+    std::vector<std::int32_t>& fill = fillWork_;
+    fill.assign(fr.ligandStart.begin(), fr.ligandStart.end());
     for (std::size_t k = 0; k < fr.bonds.size(); ++k) {
         const BondRec& b = fr.bonds[k];
         fr.ligands[fill[b.FROM]++] = {b.TO, static_cast<std::int32_t>(k)};
@@ -534,23 +476,6 @@ bool CT::BuildLigands(FragRec& fr) {
     return true;
 }
 
-int CT::ct_GetLigands(int f, int j, int* count, int limit, int* neighbours, int* slots) {
-    if (count) *count = 0;
-    FragRec* r = Frag(f);
-    if (!r || !count || !r->hasAtomArray || j < 1 || static_cast<std::size_t>(j) > r->atoms.size() ||
-        !r->atoms[j - 1].used())
-        return kCtEAtom;
-    if (!BuildLigands(*r)) return kCtEAtom;
-    int n = r->ligandStart[j + 1] - r->ligandStart[j];
-    if (n > limit) return kCtEAtom;
-    for (int i = 0; i < n; ++i) {
-        const auto& e = r->ligands[r->ligandStart[j] + i];
-        if (neighbours) neighbours[i] = e.first;
-        if (slots) slots[i] = e.second;
-    }
-    *count = n;
-    return 0;
-}
 
 // ---- pack ------------------------------------------------------------------
 
@@ -648,8 +573,10 @@ int CT::ct_CheckConsistency() {
             }
         if (!first) continue;
         if (!BuildLigands(r)) continue;
-        std::vector<char> seen(static_cast<std::size_t>(r.atomCount) + 1, 0);
-        std::vector<int> queue{first};
+        std::vector<char>& seen = seenWork_;
+        seen.assign(static_cast<std::size_t>(r.atomCount) + 1, 0);
+        std::vector<int>& queue = walkWork_;
+        queue.assign(1, first);
         seen[first] = 1;
         int reached = 1;
         while (!queue.empty()) {

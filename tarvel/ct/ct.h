@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -84,11 +85,36 @@ struct CtBond {
     std::uint8_t PRTY = 255, LGm = 255, LGp = 255, RKm = 255, RKp = 255;
 };
 
+// The value of an unset 32-bit field of a view.
+constexpr std::int32_t kCtUnset32 = 32767;
+
 void ct_InitGlobal(CtGlobal& g, char* comm, char* lifo, char* type, char* modt);
 void ct_InitComp(CtComp& c, char* cf, char* pc, char* desc);
 void ct_InitFrag(CtFrag& f, char* coefficient, char* formula, char* desc);
-void ct_InitAtom(CtAtom& a, char* desc);
-void ct_InitBond(CtBond& b, char* desc);
+
+// The atom and bond views are made and read around every table access, so
+// they and the reads below are inline: a caller that reads one field of a
+// view does not pay for the others.
+inline void ct_InitAtom(CtAtom& a, char* desc) {
+    a = CtAtom{};
+    a.atomicNumber = kCtUnset32;
+    a.CHG = 127;
+    a.MASS = kCtUnset32;
+    a.PI = a.HC = a.VA = a.RA = 255;
+    a.ST = 127;
+    a.group1 = a.TA = kCtUnset32;
+    a.ORG = kCtUnset32;
+    a.X = a.Y = a.Z = INT32_MAX;
+    a.N = 255;
+    a.desc = desc;
+    if (desc) desc[0] = '\0';
+}
+
+inline void ct_InitBond(CtBond& b, char* desc) {
+    b = CtBond{};
+    b.desc = desc;
+    if (desc) desc[0] = '\0';
+}
 
 // The empty function that the trace printers hand every dumped line to.
 void MessageHook(int flag, const char* prefix, const char* line);
@@ -176,8 +202,23 @@ private:
 
     // Empties a fragment record but keeps the room of its arrays.
     static void ClearKeepingRoom(FragRec& r);
-    FragRec* Frag(int f);
-    const FragRec* Frag(int f) const;
+    FragRec* Frag(int f) {
+        if (!constructed_ || f < 0 || f >= fragCount_) return nullptr;
+        return &frags_[f];
+    }
+    const FragRec* Frag(int f) const {
+        if (!constructed_ || f < 0 || f >= fragCount_) return nullptr;
+        return &frags_[f];
+    }
+    // Copies a stored text into a caller buffer of room for size characters.
+    static bool CopyOut(const std::string& text, char* buffer, int size) {
+        if (!buffer) return true;
+        if (size < 0 || text.size() > static_cast<std::size_t>(size)) return false;
+        // Most descriptors are empty.
+        if (text.empty()) buffer[0] = '\0';
+        else std::memcpy(buffer, text.c_str(), text.size() + 1);
+        return true;
+    }
     int FindBond(const FragRec& fr, int a, int b) const;
     bool BuildLigands(FragRec& fr);
     int ValenceCheck(FragRec& fr, int mode);
@@ -198,7 +239,62 @@ private:
     std::vector<FragRec> spare_;
     std::int32_t atomsPerFrag_ = 0, bondsPerFrag_ = 0;
     int trace_ = 0;
+    // Working tables of the ligand index, the checks, the split and the
+    // formula, kept with the table so that their room outlives a call; each
+    // step sizes and fills its own before reading it.
+    struct FormulaItem {
+        char key[8];
+        int count;
+    };
+    std::vector<std::int32_t> degreeWork_, fillWork_;
+    std::vector<char> seenWork_;
+    std::vector<int> walkWork_, partWork_, stackWork_, sumWork_, bondsWork_;
+    std::vector<FormulaItem> itemsWork_;
 };
+
+inline int CT::ct_GetAtom(int f, int j, CtAtom* a, int size) const {
+    const FragRec* r = Frag(f);
+    if (!a || !r || !r->hasAtomArray || j < 1 || static_cast<std::size_t>(j) > r->atoms.size()) return kCtEAtom;
+    const AtomRec& at = r->atoms[j - 1];
+    if (!at.used()) return kCtEAtom;
+    char* desc = a->desc;
+    static_cast<AtomFields&>(*a) = at;
+    a->desc = desc;
+    if (!CopyOut(at.desc, desc, size)) return kCtEAtom;
+    return 0;
+}
+
+inline int CT::ct_GetBondAt(int f, int k, int* a, int* b, CtBond* v, int size) const {
+    const FragRec* r = Frag(f);
+    if (!r || !v || !r->hasBondArray || k < 0 || k >= static_cast<int>(r->bonds.size())) return kCtEBond;
+    const BondRec& bond = r->bonds[k];
+    if (a) *a = bond.FROM;
+    if (b) *b = bond.TO;
+    v->TYPE = bond.TYPE;
+    v->PRTY = bond.PRTY;
+    v->LGm = bond.LGm, v->LGp = bond.LGp;
+    v->RKm = bond.RKm, v->RKp = bond.RKp;
+    if (!CopyOut(bond.desc, v->desc, size)) return kCtEBond;
+    return 0;
+}
+
+inline int CT::ct_GetLigands(int f, int j, int* count, int limit, int* neighbours, int* slots) {
+    if (count) *count = 0;
+    FragRec* r = Frag(f);
+    if (!r || !count || !r->hasAtomArray || j < 1 || static_cast<std::size_t>(j) > r->atoms.size() ||
+        !r->atoms[j - 1].used())
+        return kCtEAtom;
+    if (!r->ligandsBuilt && !BuildLigands(*r)) return kCtEAtom;
+    int n = r->ligandStart[j + 1] - r->ligandStart[j];
+    if (n > limit) return kCtEAtom;
+    for (int i = 0; i < n; ++i) {
+        const auto& e = r->ligands[r->ligandStart[j] + i];
+        if (neighbours) neighbours[i] = e.first;
+        if (slots) slots[i] = e.second;
+    }
+    *count = n;
+    return 0;
+}
 
 // The atomic number of an element symbol; 0 when it names no element.
 int AtomicNumber(const char* symbol);

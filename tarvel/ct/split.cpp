@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarvel/ct/ct.h"
@@ -94,8 +95,9 @@ int CT::ct_Split(int f, int start, int* parts, int capacity, int* firstAtoms, in
 
     // Connected parts by depth-first search; part[j] = 1.. for atom j.
     const int cap = static_cast<int>(r.atoms.size());
-    std::vector<int> part(static_cast<std::size_t>(cap) + 1, 0);
-    std::vector<int> stack;
+    std::vector<int>& part = partWork_;
+    part.assign(static_cast<std::size_t>(cap) + 1, 0);
+    std::vector<int>& stack = stackWork_;
     int count = 0;
     for (int seed = start; seed != 0;) {
         if (count == capacity) return kCtESplit;
@@ -169,7 +171,10 @@ int CT::ct_Split(int f, int start, int* parts, int capacity, int* firstAtoms, in
 
 int CT::ValenceCheck(FragRec& fr, int mode) {
     const int n = fr.atomCount;
-    std::vector<int> sum(static_cast<std::size_t>(n) + 1, 0), bonds(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int>& sum = sumWork_;
+    std::vector<int>& bonds = bondsWork_;
+    sum.assign(static_cast<std::size_t>(n) + 1, 0);
+    bonds.assign(static_cast<std::size_t>(n) + 1, 0);
     for (const BondRec& b : fr.bonds) {
         if (b.FROM < 1 || b.FROM > n || b.TO < 1 || b.TO > n) continue;
         sum[b.FROM] += b.TYPE;
@@ -258,11 +263,9 @@ void FormulaKey(char key[8], const char* symbol, int mass) {
 
 int CT::MakeFragFormula(int f, FragRec& fr) {
     (void)f;
-    struct Item {
-        char key[8];
-        int count;
-    };
-    std::vector<Item> items;
+    using Item = FormulaItem;
+    std::vector<Item>& items = itemsWork_;
+    items.clear();
     int charge = 0;
     bool anyAtom = false;
     Item h{};
@@ -315,23 +318,49 @@ int CT::MakeFragFormula(int f, FragRec& fr) {
         if (x.key[0] == '\x01') x.key[0] = 'C';
         else if (x.key[0] == '\x02') x.key[0] = 'H';
     }
-    std::string text;
+    // The formula text: each item as its symbol, "(mass)" before it when
+    // the mass is set, and its count when above one; then the charge.
+    constexpr std::size_t kFormulaLimit = 512;
+    char text[kFormulaLimit + 64];
+    std::size_t len = 0;
+    auto putNumber = [&](long long v) {
+        char digits[24];
+        std::size_t n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (n) text[len++] = digits[--n];
+    };
+    auto putUnblanked = [&](const char* from, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (from[i] != ' ') text[len++] = from[i];
+    };
     for (const Item& x : items) {
         if (x.count == 0) continue;
-        if (text.size() + 20 > 512) return kCtEValence;
-        std::string sym(x.key, 3), mass(x.key + 3, 4);
-        std::string piece = mass > "   0" ? "(" + mass + ")" + sym : sym;
-        piece.erase(std::remove(piece.begin(), piece.end(), ' '), piece.end());
-        text += piece;
-        if (x.count > 1) text += std::to_string(x.count);
+        if (len + 20 > kFormulaLimit) return kCtEValence;
+        // The mass field is "   0" for an unset mass, and sorts above it for any other.
+        if (std::memcmp(x.key + 3, "   0", 4) > 0) {
+            text[len++] = '(';
+            putUnblanked(x.key + 3, 4);
+            text[len++] = ')';
+        }
+        putUnblanked(x.key, 3);
+        if (x.count > 1) putNumber(x.count);
     }
-    if (charge > 0) text += "(" + std::to_string(charge) + "+)";
-    else if (charge < 0) text += "(" + std::to_string(-charge) + "-)";
-    if (text.size() > 512) return kCtEValence;
+    if (charge != 0) {
+        text[len++] = '(';
+        putNumber(charge > 0 ? charge : -static_cast<long long>(charge));
+        text[len++] = charge > 0 ? '+' : '-';
+        text[len++] = ')';
+    }
+    if (len > kFormulaLimit) return kCtEValence;
+    const std::string_view made(text, len);
     if (fr.formula.empty()) {
-        if (!text.empty()) fr.formula = text;
-    } else if (fr.formula != text) {
-        LogPrintf(MessageText(4), fr.formula.c_str(), text.c_str());
+        if (len) fr.formula.assign(text, len);
+    } else if (fr.formula != made) {
+        text[len] = '\0';
+        LogPrintf(MessageText(4), fr.formula.c_str(), text);
         return kCtEValence;
     }
     return 0;

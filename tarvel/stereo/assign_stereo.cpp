@@ -176,14 +176,6 @@ void AddToList(std::vector<int>& list, int atom) {
     if (std::find(list.begin(), list.end(), atom) == list.end()) list.push_back(atom);
 }
 
-// Bubble-sort exchanges of v into ascending order.
-int Exchanges(std::vector<int> v) {
-    int swaps = 0;
-    for (std::size_t pass = 0; pass < v.size(); ++pass)
-        for (std::size_t k = 0; k + 1 < v.size() - pass; ++k)
-            if (v[k] > v[k + 1]) std::swap(v[k], v[k + 1]), ++swaps;
-    return swaps;
-}
 
 int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
     if (!lists || !haveLists || *haveLists) return kStereoELists;
@@ -207,16 +199,19 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
                 continue;
             }
             if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
-            std::vector<std::pair<int, int>> sited;  // (site, rank)
+            // (site, rank) of each ligand, and of the implicit hydrogen of a
+            // centre of three.
+            std::pair<int, int> sited[kLigandLimit + 1];
+            std::size_t sitedCount = 0;
             bool undecided = false;
-            std::vector<char> used(5, 0);
+            char used[5] = {0, 0, 0, 0, 0};
             for (const Ligand& l : ligands) {
                 int site = l.from == j ? l.bond.LGm : l.bond.LGp;
                 int rank = l.from == j ? l.bond.RKm : l.bond.RKp;
                 if (rank == 0 || site < 1 || site > 4 || used[site]) undecided = true;
                 else used[site] = 1;
-                for (const auto& [s, r] : sited) undecided = undecided || r == rank;
-                sited.emplace_back(site, rank);
+                for (std::size_t i = 0; i < sitedCount; ++i) undecided = undecided || sited[i].second == rank;
+                sited[sitedCount++] = {site, rank};
             }
             if (undecided) {
                 AddToList(list, j);
@@ -225,13 +220,13 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
             if (n == 3)
                 for (int s = 1; s <= 4; ++s)
                     if (!used[s]) {
-                        sited.emplace_back(s, 4);
+                        sited[sitedCount++] = {s, 4};
                         break;
                     }
-            std::sort(sited.begin(), sited.end());
-            std::vector<int> ranks;
-            for (const auto& [s, r] : sited) ranks.push_back(r);
-            const char* letter = Exchanges(ranks) % 2 ? "S" : "R";
+            std::sort(sited, sited + sitedCount);
+            int ranks[kLigandLimit + 1];
+            for (std::size_t i = 0; i < sitedCount; ++i) ranks[i] = sited[i].second;
+            const char* letter = Exchanges(ranks, sitedCount) % 2 ? "S" : "R";
             const char* other = letter[0] == 'R' ? "S" : "R";
             if (HasListItem(desc, other)) {
                 if (trace) LogPrintf("different R/S at atom %d: %s %s\n", j, other, letter);

@@ -112,7 +112,8 @@ bool InSmallRing(const WorkFrag& wf, int k, int limit) {
     // The distances, then the breadth-first queue (every atom enters it at
     // most once), in one block.
     const std::size_t n = static_cast<std::size_t>(wf.nAtom);
-    std::vector<int> room(2 * n, -1);
+    thread_local std::vector<int> room;  // kept for the thread's next search
+    room.assign(2 * n, -1);
     int* dist = room.data();
     int* queue = room.data() + n;
     std::size_t head = 0, tail = 0;
@@ -150,8 +151,22 @@ int Walk(const WorkFrag& wf, int atom, int bond, std::vector<int>* bonds) {
 
 // The substituents of an end atom other than the atom it is bonded to in
 // the double bond or chain, in neighbour order.
-std::vector<int> Substituents(const WorkFrag& wf, int end, int partner) {
-    std::vector<int> s;
+class SubstituentList {
+public:
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    int operator[](std::size_t i) const { return atoms_[i]; }
+    const int* begin() const { return atoms_; }
+    const int* end() const { return atoms_ + count_; }
+    void push_back(int atom) { atoms_[count_++] = atom; }
+
+private:
+    int atoms_[kWorkLigandLimit];  // a work atom holds at most this many neighbours
+    std::size_t count_ = 0;
+};
+
+SubstituentList Substituents(const WorkFrag& wf, int end, int partner) {
+    SubstituentList s;
     for (const WorkNeighbour& n : wf.atoms[end].nb)
         if (n.atom != partner) s.push_back(n.atom);
     return s;
@@ -160,13 +175,13 @@ std::vector<int> Substituents(const WorkFrag& wf, int end, int partner) {
 // The parity of the double bond or odd cumulene between end atoms e1 and e2
 // (p1 and p2 their neighbours along it): 0 and the parity, or a code.
 int EndsParity(const WorkFrag& wf, int e1, int p1, int e2, int p2, int* parity) {
-    std::vector<int> s1 = Substituents(wf, e1, p1), s2 = Substituents(wf, e2, p2);
+    const SubstituentList s1 = Substituents(wf, e1, p1), s2 = Substituents(wf, e2, p2);
     if (s1.empty() || s2.empty() || s1.size() > 2 || s2.size() > 2) return 1;
     const WorkAtom& a1 = wf.atoms[e1];
     const WorkAtom& a2 = wf.atoms[e2];
     // The side of each substituent is taken against the axis from its own
     // end toward the other end.
-    auto sides = [&](const WorkAtom& end, const WorkAtom& far, const std::vector<int>& subs, int* t) -> int {
+    auto sides = [&](const WorkAtom& end, const WorkAtom& far, const SubstituentList& subs, int* t) -> int {
         Vec axis = Scaled(end, far);
         if (axis.x == 0 && axis.y == 0) return kUndrawn;
         int first = 0;
@@ -249,7 +264,7 @@ bool AxialSystems(WorkFrag& wf) {
         if (last < j) continue;  // handled from the lower-numbered end
         int beforeLast = Other(wf.bonds[bonds.back()], last);
         int first = j, afterFirst = Other(wf.bonds[chainBond], j);
-        std::vector<int> s1 = Substituents(wf, first, afterFirst), s2 = Substituents(wf, last, beforeLast);
+        const SubstituentList s1 = Substituents(wf, first, afterFirst), s2 = Substituents(wf, last, beforeLast);
         if (s1.empty() || s2.empty() || s1.size() > 2 || s2.size() > 2) {
             a.code = 10;
             return false;
@@ -260,7 +275,7 @@ bool AxialSystems(WorkFrag& wf) {
         const std::pair<int, int> ends[2] = {{first, afterFirst}, {last, beforeLast}};
         for (int e = 0; e < 2; ++e) {
             const int end = ends[e].first;
-            const std::vector<int>& subs = e == 0 ? s1 : s2;
+            const SubstituentList& subs = e == 0 ? s1 : s2;
             for (int s : subs) {
                 p[m] = Scaled(wf.atoms[end], wf.atoms[s]);
                 for (const WorkNeighbour& n : wf.atoms[end].nb)

@@ -180,20 +180,28 @@ int GetCip(CT& ct, int f, int j, int ranks[4], const WorkFrag& wf, int trace) {
 
 int Stereo2D(CT& ct, int options, int trace) {
     StereoErrorList_Reset(-1);
-    WorkCT work;
+    // The thread's work molecule keeps its room from call to call; a
+    // perception begun while it is in use takes one of its own.
+    thread_local WorkCT kept;
+    thread_local bool inUse = false;
+    WorkCT own;
+    WorkCT& work = inUse ? own : kept;
+    const bool mine = !inUse;
+    inUse = true;
+    struct Release {
+        bool mine;
+        ~Release() {
+            if (mine) inUse = false;
+        }
+    } release{mine};
     if (int rc = LoadWorkCT(ct, work)) {
         StereoErrorList_Add(kKindFailure, 0, 0, rc);
         LogPrintf(" LoadWorkCT ERROR %d \n", rc);
-        FreeWorkCT(work);
         return rc;
     }
     StereoErrors().regNo = work.regNo;
     int result = 0;
     int offset = 0;
-    auto failed = [&](int rc) {
-        FreeWorkCT(work);
-        return rc;
-    };
     char desc[kDescTextLimit + 1];
     for (WorkFrag& wf : work.frags) {
         const int f = wf.frag;
@@ -208,7 +216,7 @@ int Stereo2D(CT& ct, int options, int trace) {
             const int code = a.code & 0xFF;
             if ((options & kResetFaulty) && code != 0 && code != 9 && code != 16 && code != 17 && code != 19) {
                 if (trace) LogPrintf("reset atom %d due to code %d\n", atom, code);
-                if (int rc = SetAtomStereo(ct, f, atom, kStNone, trace)) return failed(rc);
+                if (int rc = SetAtomStereo(ct, f, atom, kStNone, trace)) return rc;
                 a.code = 0;
                 if (a.parity) --withParity;
                 a.parity = 0;
@@ -217,8 +225,8 @@ int Stereo2D(CT& ct, int options, int trace) {
             if (!(options & kKeepConflictingAtoms) && code == 19) {
                 CtAtom v;
                 ct_InitAtom(v, desc);
-                if (ct.ct_GetAtom(f, atom, &v, kDescTextLimit) != 0) return failed(kS2DWrite);
-                if (HasListItem(desc, "inp")) return failed(kS2DInput);
+                if (ct.ct_GetAtom(f, atom, &v, kDescTextLimit) != 0) return kS2DWrite;
+                if (HasListItem(desc, "inp")) return kS2DInput;
                 a.parity = -a.parity;
                 if (HasListItem(desc, "R")) {
                     RemoveListItem(desc, "R");
@@ -230,23 +238,23 @@ int Stereo2D(CT& ct, int options, int trace) {
                 CtAtom w;
                 ct_InitAtom(w, nullptr);
                 w.desc = desc;
-                if (ct.ct_SetAtom(f, atom, &w) != 0) return failed(kS2DWrite);
+                if (ct.ct_SetAtom(f, atom, &w) != 0) return kS2DWrite;
             }
             {
                 CtAtom v;
                 ct_InitAtom(v, desc);
-                if (ct.ct_GetAtom(f, atom, &v, kDescTextLimit) != 0) return failed(kS2DWrite);
+                if (ct.ct_GetAtom(f, atom, &v, kDescTextLimit) != 0) return kS2DWrite;
                 if (HasListItem(desc, "inp")) {
                     RemoveListItem(desc, "inp");
                     CtAtom w;
                     ct_InitAtom(w, nullptr);
                     w.desc = desc;
-                    if (ct.ct_SetAtom(f, atom, &w) != 0) return failed(kS2DWrite);
+                    if (ct.ct_SetAtom(f, atom, &w) != 0) return kS2DWrite;
                 }
             }
             if (a.parity != 0 && a.stereo >= 4) {
                 if (a.HasGroupCode()) continue;
-                if (int rc = SetAtomStereo(ct, f, atom, kStAxial, trace)) return failed(rc);
+                if (int rc = SetAtomStereo(ct, f, atom, kStAxial, trace)) return rc;
                 // Sites: the first atom's other ligands 1, 2; 99 along the
                 // chain; the last atom's other ligands 3, 4.
                 int chainBond = -1, chainNext = -1;
@@ -256,12 +264,12 @@ int Stereo2D(CT& ct, int options, int trace) {
                 int site = 1;
                 for (const WorkNeighbour& n : a.nb)
                     if (n.bond != chainBond)
-                        if (int rc = SetSiteAt(ct, f, wf.bonds[n.bond], atom, site++, trace)) return failed(rc);
+                        if (int rc = SetSiteAt(ct, f, wf.bonds[n.bond], atom, site++, trace)) return rc;
                 int prev = j, at = chainNext, bond = chainBond;
                 for (int guard = 0; guard < 40; ++guard) {
                     const WorkBond& cb = wf.bonds[bond];
                     if (int rc = SetBondSites(ct, f, cb.from + 1, cb.to + 1, kSiteDoubleBond, kSiteDoubleBond, trace))
-                        return failed(rc);
+                        return rc;
                     const WorkAtom& x = wf.atoms[at];
                     int next = -1;
                     for (const WorkNeighbour& n : x.nb)
@@ -276,18 +284,18 @@ int Stereo2D(CT& ct, int options, int trace) {
                     if (n.bond != bond) others.push_back(n.bond);
                 for (std::size_t i = 0; i < others.size() && i < 2; ++i) {
                     int s = a.parity == -1 ? 3 + static_cast<int>(i) : 4 - static_cast<int>(i);
-                    if (int rc = SetSiteAt(ct, f, wf.bonds[others[i]], at + 1, s, trace)) return failed(rc);
+                    if (int rc = SetSiteAt(ct, f, wf.bonds[others[i]], at + 1, s, trace)) return rc;
                 }
             } else if (a.parity != 0) {
                 if (a.HasGroupCode()) continue;
-                if (int rc = SetAtomStereo(ct, f, atom, kStTetrahedral, trace)) return failed(rc);
+                if (int rc = SetAtomStereo(ct, f, atom, kStTetrahedral, trace)) return rc;
                 static const int kSites[2][4] = {{1, 2, 3, 4}, {1, 2, 4, 3}};
                 for (std::size_t k = 0; k < a.nb.size() && k < 4; ++k) {
                     int s = kSites[a.parity == -1 ? 0 : 1][k];
-                    if (int rc = SetSiteAt(ct, f, wf.bonds[a.nb[k].bond], atom, s, trace)) return failed(rc);
+                    if (int rc = SetSiteAt(ct, f, wf.bonds[a.nb[k].bond], atom, s, trace)) return rc;
                 }
             } else {
-                if (int rc = SetAtomStereo(ct, f, atom, kStNone, trace)) return failed(rc);
+                if (int rc = SetAtomStereo(ct, f, atom, kStNone, trace)) return rc;
             }
         }
 
@@ -295,13 +303,13 @@ int Stereo2D(CT& ct, int options, int trace) {
             char coefficient[kDescTextLimit + 1], formula[kDescTextLimit + 1], fdesc[kDescTextLimit + 1];
             CtFrag fr;
             ct_InitFrag(fr, coefficient, formula, fdesc);
-            if (ct.ct_GetFrag(f, &fr, kDescTextLimit) != 0) return failed(kS2DWrite);
+            if (ct.ct_GetFrag(f, &fr, kDescTextLimit) != 0) return kS2DWrite;
             if (trace) LogPrintf("clear RAC, rel, ent, xi\n");
             for (const char* item : {"xi", "RAC", "rel", "ent"}) RemoveListItem(fdesc, item);
             CtFrag w;
             ct_InitFrag(w, nullptr, nullptr, nullptr);
             w.DESC = fdesc;
-            if (ct.ct_SetFrag(f, &w) != 0) return failed(kS2DWrite);
+            if (ct.ct_SetFrag(f, &w) != 0) return kS2DWrite;
         }
 
         for (int k = 0; k < wf.nBonds; ++k) {
@@ -317,7 +325,7 @@ int Stereo2D(CT& ct, int options, int trace) {
                 char empty[1] = {0};
                 ct_InitBond(w, nullptr);
                 w.desc = empty;
-                if (ct.ct_SetBondAt(f, k, &w) != 0) return failed(kS2DWrite);
+                if (ct.ct_SetBondAt(f, k, &w) != 0) return kS2DWrite;
             }
             if (b.parity == 0) continue;
             if (trace) LogPrintf("start at bond (%d,%d)\n", b.from + 1, b.to + 1);
@@ -336,7 +344,7 @@ int Stereo2D(CT& ct, int options, int trace) {
                         if (next < 0) break;
                         const WorkBond& cb = wf.bonds[next];
                         if (int rc = SetBondSites(ct, f, cb.from + 1, cb.to + 1, doubleSite, doubleSite, trace))
-                            return failed(rc);
+                            return rc;
                         prev = at;
                         at = cb.from == at ? cb.to : cb.from;
                     }
@@ -344,7 +352,7 @@ int Stereo2D(CT& ct, int options, int trace) {
                     (side == 0 ? in1 : in2) = prev;
                 }
             }
-            if (int rc = SetBondSites(ct, f, b.from + 1, b.to + 1, doubleSite, doubleSite, trace)) return failed(rc);
+            if (int rc = SetBondSites(ct, f, b.from + 1, b.to + 1, doubleSite, doubleSite, trace)) return rc;
             if (trace) LogPrintf("stereo bond (%d,%d)\n", end1 + 1, end2 + 1);
             const WorkAtom& a1 = wf.atoms[end1];
             const WorkAtom& a2 = wf.atoms[end2];
@@ -356,7 +364,7 @@ int Stereo2D(CT& ct, int options, int trace) {
                     CtAtom w;
                     ct_InitAtom(w, nullptr);
                     w.ST = static_cast<std::int8_t>(reset ? kStNone : kStDoubleBond);
-                    if (ct.ct_SetAtom(f, e + 1, &w) != 0) return failed(kS2DWrite);
+                    if (ct.ct_SetAtom(f, e + 1, &w) != 0) return kS2DWrite;
                 }
             }
             for (int e = 0; e < 2; ++e) {
@@ -367,7 +375,7 @@ int Stereo2D(CT& ct, int options, int trace) {
                     int site = e == 0 ? 1 + i : (b.parity == -1 ? 3 + i : 4 - i);
                     ++i;
                     if (reset) site = 0;
-                    if (int rc = SetSiteAt(ct, f, wf.bonds[n.bond], end + 1, site, trace)) return failed(rc);
+                    if (int rc = SetSiteAt(ct, f, wf.bonds[n.bond], end + 1, site, trace)) return rc;
                     if (reset && wavyWanted) {
                         const WorkBond& lb = wf.bonds[n.bond];
                         const char* mark = lb.from == end ? "U-" : "U+";
@@ -377,15 +385,15 @@ int Stereo2D(CT& ct, int options, int trace) {
             }
             if (reset && wavyWanted) {
                 LogPrintf("ERROR could not set U+/U- to bond %d\n", k);
-                return failed(kS2DWrite);
+                return kS2DWrite;
             }
         }
 
-        if (int rc = ct.ct_Pack()) return failed(rc);
+        if (int rc = ct.ct_Pack()) return rc;
         if (int rc = AssignFragmentDescriptors(ct, f, wf, trace); rc < 0) {
             StereoErrorList_Add(kKindFailure, 0, -21, rc);
             if (trace) LogPrintf("exit with error\n");
-            return failed(rc);
+            return rc;
         }
         int value = StereoErrorList_Collect(wf, offset);
         if (value != 0) {
@@ -396,7 +404,6 @@ int Stereo2D(CT& ct, int options, int trace) {
         if (trace > 1) DumpWorkFragment(wf);
         offset += wf.nAtom;
     }
-    FreeWorkCT(work);
     return result;
 }
 

@@ -11,28 +11,38 @@ namespace tarvel {
 int SiteAt(const CtBond& b, int from, int atom) { return from == atom ? b.LGm : b.LGp; }
 int RankAt(const CtBond& b, int from, int atom) { return from == atom ? b.RKm : b.RKp; }
 
-namespace {
-
-// The number of exchanges of a bubble sort of v into ascending order.
-int Exchanges(std::vector<int> v) {
+int Exchanges(const int* values, std::size_t count) {
+    constexpr std::size_t kMost = 8;
+    int v[kMost];
+    if (count > kMost) count = kMost;
+    std::copy(values, values + count, v);
     int swaps = 0;
-    for (std::size_t pass = 0; pass < v.size(); ++pass)
-        for (std::size_t k = 0; k + 1 < v.size() - pass; ++k)
+    for (std::size_t pass = 0; pass < count; ++pass)
+        for (std::size_t k = 0; k + 1 < count - pass; ++k)
             if (v[k] > v[k + 1]) std::swap(v[k], v[k + 1]), ++swaps;
     return swaps;
 }
 
+namespace {
+
 // Ring membership from a breadth-first spanning tree: every bond outside the
 // tree closes a ring, and the tree paths from its atoms to their common
 // ancestor lie on it.
-int BuildSpanningTree(WorkFrag& wf) {
+int BuildSpanningTree(WorkFrag& wf, WorkCT& work) {
     for (WorkAtom& a : wf.atoms) a.topolg = 1;
     for (WorkBond& b : wf.bonds) b.toplogy = 1;
     if (wf.nBonds < wf.nAtom || wf.nAtom == 0) return 0;
-    std::vector<int> parent(wf.nAtom, -2), parentBond(wf.nAtom, -1), depth(wf.nAtom, 0);
-    std::vector<char> treeBond(wf.nBonds, 0);
+    std::vector<int>& parent = work.treeParent;
+    std::vector<int>& parentBond = work.treeParentBond;
+    std::vector<int>& depth = work.treeDepth;
+    std::vector<char>& treeBond = work.treeBond;
+    parent.assign(static_cast<std::size_t>(wf.nAtom), -2);
+    parentBond.assign(static_cast<std::size_t>(wf.nAtom), -1);
+    depth.assign(static_cast<std::size_t>(wf.nAtom), 0);
+    treeBond.assign(static_cast<std::size_t>(wf.nBonds), 0);
     // Every atom enters the breadth-first queue once.
-    std::vector<int> queue(static_cast<std::size_t>(wf.nAtom));
+    std::vector<int>& queue = work.treeQueue;
+    queue.resize(static_cast<std::size_t>(wf.nAtom));
     std::size_t head = 0, tail = 0;
     queue[tail++] = 0;
     parent[0] = -1;
@@ -73,11 +83,21 @@ int BuildSpanningTree(WorkFrag& wf) {
 void FreeWorkCT(WorkCT& work) {
     work.frags.clear();
     work.frags.shrink_to_fit();
+    work.spare.clear();
+    work.spare.shrink_to_fit();
     work.lifo.clear();
 }
 
 int LoadWorkCT(CT& ct, WorkCT& work) {
-    FreeWorkCT(work);
+    // The fragments of an earlier load become spare records; every field of
+    // a record is set again when it is taken.
+    constexpr std::size_t kSpareLimit = 40;
+    for (WorkFrag& old : work.frags) {
+        if (work.spare.size() >= kSpareLimit) break;
+        work.spare.push_back(std::move(old));
+    }
+    work.frags.clear();
+    work.lifo.clear();
     if (ct.ct_Pack() != 0) return kWorkEHeader;
     char comm[kDescTextLimit + 1], lifo[kDescTextLimit + 1], type[kDescTextLimit + 1], modt[kDescTextLimit + 1];
     CtGlobal g;
@@ -95,7 +115,12 @@ int LoadWorkCT(CT& ct, WorkCT& work) {
             LogPrintf(" ct_GetFrag error \n");
             return kWorkEFrag;
         }
-        work.frags.emplace_back();
+        if (work.spare.empty()) {
+            work.frags.emplace_back();
+        } else {
+            work.frags.push_back(std::move(work.spare.back()));
+            work.spare.pop_back();
+        }
         WorkFrag& wf = work.frags.back();
         wf.regNo = g.regNo;
         wf.frag = f;
@@ -143,7 +168,7 @@ int LoadWorkCT(CT& ct, WorkCT& work) {
                 w.code = 15;
                 continue;
             }
-            std::vector<int> byRank(4, 0);
+            int byRank[4] = {0, 0, 0, 0};
             bool ok = true;
             for (const WorkNeighbour& n : w.nb) {
                 CtBond b;
@@ -164,7 +189,7 @@ int LoadWorkCT(CT& ct, WorkCT& work) {
             }
             for (int& slot : byRank)
                 if (slot == 0) slot = wf.nAtom + 1;
-            w.parity = Exchanges(byRank) % 2 ? -letter : letter;
+            w.parity = Exchanges(byRank, 4) % 2 ? -letter : letter;
         }
 
         for (int k = 0; k < wf.nBonds; ++k) {
@@ -228,7 +253,7 @@ int LoadWorkCT(CT& ct, WorkCT& work) {
             }
         }
 
-        if (int rc = BuildSpanningTree(wf)) return rc;
+        if (int rc = BuildSpanningTree(wf, work)) return rc;
     }
     return 0;
 }

@@ -99,14 +99,24 @@ struct WorkCT {
     std::int32_t regNo = 0;
     std::vector<WorkFrag> frags;
     std::string lifo;
+    // Emptied fragments of an earlier load, whose tables keep their room
+    // for the next one, and the ring search's working tables.
+    std::vector<WorkFrag> spare;
+    std::vector<int> treeParent, treeParentBond, treeDepth, treeQueue;
+    std::vector<char> treeBond;
 };
 
-// Loads every fragment in use; 0 or a negative code.
+// Loads every fragment in use, over whatever an earlier load left (whose
+// room it reuses); 0 or a negative code.
 int LoadWorkCT(CT& ct, WorkCT& work);
+// Empties work and gives back its room.
 void FreeWorkCT(WorkCT& work);
 
 // The ligand site and CIP rank at atom's end of a bond view.
 int SiteAt(const CtBond& b, int from, int atom);
 int RankAt(const CtBond& b, int from, int atom);
+// The number of exchanges of a bubble sort of the first count values
+// (at most eight) into ascending order.
+int Exchanges(const int* values, std::size_t count);
 
 }  // namespace tarvel

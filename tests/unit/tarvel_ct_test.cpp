@@ -261,6 +261,20 @@ TEST(TarvelSplit, FormulaPiecesHillOrderAndMass) {
     ASSERT_EQ(n.ct.ct_CheckValences(1), 0);
     EXPECT_EQ(n.Formula(0), "ClHO");
 
+    Table c;  // counts of two digits, a mass of two, the fragment's charge
+    for (int j = 1; j <= 12; ++j) {
+        c.Atom(j, "C");
+        if (j > 1) c.BondTo(j - 1, j, 1);
+    }
+    c.Atom(13, "N", 15);
+    c.BondTo(1, 13, 1);
+    CtFrag charged;
+    ct_InitFrag(charged, nullptr, nullptr, nullptr);
+    charged.FC = -2;
+    ASSERT_EQ(c.ct.ct_SetFrag(0, &charged), 0);
+    ASSERT_GE(c.ct.ct_CheckValences(1), 0);
+    EXPECT_EQ(c.Formula(0), "C12H27(15)N(2-)");
+
     Table m;  // a stored formula that disagrees fails
     m.Atom(1, "C");
     CtFrag f;

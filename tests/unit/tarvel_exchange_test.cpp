@@ -120,6 +120,46 @@ TEST(AssignCipRequest, TokensAndRows) {
     EXPECT_EQ(Marks(kTwoAtoms + "0 1+\n0 0\n", 1, 2), "1:");
 }
 
+TEST(AssignCipRequest, RowsOfZerosAndBothHalvesGiveBondsInTableOrder) {
+    // Runs of zero cells of every length, broken by "00", a tab, "0x0", a
+    // CR and extra tokens; bonds drawn in the upper half, the lower half or
+    // both, met by the rows out of table order.
+    std::string req = "12\n";
+    for (int j = 1; j <= 12; ++j) req += "0 0 0 6 0 0 0\n";
+    req += "0 0 0 0 0 0 0 0 0 0 0 1\n"
+           "0 0 0 0 0 0 0 0 0 0 0 0 7 7\n"
+           "0 2 0 9 0 0 0 0 0 0 0 0\n"
+           "0 0 1 0 0 0 0 0 0 0 0 0\n"
+           "00 0 0 0 0 0 0 0 0 0 0 0\n"
+           "0 0 0 0 0 0 2 0 0 0 0 0\n"
+           "0\t0 0 0 0 0 0 0 0 0 0 0\n"
+           "0 0 0 0 0 0 0 0 0 0 0 0\n"
+           "0 0 0 0 0 0 0 0 0x0 0 0\n"
+           "0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+           "0 0 0 0 17 0 0 0 0 0 0 0\n"
+           "0 0 0 0 0 0 0 0 0 0 0 0\n";
+    CT ct;
+    ct.ct_Construct(40, 40, 50, 100, 0);
+    int n = 0;
+    ASSERT_EQ(ReadRequest(ct, req.c_str(), req.size(), &n), 0);
+    EXPECT_EQ(n, 12);
+    std::vector<std::string> bonds;
+    for (int k = 0; k < ct.BondCount(0); ++k) {
+        char desc[513];
+        CtBond v;
+        ct_InitBond(v, desc);
+        int a = 0, b = 0;
+        ASSERT_EQ(ct.ct_GetBondAt(0, k, &a, &b, &v, 512), 0);
+        bonds.push_back(std::to_string(a) + "-" + std::to_string(b) + " " + std::to_string(v.TYPE) + ":" + desc);
+    }
+    EXPECT_EQ(bonds, (std::vector<std::string>{"1-12 1:", "2-3 2:", "3-4 1:A-", "5-11 1:B+", "6-7 2:"}));
+    // A row one token short still fails when its zeros come in runs.
+    std::string shortRow = req;
+    shortRow.replace(shortRow.find("0 0 0 0 0 0 0 0 0 0 0 0\r\n"), 25, "0 0 0 0 0 0 0 0 0 0 0\r\n");
+    ct.ct_Construct(40, 40, 50, 100, 0);
+    EXPECT_NE(ReadRequest(ct, shortRow.c_str(), shortRow.size(), &n), 0);
+}
+
 TEST(AssignCipRequest, CoordinatesAreTruncatedAndHeld) {
     CT ct;
     ct.ct_Construct(40, 40, 50, 100, 0);
