@@ -286,7 +286,11 @@ void BuildGroupScanPlan(DictImage& image) {
         const PatternAtom* steps = image.Steps.data() + r->FirstStep;
         for (int k = 1; k <= r->Count; ++k) {
             const PatternAtom& q = steps[k - 1];
-            if (pattern::IsAtomStep(q.Opcode)) e.Elements.set(q.Element);
+            if (pattern::IsAtomStep(q.Opcode)) {
+                e.Elements.set(q.Element);
+                if (q.Element < 64) e.FirstElements |= std::uint64_t{1} << q.Element;
+                else e.LaterElements = true;
+            }
             ScanFinalStep& f = plan.Final[static_cast<std::size_t>(k)];
             f.Opcode = f.Program = true;
             for (int c = 1; c <= q.ClosureCount; ++c) f.Closures = static_cast<std::uint16_t>(f.Closures | (1u << c));

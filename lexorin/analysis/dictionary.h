@@ -92,6 +92,8 @@ struct GroupStepNeed {
 struct GroupScanEntry {
     std::uint32_t Record = 0;     // index into DictImage::Records
     std::bitset<256> Elements;    // elements of its atom steps: a match needs them all
+    std::uint64_t FirstElements = 0;  // the same, bit e for the elements e below 64
+    bool LaterElements = false;       // whether some element is 64 or above
     bool Runnable = false;        // whether the matcher runs its program at all
     std::uint32_t FirstNeed = 0;  // its needs: GroupScanPlan::Needs[FirstNeed ..
     byte NeedCount = 0;           //   .. FirstNeed + NeedCount - 1]

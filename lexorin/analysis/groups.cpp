@@ -77,9 +77,12 @@ bool ScanGroupSection() {
     for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) d.Pattern[k].Charge = 0;
     if (const DictImage* image = w.ReadEveryGroupRecord ? nullptr : GroupScanImage()) {
         const std::vector<GroupScanEntry>& entries = image->GroupScan.Entries;
+        // The elements below 64 as one word: most records need no other.
+        const std::uint64_t firstPresent = (w.ElementsPresent & std::bitset<256>(~std::uint64_t{0})).to_ullong();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::bitset<256>& need = entries[i].Elements;
-            if ((need & w.ElementsPresent) != need) {
+            const GroupScanEntry& e = entries[i];
+            if ((e.FirstElements & ~firstPresent) != 0 ||
+                (e.LaterElements && (e.Elements & w.ElementsPresent) != e.Elements)) {
                 SkipPlannedRecord(*image, i);
                 continue;
             }
