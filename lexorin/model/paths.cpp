@@ -198,11 +198,20 @@ void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int
             stack[top++] = a;
             while (top > 0) {
                 int v = stack[--top];
-                for (int j = n; j >= 1; --j)  // pushed high to low, visited low first
-                    if (rest.has(j) && !part.has(j) && Bond(v, j) != 0) {
-                        part.add(j);
-                        stack[top++] = j;
-                    }
+                // The new bonded atoms of the rest, pushed high to low so that
+                // they are visited low first.
+                byte found[kMaxAtoms];
+                int count = 0;
+                if (St().BondMatrix && v <= kMaxAtoms) {
+                    ForEachBondInRow(BondRow(v), n, [&](int j, byte) {
+                        if (rest.has(j) && !part.has(j)) found[count++] = static_cast<byte>(j);
+                    });
+                }
+                while (count > 0) {
+                    const int j = found[--count];
+                    part.add(j);
+                    stack[top++] = j;
+                }
             }
         }
         rest -= part;
@@ -263,14 +272,26 @@ void ThreeBranchPaths(int first, int second, AtomListView candidates, AtomPath& 
     for (int k = found - 1; k >= 0; --k) cuts[k]->restore();
 }
 
+namespace {
+
+// The atoms j of the set among 1..n with a bond cell Bond(a, j); a is a model atom.
+int BondsInside(int a, const AtomSet& atoms, int n) {
+    int inside = 0;
+    if (St().BondMatrix)
+        ForEachBondInRow(BondRow(a), n, [&](int j, byte) {
+            if (atoms.has(j)) ++inside;
+        });
+    return inside;
+}
+
+}  // namespace
+
 int ChainEnds(const AtomSet& atoms, byte* ends, int capacity) {
     const int n = ModelAtoms();
     int count = 0;
     for (int a = 1; a <= n; ++a) {
         if (!atoms.has(a)) continue;
-        int inside = 0;
-        for (int j = 1; j <= n && inside < 2; ++j)
-            if (atoms.has(j) && Bond(a, j) != 0) ++inside;
+        const int inside = BondsInside(a, atoms, n);
         if (inside <= 1) {
             ++count;
             if (ends && count <= capacity) ends[count] = static_cast<byte>(a);
@@ -284,10 +305,7 @@ void BranchAtoms(AtomSet& result, const AtomSet& atoms) {
     AtomSet out;
     for (int a = 1; a <= n; ++a) {
         if (!atoms.has(a)) continue;
-        int inside = 0;
-        for (int j = 1; j <= n && inside < 3; ++j)
-            if (atoms.has(j) && Bond(a, j) != 0) ++inside;
-        if (inside >= 3) out.add(a);
+        if (BondsInside(a, atoms, n) >= 3) out.add(a);
     }
     result = out;
 }
