@@ -302,6 +302,14 @@ TEST(TarvelSplit, SymbolsAndAtomicNumbers) {
     EXPECT_EQ(AtomicNumber("Unq"), 104);
     EXPECT_EQ(AtomicNumber("Nnn"), 0);
     EXPECT_EQ(AtomicNumber("Cl"), 17);
+    for (int z = 1; z <= 103; ++z) {  // every table element reads back
+        ElementSymbol(z, buf);
+        EXPECT_EQ(AtomicNumber(buf), z) << buf;
+    }
+    EXPECT_EQ(AtomicNumber("C "), 6);  // a blank second character is no letter
+    EXPECT_EQ(AtomicNumber("CL"), 0);
+    EXPECT_EQ(AtomicNumber("cl"), 0);
+    EXPECT_EQ(AtomicNumber("Xx"), 0);
     EXPECT_EQ(AtomicNumber("H"), 1);
     EXPECT_EQ(AtomicNumber("Xx"), 0);
     EXPECT_EQ(AtomicNumber("Uxq"), 0);
