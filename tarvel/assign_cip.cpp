@@ -97,8 +97,10 @@ public:
         std::size_t n = 0;
         const char* p = text_ + pos_;
         const char* const stop = text_ + end;
-        // Eight and four zero cells, each before a blank.
+        // Eight and four zero cells, each before a blank, and eight zero
+        // cells of three characters (a request from a molfile).
         static constexpr char kZeros[] = "0 0 0 0 0 0 0 0 ";
+        static constexpr char kWideZeros[] = "0  0  0  0  0  0  0  0  ";
         while (p < stop) {
             const char c = *p;
             if (c == ' ') {
@@ -107,6 +109,11 @@ public:
             }
             // Most cells are one digit before a blank or the line's end, and
             // most of those are zeros.
+            if (c == '0' && stop - p >= 24 && std::memcmp(p, kWideZeros, 24) == 0) {
+                n += 8;
+                p += 24;
+                continue;
+            }
             if (c == '0' && stop - p >= 16 && std::memcmp(p, kZeros, 16) == 0) {
                 n += 8;
                 p += 16;

@@ -520,7 +520,9 @@ int CT::ct_Pack() {
             r.atoms.emplace_back();
             --r.atomCount;
         }
-        for (std::size_t j = static_cast<std::size_t>(r.atomCount); j < r.atoms.size(); ++j) r.atoms[j] = AtomRec{};
+        // The slots past the count stay empty: every set raises the count to
+        // its slot, a drop empties its slot, and a removed slot is replaced
+        // by an empty one at the end.
         const std::size_t bonds = r.bonds.size();
         r.bonds.erase(std::remove_if(r.bonds.begin(), r.bonds.end(), [](const BondRec& b) { return b.FROM == 0; }),
                       r.bonds.end());

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,24 +17,56 @@ namespace tarvel {
 
 namespace {
 
-const char kElements[] =
+constexpr char kElements[] =
     "H HeLiBeB C N O F NeNaMgAlSiP S ClArK CaScTiV CrMnFeCoNiCuZnGaGeAsSeBrKrRbSrY ZrNbMoTcRuRhPdAgCdInSnSbTeI "
     "XeCsBaLaCePrNdPmSmEuGdTbDyHoErTmYbLuHfTaW ReOsIrPtAuHgTlPbBiPoAtRnFrRaAcThPaU NpPuAmCmBkCfEsFmMdNoLr";
 constexpr int kTableElements = 103;
 const char kDigits[] = "nubtqphsoe";
 
 // Main-group valences: the row of a blank-padded symbol in kValenceSymbols.
-const char kValenceSymbols[] = "C  Si Ge Sn Pb N  P  As Sb Bi O  S  Se Te Po H  F  Cl Br I  At ";
+constexpr char kValenceSymbols[] = "C  Si Ge Sn Pb N  P  As Sb Bi O  S  Se Te Po H  F  Cl Br I  At ";
 const int kStandard[] = {4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1};
 const int kMaximum[] = {4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 4, 6, 6, 6, 6, 1, 1, 7, 7, 7, 7};
 
+constexpr int kValenceRows = static_cast<int>(sizeof kValenceSymbols - 1) / 3;
+
+// Three characters as one number, the first lowest.
+constexpr std::uint32_t Packed(char a, char b, char c) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16;
+}
+
+// The rows of kValenceSymbols as packed numbers.
+constexpr struct ValenceKeys {
+    std::uint32_t key[kValenceRows] = {};
+    constexpr ValenceKeys() {
+        for (int row = 0; row < kValenceRows; ++row)
+            key[row] = Packed(kValenceSymbols[row * 3], kValenceSymbols[row * 3 + 1], kValenceSymbols[row * 3 + 2]);
+    }
+} kValenceKeys;
+
 int ValenceRow(const char* sym) {
-    char padded[4] = {' ', ' ', ' ', '\0'};
+    char padded[3] = {' ', ' ', ' '};
     for (int i = 0; i < 3 && sym[i]; ++i) padded[i] = sym[i];
-    for (int row = 0; kValenceSymbols[row * 3]; ++row)
-        if (std::strncmp(kValenceSymbols + row * 3, padded, 3) == 0) return row;
+    const std::uint32_t key = Packed(padded[0], padded[1], padded[2]);
+    for (int row = 0; row < kValenceRows; ++row)
+        if (kValenceKeys.key[row] == key) return row;
     return -1;
 }
+
+// The atomic number of a symbol of an upper-case letter and a lower-case
+// letter or a blank, by table; 0 where no element has it.
+constexpr int kBlankColumn = 26;
+constexpr struct ElementTable {
+    std::uint8_t number[26][27] = {};
+    constexpr ElementTable() {
+        for (int i = 0; i < kTableElements; ++i) {
+            const char a = kElements[2 * i], b = kElements[2 * i + 1];
+            number[a - 'A'][b == ' ' ? kBlankColumn : b - 'a'] = static_cast<std::uint8_t>(i + 1);
+        }
+    }
+} kElementTable;
 
 bool IsSymbol(const char* sym, const char* s) { return std::strcmp(sym, s) == 0; }
 
@@ -69,6 +102,8 @@ int AtomicNumber(const char* symbol) {
         return value;
     }
     char pair[2] = {symbol[0], n == 2 ? symbol[1] : ' '};
+    if (pair[0] >= 'A' && pair[0] <= 'Z' && (pair[1] == ' ' || (pair[1] >= 'a' && pair[1] <= 'z')))
+        return kElementTable.number[pair[0] - 'A'][pair[1] == ' ' ? kBlankColumn : pair[1] - 'a'];
     for (int i = 0; i < kTableElements; ++i)
         if (kElements[2 * i] == pair[0] && kElements[2 * i + 1] == pair[1]) return i + 1;
     return 0;

@@ -315,7 +315,7 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
     }
     if (assigned == 0) {
         if (trace) LogPrintf("no assignments done\n");
-        lists->clear();
+        for (std::vector<int>& list : *lists) list.clear();
         *haveLists = false;
         return 0;
     }
@@ -400,7 +400,20 @@ int AssignStereo(CT& ct, int options, int trace) {
             if (int rc = ct.ct_SetFrag(f, &w)) return rc;
         }
     }
-    StereoLists lists;
+    // The thread's lists keep their room from call to call (every comparison
+    // fills them anew); a call begun while they are in use takes its own.
+    thread_local StereoLists kept;
+    thread_local bool inUse = false;
+    StereoLists own;
+    StereoLists& lists = inUse ? own : kept;
+    const bool mine = !inUse;
+    inUse = true;
+    struct Release {
+        bool mine;
+        ~Release() {
+            if (mine) inUse = false;
+        }
+    } release{mine};
     bool haveLists = false;
     if (int rc = CompareStereo(ct, trace, &lists, &haveLists)) return rc;
     if (haveLists) {
@@ -412,7 +425,6 @@ int AssignStereo(CT& ct, int options, int trace) {
         int again = Stereo2D(ct, options, trace);
         if (again < 0) return again;
         if (again > 0) warning = again;
-        lists.clear();
         haveLists = false;
         if (int rc = CompareStereo(ct, trace, &lists, &haveLists)) return rc;
     }

@@ -183,8 +183,10 @@ int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace) {
         ct_InitAtom(a, desc);
         if (ct.ct_GetAtom(f, j + 1, &a, kDescTextLimit) != 0) return -2020;
         const bool emptyBefore = desc[0] == '\0';
-        for (const char* item : {"ambo", "D(s)", "D(g)", "L(s)", "L(g)"}) RemoveListItem(desc, item);
-        if (HasAnyListItem(desc, kRelativeDescriptors)) set.relative = true;
+        if (!emptyBefore) {  // an empty list has nothing to remove or find
+            for (const char* item : {"ambo", "D(s)", "D(g)", "L(s)", "L(g)"}) RemoveListItem(desc, item);
+            if (HasAnyListItem(desc, kRelativeDescriptors)) set.relative = true;
+        }
         bool marked = false;
         for (const WorkNeighbour& n : w.nb) {
             const WorkBond& lb = wf.bonds[n.bond];

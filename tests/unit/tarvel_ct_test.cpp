@@ -135,6 +135,20 @@ TEST(TarvelCt, DropAndPackRenumberAtomsAndBondEnds) {
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 4);
     EXPECT_EQ(v.TYPE, 2);
+    // The slot the last atom left is empty: an atom set there anew keeps
+    // none of the fields that were stored in it.
+    CtAtom fresh;
+    ct_InitAtom(fresh, nullptr);
+    std::strncpy(fresh.SYM, "N", 3);
+    ASSERT_EQ(t.ct.ct_SetAtom(0, 5, &fresh), 0);
+    char desc[513];
+    CtAtom got;
+    ct_InitAtom(got, desc);
+    ASSERT_EQ(t.ct.ct_GetAtom(0, 5, &got, 512), 0);
+    EXPECT_STREQ(got.SYM, "N");
+    EXPECT_EQ(got.ORG, 0);
+    EXPECT_EQ(got.MASS, 0);
+    EXPECT_STREQ(desc, "");
 }
 
 TEST(TarvelCt, PackRefusesFragmentOfDroppedComponent) {
@@ -302,6 +316,14 @@ TEST(TarvelSplit, SymbolsAndAtomicNumbers) {
     EXPECT_EQ(AtomicNumber("Unq"), 104);
     EXPECT_EQ(AtomicNumber("Nnn"), 0);
     EXPECT_EQ(AtomicNumber("Cl"), 17);
+    for (int z = 1; z <= 103; ++z) {  // every table element reads back
+        ElementSymbol(z, buf);
+        EXPECT_EQ(AtomicNumber(buf), z) << buf;
+    }
+    EXPECT_EQ(AtomicNumber("C "), 6);  // a blank second character is no letter
+    EXPECT_EQ(AtomicNumber("CL"), 0);
+    EXPECT_EQ(AtomicNumber("cl"), 0);
+    EXPECT_EQ(AtomicNumber("Xx"), 0);
     EXPECT_EQ(AtomicNumber("H"), 1);
     EXPECT_EQ(AtomicNumber("Xx"), 0);
     EXPECT_EQ(AtomicNumber("Uxq"), 0);

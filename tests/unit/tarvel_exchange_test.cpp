@@ -41,6 +41,20 @@ std::string Marks(const std::string& request, int a, int b) {
     return std::to_string(v.TYPE) + ":" + desc;
 }
 
+// The bonds of fragment 0 in table order, as "from-to order:marks".
+std::vector<std::string> Bonds(const CT& ct) {
+    std::vector<std::string> bonds;
+    for (int k = 0; k < ct.BondCount(0); ++k) {
+        char desc[513];
+        CtBond v;
+        ct_InitBond(v, desc);
+        int a = 0, b = 0;
+        EXPECT_EQ(ct.ct_GetBondAt(0, k, &a, &b, &v, 512), 0);
+        bonds.push_back(std::to_string(a) + "-" + std::to_string(b) + " " + std::to_string(v.TYPE) + ":" + desc);
+    }
+    return bonds;
+}
+
 const std::string kTwoAtoms = "2\n0 0 0 6 0 0 0\n0 0 0 8 0 0 0\n";
 
 TEST(AssignCipAnswer, ExamplesOfTheNamingSide) {
@@ -143,16 +157,19 @@ TEST(AssignCipRequest, RowsOfZerosAndBothHalvesGiveBondsInTableOrder) {
     int n = 0;
     ASSERT_EQ(ReadRequest(ct, req.c_str(), req.size(), &n), 0);
     EXPECT_EQ(n, 12);
-    std::vector<std::string> bonds;
-    for (int k = 0; k < ct.BondCount(0); ++k) {
-        char desc[513];
-        CtBond v;
-        ct_InitBond(v, desc);
-        int a = 0, b = 0;
-        ASSERT_EQ(ct.ct_GetBondAt(0, k, &a, &b, &v, 512), 0);
-        bonds.push_back(std::to_string(a) + "-" + std::to_string(b) + " " + std::to_string(v.TYPE) + ":" + desc);
-    }
-    EXPECT_EQ(bonds, (std::vector<std::string>{"1-12 1:", "2-3 2:", "3-4 1:A-", "5-11 1:B+", "6-7 2:"}));
+    EXPECT_EQ(Bonds(ct), (std::vector<std::string>{"1-12 1:", "2-3 2:", "3-4 1:A-", "5-11 1:B+", "6-7 2:"}));
+    // Cells of three characters, as a molfile gives them.
+    std::string wide = "10\n";
+    for (int j = 1; j <= 10; ++j) wide += "    00000     00000 0  6  0 0 0\n";
+    const char* rows[] = {"  0  0  0  0  0  0  0  0  0  1", "  0  0  2  0  0  0  0  0  0  0",
+                          "  0  2  0  0  0  0  0  0  0  0", "  0  0  0  0  0  0  0  0  0  0",
+                          "  0  0  0  0  0  0  0  0  0  0", "  0  0  0  0  0  0  0  0  0  0",
+                          "  0  0  0  0  0  0  0  0  0  0", "  0  0  0  0  0  0  0  0  0 10",
+                          "  0  0  0  0  0  0  0  0  0  0", "  1  0  0  0  0  0  0  0  0  0"};
+    for (const char* r : rows) wide += std::string(r) + "\r\n";
+    ct.ct_Construct(40, 40, 50, 100, 0);
+    ASSERT_EQ(ReadRequest(ct, wide.c_str(), wide.size(), &n), 0);
+    EXPECT_EQ(Bonds(ct), (std::vector<std::string>{"1-10 1:", "2-3 2:", "8-10 2:A-"}));
     // A row one token short still fails when its zeros come in runs.
     std::string shortRow = req;
     shortRow.replace(shortRow.find("0 0 0 0 0 0 0 0 0 0 0 0\r\n"), 25, "0 0 0 0 0 0 0 0 0 0 0\r\n");

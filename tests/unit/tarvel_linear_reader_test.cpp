@@ -176,7 +176,9 @@ TEST(TarvelLinearReader, RefusalsBeforeAnyCallback) {
     for (const Case& c : cases) {
         Parse p(c.text, c.work);
         EXPECT_EQ(p.result, c.result) << c.text << " " << c.work;
-        if (c.result != 0) EXPECT_TRUE(p.rec.calls.empty()) << c.text;
+        if (c.result != 0) {
+            EXPECT_TRUE(p.rec.calls.empty()) << c.text;
+        }
     }
     EXPECT_EQ(ParseLinearCode(nullptr, 0, nullptr, 0, &kAll), kLinEEnd);
 }
