@@ -12,7 +12,6 @@
 
 namespace lexorin {
 
-using marker::kCompoundText;
 namespace hydride = group::hydride;
 
 namespace {
@@ -66,7 +65,7 @@ void MakeSilanol(GroupRecord& g, byte element) {
 
 void CarbodiimideRule() {
     for (GroupRecord* g = St().GroupList; g; g = g->next)
-        if (g->Text == "carbodiimide%" + kCompoundText + "iminomethyleneamino") {
+        if (g->Text == marker::Joined("carbodiimide%", marker::kFlagCompound, "iminomethyleneamino")) {
             g->Code = group::kIsourea;
             g->ClassLetter = group::kClassNone;
             g->LocantKind = 1;
@@ -76,7 +75,7 @@ void CarbodiimideRule() {
 
 void CyanamideRule() {
     for (GroupRecord* g = St().GroupList; g; g = g->next)
-        if (g->Text == "cyanamide%" + kCompoundText + "cyanoamino") {
+        if (g->Text == marker::Joined("cyanamide%", marker::kFlagCompound, "cyanoamino")) {
             g->Code = group::kGuanidine;
             g->ClassLetter = group::kClassNone;
             g->LocantKind = 1;
@@ -284,7 +283,7 @@ bool PrefixOnGroupNitrogenLink(const GroupRecord& g, int link) {
 // nitrogen ("1-butyl-3-(toluene-4-sulfonyl)-urea").  The sulfonyl record's
 // link and the urea's link meet on the two atoms of that one bond.
 bool SulfonylPrefix(const GroupRecord& g) {
-    return g.Code == group::kPrefixOnly && g.Text == "#" + marker::kCompoundText + "sulfonyl";
+    return g.Code == group::kPrefixOnly && g.Text == marker::Joined("#", marker::kFlagCompound, "sulfonyl");
 }
 
 // Only a principal urea takes a sulfonyl group: as a prefix (ureido) the
@@ -561,7 +560,7 @@ namespace {
 bool SubstitutedSulfonimidoylPrefix(const GroupRecord& g) {
     const GroupRecord* principal = St().GroupList;
     if (g.Code != group::kSulfonamide || g.LinkAtomCount == 0 ||
-        !(g.Text == "sulfonimidic acid?" + kCompoundText + "hydroxysulfonimidoyl"))
+        !(g.Text == marker::Joined("sulfonimidic acid?", marker::kFlagCompound, "hydroxysulfonimidoyl")))
         return false;
     return principal && principal != &g && !(principal->Code == g.Code && principal->Text == g.Text);
 }

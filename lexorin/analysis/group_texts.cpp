@@ -15,7 +15,6 @@
 
 namespace lexorin {
 
-using marker::kCompoundText;
 namespace hydride = group::hydride;
 
 namespace {
@@ -55,10 +54,10 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
     NamingState& s = St();
     // Entered at the nitrogen of a formimidic acid.
     if (Element(entry) == element::kNitrogen) {
-        Rename(g, "formimidic acid%" + kCompoundText + "formimidoyloxy",
-               "formimidic acid%" + kCompoundText + "oxymethyleneamino");
+        Rename(g, marker::Joined("formimidic acid%", marker::kFlagCompound, "formimidoyloxy"),
+               marker::Joined("formimidic acid%", marker::kFlagCompound, "oxymethyleneamino"));
         Rename(g, "thioformimidic acid%formimidoylsulfanyl",
-               "thioformimidic acid%" + kCompoundText + "sulfanylmethyleneamino");
+               marker::Joined("thioformimidic acid%", marker::kFlagCompound, "sulfanylmethyleneamino"));
     }
     // Terminal chalcogens are hydroxy and mercapto.
     bool terminal = true;
@@ -67,13 +66,13 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
         if ((e == element::kOxygen || e == element::kSulfur) && NeighbourCount(g.Atoms[i]) > 1) terminal = false;
     }
     if (terminal) {
-        Rename(g, "carboximidic acid%oxycarbonimidoyl", "carboximidic acid%" + kCompoundText + "hydroxycarbonimidoyl");
+        Rename(g, "carboximidic acid%oxycarbonimidoyl", marker::Joined("carboximidic acid%", marker::kFlagCompound, "hydroxycarbonimidoyl"));
         Rename(g, "carboximidothioic acid%sulfanylcarbonimidoyl",
-               "carboximidothioic acid%" + kCompoundText + "mercaptocarbonimidoyl");
-        Rename(g, "formimidic acid%" + kCompoundText + "oxymethyleneamino",
-               "formimidic acid%" + kCompoundText + "hydroxymethyleneamino");
-        Rename(g, "thioformimidic acid%" + kCompoundText + "sulfanylmethyleneamino",
-               "thioformimidic acid%" + kCompoundText + "mercaptomethyleneamino");
+               marker::Joined("carboximidothioic acid%", marker::kFlagCompound, "mercaptocarbonimidoyl"));
+        Rename(g, marker::Joined("formimidic acid%", marker::kFlagCompound, "oxymethyleneamino"),
+               marker::Joined("formimidic acid%", marker::kFlagCompound, "hydroxymethyleneamino"));
+        Rename(g, marker::Joined("thioformimidic acid%", marker::kFlagCompound, "sulfanylmethyleneamino"),
+               marker::Joined("thioformimidic acid%", marker::kFlagCompound, "mercaptomethyleneamino"));
     }
     // An oxide on a ring nitrogen is an oxido prefix (1-oxido-pyridin-2-
     // ylamine), unless it is the double-bonded oxygen of the cation centre.
@@ -82,16 +81,17 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
         !(parentAtom == s.CationCentre && bondOrder == 2))
         if (Is(g, "one%oxo") || Is(g, "oxide%oxo")) g.Text.assign("%oxido");
     // Azo only between two carbons of the parent side.
-    if (Is(g, "diazene!" + kCompoundText + "azo") && !(Element(parentAtom) == element::kCarbon && g.LinkAtomCount > 0))
-        g.Text.assign("diazene!" + kCompoundText + "diazenyl");
+    if (Is(g, marker::Joined("diazene!", marker::kFlagCompound, "azo")) && !(Element(parentAtom) == element::kCarbon && g.LinkAtomCount > 0))
+        g.Text.assign(marker::Joined("diazene!", marker::kFlagCompound, "diazenyl"));
     // Azoxy on a carbon: the marker tells which nitrogen carries the oxygen.
     if (Is(g, "diazene >-oxide!azoxy") && Element(parentAtom) == element::kCarbon) {
         g.AuxAtom1 = g.AuxAtom2 = 0;
         bool toOxygen = false;
         for (int x = 1; x <= ModelAtoms(); ++x)
             if (Element(x) == element::kOxygen && BondValue(entry, x) != 0) toOxygen = true;
-        g.Text.assign("diazene >-oxide!" + kCompoundText +
-                      marker::Text(toOxygen ? marker::kAzoxyNNO : marker::kAzoxyONN) + "-azoxy");
+        g.Text.assign(marker::Joined("diazene >-oxide!", marker::kFlagCompound));
+        g.Text.push_back(toOxygen ? marker::kAzoxyNNO : marker::kAzoxyONN);
+        g.Text.append("-azoxy");
     }
     // The bond to the parent decides between the single and double forms.
     if (bondOrder == 1) {
@@ -273,7 +273,6 @@ void SortPairedBytesDescending(byte* keys, byte* values, int n) {
 }
 
 void NameSiliconGroups(const AtomSet& f2) {
-    static const std::string cyanamide = "cyanamide%" + kCompoundText + "cyanoamino";
     for (GroupRecord* g = St().GroupList; g; g = g->next) {
         const bool free = !f2.has(g->Atoms[1]) && g->ClassLetter != group::kClassSinglePrincipal;
         const byte first = g->Text.empty() ? 0 : g->Text[1];
@@ -292,7 +291,7 @@ void NameSiliconGroups(const AtomSet& f2) {
             if (stem) g->Atoms.push_back(stem);
             g->Text.assign(CompoundPrefix("silanyl"));
             g->AuxAtom1 = g->AuxAtom2 = 0;
-        } else if (Is(*g, cyanamide) && free) {
+        } else if (Is(*g, marker::Joined("cyanamide%", marker::kFlagCompound, "cyanoamino")) && free) {
             byte stem = 0, cyanoN = 0;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 byte x = g->Atoms[i];

@@ -602,7 +602,7 @@ void AssembleWith(NameWork& w, Name255& name) {
     }
     if (!RunPrefixBuilder(w, 'A')) return;
 
-    w.NameParts = std::make_unique<PartText[]>(kMaxParts + 1);
+    w.NameParts = PooledArray<PartText, kMaxParts + 1>::Make();
     w.RootKind = w.Root->NodeKind;
     w.SuffixText.clear();
 

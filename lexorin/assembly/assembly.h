@@ -11,6 +11,7 @@
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/atom_codes.h"
+#include "lexorin/model/block_pool.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/group_codes.h"
@@ -168,8 +169,11 @@ struct NameWork {
     byte Variant2Seen = 0;      // a variant-2 principal group was met (lets further parts run)
     bool Found = false;         // RunPrefixBuilder found an item
     PString<15> LocantWord;
-    std::unique_ptr<PartText[]> NameParts;  // [1..44]
+    PooledArray<PartText, kMaxParts + 1> NameParts;  // [1..44]
     PrefixLists Lists;
+
+    static void* operator new(std::size_t size) { return TakePooled<NameWork>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<NameWork>(block, size); }
 };
 
 // The skeleton record of a ring parent that is no assembly, or nil.

@@ -28,12 +28,19 @@ bool IsLetter(byte c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 // Every '`' becomes "Si" (cut at 255).
 void SpellSilicon(Name255& t) {
-    std::string out;
+    byte out[2 * kMaxName];
+    std::size_t n = 0;
+    bool any = false;
     for (std::size_t i = 1; i <= t.size(); ++i) {
-        if (t[i] == marker::kSilicon) out += "Si";
-        else out += static_cast<char>(t[i]);
+        if (t[i] == marker::kSilicon) {
+            out[n++] = 'S';
+            out[n++] = 'i';
+            any = true;
+        } else {
+            out[n++] = t[i];
+        }
     }
-    t.assign(out);
+    if (any) t.assign(out, n);
 }
 
 }  // namespace

@@ -16,10 +16,22 @@ bool IsGeneric(std::string_view n) {
            n == "GENERIC INORGANIC NEUTRAL COMPONENT";
 }
 
+// The working texts of FinishName, kept by the thread so that their room
+// is reused from call to call: the text and the one a step rebuilds it into.
+struct FinishTexts {
+    std::string Text;
+    std::string Out;
+};
+
+FinishTexts& Texts() {
+    static thread_local FinishTexts texts;
+    return texts;
+}
+
 // Flags dropped, capitals lowered, the second italic N becomes the silicon
 // locant in salt names.
-std::string DropAndLower(std::string_view in) {
-    std::string out;
+void DropAndLower(std::string_view in, std::string& out) {
+    out.clear();
     for (char ch : in) {
         byte c = static_cast<byte>(ch);
         if (IsDroppedFlag(c)) continue;
@@ -27,7 +39,6 @@ std::string DropAndLower(std::string_view in) {
         if (c == kItalicN2 && St().SaltNameFlag) c = kSilicon;
         out += static_cast<char>(c);
     }
-    return out;
 }
 
 // Every italic run after '#' is closed by '!' after its last letter.
@@ -59,8 +70,8 @@ int Reserve(byte c) {
 }
 
 // Prime codes become primes, italic element codes the "#" symbol "!" text.
-bool ExpandCodes(std::string& t) {
-    std::string out;
+bool ExpandCodes(std::string& t, std::string& out) {
+    out.clear();
     for (char ch : t) {
         byte c = static_cast<byte>(ch);
         if (out.size() + static_cast<std::size_t>(Reserve(c)) > static_cast<std::size_t>(kMaxName)) return false;
@@ -81,13 +92,13 @@ bool ExpandCodes(std::string& t) {
             default: out += ch; break;
         }
     }
-    t = out;
+    t.swap(out);
     return true;
 }
 
 // Primes move in front of a letter code.
-void PrimesBeforeLetters(std::string& t) {
-    std::string out;
+void PrimesBeforeLetters(std::string& t, std::string& out) {
+    out.clear();
     for (std::size_t i = 0; i < t.size(); ++i) {
         byte c = static_cast<byte>(t[i]);
         if (c >= kLetterA && c <= kLetterJ && i + 1 < t.size() && t[i + 1] == '\'') {
@@ -100,7 +111,7 @@ void PrimesBeforeLetters(std::string& t) {
             out += t[i];
         }
     }
-    t = out;
+    t.swap(out);
 }
 
 // Letter and symbol codes become characters; returns the '(' count.
@@ -127,8 +138,8 @@ int LettersAndSymbols(std::string& t) {
 }
 
 // Rebuilds t with the texts of the given codes; false past 255 characters.
-bool Spell(std::string& t, std::initializer_list<std::pair<byte, const char*>> codes) {
-    std::string out;
+bool Spell(std::string& t, std::string& out, std::initializer_list<std::pair<byte, const char*>> codes) {
+    out.clear();
     for (char ch : t) {
         const char* text = nullptr;
         for (const auto& [code, word] : codes)
@@ -137,7 +148,7 @@ bool Spell(std::string& t, std::initializer_list<std::pair<byte, const char*>> c
         else out += ch;
     }
     if (out.size() > static_cast<std::size_t>(kMaxName)) return false;
-    t = out;
+    t.swap(out);
     return true;
 }
 
@@ -231,7 +242,7 @@ bool AnionForms(std::string& t) {
         else anion = false;
         // A dibasic acid with one OH ionised: "hydrogen ...phosphonate"
         // (the bare "...phosphonate" would be the dianion).
-        if (anion && s.HydrogenAnionFlag) t = "hydrogen " + t;
+        if (anion && s.HydrogenAnionFlag) t.insert(0, "hydrogen ");
         if (t == "benzenecarbothioate") t = "thiobenzoate";
         else if (t == "benzenecarboselenoate") t = "selenobenzoate";
         else if (t == "benzenecarbotelluroate") t = "tellurobenzoate";
@@ -249,19 +260,22 @@ bool AnionForms(std::string& t) {
 
 void FinishName(Name255& name) {
     if (IsGeneric(name.view())) return;
-    std::string t = DropAndLower(name.view());
+    FinishTexts& texts = Texts();
+    std::string& t = texts.Text;
+    std::string& out = texts.Out;
+    DropAndLower(name.view(), t);
     auto fail = [&](ErrorCode number) {
         name.assign(t);
         Fail(number);
     };
     if (!CloseItalicRuns(t)) return fail(kErrTextTooLong);
-    if (!ExpandCodes(t)) return fail(kErrTextTooLong);
-    PrimesBeforeLetters(t);
+    if (!ExpandCodes(t, out)) return fail(kErrTextTooLong);
+    PrimesBeforeLetters(t, out);
     int opens = LettersAndSymbols(t);
-    if (!Spell(t, {{kItalicOO, "O-O"}, {kItalicSe, "Se"}, {kItalicTe, "Te"}})) return fail(kErrTextTooLong);
+    if (!Spell(t, out, {{kItalicOO, "O-O"}, {kItalicSe, "Se"}, {kItalicTe, "Te"}})) return fail(kErrTextTooLong);
     if (opens > 1 && !EnclosingMarks(t)) return fail(kErrComplexProblem);
     FixedMarks(t);
-    if (!Spell(t, {{kLambda, "$l"}, {kBeta, "$b"}})) return fail(kErrTextTooLong);
+    if (!Spell(t, out, {{kLambda, "$l"}, {kBeta, "$b"}})) return fail(kErrTextTooLong);
     RetainedWholeNames(t);
     while (!t.empty() && t.back() == ' ') t.pop_back();
     if (!AnionForms(t)) {

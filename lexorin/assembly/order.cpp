@@ -233,7 +233,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
                               ClassWord& contextWord, LocantText* locantList, byte mode) {
     NamingState& s = St();
     int count = countRef > kMaxParts ? kMaxParts : countRef;
-    auto keys = std::make_unique<Key[]>(kMaxParts + 1);
+    auto keys = PooledArray<Key, kMaxParts + 1>::Make();
     for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
 
     if (s.ComponentCountA + s.ComponentCountB > 0 && count == s.ComponentCountA) {

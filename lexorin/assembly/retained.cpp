@@ -23,10 +23,18 @@ const std::string kDione14 = "-1" + kNoLetter + ",4" + kNoLetter + "-dione";
 const std::string kDione910 = "-9" + kNoLetter + ",10" + kNoLetter + "-dione";
 
 // The stem without its flag bytes (they are no text for whole-stem tests).
-std::string Bare(const Name255& t) {
-    std::string out;
+// Held on the stack and never cleared: only its first n bytes are read.
+struct BareText {
+    char c[kMaxName];
+    std::size_t n = 0;
+    std::string_view view() const { return {c, n}; }
+    bool operator==(std::string_view text) const { return view() == text; }
+};
+
+BareText Bare(const Name255& t) {
+    BareText out;
     for (std::size_t i = 1; i <= t.size(); ++i)
-        if (!marker::IsDroppedFlag(t[i])) out += static_cast<char>(t[i]);
+        if (!marker::IsDroppedFlag(t[i])) out.c[out.n++] = static_cast<char>(t[i]);
     return out;
 }
 
@@ -83,7 +91,8 @@ struct Retainer {
 
     // The tail must be the whole stem or follow a '-'.
     bool TailAlone(const std::string& word) const {
-        std::string bare = Bare(w.StemText);
+        const BareText bareText = Bare(w.StemText);
+        const std::string_view bare = bareText.view();
         if (!EndsWith(bare, word)) return false;
         return bare.size() == word.size() || bare[bare.size() - word.size() - 1] == '-';
     }
@@ -395,7 +404,8 @@ struct Retainer {
         }
         // Benzene.
         if (StemEnds("benzene")) {
-            std::string bare = Bare(w.StemText);
+            const BareText bareText = Bare(w.StemText);
+            const std::string_view bare = bareText.view();
             if (bare == "2-methyl-benzene") methyl = 2;
             else if (bare == "3-methyl-benzene") methyl = 3;
             else if (bare == "4-methyl-benzene") methyl = 4;

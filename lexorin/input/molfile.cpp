@@ -200,6 +200,27 @@ struct UnmarkedCells {
 };
 constexpr UnmarkedCells kUnmarked;
 
+// Per cell value: its text in a request row, two blanks and the number
+// ("  0", "  12", "  110"), padded to a fixed room so that a row is written
+// with one fixed-size copy per cell.
+constexpr std::size_t kCellTextRoom = 8;
+struct CellTexts {
+    char Text[256][kCellTextRoom];
+    byte Length[256];
+    constexpr CellTexts() : Text(), Length() {
+        for (int v = 0; v < 256; ++v) {
+            std::size_t len = 0;
+            Text[v][len++] = ' ';
+            Text[v][len++] = ' ';
+            if (v >= 100) Text[v][len++] = static_cast<char>('0' + v / 100);
+            if (v >= 10) Text[v][len++] = static_cast<char>('0' + v / 10 % 10);
+            Text[v][len++] = static_cast<char>('0' + v % 10);
+            Length[v] = static_cast<byte>(len);
+        }
+    }
+};
+constexpr CellTexts kCellTexts;
+
 // Flood fill over nonzero cells from atom, adding every atom reached to seen.
 void MarkComponent(int atom, AtomSet& seen) {
     const int n = St().AtomCount;
@@ -449,16 +470,13 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     // Signed), then the line end.  The request has seen the marks: the cells
     // keep the bond orders.
     for (int i = 1; i <= n; ++i) {
-        char rowText[kMaxAtoms * 5 + 2];
+        char rowText[kMaxAtoms * 5 + kCellTextRoom];
         std::size_t len = 0;
         byte* row = BondRow(i);
         for (int j = 0; j < n; ++j) {
             const byte v = row[j];
-            rowText[len++] = ' ';
-            rowText[len++] = ' ';
-            if (v >= 100) rowText[len++] = static_cast<char>('0' + v / 100);
-            if (v >= 10) rowText[len++] = static_cast<char>('0' + v / 10 % 10);
-            rowText[len++] = static_cast<char>('0' + v % 10);
+            std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
+            len += kCellTexts.Length[v];
             row[j] = kUnmarked.value[v];
         }
         if (!add(std::string_view(rowText, len)) || !add("\r\n")) return Fails(kErrStereoTextTooLong);

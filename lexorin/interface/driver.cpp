@@ -35,8 +35,14 @@ bool ChargesBalanced() {
 }
 
 std::string FormatLocants(const LocantText* table) {
-    const NamingState& s = St();
     std::string loc;
+    FormatLocants(table, loc);
+    return loc;
+}
+
+void FormatLocants(const LocantText* table, std::string& loc) {
+    const NamingState& s = St();
+    loc.clear();
     int count = s.LocantOrderCount <= kMaxAtoms ? s.LocantOrderCount : kMaxAtoms;
     for (int i = 1; i <= count; ++i) {
         byte v = s.LocantOrder[i];
@@ -49,7 +55,6 @@ std::string FormatLocants(const LocantText* table) {
         loc += '_';
     }
     if (!loc.empty()) loc.pop_back();
-    return loc;
 }
 
 namespace {
@@ -92,10 +97,14 @@ constexpr const char* kDictFileName = "RQDIX41.VKT";
 constexpr std::size_t kMaxPath = 4095;
 
 // Copies text NUL-terminated into dst, never more than cap bytes.
-void WriteOut(char* dst, std::size_t cap, const std::string& text) {
-    std::size_t n = text.size() < cap - 1 ? text.size() : cap - 1;
-    std::memcpy(dst, text.data(), n);
-    dst[n] = '\0';
+// Writes first and then second into dst, cut at cap - 1 characters and
+// NUL-terminated.
+void WriteOut(char* dst, std::size_t cap, std::string_view first, std::string_view second = {}) {
+    std::size_t n = first.size() < cap - 1 ? first.size() : cap - 1;
+    std::memcpy(dst, first.data(), n);
+    std::size_t m = second.size() < cap - 1 - n ? second.size() : cap - 1 - n;
+    if (m) std::memcpy(dst + n, second.data(), m);
+    dst[n + m] = '\0';
 }
 
 // Opens the dictionary and hands its image to the readers for this call;
@@ -363,14 +372,12 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
     if (!ok) s.AbortFlag = 1;
 
     if (!s.AbortFlag) {
-        std::string out(s.QuilvaranName.view());
-        out += s.QuilvaranComponentText.view();
-        WriteOut(name, kNameBufferSize, out);
-        out.assign(s.CasName.view());
-        out += s.CasComponentText.view();
-        WriteOut(casName, kNameBufferSize, out);
+        WriteOut(name, kNameBufferSize, s.QuilvaranName.view(), s.QuilvaranComponentText.view());
+        WriteOut(casName, kNameBufferSize, s.CasName.view(), s.CasComponentText.view());
 
-        std::string loc = FormatLocants(table);
+        // The locant text is built in a buffer the thread keeps.
+        static thread_local std::string loc;
+        FormatLocants(table, loc);
         WriteOut(locants, kLocantsBufferSize, loc);
         MakeNotes(notes);
         result = 0;

@@ -15,6 +15,8 @@ std::int32_t FinalCheck(char* name, char* casName, std::int32_t result);
 
 // The locants text: one entry per input atom in LocantOrder, "_" between them.
 std::string FormatLocants(const LocantText* table);
+// The same text written into loc (emptied first).
+void FormatLocants(const LocantText* table, std::string& loc);
 
 // The charges of the two components balance (or there is no second sign).
 bool ChargesBalanced();

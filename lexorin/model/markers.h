@@ -150,6 +150,41 @@ constexpr std::string_view kIminoOxo = "imioxo";
 inline std::string Text(byte c) { return std::string(1, static_cast<char>(c)); }
 inline const std::string kCompoundText = Text(kFlagCompound);
 
+// The same texts joined once, when the program is compiled, for the routines
+// that compare or assign them on every node: Joined("formimidic acid%",
+// kFlagCompound, "formimidoyloxy") holds the bytes of "formimidic acid%" +
+// kCompoundText + "formimidoyloxy" without building a string at run time.
+// The pieces are string literals and marker bytes.
+template <std::size_t N>
+struct JoinedText {
+    char c[N + 1] = {};
+    std::size_t n = 0;
+    constexpr std::string_view view() const { return {c, n}; }
+    constexpr operator std::string_view() const { return view(); }  // NOLINT: used as a text
+};
+
+template <class P>
+struct JoinedPiece;
+template <std::size_t K>
+struct JoinedPiece<char[K]> {
+    static constexpr std::size_t kLength = K - 1;
+    static constexpr void Put(const char (&piece)[K], char* out, std::size_t& n) {
+        for (std::size_t i = 0; i + 1 < K; ++i) out[n++] = piece[i];
+    }
+};
+template <>
+struct JoinedPiece<byte> {
+    static constexpr std::size_t kLength = 1;
+    static constexpr void Put(byte piece, char* out, std::size_t& n) { out[n++] = static_cast<char>(piece); }
+};
+
+template <class... P>
+consteval JoinedText<(JoinedPiece<P>::kLength + ... + 0)> Joined(const P&... pieces) {
+    JoinedText<(JoinedPiece<P>::kLength + ... + 0)> t;
+    (JoinedPiece<P>::Put(pieces, t.c, t.n), ...);
+    return t;
+}
+
 // Ring-name working bytes of the dictionary ring systems.  The last byte of
 // a template name asks for its substitute ring systems; the same bytes but
 // 0xF8 bracket, in pairs, the section a substitute's name replaces.  0xF8

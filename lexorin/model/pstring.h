@@ -86,13 +86,33 @@ struct PString {
     }
 
     // Inserts at 1-based position pos (pos = size()+1 appends); false when cut.
+    // Works in place: the bytes from pos move up and the text goes in, both
+    // cut at the capacity; a text that lies inside this string is copied
+    // first.
     bool insert(std::size_t pos, std::string_view s) {
         if (pos < 1) pos = 1;
-        if (pos > std::size_t(d[0]) + 1) pos = std::size_t(d[0]) + 1;
-        std::string t(view().substr(0, pos - 1));
-        t.append(s);
-        t.append(view().substr(pos - 1));
-        return assign(t);
+        const std::size_t len = d[0];
+        if (pos > len + 1) pos = len + 1;
+        const byte* src = reinterpret_cast<const byte*>(s.data());
+        if (!s.empty() && src < d + N + 1 && src + s.size() > d) {
+            std::string t(view().substr(0, pos - 1));
+            t.append(s);
+            t.append(view().substr(pos - 1));
+            return assign(t);
+        }
+        const std::size_t total = len + s.size();
+        const std::size_t tailLength = len - (pos - 1);
+        const std::size_t tailTo = pos + s.size();  // where byte pos goes
+        if (tailLength && tailTo <= N) {
+            std::size_t n = N - tailTo + 1;
+            if (n > tailLength) n = tailLength;
+            std::memmove(d + tailTo, d + pos, n);
+        }
+        std::size_t take = N + 1 - pos;
+        if (take > s.size()) take = s.size();
+        if (take) std::memcpy(d + pos, src, take);
+        d[0] = static_cast<byte>(total < N ? total : N);
+        return total <= N;
     }
 
     bool operator==(std::string_view s) const { return view() == s; }

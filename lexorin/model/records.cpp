@@ -4,6 +4,7 @@
 namespace lexorin {
 
 namespace {
+
 template <class R>
 void AppendCopy(R*& head, const R& record) {
     R* copy = new R(record);

@@ -1,5 +1,6 @@
 // The heap records that the stages hand on to each other, their lists and the
-// counted pointer stack of the name tree.
+// counted pointer stack of the name tree.  The records take their blocks from
+// the thread's block lists (block_pool.h).
 //
 // Index convention: every array that the naming rules count from 1 is counted
 // from 1 here too, and is declared one entry longer with entry 0 unused.  That
@@ -8,8 +9,10 @@
 // same slots 0..26 must add one).  Numberings[27] also carries the bridge sizes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "lexorin/model/block_pool.h"
 #include "lexorin/model/limits.h"
 #include "lexorin/model/pstring.h"
 #include "lexorin/model/skeleton_types.h"
@@ -47,6 +50,8 @@ struct SkeletonRecord {
     // give (not a cage's single one, not cut at the record's limit).
     byte VonBaeyerNumberingsComplete = 0;
     SkeletonRecord* next = nullptr;
+    static void* operator new(std::size_t size) { return TakePooled<SkeletonRecord>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<SkeletonRecord>(block, size); }
 };
 
 // Attachment atom of an oxime or hydroxylamine group that hangs on nothing
@@ -77,6 +82,8 @@ struct GroupRecord {
     byte ClassLetter = 0;
     PString<kMaxGroupText> Text;
     GroupRecord* next = nullptr;
+    static void* operator new(std::size_t size) { return TakePooled<GroupRecord>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<GroupRecord>(block, size); }
 };
 
 struct PathRecord {
@@ -89,6 +96,8 @@ struct PathRecord {
     // all tie); name assembly then lets the prefixes' order decide.
     byte Settle = 0;
     PathRecord* next = nullptr;
+    static void* operator new(std::size_t size) { return TakePooled<PathRecord>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<PathRecord>(block, size); }
 
     // Name assembly may still choose the chain's direction.
     bool LocantsOpen() const { return Settle != 0 || Score == 1; }
@@ -97,6 +106,8 @@ struct PathRecord {
 struct AtomSetNode {
     AtomSet Atoms;
     AtomSetNode* next = nullptr;
+    static void* operator new(std::size_t size) { return TakePooled<AtomSetNode>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<AtomSetNode>(block, size); }
 };
 
 // Ring system as perceived; its first 18 bytes are the dictionary key.
@@ -126,6 +137,8 @@ struct NameTreeNode {
     PString<kMaxTreePath> Path;
     NameTreeNode* FirstChild = nullptr;
     NameTreeNode* NextSibling = nullptr;
+    static void* operator new(std::size_t size) { return TakePooled<NameTreeNode>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<NameTreeNode>(block, size); }
 
     SkeletonRecord* skeleton() const { return NodeKind == kRingNode ? static_cast<SkeletonRecord*>(Payload) : nullptr; }
     GroupRecord* group() const { return NodeKind == kGroupNode ? static_cast<GroupRecord*>(Payload) : nullptr; }
@@ -164,6 +177,9 @@ bool PushTreeList(NameTreeNode* first, PointerStack& stack);
 struct SetBlock64 {
     AtomSet First;
     AtomSet Second;
+
+    static void* operator new(std::size_t size) { return TakePooled<SetBlock64>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<SetBlock64>(block, size); }
 };
 static_assert(sizeof(SetBlock64) == 64);
 SetBlock64* NewZeroBlock64();

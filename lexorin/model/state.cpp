@@ -172,7 +172,10 @@ void FreeNamingData() {
     if (s.NameTreeRoot) {
         // Walk the tree with a work list of its own: the node count is bounded
         // by the tree builder, but release must not depend on it.
-        std::vector<NameTreeNode*> work{s.NameTreeRoot};
+        // The list is the thread's, so its room is reused from call to call.
+        static thread_local std::vector<NameTreeNode*> work;
+        work.clear();
+        work.push_back(s.NameTreeRoot);
         while (!work.empty()) {
             NameTreeNode* n = work.back();
             work.pop_back();

@@ -1,6 +1,9 @@
 // Record lists, the pointer stack, length-prefixed strings and atom sets.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "lexorin/model/records.h"
 
 namespace {
@@ -21,6 +24,46 @@ TEST(Lists, AppendStoresCopiesAtTheTail) {
     EXPECT_EQ(expected, 5);
     FreeList(head);
     EXPECT_EQ(head, nullptr);
+}
+
+// Records are made again from blocks their thread freed: a record made from
+// a used block starts as a fresh one, past the free list's bound as well, on
+// threads that end with blocks still on their lists.
+TEST(Lists, RecordsMadeFromFreedBlocksStartFresh) {
+    auto work = [] {
+        for (int round = 0; round < 2; ++round) {
+            std::vector<GroupRecord*> groups;
+            std::vector<NameTreeNode*> nodes;
+            for (int i = 0; i < PoolBound<GroupRecord> + 10; ++i) {
+                auto* g = new GroupRecord();
+                if (g->Code != 0 || !g->Text.empty() || !g->Atoms.empty() || g->next || g->LinkAtoms[7] != 0) {
+                    ADD_FAILURE() << "a group record made from a used block is not fresh";
+                }
+                g->Code = 7;
+                g->Text.assign("stale");
+                g->Atoms.push_back(3);
+                g->LinkAtoms[7] = 9;
+                groups.push_back(g);
+                auto* n = new NameTreeNode();
+                if (n->Payload || n->FirstChild || !n->Path.empty()) ADD_FAILURE() << "a tree node is not fresh";
+                n->Path.assign("x");
+                n->FirstChild = n;
+                nodes.push_back(n);
+            }
+            for (GroupRecord* g : groups) delete g;
+            for (NameTreeNode* n : nodes) delete n;
+        }
+        GroupRecord* head = nullptr;
+        GroupRecord g;
+        g.Code = 5;
+        AppendGroupRecord(head, g);
+        EXPECT_EQ(head->Code, 5);
+        FreeList(head);
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) threads.emplace_back(work);
+    for (auto& t : threads) t.join();
+    work();
 }
 
 TEST(Stack, TreePushOrder) {
@@ -80,6 +123,40 @@ TEST(PString, TruncationIsReported) {
     PString<255> big;
     EXPECT_FALSE(big.assign(std::string(256, 'x')));
     EXPECT_EQ(big.size(), 255u);
+}
+
+// Insertion works in place: every position, text length and fill of a small
+// string against the same insertion on a std::string cut at the capacity,
+// including the bytes past the length, which no insertion writes, and a text
+// taken from the string itself.
+TEST(PString, InsertMatchesCutStringInsertion) {
+    const std::string texts[] = {"", "Q", "QR", "QRSTU", "QRSTUVWXYZ"};
+    for (std::size_t fill = 0; fill <= 8; ++fill) {
+        for (std::size_t pos = 0; pos <= fill + 2; ++pos) {
+            for (const std::string& text : texts) {
+                PString<8> s;
+                for (std::size_t i = 1; i <= 8; ++i) s.d[i] = static_cast<byte>('0' + i);  // earlier contents
+                s.d[0] = static_cast<byte>(fill);
+                std::string before(s.view());
+                std::size_t at = pos < 1 ? 0 : (pos > fill + 1 ? fill : pos - 1);
+                std::string want = before;
+                want.insert(at, text);
+                const bool fits = want.size() <= 8;
+                if (!fits) want.resize(8);
+                PString<8> expected = s;  // the bytes past the result keep what they held
+                for (std::size_t i = 0; i < want.size(); ++i) expected.d[i + 1] = static_cast<byte>(want[i]);
+                expected.d[0] = static_cast<byte>(want.size());
+                EXPECT_EQ(s.insert(pos, text), fits) << fill << " " << pos << " " << text;
+                EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.d), 9),
+                          std::string(reinterpret_cast<const char*>(expected.d), 9))
+                    << fill << " " << pos << " " << text;
+            }
+        }
+    }
+    PString<8> self;
+    self.assign("abcd");
+    EXPECT_TRUE(self.insert(2, self.view()));
+    EXPECT_EQ(self, "aabcdbcd");
 }
 
 TEST(AtomSet, Members) {

@@ -177,7 +177,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     }
 
     // The work list: each substituent's descriptors, locant and text.
-    auto work = std::make_unique<PartText[]>(kMaxParts + 1);
+    auto work = PooledArray<PartText, kMaxParts + 1>::Make();
     byte count = 0;
     byte acylMode = 0;
     for (int left = siblingCount; left >= 1 && count < kMaxParts; --left) {
@@ -429,7 +429,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     if (Aborted()) return;
     int entries = 0;
     while (entries < kMaxParts && !work[entries + 1].empty()) ++entries;
-    for (int k = 2; k <= entries; ++k) work[k].assign("-" + work[k].str());
+    for (int k = 2; k <= entries; ++k) work[k].insert(1, "-");
     for (int k = 1; k <= entries; ++k) {
         if (work[k].size() + S.size() > kMaxName) {
             Fail(kErrTextTooLong);
@@ -469,7 +469,17 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     const std::string_view cw = L.ClassWordText.view();
     const bool special = single && (IsIn(T, {"methyl", "methylene", "vinylidene"}) ||
                                     IsSpecialContext(cw) || hydrazideMark);
-    auto plain = [&] { S = T == "amide" ? "(" + S + "-" + T + ")" : S + "-" + T; };
+    auto plain = [&] {
+        if (T == "amide") {
+            S.insert(S.begin(), '(');
+            S += '-';
+            S += T;
+            S += ')';
+        } else {
+            S += '-';
+            S += T;
+        }
+    };
     if (!special) {
         plain();
     } else if (cw == kContextOneCarbonAcyl && !hydrazideMark) {
@@ -484,14 +494,19 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
                 S = "(" + S + "<" + T + ")";
                 if (parentPath.size() > 1) S = "?" + S;
             } else {
-                S = fc + S + T;
+                S.insert(0, fc);
+                S += T;
             }
         } else if (cw == kContextGroupParent) {
-            S = fc + S + "-" + T;
-        } else if (cw == kContextFullySubstituted) {
-            S = HasNoHyphen(T) ? fc + S + T : S + "-" + T;
+            S.insert(0, fc);
+            S += '-';
+            S += T;
+        } else if (cw == kContextFullySubstituted && !HasNoHyphen(T)) {
+            S += '-';
+            S += T;
         } else {
-            S = fc + S + T;
+            S.insert(0, fc);
+            S += T;
         }
     }
     if (S.size() > kMaxName) {
@@ -505,7 +520,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         st.assign(S);
         byte retained = 0;
         RetainedPrefixName(st, retained);
-        S = st.str();
+        S.assign(st.view());
         ParentLocantText(b, pIndex, b.Locant);
         if (Aborted()) return;
         if (S.size() + b.Locant.size() + 4 > kMaxName) {
@@ -515,21 +530,33 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         const std::string l(b.Locant.view());
         const bool acetic = l == kLocantAcetic;
         if (retained == 1) {
-            if (!acetic) S = l + "-" + S;
+            if (!acetic) {
+                S.insert(0, "-");
+                S.insert(0, l);
+            }
         } else {
             bool simple = single && (IsIn(T, {"methyl", "methylene", "vinylidene"}) ||
                                      IsSpecialContext(cw));
             if (!simple || Holds(S, '-')) {
-                S = acetic ? "(" + S + ")" : l + "-(" + S + ")";
+                if (acetic) {
+                    S.insert(S.begin(), '(');
+                } else {
+                    S.insert(0, "-(");
+                    S.insert(0, l);
+                }
+                S += ')';
             } else if (!acetic) {
                 if (S == "benzoyl" || (!S.empty() && S[0] == '?')) {
                     if (!S.empty() && S[0] == '?') S.erase(0, 1);
-                    S = l + "-" + S;
+                    S.insert(0, "-");
+                    S.insert(0, l);
                 } else {
-                    S = l + "-" + fc + S;
+                    S.insert(0, fc);
+                    S.insert(0, "-");
+                    S.insert(0, l);
                 }
             } else if (S != "benzoyl") {
-                S = fc + S;
+                S.insert(0, fc);
             }
         }
     }

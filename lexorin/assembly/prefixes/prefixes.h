@@ -43,6 +43,9 @@ struct BuildState {
             if (!Lists->PrefixItems[i].Path.empty() && Lists->PrefixItems[i].Path.view() == path) return i;
         return 0;
     }
+
+    static void* operator new(std::size_t size) { return TakePooled<BuildState>(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GivePooled<BuildState>(block, size); }
 };
 
 // Text helpers on std::string working copies (EndsWith, StartsWith and

@@ -95,8 +95,27 @@ bool IsIn(std::string_view s, std::initializer_list<std::string_view> words) {
 
 bool HasNoHyphen(std::string_view s) { return !Holds(s, '-'); }
 
+namespace {
+
+// The working texts of RetainedPrefixName, kept by the thread so that their
+// room is reused from call to call.
+struct RetainedTexts {
+    std::string Text;
+    std::string Descriptor;
+};
+
+RetainedTexts& Texts() {
+    static thread_local RetainedTexts texts;
+    return texts;
+}
+
+}  // namespace
+
 void RetainedPrefixName(Name255& io, byte& replaced) {
-    std::string in(io.view()), text;
+    RetainedTexts& texts = Texts();
+    const std::string_view in = io.view();
+    std::string& text = texts.Text;
+    text.clear();
     std::size_t p1 = 0, p2 = 0;  // 1-based positions of the last marks
     for (std::size_t i = 0; i < in.size(); ++i) {
         byte c = static_cast<byte>(in[i]);
@@ -110,30 +129,33 @@ void RetainedPrefixName(Name255& io, byte& replaced) {
         if (static_cast<byte>(c) == marker::kFixedOpen2) c = static_cast<char>(marker::kFixedOpen1);
         else if (static_cast<byte>(c) == marker::kFixedClose2) c = static_cast<char>(marker::kFixedClose1);
     }
-    std::string d;
+    std::string& d = texts.Descriptor;
+    d.clear();
     bool taken = false;
     if (e1 != std::string::npos && e2 != std::string::npos && e1 <= e2) {
         std::size_t len = e2 + 2 - e1;  // through the closing bracket and the byte after it
-        d = text.substr(e1, len);
+        d.assign(text, e1, len);
         text.erase(e1, len);
         taken = true;
     }
     replaced = 0;
     for (const RetainedRow& r : RetainedPrefixTable()) {
         if (text == r.key) {
-            text = r.name;
+            text.assign(r.name);
             replaced = 1;
             break;
         }
     }
     if (taken) {
         if (replaced) {
-            text = "(" + d + text + ")";
+            text.insert(0, d);
+            text.insert(text.begin(), '(');
+            text.push_back(')');
         } else {
             // The descriptor goes back in front, unless it stood right after
             // the optional opener behind a locant: then it goes back there.
             if (p1 && p2 && e1 == p1 - 1) text.insert(e1, d);
-            else text = d + text;
+            else text.insert(0, d);
             if (p1 && p2) {
                 // The positions are those of the text as it came in: the '('
                 // takes the place of the removed optional opener, so the
