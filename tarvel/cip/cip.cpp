@@ -336,20 +336,22 @@ int CipRanker::NewNode(int parent, int atom) {
     node.z = z_[atom];
     node.mass = mass_[atom];
     node.desc = useDesc_ ? desc_[atom] : 0;
-    // Its path from the root of the ligand: the parent's path and itself.
+    // Its path from the root of the ligand: the parent's path and itself,
+    // written past the used part of the pool (which only grows, so the
+    // room stays from ranking to ranking).
     const int id = static_cast<int>(nodes_.size());
-    if (parent >= 0) {
-        const std::uint32_t from = nodes_[parent].pathBegin, length = nodes_[parent].pathLength;
-        node.pathBegin = static_cast<std::uint32_t>(pathPool_.size());
-        node.pathLength = length + 1;
-        pathPool_.resize(pathPool_.size() + length + 1);
-        std::copy(pathPool_.begin() + from, pathPool_.begin() + from + length, pathPool_.begin() + node.pathBegin);
-    } else {
-        node.pathBegin = static_cast<std::uint32_t>(pathPool_.size());
-        node.pathLength = 1;
-        pathPool_.resize(pathPool_.size() + 1);
+    const std::size_t length = parent >= 0 ? nodes_[parent].pathLength : 0;
+    const std::size_t begin = pathUsed_;
+    if (pathPool_.size() < begin + length + 1) pathPool_.resize(std::max(2 * pathPool_.size(), begin + length + 1));
+    int* pool = pathPool_.data();
+    if (length) {
+        const int* from = pool + nodes_[parent].pathBegin;
+        for (std::size_t k = 0; k < length; ++k) pool[begin + k] = from[k];
     }
-    pathPool_[node.pathBegin + node.pathLength - 1] = id;
+    pool[begin + length] = id;
+    node.pathBegin = static_cast<std::uint32_t>(begin);
+    node.pathLength = static_cast<std::uint32_t>(length + 1);
+    pathUsed_ = begin + length + 1;
     nodes_.push_back(std::move(node));
     ++created_;
     groupRank_.push_back(0);
@@ -942,7 +944,7 @@ int CipRanker::RankOnce(int centre, int count, const int* ligands) {
     limitReached_ = false;
     nodes_.clear();
     subsPool_.clear();
-    pathPool_.clear();
+    pathUsed_ = 0;
     groupRank_.clear();
     // The ligands keep the room of their sphere tables from centre to centre.
     lig_.resize(static_cast<std::size_t>(count));

@@ -176,7 +176,8 @@ private:
     mutable std::size_t compared_ = 0;  // ancestor steps of their comparisons
     // Working buffers reused by every sphere.
     std::vector<int> scratchEntries_, scratchKeys_;
-    std::vector<int> pathPool_;
+    std::vector<int> pathPool_;  // read only below pathUsed_
+    std::size_t pathUsed_ = 0;
     std::vector<std::size_t> scratchIndex_, scratchIndexMerge_;
     struct MeetEntry {
         long long key;  // the atom and its parent atom
