@@ -180,7 +180,7 @@ private:
     std::size_t pathUsed_ = 0;
     std::vector<std::size_t> scratchIndex_, scratchIndexMerge_;
     struct MeetEntry {
-        long long key;  // the atom and its parent atom
+        int atom, parentAtom;  // ordered by the atom, then its parent atom
         int ligand, node;
     };
     std::vector<MeetEntry> scratchMeet_, scratchMeetMerge_;
