@@ -27,6 +27,7 @@
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/elements.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
@@ -185,6 +186,40 @@ void ParseRecords(DictImage& image) {
     }
 }
 
+// A program the matcher can run (pattern[1..n + 1], n steps): every step up
+// to the end names earlier steps as its link, back step and closure
+// partners, and uses no undefined opcode.
+bool ProgramRunnable(const PatternAtom* pattern, int n) {
+    if (n < 1 || n > kMaxPatternAtoms) return false;
+    for (int s = 2; s <= n + 1; ++s) {
+        const PatternAtom& p = pattern[s];
+        if (p.Opcode == kOpcodeEnd) return true;
+        if (p.Opcode >= 18) return false;
+        if (p.Link < 1 || p.Link >= s || p.Back >= s) return false;
+        if (p.ClosureCount > kMaxClosures) return false;
+        for (int k = 1; k <= p.ClosureCount; ++k)
+            if (p.Closures[k] < 1 || p.Closures[k] >= s) return false;
+    }
+    return true;
+}
+
+// The needs of the record whose steps are pattern[1..n] (see GroupStepNeed):
+// its start step, and each mandatory atom step of an element before the
+// end.  The steps of other elements than carbon come first, as the ones
+// that most often find no atom.
+void AppendStepNeeds(const PatternAtom* pattern, int n, std::vector<GroupStepNeed>& needs) {
+    const std::size_t first = needs.size();
+    for (int k = 1; k <= n; ++k) {
+        const PatternAtom& p = pattern[k];
+        if (k > 1 && p.Opcode == kOpcodeEnd) break;
+        if (k > 1 && (p.Opcode != pattern::kAtomStep || p.Element == 0)) continue;
+        needs.push_back(GroupStepNeed{static_cast<byte>(k), p.Element, p.Unsaturation, p.NeighbourSum,
+                                      p.MinConnections, p.MaxConnections});
+    }
+    std::stable_partition(needs.begin() + static_cast<std::ptrdiff_t>(first), needs.end(),
+                          [](const GroupStepNeed& need) { return need.Element != element::kCarbon; });
+}
+
 // Writes the fields that reading record r writes into the current-record
 // tables pattern[1..]: the program of each step, its charges or locants as
 // its kind has them, and the end mark after the last step.
@@ -251,7 +286,11 @@ void BuildGroupScanPlan(DictImage& image) {
         const PatternAtom* steps = image.Steps.data() + r->FirstStep;
         for (int k = 1; k <= r->Count; ++k) {
             const PatternAtom& q = steps[k - 1];
-            if (pattern::IsAtomStep(q.Opcode)) e.Elements.set(q.Element);
+            if (pattern::IsAtomStep(q.Opcode)) {
+                e.Elements.set(q.Element);
+                if (q.Element < 64) e.FirstElements |= std::uint64_t{1} << q.Element;
+                else e.LaterElements = true;
+            }
             ScanFinalStep& f = plan.Final[static_cast<std::size_t>(k)];
             f.Opcode = f.Program = true;
             for (int c = 1; c <= q.ClosureCount; ++c) f.Closures = static_cast<std::uint16_t>(f.Closures | (1u << c));
@@ -264,6 +303,10 @@ void BuildGroupScanPlan(DictImage& image) {
         CopyRecordFields(image, *r, values);
         for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) plan.Final[static_cast<std::size_t>(k)].Value = values[k];
         plan.FinalCount = r->Count;
+        e.Runnable = ProgramRunnable(values, r->Count);
+        e.FirstNeed = static_cast<std::uint32_t>(plan.Needs.size());
+        AppendStepNeeds(values, r->Count, plan.Needs);
+        e.NeedCount = static_cast<byte>(plan.Needs.size() - e.FirstNeed);
         plan.Entries.push_back(e);
         pos = r->Next;
     }
@@ -578,6 +621,52 @@ void SkipPlannedRecord(const DictImage& image, std::size_t i) {
     for (int k = 1; k <= r.Count; ++k) d.Pattern[k].Charge = src[k - 1].Charge;
 }
 
+namespace {
+
+// Whether some query atom passes the test of the step need asks for, the
+// step's charge being charge.
+bool NeedMet(const DictionaryState& d, const GroupStepNeed& need, byte charge) {
+    auto passes = [&](int q) {
+        return d.QueryElement[q] == need.Element && d.QueryUnsaturation[q] == need.Unsaturation &&
+               (d.IgnoreCharges == 1 || d.QueryCharge[q] == charge) &&
+               (need.NeighbourSum == 0 || d.QueryNeighbourSum[q] == need.NeighbourSum) &&
+               need.MinConnections <= d.QueryConnections[q] && d.QueryConnections[q] <= need.MaxConnections;
+    };
+    if (need.Element == kExcludedElement) {
+        // Closed atoms stay in the lists of the elements they had.
+        for (int q = 1; q <= d.QueryAtomCount; ++q)
+            if (passes(q)) return true;
+        return false;
+    }
+    for (int q = d.LastOfElement[need.Element]; q > 0; q = d.PreviousOfElement[q])
+        if (passes(q)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool PassOverUnmatchedRecord(const DictImage& image, std::size_t i) {
+    const GroupScanPlan& plan = image.GroupScan;
+    const GroupScanEntry& e = plan.Entries[i];
+    if (!e.Runnable) return true;  // the matcher runs nothing and writes nothing
+    DictionaryState& d = Dict();
+    const DictRecordImage& r = image.Records[e.Record];
+    const PatternAtom* src = image.Steps.data() + r.FirstStep;
+    const bool ownCharges = r.Kind == kKindWithCharges;
+    bool unmatched = false;
+    for (std::uint32_t k = e.FirstNeed; k < e.FirstNeed + e.NeedCount && !unmatched; ++k) {
+        const GroupStepNeed& need = plan.Needs[k];
+        const byte charge = ownCharges ? src[need.Step - 1].Charge : d.Pattern[need.Step].Charge;
+        unmatched = !NeedMet(d, need, charge);
+    }
+    if (!unmatched) return false;
+    // As the searches of the record leave the tables when they find nothing.
+    for (int k = 1; k <= r.Count; ++k) d.CurrentMax[k] = src[k - 1].MaxConnections;
+    d.SkipCount = 0;
+    std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
+    return true;
+}
+
 void SettleGroupScan(const DictImage& image, std::size_t read) {
     DictionaryState& d = Dict();
     const GroupScanPlan& plan = image.GroupScan;
@@ -634,17 +723,15 @@ void BuildQuery(const AtomSet& atoms) {
     }
     d.QueryConnections[0] = 0;
     // Without a bond matrix every cell reads 0, as Bond() gives it.
-    static const byte kNoBonds[kMaxAtoms] = {};
     for (int q = 1; q <= d.QueryAtomCount; ++q) {
         int a = d.QueryAtom[q];
-        const byte* row = s.BondMatrix ? BondRow(a) : kNoBonds;  // row[b - 1] = Bond(a, b)
         int connections = 0, sum = 0;
-        for (int b = 1; b <= last; ++b) {
-            if (!number[b]) continue;
-            byte cell = row[b - 1];
-            if (cell == 0) continue;
-            d.QueryNeighbours[q][++connections] = number[b];
-            sum += cell;
+        if (s.BondMatrix) {
+            ForEachBondInRow(BondRow(a), last, [&](int b, byte cell) {  // cell = Bond(a, b)
+                if (!number[b]) return;
+                d.QueryNeighbours[q][++connections] = number[b];
+                sum += cell;
+            });
         }
         d.QueryConnections[q] = static_cast<byte>(connections);
         d.QueryUnsaturation[q] = static_cast<byte>(sum - connections);
@@ -674,23 +761,6 @@ struct Run {
     byte mode;
     const AtomSet* allowed;
 };
-
-// A program the matcher can run: every step up to the end names earlier steps
-// as its link, back step and closure partners, and uses no undefined opcode.
-bool ProgramRunnable(const DictionaryState& d) {
-    int n = d.PatternAtomCount;
-    if (n < 1 || n > kMaxPatternAtoms) return false;
-    for (int s = 2; s <= n + 1; ++s) {
-        const PatternAtom& p = d.Pattern[s];
-        if (p.Opcode == kOpcodeEnd) return true;
-        if (p.Opcode >= 18) return false;
-        if (p.Link < 1 || p.Link >= s || p.Back >= s) return false;
-        if (p.ClosureCount > kMaxClosures) return false;
-        for (int k = 1; k <= p.ClosureCount; ++k)
-            if (p.Closures[k] < 1 || p.Closures[k] >= s) return false;
-    }
-    return true;
-}
 
 bool Bonded(const DictionaryState& d, int q, int r) {
     if (r == 0) return false;
@@ -777,7 +847,7 @@ void PopSkipsAbove(DictionaryState& d, int s) {
 // The depth-first search of both variants; the matched start atom, or 0.
 int Search(const Run& run, int start) {
     DictionaryState& d = Dict();
-    if (!ProgramRunnable(d)) return 0;
+    if (!ProgramRunnable(d.Pattern, d.PatternAtomCount)) return 0;
     const int n = d.PatternAtomCount;
     if (start > d.QueryAtomCount) start = d.QueryAtomCount;
     // Only the steps of the program: the end step (which the record writes

@@ -75,11 +75,28 @@ struct DictRecordImage {
     PString<kMaxRecordName> Name;
 };
 
+// What one step of a group record asks of the atom it matches, by itself
+// (without its bonds to the atoms of other steps): a match needs some query
+// atom that passes it.
+struct GroupStepNeed {
+    byte Step = 0;                // the step, whose charge is read from the tables
+    byte Element = 0;
+    byte Unsaturation = 0;
+    byte NeighbourSum = 0;        // 0: any
+    byte MinConnections = 0;
+    byte MaxConnections = 0;
+};
+
 // One record that the scan of the group-fragment section reads, in the
 // order it reads them.
 struct GroupScanEntry {
     std::uint32_t Record = 0;     // index into DictImage::Records
     std::bitset<256> Elements;    // elements of its atom steps: a match needs them all
+    std::uint64_t FirstElements = 0;  // the same, bit e for the elements e below 64
+    bool LaterElements = false;       // whether some element is 64 or above
+    bool Runnable = false;        // whether the matcher runs its program at all
+    std::uint32_t FirstNeed = 0;  // its needs: GroupScanPlan::Needs[FirstNeed ..
+    byte NeedCount = 0;           //   .. FirstNeed + NeedCount - 1]
 };
 
 // One step of the current-record tables as a whole scan of the group section
@@ -101,6 +118,7 @@ struct ScanFinalStep {
 struct GroupScanPlan {
     bool Usable = false;                // false: every record is read in turn
     std::vector<GroupScanEntry> Entries;
+    std::vector<GroupStepNeed> Needs;   // of the start step and of each mandatory atom step with an element
     bool LooksUpRecords = false;        // whether the scan looks up any record at all
     std::size_t FinalNextIndex = 0;     // the reader's next-record hint after the scan
     std::int32_t FinalPos = 0;          // the reading position after it
@@ -229,6 +247,12 @@ const PString<kMaxRecordName>& ReadPlannedRecord(const DictImage& image, std::si
 // Entry i is passed over: only the writes that a later match may read are
 // made.
 void SkipPlannedRecord(const DictImage& image, std::size_t i);
+// Whether no query atom passes the own test of some step of entry i that
+// every group match passes (the start step, each mandatory atom step of an
+// element), with the charges the tables hold now: then matching the record
+// finds nothing.  When so, the matcher's tables are left as its fruitless
+// searches would leave them.
+bool PassOverUnmatchedRecord(const DictImage& image, std::size_t i);
 // Leaves the tables as a scan that read entries 0..read-1 one by one would
 // (read = every entry after a complete scan).
 void SettleGroupScan(const DictImage& image, std::size_t read);

@@ -273,6 +273,7 @@ void SortPairedBytesDescending(byte* keys, byte* values, int n) {
 }
 
 void NameSiliconGroups(const AtomSet& f2) {
+    static const std::string cyanamide = "cyanamide%" + kCompoundText + "cyanoamino";
     for (GroupRecord* g = St().GroupList; g; g = g->next) {
         const bool free = !f2.has(g->Atoms[1]) && g->ClassLetter != group::kClassSinglePrincipal;
         const byte first = g->Text.empty() ? 0 : g->Text[1];
@@ -291,7 +292,7 @@ void NameSiliconGroups(const AtomSet& f2) {
             if (stem) g->Atoms.push_back(stem);
             g->Text.assign(CompoundPrefix("silanyl"));
             g->AuxAtom1 = g->AuxAtom2 = 0;
-        } else if (Is(*g, "cyanamide%" + kCompoundText + "cyanoamino") && free) {
+        } else if (Is(*g, cyanamide) && free) {
             byte stem = 0, cyanoN = 0;
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
                 byte x = g->Atoms[i];

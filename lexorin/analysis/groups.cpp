@@ -12,6 +12,7 @@
 #include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
@@ -76,10 +77,20 @@ bool ScanGroupSection() {
     for (int k = 1; k <= kMaxPatternAtoms + 1; ++k) d.Pattern[k].Charge = 0;
     if (const DictImage* image = w.ReadEveryGroupRecord ? nullptr : GroupScanImage()) {
         const std::vector<GroupScanEntry>& entries = image->GroupScan.Entries;
+        // The elements below 64 as one word: most records need no other.
+        const std::uint64_t firstPresent = (w.ElementsPresent & std::bitset<256>(~std::uint64_t{0})).to_ullong();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::bitset<256>& need = entries[i].Elements;
-            if ((need & w.ElementsPresent) != need) {
+            const GroupScanEntry& e = entries[i];
+            if ((e.FirstElements & ~firstPresent) != 0 ||
+                (e.LaterElements && (e.Elements & w.ElementsPresent) != e.Elements)) {
                 SkipPlannedRecord(*image, i);
+                continue;
+            }
+            // A record that some step's atom test already rules out is not
+            // made current: its passes would find nothing.
+            if (!s.AbortFlag && PassOverUnmatchedRecord(*image, i)) {
+                SkipPlannedRecord(*image, i);
+                d.RingFlag = 1;  // as its last pass leaves it
                 continue;
             }
             GroupRecord& b = w.Buffer;
@@ -244,13 +255,14 @@ void RestoreBondCodes() {
     NamingState& s = St();
     if (!s.BondMatrix) return;  // no cells to restore
     const int n = ModelAtoms();
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) {
-            byte& c = BondRow(i)[j - 1];
-            if (c == Cell(BondCell::kHiddenDouble)) c = Cell(BondCell::kDouble);
+    for (int i = 1; i <= n; ++i) {
+        byte* row = BondRow(i);
+        ForEachBondInRow(row, n, [&](int j, byte c) {
+            if (c == Cell(BondCell::kHiddenDouble)) row[j - 1] = Cell(BondCell::kDouble);
             else if (c == Cell(BondCell::kHiddenSingle) || c == Cell(BondCell::kHiddenSingleOther))
-                c = Cell(BondCell::kSingle);
-        }
+                row[j - 1] = Cell(BondCell::kSingle);
+        });
+    }
 }
 
 bool Abandon() {
@@ -259,7 +271,8 @@ bool Abandon() {
 }
 
 bool AminooxyOnHeteroatom(const GroupRecord& g) {
-    return g.Text == "one@" + kCompoundText + "aminooxy" && Element(g.AttachmentAtom) != element::kCarbon;
+    static const std::string aminooxy = "one@" + kCompoundText + "aminooxy";
+    return g.Text.view() == aminooxy && Element(g.AttachmentAtom) != element::kCarbon;
 }
 
 // The prefixes of the hydrazone families that one record holds whole (the
@@ -270,7 +283,7 @@ constexpr std::string_view kWholeHydrazonePrefixes[] = {
 
 // The prefix of such a record, or empty.
 std::string_view WholeHydrazonePrefix(const GroupRecord& g) {
-    const std::string head = "%" + kCompoundText;
+    static const std::string head = "%" + kCompoundText;
     if (g.Code != group::kPrefixOnly) return {};
     const std::string_view t = g.Text.view();
     if (!StartsWith(t, head)) return {};
@@ -285,12 +298,13 @@ std::string_view WholeHydrazonePrefix(const GroupRecord& g) {
 // hangs on it by the plain prefix ("1-semicarbazono-butane"), or the chain
 // would name that carbon twice.
 void ChainCarbonOfHydrazonePrefix(GroupRecord& g) {
-    const std::string head = "%" + kCompoundText;
     const int a = g.AttachmentAtom;
     if (g.Code != group::kPrefixOnly || g.Atoms.size() < 2 || a < 1 || a > St().AtomCount ||
         St().RingAtomSet.has(static_cast<unsigned>(a)))
         return;
     const std::string_view t = g.Text.view();
+    if (!EndsWith(t, "-methyl)") && !EndsWith(t, "-methyl]")) return;  // as every such prefix ends
+    const std::string head = "%" + kCompoundText;
     for (std::string_view p : kWholeHydrazonePrefixes) {
         const bool bracketed = p.front() == '(';
         const std::string one = head + (bracketed ? "[" : "(") + std::string(p) + "-methyl" + (bracketed ? "]" : ")");

@@ -10,12 +10,12 @@
 #include "lexorin/analysis/percept.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "lexorin/interface/errors.h"
 #include "lexorin/interface/stages.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/paths.h"
 
 namespace lexorin {
 
@@ -58,36 +58,37 @@ bool AddNeighbour(NeighbourList& l, byte b, byte cell) {
     return true;
 }
 
-bool HasNeighbour(const NeighbourList& l, byte b) {
-    for (int k = 1; k <= l.count; ++k)
-        if (l.neighbour[k] == b) return true;
-    return false;
-}
-
-// Neighbour lists by atom number: higher neighbours first, then lower ones.
+// Neighbour lists by atom number (byAtom[1..n], emptied first): higher
+// neighbours first, then lower ones.  Only the cells above the diagonal are
+// read.
 bool BuildNeighbourLists(int n, NeighbourList* byAtom) {
-    for (int a = 1; a <= n; ++a)
-        for (int b = a + 1; b <= n; ++b) {
-            byte cell = Bond(a, b);
-            if (cell != 0 && !AddNeighbour(byAtom[a], static_cast<byte>(b), cell)) return false;
-        }
-    // SymmetriseAdjacency
+    for (int a = 1; a <= n; ++a) byAtom[a].count = 0;
+    if (!St().BondMatrix) return true;  // every cell reads 0
+    bool room = true;
+    for (int a = 1; a <= n && room; ++a)
+        ForEachBondInRow(BondRow(a) + a, n - a, [&](int j, byte cell) {  // atom a + j
+            if (room && !AddNeighbour(byAtom[a], static_cast<byte>(a + j), cell)) room = false;
+        });
+    if (!room) return false;
+    // SymmetriseAdjacency.  Atom a is never in the list of its higher
+    // neighbour b yet: that list holds b's higher neighbours and the lower
+    // ones before a.
     for (int a = 1; a <= n; ++a) {
         const NeighbourList& la = byAtom[a];
         for (int k = 1; k <= la.count; ++k) {
             byte b = la.neighbour[k];
             if (b <= a) continue;  // only the higher neighbours were listed so far
-            if (!HasNeighbour(byAtom[b], static_cast<byte>(a)) &&
-                !AddNeighbour(byAtom[b], static_cast<byte>(a), la.bond[k]))
-                return false;
+            if (!AddNeighbour(byAtom[b], static_cast<byte>(a), la.bond[k])) return false;
         }
     }
     return true;
 }
 
 // Breadth-first labels; the lists move to their labels, neighbours rewritten.
+// Every label 1..n is given, so g needs no clearing but of its roots.
 void RelabelAtomsBreadthFirst(int n, const NeighbourList* byAtom, RingSearchGraph& g) {
     g.n = n;
+    g.roots.clear();
     byte labelOf[kMaxAtoms + 1] = {};
     int next = 0;
     int expand = 1;
@@ -102,12 +103,23 @@ void RelabelAtomsBreadthFirst(int n, const NeighbourList* byAtom, RingSearchGrap
             g.roots.add(static_cast<unsigned>(next));
         }
         int atom = g.atomOf[expand];
-        // Unlabelled neighbours in ascending atom number, not in list order.
-        for (int b = 1; b <= n; ++b)
-            if (labelOf[b] == 0 && HasNeighbour(byAtom[atom], static_cast<byte>(b))) {
+        // Unlabelled neighbours in ascending atom number, not in list order
+        // (a list holds each neighbour once).
+        const NeighbourList& l = byAtom[atom];
+        byte ascending[kMaxNeighbours];
+        int count = 0;
+        for (int k = 1; k <= l.count && k <= kMaxNeighbours; ++k) {
+            int m = count++;
+            for (; m > 0 && ascending[m - 1] > l.neighbour[k]; --m) ascending[m] = ascending[m - 1];
+            ascending[m] = l.neighbour[k];
+        }
+        for (int k = 0; k < count; ++k) {
+            const byte b = ascending[k];
+            if (b >= 1 && b <= n && labelOf[b] == 0) {
                 labelOf[b] = static_cast<byte>(++next);
-                g.atomOf[next] = static_cast<byte>(b);
+                g.atomOf[next] = b;
             }
+        }
         ++expand;
     }
     for (int l = 1; l <= n; ++l) {
@@ -121,18 +133,20 @@ struct ClosureBond {
     byte i = 0;  // upper label
 };
 
-std::vector<ClosureBond> ListRingClosureBonds(const RingSearchGraph& g) {
-    std::vector<ClosureBond> bonds;
+// The closure bonds in label order, into bonds.
+void ListRingClosureBonds(const RingSearchGraph& g, std::vector<ClosureBond>& bonds) {
+    bonds.clear();
     for (int i = 3; i <= g.n; ++i) {
-        std::vector<byte> lower;
+        byte lower[kMaxNeighbours];
+        int count = 0;
         const NeighbourList& l = g.list[i];
         for (int k = 1; k <= l.count && k <= kMaxNeighbours; ++k)
-            if (l.neighbour[k] < i) lower.push_back(l.neighbour[k]);
-        if (lower.size() < 2) continue;
-        std::sort(lower.begin(), lower.end());
-        for (std::size_t k = 1; k < lower.size(); ++k) bonds.push_back({lower[k], static_cast<byte>(i)});
+            if (l.neighbour[k] < i) lower[count++] = l.neighbour[k];
+        if (count < 2) continue;
+        for (int k = 1; k < count; ++k)  // ascending; at most eleven
+            for (int m = k; m > 0 && lower[m - 1] > lower[m]; --m) std::swap(lower[m - 1], lower[m]);
+        for (int k = 1; k < count; ++k) bonds.push_back({lower[k], static_cast<byte>(i)});
     }
-    return bonds;
 }
 
 // The exhaustive search of the rings through one closure bond.
@@ -297,10 +311,15 @@ void PreferLowestLabels(std::vector<CandidateList>& lists) {
 // Chooses one ring per closure bond; empty when there is none or on failure.
 std::vector<FoundRing> FindRings(const RingSearchGraph& g, int& created, long& steps) {
     std::vector<FoundRing> rings;
-    std::vector<ClosureBond> bonds = ListRingClosureBonds(g);
+    // The thread keeps the closure bonds and candidate lists from call to
+    // call; each call empties them before use.
+    static thread_local std::vector<ClosureBond> bonds;
+    static thread_local std::vector<CandidateList> lists;
+    ListRingClosureBonds(g, bonds);
     if (bonds.empty()) return rings;
 
-    std::vector<CandidateList> lists(bonds.size());
+    lists.resize(bonds.size());
+    for (CandidateList& list : lists) list.clear();
     CandidateSearch search(g, bonds, created, steps);
     for (std::size_t b = 0; b < bonds.size(); ++b) {
         // A closure bond without any ring would leave the ring set short.
@@ -375,15 +394,16 @@ std::vector<FoundRing> BuildAdjacencyAndFindRings(int atomCount) {
     long steps = 0;
     if (atomCount < 3) return {};
     if (atomCount > kMaxAtoms) atomCount = kMaxAtoms;
-    std::vector<NeighbourList> byAtom(kMaxAtoms + 1);
-    if (!BuildNeighbourLists(atomCount, byAtom.data())) {
+    // The thread's own lists and graph, made anew for atoms 1..atomCount.
+    static thread_local NeighbourList byAtom[kMaxAtoms + 1];
+    static thread_local RingSearchGraph g;
+    if (!BuildNeighbourLists(atomCount, byAtom)) {
         // More than 11 neighbours on one atom: the rings cannot be searched.
         St().AbortFlag = 1;
         return {};
     }
-    auto g = std::make_unique<RingSearchGraph>();
-    RelabelAtomsBreadthFirst(atomCount, byAtom.data(), *g);
-    return FindRings(*g, created, steps);
+    RelabelAtomsBreadthFirst(atomCount, byAtom, g);
+    return FindRings(g, created, steps);
 }
 
 bool SetsShareAtom(const AtomSet& a, const AtomSet& b) {

@@ -64,6 +64,16 @@ bool ForEachNumber(std::string_view line, Take take) {
     while (p < end) {
         while (p < end && separator(*p)) ++p;
         if (p >= end) break;
+        // Most cells of an answer's matrix are "0", one blank after each.
+        constexpr char kFourZeros[8] = {'0', ' ', '0', ' ', '0', ' ', '0', ' '};
+        while (end - p >= 8 && std::memcmp(p, kFourZeros, 8) == 0) {
+            take(0L);
+            take(0L);
+            take(0L);
+            take(0L);
+            p += 8;
+        }
+        if (p >= end || separator(*p)) continue;
         // Most pieces of an answer are one digit.
         if (*p >= '0' && *p <= '9' && (p + 1 == end || separator(p[1]))) {
             take(static_cast<long>(*p - '0'));
@@ -88,10 +98,16 @@ bool ForEachNumber(std::string_view line, Take take) {
     return true;
 }
 
-// The integers of a line into out.
-bool Numbers(std::string_view line, std::vector<long>& out) {
-    out.clear();
-    return ForEachNumber(line, [&](long v) { out.push_back(v); });
+// The first integers of a line into first[0..kept-1] (kept at most N; those
+// the line lacks read 0), and how many the line holds.
+template <std::size_t N>
+bool FirstNumbers(std::string_view line, long (&first)[N], std::size_t& count) {
+    count = 0;
+    for (long& v : first) v = 0;
+    return ForEachNumber(line, [&](long v) {
+        if (count < N) first[count] = v;
+        ++count;
+    });
 }
 
 // A matrix row of the answer: how many integers it holds, and the double
@@ -143,9 +159,11 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     AnswerLines lines(text);
     std::string_view line;
     lines.Next(line);
-    std::vector<long> count;
-    if (!Numbers(line, count) || count.empty() || count[0] == kInvalidCount || count[0] < 0) return Malformed();
-    const long n = count[0];
+    long head[1];
+    std::size_t pieces = 0;
+    if (!FirstNumbers(line, head, pieces) || pieces == 0 || head[0] == kInvalidCount || head[0] < 0)
+        return Malformed();
+    const long n = head[0];
     if (n > kMaxAtoms) {
         s.LocantOrderCount = kMaxAtoms;
         return true;
@@ -165,14 +183,11 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
 
     AtomSet hydrogens;
     int k = 0;
-    // Storage this thread keeps from call to call.
-    static thread_local std::vector<long> v;
-    v.reserve(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();
-        if (!Numbers(line, v)) return Malformed();
-        const long number = v.size() > 0 ? v[0] : 0, rs = v.size() > 1 ? v[1] : 0;
-        const long units = v.size() > 2 ? v[2] : 0;
+        long v[3];  // element number, CIP sign, stereo units
+        if (!FirstNumbers(line, v, pieces)) return Malformed();
+        const long number = v[0], rs = v[1], units = v[2];
         // In a molfile answer every input atom has a place in the locants; in
         // a ROSDAL answer the hydrogens (and atoms of no element) have none.
         const bool hydrogen = rosdalMode && number <= element::kHydrogen;

@@ -290,10 +290,14 @@ void FillPairTable(PairTable& t, int atomCount, const byte* atomList) {
 
 // The greedy pairing over a filled table.  Each bonded partner of an atom
 // starts the count afresh, so only the last partner in list order decides the
-// score: it alone is followed.
-void PairAtomsIn(const PairTable& t, AtomSet& R, int mode, byte& score, byte& best) {
+// score: it alone is followed.  A start atom scores 1, 2 with that partner,
+// and one more for each further pair of listed atoms of R, so never more than
+// 1 + half the listed atoms of R.  In mode 1 the pairing ends once best
+// reaches enough (0: never), which no later score could pass.
+void PairAtomsIn(const PairTable& t, AtomSet& R, int mode, byte& score, byte& best, int enough = 0) {
     const int n = t.count;
     for (int i = 1; i <= n && !R.empty(); ++i) {
+        if (mode == 1 && enough > 0 && best >= enough) return;
         const int a = t.atom[i];
         if (!R.has(a)) continue;
         score = 1;
@@ -343,8 +347,15 @@ void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet a
     FillPairTable(t, ListCount(record), record.AtomList);
     const int n = t.count;
     const AtomSet P = atoms - record.MarkedAtomsA - excluded;
+    // Each pairing leaves out two listed atoms of P and scores at most 1 +
+    // half of the rest, so half the listed atoms of P is the best there is:
+    // once it is reached, no further pairing is tried.
+    AtomSet listed;
+    for (int i = 1; i <= n; ++i) listed.add(t.atom[i]);
+    const int most = (P & listed).count() / 2;
     AtomSet work = P;
     for (int i = 1; i <= n && !work.empty(); ++i) {
+        if (best >= most) return;
         const int a = t.atom[i];
         if (!work.has(a)) continue;
         work.remove(a);
@@ -358,7 +369,7 @@ void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet a
                 if (best == 0) best = 1;
             } else {
                 byte score = 0;
-                PairAtomsIn(t, R, 1, score, best);
+                PairAtomsIn(t, R, 1, score, best, most);
             }
         }
     }

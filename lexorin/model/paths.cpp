@@ -41,21 +41,50 @@ namespace {
 // the same path as a search stopped at it.
 void RunSearch(int from, int stopAt, DistanceTable& t) {
     const int n = ModelAtoms();
-    // The atoms bonded to each atom c (cells Bond(j, c)), ascending, read
-    // when c is settled.
-    byte bonded[kMaxAtoms];
-    byte value[kMaxAtoms];
+    byte* const matrix = St().BondMatrix;  // cell (j, c) at (j - 1) * kMaxAtoms + c - 1
+    // The atoms j bonded to each atom c (cells Bond(j, c)), ascending, read
+    // when c is settled.  When every nonzero cell equals its mirror cell, as
+    // the model writes bonds, they are the nonzero cells of row c, which are
+    // read once for all atoms; else column c is read cell by cell.
+    constexpr int kListed = 16;  // bonds of one atom the lists hold
+    byte listAtom[kMaxAtoms + 1][kListed];
+    byte listValue[kMaxAtoms + 1][kListed];
+    byte listCount[kMaxAtoms + 1];
+    bool byRows = matrix != nullptr;
+    for (int c = 1; c <= n && byRows; ++c) {
+        int count = 0;
+        ForEachBondInRow(matrix + (c - 1) * kMaxAtoms, n, [&](int j, byte v) {
+            if (count == kListed || matrix[(j - 1) * kMaxAtoms + (c - 1)] != v) {
+                byRows = false;
+                return;
+            }
+            listAtom[c][count] = static_cast<byte>(j);
+            listValue[c][count++] = v;
+        });
+        listCount[c] = static_cast<byte>(count);
+    }
+    byte columnAtom[kMaxAtoms];
+    byte columnValue[kMaxAtoms];
+    const byte* bonded = nullptr;
+    const byte* value = nullptr;
     int count = 0;
-    const byte* matrix = St().BondMatrix;  // cell (j, c) at (j - 1) * kMaxAtoms + c - 1
     auto readBonds = [&](int c) {
+        if (byRows) {
+            bonded = listAtom[c];
+            value = listValue[c];
+            count = listCount[c];
+            return;
+        }
         count = 0;
         for (int j = 1; j <= n; ++j) {
             byte v = matrix ? matrix[(j - 1) * kMaxAtoms + (c - 1)] : Bond(j, c);
             if (v != 0) {
-                bonded[count] = static_cast<byte>(j);
-                value[count++] = v;
+                columnAtom[count] = static_cast<byte>(j);
+                columnValue[count++] = v;
             }
         }
+        bonded = columnAtom;
+        value = columnValue;
     };
 
     InitDistanceTable(t);
@@ -169,11 +198,20 @@ void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int
             stack[top++] = a;
             while (top > 0) {
                 int v = stack[--top];
-                for (int j = n; j >= 1; --j)  // pushed high to low, visited low first
-                    if (rest.has(j) && !part.has(j) && Bond(v, j) != 0) {
-                        part.add(j);
-                        stack[top++] = j;
-                    }
+                // The new bonded atoms of the rest, pushed high to low so that
+                // they are visited low first.
+                byte found[kMaxAtoms];
+                int count = 0;
+                if (St().BondMatrix && v <= kMaxAtoms) {
+                    ForEachBondInRow(BondRow(v), n, [&](int j, byte) {
+                        if (rest.has(j) && !part.has(j)) found[count++] = static_cast<byte>(j);
+                    });
+                }
+                while (count > 0) {
+                    const int j = found[--count];
+                    part.add(j);
+                    stack[top++] = j;
+                }
             }
         }
         rest -= part;
@@ -234,14 +272,26 @@ void ThreeBranchPaths(int first, int second, AtomListView candidates, AtomPath& 
     for (int k = found - 1; k >= 0; --k) cuts[k]->restore();
 }
 
+namespace {
+
+// The atoms j of the set among 1..n with a bond cell Bond(a, j); a is a model atom.
+int BondsInside(int a, const AtomSet& atoms, int n) {
+    int inside = 0;
+    if (St().BondMatrix)
+        ForEachBondInRow(BondRow(a), n, [&](int j, byte) {
+            if (atoms.has(j)) ++inside;
+        });
+    return inside;
+}
+
+}  // namespace
+
 int ChainEnds(const AtomSet& atoms, byte* ends, int capacity) {
     const int n = ModelAtoms();
     int count = 0;
     for (int a = 1; a <= n; ++a) {
         if (!atoms.has(a)) continue;
-        int inside = 0;
-        for (int j = 1; j <= n && inside < 2; ++j)
-            if (atoms.has(j) && Bond(a, j) != 0) ++inside;
+        const int inside = BondsInside(a, atoms, n);
         if (inside <= 1) {
             ++count;
             if (ends && count <= capacity) ends[count] = static_cast<byte>(a);
@@ -255,10 +305,7 @@ void BranchAtoms(AtomSet& result, const AtomSet& atoms) {
     AtomSet out;
     for (int a = 1; a <= n; ++a) {
         if (!atoms.has(a)) continue;
-        int inside = 0;
-        for (int j = 1; j <= n && inside < 3; ++j)
-            if (atoms.has(j) && Bond(a, j) != 0) ++inside;
-        if (inside >= 3) out.add(a);
+        if (BondsInside(a, atoms, n) >= 3) out.add(a);
     }
     result = out;
 }

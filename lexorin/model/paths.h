@@ -8,7 +8,9 @@
 // Nothing here keeps state between calls.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "lexorin/model/limits.h"
 #include "lexorin/model/pstring.h"
@@ -98,6 +100,38 @@ bool HasDoubleBondInto(int atom, const AtomSet& atoms);
 // counts[1..3] := the single, double and triple bonds inside the set, each
 // bond once; other bond values are not counted.
 void CountBondsInSet(const AtomSet& atoms, byte counts[4]);
+
+// Calls take(j, cell) for each nonzero cell among cells 1..n of a bond-matrix
+// row (row[j - 1], as BondRow gives it), in ascending j.  Eight cells are
+// tested at a time, so a row of few bonds costs about n / 8 tests.  take may
+// rewrite the cell it is given.
+template <class Take>
+inline void ForEachBondInRow(byte* row, int n, Take take) {
+    int j = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // cells holds the cells from j + 1 on, the lowest byte first.
+        auto visit = [&](std::uint64_t cells) {
+            while (cells != 0) {
+                const int k = __builtin_ctzll(cells) >> 3;  // the lowest nonzero cell
+                take(j + k + 1, row[j + k]);
+                cells &= ~(std::uint64_t{0xFF} << (8 * k));
+            }
+        };
+        std::uint64_t cells;
+        for (; j + 8 <= n; j += 8) {
+            std::memcpy(&cells, row + j, sizeof cells);
+            visit(cells);
+        }
+        if (j < n && n >= 8) {
+            // The last eight cells of the range, without those already read.
+            std::memcpy(&cells, row + n - 8, sizeof cells);
+            visit(cells >> (8 * (8 - (n - j))));
+            return;
+        }
+    }
+    for (; j < n; ++j)
+        if (row[j] != 0) take(j + 1, row[j]);
+}
 
 // senior := the atoms of the list of the most senior heteroatom element that
 // occurs (HeteroOrder); all := the atoms of any heteroatom element.

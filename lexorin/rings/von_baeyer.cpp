@@ -30,9 +30,12 @@ bool AppendNumeralStem(PString<kMaxRingName>& name, int n) {
     if (n >= 1 && n <= 4) {
         stem = std::string(s.AlkaneStems[n].view()) + "#a";
     } else if (n <= kMaxRingAtoms) {
-        stem = std::string(s.MultiplyingPrefixes[n].view());
-        if (stem.empty()) return false;
-        stem.insert(stem.size() - 1, "#");
+        // The marker goes before the prefix's last letter.
+        const std::string_view prefix = s.MultiplyingPrefixes[n].view();
+        if (prefix.empty()) return false;
+        stem.assign(prefix.substr(0, prefix.size() - 1));
+        stem += '#';
+        stem += prefix.back();
     } else {
         return false;
     }

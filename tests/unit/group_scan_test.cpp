@@ -112,8 +112,18 @@ std::vector<ScanCase> ScanCases() {
     Record diazene{{Step{0, 0, 0, element::kNitrogen, {}, 0, 4, 1, 0}, Step{0, 1, 1, element::kNitrogen, {}, 0, 4, 1, 0},
                     Step{0, 2, 2, element::kOxygen, {}, 0, 4, 0, 0}},
                    fd + "\xC5" + "diazene!azo"};
+    // Lone oxygens of a record with charges: charged, which no atom of the
+    // neutral query passes, and uncharged.
+    Record chargedOxygen{{Step{0, 0, 0, element::kOxygen, {}, 1, 1, 0, 0, 0, ' ', 1}},
+                         fe + std::string(1, '\0') + "%oxido"};
+    Record unchargedOxygen{{Step{0, 0, 0, element::kOxygen, {}, 1, 1, 0, 0, 0, ' ', 0}},
+                           fe + std::string(1, '\0') + "%hydroxy"};
     return {
         {"charges of a passed record reach the next", {charged, hydroxy}, "CO", lexorin::kErrNone, 0},
+        {"a charge no atom has, of an element present, reaches the next", {chargedOxygen, hydroxy}, "CO",
+         lexorin::kErrNone, 0},
+        {"a record's own charges count, not those before it", {chargedOxygen, unchargedOxygen}, "CO",
+         lexorin::kErrNone, 1},
         {"without them the hydroxy matches", {hydroxy, charged}, "CO", lexorin::kErrNone, 1},
         {"locants of a passed record", {withLocants, hydroxy, charged}, "CO", lexorin::kErrNone, 1},
         {"a match that cannot be recorded stops the scan",

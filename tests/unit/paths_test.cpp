@@ -117,6 +117,52 @@ TEST_F(Paths, ShortestPathEndsOnUnreachableTarget) {
     EXPECT_EQ(St().AbortFlag, 0);
 }
 
+TEST_F(Paths, ShortestPathReadsTheCellsIntoEachAtom) {
+    // The search follows the cells Bond(j, c) into the atom c it settles.
+    // Where a cell and its mirror differ, or an atom has many bonds, those
+    // cells still decide, not the row of c.
+    AtomPath p;
+    Carbons(3);
+    Chain(1, 3);
+    lexorin::Bond(2, 3) = 0;  // Bond(3, 2) stays: 3 is reached from 2
+    ShortestPath(1, 3, p, 44);
+    EXPECT_EQ(Ints(p), (V{1, 2, 3}));
+
+    Carbons(3);
+    Chain(1, 3);
+    lexorin::Bond(3, 2) = 0;  // Bond(2, 3) stays: nothing leads into 3
+    ShortestPath(1, 3, p, 44);
+    EXPECT_TRUE(p.empty());
+
+    // A centre with twenty bonds, and the same with one mirror cell changed.
+    for (int changed : {0, 1}) {
+        Carbons(22);
+        for (int a = 2; a <= 21; ++a) Bond(1, a);
+        Bond(21, 22);
+        if (changed) lexorin::Bond(22, 21) = 2;
+        ShortestPath(2, 22, p, 44);
+        EXPECT_EQ(Ints(p), (V{2, 1, 21, 22})) << changed;
+    }
+}
+
+TEST(BondRows, EveryNonzeroCellOfTheRangeInOrder) {
+    // Rows of every length, with bonds at random places and cells beyond the
+    // range that must not be read as bonds.
+    byte row[kMaxAtoms + 8];
+    unsigned seed = 12345;
+    auto random = [&]() { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int n = 0; n <= kMaxAtoms; ++n) {
+        for (int round = 0; round < 20; ++round) {
+            for (byte& c : row) c = random() % 4 == 0 ? static_cast<byte>(1 + random() % 255) : 0;
+            std::vector<std::pair<int, int>> expected, seen;
+            for (int j = 1; j <= n; ++j)
+                if (row[j - 1] != 0) expected.emplace_back(j, row[j - 1]);
+            ForEachBondInRow(row, n, [&](int j, byte cell) { seen.emplace_back(j, cell); });
+            ASSERT_EQ(seen, expected) << "n " << n << " round " << round;
+        }
+    }
+}
+
 TEST_F(Paths, DistanceTable) {
     Carbons(3);
     DistanceTable t;

@@ -174,6 +174,36 @@ TEST_F(Percept, CagesGiveDistinctSmallestRings) {
     EXPECT_EQ(std::multiset<int>(v.begin(), v.end()), (std::multiset<int>{3, 3, 4, 4}));
 }
 
+TEST_F(Percept, EachSearchStartsAfreshAfterLargerAndFailedOnes) {
+    // The search keeps its working lists from call to call: the rings of a
+    // structure do not depend on what was searched before, even a search
+    // that gave up part-way.
+    std::string chain;
+    for (int r = 0; r < 30; ++r) {
+        chain += RingBonds(1 + 4 * r, 4);
+        if (r) chain += std::to_string(4 * r - 1) + "-" + std::to_string(1 + 4 * r) + " ";
+    }
+    const std::vector<std::pair<int, std::string>> structures = {
+        {8, CubeBonds(1)},
+        {10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-1 1-9 9-5 3-10 10-7"},
+        {6, RingBonds(1, 6)},
+        {9, "1-2 2-3 2-4 4-5 1-6 1-7 6-8 7-9 3-5 5-6 2-9 5-9"},
+    };
+    std::vector<std::vector<AtomSet>> first;
+    for (const auto& [atoms, bonds] : structures) {
+        Load(atoms, bonds);
+        ASSERT_TRUE(lexorin::PerceiveRings());
+        first.push_back(Rings());
+    }
+    Load(120, chain);
+    EXPECT_FALSE(lexorin::PerceiveRings());
+    for (std::size_t k = structures.size(); k-- > 0;) {
+        Load(structures[k].first, structures[k].second);
+        ASSERT_TRUE(lexorin::PerceiveRings()) << k;
+        EXPECT_EQ(Rings(), first[k]) << k;
+    }
+}
+
 TEST_F(Percept, LowestLabelChoiceKeepsTheRingsDistinct) {
     // Here the ring of lowest labels of one closure bond is the ring already
     // chosen for another one; taking it would lose a ring.

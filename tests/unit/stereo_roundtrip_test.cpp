@@ -115,6 +115,32 @@ TEST(StereoRoundTrip, FirstColumnReadsAsZero) {
     EXPECT_EQ(St().AtomDoubleBondCode[2], 0);
 }
 
+TEST(StereoRoundTrip, WideRowsOfZerosWithDescriptorsAndUnevenBlanks) {
+    // Ten atoms; row 3 has "010" in column 8, row 5 an 18 in column 9 after
+    // doubled blanks and a tab, row 10 ends without its blank.
+    auto answer = [](const std::string& lastRow) {
+        std::string a = "10\n";
+        for (int i = 1; i <= 10; ++i) a += "6 0 0\n";
+        for (int i = 1; i <= 10; ++i) {
+            if (i == 3) a += "0 0 0 0 0 0 0 010 0 0\n";
+            else if (i == 5) a += "0 0 0 0  0\t0 0  0 18 0 \n";
+            else if (i == 10) a += lastRow;
+            else a += "0 0 0 0 0 0 0 0 0 0\n";
+        }
+        return a;
+    };
+    IdentityModel(10);
+    ASSERT_TRUE(ReadAnswer(answer("0 0 0 0 0 0 0 0 0 0"), false));
+    for (int a = 1; a <= 10; ++a) {
+        const int expected = a == 3 || a == 8 ? 10 : a == 5 || a == 9 ? 18 : 0;
+        EXPECT_EQ(St().AtomDoubleBondCode[a], expected) << a;
+    }
+    IdentityModel(10);
+    EXPECT_FALSE(ReadAnswer(answer("0 0 0 0 0 0 0 0 0 \n"), false)) << "a row of nine cells";
+    IdentityModel(10);
+    EXPECT_FALSE(ReadAnswer(answer("0 0 0 0 0 0 0 0 x 0\n"), false)) << "a cell that is no number";
+}
+
 TEST(StereoRoundTrip, MalformedAnswers) {
     const char* cases[] = {
         "",                                 // no LF
