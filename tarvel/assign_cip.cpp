@@ -26,6 +26,7 @@ constexpr int kDescriptorLimit = 512;
 constexpr int kSplitCapacity = 200;
 constexpr int kAnswerReserve = 80;
 constexpr int kMessageLimit = 511;
+constexpr std::size_t kAtomFields = 7;  // x, y, z, atomic number and three more
 
 // The characters of a number token: digits, signs and the point.
 constexpr struct TokenTable {
@@ -147,6 +148,32 @@ public:
         }
         *tokens = n;
         pos_ = end + 1;
+        return true;
+    }
+
+    // The first max tokens of the next line into fields (views into the
+    // text) and the number of all its tokens into *count; false when no LF
+    // is left.
+    bool Fields(std::string_view* fields, std::size_t max, std::size_t* count) {
+        *count = 0;
+        const void* lf = pos_ < length_ ? std::memchr(text_ + pos_, '\n', length_ - pos_) : nullptr;
+        if (!lf) return false;
+        const char* p = text_ + pos_;
+        const char* const stop = static_cast<const char*>(lf);
+        std::size_t n = 0;
+        while (p < stop) {
+            if (!TokenChar(*p)) {
+                ++p;
+                continue;
+            }
+            const char* q = p + 1;
+            while (q < stop && TokenChar(*q)) ++q;
+            if (n < max) fields[n] = std::string_view(p, static_cast<std::size_t>(q - p));
+            ++n;
+            p = q;
+        }
+        *count = n;
+        pos_ = static_cast<std::size_t>(stop - text_) + 1;
         return true;
     }
 
@@ -428,15 +455,18 @@ int ReadRequestInto(CT& ct, const char* text, std::size_t length, int* atomCount
     if (ct.ct_SetComp(0, &comp) || ct.ct_SetFrag(0, &frag) || ct.ct_Reserve(0, N, 0)) return -1;
 
     for (int i = 1; i <= N; ++i) {
-        if (!in.Line(tokens) || tokens.size() != 7) return -1;
-        long long z = ToInt(tokens[3]);
+        // An atom line holds exactly seven fields.
+        std::string_view fields[kAtomFields + 1];
+        std::size_t count = 0;
+        if (!in.Fields(fields, kAtomFields + 1, &count) || count != kAtomFields) return -1;
+        long long z = ToInt(fields[3]);
         if (z < 0) return -1;  // no symbol exists for a negative atomic number
         CtAtom a;
         ct_InitAtom(a, nullptr);
         ElementSymbol(static_cast<int>(z), a.SYM);
-        a.X = ToCoordinate(tokens[0]);
-        a.Y = ToCoordinate(tokens[1]);
-        a.Z = ToCoordinate(tokens[2]);
+        a.X = ToCoordinate(fields[0]);
+        a.Y = ToCoordinate(fields[1]);
+        a.Z = ToCoordinate(fields[2]);
         a.ORG = i;
         if (ct.ct_SetAtom(0, i, &a)) return -1;
     }

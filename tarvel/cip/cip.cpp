@@ -336,20 +336,22 @@ int CipRanker::NewNode(int parent, int atom) {
     node.z = z_[atom];
     node.mass = mass_[atom];
     node.desc = useDesc_ ? desc_[atom] : 0;
-    // Its path from the root of the ligand: the parent's path and itself.
+    // Its path from the root of the ligand: the parent's path and itself,
+    // written past the used part of the pool (which only grows, so the
+    // room stays from ranking to ranking).
     const int id = static_cast<int>(nodes_.size());
-    if (parent >= 0) {
-        const std::uint32_t from = nodes_[parent].pathBegin, length = nodes_[parent].pathLength;
-        node.pathBegin = static_cast<std::uint32_t>(pathPool_.size());
-        node.pathLength = length + 1;
-        pathPool_.resize(pathPool_.size() + length + 1);
-        std::copy(pathPool_.begin() + from, pathPool_.begin() + from + length, pathPool_.begin() + node.pathBegin);
-    } else {
-        node.pathBegin = static_cast<std::uint32_t>(pathPool_.size());
-        node.pathLength = 1;
-        pathPool_.resize(pathPool_.size() + 1);
+    const std::size_t length = parent >= 0 ? nodes_[parent].pathLength : 0;
+    const std::size_t begin = pathUsed_;
+    if (pathPool_.size() < begin + length + 1) pathPool_.resize(std::max(2 * pathPool_.size(), begin + length + 1));
+    int* pool = pathPool_.data();
+    if (length) {
+        const int* from = pool + nodes_[parent].pathBegin;
+        for (std::size_t k = 0; k < length; ++k) pool[begin + k] = from[k];
     }
-    pathPool_[node.pathBegin + node.pathLength - 1] = id;
+    pool[begin + length] = id;
+    node.pathBegin = static_cast<std::uint32_t>(begin);
+    node.pathLength = static_cast<std::uint32_t>(length + 1);
+    pathUsed_ = begin + length + 1;
     nodes_.push_back(std::move(node));
     ++created_;
     groupRank_.push_back(0);
@@ -627,25 +629,27 @@ int CipRanker::Explore() {
     for (std::size_t li = 0; li < lig_.size(); ++li)
         for (int id : lig_[li].entries) {
             if (nodes_[id].parent < 0) continue;
-            long long key = static_cast<long long>(nodes_[id].atom) * (n_ + 2) + nodes_[nodes_[id].parent].atom;
-            meet.push_back(MeetEntry{key, static_cast<int>(li), id});
+            meet.push_back(MeetEntry{nodes_[id].atom, nodes_[nodes_[id].parent].atom, static_cast<int>(li), id});
         }
     // A long table is ordered by two stable counting passes, by the parent
-    // atom and then by the atom, which is the order of the stable sort by key
-    // (that a traced request takes, for the stored requests' test).
+    // atom and then by the atom, which is the order of the stable sort by
+    // the atom and then the parent atom (that a traced request takes, for
+    // the stored requests' test).
     constexpr std::size_t kCountingFrom = 64;
     if (meet.size() < kCountingFrom || trace_) {
-        StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) { return x.key < y.key; });
+        StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) {
+            return x.atom != y.atom ? x.atom < y.atom : x.parentAtom < y.parentAtom;
+        });
     } else {
-        const long long width = n_ + 2;
+        const std::size_t width = static_cast<std::size_t>(n_) + 2;
         std::vector<MeetEntry>& other = scratchMeetMerge_;
         other.resize(meet.size());
         std::vector<int>& start = scratchMeetCount_;
         for (int pass = 0; pass < 2; ++pass) {
             auto digit = [&](const MeetEntry& e) {
-                return static_cast<std::size_t>(pass == 0 ? e.key % width : e.key / width);
+                return static_cast<std::size_t>(pass == 0 ? e.parentAtom : e.atom);
             };
-            start.assign(static_cast<std::size_t>(width) + 1, 0);
+            start.assign(width + 1, 0);
             for (const MeetEntry& e : meet) ++start[digit(e) + 1];
             for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
             for (const MeetEntry& e : meet) other[static_cast<std::size_t>(start[digit(e)]++)] = e;
@@ -654,7 +658,9 @@ int CipRanker::Explore() {
     }
     for (std::size_t first = 0; first < meet.size();) {
         std::size_t last = first + 1;
-        while (last < meet.size() && meet[last].key == meet[first].key) ++last;
+        while (last < meet.size() && meet[last].atom == meet[first].atom &&
+               meet[last].parentAtom == meet[first].parentAtom)
+            ++last;
         // A group keeps the ligand order of the table (the sort is stable),
         // so each ligand's entries stand together: every entry is compared
         // with those of the ligands after its own.
@@ -942,7 +948,7 @@ int CipRanker::RankOnce(int centre, int count, const int* ligands) {
     limitReached_ = false;
     nodes_.clear();
     subsPool_.clear();
-    pathPool_.clear();
+    pathUsed_ = 0;
     groupRank_.clear();
     // The ligands keep the room of their sphere tables from centre to centre.
     lig_.resize(static_cast<std::size_t>(count));

@@ -176,10 +176,11 @@ private:
     mutable std::size_t compared_ = 0;  // ancestor steps of their comparisons
     // Working buffers reused by every sphere.
     std::vector<int> scratchEntries_, scratchKeys_;
-    std::vector<int> pathPool_;
+    std::vector<int> pathPool_;  // read only below pathUsed_
+    std::size_t pathUsed_ = 0;
     std::vector<std::size_t> scratchIndex_, scratchIndexMerge_;
     struct MeetEntry {
-        long long key;  // the atom and its parent atom
+        int atom, parentAtom;  // ordered by the atom, then its parent atom
         int ligand, node;
     };
     std::vector<MeetEntry> scratchMeet_, scratchMeetMerge_;

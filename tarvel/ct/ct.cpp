@@ -21,6 +21,12 @@ void Clear(char* buffer) {
     if (buffer) buffer[0] = '\0';
 }
 
+// Stores a descriptor text; most are empty, which needs no copy.
+void StoreText(std::string& to, const char* text) {
+    if (text[0] == '\0') to.clear();
+    else to = text;
+}
+
 // A bond's fields from a caller's values: 255 (or no descriptor) leaves a
 // field as it is.
 template <class StoredBond>
@@ -31,7 +37,7 @@ void CopyGivenBondFields(const CtBond& v, StoredBond& bond) {
     if (v.LGp != 255) bond.LGp = v.LGp;
     if (v.RKm != 255) bond.RKm = v.RKm;
     if (v.RKp != 255) bond.RKp = v.RKp;
-    if (v.desc) bond.desc = v.desc;
+    if (v.desc) StoreText(bond.desc, v.desc);
 }
 
 }  // namespace
@@ -304,7 +310,7 @@ int CT::ct_SetAtom(int f, int j, const CtAtom* a) {
     AtomRec& at = r->atoms[j - 1];
     bool fresh = !at.used();
     if (fresh) r->ligandsBuilt = false;
-    if (a->desc) at.desc = a->desc;
+    if (a->desc) StoreText(at.desc, a->desc);
     if (a->SYM[0]) std::memcpy(at.SYM, a->SYM, sizeof at.SYM);
     else if (fresh) std::memcpy(at.SYM, "C", 2);
     if (a->atomicNumber != kUnset32) at.atomicNumber = a->atomicNumber;

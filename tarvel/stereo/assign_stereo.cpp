@@ -65,6 +65,8 @@ int ClearStereo(CT& ct, int f, int trace) {
         RemoveListItem(desc, "E");
         if (int rc = WriteBondDesc(ct, f, k, desc)) return rc;
     }
+    // One ligand table for all atoms: each read sizes and fills it.
+    std::vector<Ligand> ligands;
     for (int j = 1; j <= ct.AtomCount(f); ++j) {
         CtAtom a;
         ct_InitAtom(a, desc);
@@ -79,7 +81,6 @@ int ClearStereo(CT& ct, int f, int trace) {
         }
         if (a.ST != kStTetrahedral && a.ST != kStDoubleBond && a.ST != kStAxial) continue;
 
-        std::vector<Ligand> ligands;
         if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
         int protium = a.HC, deuterium = 0, tritium = 0;
         for (const Ligand& l : ligands) {

@@ -92,6 +92,7 @@ TEST(AssignCipRequest, Failures) {
         {"count not a number", "x\n0 0 0 6 0 0 0\n0\n"},
         {"six tokens (blank mass field)", "1\n0 0 0 6 0 0\n0\n"},
         {"eight tokens", "1\n0 0 0 6 0 0 0 0\n0\n"},
+        {"twelve tokens", "1\n0 0 0 6 0 0 0 0 0 0 0 0\n0\n"},
         {"atom line without LF", "1\n0 0 0 6 0 0 0"},
         {"row with N-1 tokens", kTwoAtoms + "0 1\n1\n"},
         {"last row without LF", kTwoAtoms + "0 1\n1 0"},
