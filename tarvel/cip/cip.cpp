@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "tarvel/formats/formula.h"
+#include "tarvel/ct/thread_kept.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
 
@@ -365,6 +366,23 @@ bool CipRanker::OnPath(int node, int atom) const {
     return false;
 }
 
+// One level of two paths: the atoms (number, mass, descriptor) unless they
+// are one atom, then their substituent keys; 0 when the level is equal.
+inline int CipRanker::CompareLevel(const Node& x, const Node& y) const {
+    if (x.atom != y.atom) {
+        if (x.z != y.z) return x.z < y.z ? -1 : 1;
+        if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
+        if (x.desc != y.desc) return x.desc < y.desc ? -1 : 1;
+    }
+    const std::uint32_t* xs = subsPool_.data() + x.subsBegin;
+    const std::uint32_t* ys = subsPool_.data() + y.subsBegin;
+    const std::size_t m = std::min(x.subsCount, y.subsCount);
+    for (std::size_t i = 0; i < m; ++i)
+        if (xs[i] != ys[i]) return xs[i] < ys[i] ? -1 : 1;
+    if (x.subsCount != y.subsCount) return x.subsCount < y.subsCount ? -1 : 1;
+    return 0;
+}
+
 int CipRanker::CompareNodes(int a, int b) const {
     if (a == b) return 0;
     // The two paths from the root down to a and to b, compared from below
@@ -389,19 +407,7 @@ int CipRanker::CompareNodes(int a, int b) const {
     std::size_t ia = la - common, ib = lb - common;
     for (std::size_t t = common; ia > 0 && ib > 0; ++t) {
         --ia, --ib;
-        const Node& x = nodes_[pa[t]];
-        const Node& y = nodes_[pb[t]];
-        if (x.atom != y.atom) {
-            if (x.z != y.z) return x.z < y.z ? -1 : 1;
-            if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
-            if (x.desc != y.desc) return x.desc < y.desc ? -1 : 1;
-        }
-        const std::uint32_t* xs = subsPool_.data() + x.subsBegin;
-        const std::uint32_t* ys = subsPool_.data() + y.subsBegin;
-        std::size_t m = std::min(x.subsCount, y.subsCount);
-        for (std::size_t i = 0; i < m; ++i)
-            if (xs[i] != ys[i]) return xs[i] < ys[i] ? -1 : 1;
-        if (x.subsCount != y.subsCount) return x.subsCount < y.subsCount ? -1 : 1;
+        if (int c = CompareLevel(nodes_[pa[t]], nodes_[pb[t]])) return c;
     }
     if (ia != ib) return ia > ib ? 1 : -1;
     return 0;
@@ -416,18 +422,7 @@ int CipRanker::CompareInSphere(int a, int b) const {
     // Every level above compares equal: only the nodes' own level is left.
     compared_ += x.pathLength + y.pathLength;
     if (static_cast<int>(x.pathLength) > n_ + 1) return 0;
-    if (x.atom != y.atom) {
-        if (x.z != y.z) return x.z < y.z ? -1 : 1;
-        if (x.mass != y.mass) return x.mass < y.mass ? -1 : 1;
-        if (x.desc != y.desc) return x.desc < y.desc ? -1 : 1;
-    }
-    const std::uint32_t* xs = subsPool_.data() + x.subsBegin;
-    const std::uint32_t* ys = subsPool_.data() + y.subsBegin;
-    const std::size_t m = std::min(x.subsCount, y.subsCount);
-    for (std::size_t i = 0; i < m; ++i)
-        if (xs[i] != ys[i]) return xs[i] < ys[i] ? -1 : 1;
-    if (x.subsCount != y.subsCount) return x.subsCount < y.subsCount ? -1 : 1;
-    return 0;
+    return CompareLevel(x, y);
 }
 
 int CipRanker::CompareLigands(const Ligand& a, const Ligand& b) const {
@@ -1086,18 +1081,8 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
     // The thread's ranker keeps the room of its tables from fragment to
     // fragment and call to call; a ranking begun while it is in use takes
     // one of its own.
-    thread_local CipRanker kept;
-    thread_local bool inUse = false;
-    CipRanker own;
-    CipRanker& ranker = inUse ? own : kept;
-    const bool mine = !inUse;
-    inUse = true;
-    struct Release {
-        bool mine;
-        ~Release() {
-            if (mine) inUse = false;
-        }
-    } release{mine};
+    ThreadKept<CipRanker> held;
+    CipRanker& ranker = held.get();
     const bool second = lists != nullptr;
     for (int f = g.firstFrag; f >= 0 && f <= g.lastFrag; ++f) {
         if (!ct.FragInUse(f)) continue;

@@ -92,6 +92,7 @@ private:
     void FindRingMultipleBonds();
     int NewNode(int parent, int atom);
     int Explore();  // 0 expanded, 1 nothing expanded, 2 node limit
+    int CompareLevel(const Node& x, const Node& y) const;
     int CompareNodes(int a, int b) const;
     // CompareNodes for two nodes of one ligand with the same key (their
     // parents fell into one group when the sphere above was ordered): at one

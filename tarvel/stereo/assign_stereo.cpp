@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tarvel/cip/cip.h"
+#include "tarvel/ct/thread_kept.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
 #include "tarvel/stereo/perceive.h"
@@ -403,18 +404,8 @@ int AssignStereo(CT& ct, int options, int trace) {
     }
     // The thread's lists keep their room from call to call (every comparison
     // fills them anew); a call begun while they are in use takes its own.
-    thread_local StereoLists kept;
-    thread_local bool inUse = false;
-    StereoLists own;
-    StereoLists& lists = inUse ? own : kept;
-    const bool mine = !inUse;
-    inUse = true;
-    struct Release {
-        bool mine;
-        ~Release() {
-            if (mine) inUse = false;
-        }
-    } release{mine};
+    ThreadKept<StereoLists> held;
+    StereoLists& lists = held.get();
     bool haveLists = false;
     if (int rc = CompareStereo(ct, trace, &lists, &haveLists)) return rc;
     if (haveLists) {
