@@ -194,7 +194,7 @@ bool ProgramRunnable(const PatternAtom* pattern, int n) {
     for (int s = 2; s <= n + 1; ++s) {
         const PatternAtom& p = pattern[s];
         if (p.Opcode == kOpcodeEnd) return true;
-        if (p.Opcode >= 18) return false;
+        if (p.Opcode >= pattern::kFirstNonStepOpcode) return false;
         if (p.Link < 1 || p.Link >= s || p.Back >= s) return false;
         if (p.ClosureCount > kMaxClosures) return false;
         for (int k = 1; k <= p.ClosureCount; ++k)
@@ -827,7 +827,7 @@ bool StepPasses(const DictionaryState& d, const Run& run, int s, int q) {
 }
 
 int CandidateStart(const DictionaryState& d, int s) {
-    if (d.Pattern[s].Opcode >= 18) return 0;
+    if (d.Pattern[s].Opcode >= pattern::kFirstNonStepOpcode) return 0;
     return d.QueryConnections[d.MatchedQueryAtom[d.Pattern[s].Link]];
 }
 

@@ -96,12 +96,21 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The field of width characters from column col (1-based); the part of it
-// that lies past the end of the line reads as blanks.
+// The character at position pos (0-based) of a fixed-column line; past the
+// end of the line, a blank.
+char ColumnChar(std::string_view line, std::size_t pos) { return pos < line.size() ? line[pos] : ' '; }
+
+// The field of width characters from column col (1-based) into
+// out[0..width-1]; the part of it that lies past the end of the line reads
+// as blanks.
+void FieldInto(std::string_view line, std::size_t col, std::size_t width, char* out) {
+    for (std::size_t i = 0; i < width; ++i) out[i] = ColumnChar(line, col - 1 + i);
+}
+
+// The same field as a string.
 std::string Field(std::string_view line, std::size_t col, std::size_t width) {
     std::string f(width, ' ');
-    for (std::size_t i = 0; i < width; ++i)
-        if (col - 1 + i < line.size()) f[i] = line[col - 1 + i];
+    FieldInto(line, col, width, f.data());
     return f;
 }
 
@@ -122,12 +131,6 @@ long NumberAt(std::string_view line, std::size_t col, std::size_t width) {
     return negative ? -v : v;
 }
 
-// The field of width characters from column col as Field gives it, into
-// out[0..width-1].
-void FieldInto(std::string_view line, std::size_t col, std::size_t width, char* out) {
-    for (std::size_t i = 0; i < width; ++i) out[i] = col - 1 + i < line.size() ? line[col - 1 + i] : ' ';
-}
-
 // A request line being built in place; callers size it for the longest line.
 struct LineText {
     char text[96];
@@ -140,7 +143,7 @@ struct LineText {
     // The field with its points left out.
     void AddWithoutPoints(std::string_view line, std::size_t col, std::size_t width) {
         for (std::size_t i = 0; i < width; ++i) {
-            const char c = col - 1 + i < line.size() ? line[col - 1 + i] : ' ';
+            const char c = ColumnChar(line, col - 1 + i);
             if (c != '.') text[size++] = c;
         }
     }

@@ -65,8 +65,7 @@ void* TakeBlock(BlockList* list, std::size_t size) {
     throw std::bad_alloc();
 }
 
-void GiveBlock(BlockList* list, void* block, std::size_t size, int bound) noexcept {
-    (void)size;
+void GiveBlock(BlockList* list, void* block, int bound) noexcept {
     if (!block) return;
     ThreadLists& t = t_lists;
     if (!kKeepBlocks || !list || t.Closed || list->Count >= bound) {

@@ -26,7 +26,7 @@ struct BlockList {
 
 // A null list: the allocator's block.
 void* TakeBlock(BlockList* list, std::size_t size);
-void GiveBlock(BlockList* list, void* block, std::size_t size, int bound) noexcept;
+void GiveBlock(BlockList* list, void* block, int bound) noexcept;
 
 // Small records are kept by the thousand, work blocks of kilobytes by the few
 // (as many as are alive at once in one call).
@@ -43,7 +43,7 @@ void* TakePooled(std::size_t size) {
 
 template <class T>
 void GivePooled(void* block, std::size_t size) noexcept {
-    GiveBlock(size == sizeof(T) ? &t_pooledBlocks<T> : nullptr, block, size, PoolBound<T>);
+    GiveBlock(size == sizeof(T) ? &t_pooledBlocks<T> : nullptr, block, PoolBound<T>);
 }
 
 // N values of T in one pooled block, each value-initialised as by

@@ -22,6 +22,8 @@ constexpr byte kOptionalAnyNeighbourStep = 9;
 constexpr byte kFirstMarkerStep = 6;
 constexpr byte kLastMarkerStep = 15;
 constexpr byte kEndOfProgram = 20;
+// Opcodes from here on are no step of the program (its end among them).
+constexpr byte kFirstNonStepOpcode = 18;
 
 constexpr bool IsAtomStep(int opcode) { return opcode <= kLastAtomStep; }
 constexpr bool IsMarkerStep(int opcode) { return opcode >= kFirstMarkerStep && opcode <= kLastMarkerStep; }

@@ -4,7 +4,6 @@
 namespace lexorin {
 
 namespace {
-
 template <class R>
 void AppendCopy(R*& head, const R& record) {
     R* copy = new R(record);
