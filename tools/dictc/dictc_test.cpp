@@ -311,4 +311,33 @@ TEST(Dictc, ShadowedRecordsAreReported) {
     std::remove(path.c_str());
 }
 
+// A record that matches a larger group only in part must not ship: a
+// thiourea record before the thiosemicarbazide record would take the
+// thiocarbonyl carbon and two nitrogens and leave the hydrazine nitrogen
+// without a group.
+TEST(Dictc, RecordThatTakesAGroupInPartIsReported) {
+    const std::string thiourea =
+        "group code=162 name=Thiourea text=\"thiourea%{compound}thioureido\"\n  atom s S\n  atom c C\n  atom n1 N\n"
+        "  atom n2 N\n  link l1 optional\n  link l2 optional\n  bond s=c c-n1 c-n2 n1-l1 n2-l2\nend\n";
+    const std::string thiosemicarbazide =
+        "group code=162 name=Thiourea text=\"thiosemicarbazide%{compound}thiosemicarbazido\"\n  atom n1 N\n"
+        "  atom n2 N\n  atom c C\n  atom n4 N\n  atom s S\n  link l1 optional\n  bond n1-n2 n2-c c=s c-n4 n1-l1\nend\n";
+    dictc::Dictionary dict = dictc::Compile({{"t", kMinimal + thiourea + thiosemicarbazide}});
+    std::string path = WriteTemp(dictc::Layout(dict));
+    try {
+        dictc::Verify(dict, path);
+        ADD_FAILURE() << "accepted";
+    } catch (const dictc::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("t:18: error: its prototype is taken by the earlier record at t:9"),
+                  std::string::npos)
+            << e.what();
+    }
+    std::remove(path.c_str());
+    // In the order of the real sources (the larger group first) both ship.
+    dict = dictc::Compile({{"t", kMinimal + thiosemicarbazide + thiourea}});
+    path = WriteTemp(dictc::Layout(dict));
+    EXPECT_NO_THROW(dictc::Verify(dict, path));
+    std::remove(path.c_str());
+}
+
 }  // namespace
