@@ -237,6 +237,19 @@ std::string UreaNitrogenEsterText() {
     return "%" + marker::Text(kEsterVariant) + marker::Text(group::kCarboxylicAcid) + "carboxy";
 }
 
+// The groups that name a carboxylic acid ester on one of their own nitrogens
+// as that nitrogen's prefix: the urea family, and the carbazic acids, whose
+// far nitrogen carries it ("N'-methoxycarbonyl-carbazic acid methyl ester").
+bool NamesEsterOnItsNitrogen(int code) {
+    using namespace group;
+    return CodeIn(code, {{kFirstUreaFamily, kLastUreaFamily},
+                         {kCarbazicAcid, kCarbazicAcid},
+                         {kThiocarbazicAcid, kThiocarbazicAcid},
+                         {kSelenocarbazicAcid, kSelenocarbazicAcid},
+                         {kTellurocarbazicAcid, kTellurocarbazicAcid},
+                         {kDithiocarbazicAcid, kDithiocarbazicAcid}});
+}
+
 // A nitroso, nitro, cyano or halogen group on the nitrogen of another group
 // (an N-nitroso or N-nitro amine, amide or urea, a nitro- or cyanoguanidine,
 // an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
@@ -262,7 +275,8 @@ bool PrefixOnGroupNitrogen(const GroupRecord& small) {
         return false;
     for (const GroupRecord* r = St().GroupList; r; r = r->next)
         if (r != &small && HasAtom(*r, n) && !IsLinkAtom(*r, n) &&
-            (!(oxygen || ester) || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
+            (!oxygen || CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily})) &&
+            (!ester || NamesEsterOnItsNitrogen(r->Code)) &&
             (!sulfamoyl || r->Code == group::kCarboxamidine) && (!phosphono || r->Code == group::kGuanidine))
             return true;
     return false;
@@ -543,8 +557,7 @@ void EstersOnUreaNitrogens(GroupRecord* working) {
             Element(n) != element::kNitrogen)
             continue;
         for (const GroupRecord* r = working; r; r = r->next)
-            if (r != g && CodeIn(r->Code, {group::kFirstUreaFamily, group::kLastUreaFamily}) && HasAtom(*r, n) &&
-                !IsLinkAtom(*r, n)) {
+            if (r != g && NamesEsterOnItsNitrogen(r->Code) && HasAtom(*r, n) && !IsLinkAtom(*r, n)) {
                 g->Code = group::kPrefixOnly;
                 g->Text.assign(UreaNitrogenEsterText());
                 break;

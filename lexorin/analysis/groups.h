@@ -77,9 +77,10 @@ void SilanediamineRule();
 void MarkSiliconBonds();
 void CollectHydroxyAtoms();
 bool CheckGroupAttachment(const GroupRecord& record);
-// A carboxylic acid ester on a nitrogen of a urea-family group of the
-// working list (an N-methoxycarbonyl isothiourea) gives up its seniority:
-// the urea names it as that nitrogen's "methoxycarbonyl" prefix.
+// A carboxylic acid ester on a nitrogen of a urea-family group or a carbazic
+// acid of the working list (an N-methoxycarbonyl isothiourea, a
+// hydrazine-1,2-dicarboxylic diester) gives up its seniority: that group
+// names it as its nitrogen's "methoxycarbonyl" prefix.
 void EstersOnUreaNitrogens(GroupRecord* working);
 // A sulfonylurea whose urea is not the principal group becomes a sulfamoyl
 // group with a carbamoyl prefix on its nitrogen.

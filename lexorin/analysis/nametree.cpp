@@ -214,12 +214,13 @@ bool DesignatorEster(int code) {
 
 // The acids whose esters get one ester part per esterified chalcogen, each
 // naming its own alcohol part: formic and thioformic S-acid, carbonic and its
-// O,S-thio analogues, carbazic, carbamic, thiocarbamic, dithiocarbamic,
-// sulfuric and thiosulfuric acid, sulfamic acid and the phosphorus acids.
+// O,S-thio analogues, carbazic, carbamic, thiocarbamic, dithiocarbazic,
+// dithiocarbamic, sulfuric and thiosulfuric acid, sulfamic acid and the
+// phosphorus acids.
 bool NamesEsterParts(int code) {
     return CodeIn(code, {kFormicAcid, kFormicAcid, kThioformicSAcid, kThioformicSAcid, kCarbonicAcid, kCarbonicAcid,
                          kCarbonothioicOSAcid, kCarbonothioicOSAcid, kCarbonodithioicOSAcid, kCarbonodithioicOSAcid,
-                         kCarbazicAcid, kCarbamicAcid, kThiocarbamicAcid, kThiocarbamicAcid, kDithiocarbamicAcid,
+                         kCarbazicAcid, kCarbamicAcid, kThiocarbamicAcid, kThiocarbamicAcid, kDithiocarbazicAcid,
                          kThiosulfuricAcid, kSulfamicAcid, kSulfamicAcid}) ||
            PhosphorusAcidEster(code);
 }

@@ -625,6 +625,8 @@ bool CarbamoylAtChalcogen(CallState& cs, GroupRecord& g) {
     return true;
 }
 
+bool OxygenOrSulfur(int a) { return Element(a) == element::kOxygen || Element(a) == element::kSulfur; }
+
 // The link atom of the group bonded to the chalcogen a (its alcohol part), 0
 // when there is none.
 int LinkOn(const GroupRecord& g, int a) {
@@ -693,20 +695,26 @@ void CarbamicFamily(CallState& cs, GroupRecord& g) {
         }
         if (name) first.Text.assign(name);
         AppendGroupRecord(*cs.groups, first);
-    } else if ((c == group::kCarbamicAcid || c == group::kCarbazicAcid) && single && double1 &&
-               Element(single) == element::kOxygen &&
-               Element(double1) == element::kOxygen && LinkOn(g, single)) {
-        // A carbamic acid ester entered at its nitrogen: the rest is one
-        // ester group on the nitrogen, named with its alcohol part as
-        // "...oxycarbonyl" ("ethoxycarbonylamino").
+    } else if (CodeIn(c, {group::kFirstCarbamicAcid, group::kLastCarbamicAcid}) && single && double1 &&
+               OxygenOrSulfur(single) && OxygenOrSulfur(double1) && LinkOn(g, single)) {
+        // A carbamic or carbazic acid ester (or a thio or dithio one) entered
+        // at its nitrogen: the rest is one ester group on the nitrogen, named
+        // with its alcohol part ("ethoxycarbonylamino",
+        // "methylsulfanylthiocarbonylamino").
         GroupRecord ester = first;
-        ester.Code = group::kCarboxylicAcid;
+        const bool doubleS = Element(double1) == element::kSulfur, singleS = Element(single) == element::kSulfur;
+        ester.Code = doubleS && singleS    ? group::kCarbodithioicAcid
+                     : doubleS || singleS ? group::kCarbothioicAcid
+                                          : group::kCarboxylicAcid;
         ester.Variant = 2;
         SetAtoms(ester, {double1, centre, single});
         ester.AttachmentAtom = static_cast<byte>(cs.entry);
         ester.LinkAtomCount = 1;
         ester.LinkAtoms[1] = static_cast<byte>(LinkOn(g, single));
-        ester.Text.assign("carboxylic acid%carboxy");
+        ester.Text.assign(doubleS && singleS ? "carbodithioic acid%dithiocarboxy"
+                          : doubleS          ? "carbothioic acid%hydroxycarbonothioyl"
+                          : singleS          ? "carbothioic^acid%sulfanylcarbonyl"
+                                             : "carboxylic acid%carboxy");
         AppendGroupRecord(*cs.groups, ester);
     } else if (c == group::kSulfamicAcid && single && double1 && double2 && Element(single) == element::kOxygen &&
                LinkOn(g, single)) {

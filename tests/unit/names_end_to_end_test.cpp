@@ -1080,6 +1080,67 @@ const Row kRows[] = {
     {"se_isoselenocyanate", "C1=CC=C(C=C1)N=C=[Se]", "Isoselenocyanato-benzene", "Isoselenocyanato-benzene"},
     // A hydrodisulfide's HS-S- is one prefix.
     {"s_hydrodisulfide_acetic", "SSCC(=O)O", "Disulfanyl-acetic acid", "Disulfanyl-acetic acid"},
+    // Hydrazine, azine and azoxy families.
+    // Azines C=N-N=C are hydrazines with an ylidene group on each nitrogen
+    // (the N-N bond is single); within a larger name the group is an
+    // ylidene-hydrazono prefix.  An azo group between unsaturated carbons
+    // is still named as an azo group.
+    {"hz_azine_mixed", "CC(C)=NN=Cc1ccccc1", "#N!-Benzylidene-#N!'-isopropylidene-hydrazine",
+     "#N!-Benzylidene-#N!'-isopropylidene-hydrazine"},
+    {"hz_azine_cyclohexanone", "C1CCC(=NN=C2CCCCC2)CC1", "#N!,#N!'-Dicyclohexylidene-hydrazine",
+     "#N!,#N!'-Dicyclohexylidene-hydrazine"},
+    {"hz_azine_in_acid", "OC(=O)c1ccc(C=NN=C(C)C)cc1", "4-[(Isopropylidene-hydrazono)-methyl]-benzoic acid",
+     "4-[(Isopropylidene-hydrazono)-methyl]-benzoic acid"},
+    {"hz_azo_on_aryl_carbons", "CN(C)c1ccc(cc1)N=Nc1ccc(cc1)C(=O)O", "4-(4-Dimethylamino-phenylazo)-benzoic acid",
+     "4-(4-Dimethylamino-phenylazo)-benzoic acid"},
+    // Azoxy compounds: the diazene oxide, charge-separated or five-bonded;
+    // as a prefix the azoxy group says which nitrogen carries the oxygen.
+    {"hz_azoxybenzene", "c1ccccc1N=[N+]([O-])c1ccccc1", "#N!,#N!'-Diphenyl-diazene #N!-oxide",
+     "#N!,#N!'-Diphenyl-diazene #N!-oxide"},
+    {"hz_azoxybenzene_five_bonded", "c1ccccc1N=N(=O)c1ccccc1", "#N!,#N!'-Diphenyl-diazene #N!-oxide",
+     "#N!,#N!'-Diphenyl-diazene #N!-oxide"},
+    {"hz_azoxy_prefix", "OC(=O)c1ccc(cc1)N=[N+]([O-])c1ccccc1", "4-(Phenyl-#ONN!-azoxy)-benzoic acid",
+     "4-(Phenyl-#ONN!-azoxy)-benzoic acid"},
+    // Thiosemicarbazides and thiocarbonohydrazides, numbered like their
+    // oxygen analogues (N1, N2, C3, N4, N5): the whole group is one record,
+    // so no part of it is left to a thiourea and the rest unnamed.
+    {"hz_thiosemicarbazide_acyl", "NC(=S)NNC(=O)c1ccccn1", "1-(Pyridine-2-carbonyl)-thiosemicarbazide",
+     "1-(Pyridine-2-carbonyl)-thiosemicarbazide"},
+    {"hz_thiosemicarbazide_acyl_methyl", "CNC(=S)NNC(=O)C", "1-Acetyl-4-methyl-thiosemicarbazide",
+     "1-Acetyl-4-methyl-thiosemicarbazide"},
+    {"hz_thiosemicarbazide_phenyl", "S=C(NNc1ccccc1)N", "1-Phenyl-thiosemicarbazide", "1-Phenyl-thiosemicarbazide"},
+    {"hz_thiosemicarbazido_prefix", "OC(=O)CCNNC(=S)Nc1ccccc1", "3-(4-Phenyl-thiosemicarbazido)-propionic acid",
+     "3-(4-Phenyl-thiosemicarbazido)-propionic acid"},
+    {"hz_thiocarbonohydrazide", "NNC(=S)NN", "Thiocarbonohydrazide", "Thiocarbonohydrazide"},
+    {"hz_thiocarbonohydrazide_diphenyl", "c1ccccc1NNC(=S)NNc1ccccc1", "1,5-Diphenyl-thiocarbonohydrazide",
+     "1,5-Diphenyl-thiocarbonohydrazide"},
+    // Carbazic acid esters on a hydrazone nitrogen and on the nitrogen of a
+    // second ester (that ester is the N' substituent "methoxycarbonyl"),
+    // dithiocarbazic acid esters; entered at a nitrogen, a thio or dithio
+    // ester keeps its alcohol part ("methylsulfanylthiocarbonyl").
+    {"hz_carbazate_hydrazone", "CC(C)(C)OC(=O)NN=Cc1ccccc1", "#N!'-Benzylidene-carbazic acid #tert!-butyl ester",
+     "#N!'-Benzylidene-carbazic acid #tert!-butyl ester"},
+    {"hz_carbazate_on_ester_nitrogen", "COC(=O)NNC(=O)OC", "#N!'-Methoxycarbonyl-carbazic acid methyl ester",
+     "#N!'-Methoxycarbonyl-carbazic acid methyl ester"},
+    {"hz_dithiocarbazate", "NNC(=S)SC", "Dithiocarbazic acid methyl ester", "Dithiocarbazic acid methyl ester"},
+    {"hz_dithiocarbazate_hydrazone", "CSC(=S)NN=Cc1ccccc1", "#N!'-Benzylidene-dithiocarbazic acid methyl ester",
+     "#N!'-Benzylidene-dithiocarbazic acid methyl ester"},
+    {"hz_dithiocarbazate_prefix", "OC(=O)c1ccc(C=NNC(=S)SC)cc1",
+     "4-[(Methylsulfanylthiocarbonyl-hydrazono)-methyl]-benzoic acid",
+     "4-[(Methylsulfanylthiocarbonyl-hydrazono)-methyl]-benzoic acid"},
+    {"hz_dithiocarbamate_prefix", "OC(=O)CNC(=S)SC", "Methylsulfanylthiocarbonylamino-acetic acid",
+     "Methylsulfanylthiocarbonylamino-acetic acid"},
+    {"hz_thiocarbamate_o_prefix", "OC(=O)CNC(=S)OC", "Methoxythiocarbonylamino-acetic acid",
+     "Methoxythiocarbonylamino-acetic acid"},
+    {"hz_thiocarbamate_s_prefix", "OC(=O)CNC(=O)SC", "Methylsulfanylcarbonylamino-acetic acid",
+     "Methylsulfanylcarbonylamino-acetic acid"},
+    // Groups that no record covers keep their numbered error: the seleno
+    // analogue of a semicarbazide, and a diazene whose oxygen is an
+    // uncharged hydroxy group on a nitrogen (not an azoxy group).
+    {"hz_selenosemicarbazide_refused", "NC(=[Se])NN", "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
+    {"hz_diazenol_refused", "c1ccccc1N=NO", "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

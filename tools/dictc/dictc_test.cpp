@@ -279,36 +279,52 @@ TEST(Dictc, FaultsNameTheirLine) {
     }
 }
 
+// Lays the dictionary out and verifies it: the error text, or "" when the
+// dictionary is accepted.
+std::string VerifyError(const dictc::Dictionary& dict) {
+    const std::string path = WriteTemp(dictc::Layout(dict));
+    std::string what;
+    try {
+        dictc::Verify(dict, path);
+    } catch (const dictc::Error& e) {
+        what = e.what();
+    }
+    std::remove(path.c_str());
+    return what;
+}
+
 TEST(Dictc, ShadowedRecordsAreReported) {
     // Hydroxy before the carboxylic acid takes the acid's OH.
     std::string source = kMinimal +
                          "group code=1 name=CarboxylicAcid text=\"carboxylic acid%carboxy\"\n  atom o1 O\n  atom c C\n  atom o2 O\n"
                          "  attach a optional\n  bond o1=c c-o2 c-a\nend\n";
-    dictc::Dictionary dict = dictc::Compile({{"t", source}});
-    std::string path = WriteTemp(dictc::Layout(dict));
-    try {
-        dictc::Verify(dict, path);
-        ADD_FAILURE() << "accepted";
-    } catch (const dictc::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("t:9: error: its prototype is taken by the earlier record at t:1"),
-                  std::string::npos)
-            << e.what();
-    }
+    std::string what = VerifyError(dictc::Compile({{"t", source}}));
+    EXPECT_NE(what.find("t:9: error: its prototype is taken by the earlier record at t:1"), std::string::npos)
+        << what;
     // Two ring records of one system: the second can never be reached.
     std::string rings = kMinimal + "ring kind=0 hydro=1 name=\"a\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n" +
                         "ring kind=0 hydro=1 name=\"b\"\n  atoms C1 C2 C3\n  cycle C1 C2 C3\nend\n";
-    dict = dictc::Compile({{"r", rings}});
-    std::remove(path.c_str());
-    path = WriteTemp(dictc::Layout(dict));
-    try {
-        dictc::Verify(dict, path);
-        ADD_FAILURE() << "accepted";
-    } catch (const dictc::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("r:13: error: its ring system is taken by the earlier record at r:9"),
-                  std::string::npos)
-            << e.what();
-    }
-    std::remove(path.c_str());
+    what = VerifyError(dictc::Compile({{"r", rings}}));
+    EXPECT_NE(what.find("r:13: error: its ring system is taken by the earlier record at r:9"), std::string::npos)
+        << what;
+}
+
+// A record that matches a larger group only in part must not ship: a
+// thiourea record before the thiosemicarbazide record would take the
+// thiocarbonyl carbon and two nitrogens and leave the hydrazine nitrogen
+// without a group.
+TEST(Dictc, RecordThatTakesAGroupInPartIsReported) {
+    const std::string thiourea =
+        "group code=162 name=Thiourea text=\"thiourea%{compound}thioureido\"\n  atom s S\n  atom c C\n  atom n1 N\n"
+        "  atom n2 N\n  link l1 optional\n  link l2 optional\n  bond s=c c-n1 c-n2 n1-l1 n2-l2\nend\n";
+    const std::string thiosemicarbazide =
+        "group code=162 name=Thiourea text=\"thiosemicarbazide%{compound}thiosemicarbazido\"\n  atom n1 N\n"
+        "  atom n2 N\n  atom c C\n  atom n4 N\n  atom s S\n  link l1 optional\n  bond n1-n2 n2-c c=s c-n4 n1-l1\nend\n";
+    const std::string what = VerifyError(dictc::Compile({{"t", kMinimal + thiourea + thiosemicarbazide}}));
+    EXPECT_NE(what.find("t:18: error: its prototype is taken by the earlier record at t:9"), std::string::npos)
+        << what;
+    // In the order of the real sources (the larger group first) both ship.
+    EXPECT_EQ(VerifyError(dictc::Compile({{"t", kMinimal + thiosemicarbazide + thiourea}})), "");
 }
 
 }  // namespace
