@@ -1094,6 +1094,12 @@ const Row kRows[] = {
     {"ring_tetraphenylporphyrin", "c1ccc(cc1)-c1c2ccc(n2)c(-c2ccccc2)c2ccc([nH]2)c(-c2ccccc2)c2ccc(n2)c(-c2ccccc2)c2ccc1[nH]2",
      "(5Z,10Z,14Z,19Z)-5,10,15,20-Tetraphenyl-porphyrin",
      "(5Z,10Z,14Z,19Z)-5,10,15,20-Tetraphenyl-21#H!,23#H!-porphine"},
+    // Porphyrinogen: its meso carbons and two nitrogens are named as hydro
+    // atoms, the other two nitrogens as indicated hydrogen (the retained
+    // name waits for an octahydro form that the hydro analysis never gives).
+    {"ring_porphyrinogen", "C12=CC=C(N1)CC1=CC=C(N1)CC1=CC=C(N1)CC1=CC=C(N1)C2",
+     "10,15,20,21,22,23-Hexahydro-5#H!,24#H!-porphine",
+     "10,15,20,21,22,23-Hexahydro-5#H!,24#H!-porphine"},
     {"ring_acenaphthene", "C1Cc2cccc3cccc1c23",
      "Acenaphthene",
      "Acenaphthene"},
@@ -1136,6 +1142,12 @@ const Row kRows[] = {
     {"ring_spiro_cyclopentane_indene", "C1CCC2(C1)C=Cc1ccccc12",
      "Spiro[cyclopentane-1,1'-indene]",
      "Spiro[cyclopentane-1,1'-indene]"},
+    {"ring_spiro_cyclopentane_isoindene", "C12(CCCC1)C=C1C=CC=CC1=C2",
+     "Spiro[cyclopentane-1,2'-indene]",
+     "Spiro[cyclopentane-1,2'-indene]"},
+    {"ring_spiro_cyclopentane_bromoindane", "C1CCC2(C1)Cc1cc(Br)ccc1C2",
+     "5'-Bromo-1',3'-dihydro-spiro[cyclopentane-1,2'-indene]",
+     "5'-Bromo-1',3'-dihydro-spiro[cyclopentane-1,2'-indene]"},
     {"ring_spiro_cyclohexane_fluorene", "C1CCC2(CC1)c1ccccc1-c1ccccc21",
      "Spiro[cyclohexane-1,9'-fluorene]",
      "Spiro[cyclohexane-1,9'-fluorene]"},
