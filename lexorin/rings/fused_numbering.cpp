@@ -13,6 +13,7 @@
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/fused_internal.h"
+#include "lexorin/rings/ring_steps.h"
 #include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::fused {
@@ -235,7 +236,11 @@ void Call::ChooseNumbering() {
     };
     auto tie = [&]() {
         r.UndecidedNumberingFlag = 1;
-        if (result != kDictionaryNameStands && mode == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
+        AtomSet notPrefixes = groupAtoms;
+        notPrefixes.add(outer);
+        if (result != kDictionaryNameStands && mode == 1 &&
+            rings::RingPrefixCount(ring, notPrefixes, 0) >= rings::kPrefixesToOrder)
+            s.StageFlags[kStageRingNumberingUndecided] = 1;
     };
 
     bool decided = c.count == 1;

@@ -142,7 +142,9 @@ private:
             s.PrimeMark.assign("'");
             letter_ = marker::kNumberingPrime;
         }
-        if (mode_ == 1 && substitute_ == 0 && hydroD_ == 0) hydroD_ = r_.BondCounts[2];
+        // The hydro atoms count among the numbering criteria whenever the ring
+        // is named on its own or as a dictionary system's substitute ring.
+        if (mode_ == 1 && hydroD_ == 0) hydroD_ = r_.BondCounts[2];
         const int n = Size();
         for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups_) {
@@ -252,7 +254,9 @@ private:
             }
             Pass(kBySubstituents, AtomSet{}, false, decided);
             if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
-            rings::SettleNumbering(decided, r_, candidates_);
+            AtomSet notPrefixes = groupAtoms_ | link1_ | link2_;
+            notPrefixes.add(outer_);
+            rings::SettleNumbering(decided, r_, candidates_, rings::RingPrefixCount(ring_, notPrefixes, start_));
         }
         StoreNumberings(r_, candidates_, letter_);
         numbering_ = candidates_[1];

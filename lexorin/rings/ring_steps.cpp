@@ -18,13 +18,27 @@ void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, 
     AppendEneYne(record.BondCounts, name, bonds, St().PrimeMark.view(), 3);
 }
 
-void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates) {
+int RingPrefixCount(const AtomSet& ring, const AtomSet& notPrefixes, int junction) {
+    const int atoms = ModelAtoms();
+    int count = 0;
+    for (int a = ring.next(0); a > 0 && a <= atoms; a = ring.next(a))
+        for (int j = 1; j <= atoms && a != junction; ++j)
+            if (!ring.has(static_cast<unsigned>(j)) && !notPrefixes.has(static_cast<unsigned>(j)) &&
+                BondValue(a, j) != 0)
+                ++count;
+    return count;
+}
+
+void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates, int prefixes) {
     NamingState& s = St();
     if (decided) {
         for (int i = 2; i <= kMaxRingAtoms; ++i) candidates[i].clear();
     } else {
         record.UndecidedNumberingFlag = 1;
-        if (s.NumberingNoteEnabled == 1) s.StageFlags[kStageRingNumberingUndecided] = 1;
+        // Equivalent numberings of a ring with fewer than two prefixes are
+        // alike in every name: no alphabetic order was left out.
+        if (s.NumberingNoteEnabled == 1 && prefixes >= kPrefixesToOrder)
+            s.StageFlags[kStageRingNumberingUndecided] = 1;
     }
 }
 

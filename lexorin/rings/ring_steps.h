@@ -15,10 +15,21 @@ namespace lexorin::rings {
 // atoms, in locant order, are `numbering`; AppendEneYne's errors stand.
 void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, RingName& name);
 
+// The substituent prefixes on the atoms of `ring`: the bonds from a ring
+// atom to an atom outside the ring that is not in `notPrefixes` (the
+// principal groups, the parent's atom, the links to the other members of
+// an assembly), other than the bonds of `junction` (0 for none), the atom
+// that joins a substitute ring to the rest of its dictionary system.
+int RingPrefixCount(const AtomSet& ring, const AtomSet& notPrefixes, int junction);
+
+// Alphabetic order decides between numberings only among two prefixes or more.
+constexpr int kPrefixesToOrder = 2;
+
 // The end of a numbering choice: a decided choice keeps only the first
 // candidate; an undecided one flags the record and, when the numbering note
-// is enabled, the note.
-void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates);
+// is enabled and the ring carries at least two substituent prefixes (whose
+// alphabetic order could have decided), the note.
+void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates, int prefixes);
 
 // The shortest path from `from` to `to` along the bonds that `linked(a, b)`
 // accepts, both ends included; empty when `to` cannot be reached or the

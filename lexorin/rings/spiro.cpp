@@ -404,7 +404,9 @@ private:
         Pass(kByBonds, AtomSet::of({3}), false, decided);
         Pass(kBySubstituents, AtomSet{}, false, decided);
         if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
-        rings::SettleNumbering(decided, r_, candidates_);
+        AtomSet notPrefixes = groupAtoms_ | s.LinkAtomsPrevious | s.LinkAtomsNext;
+        notPrefixes.add(outer_);
+        rings::SettleNumbering(decided, r_, candidates_, rings::RingPrefixCount(ring_, notPrefixes, 0));
     }
 
     // The ene part: "-%" locants "%-" [multiplier] "ene"; a double bond to a

@@ -11,6 +11,7 @@
 #include "lexorin/interface/errors.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
@@ -174,6 +175,92 @@ private:
         numbering_ = candidates[1];
     }
 
+    // A record that offers one numbering of a cage (every atom kept in
+    // place by some symmetry, so the dictionary cannot list the others):
+    // the images of that numbering under the cage's symmetries (atoms of
+    // the same element and the same ring bonds) become the candidates.
+    // Images that give the same locants to every atom that a criterion
+    // reads (heteroatoms, ends of ring multiple bonds, atoms bonded outside
+    // the ring) are one candidate; at most the candidate list's room.
+    int SymmetryImages(CandidateArray& candidates) {
+        const int n = r_.AtomCount;
+        const Numbering first = candidates[1];
+        AtomSet read;
+        const int atoms = ModelAtoms();
+        for (int i = 1; i <= n; ++i) {
+            const int a = first[static_cast<std::size_t>(i)];
+            bool counts = Element(a) != element::kCarbon;
+            for (int j = 1; j <= atoms && !counts; ++j) {
+                const int v = BondValue(a, j);
+                if (v == 0) continue;
+                counts = !w_.ring.has(static_cast<unsigned>(j)) || v == Cell(BondCell::kDouble) ||
+                         v == Cell(BondCell::kTriple) || v == Cell(BondCell::kRestoredDouble);
+            }
+            if (counts) read.add(static_cast<unsigned>(a));
+        }
+        int count = 1;
+        if (read.empty()) return count;
+        byte image[kMaxRingAtoms + 1] = {};   // image[i]: the atom given locant i
+        bool used[kMaxAtoms + 1] = {};
+        int tried[kMaxRingAtoms + 2] = {};    // next atom to try at each locant
+        auto linked = [](int a, int b) { return BondValue(a, b) != 0; };
+        byte degree[kMaxAtoms + 1] = {};  // ring bonds of each ring atom
+        for (int k = 1; k <= n; ++k)
+            for (int j = 1; j <= n; ++j)
+                if (linked(first[static_cast<std::size_t>(k)], first[static_cast<std::size_t>(j)]))
+                    ++degree[first[static_cast<std::size_t>(k)]];
+        auto fits = [&](int i, int b) {
+            const int a = first[static_cast<std::size_t>(i)];
+            if (used[b] || !w_.ring.has(static_cast<unsigned>(b)) || Element(b) != Element(a) ||
+                degree[b] != degree[a])
+                return false;
+            for (int j = 1; j < i; ++j)
+                if (linked(a, first[static_cast<std::size_t>(j)]) != linked(b, image[j])) return false;
+            return true;
+        };
+        auto sameAsKept = [&]() {
+            for (int k = 1; k <= count; ++k) {
+                bool same = true;
+                for (int i = 1; i <= n && same; ++i) {
+                    const byte was = candidates[k][static_cast<std::size_t>(i)];
+                    if (read.has(was) || read.has(image[i])) same = was == image[i];
+                }
+                if (same) return true;
+            }
+            return false;
+        };
+        int i = 1;
+        tried[1] = 0;
+        while (i >= 1 && count < kMaxRingAtoms) {
+            if (i > n) {
+                if (!sameAsKept()) {
+                    Numbering c;
+                    for (int k = 1; k <= n; ++k) c.push_back(image[k]);
+                    candidates[++count] = c;
+                }
+                --i;
+                continue;
+            }
+            if (image[i] != 0) {
+                used[image[i]] = false;
+                image[i] = 0;
+            }
+            int b = tried[i] + 1;
+            while (b <= atoms && !fits(i, b)) ++b;
+            if (b > atoms) {
+                tried[i] = 0;
+                --i;
+                continue;
+            }
+            tried[i] = b;
+            image[i] = static_cast<byte>(b);
+            used[b] = true;
+            ++i;
+            if (i <= n) tried[i] = 0;
+        }
+        return count;
+    }
+
     // A polycycle whose descriptor and numberings a ring record gave: the
     // numberings (those of the skeleton's symmetries, equal by the ring
     // criteria and the heteroatoms) are chosen among by the criteria of a
@@ -195,6 +282,7 @@ private:
             candidates[++count] = c;
         }
         if (count == 0) return;  // FinishName reports the missing numbering
+        if (count == 1) count = SymmetryImages(candidates);
         const byte type = r_.SkeletonType;
         r_.SkeletonType = type == skeleton_type::kHeteroTricycle ? skeleton_type::kHeteroVonBaeyerBicycle
                                                                  : skeleton_type::kCarboVonBaeyerBicycle;

@@ -194,22 +194,38 @@ TEST_F(HeteroMonocycle, AssemblyComponentKeepsTheRetainedFlag) {
     EXPECT_EQ(r.Numberings[1][3].number, 3) << "the link atom gets the lowest locant after O";
 }
 
+// Note 5 (alphabetic order of prefixes left out of the numbering) is true
+// only of a ring whose equal numberings place two prefixes or more: a ring
+// without prefixes has equivalent numberings, and no note.
 TEST_F(HeteroMonocycle, UndecidedNumberingRaisesNote5WhenEnabled) {
-    for (byte enabled : {byte{0}, byte{1}}) {
-        Load(6, RingBonds(1, 6), {{1, kOxygen}, {4, kOxygen}});  // 1,4-dioxane: four equal numberings
-        SkeletonRecord r = HeteroRecord(6);
-        auto& s = St();
-        s.NumberingNoteEnabled = enabled;
-        byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
-        lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
-                                     s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
-                                     s.ComponentSetC);
-        EXPECT_EQ(std::string(r.Name1.view()), "[1,4]dioxane");
-        // The CAS ending of a saturated six-ring of oxygen without nitrogen.
-        EXPECT_EQ(std::string(r.Name2.view()), "1,4-dioxinane");
-        EXPECT_EQ(r.UndecidedNumberingFlag, 1);
-        EXPECT_EQ(s.StageFlags[lexorin::kStageRingNumberingUndecided], enabled);
-        lexorin::FreeNamingData();
+    struct NoteCase {
+        const char* what;
+        int atoms;
+        const char* prefixBonds;
+        byte note;  // the note when enabled
+    };
+    const NoteCase cases[] = {
+        {"1,4-dioxane: four equal numberings, no prefixes", 6, "", 0},
+        {"2,3-dimethyl-1,4-dioxane: two equal numberings place both methyls", 8, "2-7 3-8", 1},
+    };
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (byte enabled : {byte{0}, byte{1}}) {
+            Load(c.atoms, RingBonds(1, 6) + c.prefixBonds, {{1, kOxygen}, {4, kOxygen}});
+            SkeletonRecord r = HeteroRecord(6);
+            auto& s = St();
+            s.NumberingNoteEnabled = enabled;
+            byte parent = 1, valence = 0, att = 0, outer = 0, z = 0;
+            lexorin::NameHeteroMonocycle(r, parent, valence, att, outer, s.ParentGroups, 0, z, 1, s.LinkAtomsNext,
+                                         s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
+                                         s.ComponentSetC);
+            EXPECT_EQ(std::string(r.Name1.view()), "[1,4]dioxane");
+            // The CAS ending of a saturated six-ring of oxygen without nitrogen.
+            EXPECT_EQ(std::string(r.Name2.view()), "1,4-dioxinane");
+            EXPECT_EQ(r.UndecidedNumberingFlag, 1);
+            EXPECT_EQ(s.StageFlags[lexorin::kStageRingNumberingUndecided], enabled ? c.note : 0);
+            lexorin::FreeNamingData();
+        }
     }
 }
 

@@ -1141,6 +1141,138 @@ const Row kRows[] = {
      "ERR-270 = Structure contains unidentified functional group"},
     {"hz_diazenol_refused", "c1ccccc1N=NO", "ERR-270 = Structure contains unidentified functional group",
      "ERR-270 = Structure contains unidentified functional group"},
+    // Ring systems reached through their records: porphine, whose
+    // 21,23-dihydro form takes the retained name porphyrin (the CAS name
+    // keeps 21H,23H-porphine), and the dihydro forms that become
+    // acenaphthene and acephenanthrene.  The meso double bonds of the
+    // porphyrin lie on its 16-membered inner ring only, so the 2D drawing
+    // gives them Z descriptors; in the plain porphine drawing one of them
+    // is the 1,20 bond, cited at "1", which OPSIN takes for the 1,2 bond of
+    // the pyrrole ring and cannot place: that row does not parse back (the
+    // tetraphenyl row does, with the descriptors as extra stereo).
+    {"ring_porphine", "C1=Cc2cc3ccc(cc4nc(cc5ccc(cc1n2)[nH]5)C=C4)[nH]3",
+     "(1Z,4Z,9Z,15Z)-Porphyrin",
+     "(1Z,4Z,9Z,15Z)-21#H!,23#H!-Porphine"},
+    {"ring_tetraphenylporphyrin", "c1ccc(cc1)-c1c2ccc(n2)c(-c2ccccc2)c2ccc([nH]2)c(-c2ccccc2)c2ccc(n2)c(-c2ccccc2)c2ccc1[nH]2",
+     "(5Z,10Z,14Z,19Z)-5,10,15,20-Tetraphenyl-porphyrin",
+     "(5Z,10Z,14Z,19Z)-5,10,15,20-Tetraphenyl-21#H!,23#H!-porphine"},
+    // Porphyrinogen: its meso carbons and two nitrogens are named as hydro
+    // atoms, the other two nitrogens as indicated hydrogen (the retained
+    // name waits for an octahydro form that the hydro analysis never gives).
+    {"ring_porphyrinogen", "C12=CC=C(N1)CC1=CC=C(N1)CC1=CC=C(N1)CC1=CC=C(N1)C2",
+     "10,15,20,21,22,23-Hexahydro-5#H!,24#H!-porphine",
+     "10,15,20,21,22,23-Hexahydro-5#H!,24#H!-porphine"},
+    {"ring_acenaphthene", "C1Cc2cccc3cccc1c23",
+     "Acenaphthene",
+     "Acenaphthene"},
+    {"ring_acephenanthrene", "C1=CC=C2CCC3=CC4=CC=CC=C4C1=C23",
+     "Acephenanthrene",
+     "Acephenanthrene"},
+    // Cage skeletons under their von Baeyer names (prismane, cubane,
+    // homocubane, basketane, diamantane from their records; twistane from
+    // the tricycle namer).  A cage record offers one numbering; the
+    // symmetry images of it give a substituent the lowest locant.
+    {"ring_prismane", "C12C3C4C2C4C31",
+     "Tetracyclo[2.2.0.0%2,6&.0%3,5&]hexane",
+     "Tetracyclo[2.2.0.0%2,6&.0%3,5&]hexane"},
+    {"ring_cubane", "C12C3C4C1C5C2C3C45",
+     "Pentacyclo[4.2.0.0%2,5&.0%3,8&.0%4,7&]octane",
+     "Pentacyclo[4.2.0.0%2,5&.0%3,8&.0%4,7&]octane"},
+    {"ring_homocubane", "C12C3C4C5C3C2C5C4C1",
+     "Pentacyclo[4.3.0.0%2,5&.0%3,8&.0%4,7&]nonane",
+     "Pentacyclo[4.3.0.0%2,5&.0%3,8&.0%4,7&]nonane"},
+    {"ring_basketane", "C12C3C4C5C3C2C5C4CC1",
+     "Pentacyclo[4.4.0.0%2,5&.0%3,8&.0%4,7&]decane",
+     "Pentacyclo[4.4.0.0%2,5&.0%3,8&.0%4,7&]decane"},
+    {"ring_diamantane", "C12C3CC4CC5C3CC(CC5C1C4)C2",
+     "Pentacyclo[7.3.1.1%4,12&.0%2,7&.0%6,11&]tetradecane",
+     "Pentacyclo[7.3.1.1%4,12&.0%2,7&.0%6,11&]tetradecane"},
+    {"ring_twistane", "C12CC3CCC2CC3CC1",
+     "Tricyclo[4.4.0.0%3,8&]decane",
+     "Tricyclo[4.4.0.0%3,8&]decane"},
+    {"ring_cubanecarboxylic_acid", "OC(=O)C12C3C4C1C5C2C3C45",
+     "Pentacyclo[4.2.0.0%2,5&.0%3,8&.0%4,7&]octane-1-carboxylic acid",
+     "Pentacyclo[4.2.0.0%2,5&.0%3,8&.0%4,7&]octane-1-carboxylic acid"},
+    {"ring_cubanedicarboxylic_acid", "OC(=O)C12C3C4C1C5C2C3C45C(O)=O",
+     "Pentacyclo[4.2.0.0%2,5&.0%3,8&.0%4,7&]octane-1,4-dicarboxylic acid",
+     "Pentacyclo[4.2.0.0%2,5&.0%3,8&.0%4,7&]octane-1,4-dicarboxylic acid"},
+    // Spiro templates of a fused component: the monocycle or bicycle is
+    // named and numbered by its own namer between the template's marks.
+    // Isobenzofuran and indole come first in their names, so there the
+    // piperidine is the primed part; a bicycle and a monocycle sharing the
+    // spiro atom are both substitutes (the camphor ketal).
+    {"ring_spiro_cyclopentane_indene", "C1CCC2(C1)C=Cc1ccccc12",
+     "Spiro[cyclopentane-1,1'-indene]",
+     "Spiro[cyclopentane-1,1'-indene]"},
+    {"ring_spiro_cyclopentane_isoindene", "C12(CCCC1)C=C1C=CC=CC1=C2",
+     "Spiro[cyclopentane-1,2'-indene]",
+     "Spiro[cyclopentane-1,2'-indene]"},
+    {"ring_spiro_cyclopentane_bromoindane", "C1CCC2(C1)Cc1cc(Br)ccc1C2",
+     "5'-Bromo-1',3'-dihydro-spiro[cyclopentane-1,2'-indene]",
+     "5'-Bromo-1',3'-dihydro-spiro[cyclopentane-1,2'-indene]"},
+    {"ring_spiro_cyclohexane_fluorene", "C1CCC2(CC1)c1ccccc1-c1ccccc21",
+     "Spiro[cyclohexane-1,9'-fluorene]",
+     "Spiro[cyclohexane-1,9'-fluorene]"},
+    {"ring_spiro_cyclopentane_fluorene", "C1CCC2(C1)c1ccccc1-c1ccccc21",
+     "Spiro[cyclopentane-1,9'-fluorene]",
+     "Spiro[cyclopentane-1,9'-fluorene]"},
+    {"ring_spiro_methyl_fluorene", "Cc1ccc2c(c1)C1(CCCCC1)c1ccccc-21",
+     "2'-Methyl-spiro[cyclohexane-1,9'-fluorene]",
+     "2'-Methyl-spiro[cyclohexane-1,9'-fluorene]"},
+    {"ring_spiro_fluorene_acid", "OC(=O)C1CCC2(CC1)c1ccccc1-c1ccccc21",
+     "Spiro[cyclohexane-1,9'-fluorene]-4-carboxylic acid",
+     "Spiro[cyclohexane-1,9'-fluorene]-4-carboxylic acid"},
+    {"ring_spiro_piperidine_xanthene", "C1CNCCC12c1ccccc1Oc1ccccc21",
+     "Spiro[piperidine-4,9'-xanthene]",
+     "Spiro[piperidine-4,9'-xanthene]"},
+    {"ring_spiro_piperidine_tetrahydroquinoline", "C1CNCCC12CCNc1ccccc12",
+     "2',3'-Dihydro-1'#H!-spiro[piperidine-4,4'-quinoline]",
+     "2',3'-Dihydro-1'#H!-spiro[piperidine-4,4'-quinoline]"},
+    {"ring_spiro_isobenzofuran_piperidine", "C1CNCCC12OCc1ccccc12",
+     "3#H!-Spiro[isobenzofuran-1,4'-piperidine]",
+     "3#H!-Spiro[isobenzofuran-1,4'-piperidine]"},
+    {"ring_spiro_isobenzofuran_methylpiperidine", "CN1CCC2(CC1)OCc1ccccc12",
+     "1'-Methyl-3#H!-spiro[isobenzofuran-1,4'-piperidine]",
+     "1'-Methyl-3#H!-spiro[isobenzofuran-1,4'-piperidine]"},
+    {"ring_spiro_indoline_piperidine", "C1CNCCC12CNc1ccccc12",
+     "1,2-Dihydro-spiro[indole-3,4'-piperidine]",
+     "1,2-Dihydro-spiro[indole-3,4'-piperidine]"},
+    {"ring_spiro_oxindole_piperidine", "O=C1Nc2ccccc2C12CCNCC2",
+     "1#H!-Spiro[indole-3,4'-piperidin]-2-one",
+     "1#H!-Spiro[indole-3,4'-piperidin]-2-one"},
+    {"ring_spiro_bicycloheptane_indene", "C1CC2CC1CC21C=Cc2ccccc12",
+     "Spiro[bicyclo[2.2.1]heptane-2,1'-indene]",
+     "Spiro[bicyclo[2.2.1]heptane-2,1'-indene]"},
+    {"ring_spiro_bicycloheptane_indane", "C1CC2CC1CC21CCc2ccccc12",
+     "2',3'-Dihydro-spiro[bicyclo[2.2.1]heptane-2,1'-indene]",
+     "2',3'-Dihydro-spiro[bicyclo[2.2.1]heptane-2,1'-indene]"},
+    {"ring_spiro_bicycloheptane_cyclopropane", "C1CC11CC2CCC1C2",
+     "Spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]",
+     "Spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]"},
+    {"ring_spiro_bicycloheptane_dioxolane", "C1CC2CC1CC21OCCO1",
+     "Spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxolane]",
+     "Spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxolane]"},
+    {"ring_spiro_camphor_ketal", "CC1(C)C2CCC1(C)C1(C2)OCCO1",
+     "1,7,7-Trimethyl-spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxolane]",
+     "1,7,7-Trimethyl-spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxolane]"},
+    // Ring-name mends: the lambda locants of an assembly of hetero
+    // monocycles stand once, in front, in both styles; the hydro atoms of
+    // a hetero-monocycle part of a spiro template take the lowest locants.
+    {"ring_lambda_biphosphinanyl", "CP1(C)(C)CCCCC1C1CCCCP1(C)(C)C",
+     "1,1,1,1',1',1'-Hexamethyl-1$l%5&,1'$l%5&-[2,2']biphosphinanyl",
+     "1,1,1,1',1',1'-Hexamethyl-1$l%5&,1'$l%5&-2,2'-biphosphinanyl"},
+    {"ring_spiro_dihydropyridine_indene", "C1CC2(C=CN1)C=Cc1ccccc12",
+     "2,3-Dihydro-1#H!-spiro[pyridine-4,1'-indene]",
+     "2,3-Dihydro-1#H!-spiro[pyridine-4,1'-indene]"},
+    {"ring_spiro_piperidine_indene", "C1CC2(CCN1)C=Cc1ccccc12",
+     "Spiro[piperidine-4,1'-indene]",
+     "Spiro[piperidine-4,1'-indene]"},
+    {"ring_bisilinyl", "c1cc[siH]cc1-c1cc[siH]cc1",
+     "[3,4']Bisilinyl",
+     "3,4'-Bisilinyl"},
+    {"ring_chloro_methyl_bipyridinyl", "Clc1cc(cc(C)n1)-c1ccncc1",
+     "6-Chloro-2-methyl-[4,4']bipyridinyl",
+     "6-Chloro-2-methyl-4,4'-bipyridinyl"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -1199,6 +1331,32 @@ TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
         EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
     }
     EXPECT_GT(named, 300);
+}
+
+// The note on alphabetic order left out of a ring numbering says something
+// true of the name: it comes where two prefixes sit on a ring whose
+// numberings tie (6-chloro-2-methyl, where the alphabet would give
+// 2-chloro-6-methyl), never with a spiro template or an assembly that has
+// no prefixes at all.
+TEST(NamesEndToEnd, RingNumberingNoteOnlyWithPrefixesToOrder) {
+    const std::string note5 = "#5: Please note: Alphabetic order of prefixes ignored while numbering a ring";
+    const struct {
+        const char* id;
+        bool note;
+    } cases[] = {
+        {"ring_spiro_piperidine_indene", false},
+        {"ring_bisilinyl", false},
+        {"ring_chloro_methyl_bipyridinyl", true},
+    };
+    const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string mol = ReadFile(dir + c.id + ".mol");
+        ASSERT_FALSE(mol.empty());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_EQ(r.notes.find(note5) != std::string::npos, c.note) << r.notes;
+    }
 }
 
 // The ester parts of a functional-parent root (formic or sulfuric acid

@@ -35,6 +35,8 @@ import von_baeyer  # noqa: E402
 # Ring records whose name is a von Baeyer descriptor: the von Baeyer namer
 # completes it, so the name read here is the saturated skeleton's full name.
 VON_BAEYER_KINDS = (2, 3)
+# The mark code of a template's substitute atoms.
+SUBSTITUTE_MARK = 3
 
 # Names (as written in the record) that OPSIN does not read, each with the
 # argument that stands for the check.
@@ -54,13 +56,34 @@ def normal(label):
     return element + locant
 
 
+def template_labels(record, got):
+    """The record's labels as OPSIN is to read them.  The spiro atom of a
+    template belongs to both components and OPSIN labels it with the locant
+    of the later one; where the substitute comes later (primed), the record
+    labels that atom by the fused part's unprimed locant, which decides that
+    the substitute is the primed component.  So such a junction may carry
+    OPSIN's label of the same element."""
+    want = list(record["labels"])
+    if not record["template"]:
+        return want
+    index = {l: n for n, l in enumerate(want)}
+    marked = {index[on] for code, on in record["marks"] if code == SUBSTITUTE_MARK and on in index}
+    junctions = {i for a, b in record["bonds"] for i, j in ((a, b), (b, a)) if i not in marked and j in marked}
+    extra = sorted(set(got) - set(want))
+    missing = sorted(set(want) - set(got))
+    if len(extra) == 1 and len(missing) == 1 and index[missing[0]] in junctions and \
+            record["elements"][index[missing[0]]] == re.match(r"^([A-Z][a-z]?)", extra[0]).group(1):
+        want[index[missing[0]]] = extra[0]
+    return want
+
+
 def differences(record, parsed):
     """What differs between a record and OPSIN's reading of its name."""
     labels = parsed.labels()
     if any(l is None for l in labels):
         return ["OPSIN gives an atom without a locant"]
     got = [normal(l) for l in labels]
-    want = list(record["labels"])
+    want = template_labels(record, got)
     out = []
     if sorted(got) != sorted(want):
         extra = sorted(set(got) - set(want))

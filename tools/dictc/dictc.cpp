@@ -544,9 +544,10 @@ bool EndsInSubstituteCode(const Bytes& s) {
 }
 
 // Enumerates the automorphisms of a labelled graph; fixes[v] counts those
-// that keep v in place.  Returns the group order (counting stops at limit).
+// that keep v in place, holding those that keep every atom of `held` in
+// place.  Returns the group order (counting stops at limit).
 long Automorphisms(const std::vector<int>& element, const std::vector<std::vector<int>>& adj,
-                   std::vector<long>& fixes, long limit) {
+                   std::vector<long>& fixes, long limit, const std::vector<char>& held, long& holding) {
     const int n = static_cast<int>(element.size());
     std::vector<std::vector<char>> m(n, std::vector<char>(n, 0));
     for (int v = 0; v < n; ++v)
@@ -561,6 +562,7 @@ long Automorphisms(const std::vector<int>& element, const std::vector<std::vecto
     std::vector<int> img(n, -1);
     std::vector<char> used(n, 0);
     fixes.assign(n, 0);
+    holding = 0;
     long count = 0;
     std::vector<int> cand(n, 0);
     int depth = 0;
@@ -568,8 +570,12 @@ long Automorphisms(const std::vector<int>& element, const std::vector<std::vecto
     while (depth >= 0 && count < limit) {
         if (depth == n) {
             ++count;
-            for (int v = 0; v < n; ++v)
+            bool holds = true;
+            for (int v = 0; v < n; ++v) {
                 if (img[v] == v) ++fixes[v];
+                else if (held[v]) holds = false;
+            }
+            if (holds) ++holding;
             --depth;
             continue;
         }
@@ -785,22 +791,32 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
             throw Error(head.where, "bond " + atoms[b.a].label + "-" + atoms[b.b].label + " lies on no ring");
     std::vector<int> element(n);
     for (int i = 0; i < n; ++i) element[i] = atoms[i].element;
+    // The atoms whose numbering the record gives: all of them, or in a
+    // template all but its substitute atoms (their own namer numbers them).
+    // Symmetries that move substitute atoms only give no numbering of
+    // their own, so the start atom may be one of those symmetries keep.
+    std::vector<char> numbered(n, 1);
+    if (tmpl)
+        for (auto [a, c] : marks)
+            if (c == kMarkSetB) numbered[a] = 0;
     std::vector<long> fixes;
-    long order = Automorphisms(element, adj, fixes, 1000000);
+    long holding = 1;
+    long order = Automorphisms(element, adj, fixes, 1000000, numbered, holding);
+    if (holding < 1) holding = 1;
 
     int start = -1;
     if (!startLabel.empty()) {
         auto it = index.find(startLabel);
         if (it == index.end()) throw Error(startWhere, "unknown atom '" + startLabel + "'");
         start = it->second;
-        if (lexorin::KindOffersFurtherNumberings(kind) && fixes[start] > 1)
+        if (lexorin::KindOffersFurtherNumberings(kind) && (fixes[start] > holding || !numbered[start]))
             throw Error(startWhere, "a symmetry of the system keeps '" + startLabel +
                                         "' in place: equivalent numberings would be lost");
     } else {
         std::map<int, int> elementCount;
         for (int e : element) ++elementCount[e];
         for (int i = 0; i < n; ++i) {
-            if (fixes[i] != 1) continue;
+            if (fixes[i] != holding || !numbered[i]) continue;
             if (start < 0 || elementCount[element[i]] < elementCount[element[start]]) start = i;
         }
         if (start < 0) {
@@ -822,7 +838,7 @@ Record CompileRing(const Line& head, const std::vector<Line>& body) {
     Record r;
     r.section = Section::Ring;
     r.where = head.where;
-    r.symmetry = static_cast<int>(order);
+    r.symmetry = static_cast<int>(order / holding);
     for (int s = 0; s < n; ++s) {
         int v = stepOrder[s];
         Step st;

@@ -145,6 +145,33 @@ TEST(Dictc, VonBaeyerCageOffersOneNumbering) {
     std::remove(path.c_str());
 }
 
+// A spiro template whose two parts are each symmetric (cyclohexane on the
+// middle atom of a three-ring chain): a symmetry that moves the substitute
+// atoms alone gives no numbering of its own, since the substitute's namer
+// numbers them.  The record starts on an atom of the numbered part, offers
+// one numbering per symmetry of that part, and passes the checks; a start
+// on a substitute atom is refused.
+TEST(Dictc, TemplateNumberingsComeFromItsNumberedPart) {
+    const std::string head = "ring kind=1 hydro=1 name=\"spiro[|cyclohexane|-1,9'-fluorene]|\" template\n";
+    const std::string body =
+        "  atoms C1' C2' C3' C4' C4'a C4'b C5' C6' C7' C8' C8'a C9' C9'a C2 C3 C4 C5 C6\n"
+        "  cycle C1' C2' C3' C4' C4'a C9'a\n  cycle C4'b C5' C6' C7' C8' C8'a\n  cycle C4'a C4'b C8'a C9' C9'a\n"
+        "  cycle C9' C2 C3 C4 C5 C6\n"
+        "  mark code=3 on=C2\n  mark code=3 on=C3\n  mark code=3 on=C4\n  mark code=3 on=C5\n  mark code=3 on=C6\n";
+    dictc::Dictionary dict = dictc::Compile({{"t", kMinimal + head + body + "end\n"}});
+    const dictc::Record& spiro = dict.records.back();
+    EXPECT_EQ(spiro.symmetry, 2);  // the fluorene's flip; the cyclohexane's flip gives none
+    std::string path = WriteTemp(dictc::Layout(dict));
+    EXPECT_NO_THROW(dictc::Verify(dict, path));
+    std::remove(path.c_str());
+    try {
+        dictc::Compile({{"t", kMinimal + head + body + "  start C3\nend\n"}});
+        ADD_FAILURE() << "a start on a substitute atom accepted";
+    } catch (const dictc::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("equivalent numberings would be lost"), std::string::npos) << e.what();
+    }
+}
+
 // Named marks become their bytes: the marker table of the model and the
 // hydride and lead codes of the group-code header.
 TEST(Dictc, NamedMarksInTexts) {

@@ -31,9 +31,10 @@ class Parsed:
 
 def plain_name(name):
     """A dictionary name as a reader sees it: vowel markers and italics
-    resolved, substitute marks removed."""
+    resolved, substitute marks removed (also the named code of a template
+    of a bicycle and a carbocycle)."""
     out = []
-    for c in name:
+    for c in name.replace("{hydro-placeholder}", ""):
         if c in "#!|+$\\^_\"%&":
             continue
         out.append(c.lower() if c in "MEPA" else c)

@@ -2,6 +2,7 @@
 // assembly prefix (bi ... octi), the member stem or descriptor, the primed
 // junction locants, the primed ene and yne locants of the members, lambda
 // locants moved to the front, the substituent ending and the leading flags.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,18 @@ void CompoundClosingLocant(std::string& name, int m) {
         if (!kept.empty()) compound += "," + kept;
         name.replace(first + 1, second - first - 1, compound);
     }
+}
+
+// Takes the lambda group whose mark is at k out of a member's name: its
+// locant, the mark and its separator; a locant that follows another
+// character keeps that character.
+void TakeOutLambdaGroup(std::string& name, std::size_t k) {
+    std::size_t start = k;
+    while (start > 0 && IsDigit(name[start - 1])) --start;
+    const std::size_t p = start > 0 ? start - 1 : 0;
+    const std::size_t end = std::min(name.size(), k + kLambdaGroup);
+    if (name[p] == ',' || IsDigit(name[p])) name.erase(p, end - p);
+    else if (end >= p + 3) name.erase(p + 1, end - 2 - p);
 }
 
 }  // namespace
@@ -231,11 +244,11 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
                 std::size_t start = k;
                 while (start > 0 && IsDigit(name[start - 1])) --start;
                 std::string item = name.substr(start, k - start) + Primes(c - 1) + name.substr(k, kLambdaGroup);
-                // Out with the locant, the mark and its separator; a locant
-                // that follows another character keeps that character.
-                const std::size_t p = start > 0 ? start - 1 : 0;
-                if (name[p] == ',' || IsDigit(name[p])) name.erase(p, k + kLambdaGroup - p);
-                else name.erase(p + 1, k + kLambdaGroup - 2 - p);
+                TakeOutLambdaGroup(name, k);
+                // The CAS name of the member, the CAS stem of a hetero
+                // monocycle, loses the same group.
+                const std::size_t e = cc[c].find(static_cast<char>(marker::kLambda));
+                if (e != std::string::npos) TakeOutLambdaGroup(cc[c], e);
                 if (c == 1 && type != skeleton_type::kSmallHeteroMonocycle) {
                     for (std::string* saved : {&savedHouse, &savedCas}) {
                         const std::size_t e = saved->find(static_cast<char>(marker::kLambda));
