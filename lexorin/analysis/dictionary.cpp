@@ -138,7 +138,10 @@ std::int32_t Int32At(const std::vector<byte>& b, std::size_t at) {
 
 // Parses every record that a scan from a section start reaches: the group
 // section and each section of the index, record after record as far as
-// whole records lie inside the section.
+// whole records lie inside the section.  A scan stops at the first record the
+// readers refuse (a zero length among them), so that record is the last one
+// of its section: bytes after it, such as padding at the end of the file,
+// are never taken for records.
 void ParseRecords(DictImage& image) {
     const std::vector<byte>& b = image.Bytes;
     const long size = static_cast<long>(b.size());
@@ -155,35 +158,37 @@ void ParseRecords(DictImage& image) {
         if (k == 0) sections.emplace_back(indexEnd, offset);  // the group section
         sections.emplace_back(offset, end);
     }
-    std::vector<long> starts;
-    for (auto [at, end] : sections) {
-        while (at + 2 <= end) {
-            const long n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
-            if (at + 2 + n > end) break;
-            starts.push_back(at);
-            at += 2 + n;
-        }
-    }
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    image.Records.reserve(starts.size());
+    // Sections with the farthest end first: a scan that meets a record an
+    // earlier scan parsed would only read again what that scan read, so it
+    // stops there, and every record is parsed once however the index
+    // entries overlap.
+    std::sort(sections.begin(), sections.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+    std::vector<bool> parsed(static_cast<std::size_t>(size), false);
     PatternAtom steps[kMaxPatternAtoms + 2];
-    for (long at : starts) {
-        const int n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
-        DictRecordImage r;
-        r.Offset = static_cast<std::int32_t>(at);
-        r.Next = static_cast<std::int32_t>(at + 2 + n);
-        r.FirstStep = static_cast<std::uint32_t>(image.Steps.size());
-        byte count = 0;
-        for (PatternAtom& p : steps) p = PatternAtom{};
-        r.Readable = n <= kMaxRecordBody && ParseRecordBody(b.data() + at + 2, n, steps, count, r.Name);
-        if (r.Readable) {
-            r.Count = count;
-            r.Kind = r.Name[1];
-            image.Steps.insert(image.Steps.end(), steps + 1, steps + 1 + count);
+    for (auto [at, end] : sections) {
+        while (at + 2 <= end && !parsed[static_cast<std::size_t>(at)]) {
+            const int n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
+            if (at + 2 + n > end) break;
+            parsed[static_cast<std::size_t>(at)] = true;
+            DictRecordImage r;
+            r.Offset = static_cast<std::int32_t>(at);
+            r.Next = static_cast<std::int32_t>(at + 2 + n);
+            r.FirstStep = static_cast<std::uint32_t>(image.Steps.size());
+            byte count = 0;
+            for (PatternAtom& p : steps) p = PatternAtom{};
+            r.Readable = n <= kMaxRecordBody && ParseRecordBody(b.data() + at + 2, n, steps, count, r.Name);
+            if (r.Readable) {
+                r.Count = count;
+                r.Kind = r.Name[1];
+                image.Steps.insert(image.Steps.end(), steps + 1, steps + 1 + count);
+            }
+            image.Records.push_back(r);
+            if (!r.Readable) break;
+            at = r.Next;
         }
-        image.Records.push_back(r);
     }
+    std::sort(image.Records.begin(), image.Records.end(),
+              [](const DictRecordImage& x, const DictRecordImage& y) { return x.Offset < y.Offset; });
 }
 
 // A program the matcher can run (pattern[1..n + 1], n steps): every step up
