@@ -1105,6 +1105,11 @@ const Row kRows[] = {
      "1,1,1,3,3,3-Hexamethyl-disilathiane"},
     {"hyd_disilazane", "C[Si](C)(C)N[Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilazane",
      "1,1,1,3,3,3-Hexamethyl-disilazane"},
+    {"hyd_disilazane_nmethyl", "C[Si](C)(C)N(C)[Si](C)(C)C", "1,1,1,2,3,3,3-Heptamethyl-disilazane",
+     "1,1,1,2,3,3,3-Heptamethyl-disilazane"},
+    // A silicon on the bridge would hang on it: a substituted amine.
+    {"hyd_tris_silyl_amine", "C[Si](C)(C)N([Si](C)(C)C)[Si](C)(C)C", "Tris-trimethylsilanyl-amine",
+     "Tris-trimethylsilanyl-amine"},
     {"hyd_disilaphosphane", "C[Si](C)(C)P[Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilaphosphane",
      "1,1,1,3,3,3-Hexamethyl-disilaphosphane"},
     {"hyd_disilarsane", "C[Si](C)(C)[AsH][Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilarsane",
@@ -1115,6 +1120,11 @@ const Row kRows[] = {
      "1,1,1,3,3,3-Hexamethyl-disilabismuthane"},
     {"hyd_trisilane", "C[Si](C)(C)[Si](C)(C)[Si](C)(C)C", "1,1,1,2,2,3,3,3-Octamethyl-trisilane",
      "1,1,1,2,2,3,3,3-Octamethyl-trisilane"},
+    // Four silicon atoms: the trisilane takes three and the fourth hangs on
+    // silicon, which no rule allows (no name with a silicon left out).
+    {"hyd_tetrasilane", "C[Si](C)(C)[Si](C)(C)[Si](C)(C)[Si](C)(C)C",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
     {"hyd_disilane", "C[Si](C)(C)[Si](C)(C)C", "1,1,1,2,2,2-Hexamethyl-disilane", "1,1,1,2,2,2-Hexamethyl-disilane"},
     {"hyd_digermane", "C[Ge](C)(C)[Ge](C)(C)C", "1,1,1,2,2,2-Hexamethyl-digermane",
      "1,1,1,2,2,2-Hexamethyl-digermane"},
