@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "lexorin/interface/stages.h"
@@ -136,15 +137,64 @@ std::int32_t Int32At(const std::vector<byte>& b, std::size_t at) {
                                      (std::uint32_t(b[at + 2]) << 16) | (std::uint32_t(b[at + 3]) << 24));
 }
 
+// The bytes of an open dictionary file as far as its image needs them: read
+// on demand into the image, in reads that at least double what is held, so
+// that bytes no scan reaches (padding after the last section) are never read.
+class FileBytes {
+public:
+    FileBytes(int fd, long size, std::vector<byte>& held) : fd_(fd), size_(size), held_(held) {}
+    long Size() const { return size_; }
+    bool Failed() const { return failed_; }
+    // Holds bytes [0, end) (end at most the file size); false when they cannot be read.
+    bool Hold(long end) {
+        if (end <= static_cast<long>(held_.size())) return true;
+        if (failed_ || end > size_) return false;
+        const long doubled = std::max<long>(kFirstRead, 2 * static_cast<long>(held_.size()));
+        const long want = std::max(end, std::min(size_, doubled));
+        std::size_t done = held_.size();
+        held_.resize(static_cast<std::size_t>(want));
+        while (done < held_.size()) {
+            ssize_t got = pread(fd_, held_.data() + done, held_.size() - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {  // an error, or the file is shorter than it was
+                failed_ = true;
+                return false;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    static constexpr long kFirstRead = 1L << 20;
+    int fd_;
+    long size_;
+    std::vector<byte>& held_;
+    bool failed_ = false;
+};
+
 // Parses every record that a scan from a section start reaches: the group
 // section and each section of the index, record after record as far as
-// whole records lie inside the section.
-void ParseRecords(DictImage& image) {
+// whole records lie inside the section.  A scan stops at the first record the
+// readers refuse (a zero length among them), so that record is the last one
+// of its section: bytes after it, such as padding at the end of the file,
+// are never taken for records, and the image keeps only the bytes up to the
+// farthest record or index entry (the readers stop at its end as they stop
+// at that record).  False when the file cannot be read.
+bool ParseRecords(DictImage& image, FileBytes& file) {
     const std::vector<byte>& b = image.Bytes;
-    const long size = static_cast<long>(b.size());
-    if (size < 4) return;
+    const long size = file.Size();
+    long used = 0;  // bytes the image keeps
+    auto finish = [&]() {
+        image.Bytes.resize(static_cast<std::size_t>(std::min<long>(used, static_cast<long>(b.size()))));
+        image.Bytes.shrink_to_fit();
+        return !file.Failed();
+    };
+    if (size < 4 || !file.Hold(4)) return finish();
+    used = 4;
     const std::int32_t indexEnd = Int32At(b, 0);
-    if (indexEnd < 4 || indexEnd > size) return;
+    if (indexEnd < 4 || indexEnd > size || !file.Hold(indexEnd)) return finish();
+    used = indexEnd;
     std::vector<std::pair<long, long>> sections;  // start, end
     const long entries = (indexEnd - 4) / 22;
     for (long k = 0; k < entries; ++k) {
@@ -154,36 +204,45 @@ void ParseRecords(DictImage& image) {
         if (end > size) end = size;
         if (k == 0) sections.emplace_back(indexEnd, offset);  // the group section
         sections.emplace_back(offset, end);
+        used = std::max(used, offset);  // a section start the index names is inside the image
     }
-    std::vector<long> starts;
-    for (auto [at, end] : sections) {
-        while (at + 2 <= end) {
-            const long n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
-            if (at + 2 + n > end) break;
-            starts.push_back(at);
-            at += 2 + n;
-        }
-    }
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    image.Records.reserve(starts.size());
+    if (!file.Hold(used)) return finish();
+    // Sections with the farthest end first: a scan that meets a record an
+    // earlier scan parsed would only read again what that scan read, so it
+    // stops there, and every record is parsed once however the index
+    // entries overlap.
+    std::sort(sections.begin(), sections.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+    std::unordered_set<long> parsed;  // starts of the records parsed
+    parsed.reserve(static_cast<std::size_t>(entries) + 1);
+    auto seen = [&](long at) { return parsed.count(at) != 0; };
     PatternAtom steps[kMaxPatternAtoms + 2];
-    for (long at : starts) {
-        const int n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
-        DictRecordImage r;
-        r.Offset = static_cast<std::int32_t>(at);
-        r.Next = static_cast<std::int32_t>(at + 2 + n);
-        r.FirstStep = static_cast<std::uint32_t>(image.Steps.size());
-        byte count = 0;
-        for (PatternAtom& p : steps) p = PatternAtom{};
-        r.Readable = n <= kMaxRecordBody && ParseRecordBody(b.data() + at + 2, n, steps, count, r.Name);
-        if (r.Readable) {
-            r.Count = count;
-            r.Kind = r.Name[1];
-            image.Steps.insert(image.Steps.end(), steps + 1, steps + 1 + count);
+    for (auto [at, end] : sections) {
+        while (at + 2 <= end && file.Hold(at + 2) && !seen(at)) {
+            const int n = b[static_cast<std::size_t>(at)] * 256 + b[static_cast<std::size_t>(at) + 1];
+            if (at + 2 + n > end || !file.Hold(at + 2 + n)) break;
+            DictRecordImage r;
+            r.Offset = static_cast<std::int32_t>(at);
+            r.Next = static_cast<std::int32_t>(at + 2 + n);
+            r.FirstStep = static_cast<std::uint32_t>(image.Steps.size());
+            byte count = 0;
+            for (PatternAtom& p : steps) p = PatternAtom{};
+            r.Readable = n <= kMaxRecordBody && ParseRecordBody(b.data() + at + 2, n, steps, count, r.Name);
+            if (r.Readable) {
+                r.Count = count;
+                r.Kind = r.Name[1];
+                image.Steps.insert(image.Steps.end(), steps + 1, steps + 1 + count);
+            }
+            image.Records.push_back(r);
+            parsed.insert(at);
+            used = std::max<long>(used, r.Next);
+            if (!r.Readable) break;
+            at = r.Next;
         }
-        image.Records.push_back(r);
+        if (file.Failed()) return finish();
     }
+    std::sort(image.Records.begin(), image.Records.end(),
+              [](const DictRecordImage& x, const DictRecordImage& y) { return x.Offset < y.Offset; });
+    return finish();
 }
 
 // A program the matcher can run (pattern[1..n + 1], n steps): every step up
@@ -321,24 +380,21 @@ void BuildGroupScanPlan(DictImage& image) {
     plan.Usable = true;
 }
 
-// Reads the whole open file fd, whose identity is id, into a new image; null
-// when it cannot be read or changed while it was read.
+// Reads the open file fd, whose identity is id, into a new image (as far as
+// its scans reach, see ParseRecords); null when it cannot be read or changed
+// while it was read.
 std::shared_ptr<const DictImage> ReadImage(int fd, const FileIdentity& id) {
     if (id.Size < 0 || static_cast<unsigned long long>(id.Size) > kMaxDictionaryBytes) return nullptr;
     auto image = std::make_shared<DictImage>();
-    image->Bytes.resize(static_cast<std::size_t>(id.Size));
-    std::size_t done = 0;
-    while (done < image->Bytes.size()) {
-        ssize_t got = pread(fd, image->Bytes.data() + done, image->Bytes.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return nullptr;  // an error, or the file is shorter than it was
-        done += static_cast<std::size_t>(got);
-    }
-    byte extra = 0;
-    ssize_t more = pread(fd, &extra, 1, static_cast<off_t>(done));
+    FileBytes file(fd, static_cast<long>(id.Size), image->Bytes);
+    if (!ParseRecords(*image, file)) return nullptr;
     struct stat after {};
-    if (more != 0 || fstat(fd, &after) != 0 || !IdentityOf(after).SameContents(id)) return nullptr;  // written meanwhile
-    ParseRecords(*image);
+    if (fstat(fd, &after) != 0 || !IdentityOf(after).SameContents(id)) return nullptr;  // written meanwhile
+    if (static_cast<long>(image->Bytes.size()) == file.Size()) {
+        // Read to its end: a file that grew meanwhile has more bytes.
+        byte extra = 0;
+        if (pread(fd, &extra, 1, static_cast<off_t>(image->Bytes.size())) != 0) return nullptr;
+    }
     BuildGroupScanPlan(*image);
     return image;
 }

@@ -127,8 +127,10 @@ struct GroupScanPlan {
 };
 
 // The bytes of one dictionary file as they were when it was read, with every
-// record that a scan from a section start reaches already parsed.  Built
-// once, never written afterwards, and shared by the calls of all threads.
+// record that a scan from a section start reaches already parsed.  Bytes end
+// where the last of those records (or the index) ends: what lies after them
+// in the file is no part of any section.  Built once, never written
+// afterwards, and shared by the calls of all threads.
 struct DictImage {
     std::vector<byte> Bytes;
     std::vector<DictRecordImage> Records;  // by offset

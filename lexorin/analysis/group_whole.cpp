@@ -3,6 +3,7 @@
 // ...), and the post-passes of group perception: lambda locants in hydride
 // substituent texts, the chalcogen split of designated acid groups and the
 // second link atom of formamide-type groups.
+#include <array>
 #include <string>
 
 #include "lexorin/interface/errors.h"
@@ -88,78 +89,15 @@ void InsertLambdaLocants(GroupRecord& g, byte element, int position) {
 
 namespace {
 
-// Ring elements that forbid each hydride parent.
-std::initializer_list<byte> Exclusions(int code) {
-    using namespace element;
-    using namespace hydride;
-    static const std::initializer_list<byte> kNP{kNitrogen, kPhosphorus},
-        kAs{kNitrogen, kPhosphorus, kArsenic},
-        kSb{kNitrogen, kPhosphorus, kArsenic, kAntimony},
-        kBi{kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth},
-        kB{kBoron, kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth},
-        kSi{kBoron, kNitrogen, kSilicon, kPhosphorus, kArsenic, kAntimony, kBismuth},
-        kGe{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kAntimony, kBismuth},
-        kSn{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth},
-        kPb{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead},
-        kCl{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
-            kChlorine},
-        kBr{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
-            kChlorine, kBromine},
-        kI{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
-           kChlorine, kBromine, kIodine},
-        kNone{};
-    if (code == kDiphosphane || code == kPhosphane) return kNP;
-    if (code == kDiarsane || code == kArsane) return kAs;
-    if (code == kDistibane || code == kStibane) return kSb;
-    if (code == kDibismuthane || code == kBismuthane) return kBi;
-    if (code == kBorane) return kB;
-    if (code >= kFirstSilicon && code <= kLastSilicon) return kSi;
-    if (code == kDigermane || code == kGermane) return kGe;
-    if (code == kDistannane || code == kStannane) return kSn;
-    if (code == kDiplumbane || code == kPlumbane) return kPb;
-    if (code == kChlorane) return kCl;
-    if (code == kBromane) return kBr;
-    if (code == kIodane) return kI;
-    return kNone;
-}
-
-const char* HydrideText(int code) {
-    using namespace hydride;
-    switch (code) {
-        case kDiphosphane: return "diphosphane%";
-        case kPhosphane: return "phosphane%";
-        case kDiarsane: return "diarsane%";
-        case kArsane: return "arsane%";
-        case kDistibane: return "distibane%";
-        case kStibane: return "stibane%";
-        case kDibismuthane: return "dibismuthane%";
-        case kBismuthane: return "bismuthane%";
-        case kBorane: return "borane%";
-        case kDisiloxane: return "disiloxane%";
-        case kDisilathiane: return "disilathiane%";
-        case kDisilazane: return "disilazane%";
-        case kDisilaphosphane: return "disilaphosphane%";
-        case kDisilarsane: return "disilarsane%";
-        case kDisilastibane: return "disilastibane%";
-        case kDisilabismuthane: return "disilabismuthane%";
-        case kTrisilane: return "trisilane%";
-        case kDisilane: return "disilane%";
-        case kSilane: return "silane%";
-        case kDigermane: return "digermane%";
-        case kGermane: return "germane%";
-        case kDistannane: return "distannane%";
-        case kStannane: return "stannane%";
-        case kDiplumbane: return "diplumbane%";
-        case kPlumbane: return "plumbane%";
-        default: return nullptr;
-    }
-}
-
-bool RingHasElement(std::initializer_list<byte> elements) {
+// Whether a ring atom has one of the elements (a list that 0 ends).
+template <std::size_t N>
+bool RingHasElement(const std::array<int, N>& elements) {
     NamingState& s = St();
     for (int a = s.RingAtomSet.next(0); a > 0 && a <= s.AtomCount; a = s.RingAtomSet.next(a))
-        for (byte e : elements)
+        for (int e : elements) {
+            if (e == 0) break;
             if (s.AtomElement[a] == e) return true;
+        }
     return false;
 }
 
@@ -287,9 +225,8 @@ void HydrideParents() {
     CountSameCodeGroups(hydrides);
     GroupRecord* h = hydrides;
     const int code = h ? h->Code : group::kPrefixOnly;
-    bool applies = h && h->LocantKind == 1 &&
-                   CodeIn(code, {hydride::kFirst, hydride::kDigermane, hydride::kGermane, hydride::kLast}) &&
-                   !RingHasElement(Exclusions(code));
+    const hydride::HydrideParent* parent = hydride::HydrideParentOf(code);
+    bool applies = h && h->LocantKind == 1 && parent && !RingHasElement(parent->excluded);
     if (!applies) {
         if (s.HeteroGroupFlag == 1) {
             FreeList(hydrides);
@@ -301,15 +238,9 @@ void HydrideParents() {
         }
         return;
     }
-    if (const char* text = HydrideText(code)) h->Text.assign(text);
-    if (CodeIn(code, {hydride::kChlorane, hydride::kIodane}))
-        h->Text.assign(LambdaText(3) + (code == hydride::kChlorane  ? "chlorane%"
-                                        : code == hydride::kBromane ? "bromane%"
-                                                                    : "iodane%"));
-    if (code == hydride::kPhosphane) InsertLambdaLocants(*h, element::kPhosphorus, 1);
-    if (code == hydride::kArsane) InsertLambdaLocants(*h, element::kArsenic, 1);
-    if (code == hydride::kStibane) InsertLambdaLocants(*h, element::kAntimony, 1);
-    if (code == hydride::kBismuthane) InsertLambdaLocants(*h, element::kBismuth, 1);
+    if (!parent->text.empty())
+        h->Text.assign((parent->lambda3 ? LambdaText(3) : std::string()) + std::string(parent->text));
+    if (parent->lambdaElement) InsertLambdaLocants(*h, static_cast<byte>(parent->lambdaElement), 1);
     if (code == hydride::kSilane) SplitSilane(*h, hydrides);
     s.HeteroGroupFlag = 0;
     FreeList(s.GroupList);

@@ -26,9 +26,11 @@
 // vocabulary, the class letters of a record, follows at the end.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "lexorin/model/codes.h"
+#include "lexorin/model/elements.h"
 
 namespace lexorin::group {
 
@@ -527,6 +529,89 @@ inline constexpr NamedHydrideCode kNamedHydrideCodes[] = {
     LEXORIN_HYDRIDE_CODE(Bromane), LEXORIN_HYDRIDE_CODE(Iodane),
 };
 #undef LEXORIN_HYDRIDE_CODE
+
+// The element-hydride parents: what each code names and which ring elements
+// forbid it.  The group stage reads the text and the ring elements; the
+// dictionary compiler checks every record that a hydride code leads against
+// the skeleton: its required atoms are the skeleton's atoms, joined in this
+// order (a silane record may add O and S atoms on the silicon, which the
+// silane split names as oxy and sulfanyl groups).
+constexpr std::size_t kMaxHydrideSkeleton = 3;
+constexpr std::size_t kMaxExcludedRingElements = 13;
+struct HydrideParent {
+    int code;
+    std::string_view text;      // the parent's group text; empty: the text stays as it is
+    bool lambda3;               // the text takes the lambda-3 locant in front
+    int lambdaElement;          // the element whose lambda valence the text cites (0: none)
+    std::array<int, kMaxHydrideSkeleton> skeleton;          // chain order; 0 ends it
+    std::array<int, kMaxExcludedRingElements> excluded;     // ring elements that forbid it; 0 ends the list
+};
+
+namespace detail {
+using namespace element;
+inline constexpr std::array<int, kMaxExcludedRingElements> kExNP{kNitrogen, kPhosphorus},
+    kExAs{kNitrogen, kPhosphorus, kArsenic},
+    kExSb{kNitrogen, kPhosphorus, kArsenic, kAntimony},
+    kExBi{kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth},
+    kExB{kBoron, kNitrogen, kPhosphorus, kArsenic, kAntimony, kBismuth},
+    kExSi{kBoron, kNitrogen, kSilicon, kPhosphorus, kArsenic, kAntimony, kBismuth},
+    kExGe{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kAntimony, kBismuth},
+    kExSn{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth},
+    kExPb{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead},
+    kExCl{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
+          kChlorine},
+    kExBr{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
+          kChlorine, kBromine},
+    kExI{kBoron, kNitrogen, kSilicon, kPhosphorus, kGermanium, kArsenic, kTin, kAntimony, kBismuth, kLead,
+         kChlorine, kBromine, kIodine},
+    kExNone{};
+}  // namespace detail
+
+inline constexpr HydrideParent kHydrideParents[] = {
+    {kDiphosphane, "diphosphane%", false, 0, {element::kPhosphorus, element::kPhosphorus}, detail::kExNP},
+    {kPhosphane, "phosphane%", false, element::kPhosphorus, {element::kPhosphorus}, detail::kExNP},
+    {kKeptText, "", false, 0, {}, detail::kExNone},
+    {kDiarsane, "diarsane%", false, 0, {element::kArsenic, element::kArsenic}, detail::kExAs},
+    {kArsane, "arsane%", false, element::kArsenic, {element::kArsenic}, detail::kExAs},
+    {kDistibane, "distibane%", false, 0, {element::kAntimony, element::kAntimony}, detail::kExSb},
+    {kStibane, "stibane%", false, element::kAntimony, {element::kAntimony}, detail::kExSb},
+    {kDibismuthane, "dibismuthane%", false, 0, {element::kBismuth, element::kBismuth}, detail::kExBi},
+    {kBismuthane, "bismuthane%", false, element::kBismuth, {element::kBismuth}, detail::kExBi},
+    {kBorane, "borane%", false, 0, {element::kBoron}, detail::kExB},
+    {kDisiloxane, "disiloxane%", false, 0, {element::kSilicon, element::kOxygen, element::kSilicon}, detail::kExSi},
+    {kDisilathiane, "disilathiane%", false, 0, {element::kSilicon, element::kSulfur, element::kSilicon},
+     detail::kExSi},
+    {kDisilazane, "disilazane%", false, 0, {element::kSilicon, element::kNitrogen, element::kSilicon},
+     detail::kExSi},
+    {kDisilaphosphane, "disilaphosphane%", false, 0, {element::kSilicon, element::kPhosphorus, element::kSilicon},
+     detail::kExSi},
+    {kDisilarsane, "disilarsane%", false, 0, {element::kSilicon, element::kArsenic, element::kSilicon},
+     detail::kExSi},
+    {kMultiCentre, "", false, 0, {}, detail::kExSi},
+    {kDisilastibane, "disilastibane%", false, 0, {element::kSilicon, element::kAntimony, element::kSilicon},
+     detail::kExSi},
+    {kDisilabismuthane, "disilabismuthane%", false, 0, {element::kSilicon, element::kBismuth, element::kSilicon},
+     detail::kExSi},
+    {kTrisilane, "trisilane%", false, 0, {element::kSilicon, element::kSilicon, element::kSilicon}, detail::kExSi},
+    {kDisilane, "disilane%", false, 0, {element::kSilicon, element::kSilicon}, detail::kExSi},
+    {kSilane, "silane%", false, 0, {element::kSilicon}, detail::kExSi},
+    {kDigermane, "digermane%", false, 0, {element::kGermanium, element::kGermanium}, detail::kExGe},
+    {kGermane, "germane%", false, 0, {element::kGermanium}, detail::kExGe},
+    {kDistannane, "distannane%", false, 0, {element::kTin, element::kTin}, detail::kExSn},
+    {kStannane, "stannane%", false, 0, {element::kTin}, detail::kExSn},
+    {kDiplumbane, "diplumbane%", false, 0, {element::kLead, element::kLead}, detail::kExPb},
+    {kPlumbane, "plumbane%", false, 0, {element::kLead}, detail::kExPb},
+    {kChlorane, "chlorane%", true, 0, {element::kChlorine}, detail::kExCl},
+    {kBromane, "bromane%", true, 0, {element::kBromine}, detail::kExBr},
+    {kIodane, "iodane%", true, 0, {element::kIodine}, detail::kExI},
+};
+
+// The parent of hydride code c; null for a byte that is no hydride code.
+constexpr const HydrideParent* HydrideParentOf(int c) {
+    for (const HydrideParent& h : kHydrideParents)
+        if (h.code == c) return &h;
+    return nullptr;
+}
 }  // namespace hydride
 
 // ---- lead bytes of charged-group texts

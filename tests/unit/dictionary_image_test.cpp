@@ -113,6 +113,39 @@ struct Versions {
     }();
 };
 
+// Zero bytes after the last section (a padded copy of the dictionary): the
+// last section ends at the first zero-length record, so the padding adds one
+// refused record to the image, not one per two bytes, is not read beyond
+// it, and every answer is that of the unpadded file.
+TEST(DictionaryImage, ZeroPaddingAfterTheLastSectionAddsNoRecords) {
+    const Bytes full = BuiltDictionary();
+    ASSERT_FALSE(full.empty());
+    Bytes padded = full;
+    padded.resize(full.size() + (std::size_t{4} << 20), '\0');
+    Dir plain, pad;
+    WriteFile(plain.File(), full);
+    WriteFile(pad.File(), padded);
+    auto fullImage = lexorin::LoadDictImage(plain.File().c_str());
+    auto paddedImage = lexorin::LoadDictImage(pad.File().c_str());
+    ASSERT_NE(fullImage, nullptr);
+    ASSERT_NE(paddedImage, nullptr);
+    EXPECT_LE(paddedImage->Records.size(), fullImage->Records.size() + 1);
+    EXPECT_EQ(paddedImage->Steps.size(), fullImage->Steps.size());
+    // The padding is not even held: only the length field of the refused record.
+    EXPECT_LE(paddedImage->Bytes.size(), fullImage->Bytes.size() + 2);
+    const std::string salt =
+        [] {
+            std::ifstream in(LEXORIN_TEST_DATA_DIR "/end_to_end/pyridinehcl.mol", std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }();
+    ASSERT_FALSE(salt.empty());
+    for (const char* structure : {kEthanol, kNaphthalene, salt.c_str()}) {
+        const NamingResult want = Name(structure, "MOLFILE", plain.str().c_str());
+        EXPECT_EQ(want.result, 0) << want.name;
+        ExpectSame(Name(structure, "MOLFILE", pad.str().c_str()), want);
+    }
+}
+
 TEST(DictionaryImage, ChangesBetweenCallsAreSeen) {
     Versions v;
     ASSERT_GT(v.full.size(), 100u);

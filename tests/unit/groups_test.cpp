@@ -384,6 +384,61 @@ TEST_F(GroupFixture, WholeNamesAndHydrideParents) {
     EXPECT_EQ(St().AtomElement[St().GroupList->AuxAtom1], lexorin::element::kSilicon);
 }
 
+// Element hydrides of two and three centres and the heavier single-centre
+// ones: the parent's text and the locant scheme of equal ends, and the ring
+// elements that forbid each (a tin ring forbids distannane's parent only
+// through its own list, a germanium ring both).
+TEST_F(GroupFixture, HydrideParentsAndTheRingElementsThatForbidThem) {
+    const std::string lambda3 = "\\xE0\\x1F" "3\"-";
+    struct Case {
+        const char* smiles;
+        std::string first;       // the first group
+        int locantKind = 1;      // its LocantKind (0xFD..0xFF: equal ends)
+    } cases[] = {
+        {"CP(C)P(C)C", G(group::kMultiCentreHydride, "diphosphane%"), 0xFF},
+        {"CP(C)P(C)C1=CC=CC=C1", G(group::kMultiCentreHydride, "diphosphane%"), 0xFF},
+        {"CP(C)P(C)C1=CC=NC=C1", G(group::kPrefixOnly, "\\x0B%\\xFC" "diphosphanyl")},
+        {"C[Sb](C)[Sb](C)C", G(group::kMultiCentreHydride, "distibane%"), 0xFF},
+        {"C[Sb](C)C1=CC=CC=C1", G(group::kHydrideParent, "stibane%")},
+        {"C[Bi](C)C1=CC=CC=C1", G(group::kHydrideParent, "bismuthane%")},
+        {"C[Si](C)(C)N[Si](C)(C)C", G(group::kMultiCentreHydride, "disilazane%"), 0xFD},
+        {"C[Si](C)(C)S[Si](C)(C)C", G(group::kMultiCentreHydride, "disilathiane%"), 0xFE},
+        {"C[Si](C)(C)[Si](C)(C)C", G(group::kMultiCentreHydride, "disilane%"), 0xFF},
+        {"C[Si](C)(C)[Si](C)(C)[Si](C)(C)C", G(group::kMultiCentreHydride, "trisilane%"), 0xFD},
+        {"C[Ge](C)(C)[Ge](C)(C)C1CC[SnH2]C1", G(group::kMultiCentreHydride, "digermane%"), 0xFF},
+        {"C[Ge](C)(C)[Ge](C)C1CC[SnH2]C1", G(group::kMultiCentreHydride, "digermane%")},
+        {"C[Ge](C)(C)[Ge](C)(C)C1CC[GeH2]C1", G(group::kPrefixOnly, " %\\xFC" "digermanyl")},
+        {"C[Sn](C)(C)[Sn](C)(C)C1CC[GeH2]C1", G(group::kPrefixOnly, "+%\\xFC" "distannanyl")},
+        {"CI(C)C", G(group::kHydrideParent, lambda3 + "iodane%")},
+        {"CI(C)C1=CC=C[SiH2]1", G(group::kPrefixOnly, "1%\\xFC" "iodanyl")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        ASSERT_TRUE(Perceive(c.smiles)) << St().ErrorNumber;
+        std::vector<std::string> g = Groups();
+        ASSERT_FALSE(g.empty());
+        EXPECT_EQ(g[0], c.first);
+        EXPECT_EQ(St().GroupList->LocantKind, c.locantKind);
+    }
+    // A trisilane with unequal ends keeps the marker on its middle silicon;
+    // with equal ends the middle silicon is silicon again.
+    auto marked = [] {
+        int n = 0;
+        for (int a = 1; a <= St().AtomCount; ++a) n += St().AtomElement[a] == lexorin::kMarkerElement;
+        return n;
+    };
+    ASSERT_TRUE(Perceive("C[Si](C)(C)[Si](C)(C)[Si](C)C")) << St().ErrorNumber;
+    EXPECT_EQ(marked(), 1);
+    ASSERT_TRUE(Perceive("C[Si](C)(C)[Si](C)(C)[Si](C)(C)C")) << St().ErrorNumber;
+    EXPECT_EQ(marked(), 0);
+    // Formohydrazides without substituents are named whole.
+    for (auto [smiles, name] : {std::pair{"NNC=O", "formic acid hydrazide"}, {"NNC=S", "thioformic acid hydrazide"}}) {
+        ASSERT_TRUE(Perceive(smiles)) << St().ErrorNumber;
+        EXPECT_EQ(St().NameComplete, 1);
+        EXPECT_EQ(St().QuilvaranName.str(), name);
+    }
+}
+
 // The component section: the partner named and removed, flags and texts.
 struct ComponentCase {
     const char* smiles;

@@ -1273,6 +1273,66 @@ const Row kRows[] = {
     {"ring_chloro_methyl_bipyridinyl", "Clc1cc(cc(C)n1)-c1ccncc1",
      "6-Chloro-2-methyl-[4,4']bipyridinyl",
      "6-Chloro-2-methyl-4,4'-bipyridinyl"},
+    // Element-hydride parents of two and three centres and the heavier
+    // single-centre hydrides, one row per hydride: the more substituted end
+    // of a chain is 1, equal ends take the lowest locants for the prefix
+    // cited first; a ring element of the hydride's list (here the pyridine
+    // nitrogen) makes the hydride a substituent.  OPSIN does not read
+    // "disilabismuthane" (its other disila names it reads).  No molfile
+    // writer draws chlorine or bromine with three bonds: the lambda-3 chlorane
+    // and bromane molfiles are the iodane's with the halogen put in place of
+    // the iodine.  Iodine(III) with two halogen atoms or two acetoxy groups on
+    // carbon is one prefix (a group on the iodine of an iodane parent would
+    // hang on an acyclic heteroatom).  Formohydrazides are named whole.
+    {"hyd_diphosphane", "CP(C)P(C)C", "1,1,2,2-Tetramethyl-diphosphane", "1,1,2,2-Tetramethyl-diphosphane"},
+    {"hyd_diphosphane_phenyl", "CP(C)P(C)c1ccccc1", "1,1,2-Trimethyl-2-phenyl-diphosphane",
+     "1,1,2-Trimethyl-2-phenyl-diphosphane"},
+    {"hyd_diphosphanyl_pyridine", "CP(C)P(C)c1ccncc1", "4-(1,2,2-Trimethyl-diphosphanyl)-pyridine",
+     "4-(1,2,2-Trimethyl-diphosphanyl)-pyridine"},
+    {"hyd_diarsane", "C[As](C)[As](C)C", "1,1,2,2-Tetramethyl-diarsane", "1,1,2,2-Tetramethyl-diarsane"},
+    {"hyd_distibane", "C[Sb](C)[Sb](C)C", "1,1,2,2-Tetramethyl-distibane", "1,1,2,2-Tetramethyl-distibane"},
+    {"hyd_stibane", "c1ccc(cc1)[Sb](c1ccccc1)c1ccccc1", "Triphenyl-stibane", "Triphenyl-stibane"},
+    {"hyd_dibismuthane", "C[Bi](C)[Bi](C)C", "1,1,2,2-Tetramethyl-dibismuthane", "1,1,2,2-Tetramethyl-dibismuthane"},
+    {"hyd_bismuthane", "c1ccc(cc1)[Bi](c1ccccc1)c1ccccc1", "Triphenyl-bismuthane", "Triphenyl-bismuthane"},
+    {"hyd_disilathiane", "C[Si](C)(C)S[Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilathiane",
+     "1,1,1,3,3,3-Hexamethyl-disilathiane"},
+    {"hyd_disilazane", "C[Si](C)(C)N[Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilazane",
+     "1,1,1,3,3,3-Hexamethyl-disilazane"},
+    {"hyd_disilazane_nmethyl", "C[Si](C)(C)N(C)[Si](C)(C)C", "1,1,1,2,3,3,3-Heptamethyl-disilazane",
+     "1,1,1,2,3,3,3-Heptamethyl-disilazane"},
+    // A silicon on the bridge would hang on it: a substituted amine.
+    {"hyd_tris_silyl_amine", "C[Si](C)(C)N([Si](C)(C)C)[Si](C)(C)C", "Tris-trimethylsilanyl-amine",
+     "Tris-trimethylsilanyl-amine"},
+    {"hyd_disilaphosphane", "C[Si](C)(C)P[Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilaphosphane",
+     "1,1,1,3,3,3-Hexamethyl-disilaphosphane"},
+    {"hyd_disilarsane", "C[Si](C)(C)[AsH][Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilarsane",
+     "1,1,1,3,3,3-Hexamethyl-disilarsane"},
+    {"hyd_disilastibane", "C[Si](C)(C)[SbH][Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilastibane",
+     "1,1,1,3,3,3-Hexamethyl-disilastibane"},
+    {"hyd_disilabismuthane", "C[Si](C)(C)[BiH][Si](C)(C)C", "1,1,1,3,3,3-Hexamethyl-disilabismuthane",
+     "1,1,1,3,3,3-Hexamethyl-disilabismuthane"},
+    {"hyd_trisilane", "C[Si](C)(C)[Si](C)(C)[Si](C)(C)C", "1,1,1,2,2,3,3,3-Octamethyl-trisilane",
+     "1,1,1,2,2,3,3,3-Octamethyl-trisilane"},
+    // Four silicon atoms: the trisilane takes three and the fourth hangs on
+    // silicon, which no rule allows (no name with a silicon left out).
+    {"hyd_tetrasilane", "C[Si](C)(C)[Si](C)(C)[Si](C)(C)[Si](C)(C)C",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
+    {"hyd_disilane", "C[Si](C)(C)[Si](C)(C)C", "1,1,1,2,2,2-Hexamethyl-disilane", "1,1,1,2,2,2-Hexamethyl-disilane"},
+    {"hyd_digermane", "C[Ge](C)(C)[Ge](C)(C)C", "1,1,1,2,2,2-Hexamethyl-digermane",
+     "1,1,1,2,2,2-Hexamethyl-digermane"},
+    {"hyd_distannane", "C[Sn](C)(C)[Sn](C)(C)C", "1,1,1,2,2,2-Hexamethyl-distannane",
+     "1,1,1,2,2,2-Hexamethyl-distannane"},
+    {"hyd_diplumbane", "C[Pb](C)(C)[Pb](C)(C)C", "1,1,1,2,2,2-Hexamethyl-diplumbane",
+     "1,1,1,2,2,2-Hexamethyl-diplumbane"},
+    {"hyd_chlorane", "c1ccc(cc1)[Cl](c1ccccc1)c1ccccc1", "Triphenyl-$l%3&-chlorane", "Triphenyl-$l%3&-chlorane"},
+    {"hyd_bromane", "c1ccc(cc1)[Br](c1ccccc1)c1ccccc1", "Triphenyl-$l%3&-bromane", "Triphenyl-$l%3&-bromane"},
+    {"hyd_iodane", "c1ccc(cc1)I(c1ccccc1)c1ccccc1", "Triphenyl-$l%3&-iodane", "Triphenyl-$l%3&-iodane"},
+    {"hyd_dichloroiodanyl", "ClI(Cl)c1ccccc1", "(Dichloro-$l%3&-iodanyl)-benzene", "(Dichloro-$l%3&-iodanyl)-benzene"},
+    {"hyd_diacetoxyiodanyl", "CC(=O)OI(OC(C)=O)c1ccccc1", "(Diacetoxy-$l%3&-iodanyl)-benzene",
+     "(Diacetoxy-$l%3&-iodanyl)-benzene"},
+    {"hyd_formohydrazide", "NNC=O", "Formic acid hydrazide", "Formic acid hydrazide"},
+    {"hyd_thioformohydrazide", "NNC=S", "Thioformic acid hydrazide", "Thioformic acid hydrazide"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -296,6 +296,74 @@ void CheckGroupName(const Options& o, int code, const std::string& where) {
                                std::to_string(code));
 }
 
+// A record that an element-hydride code leads names that hydride when it
+// becomes the parent, and the parent's text takes the place of the record's:
+// so its required atoms must be the hydride's skeleton, each bonded to the
+// next in the skeleton's order, and it may hold no other atom, which that
+// text would leave unnamed.  A silane record may hold O and S atoms on its
+// silicon besides (the silane split names them as oxy and sulfanyl groups).
+// A code that keeps the record's text (13, 26) asks for no skeleton.
+void CheckHydrideRecord(unsigned char lead, const std::vector<GAtom>& atoms, const std::vector<Bond>& bonds,
+                        const std::string& where) {
+    namespace hydride = lexorin::group::hydride;
+    const hydride::HydrideParent* parent = hydride::HydrideParentOf(lead);
+    if (!parent || parent->skeleton[0] == 0) return;
+    std::string name = std::to_string(lead);
+    for (const hydride::NamedHydrideCode& c : hydride::kNamedHydrideCodes)
+        if (c.code == lead) name = std::string(c.name);
+    auto bonded = [&](int i, int j) {
+        for (const Bond& b : bonds)
+            if ((b.a == i && b.b == j) || (b.a == j && b.b == i)) return true;
+        return false;
+    };
+    std::vector<int> want;
+    std::string skeleton;
+    for (int e : parent->skeleton) {
+        if (e == 0) break;
+        want.push_back(e);
+        skeleton += (skeleton.empty() ? "" : "-") + std::string(kSymbols[e - 1]);
+    }
+    const bool silane = lead == hydride::kSilane;
+    std::vector<int> centres;
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        const GAtom& a = atoms[i];
+        if (a.kind != AtomKind::Atom) continue;
+        if (silane && (a.element == element::kOxygen || a.element == element::kSulfur)) {
+            bool onSilicon = false;
+            for (std::size_t j = 0; j < atoms.size(); ++j)
+                if (atoms[j].kind == AtomKind::Atom && atoms[j].element == element::kSilicon &&
+                    bonded(static_cast<int>(i), static_cast<int>(j)))
+                    onSilicon = true;
+            if (onSilicon) continue;
+        }
+        if (a.optional)
+            throw Error(a.where, "optional atom '" + a.label + "' in a record led by {hydride:" + name + "}, whose skeleton is " +
+                                     skeleton + " (the parent's name would leave it out)");
+        centres.push_back(static_cast<int>(i));
+    }
+    // The required atoms in some order that spells the skeleton, each bonded
+    // to the next.
+    std::vector<int> order = centres;
+    std::sort(order.begin(), order.end());
+    bool fits = false;
+    if (order.size() == want.size()) {
+        do {
+            bool ok = true;
+            for (std::size_t k = 0; k < order.size() && ok; ++k) {
+                ok = atoms[static_cast<std::size_t>(order[k])].element == want[k];
+                if (ok && k > 0) ok = bonded(order[k - 1], order[k]);
+            }
+            fits = ok;
+        } while (!fits && std::next_permutation(order.begin(), order.end()));
+    }
+    if (!fits) {
+        std::string found;
+        for (int i : centres) found += (found.empty() ? "" : " ") + std::string(kSymbols[atoms[static_cast<std::size_t>(i)].element - 1]);
+        throw Error(where, "a record led by {hydride:" + name + "} needs the skeleton " + skeleton + " as its required atoms; it has " +
+                               (found.empty() ? std::string("none") : found));
+    }
+}
+
 Record CompileFragment(Section section, const Line& head, const std::vector<Line>& body) {
     const bool group = section == Section::Group;
     Options ho = group ? ParseOptions(head.tokens, 1, head.where, {"code", "name", "text"}, {})
@@ -471,6 +539,7 @@ Record CompileFragment(Section section, const Line& head, const std::vector<Line
         static const std::string marks = "%!#?:@=^\xB2\xB3";
         if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return marks.find(static_cast<char>(c)) != std::string::npos; }))
             throw Error(head.where, "group text without a separator mark (% ! # ? : @ = ^)");
+        if (!text.empty()) CheckHydrideRecord(text[0], atoms, bonds, head.where);
     } else if (text.size() + 2 > static_cast<std::size_t>(lexorin::kMaxRecordName)) {
         throw Error(head.where, "component text over 198 characters");
     }

@@ -36,6 +36,9 @@
 //       e.g. "%{compound}thiocyanato": the prefix form is a compound prefix;
 //   {hydride:Silane}, {hydride:Disiloxane} ...  an element-hydride code that
 //       leads a group text (lexorin::group::hydride::kNamedHydrideCodes);
+//       the record's required atoms must be that hydride's skeleton, bonded
+//       in its order (lexorin::group::hydride::kHydrideParents; a silane may
+//       add O and S atoms on its silicon), and it may hold no other atom;
 //   {lead:Diazonium} ...  the lead byte of a charged-group text
 //       (lexorin::group::lead::kNamedLeadCodes, lexorin/model/group_codes.h).
 // An unknown mark is refused with its file and line, and so is a character

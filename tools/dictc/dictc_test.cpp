@@ -217,6 +217,22 @@ TEST(Dictc, FaultsNameTheirLine) {
          "t:1: error: unknown mark '{compund}'"},
         {"unknown hydride mark", "group code=0 name=PrefixOnly text=\"{hydride:Silicane}%b\"\n  atom o O\nend\n",
          "t:1: error: unknown mark '{hydride:Silicane}'"},
+        // a record that a hydride code leads holds that hydride's skeleton and
+        // nothing the parent's name would leave out
+        {"hydride skeleton short", "group code=0 name=PrefixOnly text=\"{hydride:Diphosphane}%x\"\n  atom p P\nend\n",
+         "t:1: error: a record led by {hydride:Diphosphane} needs the skeleton P-P as its required atoms; it has P"},
+        {"hydride skeleton order",
+         "group code=0 name=PrefixOnly text=\"{hydride:Disilazane}%x\"\n  atom s1 Si\n  atom s2 Si\n  atom n N\n"
+         "  bond s1-s2 s2-n\nend\n",
+         "t:1: error: a record led by {hydride:Disilazane} needs the skeleton Si-N-Si as its required atoms; it has Si Si N"},
+        {"hydride with an atom its name drops",
+         "group code=0 name=PrefixOnly text=\"{hydride:Iodane}%x\"\n  atom i I\n  atom x Cl\n  attach a\n  bond i-x i-a\nend\n",
+         "t:1: error: a record led by {hydride:Iodane} needs the skeleton I as its required atoms; it has I Cl"},
+        {"hydride with an optional atom",
+         "group code=0 name=PrefixOnly text=\"{hydride:Phosphane}%x\"\n  atom p P\n  atom o O optional\n  bond p-o\nend\n",
+         "t:3: error: optional atom 'o' in a record led by {hydride:Phosphane}, whose skeleton is P"},
+        {"hydride code written as a byte", "group code=0 name=PrefixOnly text=\"\\x20%x\"\n  atom o O\nend\n",
+         "t:1: error: a record led by {hydride:Digermane} needs the skeleton Ge-Ge as its required atoms; it has O"},
         {"unterminated mark", "group code=1 name=CarboxylicAcid text=\"a%{compound\"\n  atom o O\nend\n",
          "t:1: error: unterminated mark"},
         {"marker as a glyph", "group code=0 name=PrefixOnly text=\"%\xC3\xBCthiocyanato\"\n  atom o O\nend\n",
