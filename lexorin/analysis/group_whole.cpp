@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
@@ -163,6 +164,16 @@ bool RingHasElement(std::initializer_list<byte> elements) {
     return false;
 }
 
+// A positively charged ring atom (a ring oxonium, sulfonium or ammonium):
+// the cation ring is the parent, and a hydride on it is a prefix.
+bool RingHasCation() {
+    NamingState& s = St();
+    for (int a = s.RingAtomSet.next(0); a > 0 && a <= s.AtomCount; a = s.RingAtomSet.next(a)) {
+        if (s.AtomValence[a] == charge::kPlus1) return true;
+    }
+    return false;
+}
+
 // The silane split: each O or S atom between the silicon and a link atom
 // becomes an oxy (sulfanyl) record on the silicon.
 // keepFree: an oxygen or sulfur atom without a link atom on it (a hydroxy or
@@ -289,7 +300,7 @@ void HydrideParents() {
     const int code = h ? h->Code : group::kPrefixOnly;
     bool applies = h && h->LocantKind == 1 &&
                    CodeIn(code, {hydride::kFirst, hydride::kDigermane, hydride::kGermane, hydride::kLast}) &&
-                   !RingHasElement(Exclusions(code));
+                   !RingHasElement(Exclusions(code)) && !RingHasCation();
     if (!applies) {
         if (s.HeteroGroupFlag == 1) {
             FreeList(hydrides);
