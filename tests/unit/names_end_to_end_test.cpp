@@ -9,6 +9,7 @@
 // as soon as the road runs, the row is checked.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -1079,7 +1080,85 @@ const Row kRows[] = {
      "1,4-Bis-selenocyanatomethyl-benzene"},
     {"se_isoselenocyanate", "C1=CC=C(C=C1)N=C=[Se]", "Isoselenocyanato-benzene", "Isoselenocyanato-benzene"},
     // A hydrodisulfide's HS-S- is one prefix.
-    {"s_hydrodisulfide_acetic", "SSCC(=O)O", "Disulfanyl-acetic acid", "Disulfanyl-acetic acid"},
+    {"s_hydrodisulfide_acetic", "SSCC(=O)O", "Disulfanyl-acetic acid", "Disulfanyl-acetic acid"},    // A one-carbon prefix whose inner substituent carries its own stereo
+    // descriptor drops the inner locant and is enclosed on every parent:
+    // amine and ammonium class names, a ring nitrogen, a ring, an ester.
+    {"y1_piperidinylmethyl_aniline", "C1CC[C@@H](CNc2ccccc2)CN1",
+     "Phenyl-((R)-piperidin-3-ylmethyl)-amine",
+     "Phenyl-((R)-piperidin-3-ylmethyl)-amine"},
+    {"y1_piperidinylmethyl_piperidine", "CC1CCN(C[C@H]2CCCNC2)CC1",
+     "4-Methyl-1-((S)-piperidin-3-ylmethyl)-piperidine",
+     "4-Methyl-1-((S)-piperidin-3-ylmethyl)-piperidine"},
+    {"y1_piperidinylmethyl_benzoic", "OC(=O)c1ccc(C[C@@H]2CCCNC2)cc1",
+     "4-((S)-Piperidin-3-ylmethyl)-benzoic acid",
+     "4-((S)-Piperidin-3-ylmethyl)-benzoic acid"},
+    {"y1_methylpiperidinylmethyl_benzoic", "OC(=O)c1ccc(C[C@@H]2CCCN(C)C2)cc1",
+     "4-((S)-1-Methyl-piperidin-3-ylmethyl)-benzoic acid",
+     "4-((S)-1-Methyl-piperidin-3-ylmethyl)-benzoic acid"},
+    {"y1_oxolanylmethyl_benzoic", "OC(=O)c1ccc(C[C@@H]2CCCO2)cc1",
+     "4-[(S)-(Tetrahydro-furan-2-yl)methyl]-benzoic acid",
+     "4-[(S)-(Tetrahydro-furan-2-yl)methyl]-benzoic acid"},
+    {"y1_piperidinylmethyl_trimethylammonium", "C1CC[C@@H](C[N+](C)(C)C)CN1",
+     "Trimethyl-((R)-piperidin-3-ylmethyl)-ammonium",
+     "Trimethyl-((R)-piperidin-3-ylmethyl)-ammonium"},
+    {"y1_alanine_piperidinylmethyl_ester", "C[C@H](N)C(=O)OC[C@@H]1CCCNC1",
+     "(S)-2-Amino-propionic acid (R)-piperidin-3-ylmethyl ester",
+     "(S)-2-Amino-propionic acid (R)-piperidin-3-ylmethyl ester"},
+    // A methanone oxime elides the stem's final "e" as the ketone does.
+    {"y1_benzophenone_oxime", "ON=C(c1ccccc1)c1ccccc1", "Diphenyl-methanone oxime", "Diphenyl-methanone oxime"},
+    {"y1_dicyclopropyl_ketoxime", "ON=C(C1CC1)C1CC1", "Dicyclopropyl-methanone oxime", "Dicyclopropyl-methanone oxime"},
+    // Acyl, sulfonyl, oxy and ylidene prefixes of adamantane in both styles
+    // (the CAS style names it tricyclo[3.3.1.1(3,7)]decane), and of a
+    // replacement cycloalkane (CAS silacyclohexane).
+    {"y1_adamantanecarbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)C12CC3CC(CC(C3)C1)C2",
+     "4-(Adamantane-1-carbonyl)-benzoic acid",
+     "4-(Tricyclo[3.3.1.1%3,7&]decane-1-carbonyl)-benzoic acid"},
+    {"y1_adamantane2carbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)C1C2CC3CC(C2)CC1C3",
+     "4-(Adamantane-2-carbonyl)-benzoic acid",
+     "4-(Tricyclo[3.3.1.1%3,7&]decane-2-carbonyl)-benzoic acid"},
+    {"y1_adamantanesulfonyl_benzoic", "OC(=O)c1ccc(cc1)S(=O)(=O)C12CC3CC(CC(C3)C1)C2",
+     "4-(Adamantane-1-sulfonyl)-benzoic acid",
+     "4-(Tricyclo[3.3.1.1%3,7&]decane-1-sulfonyl)-benzoic acid"},
+    {"y1_adamantyloxy_benzoic", "OC(=O)c1ccc(cc1)OC12CC3CC(CC(C3)C1)C2",
+     "4-(Adamantan-1-yloxy)-benzoic acid",
+     "4-(Tricyclo[3.3.1.1%3,7&]decan-1-yloxy)-benzoic acid"},
+    {"y1_adamantylidene_acetic", "OC(=O)C=C1C2CC3CC(C2)CC1C3",
+     "Adamantan-2-ylidene-acetic acid",
+     "Tricyclo[3.3.1.1%3,7&]decan-2-ylidene-acetic acid"},
+    {"y1_silinanecarbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)C1CC[SiH2]CC1",
+     "4-(Silinane-4-carbonyl)-benzoic acid",
+     "4-(Silacyclohexane-4-carbonyl)-benzoic acid"},
+    // A ring oxonium or sulfonium cation is the parent over an element
+    // hydride on it, which keeps its prefix; without the charge the hydride
+    // is the parent.
+    {"y1_silanyl_thiolanium", "[SiH3]C1CC[SH+]C1",
+     "3-Silanyl-tetrahydro-thiophenium",
+     "3-Silanyl-tetrahydro-thiophenium"},
+    {"y1_phosphanyl_thiolanium", "PC1CC[SH+]C1",
+     "3-Phosphanyl-tetrahydro-thiophenium",
+     "3-Phosphanyl-tetrahydro-thiophenium"},
+    {"y1_arsanyl_thiolanium", "[AsH2]C1CC[SH+]C1",
+     "3-Arsanyl-tetrahydro-thiophenium",
+     "3-Arsanyl-tetrahydro-thiophenium"},
+    {"y1_boranyl_thiolanium", "BC1CC[SH+]C1", "3-Boranyl-tetrahydro-thiophenium", "3-Boranyl-tetrahydro-thiophenium"},
+    {"y1_germyl_thiolanium", "[GeH3]C1CC[SH+]C1", "3-Germyl-tetrahydro-thiophenium", "3-Germyl-tetrahydro-thiophenium"},
+    {"y1_silanyl_thiolanium_chloride", "[SiH3]C1CC[SH+]C1.[Cl-]",
+     "3-Silanyl-tetrahydro-thiophenium; chloride",
+     "3-Silanyl-tetrahydro-thiophenium; chloride"},
+    {"y1_silanyl_methylthiolanium", "[SiH3]C1CC[S+](C)C1",
+     "1-Methyl-3-silanyl-tetrahydro-thiophenium",
+     "1-Methyl-3-silanyl-tetrahydro-thiophenium"},
+    {"y1_silanyl_methyloxolanium", "[SiH3]C1CC[O+](C)C1",
+     "1-Methyl-3-silanyl-tetrahydro-furanium",
+     "1-Methyl-3-silanyl-tetrahydro-furanium"},
+    {"y1_silanyl_thioniabicycloheptane", "[SiH3]C1CC2CCC1[SH+]2",
+     "2-Silanyl-7-thionia-bicyclo[2.2.1]heptane",
+     "2-Silanyl-7-thionia-bicyclo[2.2.1]heptane"},
+    {"y1_thiolanyl_silane", "[SiH3]C1CCSC1", "Tetrahydro-thiophen-3-yl-silane", "Tetrahydro-thiophen-3-yl-silane"},
+    // A name past 255 characters is refused.
+    {"y1_name_too_long", "OC[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)C=O",
+     "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters",
+     "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -1113,6 +1192,10 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
             EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
             EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
         }
+        // The expected names themselves elide the stem's "e" before a
+        // vowel-initial suffix.
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.house), "") << row.house;
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.cas), "") << row.cas;
     }
     if (skipped > 0) {
         std::string list;
@@ -1138,6 +1221,61 @@ TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
         EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
     }
     EXPECT_GT(named, 300);
+}
+
+// Every name returned as a success for every molfile the tests keep elides
+// the final "e" of an ane, ene or yne stem before a vowel-initial suffix
+// ("diphenyl-methanone oxime", never "methaneone").
+TEST(NamesEndToEnd, StemVowelElidedInEveryNamedTestMolfile) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(LEXORIN_TEST_DATA_DIR)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".mol") continue;
+        SCOPED_TRACE(entry.path().string());
+        const std::string mol = ReadFile(entry.path().string());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        if (r.result != 0) continue;
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(r.name), "") << r.name;
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(r.cas), "") << r.cas;
+    }
+}
+
+// The same over a snapshot of names (scripts/snapshot.sh) when the
+// environment names one in LEXORIN_SNAPSHOT: every row named with result 0
+// (columns id, result, house name, CAS name, ...).
+TEST(NamesEndToEnd, StemVowelElidedInTheSnapshot) {
+    const char* path = std::getenv("LEXORIN_SNAPSHOT");
+    if (!path || !*path) GTEST_SKIP() << "LEXORIN_SNAPSHOT names no snapshot file";
+    std::ifstream in(path);
+    ASSERT_TRUE(in.good()) << path;
+    int named = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cols;
+        std::size_t from = 0;
+        for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+            cols.push_back(line.substr(from, tab - from));
+        cols.push_back(line.substr(from));
+        if (cols.size() < 4 || cols[1] != "0") continue;
+        ++named;
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(cols[2]), "") << cols[0] << ": " << cols[2];
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(cols[3]), "") << cols[0] << ": " << cols[3];
+    }
+    EXPECT_GT(named, 0) << path;
+}
+
+// The elision check itself: what it finds and what it lets pass.
+TEST(NamesEndToEnd, ElisionCheckFindsUnelidedStems) {
+    const struct { const char* name; const char* word; } cases[] = {
+        {"Diphenyl-methaneone oxime", "methaneone"},
+        {"Propaneol", "Propaneol"},
+        {"But-2-eneal", "eneal"},
+        {"Ethyneamine", "Ethyneamine"},
+        {"Diphenyl-methanone oxime", ""},
+        {"Benzhydrylideneamine", ""},
+        {"4-(Ethylideneamino)-benzoic acid", ""},
+        {"Cyclohexanone", ""},
+        {"Methanesulfonamide", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lexorin_test::UnelidedSuffixWord(c.name), c.word) << c.name;
 }
 
 // The ester parts of a functional-parent root (formic or sulfuric acid
