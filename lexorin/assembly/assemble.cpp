@@ -430,6 +430,37 @@ bool CarriesSuffix(const NameTreeNode* first) {
     return true;
 }
 
+// The phosphorus atom that carries the oxygen through which the alcohol
+// part of an ester (the node below the top of its name tree) is bonded to
+// the root group; 0 for none.
+byte EsterPhosphorus(const NameTreeNode& part) {
+    const NamingState& s = St();
+    byte o = part.ParentAtom;
+    if (o < 1 || o > s.AtomCount) return 0;
+    for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a)
+        if (s.AtomElement[a] == element::kPhosphorus && Bond(o, a) != 0) return static_cast<byte>(a);
+    return 0;
+}
+
+// A diphosphoric acid esterified once on each phosphorus: its two ester
+// parts take the locants 1 and 3 of the two phosphorus atoms, so that the
+// name does not read as the 1,1-diester ("diphosphoric acid 1,3-dimethyl
+// ester", "... 1-ethyl ester 3-methyl ester").
+bool DiphosphoricDiesterOnBothEnds(const NameWork& w) {
+    const NamingState& s = St();
+    const GroupRecord* g = w.Root ? w.Root->group() : nullptr;
+    if (!g || !StartsWith(g->Text.view(), "diphosphoric acid")) return false;
+    byte phosphorus[2] = {};
+    int parts = 0;
+    const NameTreeNode* node = w.Root->NextSibling;
+    for (int letter = 'B'; node && letter <= s.TreeFlagD && letter <= 'Z'; ++letter, node = node->NextSibling) {
+        if (node->BondOrder == kUnexpandedRootMark) continue;
+        if (parts == 2) return false;
+        phosphorus[parts++] = node->FirstChild ? EsterPhosphorus(*node->FirstChild) : 0;
+    }
+    return parts == 2 && phosphorus[0] != 0 && phosphorus[1] != 0 && phosphorus[0] != phosphorus[1];
+}
+
 void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
     NamingState& s = St();
     PrefixLists& L = w.Lists;
@@ -441,6 +472,10 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
     for (int i = 1; i <= kMaxParts; ++i) saved[i] = L.SuffixLocants[i];
     int partIndex = 0, found = 0, kept = 0, foundIndex = 0;
     bool oximePrefix = false;
+    if (cls != 5 && cls != 6 && cls != 7 && DiphosphoricDiesterOnBothEnds(w)) {
+        saved[1].assign("1");
+        saved[2].assign("3");
+    }
     s.CurrentNode = w.Root;
 
     for (int letter = 'B'; letter <= s.TreeFlagD && letter <= 'Z'; ++letter) {
@@ -502,7 +537,16 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
                 p += static_cast<char>(loc[1]);
                 p += '-';
             }
-            p += w.StemText.view();
+            // A substituted alcohol part behind a locant is enclosed:
+            // "1-(difluoromethyl) ester", where "1-difluoromethyl" would read
+            // as a locant of the fluoro prefixes.
+            std::string stem(w.StemText.view());
+            const std::size_t blank = stem.rfind(' ');
+            const bool substituted = node->FirstChild && node->FirstChild->FirstChild;
+            if (cls != 5 && cls != 6 && cls != 7 && substituted && blank != std::string::npos && blank > 0 &&
+                stem[0] != '(' && stem.size() + 2 <= kPartCapacity)
+                stem = "(" + stem.substr(0, blank) + ")" + stem.substr(blank);
+            p += stem;
             parts[partIndex].assign(p);
         }
     }
