@@ -461,6 +461,26 @@ bool DiphosphoricDiesterOnBothEnds(const NameWork& w) {
     return parts == 2 && phosphorus[0] != 0 && phosphorus[1] != 0 && phosphorus[0] != phosphorus[1];
 }
 
+// Whether the alcohol part of an ester (text: its prefix text) is a compound
+// prefix: a hyphen outside an italic head ("2-chloro-ethyl"), or a
+// characteristic group on it ("difluoromethyl").  A retained one-word name
+// (isopropyl, benzyl, tolyl, tert-butyl) is not.
+bool AlcoholPartIsCompound(const NameTreeNode& top, std::string_view text) {
+    std::string plain;
+    bool italic = false;
+    for (char c : text) {
+        if (c == marker::kItalicOpen) italic = true;
+        else if (c == marker::kItalicClose) italic = false;
+        else if (!italic) plain.push_back(c);
+    }
+    if (!plain.empty() && plain[0] == '-') plain.erase(0, 1);
+    if (plain.find('-') != std::string::npos) return true;
+    const NameTreeNode* alcohol = top.FirstChild;
+    for (const NameTreeNode* c = alcohol ? alcohol->FirstChild : nullptr; c; c = c->NextSibling)
+        if (c->NodeKind == kGroupNode) return true;
+    return false;
+}
+
 void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
     NamingState& s = St();
     PrefixLists& L = w.Lists;
@@ -542,8 +562,9 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
             // as a locant of the fluoro prefixes.
             std::string stem(w.StemText.view());
             const std::size_t blank = stem.rfind(' ');
-            const bool substituted = node->FirstChild && node->FirstChild->FirstChild;
-            if (cls != 5 && cls != 6 && cls != 7 && substituted && blank != std::string::npos && blank > 0 &&
+            const bool numeral = loc[1] >= '0' && loc[1] <= '9';
+            if (cls != 5 && cls != 6 && cls != 7 && numeral && blank != std::string::npos && blank > 0 &&
+                AlcoholPartIsCompound(*node, std::string_view(stem).substr(0, blank)) &&
                 stem[0] != '(' && stem.size() + 2 <= kPartCapacity)
                 stem = "(" + stem.substr(0, blank) + ")" + stem.substr(blank);
             p += stem;
