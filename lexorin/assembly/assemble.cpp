@@ -158,6 +158,23 @@ void SettleAlternativeNumbering(NameWork& w, int count) {
     ring->Numberings[2][1].number = 0;
 }
 
+// An amide part multiplied with "bis", "tris", ... is enclosed after the
+// multiplier: "bis-(methylamide)" names one methylamide on each acid group,
+// where "bis-methylamide" reads as one amide with two methyl groups.
+void EncloseMultipliedAmide(PartText& part) {
+    std::string t(part.view());
+    const std::size_t at = t.find("is-");
+    if (at == std::string::npos || at == 0) return;
+    const bool multiplier = t[at - 1] == 'b' || t[at - 1] == 'k' || (at >= 2 && t.compare(at - 2, 2, "tr") == 0);
+    std::size_t from = at + 3;
+    if (!multiplier || from >= t.size() || !EndsWith(t, "amide") || t.size() + 2 > PartText::capacity()) return;
+    if (static_cast<byte>(t[from]) == marker::kFlagCompound) ++from;
+    if (from >= t.size() || t[from] == '(' || t[from] == '[') return;
+    t.insert(from, "(");
+    t += ')';
+    part.assign(t);
+}
+
 void OrderPrefixesWithLocants(NameWork& w, int& count) {
     NamingState& s = St();
     PartText* parts = w.NameParts.get();
@@ -247,6 +264,8 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
     byte n = static_cast<byte>(count);
     Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 0);
     count = n;
+    if (s.ParentClassCode == 5)
+        for (int i = 1; i <= count; ++i) EncloseMultipliedAmide(parts[i]);
 }
 
 bool HyphenedMono(const Name255& stem) {
