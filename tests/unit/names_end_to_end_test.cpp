@@ -972,11 +972,9 @@ const Row kRows[] = {
      "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine",
      "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine"},
     // Group families: one row each.  A diphosphate with an ester on each
-    // phosphorus is named "diphosphoric acid R ester R' ester"; OPSIN reads
-    // that form as both esters on one phosphorus, so this row does not
-    // parse back to its structure (the prefix form below does).
-    {"p_diphosphate_both_ends", "COP(=O)(O)OP(=O)(O)OCC", "Diphosphoric acid ethyl ester methyl ester",
-     "Diphosphoric acid ethyl ester methyl ester"},
+    // phosphorus cites the two esters at the phosphorus locants 1 and 3.
+    {"p_diphosphate_both_ends", "COP(=O)(O)OP(=O)(O)OCC", "Diphosphoric acid 1-ethyl ester 3-methyl ester",
+     "Diphosphoric acid 1-ethyl ester 3-methyl ester"},
     {"p_diphosphate_bridge_prefix", "COP(=O)(O)OP(=O)(O)OCCC(=O)O",
      "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid",
      "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid"},
@@ -1155,6 +1153,47 @@ const Row kRows[] = {
      "2-Silanyl-7-thionia-bicyclo[2.2.1]heptane",
      "2-Silanyl-7-thionia-bicyclo[2.2.1]heptane"},
     {"y1_thiolanyl_silane", "[SiH3]C1CCSC1", "Tetrahydro-thiophen-3-yl-silane", "Tetrahydro-thiophen-3-yl-silane"},
+    // A lambda-valent ring atom in a CAS perhydro name: the lambda locant
+    // stands after the hydro prefix, with the ring name.
+    {"y1_dioxothiazinane_carboxylic", "O=S1(=O)NCCCC1C(=O)O",
+     "1,1-Dioxo-1$l%6&-[1,2]thiazinane-6-carboxylic acid",
+     "1,1-Dioxo-perhydro-1$l%6&-1,2-thiazine-6-carboxylic acid"},
+    {"y1_dioxothiazinanyl_benzoic", "OC(=O)c1ccc(N2CCCCS2(=O)=O)cc1",
+     "4-(1,1-Dioxo-1$l%6&-[1,2]thiazinan-2-yl)-benzoic acid",
+     "4-(1,1-Dioxo-perhydro-1$l%6&-1,2-thiazin-2-yl)-benzoic acid"},
+    {"y1_oxazaphosphinanyl_dimethylamine", "CN(C)P1(=O)NCCCO1",
+     "Dimethyl-(2-oxo-2$l%5&-[1,3,2]oxazaphosphinan-2-yl)-amine",
+     "Dimethyl-(2-oxo-perhydro-2$l%5&-1,3,2-oxazaphosphin-2-yl)-amine"},
+    // Diphosphoric acid esterified once on each phosphorus cites the esters at
+    // 1 and 3 (without locants the name reads as the ester of one
+    // phosphorus); a substituted alcohol part behind an ester locant is
+    // enclosed, a retained one-word name is not.
+    {"y1_diphosphate_dimethyl_both_ends", "COP(=O)(O)OP(=O)(O)OC",
+     "Diphosphoric acid 1,3-dimethyl ester",
+     "Diphosphoric acid 1,3-dimethyl ester"},
+    {"y1_diphosphate_dimethyl_one_end", "COP(=O)(OC)OP(=O)(O)O",
+     "Diphosphoric acid dimethyl ester",
+     "Diphosphoric acid dimethyl ester"},
+    {"y1_diphosphate_difluoroethyl_hydroxyethyl", "OCCOP(=O)(O)OP(=O)(O)OCC(F)F",
+     "Diphosphoric acid 1-(2,2-difluoro-ethyl) ester 3-(2-hydroxy-ethyl) ester",
+     "Diphosphoric acid 1-(2,2-difluoro-ethyl) ester 3-(2-hydroxy-ethyl) ester"},
+    {"y1_succinate_difluoromethyl", "CC(C)C(C(=O)NC(C)C(=O)NC(CC(=O)O)C(=O)OC(F)F)NC(=O)OCC1=CC=CC=C1",
+     "2-[2-(2-Benzyloxycarbonylamino-3-methyl-butyrylamino)-propionylamino]-succinic acid 1-(difluoromethyl) ester",
+     "2-[2-(2-Benzyloxycarbonylamino-3-methyl-butyrylamino)-propionylamino]-succinic acid 1-(difluoromethyl) ester"},
+    {"y1_pyrroledicarboxylate_tbutyl_ethyl", "CC(C)(C)OC(=O)c1[nH]c(C)c(C(=O)OCC)c1",
+     "5-Methyl-1#H!-pyrrole-2,4-dicarboxylic acid 2-#tert!-butyl ester 4-ethyl ester",
+     "5-Methyl-1#H!-pyrrole-2,4-dicarboxylic acid 2-#tert!-butyl ester 4-ethyl ester"},
+    // A multiplied amide part is enclosed after "bis": "bis-methylamide"
+    // reads as one amide with two methyl groups.
+    {"y1_adipamide_bis_methyl", "CNC(=O)CCCCC(=O)NC",
+     "Hexanedioic acid bis-(methylamide)",
+     "Hexanedioic acid bis-(methylamide)"},
+    {"y1_suberohydroxamic", "C(CCCC(=O)NO)CCC(=O)NO",
+     "Octanedioic acid bis-(hydroxyamide)",
+     "Octanedioic acid bis-(hydroxyamide)"},
+    {"y1_imidazoledicarboxamide_dimethyl", "CCN1C=NC(=C1C(=O)NC)C(=O)NC",
+     "1-Ethyl-1#H!-imidazole-4,5-dicarboxylic acid bis-(methylamide)",
+     "1-Ethyl-1#H!-imidazole-4,5-dicarboxylic acid bis-(methylamide)"},
     // A name past 255 characters is refused.
     {"y1_name_too_long", "OC[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)C=O",
      "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters",
