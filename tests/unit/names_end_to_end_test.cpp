@@ -1244,10 +1244,10 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
     }
 }
 
-// Every name returned as a success, for every molfile the tests keep,
-// has brackets that pair: a lost or extra bracket is a wrong name, never
-// a result of 0.
-TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
+// Calls check(result) for every molfile the tests keep that is named as a
+// success; returns how many were.
+template <class Check>
+int ForEachNamedTestMolfile(Check check) {
     int named = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(LEXORIN_TEST_DATA_DIR)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".mol") continue;
@@ -1256,9 +1256,19 @@ TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
         lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
         if (r.result != 0) continue;
         ++named;
+        check(r);
+    }
+    return named;
+}
+
+// Every name returned as a success, for every molfile the tests keep,
+// has brackets that pair: a lost or extra bracket is a wrong name, never
+// a result of 0.
+TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
+    const int named = ForEachNamedTestMolfile([](const lexorin_test::NamingResult& r) {
         EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
         EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
-    }
+    });
     EXPECT_GT(named, 300);
 }
 
@@ -1266,15 +1276,10 @@ TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
 // the final "e" of an ane, ene or yne stem before a vowel-initial suffix
 // ("diphenyl-methanone oxime", never "methaneone").
 TEST(NamesEndToEnd, StemVowelElidedInEveryNamedTestMolfile) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(LEXORIN_TEST_DATA_DIR)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".mol") continue;
-        SCOPED_TRACE(entry.path().string());
-        const std::string mol = ReadFile(entry.path().string());
-        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
-        if (r.result != 0) continue;
+    ForEachNamedTestMolfile([](const lexorin_test::NamingResult& r) {
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(r.name), "") << r.name;
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(r.cas), "") << r.cas;
-    }
+    });
 }
 
 // The same over a snapshot of names (scripts/snapshot.sh) when the
