@@ -1126,6 +1126,9 @@ const Row kRows[] = {
     {"y1_silinanecarbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)C1CC[SiH2]CC1",
      "4-(Silinane-4-carbonyl)-benzoic acid",
      "4-(Silacyclohexane-4-carbonyl)-benzoic acid"},
+    {"y1_cyclotrisiloxanecarbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)[Si]1(C)O[Si](C)(C)O[Si](C)(C)O1",
+     "4-(2,4,4,6,6-Pentamethyl-[1,3,5,2,4,6]trioxatrisilinane-2-carbonyl)-benzoic acid",
+     "4-(2,4,4,6,6-Pentamethyl-cyclotrisiloxane-2-carbonyl)-benzoic acid"},
     // A ring oxonium or sulfonium cation is the parent over an element
     // hydride on it, which keeps its prefix; without the charge the hydride
     // is the parent.

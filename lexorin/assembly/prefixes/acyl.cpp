@@ -103,14 +103,17 @@ bool AcetylFromCarbonylTail(std::string& s, const std::string& oxoWord) {
 }
 
 // A ring word that ends in the numeral stem of a replacement cycloalkane
-// name ("silacyclohex" of silacyclohexane): its ending is "ane", where the
-// stems of Hantzsch-Widman and retained names take "e" (pyridine).
+// name ("silacyclohex" of silacyclohexane, "oxacyclonon"): its ending is
+// "ane", where the stems of Hantzsch-Widman and retained names take "e"
+// (pyridine, cyclotrisiloxane).
 bool IsCycloalkaneStem(std::string_view word) {
     std::size_t at = word.rfind("cyclo");
     if (at == std::string_view::npos || at + 5 >= word.size()) return false;
-    for (char c : word.substr(at + 5))
+    const std::string_view tail = word.substr(at + 5);
+    for (char c : tail)
         if (c < 'a' || c > 'z') return false;
-    return true;
+    // A stem that keeps its own "an" or "en" (cyclotrisiloxan) takes "e".
+    return !EndsWith(tail, "an") && !EndsWith(tail, "en") && !EndsWith(tail, "in");
 }
 
 }  // namespace
