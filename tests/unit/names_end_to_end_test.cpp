@@ -1102,6 +1102,20 @@ const Row kRows[] = {
     {"y1_alanine_piperidinylmethyl_ester", "C[C@H](N)C(=O)OC[C@@H]1CCCNC1",
      "(S)-2-Amino-propionic acid (R)-piperidin-3-ylmethyl ester",
      "(S)-2-Amino-propionic acid (R)-piperidin-3-ylmethyl ester"},
+    // A ring substituent with its own R/S descriptor among several
+    // substituents of one parent is enclosed with it.
+    {"y1_bis_piperidinyl_propionic", "OC(=O)C(C[C@@H]1CCCNC1)C[C@H]1CCCNC1",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid"},
+    {"y1_phenyl_piperidinyl_methanone", "O=C([C@@H]1CCCNC1)c1ccccc1",
+     "Phenyl-((R)-piperidin-3-yl)-methanone",
+     "Phenyl-((R)-piperidin-3-yl)-methanone"},
+    {"y1_phenyl_piperidinyl_amine", "C1CC[C@@H](Nc2ccccc2)CN1",
+     "Phenyl-((R)-piperidin-3-yl)-amine",
+     "Phenyl-((R)-piperidin-3-yl)-amine"},
+    {"y1_phenyl_oxolanyl_propionic", "OC(=O)CC(c1ccccc1)[C@@H]1CCCO1",
+     "3-Phenyl-3-((S)-tetrahydro-furan-2-yl)-propionic acid",
+     "3-Phenyl-3-((S)-tetrahydro-furan-2-yl)-propionic acid"},
     // A methanone oxime elides the stem's final "e" as the ketone does.
     {"y1_benzophenone_oxime", "ON=C(c1ccccc1)c1ccccc1", "Diphenyl-methanone oxime", "Diphenyl-methanone oxime"},
     {"y1_dicyclopropyl_ketoxime", "ON=C(C1CC1)C1CC1", "Dicyclopropyl-methanone oxime", "Dicyclopropyl-methanone oxime"},
