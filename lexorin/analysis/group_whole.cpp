@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lexorin/interface/errors.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
@@ -98,6 +99,16 @@ bool RingHasElement(const std::array<int, N>& elements) {
             if (e == 0) break;
             if (s.AtomElement[a] == e) return true;
         }
+    return false;
+}
+
+// A positively charged ring atom (a ring oxonium, sulfonium or ammonium):
+// the cation ring is the parent, and a hydride on it is a prefix.
+bool RingHasCation() {
+    NamingState& s = St();
+    for (int a = s.RingAtomSet.next(0); a > 0 && a <= s.AtomCount; a = s.RingAtomSet.next(a)) {
+        if (s.AtomValence[a] == charge::kPlus1) return true;
+    }
     return false;
 }
 
@@ -226,7 +237,7 @@ void HydrideParents() {
     GroupRecord* h = hydrides;
     const int code = h ? h->Code : group::kPrefixOnly;
     const hydride::HydrideParent* parent = hydride::HydrideParentOf(code);
-    bool applies = h && h->LocantKind == 1 && parent && !RingHasElement(parent->excluded);
+    bool applies = h && h->LocantKind == 1 && parent && !RingHasElement(parent->excluded) && !RingHasCation();
     if (!applies) {
         if (s.HeteroGroupFlag == 1) {
             FreeList(hydrides);

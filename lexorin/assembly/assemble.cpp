@@ -158,6 +158,23 @@ void SettleAlternativeNumbering(NameWork& w, int count) {
     ring->Numberings[2][1].number = 0;
 }
 
+// An amide part multiplied with "bis", "tris", ... is enclosed after the
+// multiplier: "bis-(methylamide)" names one methylamide on each acid group,
+// where "bis-methylamide" reads as one amide with two methyl groups.
+void EncloseMultipliedAmide(PartText& part) {
+    std::string t(part.view());
+    const std::size_t at = t.find("is-");
+    if (at == std::string::npos || at == 0) return;
+    const bool multiplier = t[at - 1] == 'b' || t[at - 1] == 'k' || (at >= 2 && t.compare(at - 2, 2, "tr") == 0);
+    std::size_t from = at + 3;
+    if (!multiplier || from >= t.size() || !EndsWith(t, "amide") || t.size() + 2 > PartText::capacity()) return;
+    if (static_cast<byte>(t[from]) == marker::kFlagCompound) ++from;
+    if (from >= t.size() || t[from] == '(' || t[from] == '[') return;
+    t.insert(from, "(");
+    t += ')';
+    part.assign(t);
+}
+
 void OrderPrefixesWithLocants(NameWork& w, int& count) {
     NamingState& s = St();
     PartText* parts = w.NameParts.get();
@@ -247,6 +264,8 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
     byte n = static_cast<byte>(count);
     Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 0);
     count = n;
+    if (s.ParentClassCode == 5)
+        for (int i = 1; i <= count; ++i) EncloseMultipliedAmide(parts[i]);
 }
 
 bool HyphenedMono(const Name255& stem) {
@@ -430,6 +449,57 @@ bool CarriesSuffix(const NameTreeNode* first) {
     return true;
 }
 
+// The phosphorus atom that carries the oxygen through which the alcohol
+// part of an ester (the node below the top of its name tree) is bonded to
+// the root group; 0 for none.
+byte EsterPhosphorus(const NameTreeNode& part) {
+    const NamingState& s = St();
+    byte o = part.ParentAtom;
+    if (o < 1 || o > s.AtomCount) return 0;
+    for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a)
+        if (s.AtomElement[a] == element::kPhosphorus && Bond(o, a) != 0) return static_cast<byte>(a);
+    return 0;
+}
+
+// A diphosphoric acid esterified once on each phosphorus: its two ester
+// parts take the locants 1 and 3 of the two phosphorus atoms, so that the
+// name does not read as the 1,1-diester ("diphosphoric acid 1,3-dimethyl
+// ester", "... 1-ethyl ester 3-methyl ester").
+bool DiphosphoricDiesterOnBothEnds(const NameWork& w) {
+    const NamingState& s = St();
+    const GroupRecord* g = w.Root ? w.Root->group() : nullptr;
+    if (!g || !StartsWith(g->Text.view(), "diphosphoric acid")) return false;
+    byte phosphorus[2] = {};
+    int parts = 0;
+    const NameTreeNode* node = w.Root->NextSibling;
+    for (int letter = 'B'; node && letter <= s.TreeFlagD && letter <= 'Z'; ++letter, node = node->NextSibling) {
+        if (node->BondOrder == kUnexpandedRootMark) continue;
+        if (parts == 2) return false;
+        phosphorus[parts++] = node->FirstChild ? EsterPhosphorus(*node->FirstChild) : 0;
+    }
+    return parts == 2 && phosphorus[0] != 0 && phosphorus[1] != 0 && phosphorus[0] != phosphorus[1];
+}
+
+// Whether the alcohol part of an ester (text: its prefix text) is a compound
+// prefix: a hyphen outside an italic head ("2-chloro-ethyl"), or a
+// characteristic group on it ("difluoromethyl").  A retained one-word name
+// (isopropyl, benzyl, tolyl, tert-butyl) is not.
+bool AlcoholPartIsCompound(const NameTreeNode& top, std::string_view text) {
+    std::string plain;
+    bool italic = false;
+    for (char c : text) {
+        if (c == marker::kItalicOpen) italic = true;
+        else if (c == marker::kItalicClose) italic = false;
+        else if (!italic) plain.push_back(c);
+    }
+    if (!plain.empty() && plain[0] == '-') plain.erase(0, 1);
+    if (plain.find('-') != std::string::npos) return true;
+    const NameTreeNode* alcohol = top.FirstChild;
+    for (const NameTreeNode* c = alcohol ? alcohol->FirstChild : nullptr; c; c = c->NextSibling)
+        if (c->NodeKind == kGroupNode) return true;
+    return false;
+}
+
 void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
     NamingState& s = St();
     PrefixLists& L = w.Lists;
@@ -441,6 +511,10 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
     for (int i = 1; i <= kMaxParts; ++i) saved[i] = L.SuffixLocants[i];
     int partIndex = 0, found = 0, kept = 0, foundIndex = 0;
     bool oximePrefix = false;
+    if (cls != 5 && cls != 6 && cls != 7 && DiphosphoricDiesterOnBothEnds(w)) {
+        saved[1].assign("1");
+        saved[2].assign("3");
+    }
     s.CurrentNode = w.Root;
 
     for (int letter = 'B'; letter <= s.TreeFlagD && letter <= 'Z'; ++letter) {
@@ -502,7 +576,17 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
                 p += static_cast<char>(loc[1]);
                 p += '-';
             }
-            p += w.StemText.view();
+            // A substituted alcohol part behind a locant is enclosed:
+            // "1-(difluoromethyl) ester", where "1-difluoromethyl" would read
+            // as a locant of the fluoro prefixes.
+            std::string stem(w.StemText.view());
+            const std::size_t blank = stem.rfind(' ');
+            const bool numeral = loc[1] >= '0' && loc[1] <= '9';
+            if (cls != 5 && cls != 6 && cls != 7 && numeral && blank != std::string::npos && blank > 0 &&
+                AlcoholPartIsCompound(*node, std::string_view(stem).substr(0, blank)) &&
+                stem[0] != '(' && stem.size() + 2 <= kPartCapacity)
+                stem = "(" + stem.substr(0, blank) + ")" + stem.substr(blank);
+            p += stem;
             parts[partIndex].assign(p);
         }
     }

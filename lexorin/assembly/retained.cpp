@@ -430,12 +430,11 @@ struct Retainer {
                 w.SuffixText.clear();
                 return;
             }
-            if (Class() == 0) {
-                if (!suffix.empty() && IsVowel(suffix[0]) && !w.StemText.empty())
-                    w.StemText.resize(w.StemText.size() - 1);
-            } else if (Class() == 1 && suffix == "sulfonic acid") {
-                suffix = "sulfonamide";
-            }
+            // The stem's final "e" goes before a vowel in every class of
+            // name: "diphenyl-methanone oxime" as "diphenyl-methanone".
+            if (!suffix.empty() && IsVowel(suffix[0]) && !w.StemText.empty())
+                w.StemText.resize(w.StemText.size() - 1);
+            if (Class() == 1 && suffix == "sulfonic acid") suffix = "sulfonamide";
             w.StemText.append(suffix);  // cut at 255
             w.SuffixText.clear();
             return;

@@ -60,8 +60,10 @@ void FormatLocants(const LocantText* table, std::string& loc) {
 namespace {
 const char* const kErr990 = "ERR-990 = fatal: Quilvaran empty name delivered by Lexorin";
 const char* const kErr991 = "ERR-991 = fatal: Quilvaran name delivered by Lexorin contains invalid character(s)";
+const char* const kErr992 = "ERR-992 = fatal: Quilvaran name delivered by Lexorin contains an empty prefix";
 const char* const kErr993 = "ERR-993 = fatal: CAS empty name delivered by Lexorin";
 const char* const kErr994 = "ERR-994 = fatal: CAS name delivered by Lexorin contains invalid character(s)";
+const char* const kErr995 = "ERR-995 = fatal: CAS name delivered by Lexorin contains an empty prefix";
 const char* const kErr996 =
     "ERR-996 = fatal: CAS name not delivered by Lexorin due to problems with Quilvaran name";
 
@@ -75,6 +77,20 @@ bool AllAcceptable(const char* text) {
     return true;
 }
 
+// A hyphen that joins nothing: "--", or a hyphen at the end of the name,
+// before a blank, a separator or a closing mark, or after an opening mark
+// ("3--tetrahydro-thiophenium" has lost the prefix of its locant 3).
+bool HoldsEmptyPrefix(const char* text) {
+    auto closes = [](char c) { return c == ' ' || c == ';' || c == ',' || c == ')' || c == ']' || c == '}'; };
+    auto opens = [](char c) { return c == '(' || c == '[' || c == '{'; };
+    for (const char* p = text; *p; ++p) {
+        if (*p != '-') continue;
+        if (p[1] == '\0' || p[1] == '-' || closes(p[1])) return true;
+        if (p > text && opens(p[-1])) return true;
+    }
+    return false;
+}
+
 void Put(char* dst, const char* text) { std::memcpy(dst, text, std::strlen(text) + 1); }
 }  // namespace
 
@@ -84,8 +100,19 @@ std::int32_t FinalCheck(char* name, char* casName, std::int32_t result) {
         Put(casName, kErr996);
         return 2;
     }
+    // Only a name given as success is read for empty prefixes; error texts
+    // are the system's own.
+    if (result == 0 && HoldsEmptyPrefix(name)) {
+        Put(name, kErr992);
+        Put(casName, kErr996);
+        return 2;
+    }
     if (casName[0] == '\0' || !AllAcceptable(casName)) {
         Put(casName, casName[0] == '\0' ? kErr993 : kErr994);
+        return 3;
+    }
+    if (result == 0 && HoldsEmptyPrefix(casName)) {
+        Put(casName, kErr995);
         return 3;
     }
     return result;

@@ -9,7 +9,9 @@
 namespace lexorin {
 
 // The final check of the two returned texts: a name that is empty or holds a
-// byte outside ' '...']' and 'a'...'}' is replaced by its fixed error text.
+// byte outside ' '...']' and 'a'...'}', or a name given as success (result 0)
+// that holds an empty prefix (a hyphen joining nothing, as in "3--"), is
+// replaced by its fixed error text.
 // Returns 2 or 3 for a replaced name, otherwise result.
 std::int32_t FinalCheck(char* name, char* casName, std::int32_t result);
 

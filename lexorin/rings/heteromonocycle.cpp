@@ -435,7 +435,20 @@ private:
             }
         if (!lambda.empty()) {
             lambda.back() = '-';
-            if (!Front(house_, lambda) || !Front(cas_, lambda)) return false;
+            if (!Front(house_, lambda)) return false;
+            // The lambda locant stands with the ring name, after a hydro
+            // prefix: "perhydro-1$l%6&-1,2-thiazine" (in front of it, the
+            // hydro prefix would read as part of the locant's name).
+            const std::string_view perhydro = "perhydro-";
+            if (cas_.view().substr(0, perhydro.size()) == perhydro) {
+                RingName rest;
+                if (!rest.append(cas_.view().substr(perhydro.size())) || !Front(rest, lambda) ||
+                    !Front(rest, perhydro))
+                    return false;
+                cas_ = rest;
+            } else if (!Front(cas_, lambda)) {
+                return false;
+            }
         }
         if (mode_ == 0) {
             r_.AltNumberingsFlag = retained_;

@@ -112,6 +112,8 @@ TEST(Driver, FinalCheckOfReturnedTexts) {
     const char* e993 = "ERR-993 = fatal: CAS empty name delivered by Lexorin";
     const char* e994 = "ERR-994 = fatal: CAS name delivered by Lexorin contains invalid character(s)";
     const char* e996 = "ERR-996 = fatal: CAS name not delivered by Lexorin due to problems with Quilvaran name";
+    const char* e992 = "ERR-992 = fatal: Quilvaran name delivered by Lexorin contains an empty prefix";
+    const char* e995 = "ERR-995 = fatal: CAS name delivered by Lexorin contains an empty prefix";
     const FinalCase cases[] = {
         {"ethanol", "Ethanol", 0, "ethanol", "Ethanol"},
         {"#N!,#N!-dimethyl%2&$a", "x{y}|z", 0, "#N!,#N!-dimethyl%2&$a", "x{y}|z"},
@@ -125,6 +127,17 @@ TEST(Driver, FinalCheckOfReturnedTexts) {
         {"a\tb", "ethanol", 0, e991, e996},
         {"ethanol", "", 0, "ethanol", e993},
         {"ethanol", "eth~anol", 0, "ethanol", e994},
+        // A hyphen that joins nothing is a lost prefix: the name is refused.
+        {"3--Tetrahydro-thiophenium", "3--Tetrahydro-thiophenium", 0, e992, e996},
+        {"Ethyl-", "Ethane", 0, e992, e996},
+        {"Ethyl- ester", "Ethane", 0, e992, e996},
+        {"4-(-methyl)-benzoic acid", "Ethane", 0, e992, e996},
+        {"4-(3-)-benzoic acid", "Ethane", 0, e992, e996},
+        {"Pyridine; hydrochloride", "3-; hydrochloride", 0, "Pyridine; hydrochloride", e995},
+        {"Ethanol", "2,3--Dimethyl-butane", 0, "Ethanol", e995},
+        {"4-(1-Chloro-ethyl)-benzoic acid", "(E)-But-2-ene", 0, "4-(1-Chloro-ethyl)-benzoic acid", "(E)-But-2-ene"},
+        // An error text is not read for prefixes.
+        {"ERR-229 = x--y", "ERR-229 = x--y", 1, "ERR-229 = x--y", "ERR-229 = x--y"},
         {"ERR-315 = Pointer to the input structure is NIL", "ERR-315 = Pointer to the input structure is NIL", 1,
          "ERR-315 = Pointer to the input structure is NIL", "ERR-315 = Pointer to the input structure is NIL"},
     };

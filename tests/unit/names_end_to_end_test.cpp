@@ -9,6 +9,7 @@
 // as soon as the road runs, the row is checked.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -971,11 +972,9 @@ const Row kRows[] = {
      "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine",
      "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine"},
     // Group families: one row each.  A diphosphate with an ester on each
-    // phosphorus is named "diphosphoric acid R ester R' ester"; OPSIN reads
-    // that form as both esters on one phosphorus, so this row does not
-    // parse back to its structure (the prefix form below does).
-    {"p_diphosphate_both_ends", "COP(=O)(O)OP(=O)(O)OCC", "Diphosphoric acid ethyl ester methyl ester",
-     "Diphosphoric acid ethyl ester methyl ester"},
+    // phosphorus cites the two esters at the phosphorus locants 1 and 3.
+    {"p_diphosphate_both_ends", "COP(=O)(O)OP(=O)(O)OCC", "Diphosphoric acid 1-ethyl ester 3-methyl ester",
+     "Diphosphoric acid 1-ethyl ester 3-methyl ester"},
     {"p_diphosphate_bridge_prefix", "COP(=O)(O)OP(=O)(O)OCCC(=O)O",
      "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid",
      "3-[Hydroxy-(hydroxy-methoxy-phosphoryloxy)-phosphoryloxy]-propionic acid"},
@@ -1333,6 +1332,143 @@ const Row kRows[] = {
      "(Diacetoxy-$l%3&-iodanyl)-benzene"},
     {"hyd_formohydrazide", "NNC=O", "Formic acid hydrazide", "Formic acid hydrazide"},
     {"hyd_thioformohydrazide", "NNC=S", "Thioformic acid hydrazide", "Thioformic acid hydrazide"},
+    {"s_hydrodisulfide_acetic", "SSCC(=O)O", "Disulfanyl-acetic acid", "Disulfanyl-acetic acid"},    // A one-carbon prefix whose inner substituent carries its own stereo
+    // descriptor drops the inner locant and is enclosed on every parent:
+    // amine and ammonium class names, a ring nitrogen, a ring, an ester.
+    {"y1_piperidinylmethyl_aniline", "C1CC[C@@H](CNc2ccccc2)CN1",
+     "Phenyl-((R)-piperidin-3-ylmethyl)-amine",
+     "Phenyl-((R)-piperidin-3-ylmethyl)-amine"},
+    {"y1_piperidinylmethyl_piperidine", "CC1CCN(C[C@H]2CCCNC2)CC1",
+     "4-Methyl-1-((S)-piperidin-3-ylmethyl)-piperidine",
+     "4-Methyl-1-((S)-piperidin-3-ylmethyl)-piperidine"},
+    {"y1_piperidinylmethyl_benzoic", "OC(=O)c1ccc(C[C@@H]2CCCNC2)cc1",
+     "4-((S)-Piperidin-3-ylmethyl)-benzoic acid",
+     "4-((S)-Piperidin-3-ylmethyl)-benzoic acid"},
+    {"y1_methylpiperidinylmethyl_benzoic", "OC(=O)c1ccc(C[C@@H]2CCCN(C)C2)cc1",
+     "4-((S)-1-Methyl-piperidin-3-ylmethyl)-benzoic acid",
+     "4-((S)-1-Methyl-piperidin-3-ylmethyl)-benzoic acid"},
+    {"y1_oxolanylmethyl_benzoic", "OC(=O)c1ccc(C[C@@H]2CCCO2)cc1",
+     "4-[(S)-(Tetrahydro-furan-2-yl)methyl]-benzoic acid",
+     "4-[(S)-(Tetrahydro-furan-2-yl)methyl]-benzoic acid"},
+    {"y1_piperidinylmethyl_trimethylammonium", "C1CC[C@@H](C[N+](C)(C)C)CN1",
+     "Trimethyl-((R)-piperidin-3-ylmethyl)-ammonium",
+     "Trimethyl-((R)-piperidin-3-ylmethyl)-ammonium"},
+    {"y1_alanine_piperidinylmethyl_ester", "C[C@H](N)C(=O)OC[C@@H]1CCCNC1",
+     "(S)-2-Amino-propionic acid (R)-piperidin-3-ylmethyl ester",
+     "(S)-2-Amino-propionic acid (R)-piperidin-3-ylmethyl ester"},
+    // A ring substituent with its own R/S descriptor among several
+    // substituents of one parent is enclosed with it.
+    {"y1_bis_piperidinyl_propionic", "OC(=O)C(C[C@@H]1CCCNC1)C[C@H]1CCCNC1",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid"},
+    {"y1_phenyl_piperidinyl_methanone", "O=C([C@@H]1CCCNC1)c1ccccc1",
+     "Phenyl-((R)-piperidin-3-yl)-methanone",
+     "Phenyl-((R)-piperidin-3-yl)-methanone"},
+    {"y1_phenyl_piperidinyl_amine", "C1CC[C@@H](Nc2ccccc2)CN1",
+     "Phenyl-((R)-piperidin-3-yl)-amine",
+     "Phenyl-((R)-piperidin-3-yl)-amine"},
+    {"y1_phenyl_oxolanyl_propionic", "OC(=O)CC(c1ccccc1)[C@@H]1CCCO1",
+     "3-Phenyl-3-((S)-tetrahydro-furan-2-yl)-propionic acid",
+     "3-Phenyl-3-((S)-tetrahydro-furan-2-yl)-propionic acid"},
+    // A methanone oxime elides the stem's final "e" as the ketone does.
+    {"y1_benzophenone_oxime", "ON=C(c1ccccc1)c1ccccc1", "Diphenyl-methanone oxime", "Diphenyl-methanone oxime"},
+    {"y1_dicyclopropyl_ketoxime", "ON=C(C1CC1)C1CC1", "Dicyclopropyl-methanone oxime", "Dicyclopropyl-methanone oxime"},
+    // Acyl, sulfonyl, oxy and ylidene prefixes of adamantane in both styles
+    // (the CAS style names it tricyclo[3.3.1.1(3,7)]decane), and of a
+    // replacement cycloalkane (CAS silacyclohexane).
+    {"y1_adamantanecarbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)C12CC3CC(CC(C3)C1)C2",
+     "4-(Adamantane-1-carbonyl)-benzoic acid",
+     "4-(Tricyclo[3.3.1.1%3,7&]decane-1-carbonyl)-benzoic acid"},
+    {"y1_adamantane2carbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)C1C2CC3CC(C2)CC1C3",
+     "4-(Adamantane-2-carbonyl)-benzoic acid",
+     "4-(Tricyclo[3.3.1.1%3,7&]decane-2-carbonyl)-benzoic acid"},
+    {"y1_adamantanesulfonyl_benzoic", "OC(=O)c1ccc(cc1)S(=O)(=O)C12CC3CC(CC(C3)C1)C2",
+     "4-(Adamantane-1-sulfonyl)-benzoic acid",
+     "4-(Tricyclo[3.3.1.1%3,7&]decane-1-sulfonyl)-benzoic acid"},
+    {"y1_adamantyloxy_benzoic", "OC(=O)c1ccc(cc1)OC12CC3CC(CC(C3)C1)C2",
+     "4-(Adamantan-1-yloxy)-benzoic acid",
+     "4-(Tricyclo[3.3.1.1%3,7&]decan-1-yloxy)-benzoic acid"},
+    {"y1_adamantylidene_acetic", "OC(=O)C=C1C2CC3CC(C2)CC1C3",
+     "Adamantan-2-ylidene-acetic acid",
+     "Tricyclo[3.3.1.1%3,7&]decan-2-ylidene-acetic acid"},
+    {"y1_silinanecarbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)C1CC[SiH2]CC1",
+     "4-(Silinane-4-carbonyl)-benzoic acid",
+     "4-(Silacyclohexane-4-carbonyl)-benzoic acid"},
+    {"y1_cyclotrisiloxanecarbonyl_benzoic", "OC(=O)c1ccc(cc1)C(=O)[Si]1(C)O[Si](C)(C)O[Si](C)(C)O1",
+     "4-(2,4,4,6,6-Pentamethyl-[1,3,5,2,4,6]trioxatrisilinane-2-carbonyl)-benzoic acid",
+     "4-(2,4,4,6,6-Pentamethyl-cyclotrisiloxane-2-carbonyl)-benzoic acid"},
+    // A ring oxonium or sulfonium cation is the parent over an element
+    // hydride on it, which keeps its prefix; without the charge the hydride
+    // is the parent.
+    {"y1_silanyl_thiolanium", "[SiH3]C1CC[SH+]C1",
+     "3-Silanyl-tetrahydro-thiophenium",
+     "3-Silanyl-tetrahydro-thiophenium"},
+    {"y1_phosphanyl_thiolanium", "PC1CC[SH+]C1",
+     "3-Phosphanyl-tetrahydro-thiophenium",
+     "3-Phosphanyl-tetrahydro-thiophenium"},
+    {"y1_arsanyl_thiolanium", "[AsH2]C1CC[SH+]C1",
+     "3-Arsanyl-tetrahydro-thiophenium",
+     "3-Arsanyl-tetrahydro-thiophenium"},
+    {"y1_boranyl_thiolanium", "BC1CC[SH+]C1", "3-Boranyl-tetrahydro-thiophenium", "3-Boranyl-tetrahydro-thiophenium"},
+    {"y1_germyl_thiolanium", "[GeH3]C1CC[SH+]C1", "3-Germyl-tetrahydro-thiophenium", "3-Germyl-tetrahydro-thiophenium"},
+    {"y1_silanyl_thiolanium_chloride", "[SiH3]C1CC[SH+]C1.[Cl-]",
+     "3-Silanyl-tetrahydro-thiophenium; chloride",
+     "3-Silanyl-tetrahydro-thiophenium; chloride"},
+    {"y1_silanyl_methylthiolanium", "[SiH3]C1CC[S+](C)C1",
+     "1-Methyl-3-silanyl-tetrahydro-thiophenium",
+     "1-Methyl-3-silanyl-tetrahydro-thiophenium"},
+    {"y1_silanyl_methyloxolanium", "[SiH3]C1CC[O+](C)C1",
+     "1-Methyl-3-silanyl-tetrahydro-furanium",
+     "1-Methyl-3-silanyl-tetrahydro-furanium"},
+    {"y1_silanyl_thioniabicycloheptane", "[SiH3]C1CC2CCC1[SH+]2",
+     "2-Silanyl-7-thionia-bicyclo[2.2.1]heptane",
+     "2-Silanyl-7-thionia-bicyclo[2.2.1]heptane"},
+    {"y1_thiolanyl_silane", "[SiH3]C1CCSC1", "Tetrahydro-thiophen-3-yl-silane", "Tetrahydro-thiophen-3-yl-silane"},
+    // A lambda-valent ring atom in a CAS perhydro name: the lambda locant
+    // stands after the hydro prefix, with the ring name.
+    {"y1_dioxothiazinane_carboxylic", "O=S1(=O)NCCCC1C(=O)O",
+     "1,1-Dioxo-1$l%6&-[1,2]thiazinane-6-carboxylic acid",
+     "1,1-Dioxo-perhydro-1$l%6&-1,2-thiazine-6-carboxylic acid"},
+    {"y1_dioxothiazinanyl_benzoic", "OC(=O)c1ccc(N2CCCCS2(=O)=O)cc1",
+     "4-(1,1-Dioxo-1$l%6&-[1,2]thiazinan-2-yl)-benzoic acid",
+     "4-(1,1-Dioxo-perhydro-1$l%6&-1,2-thiazin-2-yl)-benzoic acid"},
+    {"y1_oxazaphosphinanyl_dimethylamine", "CN(C)P1(=O)NCCCO1",
+     "Dimethyl-(2-oxo-2$l%5&-[1,3,2]oxazaphosphinan-2-yl)-amine",
+     "Dimethyl-(2-oxo-perhydro-2$l%5&-1,3,2-oxazaphosphin-2-yl)-amine"},
+    // Diphosphoric acid esterified once on each phosphorus cites the esters at
+    // 1 and 3 (without locants the name reads as the ester of one
+    // phosphorus); a substituted alcohol part behind an ester locant is
+    // enclosed, a retained one-word name is not.
+    {"y1_diphosphate_dimethyl_both_ends", "COP(=O)(O)OP(=O)(O)OC",
+     "Diphosphoric acid 1,3-dimethyl ester",
+     "Diphosphoric acid 1,3-dimethyl ester"},
+    {"y1_diphosphate_dimethyl_one_end", "COP(=O)(OC)OP(=O)(O)O",
+     "Diphosphoric acid dimethyl ester",
+     "Diphosphoric acid dimethyl ester"},
+    {"y1_diphosphate_difluoroethyl_hydroxyethyl", "OCCOP(=O)(O)OP(=O)(O)OCC(F)F",
+     "Diphosphoric acid 1-(2,2-difluoro-ethyl) ester 3-(2-hydroxy-ethyl) ester",
+     "Diphosphoric acid 1-(2,2-difluoro-ethyl) ester 3-(2-hydroxy-ethyl) ester"},
+    {"y1_succinate_difluoromethyl", "CC(C)C(C(=O)NC(C)C(=O)NC(CC(=O)O)C(=O)OC(F)F)NC(=O)OCC1=CC=CC=C1",
+     "2-[2-(2-Benzyloxycarbonylamino-3-methyl-butyrylamino)-propionylamino]-succinic acid 1-(difluoromethyl) ester",
+     "2-[2-(2-Benzyloxycarbonylamino-3-methyl-butyrylamino)-propionylamino]-succinic acid 1-(difluoromethyl) ester"},
+    {"y1_pyrroledicarboxylate_tbutyl_ethyl", "CC(C)(C)OC(=O)c1[nH]c(C)c(C(=O)OCC)c1",
+     "5-Methyl-1#H!-pyrrole-2,4-dicarboxylic acid 2-#tert!-butyl ester 4-ethyl ester",
+     "5-Methyl-1#H!-pyrrole-2,4-dicarboxylic acid 2-#tert!-butyl ester 4-ethyl ester"},
+    // A multiplied amide part is enclosed after "bis": "bis-methylamide"
+    // reads as one amide with two methyl groups.
+    {"y1_adipamide_bis_methyl", "CNC(=O)CCCCC(=O)NC",
+     "Hexanedioic acid bis-(methylamide)",
+     "Hexanedioic acid bis-(methylamide)"},
+    {"y1_suberohydroxamic", "C(CCCC(=O)NO)CCC(=O)NO",
+     "Octanedioic acid bis-(hydroxyamide)",
+     "Octanedioic acid bis-(hydroxyamide)"},
+    {"y1_imidazoledicarboxamide_dimethyl", "CCN1C=NC(=C1C(=O)NC)C(=O)NC",
+     "1-Ethyl-1#H!-imidazole-4,5-dicarboxylic acid bis-(methylamide)",
+     "1-Ethyl-1#H!-imidazole-4,5-dicarboxylic acid bis-(methylamide)"},
+    // A name past 255 characters is refused.
+    {"y1_name_too_long", "OC[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)C=O",
+     "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters",
+     "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -1366,6 +1502,10 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
             EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
             EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
         }
+        // The expected names themselves elide the stem's "e" before a
+        // vowel-initial suffix.
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.house), "") << row.house;
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.cas), "") << row.cas;
     }
     if (skipped > 0) {
         std::string list;
@@ -1375,10 +1515,10 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
     }
 }
 
-// Every name returned as a success, for every molfile the tests keep,
-// has brackets that pair: a lost or extra bracket is a wrong name, never
-// a result of 0.
-TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
+// Calls check(result) for every molfile the tests keep that is named as a
+// success; returns how many were.
+template <class Check>
+int ForEachNamedTestMolfile(Check check) {
     int named = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(LEXORIN_TEST_DATA_DIR)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".mol") continue;
@@ -1387,9 +1527,19 @@ TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
         lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
         if (r.result != 0) continue;
         ++named;
+        check(r);
+    }
+    return named;
+}
+
+// Every name returned as a success, for every molfile the tests keep,
+// has brackets that pair: a lost or extra bracket is a wrong name, never
+// a result of 0.
+TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
+    const int named = ForEachNamedTestMolfile([](const lexorin_test::NamingResult& r) {
         EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
         EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
-    }
+    });
     EXPECT_GT(named, 300);
 }
 
@@ -1417,6 +1567,54 @@ TEST(NamesEndToEnd, RingNumberingNoteOnlyWithPrefixesToOrder) {
         EXPECT_EQ(r.result, 0);
         EXPECT_EQ(r.notes.find(note5) != std::string::npos, c.note) << r.notes;
     }
+// Every name returned as a success for every molfile the tests keep elides
+// the final "e" of an ane, ene or yne stem before a vowel-initial suffix
+// ("diphenyl-methanone oxime", never "methaneone").
+TEST(NamesEndToEnd, StemVowelElidedInEveryNamedTestMolfile) {
+    ForEachNamedTestMolfile([](const lexorin_test::NamingResult& r) {
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(r.name), "") << r.name;
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(r.cas), "") << r.cas;
+    });
+}
+
+// The same over a snapshot of names (scripts/snapshot.sh) when the
+// environment names one in LEXORIN_SNAPSHOT: every row named with result 0
+// (columns id, result, house name, CAS name, ...).
+TEST(NamesEndToEnd, StemVowelElidedInTheSnapshot) {
+    const char* path = std::getenv("LEXORIN_SNAPSHOT");
+    if (!path || !*path) GTEST_SKIP() << "LEXORIN_SNAPSHOT names no snapshot file";
+    std::ifstream in(path);
+    ASSERT_TRUE(in.good()) << path;
+    int named = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cols;
+        std::size_t from = 0;
+        for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+            cols.push_back(line.substr(from, tab - from));
+        cols.push_back(line.substr(from));
+        if (cols.size() < 4 || cols[1] != "0") continue;
+        ++named;
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(cols[2]), "") << cols[0] << ": " << cols[2];
+        EXPECT_EQ(lexorin_test::UnelidedSuffixWord(cols[3]), "") << cols[0] << ": " << cols[3];
+    }
+    EXPECT_GT(named, 0) << path;
+}
+
+// The elision check itself: what it finds and what it lets pass.
+TEST(NamesEndToEnd, ElisionCheckFindsUnelidedStems) {
+    const struct { const char* name; const char* word; } cases[] = {
+        {"Diphenyl-methaneone oxime", "methaneone"},
+        {"Propaneol", "Propaneol"},
+        {"But-2-eneal", "eneal"},
+        {"Ethyneamine", "Ethyneamine"},
+        {"Diphenyl-methanone oxime", ""},
+        {"Benzhydrylideneamine", ""},
+        {"4-(Ethylideneamino)-benzoic acid", ""},
+        {"Cyclohexanone", ""},
+        {"Methanesulfonamide", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lexorin_test::UnelidedSuffixWord(c.name), c.word) << c.name;
 }
 
 // The ester parts of a functional-parent root (formic or sulfuric acid

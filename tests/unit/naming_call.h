@@ -80,6 +80,38 @@ inline bool BracketsPair(const std::string& name) {
     return open.empty();
 }
 
+// The first word of a name in which a stem ending in "ane", "ene" or "yne"
+// runs straight into a vowel-initial suffix ("methaneone", "propaneol"):
+// the stem's final "e" should have been elided.  Empty when there is none.
+// Not counted: the class word "amine" or "imine" after an ylidene, ylidyne
+// or methylene substituent ("benzhydrylideneamine"), which joins a
+// substituent prefix and a class word, not a stem and its suffix.
+inline std::string UnelidedSuffixWord(const std::string& name) {
+    static const char* const kStems[] = {"ane", "ene", "yne"};
+    static const char* const kSuffixes[] = {"one", "ol",  "al",  "oic", "oate", "oyl", "amine", "imine",
+                                            "amide", "imide", "ium", "ide", "ate", "yl", "ine"};
+    std::string t;
+    for (char c : name) t.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+        bool stem = false;
+        for (const char* st : kStems) stem = stem || t.compare(i, 3, st) == 0;
+        if (!stem) continue;
+        for (const char* sx : kSuffixes) {
+            const std::string suffix(sx);
+            if (t.compare(i + 3, suffix.size(), suffix) != 0) continue;
+            const bool classWord = (suffix == "amine" || suffix == "imine") && i >= 4 &&
+                                   (t.compare(i - 4, 4, "ylid") == 0 || (i >= 6 && t.compare(i - 6, 6, "methyl") == 0));
+            if (classWord) continue;
+            std::size_t b = i, e = i;
+            auto letter = [&](char c) { return c >= 'a' && c <= 'z'; };
+            while (b > 0 && letter(t[b - 1])) --b;
+            while (e < t.size() && letter(t[e])) ++e;
+            return name.substr(b, e - b);
+        }
+    }
+    return {};
+}
+
 // A directory holding an (empty) dictionary file, removed at the end.
 struct TempDictDir {
     std::filesystem::path dir;

@@ -102,6 +102,20 @@ bool AcetylFromCarbonylTail(std::string& s, const std::string& oxoWord) {
     return done;
 }
 
+// A ring word that ends in the numeral stem of a replacement cycloalkane
+// name ("silacyclohex" of silacyclohexane, "oxacyclonon"): its ending is
+// "ane", where the stems of Hantzsch-Widman and retained names take "e"
+// (pyridine, cyclotrisiloxane).
+bool IsCycloalkaneStem(std::string_view word) {
+    std::size_t at = word.rfind("cyclo");
+    if (at == std::string_view::npos || at + 5 >= word.size()) return false;
+    const std::string_view tail = word.substr(at + 5);
+    for (char c : tail)
+        if (c < 'a' || c > 'z') return false;
+    // A stem that keeps its own "an" or "en" (cyclotrisiloxan) takes "e".
+    return !EndsWith(tail, "an") && !EndsWith(tail, "en") && !EndsWith(tail, "in");
+}
+
 }  // namespace
 
 std::string AcylEnding(std::string_view oxo, bool unsaturated) {
@@ -147,8 +161,8 @@ void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, by
                        EndsWith(word, "furan");
             if (!keep) {
                 if (ringNameMode == 0)
-                    substituent.insert(h, EndsWith(word, "antan") || EndsWith(word, "en") ? "e" : "ane");
-                else if (ringNameMode == 1) substituent.insert(h, "e");
+                    substituent.insert(h, EndsWith(word, "an") || EndsWith(word, "en") ? "e" : "ane");
+                else if (ringNameMode == 1) substituent.insert(h, IsCycloalkaneStem(word) ? "ane" : "e");
             }
         }
         substituent = Cut(substituent + std::string(acylWord), kMaxName);

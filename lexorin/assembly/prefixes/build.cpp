@@ -122,7 +122,10 @@ void AttachParentLocant(BuildState& b, byte marked) {
     if (b.UnsaturationFlag == 1) {
         if (!acetic) t = l + "-" + t;
     } else if (Holds(t, '-')) {
-        if (marked == 0) {
+        // A one-carbon prefix led by stereo descriptors is enclosed like any
+        // compound prefix: unenclosed, the descriptor would read as one of
+        // the parent ("4-(S)-piperidin-3-ylmethyl-benzoic acid").
+        if (marked == 0 || DescriptorHeadLength(t) > 0) {
             t = acetic ? "(" + t + ")" : l + "-(" + t + ")";
         } else if (!acetic) {
             t = l + "-" + (m.Compound ? fc : std::string()) + t;

@@ -188,6 +188,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         NameTreeNode* N = b.NodeOf(item);
         std::string entry;
         std::size_t e = 0;
+        bool enclosedRs = false;  // an R/S descriptor: the prefix is enclosed with it
         if (item.Compound == 0 && N) {
             std::size_t ze = 0;
             std::string d = Descriptors(N, b.DescriptorLocants, &ze);
@@ -196,6 +197,13 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             if (e > 0) {
                 if (d.size() > ze) e = 0;
                 else d = "(" + d;
+            }
+            // A prefix with its own R/S descriptor is enclosed with it
+            // ("3-((S)-piperidin-3-yl)"): unenclosed, the descriptor would
+            // read as one of the parent.
+            if (e == 0 && !d.empty()) {
+                d = "(" + d;
+                enclosedRs = true;
             }
             entry = Cut(d, kPartCapacity);
             LocantText l;
@@ -208,7 +216,9 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             Fail(kErrTextTooLong);
             return;
         }
-        entry += item.Text.view();
+        if (enclosedRs && !item.Text.empty() && item.Text[1] == marker::kFlagRingName) entry += item.Text.view().substr(1);
+        else entry += item.Text.view();
+        if (enclosedRs) entry = Cut(entry + ")", kPartCapacity);
         if (e > 0) {
             for (char& c : entry) {
                 if (static_cast<byte>(c) == marker::kFixedOpen2) c = static_cast<char>(marker::kFixedOpen1);

@@ -471,6 +471,23 @@ void GroupPartB(Fold& f) {
 
 }  // namespace
 
+// The length of the stereo descriptor texts that lead a prefix text: the
+// optional mark and every descriptor in fixed parentheses with its hyphen.
+std::size_t DescriptorHeadLength(std::string_view j) {
+    std::size_t at = 0;
+    if (at < j.size() && static_cast<byte>(j[at]) == kOptionalOpen) ++at;
+    for (;;) {
+        if (at >= j.size()) break;
+        const byte open = static_cast<byte>(j[at]);
+        if (open != marker::kFixedOpen1 && open != marker::kFixedOpen2) break;
+        const byte closer = open == marker::kFixedOpen1 ? marker::kFixedClose1 : marker::kFixedClose2;
+        std::size_t close = j.find(static_cast<char>(closer), at);
+        if (close == std::string_view::npos || close + 1 >= j.size() || j[close + 1] != '-') break;
+        at = close + 2;
+    }
+    return at;
+}
+
 void CompoundPrefix(BuildState& b, int child, byte& result) {
     NamingState& s = St();
     Fold f(b);
@@ -557,9 +574,12 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
         f.oneCarbon = IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"}) ||
                       f.locant == kLocantNone;
         if (f.oneCarbon) {
-            if (!f.joined.empty() && (f.joined[0] == '1' || f.joined[0] == '2' || f.joined[0] == '3')) {
-                f.joined.erase(0, 1);
-                while (!f.joined.empty() && (f.joined[0] == '-' || f.joined[0] == '\'')) f.joined.erase(0, 1);
+            // The child's locant goes; stereo descriptors in front of it stay
+            // ("(R)-1-piperidin-3-yl" on methyl is "(R)-piperidin-3-yl").
+            std::size_t at = DescriptorHeadLength(f.joined);
+            if (at < f.joined.size() && (f.joined[at] == '1' || f.joined[at] == '2' || f.joined[at] == '3')) {
+                f.joined.erase(at, 1);
+                while (at < f.joined.size() && (f.joined[at] == '-' || f.joined[at] == '\'')) f.joined.erase(at, 1);
             }
             if (f.locant == kLocantNone) f.oneCarbon = false;
         }

@@ -81,6 +81,9 @@ void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, by
 // The prefix names of one tree letter (the body of BuildPrefixNames).
 void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists& lists);
 
+// The length of the stereo descriptor texts that lead a prefix text (0 when
+// none does).
+std::size_t DescriptorHeadLength(std::string_view text);
 // Compound prefixes: folds the child item into its parent item.
 void CompoundPrefix(BuildState& b, int child, byte& result);
 // The locant of an item on its parent, and its attachment in front of the
