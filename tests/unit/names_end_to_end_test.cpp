@@ -1567,6 +1567,8 @@ TEST(NamesEndToEnd, RingNumberingNoteOnlyWithPrefixesToOrder) {
         EXPECT_EQ(r.result, 0);
         EXPECT_EQ(r.notes.find(note5) != std::string::npos, c.note) << r.notes;
     }
+}
+
 // Every name returned as a success for every molfile the tests keep elides
 // the final "e" of an ane, ene or yne stem before a vowel-initial suffix
 // ("diphenyl-methanone oxime", never "methaneone").
