@@ -11,6 +11,12 @@ jobs="${JOBS:-$(nproc)}"
 cmake -S . -B build -DLEXORIN_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --output-on-failure
+# Every name of the public snapshot elides its stems before vowel-initial
+# suffixes (the snapshot needs ../shared beside the clone).
+if [ -d ../shared/data/names ]; then
+  bash scripts/snapshot.sh build/snapshot.tsv build
+  LEXORIN_SNAPSHOT="$PWD/build/snapshot.tsv" ctest --test-dir build --output-on-failure -R StemVowelElidedInTheSnapshot
+fi
 cmake -S . -B build-san -DLEXORIN_SANITIZE=ON -DLEXORIN_TESTS=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
