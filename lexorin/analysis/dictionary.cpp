@@ -24,7 +24,7 @@
 #include <mutex>
 #include <vector>
 
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/paths.h"

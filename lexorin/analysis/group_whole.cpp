@@ -5,7 +5,7 @@
 // second link atom of formamide-type groups.
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"

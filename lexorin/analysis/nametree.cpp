@@ -11,8 +11,8 @@
 
 #include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/principal.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/group_codes.h"

@@ -8,9 +8,8 @@
 #include <string>
 
 #include "lexorin/analysis/groups.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/messages.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/group_codes.h"
@@ -247,7 +246,7 @@ void RebuildChains(int minimumGroups) {
     BuildChainCandidates(minimumGroups);
 }
 
-void FailParent(int error) {
+void FailParent(ErrorCode error) {
     Fail(error);
     FreeChainList();
     ClearRings();

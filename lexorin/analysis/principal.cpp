@@ -12,12 +12,13 @@
 #include <string_view>
 
 #include "lexorin/analysis/groups.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/group_codes.h"
+#include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/skeleton_types.h"

@@ -14,8 +14,8 @@
 
 #include "lexorin/input/input.h"
 #include "lexorin/input/rosdal_parse.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/input/input.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 

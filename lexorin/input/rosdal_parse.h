@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/pstring.h"
 
@@ -52,7 +52,7 @@ constexpr std::uint16_t kCodeHydrogenAtom = 188;  // "H" kept as an atom (parse 
 constexpr std::uint16_t kCodeAnyAtom = 262, kCodeAnyAtomH = 263, kCodeAox = 518;
 
 // The parser's result codes are the kErrRosdal... names of
-// lexorin/interface/errors.h; some of them are this system's own choice, for
+// lexorin/model/errors.h; some of them are this system's own choice, for
 // inputs the tables cannot hold or that would scan without end.
 
 struct StructureRecord {

@@ -2,12 +2,12 @@
 // renumbering, the element and charge checks, the unsupported-group check and
 // the cationic ending of ring names.
 #include "lexorin/model/checks.h"
+#include "lexorin/model/locants.h"
 
 #include <cstring>
 #include <vector>
 
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 

@@ -1,7 +1,7 @@
 // Paths and connectivity over the molecule model.
 #include "lexorin/model/paths.h"
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {

@@ -31,6 +31,11 @@ void AllocateBondMatrix() {
 
 void ReleaseBondMatrix() { St().BondMatrix = nullptr; }
 
+bool StageMissing() {
+    Fail(kErrStageMissing);
+    return false;
+}
+
 void FillWordTables() {
     NamingState& s = St();
     using namespace element;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "lexorin/model/errors.h"
 #include "lexorin/model/limits.h"
 #include "lexorin/model/pstring.h"
 #include "lexorin/model/records.h"
@@ -336,12 +337,17 @@ inline bool InModel(int a) { return a >= 1 && a <= ModelAtoms(); }
 // The bond matrix cell of two model atoms; 0 for any other pair.
 inline int BondValue(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
 
-// Sets the error number (an ErrorCode of lexorin/interface/errors.h) and the
-// abort flag.
-inline void Fail(std::int32_t number) {
+// Sets the error number and the abort flag.  Only an ErrorCode of
+// lexorin/model/errors.h is taken: a plain number does not compile.
+inline void Fail(ErrorCode number) {
     St().ErrorNumber = number;
     St().AbortFlag = 1;
 }
+void Fail(std::int32_t) = delete;
+
+// Ends the call with the "stage not available" error; used by stages that
+// this version does not carry yet.  Returns false for the callers' results.
+bool StageMissing();
 
 // Gives the call a cleared bond matrix (the thread's own block, cleared
 // again on every call).
