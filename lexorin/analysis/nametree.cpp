@@ -932,14 +932,13 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
         if (static_cast<int>(r->Atoms.size()) >= maxLen && m >= maxMulti && d >= maxDouble) slots[++filled] = r;
     }
     const int n = ModelAtoms();
-    const byte* matrix = St().BondMatrix;
     auto setFlags = [&](PathRecord& r) {
         r.Flags.clear();
         for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
             byte flag = 0;
             // The bond row of the path atom; an atom outside the model has no bonds.
             const int a = r.Atoms[i];
-            const byte* row = matrix && a >= 1 && a <= n ? matrix + (a - 1) * kMaxAtoms : nullptr;
+            const byte* row = InModel(a) ? BondRow(a) : nullptr;
             for (int j = 1; row && j <= n && !flag; ++j) {
                 if (j == w.currentAtom || row[j - 1] == 0) continue;
                 bool inside = false;

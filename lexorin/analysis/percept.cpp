@@ -63,7 +63,6 @@ bool AddNeighbour(NeighbourList& l, byte b, byte cell) {
 // read.
 bool BuildNeighbourLists(int n, NeighbourList* byAtom) {
     for (int a = 1; a <= n; ++a) byAtom[a].count = 0;
-    if (!St().BondMatrix) return true;  // every cell reads 0
     bool room = true;
     for (int a = 1; a <= n && room; ++a)
         ForEachBondInRow(BondRow(a) + a, n - a, [&](int j, byte cell) {  // atom a + j

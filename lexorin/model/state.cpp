@@ -18,6 +18,12 @@ byte& BondScratch() {
     return scratch;
 }
 
+byte* BondScratchRow() {
+    static constinit thread_local byte scratch[kMaxAtoms] = {};
+    std::memset(scratch, 0, sizeof scratch);
+    return scratch;
+}
+
 // The bond matrix of this thread: one block kept for the thread's life and
 // cleared whenever a call takes it, so no call allocates it.
 namespace {
