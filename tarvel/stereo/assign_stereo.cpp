@@ -191,7 +191,7 @@ struct StereoCompare {
     std::vector<int>* list = nullptr;
     int assigned = 0;
     char desc[kDescTextLimit + 1] = {};
-    std::vector<Ligand> ligands;
+    std::vector<Ligand> ligands = {};
 };
 
 // The R or S that the sites and ranks of centre j's ligands (c.ligands, n of
