@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tarvel/ct/ct.h"
+#include "tarvel/ct/thread_kept.h"
 #include "tarvel/exchange.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/perceive.h"
@@ -671,28 +672,26 @@ void DeliverMessages(MessageSink sink) {
     }
 }
 
+// The connection table of a call and its working tables.
+struct CallWork {
+    CT ct;
+    CallTables tables;
+};
+
 int AssignCipWork(char* text, int textSize) {
     // The thread's table is kept between calls, so that its fragment
     // records keep their room; every call starts it empty.  A call made
     // while it is in use (from a message sink) takes a table of its own.
-    thread_local CT kept;
-    thread_local CallTables keptTables;
-    thread_local bool inUse = false;
-    CT own;
-    CallTables ownTables;
-    CT& ct = inUse ? own : kept;
-    CallTables& tables = inUse ? ownTables : keptTables;
-    const bool mine = !inUse;
-    inUse = true;
+    ThreadKept<CallWork> held;
+    CT& ct = held.get().ct;
     ct.ct_Construct(40, 40, 50, 100, 0);
     int rc;
     try {
-        rc = Work(ct, text, textSize, tables);
+        rc = Work(ct, text, textSize, held.get().tables);
     } catch (...) {
         rc = -1;
     }
     ct.ct_Destruct();
-    if (mine) inUse = false;
     return rc;
 }
 

@@ -3,8 +3,8 @@
 // with their place in the chain and the atoms through which they are linked.
 #include "lexorin/analysis/assemblies.h"
 
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/skeleton_types.h"
 

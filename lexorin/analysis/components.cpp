@@ -7,8 +7,8 @@
 
 #include "lexorin/analysis/components.h"
 #include "lexorin/analysis/dictionary.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"

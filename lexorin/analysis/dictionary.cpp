@@ -25,7 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/paths.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "lexorin/analysis/groups.h"
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"

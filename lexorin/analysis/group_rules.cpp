@@ -4,7 +4,7 @@
 // every group hangs on an atom that may carry it.
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/analysis/groups.h"
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "lexorin/interface/errors.h"
 #include "lexorin/model/atom_codes.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"

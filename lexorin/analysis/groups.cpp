@@ -5,8 +5,8 @@
 #include "lexorin/analysis/groups.h"
 
 #include "lexorin/analysis/dictionary.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/dictionary_codes.h"

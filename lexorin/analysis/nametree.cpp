@@ -11,8 +11,8 @@
 
 #include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/principal.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/group_codes.h"
@@ -860,19 +860,17 @@ void RestoreTemporaryBonds() {
         }
 }
 
-// Chooses among the candidate chains at the entry atom.
-PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
-    NameTreeSets& w = t_sets;
-    if (!w.ChainCarbons.has(entry)) return nullptr;
-    AtomSetNode* parts = nullptr;
-    SplitIntoComponents(w.ChainCarbons, parts, 1, entry);
-    if (!parts) return nullptr;
-    AtomSet comp = parts->Atoms;
-    FreeList(parts);
+namespace {
 
+using ChainSlots = PathRecord* [kMaxRecordCandidates + 1];  // [1..36], nil-terminated
+
+// The candidate chains of one choice: those offered as long, then with as
+// many multiple and double bonds, as the best so far.
+struct ChainOffers {
     PathRecord* candidates = nullptr;
     int maxLen = 0, maxMulti = 0, maxDouble = 0;
-    auto offer = [&](const AtomPath& atoms, byte score) {
+
+    void Offer(const AtomPath& atoms, byte score) {
         PathRecord r;
         r.Atoms = atoms;
         BondOrdersOfPath(1, atoms, r.Bonds);
@@ -887,15 +885,20 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
         else if (len == maxLen && m == maxMulti && d > maxDouble) { maxDouble = d; }
         else if (!(len == maxLen && m == maxMulti && d == maxDouble)) return;
         AppendPathRecord(candidates, r);
-    };
+    }
+};
 
+// The chains of the component comp that start at the entry atom (or, for a
+// middle entry, run through it between two chain ends); a lone atom when the
+// component has at most one end.
+void OfferChains(ChainOffers& offers, const AtomSet& comp, int entry, bool middleEntry) {
     byte ends[kMaxAtoms + 1] = {};
     int endCount = ChainEnds(comp, ends, kMaxAtoms);
     if (endCount > kMaxAtoms) endCount = kMaxAtoms;
     if (endCount <= 1) {
         AtomPath one;
         one.push_back(static_cast<byte>(entry));
-        offer(one, middleEntry ? 13 : 0);
+        offers.Offer(one, middleEntry ? 13 : 0);
     } else if (!middleEntry) {
         PathSearch search;
         SearchPathsFrom(entry, search);
@@ -904,7 +907,7 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
             AtomPath p;
             PathTo(search, ends[e], p);
             if (Aborted()) break;
-            if (!p.empty()) offer(p, 0);
+            if (!p.empty()) offers.Offer(p, 0);
         }
     } else {
         for (int i = 1; i <= endCount && !Aborted(); ++i) {
@@ -916,106 +919,140 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
                 if (Aborted()) break;
                 bool on = false;
                 for (std::size_t k = 1; k <= p.size(); ++k) on = on || p[k] == entry;
-                if (on) offer(p, 13);
+                if (on) offers.Offer(p, 13);
             }
         }
     }
-    if (Aborted() || !candidates) { FreeList(candidates); return nullptr; }
+}
 
-    PathRecord* slots[kMaxRecordCandidates + 1] = {};
+// The candidates as good as the best offer, into slots[1..].
+void KeepBestOffers(const ChainOffers& offers, ChainSlots& slots) {
     int filled = 0;
-    for (PathRecord* r = candidates; r && filled < kMaxRecordCandidates; r = r->next) {
+    for (PathRecord* r = offers.candidates; r && filled < kMaxRecordCandidates; r = r->next) {
         int m = 0, d = 0;
         for (std::size_t i = 1; i <= r->Bonds.size(); ++i) {
             if (r->Bonds[i] > 1) ++m;
             if (r->Bonds[i] == 2) ++d;
         }
-        if (static_cast<int>(r->Atoms.size()) >= maxLen && m >= maxMulti && d >= maxDouble) slots[++filled] = r;
+        if (static_cast<int>(r->Atoms.size()) >= offers.maxLen && m >= offers.maxMulti && d >= offers.maxDouble)
+            slots[++filled] = r;
     }
-    const int n = ModelAtoms();
-    const byte* matrix = St().BondMatrix;
-    auto setFlags = [&](PathRecord& r) {
-        r.Flags.clear();
-        for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
-            byte flag = 0;
-            // The bond row of the path atom; an atom outside the model has no bonds.
-            const int a = r.Atoms[i];
-            const byte* row = matrix && a >= 1 && a <= n ? matrix + (a - 1) * kMaxAtoms : nullptr;
-            for (int j = 1; row && j <= n && !flag; ++j) {
-                if (j == w.currentAtom || row[j - 1] == 0) continue;
-                bool inside = false;
-                for (std::size_t k = 1; k <= r.Atoms.size(); ++k) inside = inside || r.Atoms[k] == j;
-                if (!inside) flag = 1;
-            }
-            r.Flags.push_back(flag);
-        }
-    };
-    for (int k = 1; k <= filled; ++k) setFlags(*slots[k]);
+}
 
-    auto decide = [&]() {
-        // Lowest locants of multiple bonds, of double bonds, the flagged
-        // neighbour sums, lowest locants of substituents; then the first.
-        auto lists = [&](int mode, bool doubleOnly, RecordListArray& out) -> byte {
-            const std::size_t bonds = slots[1] ? slots[1]->Bonds.size() : 0;
-            byte ok = 1;
-            for (int k = 1; k <= kMaxRecordCandidates && slots[k]; ++k) {
-                out[k].clear();
-                if (mode == 1) {
-                    for (std::size_t i = 1; i <= bonds; ++i) {
-                        byte b = slots[k]->Bonds[i];
-                        if (doubleOnly ? b == 2 : (b == 2 || b == 3)) out[k].push_back(static_cast<byte>(i));
-                    }
-                } else {
-                    for (std::size_t i = 1; i <= bonds + 1; ++i)
-                        if (slots[k]->Flags[i] == 1) out[k].push_back(static_cast<byte>(i));
-                    St().NumberingTieFlag = out[k].size() > 1 ? 1 : 0;
-                }
-                if (out[k].empty()) { ok = 0; break; }
+// Flag 1 on each path atom bonded to an atom off the path (the atom the
+// substituent hangs on aside).
+void FlagBranchedPathAtoms(PathRecord& r) {
+    const NameTreeSets& w = t_sets;
+    r.Flags.clear();
+    for (std::size_t i = 1; i <= r.Atoms.size(); ++i) {
+        byte flag = 0;
+        // The bond row of the path atom; an atom outside the model has no bonds.
+        const int a = r.Atoms[i];
+        const int n = ModelAtoms();
+        const byte* row = InModel(a) ? BondRow(a) : nullptr;
+        for (int j = 1; row && j <= n && !flag; ++j) {
+            if (j == w.currentAtom || row[j - 1] == 0) continue;
+            bool inside = false;
+            for (std::size_t k = 1; k <= r.Atoms.size(); ++k) inside = inside || r.Atoms[k] == j;
+            if (!inside) flag = 1;
+        }
+        r.Flags.push_back(flag);
+    }
+}
+
+// The locant lists of the slots: mode 1, the positions of multiple (or
+// double) bonds; mode 2, those of flagged atoms.  0 when some list is empty.
+byte ChainLocantLists(const ChainSlots& slots, int mode, bool doubleOnly, RecordListArray& out) {
+    const std::size_t bonds = slots[1] ? slots[1]->Bonds.size() : 0;
+    byte ok = 1;
+    for (int k = 1; k <= kMaxRecordCandidates && slots[k]; ++k) {
+        out[k].clear();
+        if (mode == 1) {
+            for (std::size_t i = 1; i <= bonds; ++i) {
+                byte b = slots[k]->Bonds[i];
+                if (doubleOnly ? b == 2 : (b == 2 || b == 3)) out[k].push_back(static_cast<byte>(i));
             }
-            return ok;
-        };
-        if (!slots[2]) return;
-        RecordListArray l{};
-        if (!KeepLowestRecords(lists(1, false, l), l, slots)) return;
-        if (!KeepLowestRecords(lists(1, true, l), l, slots)) return;
-        if (!KeepBestRecords(slots, 1)) return;
-        if (!KeepLowestRecords(lists(2, false, l), l, slots)) return;
-        for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
-    };
-    decide();
+        } else {
+            for (std::size_t i = 1; i <= bonds + 1; ++i)
+                if (slots[k]->Flags[i] == 1) out[k].push_back(static_cast<byte>(i));
+            St().NumberingTieFlag = out[k].size() > 1 ? 1 : 0;
+        }
+        if (out[k].empty()) { ok = 0; break; }
+    }
+    return ok;
+}
+
+// Lowest locants of multiple bonds, of double bonds, the flagged neighbour
+// sums, lowest locants of substituents; then the first: slots[1] is chosen.
+void DecideChain(ChainSlots& slots) {
+    if (!slots[2]) return;
+    RecordListArray l{};
+    if (!KeepLowestRecords(ChainLocantLists(slots, 1, false, l), l, slots)) return;
+    if (!KeepLowestRecords(ChainLocantLists(slots, 1, true, l), l, slots)) return;
+    if (!KeepBestRecords(slots, 1)) return;
+    if (!KeepLowestRecords(ChainLocantLists(slots, 2, false, l), l, slots)) return;
+    for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
+}
+
+// A chain entered in its middle runs so that the entry atom has the lower
+// locant; when both directions give it the same one, the choice decides
+// between them.
+PathRecord* OrientFromMiddleEntry(PathRecord* chosen, int entry, ChainSlots& slots) {
+    int p = 0;
+    for (std::size_t i = 1; i <= chosen->Atoms.size(); ++i)
+        if (chosen->Atoms[i] == entry) p = static_cast<int>(i);
+    PathRecord rev = *chosen;
+    const std::size_t len = chosen->Atoms.size();
+    for (std::size_t i = 1; i <= len; ++i) {
+        rev.Atoms[i] = chosen->Atoms[len + 1 - i];
+        rev.Flags[i] = chosen->Flags[len + 1 - i];
+    }
+    const std::size_t nb = chosen->Bonds.size();
+    for (std::size_t i = 1; i <= nb; ++i) rev.Bonds[i] = chosen->Bonds[nb + 1 - i];
+    int q = 0;
+    for (std::size_t i = 1; i <= len; ++i)
+        if (rev.Atoms[i] == entry) q = static_cast<int>(i);
+    if (q < p) {
+        *chosen = rev;
+    } else if (q == p) {
+        PathRecord* other = new PathRecord(rev);
+        for (int k = 1; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
+        slots[1] = chosen;
+        slots[2] = other;
+        DecideChain(slots);
+        if (slots[1] == other) { delete chosen; chosen = other; }
+        else delete other;
+        chosen->next = nullptr;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+// Chooses among the candidate chains at the entry atom.
+PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
+    NameTreeSets& w = t_sets;
+    if (!w.ChainCarbons.has(entry)) return nullptr;
+    AtomSetNode* parts = nullptr;
+    SplitIntoComponents(w.ChainCarbons, parts, 1, entry);
+    if (!parts) return nullptr;
+    AtomSet comp = parts->Atoms;
+    FreeList(parts);
+
+    ChainOffers offers;
+    OfferChains(offers, comp, entry, middleEntry);
+    if (Aborted() || !offers.candidates) { FreeList(offers.candidates); return nullptr; }
+
+    ChainSlots slots = {};
+    KeepBestOffers(offers, slots);
+    for (int k = 1; k <= kMaxRecordCandidates && slots[k]; ++k) FlagBranchedPathAtoms(*slots[k]);
+    DecideChain(slots);
 
     PathRecord* chosen = new PathRecord(*slots[1]);
     chosen->next = nullptr;
-    FreeList(candidates);
+    FreeList(offers.candidates);
 
-    if (chosen->Atoms.size() > 1 && middleEntry) {
-        int p = 0;
-        for (std::size_t i = 1; i <= chosen->Atoms.size(); ++i)
-            if (chosen->Atoms[i] == entry) p = static_cast<int>(i);
-        PathRecord rev = *chosen;
-        const std::size_t len = chosen->Atoms.size();
-        for (std::size_t i = 1; i <= len; ++i) {
-            rev.Atoms[i] = chosen->Atoms[len + 1 - i];
-            rev.Flags[i] = chosen->Flags[len + 1 - i];
-        }
-        const std::size_t nb = chosen->Bonds.size();
-        for (std::size_t i = 1; i <= nb; ++i) rev.Bonds[i] = chosen->Bonds[nb + 1 - i];
-        int q = 0;
-        for (std::size_t i = 1; i <= len; ++i)
-            if (rev.Atoms[i] == entry) q = static_cast<int>(i);
-        if (q < p) {
-            *chosen = rev;
-        } else if (q == p) {
-            PathRecord* other = new PathRecord(rev);
-            for (int k = 1; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
-            slots[1] = chosen;
-            slots[2] = other;
-            decide();
-            if (slots[1] == other) { delete chosen; chosen = other; }
-            else delete other;
-            chosen->next = nullptr;
-        }
-    }
+    if (chosen->Atoms.size() > 1 && middleEntry) chosen = OrientFromMiddleEntry(chosen, entry, slots);
     if (chosen->Atoms.size() > 1 && w.GroupAtoms.has(chosen->Atoms[chosen->Atoms.size()])) SettleChainEndGroup(*chosen);
     return chosen;
 }

@@ -8,9 +8,8 @@
 #include <string>
 
 #include "lexorin/analysis/groups.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/messages.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/group_codes.h"
@@ -247,7 +246,7 @@ void RebuildChains(int minimumGroups) {
     BuildChainCandidates(minimumGroups);
 }
 
-void FailParent(int error) {
+void FailParent(ErrorCode error) {
     Fail(error);
     FreeChainList();
     ClearRings();
@@ -478,7 +477,11 @@ void ChooseParentChain(int kind) {
     }
 }
 
-void SelectParentSkeleton() {
+namespace {
+
+// A new selection: the parent of an earlier component forgotten, the
+// candidate searches emptied.
+void StartParentSelection() {
     NamingState& s = St();
     ChainSearch& cs = tChains;
     s.NumberingNoteEnabled = 0;
@@ -488,190 +491,244 @@ void SelectParentSkeleton() {
     cs = ChainSearch{};
     FreeRingSearch();
     for (auto& g : s.ParentGroups) g = nullptr;
+}
 
-    // A charged ring atom makes its ring system the parent.  A centre that
-    // no ring skeleton holds (the charge marker of an anion-only structure)
-    // leaves the choice to the groups.
-    SkeletonRecord* charged = nullptr;
-    if (s.CationCentre != 0 && InModel(s.CationCentre))
-        for (SkeletonRecord* r = s.SkeletonList; r && !charged; r = r->next)
-            for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k)
-                if (r->AtomList[k] == s.CationCentre) {
-                    charged = r;
-                    break;
-                }
-    if (charged) {
-        tRings.Rings[1] = charged;
-        tRings.RingCount = 1;
-        s.ParentKind = parent_kind::kRingWithoutGroups;
-        s.GroupsFoundFlag = 0;
-    } else if (s.GroupList && (s.GroupList->ClassLetter == group::kClassSinglePrincipal ||
-                               s.GroupList->ClassLetter == group::kClassOniumPrincipal)) {
-        // The first group is itself a functional parent.
-        GroupRecord* g = s.GroupList;
-        if (CheckUnsupportedGroup(*g)) return;
-        s.ParentKind = parent_kind::kFunctionalParent;
-        s.ParentGroups[1] = g;
-        if (g->LinkAtomCount == 0 && (g->Text == "amine!amino" || g->ClassLetter == group::kClassOniumPrincipal))
-            s.FunctionalParentZ = 1;
-        return;
-    } else {
-        // The chain atoms and their parts.
-        BuildChainAtomSet();
-        if (s.AbortFlag) {
-            FreeChainList();
-            return;
+// The ring skeleton that holds the charged centre, or nil.  A centre that no
+// ring skeleton holds (the charge marker of an anion-only structure) leaves
+// the choice to the groups.
+SkeletonRecord* ChargedRingSystem() {
+    const NamingState& s = St();
+    if (s.CationCentre == 0 || !InModel(s.CationCentre)) return nullptr;
+    for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
+        for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k)
+            if (r->AtomList[k] == s.CationCentre) return r;
+    return nullptr;
+}
+
+// A charged ring atom makes its ring system the parent.
+void TakeChargedRing(SkeletonRecord* charged) {
+    NamingState& s = St();
+    tRings.Rings[1] = charged;
+    tRings.RingCount = 1;
+    s.ParentKind = parent_kind::kRingWithoutGroups;
+    s.GroupsFoundFlag = 0;
+}
+
+bool FirstGroupIsFunctionalParent() {
+    const NamingState& s = St();
+    return s.GroupList && (s.GroupList->ClassLetter == group::kClassSinglePrincipal ||
+                           s.GroupList->ClassLetter == group::kClassOniumPrincipal);
+}
+
+// The first group is itself the parent (unless it is a group this version
+// does not name).
+void TakeFunctionalParent() {
+    NamingState& s = St();
+    GroupRecord* g = s.GroupList;
+    if (CheckUnsupportedGroup(*g)) return;
+    s.ParentKind = parent_kind::kFunctionalParent;
+    s.ParentGroups[1] = g;
+    if (g->LinkAtomCount == 0 && (g->Text == "amine!amino" || g->ClassLetter == group::kClassOniumPrincipal))
+        s.FunctionalParentZ = 1;
+}
+
+// The atoms that carry the first n principal groups, in ParentPath, and the
+// groups' atoms in PrincipalAtoms; a carbon group attached to a carbon is
+// carried by the carbon it holds.  False (the error set) when there are too
+// many or none.
+bool PlacePrincipalGroups(int n) {
+    NamingState& s = St();
+    ChainSearch& cs = tChains;
+    s.ParentPath.clear();
+    AtomSet links, hetero, ringAtoms;
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
+        for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l) links.add(g->LinkAtoms[l]);
+    }
+    for (GroupRecord* g = s.GroupList; g; g = g->next)
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+            int a = g->Atoms[i];
+            if (Element(a) != element::kCarbon && !links.has(a)) hetero.add(a);
         }
-        const bool rings = s.SkeletonList != nullptr;
-        if (s.GroupsFoundFlag != 0) {
-            // With principal groups: the atoms that carry them.
-            const int n = PrincipalCount();
-            s.ParentPath.clear();
-            AtomSet links, hetero, ringAtoms;
-            for (GroupRecord* g = s.GroupList; g; g = g->next) {
-                for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l) links.add(g->LinkAtoms[l]);
-            }
-            for (GroupRecord* g = s.GroupList; g; g = g->next)
-                for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
-                    int a = g->Atoms[i];
-                    if (Element(a) != element::kCarbon && !links.has(a)) hetero.add(a);
+    for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
+        for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
+    int k = 0;
+    for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) g->FirstAttachmentAtom = g->AttachmentAtom;
+    auto append = [&](int atom) {
+        if (s.ParentPath.size() >= kMaxChainAtoms) {
+            FailParent(kErrTooManyPrincipalGroups);
+            return false;
+        }
+        s.ParentPath.push_back(static_cast<byte>(atom));
+        return true;
+    };
+    k = 0;
+    for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) cs.PrincipalAtoms.add(g->Atoms[i]);
+        int a = g->AttachmentAtom;
+        if (g->ClassLetter == group::kClassParentCompound || a == 0) {
+            if (a != 0 && !append(a)) return false;
+            for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                if (!append(g->LinkAtoms[l])) return false;
+        } else if (ringAtoms.has(a)) {
+            if (!append(a)) return false;
+        } else if (!hetero.has(a)) {
+            g->FirstAttachmentAtom = static_cast<byte>(a);
+            if (Element(a) == element::kCarbon) {
+                int carbon = 0;
+                for (std::size_t i = 1; i <= g->Atoms.size() && !carbon; ++i) {
+                    int x = g->Atoms[i];
+                    if (Element(x) == element::kCarbon && BondValue(x, a) != 0) carbon = x;
                 }
-            for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
-                for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
-            int k = 0;
-            for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) g->FirstAttachmentAtom = g->AttachmentAtom;
-            auto append = [&](int atom) {
-                if (s.ParentPath.size() >= kMaxChainAtoms) {
-                    FailParent(kErrTooManyPrincipalGroups);
+                if (carbon) {
+                    cs.PrincipalAtoms.remove(carbon);
+                    g->AttachmentAtom = static_cast<byte>(carbon);
+                    if (!append(carbon)) return false;
+                } else if (!append(a)) {
                     return false;
                 }
-                s.ParentPath.push_back(static_cast<byte>(atom));
-                return true;
-            };
-            k = 0;
-            for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
-                for (std::size_t i = 1; i <= g->Atoms.size(); ++i) cs.PrincipalAtoms.add(g->Atoms[i]);
-                int a = g->AttachmentAtom;
-                if (g->ClassLetter == group::kClassParentCompound || a == 0) {
-                    if (a != 0 && !append(a)) return;
-                    for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
-                        if (!append(g->LinkAtoms[l])) return;
-                } else if (ringAtoms.has(a)) {
-                    if (!append(a)) return;
-                } else if (!hetero.has(a)) {
-                    g->FirstAttachmentAtom = static_cast<byte>(a);
-                    if (Element(a) == element::kCarbon) {
-                        int carbon = 0;
-                        for (std::size_t i = 1; i <= g->Atoms.size() && !carbon; ++i) {
-                            int x = g->Atoms[i];
-                            if (Element(x) == element::kCarbon && BondValue(x, a) != 0) carbon = x;
-                        }
-                        if (carbon) {
-                            cs.PrincipalAtoms.remove(carbon);
-                            g->AttachmentAtom = static_cast<byte>(carbon);
-                            if (!append(carbon)) return;
-                        } else if (!append(a)) {
-                            return;
-                        }
-                    }
-                }
-            }
-            if (s.ParentPath.empty()) {
-                FailParent(kErrUnknownGroup);
-                return;
-            }
-            if (n <= 1) {
-                // One principal group: its ring, else the chains through it.
-                SkeletonRecord* holder = nullptr;
-                for (SkeletonRecord* r = s.SkeletonList; r && !holder; r = r->next)
-                    for (int a = 1; a <= r->AtomCount && a <= kMaxRingAtoms && !holder; ++a)
-                        for (std::size_t p = 1; p <= s.ParentPath.size(); ++p)
-                            if (s.ParentPath[p] == r->AtomList[a]) holder = r;
-                auto chainKind = [&] {
-                    return CandidateCount(cs.Chains) >= 2 ? parent_kind::kCompareChainsWithGroups
-                                                          : parent_kind::kChainOfSingleGroup;
-                };
-                if (holder) {
-                    tRings.Rings[1] = holder;
-                    tRings.RingCount = 1;
-                    s.ParentKind = parent_kind::kRingOfSingleGroup;
-                } else {
-                    BuildChainCandidates(1);
-                    if (s.AbortFlag) { FreeChainList(); return; }
-                    s.ParentKind = static_cast<byte>(chainKind());
-                }
-                if ((s.ParentKind == parent_kind::kChainOfSingleGroup || s.ParentKind == parent_kind::kCompareChainsWithGroups) &&
-                    cs.Chains[1] && Length(*cs.Chains[1]) > 2 &&
-                    ExcludeGroupCarbons(cs.SavedChainAtoms, Length(*cs.Chains[1]))) {
-                    RebuildChains(1);
-                    if (s.AbortFlag) { FreeChainList(); return; }
-                    s.ParentKind = static_cast<byte>(chainKind());
-                }
-            } else {
-                // Several principal groups: the rings or chains that carry most.
-                for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
-                if (tRings.FirstCheckUsed && tRings.RingCount == 0) {
-                    tRings.Best = 0;
-                    tRings.GroupsOnRings = 0;
-                    tRings.FirstCheckPending = false;
-                    for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
-                }
-                if (tRings.Overflow) {
-                    FailParent(kErrTooManyRingCandidates);
-                    return;
-                }
-                const int firstCode = FirstGroup()->Code;
-                if (n - tRings.GroupsOnRings < tRings.Best && firstCode != group::kAmine) {
-                    s.ParentKind = tRings.RingCount >= 2 ? parent_kind::kCompareRingsWithGroups
-                                                         : parent_kind::kRingWithGroups;
-                } else {
-                    BuildChainCandidates(tRings.Best);
-                    if (s.AbortFlag) { FreeChainList(); return; }
-                    s.ParentKind = static_cast<byte>(KindAfterChains(rings));
-                    if (cs.Chains[1] && Length(*cs.Chains[1]) > 2 &&
-                        ExcludeGroupCarbons(cs.SavedChainAtoms, Length(*cs.Chains[1]))) {
-                        RebuildChains(tRings.Best);
-                        if (s.AbortFlag) { FreeChainList(); return; }
-                        s.ParentKind = static_cast<byte>(KindAfterChains(rings));
-                    }
-                }
-            }
-        } else {
-            // No principal groups: every ring system and chain competes.
-            s.ParentPath.clear();
-            cs.PrincipalAtoms.clear();
-            const bool parts = cs.Parts != nullptr;
-            if (!rings && !parts) {
-                FailParent(kErrUnknownGroup);
-                return;
-            }
-            if (rings) {
-                for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
-                    if (!AddRing(r)) {
-                        FailParent(kErrTooManyRingCandidates);
-                        return;
-                    }
-                const bool manyRings = tRings.RingCount >= 2;
-                if (parts) {
-                    BuildChainCandidates(0);
-                    if (s.AbortFlag) { FreeChainList(); return; }
-                    const bool manyChains = CandidateCount(cs.Chains) >= 2;
-                    using namespace parent_kind;
-                    s.ParentKind = manyChains ? (manyRings ? kCompareChainsThenRings : kCompareChainsThenOneRing)
-                                              : (manyRings ? kCompareRingsThenChain : kRingAgainstChain);
-                } else {
-                    s.ParentKind = manyRings ? parent_kind::kCompareRings : parent_kind::kRingWithoutGroups;
-                }
-            } else {
-                BuildChainCandidates(0);
-                if (s.AbortFlag) { FreeChainList(); return; }
-                s.ParentKind = CandidateCount(cs.Chains) >= 2 ? parent_kind::kCompareChains : parent_kind::kChainOnly;
             }
         }
     }
+    if (s.ParentPath.empty()) {
+        FailParent(kErrUnknownGroup);
+        return false;
+    }
+    return true;
+}
 
-    // The comparisons the intermediate kind calls for, and the final kind.
-    FreeList(cs.Parts);
+// Builds the chain candidates that carry at least minimumGroups principal
+// groups; false (the chain list freed) when the search failed.
+bool ChainCandidatesFound(int minimumGroups) {
+    BuildChainCandidates(minimumGroups);
+    if (!St().AbortFlag) return true;
+    FreeChainList();
+    return false;
+}
+
+// The chains are built again without the group carbons when the longest
+// chain keeps some (kind then re-read); false when the search failed.
+template <class Kind>
+bool ChainsWithoutGroupCarbons(int minimumGroups, Kind kind) {
+    ChainSearch& cs = tChains;
+    if (!cs.Chains[1] || Length(*cs.Chains[1]) <= 2 ||
+        !ExcludeGroupCarbons(cs.SavedChainAtoms, Length(*cs.Chains[1])))
+        return true;
+    RebuildChains(minimumGroups);
+    if (St().AbortFlag) {
+        FreeChainList();
+        return false;
+    }
+    St().ParentKind = static_cast<byte>(kind());
+    return true;
+}
+
+// One principal group: its ring, else the chains through it.
+bool SingleGroupCandidates() {
+    NamingState& s = St();
+    ChainSearch& cs = tChains;
+    SkeletonRecord* holder = nullptr;
+    for (SkeletonRecord* r = s.SkeletonList; r && !holder; r = r->next)
+        for (int a = 1; a <= r->AtomCount && a <= kMaxRingAtoms && !holder; ++a)
+            for (std::size_t p = 1; p <= s.ParentPath.size(); ++p)
+                if (s.ParentPath[p] == r->AtomList[a]) holder = r;
+    auto chainKind = [&] {
+        return CandidateCount(cs.Chains) >= 2 ? parent_kind::kCompareChainsWithGroups
+                                              : parent_kind::kChainOfSingleGroup;
+    };
+    if (holder) {
+        tRings.Rings[1] = holder;
+        tRings.RingCount = 1;
+        s.ParentKind = parent_kind::kRingOfSingleGroup;
+        return true;
+    }
+    if (!ChainCandidatesFound(1)) return false;
+    s.ParentKind = static_cast<byte>(chainKind());
+    return ChainsWithoutGroupCarbons(1, chainKind);
+}
+
+// Several principal groups: the rings or chains that carry most.
+bool ManyGroupCandidates(int n, bool rings) {
+    NamingState& s = St();
+    for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
+    if (tRings.FirstCheckUsed && tRings.RingCount == 0) {
+        tRings.Best = 0;
+        tRings.GroupsOnRings = 0;
+        tRings.FirstCheckPending = false;
+        for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
+    }
+    if (tRings.Overflow) {
+        FailParent(kErrTooManyRingCandidates);
+        return false;
+    }
+    const int firstCode = FirstGroup()->Code;
+    if (n - tRings.GroupsOnRings < tRings.Best && firstCode != group::kAmine) {
+        s.ParentKind =
+            tRings.RingCount >= 2 ? parent_kind::kCompareRingsWithGroups : parent_kind::kRingWithGroups;
+        return true;
+    }
+    auto kind = [&] { return KindAfterChains(rings); };
+    if (!ChainCandidatesFound(tRings.Best)) return false;
+    s.ParentKind = static_cast<byte>(kind());
+    return ChainsWithoutGroupCarbons(tRings.Best, kind);
+}
+
+// No principal groups: every ring system and chain competes.
+bool CandidatesWithoutGroups(bool rings) {
+    NamingState& s = St();
+    ChainSearch& cs = tChains;
+    s.ParentPath.clear();
+    cs.PrincipalAtoms.clear();
+    const bool parts = cs.Parts != nullptr;
+    if (!rings && !parts) {
+        FailParent(kErrUnknownGroup);
+        return false;
+    }
+    if (!rings) {
+        if (!ChainCandidatesFound(0)) return false;
+        s.ParentKind = CandidateCount(cs.Chains) >= 2 ? parent_kind::kCompareChains : parent_kind::kChainOnly;
+        return true;
+    }
+    for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
+        if (!AddRing(r)) {
+            FailParent(kErrTooManyRingCandidates);
+            return false;
+        }
+    const bool manyRings = tRings.RingCount >= 2;
+    if (!parts) {
+        s.ParentKind = manyRings ? parent_kind::kCompareRings : parent_kind::kRingWithoutGroups;
+        return true;
+    }
+    if (!ChainCandidatesFound(0)) return false;
+    const bool manyChains = CandidateCount(cs.Chains) >= 2;
+    using namespace parent_kind;
+    s.ParentKind = manyChains ? (manyRings ? kCompareChainsThenRings : kCompareChainsThenOneRing)
+                              : (manyRings ? kCompareRingsThenChain : kRingAgainstChain);
+    return true;
+}
+
+// The ring and chain candidates of the parent and the intermediate kind
+// that says what is left to compare; false when the selection ends here.
+bool FindParentCandidates() {
+    NamingState& s = St();
+    // The chain atoms and their parts.
+    BuildChainAtomSet();
+    if (s.AbortFlag) {
+        FreeChainList();
+        return false;
+    }
+    const bool rings = s.SkeletonList != nullptr;
+    if (s.GroupsFoundFlag == 0) return CandidatesWithoutGroups(rings);
+    // With principal groups: the atoms that carry them.
+    const int n = PrincipalCount();
+    if (!PlacePrincipalGroups(n)) return false;
+    return n <= 1 ? SingleGroupCandidates() : ManyGroupCandidates(n, rings);
+}
+
+// The comparisons the intermediate kind calls for, and the final kind;
+// false when the senior ring system stays undecided.
+bool SettleParentKind() {
+    NamingState& s = St();
+    FreeList(tChains.Parts);
     using namespace parent_kind;
     int kind = s.ParentKind;
     if (kind >= kFirstChainComparison && kind <= kLastChainComparison) {
@@ -687,7 +744,7 @@ void SelectParentSkeleton() {
         SeniorRingFlags flags;
         if (ChooseSeniorRingSystem(tRings.Rings, flags)) {
             FailParent(kErrSeniorRingUndecided);
-            return;
+            return false;
         }
         // What is left once the senior ring system is chosen.
         static const byte kAfterRings[] = {kRingWithGroups, kRingWithoutGroups, kRingAgainstChain,
@@ -699,14 +756,35 @@ void SelectParentSkeleton() {
     if (kind == kRingAgainstChainWithGroups) kind = kRingWithGroups;
     if (kind == kRingAgainstChain) kind = kRingWithoutGroups;
     s.ParentKind = static_cast<byte>(kind);
+    return true;
+}
 
-    // The chosen ring or chain.
+// The chosen ring or chain becomes the master; the other candidates go.
+void TakeChosenParent() {
+    NamingState& s = St();
+    ChainSearch& cs = tChains;
     s.MasterRing = tRings.Rings[1];
     PathRecord* chain = cs.Chains[1];
     FreePathRecords(s.MasterChain, chain);
     s.MasterChain = chain;
     for (auto& c : cs.Chains) c = nullptr;
     ClearRings();
+}
+
+}  // namespace
+
+void SelectParentSkeleton() {
+    StartParentSelection();
+    if (SkeletonRecord* charged = ChargedRingSystem()) {
+        TakeChargedRing(charged);
+    } else if (FirstGroupIsFunctionalParent()) {
+        TakeFunctionalParent();
+        return;
+    } else if (!FindParentCandidates()) {
+        return;
+    }
+    if (!SettleParentKind()) return;
+    TakeChosenParent();
 }
 
 }  // namespace lexorin

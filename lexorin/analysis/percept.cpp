@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
@@ -63,7 +63,6 @@ bool AddNeighbour(NeighbourList& l, byte b, byte cell) {
 // read.
 bool BuildNeighbourLists(int n, NeighbourList* byAtom) {
     for (int a = 1; a <= n; ++a) byAtom[a].count = 0;
-    if (!St().BondMatrix) return true;  // every cell reads 0
     bool room = true;
     for (int a = 1; a <= n && room; ++a)
         ForEachBondInRow(BondRow(a) + a, n - a, [&](int j, byte cell) {  // atom a + j

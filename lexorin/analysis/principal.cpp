@@ -12,12 +12,13 @@
 #include <string_view>
 
 #include "lexorin/analysis/groups.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/group_codes.h"
+#include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/skeleton_types.h"
@@ -416,120 +417,147 @@ int PathAtoms(int from, int to, int limit) {
     return static_cast<int>(path.size());
 }
 
-// The retained-name classes of the suffix groups, and the bond moves some of
-// them need.
-void SuffixGroupClasses(PathRecord* chain) {
-    NamingState& s = St();
+// What the steps of SuffixGroupClasses share: the suffix groups
+// ParentGroups[1..n], the first one and its code, and the parent.
+struct SuffixClassWork {
     int n = 0;
-    while (n < kMaxSubstituents && s.ParentGroups[n + 1]) ++n;
-    if (n == 0) return;
-    GroupRecord& first = *s.ParentGroups[1];
-    const int code = first.Code;
-    const bool ring = parent_kind::IsRingWithGroups(s.ParentKind);
-    AtomSet set;
-    if (n == 1 && code == group::kYlideneImine) {
-        s.ParentKind = parent_kind::kFunctionalParent;
-        first.Text.assign("amine!amino");
-        s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
-        return;
-    }
-    if (code >= group::kFirstImidicAcid && code <= group::kLastImidicAcid) {
-        for (int i = 1; i <= n; ++i) {
-            GroupRecord& g = *s.ParentGroups[i];
-            set = RerouteNitrogenLinkBonds(g, g.AttachmentAtom);
-            PString<kMaxGroupAtoms> kept;
-            for (std::size_t x = 1; x <= g.Atoms.size(); ++x)
-                if (!set.has(g.Atoms[x]) && g.Atoms[x] != g.AttachmentAtom) kept.push_back(g.Atoms[x]);
-            g.LinkAtomCount = 0;
-            int found = 0;
-            for (std::size_t x = 1; x <= kept.size(); ++x) {
-                if (!element::IsChalcogen(Element(kept[x]))) continue;
-                for (int k = 1; k < 256; ++k) {
-                    if (set.has(k)) {
-                        set.remove(k);
-                        if (BondValue(kept[x], k) != 0 && g.LinkAtomCount < kMaxLinkAtoms) {
-                            g.LinkAtoms[++g.LinkAtomCount] = static_cast<byte>(k);
-                            found = k;
-                        }
+    GroupRecord* first = nullptr;
+    int code = 0;
+    bool ring = false;            // the parent is a ring system
+    PathRecord* chain = nullptr;  // the parent chain, if any
+};
+
+// The atoms of group g outside set, its attachment atom left out too.
+PString<kMaxGroupAtoms> AtomsOutside(const GroupRecord& g, const AtomSet& set) {
+    PString<kMaxGroupAtoms> kept;
+    for (std::size_t x = 1; x <= g.Atoms.size(); ++x)
+        if (!set.has(g.Atoms[x]) && g.Atoms[x] != g.AttachmentAtom) kept.push_back(g.Atoms[x]);
+    return kept;
+}
+
+// Imidic acids: the nitrogen link bonds moved to the attachment atom, and a
+// rerouted atom bonded to a chalcogen of the group becomes its link atom.
+void MoveImidicAcidLinks(const SuffixClassWork& w) {
+    NamingState& s = St();
+    for (int i = 1; i <= w.n; ++i) {
+        GroupRecord& g = *s.ParentGroups[i];
+        AtomSet set = RerouteNitrogenLinkBonds(g, g.AttachmentAtom);
+        PString<kMaxGroupAtoms> kept = AtomsOutside(g, set);
+        g.LinkAtomCount = 0;
+        int found = 0;
+        for (std::size_t x = 1; x <= kept.size(); ++x) {
+            if (!element::IsChalcogen(Element(kept[x]))) continue;
+            for (int k = 1; k < 256; ++k) {
+                if (set.has(k)) {
+                    set.remove(k);
+                    if (BondValue(kept[x], k) != 0 && g.LinkAtomCount < kMaxLinkAtoms) {
+                        g.LinkAtoms[++g.LinkAtomCount] = static_cast<byte>(k);
+                        found = k;
                     }
-                    if (set.empty() || g.LinkAtomCount > 0) break;
                 }
-            }
-            g.Atoms = kept;
-            if (found) {
-                g.Atoms.push_back(static_cast<byte>(found));
-                if (n > 1) s.LocantStyleFlagA = 0;
+                if (set.empty() || g.LinkAtomCount > 0) break;
             }
         }
-    }
-    if (code == group::kCarboxamidine) {
-        if (!ring && chain && chain->Atoms.size() == 3 && chain->Bonds[1] == 1 && chain->Bonds[2] == 1)
-            DetachTerminalCarbon(*chain);
-        RerouteNitrogenLinkBonds(first, first.AttachmentAtom);
-        s.LocantStyleFlagB = 1;
-    }
-    if (code == group::kCarbonimidoylHalide) {
-        bool links = false;
-        for (int i = 1; i <= n; ++i) {
-            RerouteNitrogenLinkBonds(*s.ParentGroups[i], s.ParentGroups[i]->AttachmentAtom);
-            if (s.ParentGroups[i]->LinkAtomCount > 0) links = true;
+        g.Atoms = kept;
+        if (found) {
+            g.Atoms.push_back(static_cast<byte>(found));
+            if (w.n > 1) s.LocantStyleFlagA = 0;
         }
-        if (n > 1 && links) s.LocantStyleFlagA = 0;
     }
-    // Retained acid parents.
-    bool retained = false;
-    if ((n == 1 || n == 2) && code >= group::kFirstAmide && code <= group::kLastAmide) {
-        if (ring) {
-            const SkeletonRecord* r = s.MasterRing;
-            if (BenzeneLike(r)) {
-                int nitrogen = 0;
-                if (r->SkeletonType == skeleton_type::kCarboMonocycle) retained = true;
-                else if (r->SkeletonType == skeleton_type::kSmallHeteroMonocycle && n == 1 && SingleNitrogenRingAtom(*r, nitrogen)) {
-                    int len = PathAtoms(nitrogen, first.AttachmentAtom, 6);
-                    retained = len == 3 || len == 4;
-                }
-            }
-        } else if (chain) {
-            const auto& b = chain->Bonds;
-            const std::size_t len = chain->Atoms.size();
-            if (len == 2 && b[1] == 1) retained = true;
-            else if (len == 3 && b[1] == 1 && b[2] == 1) {
-                retained = true;
-                if (n == 1) DetachTerminalCarbon(*chain);
-            } else if (len == 3 && ((b[1] == 1 && b[2] == 2) || (b[1] == 2 && b[2] == 1))) {
-                retained = true;
-            } else if (len == 4 && b[1] == 1 && b[2] == 1 && b[3] == 1) {
-                retained = true;
-            }
+}
+
+// A carboxamidine: the terminal carbon of a three-atom single-bonded chain
+// detached, the nitrogen link bonds moved.
+void MoveCarboxamidineLinks(const SuffixClassWork& w) {
+    NamingState& s = St();
+    PathRecord* chain = w.chain;
+    if (!w.ring && chain && chain->Atoms.size() == 3 && chain->Bonds[1] == 1 && chain->Bonds[2] == 1)
+        DetachTerminalCarbon(*chain);
+    RerouteNitrogenLinkBonds(*w.first, w.first->AttachmentAtom);
+    s.LocantStyleFlagB = 1;
+}
+
+// Carbonimidoyl halides: the nitrogen link bonds of every group moved.
+void MoveCarbonimidoylHalideLinks(const SuffixClassWork& w) {
+    NamingState& s = St();
+    bool links = false;
+    for (int i = 1; i <= w.n; ++i) {
+        RerouteNitrogenLinkBonds(*s.ParentGroups[i], s.ParentGroups[i]->AttachmentAtom);
+        if (s.ParentGroups[i]->LinkAtomCount > 0) links = true;
+    }
+    if (w.n > 1 && links) s.LocantStyleFlagA = 0;
+}
+
+// One or two amides on a benzene-like ring (a pyridine ring when one, three
+// or four atoms from the nitrogen) or on a short chain keep a retained acid
+// parent; a three-atom chain of one amide loses its terminal carbon.
+bool AmideParentRetained(const SuffixClassWork& w) {
+    NamingState& s = St();
+    if (w.ring) {
+        const SkeletonRecord* r = s.MasterRing;
+        if (!BenzeneLike(r)) return false;
+        int nitrogen = 0;
+        if (r->SkeletonType == skeleton_type::kCarboMonocycle) return true;
+        if (r->SkeletonType == skeleton_type::kSmallHeteroMonocycle && w.n == 1 && SingleNitrogenRingAtom(*r, nitrogen)) {
+            int len = PathAtoms(nitrogen, w.first->AttachmentAtom, 6);
+            return len == 3 || len == 4;
         }
-    } else if (n == 1 && code == group::kSulfonamide) {
-        if (ring)
-            retained = BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == skeleton_type::kCarboMonocycle &&
-                       s.ParentKind == parent_kind::kRingOfSingleGroup;
-        else
-            retained = chain && chain->Atoms.size() == 1 && s.ParentKind == parent_kind::kChainOfSingleGroup;
+        return false;
     }
-    if (retained) {
-        s.ParentClassCode = 1;
-        for (int i = 1; i <= n; ++i) {
-            GroupRecord& g = *s.ParentGroups[i];
-            if (g.Variant != 3) continue;
-            set = RerouteNitrogenLinkBonds(g, g.AttachmentAtom);
-            PString<kMaxGroupAtoms> kept;
-            for (std::size_t x = 1; x <= g.Atoms.size(); ++x)
-                if (!set.has(g.Atoms[x]) && g.Atoms[x] != g.AttachmentAtom) kept.push_back(g.Atoms[x]);
-            g.Atoms = kept;
-            g.Variant = 0;
-            g.LinkAtomCount = 0;
-        }
-        return;
+    PathRecord* chain = w.chain;
+    if (!chain) return false;
+    const auto& b = chain->Bonds;
+    const std::size_t len = chain->Atoms.size();
+    if (len == 2 && b[1] == 1) return true;
+    if (len == 3 && b[1] == 1 && b[2] == 1) {
+        if (w.n == 1) DetachTerminalCarbon(*chain);
+        return true;
     }
-    // One acid group merged with one amide group into the parent.
-    if (n != 1 || code != group::kCarboxylicAcid) return;
+    if (len == 3 && ((b[1] == 1 && b[2] == 2) || (b[1] == 2 && b[2] == 1))) return true;
+    return len == 4 && b[1] == 1 && b[2] == 1 && b[3] == 1;
+}
+
+// The suffix groups keep a retained acid parent (amides, or one sulfonamide
+// on benzene or a one-carbon chain).
+bool RetainedAcidParent(const SuffixClassWork& w) {
+    NamingState& s = St();
+    if ((w.n == 1 || w.n == 2) && w.code >= group::kFirstAmide && w.code <= group::kLastAmide)
+        return AmideParentRetained(w);
+    if (w.n == 1 && w.code == group::kSulfonamide) {
+        if (w.ring)
+            return BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == skeleton_type::kCarboMonocycle &&
+                   s.ParentKind == parent_kind::kRingOfSingleGroup;
+        return w.chain && w.chain->Atoms.size() == 1 && s.ParentKind == parent_kind::kChainOfSingleGroup;
+    }
+    return false;
+}
+
+// A retained acid parent: class 1, and the variant-3 groups lose their
+// rerouted nitrogen atoms and their links.
+void TakeRetainedAcidParent(const SuffixClassWork& w) {
+    NamingState& s = St();
+    s.ParentClassCode = 1;
+    for (int i = 1; i <= w.n; ++i) {
+        GroupRecord& g = *s.ParentGroups[i];
+        if (g.Variant != 3) continue;
+        const AtomSet set = RerouteNitrogenLinkBonds(g, g.AttachmentAtom);
+        g.Atoms = AtomsOutside(g, set);
+        g.Variant = 0;
+        g.LinkAtomCount = 0;
+    }
+}
+
+// The single carboxamide that may merge with the one carboxylic acid into
+// the parent: on the benzene ring or at an end of a short chain; nil when
+// there is none or more than one.
+GroupRecord* MergeableAmide(const SuffixClassWork& w) {
+    NamingState& s = St();
+    PathRecord* chain = w.chain;
     AtomSet eligible;
-    if (ring && s.ParentKind == parent_kind::kRingOfSingleGroup && BenzeneLike(s.MasterRing) && s.MasterRing->SkeletonType == skeleton_type::kCarboMonocycle) {
+    if (w.ring && s.ParentKind == parent_kind::kRingOfSingleGroup && BenzeneLike(s.MasterRing) &&
+        s.MasterRing->SkeletonType == skeleton_type::kCarboMonocycle) {
         for (int k = 1; k <= 6; ++k) eligible.add(s.MasterRing->AtomList[k]);
-    } else if (!ring && s.ParentKind == parent_kind::kChainOfSingleGroup && chain) {
+    } else if (!w.ring && s.ParentKind == parent_kind::kChainOfSingleGroup && chain) {
         const std::size_t len = chain->Atoms.size();
         const auto& b = chain->Bonds;
         if (len == 1 || (len == 2 && b[1] == 1) || (len == 3 && b[1] == 1 && b[2] == 1)) {
@@ -537,7 +565,7 @@ void SuffixGroupClasses(PathRecord* chain) {
             eligible.add(chain->Atoms[len]);
         }
     }
-    if (eligible.empty()) return;
+    if (eligible.empty()) return nullptr;
     GroupRecord* g0 = nullptr;
     int found = 0;
     for (GroupRecord* g = s.GroupList; g; g = g->next)
@@ -545,62 +573,77 @@ void SuffixGroupClasses(PathRecord* chain) {
             ++found;
             g0 = g;
         }
-    if (found != 1) return;
-    s.ParentClassCode = 2;
-    set.clear();
-    int x = 0;
-    const int att = g0->AttachmentAtom;
-    if (!ring) {
-        for (std::size_t i = 1; i <= g0->Atoms.size(); ++i) {
-            int y = g0->Atoms[i];
-            if (BondValue(y, att) != 1) continue;
-            x = y;
-            if (chain->Atoms.size() >= kMaxChainAtoms || s.ParentPath.size() >= kMaxChainAtoms) {
-                Fail(kErrChainTooLong);
-                return;
-            }
-            if (att == chain->Atoms[chain->Atoms.size()]) {
-                chain->Atoms.push_back(static_cast<byte>(y));
-                chain->Bonds.push_back(1);
-                chain->Flags.push_back(g0->LinkAtomCount > 0 ? 1 : 0);
-                s.ParentPath.push_back(static_cast<byte>(s.ParentPath[s.ParentPath.size()] + 1));
-            } else {
-                PString<kMaxChainAtoms> a, b, f;
-                a.push_back(static_cast<byte>(y));
-                a.append(chain->Atoms);
-                b.push_back(1);
-                b.append(chain->Bonds);
-                f.push_back(g0->LinkAtomCount > 0 ? 1 : 0);
-                f.append(chain->Flags);
-                chain->Atoms = a;
-                chain->Bonds = b;
-                chain->Flags = f;
-                PString<kMaxChainAtoms> p;
-                p.push_back(static_cast<byte>(s.ParentPath[1] + 1));
-                p.append(s.ParentPath);
-                s.ParentPath = p;
-            }
-            if (g0->LinkAtomCount > 0) set = RerouteNitrogenLinkBonds(*g0, y);
+    return found == 1 ? g0 : nullptr;
+}
+
+// On a chain: the amide's singly bonded atom joins the chain at the end it
+// hangs on (ParentPath grows with it); set becomes the rerouted nitrogen
+// atoms and x the joined atom.  False (error 226) when the chain is full.
+bool JoinAmideToChain(const SuffixClassWork& w, GroupRecord& g0, AtomSet& set, int& x) {
+    NamingState& s = St();
+    PathRecord* chain = w.chain;
+    const int att = g0.AttachmentAtom;
+    for (std::size_t i = 1; i <= g0.Atoms.size(); ++i) {
+        int y = g0.Atoms[i];
+        if (BondValue(y, att) != 1) continue;
+        x = y;
+        if (chain->Atoms.size() >= kMaxChainAtoms || s.ParentPath.size() >= kMaxChainAtoms) {
+            Fail(kErrChainTooLong);
+            return false;
         }
-    } else {
-        if (g0->LinkAtomCount > 0) set = RerouteNitrogenLinkBonds(*g0, att);
-        for (std::size_t i = 1; i <= g0->Atoms.size(); ++i)
-            if (BondValue(g0->Atoms[i], att) == 1) x = g0->Atoms[i];
-        SetBond(x, att, 0);
-        int len = PathAtoms(att, first.AttachmentAtom, 6);
-        s.ParentClassCode = static_cast<byte>(len);
-        if (len < 4) {
-            s.MasterRing->Name1.clear();
-            s.MasterRing->Name1.push_back(static_cast<byte>(att));
+        if (att == chain->Atoms[chain->Atoms.size()]) {
+            chain->Atoms.push_back(static_cast<byte>(y));
+            chain->Bonds.push_back(1);
+            chain->Flags.push_back(g0.LinkAtomCount > 0 ? 1 : 0);
+            s.ParentPath.push_back(static_cast<byte>(s.ParentPath[s.ParentPath.size()] + 1));
+        } else {
+            PString<kMaxChainAtoms> a, b, f;
+            a.push_back(static_cast<byte>(y));
+            a.append(chain->Atoms);
+            b.push_back(1);
+            b.append(chain->Bonds);
+            f.push_back(g0.LinkAtomCount > 0 ? 1 : 0);
+            f.append(chain->Flags);
+            chain->Atoms = a;
+            chain->Bonds = b;
+            chain->Flags = f;
+            PString<kMaxChainAtoms> p;
+            p.push_back(static_cast<byte>(s.ParentPath[1] + 1));
+            p.append(s.ParentPath);
+            s.ParentPath = p;
         }
+        if (g0.LinkAtomCount > 0) set = RerouteNitrogenLinkBonds(g0, y);
     }
+    return true;
+}
+
+// On the ring: the amide's singly bonded atom x cut from the ring, and the
+// class code the distance between the acid and the amide.
+void CutAmideFromRing(const SuffixClassWork& w, GroupRecord& g0, AtomSet& set, int& x) {
+    NamingState& s = St();
+    const int att = g0.AttachmentAtom;
+    if (g0.LinkAtomCount > 0) set = RerouteNitrogenLinkBonds(g0, att);
+    for (std::size_t i = 1; i <= g0.Atoms.size(); ++i)
+        if (BondValue(g0.Atoms[i], att) == 1) x = g0.Atoms[i];
+    SetBond(x, att, 0);
+    int len = PathAtoms(att, w.first->AttachmentAtom, 6);
+    s.ParentClassCode = static_cast<byte>(len);
+    if (len < 4) {
+        s.MasterRing->Name1.clear();
+        s.MasterRing->Name1.push_back(static_cast<byte>(att));
+    }
+}
+
+// The merged amide's bonds from x cut (but to the rerouted atoms), its
+// non-link atoms made hydrogens, and the group taken off the list.
+void DropMergedAmide(GroupRecord* g0, const AtomSet& set, int x) {
+    NamingState& s = St();
     for (std::size_t i = 1; i <= g0->Atoms.size(); ++i) {
         int y = g0->Atoms[i];
         if (set.has(y)) continue;
         int v = BondValue(x, y);
         if (v == 1 || v == 2) SetBond(x, y, 0);
     }
-    // The group list without G0; its non-link atoms become hydrogens.
     for (std::size_t i = 1; i <= g0->Atoms.size(); ++i)
         if (!IsLinkAtom(*g0, g0->Atoms[i]) && InModel(g0->Atoms[i])) s.AtomElement[g0->Atoms[i]] = element::kHydrogen;
     GroupRecord** link = &s.GroupList;
@@ -609,6 +652,50 @@ void SuffixGroupClasses(PathRecord* chain) {
         *link = g0->next;
         delete g0;
     }
+}
+
+// One acid group merged with one amide group into the parent (class 2).
+void MergeAmideIntoAcid(const SuffixClassWork& w) {
+    NamingState& s = St();
+    GroupRecord* g0 = MergeableAmide(w);
+    if (!g0) return;
+    s.ParentClassCode = 2;
+    AtomSet set;
+    int x = 0;
+    if (!w.ring) {
+        if (!JoinAmideToChain(w, *g0, set, x)) return;
+    } else {
+        CutAmideFromRing(w, *g0, set, x);
+    }
+    DropMergedAmide(g0, set, x);
+}
+
+// The retained-name classes of the suffix groups, and the bond moves some of
+// them need.
+void SuffixGroupClasses(PathRecord* chain) {
+    NamingState& s = St();
+    SuffixClassWork w;
+    while (w.n < kMaxSubstituents && s.ParentGroups[w.n + 1]) ++w.n;
+    if (w.n == 0) return;
+    w.first = s.ParentGroups[1];
+    w.code = w.first->Code;
+    w.ring = parent_kind::IsRingWithGroups(s.ParentKind);
+    w.chain = chain;
+    if (w.n == 1 && w.code == group::kYlideneImine) {
+        // An ylidene imine is named as the amine it is.
+        s.ParentKind = parent_kind::kFunctionalParent;
+        w.first->Text.assign("amine!amino");
+        s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
+        return;
+    }
+    if (w.code >= group::kFirstImidicAcid && w.code <= group::kLastImidicAcid) MoveImidicAcidLinks(w);
+    if (w.code == group::kCarboxamidine) MoveCarboxamidineLinks(w);
+    if (w.code == group::kCarbonimidoylHalide) MoveCarbonimidoylHalideLinks(w);
+    if (RetainedAcidParent(w)) {
+        TakeRetainedAcidParent(w);
+        return;
+    }
+    if (w.n == 1 && w.code == group::kCarboxylicAcid) MergeAmideIntoAcid(w);
 }
 
 }  // namespace
@@ -672,151 +759,201 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
 
 namespace {
 
+// A principal group that is itself a functional parent (an ester acid, a
+// parent compound, a group without attachment): it becomes the parent, or
+// a second suffix it cannot carry ends the call.  True when placing goes on.
+bool PlaceFunctionalParentGroup(ParentAtoms& parent, GroupRecord* first) {
+    NamingState& s = St();
+    if (!parent_kind::CarriesGroups(s.ParentKind) || !first ||
+        !(first->ClassLetter == group::kClassEsterAcid || first->ClassLetter == group::kClassParentCompound ||
+          first->AttachmentAtom == 0))
+        return true;
+    if (parent_kind::IsRingWithGroups(s.ParentKind)) {
+        if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return false; }
+        LoadRing(parent, *s.MasterRing);
+    } else {
+        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return false; }
+        LoadChain(parent, *s.MasterChain);
+    }
+    if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 ||
+        first->ClassLetter == group::kClassEsterAcid) {
+        if (s.AbortFlag) return false;
+        s.ParentKind = parent_kind::kFunctionalParent;
+        FunctionalParentNameB(parent);
+        if (first->Code == group::kFormamide || first->Code == group::kThioformamide) TrimSecondChalcogenLink();
+        if (s.ParentGroups[1] && CheckUnsupportedGroup(*s.ParentGroups[1])) s.AbortFlag = 1;
+        s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
+        return false;
+    }
+    if (IsFunctionalParentText(*first)) {
+        Fail(kErrMultipleSuffixUnsupported);
+        return false;
+    }
+    return true;
+}
+
+// A charged ring system whose charge lies outside the parent ring: the
+// parent kind by the number of groups on the ring.  False (error set) when
+// there is no master ring.
+bool SettleChargedRingKind(const GroupRecord* first) {
+    NamingState& s = St();
+    if (s.HeteroGroupFlag == 0 || s.ParentKind != parent_kind::kRingWithoutGroups) return true;
+    if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return false; }
+    for (int k = 1; k <= s.MasterRing->AtomCount && k <= kMaxRingAtoms; ++k)
+        if (s.MasterRing->AtomList[k] == s.CationCentre) s.HeteroGroupFlag = 0;
+    if (!s.HeteroGroupFlag) return true;
+    AtomSet att;
+    int k = 0;
+    for (GroupRecord* g = s.GroupList; g && k < (first ? first->LocantKind : 0); g = g->next, ++k)
+        att.add(g->AttachmentAtom);
+    int n = 0;
+    for (int i = 1; i <= s.MasterRing->AtomCount && i <= kMaxRingAtoms; ++i)
+        if (att.has(s.MasterRing->AtomList[i])) ++n;
+    if (n == 1) s.ParentKind = parent_kind::kRingOfSingleGroup;
+    else if (n >= 2 && n <= kMaxSubstituents) s.ParentKind = parent_kind::kRingWithGroups;
+    return true;
+}
+
+// The suffix groups on the parent ring.
+bool PlaceSuffixGroupsOnRing(ParentAtoms& parent) {
+    NamingState& s = St();
+    int suffixCount = 0;
+    if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return false; }
+    LoadRing(parent, *s.MasterRing);
+    if (!ChooseSuffixGroups(parent, 0, suffixCount)) { s.AbortFlag = 1; return false; }
+    s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
+    return true;
+}
+
+// Flag 1 on every chain atom bonded to an atom outside the chain and the
+// suffix groups (their link atoms count as outside).
+void FlagChainBranchAtoms(PathRecord& chain) {
+    NamingState& s = St();
+    AtomSet set;
+    for (int i = 1; i <= kMaxSubstituents && s.ParentGroups[i]; ++i) {
+        const GroupRecord& g = *s.ParentGroups[i];
+        for (std::size_t x = 1; x <= g.Atoms.size(); ++x) set.add(g.Atoms[x]);
+        for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) set.remove(g.LinkAtoms[l]);
+    }
+    for (std::size_t x = 1; x <= chain.Atoms.size(); ++x) set.add(chain.Atoms[x]);
+    chain.Flags.resize(chain.Atoms.size());
+    for (std::size_t p = 1; p <= chain.Atoms.size(); ++p) {
+        byte f = 0;
+        for (int j = 1; j <= ModelAtoms() && !f; ++j)
+            if (!set.has(j) && BondValue(chain.Atoms[p], j) != 0) f = 1;
+        chain.Flags[p] = f;
+    }
+}
+
+// A branched chain end outside the parent path turns the group on its
+// terminal carbon into prefixes (first end, then the last while two atoms
+// are left); false when that failed.
+bool PrefixGroupsAtChainEnds(PathRecord& chain, const AtomSet& path, int suffixCount) {
+    NamingState& s = St();
+    const GroupRecord* p1 = s.ParentGroups[1];
+    const bool split = chain.Atoms.size() == 2 && suffixCount == 1 && p1 && SplitsOffChainEnd(p1->Code);
+    if (chain.Atoms.size() < 2 || suffixCount == 0) return true;
+    if (!path.has(chain.Atoms[1]) && chain.Flags[1] == 1) {
+        GroupPrefixName(chain, 1, split);
+        if (s.AbortFlag) return false;
+    }
+    // The first end may have given its carbon away: the last end is tried
+    // only while two atoms are left.
+    std::size_t last = chain.Atoms.size();
+    if (last >= 2 && !path.has(chain.Atoms[last]) && chain.Flags[last] == 1) {
+        GroupPrefixName(chain, 0, split);
+        if (s.AbortFlag) return false;
+    }
+    return true;
+}
+
+// The suffix groups on the parent chain: an amine's one-carbon split, the
+// branch flags, prefixes at the chain ends, a hydroperoxide's stretch, and
+// the chain's orientation; the master chain takes the result.
+bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
+    NamingState& s = St();
+    int suffixCount = 0;
+    if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return false; }
+    PathRecord chain = *s.MasterChain;
+    chain.next = nullptr;
+    int parentCount = static_cast<int>(chain.Atoms.size());
+    if (first && first->Code == group::kAmine) {
+        if (chain.Atoms.size() == 1) {
+            s.PrincipalFlagA = 1;
+            if (!SplitOneCarbon(chain, parentCount)) return false;
+        } else {
+            int atoms = 0, k = 0;
+            for (GroupRecord* g = s.GroupList; g && k < first->LocantKind; g = g->next, ++k)
+                atoms += static_cast<int>(g->Atoms.size());
+            if (atoms == 5) s.PrincipalFlagB = 1;
+        }
+    }
+    LoadChain(parent, chain);
+    if (!ChooseSuffixGroups(parent, 2, suffixCount)) { s.AbortFlag = 1; return false; }
+    FlagChainBranchAtoms(chain);
+    AtomSet set;
+    for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) set.add(s.ParentPath[p]);
+    if (!PrefixGroupsAtChainEnds(chain, set, suffixCount)) return false;
+    const GroupRecord* p1 = s.ParentGroups[1];
+    if (p1 && p1->Code == group::kHydroperoxide && s.ParentKind == parent_kind::kChainWithGroups &&
+        chain.Atoms.size() >= 2) {
+        *s.MasterChain = chain;
+        s.MasterChain->next = nullptr;
+        CutToGroupStretch(chain, set);
+    }
+    if (chain.Atoms.size() >= 2) {
+        const bool undecided = OrientChain(chain, {{kOrientByAtoms, set},
+                                                   {kOrientByBondOrders, Orders({2, 3})},
+                                                   {kOrientByBondOrders, Orders({2})},
+                                                   {kOrientByBondOrders, Orders({3})},
+                                                   {kOrientBySubstituents, set}});
+        if (undecided) OrientChainByCriterion(chain, kOrientByTemporaryBonds, set);
+        SettleDirection(chain, undecided);
+    } else {
+        SetParentPathRange(1);
+    }
+    *s.MasterChain = chain;
+    s.MasterChain->next = nullptr;
+    return true;
+}
+
+// A bare parent chain: only its orientation.
+bool OrientBareChain() {
+    NamingState& s = St();
+    if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return false; }
+    PathRecord chain = *s.MasterChain;
+    chain.next = nullptr;
+    if (chain.Atoms.size() >= 2) {
+        const bool undecided = OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
+                                                   {kOrientByBondOrders, Orders({2})},
+                                                   {kOrientByBondOrders, Orders({3})},
+                                                   {kOrientBySubstituents, AtomSet{}}});
+        SettleDirection(chain, undecided);
+    } else {
+        SetParentPathRange(1);
+    }
+    *s.MasterChain = chain;
+    s.MasterChain->next = nullptr;
+    return true;
+}
+
 void PlaceGroupsOnParent() {
     NamingState& s = St();
     ParentAtoms parent;
     GroupRecord* first = s.GroupList;
-
-    // A principal group that is itself a functional parent.
-    if (parent_kind::CarriesGroups(s.ParentKind) && first &&
-        (first->ClassLetter == group::kClassEsterAcid || first->ClassLetter == group::kClassParentCompound ||
-         first->AttachmentAtom == 0)) {
-        if (parent_kind::IsRingWithGroups(s.ParentKind)) {
-            if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
-            LoadRing(parent, *s.MasterRing);
-        } else {
-            if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
-            LoadChain(parent, *s.MasterChain);
-        }
-        if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 ||
-            first->ClassLetter == group::kClassEsterAcid) {
-            if (s.AbortFlag) return;
-            s.ParentKind = parent_kind::kFunctionalParent;
-            FunctionalParentNameB(parent);
-            if (first->Code == group::kFormamide || first->Code == group::kThioformamide) TrimSecondChalcogenLink();
-            if (s.ParentGroups[1] && CheckUnsupportedGroup(*s.ParentGroups[1])) s.AbortFlag = 1;
-            s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
-            return;
-        }
-        if (IsFunctionalParentText(*first)) {
-            Fail(kErrMultipleSuffixUnsupported);
-            return;
-        }
-    }
-
-    // A charged ring system.
-    if (s.HeteroGroupFlag != 0 && s.ParentKind == parent_kind::kRingWithoutGroups) {
-        if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
-        for (int k = 1; k <= s.MasterRing->AtomCount && k <= kMaxRingAtoms; ++k)
-            if (s.MasterRing->AtomList[k] == s.CationCentre) s.HeteroGroupFlag = 0;
-        if (s.HeteroGroupFlag) {
-            AtomSet att;
-            int k = 0;
-            for (GroupRecord* g = s.GroupList; g && k < (first ? first->LocantKind : 0); g = g->next, ++k)
-                att.add(g->AttachmentAtom);
-            int n = 0;
-            for (int i = 1; i <= s.MasterRing->AtomCount && i <= kMaxRingAtoms; ++i)
-                if (att.has(s.MasterRing->AtomList[i])) ++n;
-            if (n == 1) s.ParentKind = parent_kind::kRingOfSingleGroup;
-            else if (n >= 2 && n <= kMaxSubstituents) s.ParentKind = parent_kind::kRingWithGroups;
-        }
-    }
+    if (!PlaceFunctionalParentGroup(parent, first)) return;
+    if (!SettleChargedRingKind(first)) return;
 
     // The suffix groups by parent kind: on a ring, on a chain with principal
     // groups (its ends, cut and orientation), on a bare chain.
-    int suffixCount = 0;
-    PathRecord chain;
     bool haveChain = false;
     if (parent_kind::IsRingWithGroups(s.ParentKind)) {
-        if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return; }
-        LoadRing(parent, *s.MasterRing);
-        if (!ChooseSuffixGroups(parent, 0, suffixCount)) { s.AbortFlag = 1; return; }
-        s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
+        if (!PlaceSuffixGroupsOnRing(parent)) return;
     } else if (parent_kind::CarriesGroups(s.ParentKind)) {
-        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
-        chain = *s.MasterChain;
-        chain.next = nullptr;
+        if (!PlaceSuffixGroupsOnChain(parent, first)) return;
         haveChain = true;
-        int parentCount = static_cast<int>(chain.Atoms.size());
-        if (first && first->Code == group::kAmine) {
-            if (chain.Atoms.size() == 1) {
-                s.PrincipalFlagA = 1;
-                if (!SplitOneCarbon(chain, parentCount)) return;
-            } else {
-                int atoms = 0, k = 0;
-                for (GroupRecord* g = s.GroupList; g && k < first->LocantKind; g = g->next, ++k)
-                    atoms += static_cast<int>(g->Atoms.size());
-                if (atoms == 5) s.PrincipalFlagB = 1;
-            }
-        }
-        LoadChain(parent, chain);
-        if (!ChooseSuffixGroups(parent, 2, suffixCount)) { s.AbortFlag = 1; return; }
-        AtomSet set;
-        for (int i = 1; i <= kMaxSubstituents && s.ParentGroups[i]; ++i) {
-            const GroupRecord& g = *s.ParentGroups[i];
-            for (std::size_t x = 1; x <= g.Atoms.size(); ++x) set.add(g.Atoms[x]);
-            for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) set.remove(g.LinkAtoms[l]);
-        }
-        for (std::size_t x = 1; x <= chain.Atoms.size(); ++x) set.add(chain.Atoms[x]);
-        chain.Flags.resize(chain.Atoms.size());
-        for (std::size_t p = 1; p <= chain.Atoms.size(); ++p) {
-            byte f = 0;
-            for (int j = 1; j <= ModelAtoms() && !f; ++j)
-                if (!set.has(j) && BondValue(chain.Atoms[p], j) != 0) f = 1;
-            chain.Flags[p] = f;
-        }
-        set.clear();
-        for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) set.add(s.ParentPath[p]);
-        const GroupRecord* p1 = s.ParentGroups[1];
-        const bool split = chain.Atoms.size() == 2 && suffixCount == 1 && p1 &&
-                           SplitsOffChainEnd(p1->Code);
-        if (chain.Atoms.size() >= 2 && suffixCount != 0) {
-            if (!set.has(chain.Atoms[1]) && chain.Flags[1] == 1) {
-                GroupPrefixName(chain, 1, split);
-                if (s.AbortFlag) return;
-            }
-            // The first end may have given its carbon away: the last end is
-            // tried only while two atoms are left.
-            std::size_t last = chain.Atoms.size();
-            if (last >= 2 && !set.has(chain.Atoms[last]) && chain.Flags[last] == 1) {
-                GroupPrefixName(chain, 0, split);
-                if (s.AbortFlag) return;
-            }
-        }
-        if (p1 && p1->Code == group::kHydroperoxide && s.ParentKind == parent_kind::kChainWithGroups &&
-            chain.Atoms.size() >= 2) {
-            *s.MasterChain = chain;
-            s.MasterChain->next = nullptr;
-            CutToGroupStretch(chain, set);
-        }
-        if (chain.Atoms.size() >= 2) {
-            const bool undecided = OrientChain(chain, {{kOrientByAtoms, set},
-                                                       {kOrientByBondOrders, Orders({2, 3})},
-                                                       {kOrientByBondOrders, Orders({2})},
-                                                       {kOrientByBondOrders, Orders({3})},
-                                                       {kOrientBySubstituents, set}});
-            if (undecided) OrientChainByCriterion(chain, kOrientByTemporaryBonds, set);
-            SettleDirection(chain, undecided);
-        } else {
-            SetParentPathRange(1);
-        }
-        *s.MasterChain = chain;
-        s.MasterChain->next = nullptr;
     } else if (s.ParentKind == parent_kind::kChainOnly) {
-        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return; }
-        chain = *s.MasterChain;
-        chain.next = nullptr;
-        if (chain.Atoms.size() >= 2) {
-            const bool undecided = OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
-                                                       {kOrientByBondOrders, Orders({2})},
-                                                       {kOrientByBondOrders, Orders({3})},
-                                                       {kOrientBySubstituents, AtomSet{}}});
-            SettleDirection(chain, undecided);
-        } else {
-            SetParentPathRange(1);
-        }
-        *s.MasterChain = chain;
-        s.MasterChain->next = nullptr;
+        if (!OrientBareChain()) return;
     } else if (s.ParentKind == parent_kind::kRingWithoutGroups) {
         s.StageFlags[kStageChainCandidatesCut] = s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
     }
@@ -849,194 +986,239 @@ const char* PrefixOfCarbonylWord(const char* word) {
     return "";
 }
 
+namespace {
+
+// The group, after the principal ones, that holds the terminal carbon t
+// (not as a link atom) and may split off a chain end; nil when none does.
+GroupRecord* TerminalGroup(int t) {
+    NamingState& s = St();
+    GroupRecord* g = s.GroupList;
+    for (int k = 0; g && k < Principal(); ++k) g = g->next;
+    for (; g; g = g->next)
+        if (SplitsOffChainEnd(g->Code) && HasAtom(*g, t) && !IsLinkAtom(*g, t)) break;
+    return g;
+}
+
+// Whether group g may be split on the carbon (n: the chain's atoms).
+bool MaySplitOnCarbon(const GroupRecord& g, bool split, std::size_t n) {
+    NamingState& s = St();
+    bool a = split;
+    if (!a) {
+        if (g.Code >= group::kFirstImidicAcid && g.Code <= group::kLastImidicAcid && g.LinkAtomCount > 0) {
+            for (std::size_t i = 1; i <= g.Atoms.size() && !a; ++i) {
+                int x = g.Atoms[i];
+                if (Element(x) != element::kNitrogen || IsLinkAtom(g, x)) continue;
+                for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+                    if (BondValue(x, g.LinkAtoms[l]) != 0) a = true;
+            }
+        } else if (g.Code == group::kCarbonimidoylHalide) {
+            a = g.LinkAtomCount > 0;
+        } else if (g.Code == group::kCarbonitrile || g.Code == group::kNitrileOxide) {
+            a = n == 2;
+        } else if (g.Code == group::kCarbaldehyde) {
+            a = true;
+        }
+    }
+    if (s.ParentGroups[1] && s.ParentGroups[1]->Code == group::kCarboxylicAcid && g.Code == group::kCarboxamide)
+        a = false;
+    return a;
+}
+
+// The atom of g double-bonded (or, when splitting is allowed, triple-bonded)
+// to t; 0 when there is none.
+int MultiplyBondedAtom(const GroupRecord& g, int t, bool a) {
+    NamingState& s = St();
+    int y = 0;
+    for (std::size_t i = 1; i <= g.Atoms.size() && !y; ++i) {
+        int x = g.Atoms[i];
+        if (!InModel(x)) continue;
+        byte e = s.AtomElement[x];
+        int v = BondValue(t, x);
+        if ((e == element::kNitrogen || element::IsChalcogen(e)) && v == 2) y = x;
+        else if (a && e == element::kNitrogen && v == 3) y = x;
+    }
+    return y;
+}
+
+// The terminal carbon leaves the chain at its end (1: the first).
+void DropChainEnd(PathRecord& chain, int end) {
+    const std::size_t n = chain.Atoms.size();
+    if (end == 1) {
+        chain.Atoms.erase(1, 1);
+        chain.Bonds.erase(1, 1);
+        chain.Flags.erase(1, 1);
+        if (!chain.Flags.empty()) chain.Flags[1] = 1;
+    } else {
+        chain.Atoms.erase(n, 1);
+        if (!chain.Bonds.empty()) chain.Bonds.erase(chain.Bonds.size(), 1);
+        chain.Flags.erase(n, 1);
+        if (!chain.Flags.empty()) chain.Flags[chain.Flags.size()] = 1;
+    }
+}
+
+// The rest of group g, without t and y, as record r on t: its atoms and links.
+void RestOfGroup(const GroupRecord& g, int t, int y, GroupRecord& r) {
+    r.Code = group::kPrefixOnly;
+    r.LocantKind = 1;
+    r.AttachmentAtom = static_cast<byte>(t);
+    r.FirstAttachmentAtom = static_cast<byte>(t);
+    const int firstLink = g.LinkAtomCount > 0 ? g.LinkAtoms[1] : 0;
+    if (g.Code >= group::kFirstImidicAcid && g.Code <= group::kLastImidicAcid) {
+        int z = 0;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            int x = g.Atoms[i];
+            if (element::IsChalcogen(Element(x)) && x != t && x != y && !IsLinkAtom(g, x)) z = x;
+        }
+        if (z) r.Atoms.push_back(static_cast<byte>(z));
+        int w = 0;
+        for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
+            int link = g.LinkAtoms[l];
+            if (link != t && link != y && z && BondValue(z, link) != 0) w = link;
+        }
+        if (w) {
+            r.LinkAtomCount = 1;
+            r.LinkAtoms[1] = static_cast<byte>(w);
+            r.Atoms.clear();
+            r.Atoms.push_back(static_cast<byte>(z));
+            r.Atoms.push_back(static_cast<byte>(w));
+        }
+    } else if (g.Code == group::kCarbonimidoylHalide) {
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            int x = g.Atoms[i];
+            if (x != t && x != y && x != firstLink) r.Atoms.push_back(static_cast<byte>(x));
+        }
+    } else {
+        r.LinkAtomCount = g.LinkAtomCount;
+        for (int l = 1; l <= kMaxLinkAtoms; ++l) r.LinkAtoms[l] = g.LinkAtoms[l];
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            int x = g.Atoms[i];
+            if (x != t && x != y) r.Atoms.push_back(static_cast<byte>(x));
+        }
+    }
+}
+
+// The prefix text of the rest record r of group g (y: the atom that stays
+// with g); false (error 270) when a carbonyl halide's text has no word.
+bool NameRestOfGroup(const GroupRecord& g, int y, GroupRecord& r) {
+    NamingState& s = St();
+    const int one = r.Atoms.size() == 1 ? Element(r.Atoms[1]) : element::kNone;
+    const int ye = s.AtomElement[y];
+    const int code = g.Code;
+    const char* text = "";
+    using namespace group;
+    if (code >= kFirstCarbonAcid && code <= kLastImidicAcid && element::IsChalcogen(one)) {
+        text = one == element::kOxygen     ? "%hydroxy"
+               : one == element::kSulfur   ? "%mercapto"
+               : one == element::kSelenium ? "%selanyl"
+                                           : "%tellanyl";
+    } else if ((code == kCarboperoxoicAcid || code == kCarboperoxothioicAcid) && r.Atoms.size() != 1) {
+        text = g.LinkAtomCount == 0 ? "%hydroperoxy" : "%peroxy";
+    } else if ((code == kCarboxylicAcid || code == kCarboximidicAcid ||
+                (code == kCarbothioicAcid && ye == element::kSulfur)) &&
+               r.Atoms.size() != 1) {
+        text = "%oxy";
+    } else if ((code == kCarbodithioicAcid || code == kCarboximidothioicAcid ||
+                (code == kCarbothioicAcid && ye == element::kOxygen)) &&
+               r.Atoms.size() != 1) {
+        text = "%sulfanyl";
+    } else if (code == kCarboximidoselenoicAcid && r.Atoms.size() != 1) {
+        text = "%selanyl";
+    } else if (code == kCarboximidotelluroicAcid && r.Atoms.size() != 1) {
+        text = "%tellanyl";
+    } else if (code >= kFirstCarbonylHalide && code <= kCarbonimidoylHalide && element::IsHalogen(one)) {
+        text = one == element::kFluorine   ? "%fluoro"
+               : one == element::kChlorine ? "%chloro"
+               : one == element::kBromine  ? "%bromo"
+                                           : "%iodo";
+    } else if (code >= kFirstCarbonylHalide && code <= kCarbonimidoylHalide) {
+        // The word starts two characters after the first '#'.
+        std::string full = g.Text.str();
+        std::size_t hash = full.find('#');
+        if (hash == std::string::npos || hash + 1 >= full.size()) {
+            Fail(kErrUnknownGroup);
+            return false;
+        }
+        std::string word = hash + 2 <= full.size() ? full.substr(hash + 2) : std::string();
+        text = PrefixOfCarbonylWord(word.c_str());
+    } else if (code >= kFirstAmide && code <= kCarboxamidine) {
+        text = "%amino";
+    } else if (code >= kFirstCarbohydrazide && code <= kLastCarbohydrazide) {
+        text = "%hydrazino";
+        r.Code = g.Code;
+        r.Variant = g.Variant;
+        r.AuxAtom1 = g.AuxAtom1;
+        r.AuxAtom2 = g.AuxAtom2;
+    } else if (code == kCarbaldehyde) {
+        text = g.LinkAtomCount > 0 ? "%oxy" : "%hydroxy";
+    }
+    r.Text.assign(text);
+    return true;
+}
+
+// The group itself becomes the prefix on t, its atom y the imino, oxo, ...
+// part.  A nitrile oxide keeps the last oxygen among its first three atoms.
+void TurnGroupIntoPrefix(GroupRecord& g, int t, int y) {
+    NamingState& s = St();
+    int nitrileOxygen = 0;
+    for (std::size_t i = 1; i <= 3 && i <= g.Atoms.size(); ++i)
+        if (Element(g.Atoms[i]) == element::kOxygen) nitrileOxygen = g.Atoms[i];
+    if (((g.Code >= group::kFirstImidicAcid && g.Code <= group::kLastImidicAcid) ||
+         g.Code == group::kCarbonimidoylHalide) &&
+        g.LinkAtomCount > 0) {
+        byte link = g.LinkAtoms[1];
+        g.Atoms.clear();
+        g.Atoms.push_back(static_cast<byte>(y));
+        g.Atoms.push_back(link);
+    } else {
+        g.LinkAtomCount = 0;
+        g.Atoms.clear();
+        g.Atoms.push_back(static_cast<byte>(y));
+    }
+    switch (s.AtomElement[y]) {
+        case element::kNitrogen: g.Text.assign("%imino"); break;
+        case element::kOxygen: g.Text.assign("%oxo"); break;
+        case element::kSulfur: g.Text.assign("%thioxo"); break;
+        case element::kSelenium: g.Text.assign("%selenoxo"); break;
+        default: g.Text.assign("%telluroxo"); break;
+    }
+    if (g.Code == group::kCarbonitrile) {
+        g.Text.assign("%nitrilo");
+    } else if (g.Code == group::kNitrileOxide) {
+        g.Text.assign("%oxynitrilo");
+        if (nitrileOxygen) g.Atoms.push_back(static_cast<byte>(nitrileOxygen));
+    }
+    g.FirstAttachmentAtom = g.AttachmentAtom;
+    g.AttachmentAtom = static_cast<byte>(t);
+    g.Code = group::kPrefixOnly;
+    g.Variant = 0;
+    g.AuxAtom1 = 0;
+    g.AuxAtom2 = 0;
+}
+
+}  // namespace
+
 void GroupPrefixName(PathRecord& chain, int end, bool split) {
     NamingState& s = St();
     const std::size_t n = chain.Atoms.size();
     if (n == 0) return;
     const int t = end == 1 ? chain.Atoms[1] : chain.Atoms[n];
-    auto codeOk = [](int c) { return SplitsOffChainEnd(c); };
-    // The group of the terminal carbon.
-    GroupRecord* g = s.GroupList;
-    for (int k = 0; g && k < Principal(); ++k) g = g->next;
-    for (; g; g = g->next)
-        if (codeOk(g->Code) && HasAtom(*g, t) && !IsLinkAtom(*g, t)) break;
+    GroupRecord* g = TerminalGroup(t);
     if (!g) return;
-    // Whether the group may be split on the carbon.
-    bool a = split;
-    if (!a) {
-        if (g->Code >= group::kFirstImidicAcid && g->Code <= group::kLastImidicAcid && g->LinkAtomCount > 0) {
-            for (std::size_t i = 1; i <= g->Atoms.size() && !a; ++i) {
-                int x = g->Atoms[i];
-                if (Element(x) != element::kNitrogen || IsLinkAtom(*g, x)) continue;
-                for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l)
-                    if (BondValue(x, g->LinkAtoms[l]) != 0) a = true;
-            }
-        } else if (g->Code == group::kCarbonimidoylHalide) {
-            a = g->LinkAtomCount > 0;
-        } else if (g->Code == group::kCarbonitrile || g->Code == group::kNitrileOxide) {
-            a = n == 2;
-        } else if (g->Code == group::kCarbaldehyde) {
-            a = true;
-        }
-    }
-    if (s.ParentGroups[1] && s.ParentGroups[1]->Code == group::kCarboxylicAcid && g->Code == group::kCarboxamide)
-        a = false;
-    // The atom double-bonded (or, when splitting is allowed, triple-bonded) to t.
-    int y = 0;
-    if (g->Atoms.size() == 2 || a) {
-        for (std::size_t i = 1; i <= g->Atoms.size() && !y; ++i) {
-            int x = g->Atoms[i];
-            if (!InModel(x)) continue;
-            byte e = s.AtomElement[x];
-            int v = BondValue(t, x);
-            if ((e == element::kNitrogen || element::IsChalcogen(e)) && v == 2) y = x;
-            else if (a && e == element::kNitrogen && v == 3) y = x;
-        }
-    }
+    const bool a = MaySplitOnCarbon(*g, split, n);
+    const int y = g->Atoms.size() == 2 || a ? MultiplyBondedAtom(*g, t, a) : 0;
     // Without it the carbon leaves the chain.
     if (!y) {
-        if (end == 1) {
-            chain.Atoms.erase(1, 1);
-            chain.Bonds.erase(1, 1);
-            chain.Flags.erase(1, 1);
-            if (!chain.Flags.empty()) chain.Flags[1] = 1;
-        } else {
-            chain.Atoms.erase(n, 1);
-            if (!chain.Bonds.empty()) chain.Bonds.erase(chain.Bonds.size(), 1);
-            chain.Flags.erase(n, 1);
-            if (!chain.Flags.empty()) chain.Flags[chain.Flags.size()] = 1;
-        }
+        DropChainEnd(chain, end);
         return;
     }
     // The rest of a larger group becomes a record of its own.
-    bool makeR = g->Atoms.size() > 2 && BondValue(t, y) == 2;
+    const bool makeR = g->Atoms.size() > 2 && BondValue(t, y) == 2;
     GroupRecord r;
     if (makeR) {
-        r.Code = group::kPrefixOnly;
-        r.LocantKind = 1;
-        r.AttachmentAtom = static_cast<byte>(t);
-        r.FirstAttachmentAtom = static_cast<byte>(t);
-        const int firstLink = g->LinkAtomCount > 0 ? g->LinkAtoms[1] : 0;
-        if (g->Code >= group::kFirstImidicAcid && g->Code <= group::kLastImidicAcid) {
-            int z = 0;
-            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
-                int x = g->Atoms[i];
-                if (element::IsChalcogen(Element(x)) && x != t && x != y && !IsLinkAtom(*g, x)) z = x;
-            }
-            if (z) r.Atoms.push_back(static_cast<byte>(z));
-            int w = 0;
-            for (int l = 1; l <= g->LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
-                int link = g->LinkAtoms[l];
-                if (link != t && link != y && z && BondValue(z, link) != 0) w = link;
-            }
-            if (w) {
-                r.LinkAtomCount = 1;
-                r.LinkAtoms[1] = static_cast<byte>(w);
-                r.Atoms.clear();
-                r.Atoms.push_back(static_cast<byte>(z));
-                r.Atoms.push_back(static_cast<byte>(w));
-            }
-        } else if (g->Code == group::kCarbonimidoylHalide) {
-            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
-                int x = g->Atoms[i];
-                if (x != t && x != y && x != firstLink) r.Atoms.push_back(static_cast<byte>(x));
-            }
-        } else {
-            r.LinkAtomCount = g->LinkAtomCount;
-            for (int l = 1; l <= kMaxLinkAtoms; ++l) r.LinkAtoms[l] = g->LinkAtoms[l];
-            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
-                int x = g->Atoms[i];
-                if (x != t && x != y) r.Atoms.push_back(static_cast<byte>(x));
-            }
-        }
-        const int one = r.Atoms.size() == 1 ? Element(r.Atoms[1]) : element::kNone;
-        const int ye = s.AtomElement[y];
-        const int code = g->Code;
-        const char* text = "";
-        using namespace group;
-        if (code >= kFirstCarbonAcid && code <= kLastImidicAcid && element::IsChalcogen(one)) {
-            text = one == element::kOxygen     ? "%hydroxy"
-                   : one == element::kSulfur   ? "%mercapto"
-                   : one == element::kSelenium ? "%selanyl"
-                                               : "%tellanyl";
-        } else if ((code == kCarboperoxoicAcid || code == kCarboperoxothioicAcid) && r.Atoms.size() != 1) {
-            text = g->LinkAtomCount == 0 ? "%hydroperoxy" : "%peroxy";
-        } else if ((code == kCarboxylicAcid || code == kCarboximidicAcid ||
-                    (code == kCarbothioicAcid && ye == element::kSulfur)) &&
-                   r.Atoms.size() != 1) {
-            text = "%oxy";
-        } else if ((code == kCarbodithioicAcid || code == kCarboximidothioicAcid ||
-                    (code == kCarbothioicAcid && ye == element::kOxygen)) &&
-                   r.Atoms.size() != 1) {
-            text = "%sulfanyl";
-        } else if (code == kCarboximidoselenoicAcid && r.Atoms.size() != 1) {
-            text = "%selanyl";
-        } else if (code == kCarboximidotelluroicAcid && r.Atoms.size() != 1) {
-            text = "%tellanyl";
-        } else if (code >= kFirstCarbonylHalide && code <= kCarbonimidoylHalide && element::IsHalogen(one)) {
-            text = one == element::kFluorine   ? "%fluoro"
-                   : one == element::kChlorine ? "%chloro"
-                   : one == element::kBromine  ? "%bromo"
-                                               : "%iodo";
-        } else if (code >= kFirstCarbonylHalide && code <= kCarbonimidoylHalide) {
-            // The word starts two characters after the first '#'.
-            std::string full = g->Text.str();
-            std::size_t hash = full.find('#');
-            if (hash == std::string::npos || hash + 1 >= full.size()) {
-                Fail(kErrUnknownGroup);
-                return;
-            }
-            std::string word = hash + 2 <= full.size() ? full.substr(hash + 2) : std::string();
-            text = PrefixOfCarbonylWord(word.c_str());
-        } else if (code >= kFirstAmide && code <= kCarboxamidine) {
-            text = "%amino";
-        } else if (code >= kFirstCarbohydrazide && code <= kLastCarbohydrazide) {
-            text = "%hydrazino";
-            r.Code = g->Code;
-            r.Variant = g->Variant;
-            r.AuxAtom1 = g->AuxAtom1;
-            r.AuxAtom2 = g->AuxAtom2;
-        } else if (code == kCarbaldehyde) {
-            text = g->LinkAtomCount > 0 ? "%oxy" : "%hydroxy";
-        }
-        r.Text.assign(text);
+        RestOfGroup(*g, t, y, r);
+        if (!NameRestOfGroup(*g, y, r)) return;
     }
-    // The group itself becomes the prefix on t.  A nitrile oxide keeps the
-    // last oxygen among its first three atoms.
-    int nitrileOxygen = 0;
-    for (std::size_t i = 1; i <= 3 && i <= g->Atoms.size(); ++i)
-        if (Element(g->Atoms[i]) == element::kOxygen) nitrileOxygen = g->Atoms[i];
-    if (((g->Code >= group::kFirstImidicAcid && g->Code <= group::kLastImidicAcid) ||
-         g->Code == group::kCarbonimidoylHalide) &&
-        g->LinkAtomCount > 0) {
-        byte link = g->LinkAtoms[1];
-        g->Atoms.clear();
-        g->Atoms.push_back(static_cast<byte>(y));
-        g->Atoms.push_back(link);
-    } else {
-        g->LinkAtomCount = 0;
-        g->Atoms.clear();
-        g->Atoms.push_back(static_cast<byte>(y));
-    }
-    switch (s.AtomElement[y]) {
-        case element::kNitrogen: g->Text.assign("%imino"); break;
-        case element::kOxygen: g->Text.assign("%oxo"); break;
-        case element::kSulfur: g->Text.assign("%thioxo"); break;
-        case element::kSelenium: g->Text.assign("%selenoxo"); break;
-        default: g->Text.assign("%telluroxo"); break;
-    }
-    if (g->Code == group::kCarbonitrile) {
-        g->Text.assign("%nitrilo");
-    } else if (g->Code == group::kNitrileOxide) {
-        g->Text.assign("%oxynitrilo");
-        if (nitrileOxygen) g->Atoms.push_back(static_cast<byte>(nitrileOxygen));
-    }
-    g->FirstAttachmentAtom = g->AttachmentAtom;
-    g->AttachmentAtom = static_cast<byte>(t);
-    g->Code = group::kPrefixOnly;
-    g->Variant = 0;
-    g->AuxAtom1 = 0;
-    g->AuxAtom2 = 0;
+    TurnGroupIntoPrefix(*g, t, y);
     if (makeR) AppendGroupRecord(s.GroupList, r);
 }
 

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "lexorin/analysis/dictionary.h"
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/dictionary_codes.h"

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/skeleton_types.h"
 #include "lexorin/model/paths.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lexorin/analysis/parent.h"
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"

@@ -16,7 +16,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/analysis/groups.h"
 #include "lexorin/analysis/nametree.h"
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 
 namespace lexorin {
 

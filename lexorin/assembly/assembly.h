@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/input/input.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/model/locants.h"
+#include "lexorin/model/state.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/block_pool.h"
 #include "lexorin/model/common.h"
@@ -19,6 +21,17 @@
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
+
+// The stage entries the driver runs.
+// Before each AssembleName: sets the stack count and the stereo codes back for
+// the run and selects the style (1 house, 0 CAS).
+void BeginNameStyle(byte quilvaranStyle);
+void AssembleName(Name255& name);
+void FinishName(Name255& name);
+void PrepareSecondComponent();
+void JoinComponentNames(Name255& name, Name255& componentText, Name255& savedName);
+void CapitalizeName(Name255& name, Name255& componentText, Name255& savedName);
+void LocantCodesToText(LocantText& text);
 
 // Context words: the prefix builders, the ordering and the locant routines
 // pass some of their decisions to each other by setting the context word

@@ -1,5 +1,5 @@
 // Plain text of one locant-table entry: the marker codes become characters.
-#include "lexorin/interface/stages.h"
+#include "lexorin/assembly/assembly.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/input/input.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
@@ -161,12 +161,12 @@ struct LineText {
 };
 
 // Errors that only the first failure may set, and errors that overwrite.
-void SetFirst(std::int32_t e) {
+void SetFirst(ErrorCode e) {
     if (St().ErrorNumber == 0) St().ErrorNumber = e;
 }
-void SetOver(std::int32_t e) { St().ErrorNumber = e; }
+void SetOver(ErrorCode e) { St().ErrorNumber = e; }
 
-bool Fails(std::int32_t e) {
+bool Fails(ErrorCode e) {
     NamingState& s = St();
     if (e) s.ErrorNumber = e;
     s.AbortFlag = 1;
@@ -340,108 +340,142 @@ bool CheckMolfileValences() {
     return true;
 }
 
-bool ReadMolfile(const char* text, char* ctText, int capacity) {
-    NamingState& s = St();
-    ClearEitherDoubleBonds();
-    if (!text || !std::strstr(text, "M  END")) return Fails(kErrInvalidMolfile);
-    if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
-    const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
+namespace {
 
-    Lines lines(text);
-    lines.Skip(3);
-    const std::string_view counts = lines.Next();
-    const long n = NumberAt(counts, 1, 3);
-    if (n <= 0) return Fails(kErrNoAtoms);
-    if (n > kMaxAtoms) return Fails(kErrTooManyAtoms);
-    s.AtomCount = static_cast<byte>(n);
-    const long bondCount = NumberAt(counts, 4, 3);
-    const long listCount = NumberAt(counts, 7, 3);
-    const long textCount = NumberAt(counts, 16, 3);
-    if (listCount > 0) SetFirst(kErrSubstructure);
+// The state of one molfile read that its steps share: the lines still to
+// read, the numbers of the counts line, the stereo request being written and
+// what the atom lines found.
+struct MolfileRead {
+    MolfileRead(const char* text, std::string& request, std::size_t limit)
+        : lines(text), request(request), limit(limit) {}
+    Lines lines;
+    long atoms = 0, bonds = 0, lists = 0, texts = 0;  // the counts line
+    std::string& request;  // storage the thread keeps from call to call
+    std::size_t limit;     // the room of the request text
+    bool hydrogens = false;      // an atom line names hydrogen
+    bool chargeProblem = false;  // a charge the naming does not take
+    int carbons = 0;
 
-    AllocateBondMatrix();
-    // The request text is built in storage this thread keeps from call to call.
-    static thread_local std::string request;
-    request = Field(counts, 1, 3);
-    request += "\r\n";
-    request.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 5 + static_cast<std::size_t>(n) * 48);
-    auto add = [&](std::string_view piece) {
+    // Appends piece to the request; false when it would not fit.
+    bool Add(std::string_view piece) {
         if (request.size() + piece.size() > limit) return false;
         request += piece;
         return true;
-    };
-    bool hydrogens = false, chargeProblem = false;
-    int carbons = 0;
-    for (int i = 1; i <= n; ++i) {
-        const std::string_view line = lines.Next();
-        LineText req;
-        req.AddWithoutPoints(line, 1, 10);
-        req.Add(' ');
-        req.AddWithoutPoints(line, 11, 10);
-        req.Add(" 0 ");
-        char symbol[4] = {};
-        FieldInto(line, 32, 3, symbol);
-        // One of the query symbols, blanks after it.
-        const bool query = (symbol[0] == 'L' || symbol[0] == 'A' || symbol[0] == 'Q' || symbol[0] == '*') &&
-                           symbol[1] == ' ' && symbol[2] == ' ';
-        if (query) {
-            SetFirst(kErrInvalidAtom);
-            s.AtomElement[i] = 0;
-        } else {
-            byte element = 0;
-            if (!ElementNumberOfSymbol(symbol, element)) SetOver(kErrNotOrganic);
-            s.AtomElement[i] = element;
-            req.AddSigned(element);
-            req.Add(' ');
-            if (element == kHydrogen) hydrogens = true;
-            if (element == kCarbon) ++carbons;
-        }
-        // A blank mass field goes out as " 0", so the request line keeps its
-        // seven numbers.
-        char mass[2];
-        FieldInto(line, 35, 2, mass);
-        const bool massDigit = (mass[0] >= '0' && mass[0] <= '9') || (mass[1] >= '0' && mass[1] <= '9');
-        req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
-        req.Add(' ');
-        if (NumberAt(line, 35, 2) != 0) SetFirst(kErrIsotope);
-
-        const long charge = NumberAt(line, 37, 3);
-        const long valence = NumberAt(line, 49, 3);
-        byte code = charge::kNone;
-        bool valenceWritten = false;  // an explicit valence field wrote the codes already
-        switch (charge) {
-            case charge_field::kNone:
-                if (valence >= kFirstValenceField && valence <= kLastValenceField) {
-                    s.AtomValence[i] = static_cast<byte>(valence);
-                    s.AtomCharge[i] = charge::kNone;
-                    valenceWritten = true;
-                } else if (valence > kLastValenceField && valence <= kLastRejectedValenceField) {
-                    SetOver(kErrValency);
-                }
-                break;
-            case charge_field::kPlus3: code = charge::kPlus3; break;
-            case charge_field::kPlus2: code = charge::kPlus2; break;
-            case charge_field::kPlus1:
-                if (s.AtomElement[i] == kFluorine) chargeProblem = true;
-                else code = charge::kPlus1, s.CationCentre = kCationCentreUnchosen;
-                break;
-            case charge_field::kMinus1: code = charge::kMinus1, s.CationCentre = kCationCentreUnchosen; break;
-            case charge_field::kMinus2: code = charge::kMinus2; break;
-            case charge_field::kMinus3: code = charge::kMinus3; break;
-            case charge_field::kRadical:
-            default: chargeProblem = true; break;  // also any value above 7 or below 0
-        }
-        if (!valenceWritten) {
-            s.AtomValence[i] = code;
-            s.AtomCharge[i] = code;
-        }
-        req.Add("0 0\r\n");
-        if (!add(std::string_view(req.text, req.size))) return Fails(kErrStereoTextTooLong);
     }
-    if (carbons == 0) SetFirst(kErrInorganic);
+};
 
-    for (long k = 0; k < bondCount; ++k) {
-        const std::string_view line = lines.Next();
+// The counts line: the atom count checked and set, the other counts kept,
+// and the request begun with the atom count.
+bool ReadCountsLine(MolfileRead& r) {
+    NamingState& s = St();
+    r.lines.Skip(3);
+    const std::string_view counts = r.lines.Next();
+    r.atoms = NumberAt(counts, 1, 3);
+    if (r.atoms <= 0) return Fails(kErrNoAtoms);
+    if (r.atoms > kMaxAtoms) return Fails(kErrTooManyAtoms);
+    s.AtomCount = static_cast<byte>(r.atoms);
+    r.bonds = NumberAt(counts, 4, 3);
+    r.lists = NumberAt(counts, 7, 3);
+    r.texts = NumberAt(counts, 16, 3);
+    if (r.lists > 0) SetFirst(kErrSubstructure);
+    const std::size_t n = static_cast<std::size_t>(r.atoms);
+    r.request = Field(counts, 1, 3);
+    r.request += "\r\n";
+    r.request.reserve(n * n * 5 + n * 48);
+    return true;
+}
+
+// The charge and valence fields of atom i's line into its AtomValence and
+// AtomCharge codes.
+void ReadChargeFields(MolfileRead& r, int i, std::string_view line) {
+    NamingState& s = St();
+    const long charge = NumberAt(line, 37, 3);
+    const long valence = NumberAt(line, 49, 3);
+    byte code = charge::kNone;
+    bool valenceWritten = false;  // an explicit valence field wrote the codes already
+    switch (charge) {
+        case charge_field::kNone:
+            if (valence >= kFirstValenceField && valence <= kLastValenceField) {
+                s.AtomValence[i] = static_cast<byte>(valence);
+                s.AtomCharge[i] = charge::kNone;
+                valenceWritten = true;
+            } else if (valence > kLastValenceField && valence <= kLastRejectedValenceField) {
+                SetOver(kErrValency);
+            }
+            break;
+        case charge_field::kPlus3: code = charge::kPlus3; break;
+        case charge_field::kPlus2: code = charge::kPlus2; break;
+        case charge_field::kPlus1:
+            if (s.AtomElement[i] == kFluorine) r.chargeProblem = true;
+            else code = charge::kPlus1, s.CationCentre = kCationCentreUnchosen;
+            break;
+        case charge_field::kMinus1: code = charge::kMinus1, s.CationCentre = kCationCentreUnchosen; break;
+        case charge_field::kMinus2: code = charge::kMinus2; break;
+        case charge_field::kMinus3: code = charge::kMinus3; break;
+        case charge_field::kRadical:
+        default: r.chargeProblem = true; break;  // also any value above 7 or below 0
+    }
+    if (!valenceWritten) {
+        s.AtomValence[i] = code;
+        s.AtomCharge[i] = code;
+    }
+}
+
+// Atom i's line: its element, mass and charge into the model, and its
+// request line (coordinates, element, mass) appended.
+bool ReadAtomLine(MolfileRead& r, int i) {
+    NamingState& s = St();
+    const std::string_view line = r.lines.Next();
+    LineText req;
+    req.AddWithoutPoints(line, 1, 10);
+    req.Add(' ');
+    req.AddWithoutPoints(line, 11, 10);
+    req.Add(" 0 ");
+    char symbol[4] = {};
+    FieldInto(line, 32, 3, symbol);
+    // One of the query symbols, blanks after it.
+    const bool query = (symbol[0] == 'L' || symbol[0] == 'A' || symbol[0] == 'Q' || symbol[0] == '*') &&
+                       symbol[1] == ' ' && symbol[2] == ' ';
+    if (query) {
+        SetFirst(kErrInvalidAtom);
+        s.AtomElement[i] = 0;
+    } else {
+        byte element = 0;
+        if (!ElementNumberOfSymbol(symbol, element)) SetOver(kErrNotOrganic);
+        s.AtomElement[i] = element;
+        req.AddSigned(element);
+        req.Add(' ');
+        if (element == kHydrogen) r.hydrogens = true;
+        if (element == kCarbon) ++r.carbons;
+    }
+    // A blank mass field goes out as " 0", so the request line keeps its
+    // seven numbers.
+    char mass[2];
+    FieldInto(line, 35, 2, mass);
+    const bool massDigit = (mass[0] >= '0' && mass[0] <= '9') || (mass[1] >= '0' && mass[1] <= '9');
+    req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
+    req.Add(' ');
+    if (NumberAt(line, 35, 2) != 0) SetFirst(kErrIsotope);
+
+    ReadChargeFields(r, i, line);
+    req.Add("0 0\r\n");
+    if (!r.Add(std::string_view(req.text, req.size))) return Fails(kErrStereoTextTooLong);
+    return true;
+}
+
+bool ReadAtomLines(MolfileRead& r) {
+    for (int i = 1; i <= r.atoms; ++i)
+        if (!ReadAtomLine(r, i)) return false;
+    if (r.carbons == 0) SetFirst(kErrInorganic);
+    return true;
+}
+
+// The bond lines into the bond matrix: the order in both cells of the pair,
+// a wedge, hash or either mark added to the first.
+bool ReadBondLines(MolfileRead& r) {
+    const long n = r.atoms;
+    for (long k = 0; k < r.bonds; ++k) {
+        const std::string_view line = r.lines.Next();
         const long a = NumberAt(line, 1, 3), b = NumberAt(line, 4, 3);
         const long t = NumberAt(line, 7, 3), st = NumberAt(line, 10, 3);
         if (a < 1 || a > n || b < 1 || b > n) return Fails(kErrInvalidMolfile);
@@ -468,10 +502,14 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         // The stereo value 3 on any other bond than a double bond is
         // ignored, so that both cells of the pair keep the same order.
     }
+    return true;
+}
 
-    // Each row at once: a blank and the signed number of each cell (" " +
-    // Signed), then the line end.  The request has seen the marks: the cells
-    // keep the bond orders.
+// Each row at once: a blank and the signed number of each cell (" " +
+// Signed), then the line end.  The request has seen the marks: the cells
+// keep the bond orders.
+bool WriteBondRows(MolfileRead& r) {
+    const int n = static_cast<int>(r.atoms);
     for (int i = 1; i <= n; ++i) {
         char rowText[kMaxAtoms * 5 + kCellTextRoom];
         std::size_t len = 0;
@@ -482,60 +520,85 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
             len += kCellTexts.Length[v];
             row[j] = kUnmarked.value[v];
         }
-        if (!add(std::string_view(rowText, len)) || !add("\r\n")) return Fails(kErrStereoTextTooLong);
+        if (!r.Add(std::string_view(rowText, len)) || !r.Add("\r\n")) return Fails(kErrStereoTextTooLong);
     }
+    return true;
+}
 
-    lines.Skip(listCount > 0 ? listCount : 0);
-    lines.Skip(textCount > 0 ? textCount : 0);
+// The entries of an "M  CHG" line into the atoms' codes; the charges of the
+// atom lines no longer count.
+bool ReadChargeLine(MolfileRead& r, std::string_view line) {
+    NamingState& s = St();
+    r.chargeProblem = false;
+    s.CationCentre = 0;
+    const long entries = NumberAt(line, 7, 3);
+    for (long k = 1; k <= entries; ++k) {
+        const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
+        if (col > line.size()) break;  // every later entry reads blank
+        const long atom = NumberAt(line, col + 1, 3);
+        const long value = NumberAt(line, col + 5, 3);
+        if (atom == 0) continue;
+        if (atom < 0 || atom > r.atoms) return Fails(kErrInvalidMolfile);
+        byte& v = s.AtomValence[atom];
+        if (value == -1) {
+            v = charge::kMinus1, s.CationCentre = kCationCentreUnchosen;
+        } else if (value == 0) {
+            v = charge::kNone;
+        } else if (value == 1) {
+            if (s.AtomElement[atom] == kFluorine) r.chargeProblem = true;
+            else v = charge::kPlus1, s.CationCentre = kCationCentreUnchosen;
+        } else if (!r.chargeProblem) {
+            s.CationCentre = kCationCentreUnchosen;
+            if (value >= 2 && value <= 4) v = static_cast<byte>(charge::kPlus2 + (value - 2));
+            else if (value <= -2 && value >= -4) v = static_cast<byte>(charge::kMinus2 + (-value - 2));
+            else if (value <= -5 && value >= kLowestChargeValue) v = charge::kMinus5OrLower;
+            else r.chargeProblem = true;
+        }
+        if (!r.chargeProblem) s.AtomCharge[atom] = v;
+    }
+    return true;
+}
 
-    while (s.ErrorNumber == 0 && !lines.AtEnd()) {
-        std::string_view line = lines.Next();
+// The atom lists and texts skipped, then the property lines up to the first
+// error: aliases refused, group and skip lines passed over, charges read,
+// radicals and isotopes refused.
+bool ReadPropertyLines(MolfileRead& r) {
+    NamingState& s = St();
+    r.lines.Skip(r.lists > 0 ? r.lists : 0);
+    r.lines.Skip(r.texts > 0 ? r.texts : 0);
+    while (s.ErrorNumber == 0 && !r.lines.AtEnd()) {
+        std::string_view line = r.lines.Next();
         if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
         auto starts = [&](const char* p) { return line.substr(0, std::strlen(p)) == p; };
         if (starts("A")) return Fails(kErrAtomAlias);
         if (starts("G")) {
-            lines.Next();
+            r.lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {
-            lines.Skip(NumberAt(line, 7, 3));
+            r.lines.Skip(NumberAt(line, 7, 3));
         } else if (starts("M  CHG")) {
-            chargeProblem = false;
-            s.CationCentre = 0;
-            const long entries = NumberAt(line, 7, 3);
-            for (long k = 1; k <= entries; ++k) {
-                const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
-                if (col > line.size()) break;  // every later entry reads blank
-                const long atom = NumberAt(line, col + 1, 3);
-                const long value = NumberAt(line, col + 5, 3);
-                if (atom == 0) continue;
-                if (atom < 0 || atom > n) return Fails(kErrInvalidMolfile);
-                byte& v = s.AtomValence[atom];
-                if (value == -1) {
-                    v = charge::kMinus1, s.CationCentre = kCationCentreUnchosen;
-                } else if (value == 0) {
-                    v = charge::kNone;
-                } else if (value == 1) {
-                    if (s.AtomElement[atom] == kFluorine) chargeProblem = true;
-                    else v = charge::kPlus1, s.CationCentre = kCationCentreUnchosen;
-                } else if (!chargeProblem) {
-                    s.CationCentre = kCationCentreUnchosen;
-                    if (value >= 2 && value <= 4) v = static_cast<byte>(charge::kPlus2 + (value - 2));
-                    else if (value <= -2 && value >= -4) v = static_cast<byte>(charge::kMinus2 + (-value - 2));
-                    else if (value <= -5 && value >= kLowestChargeValue) v = charge::kMinus5OrLower;
-                    else chargeProblem = true;
-                }
-                if (!chargeProblem) s.AtomCharge[atom] = v;
-            }
+            if (!ReadChargeLine(r, line)) return false;
         } else if (starts("M  RAD")) {
             SetOver(kErrRadical);
         } else if (starts("M  ISO")) {
             SetOver(kErrIsotope);
         }
     }
+    return true;
+}
 
-    if (chargeProblem && s.ErrorNumber == 0) s.ErrorNumber = kErrChargesTooComplex;
+// The errors the reading noted end the call, and so does a bond pattern
+// that an atom does not allow.
+bool SettleReadErrors(const MolfileRead& r) {
+    NamingState& s = St();
+    if (r.chargeProblem && s.ErrorNumber == 0) s.ErrorNumber = kErrChargesTooComplex;
     if (s.ErrorNumber != 0) return Fails(kErrNone);
     if (!CheckMolfileValences()) return Fails(kErrNone);
+    return true;
+}
 
+// The explicit valence code of every uncharged atom, from its bond sum.
+void SetExplicitValences(int n) {
+    NamingState& s = St();
     for (int i = 1; i <= n; ++i) {
         if (s.AtomValence[i] != charge::kNone) continue;
         int sum = 0;
@@ -543,7 +606,14 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         for (int j = 1; j <= n; ++j) sum += row[j - 1];
         s.AtomValence[i] = ExplicitValence(s.AtomElement[i], sum);
     }
+}
 
+// The drawn components: at most two, TwoComponents set; a single component
+// loses its hydrogen atoms (the rest renumbered), otherwise every atom keeps
+// its number.
+bool SettleComponents(const MolfileRead& r) {
+    NamingState& s = St();
+    const int n = static_cast<int>(r.atoms);
     AtomSet seen;
     int components = 0;
     for (int i = 1; i <= n; ++i)
@@ -554,12 +624,28 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     if (components >= 3) return Fails(kErrTooManyComponents);
     s.TwoComponents = components == 2 ? 1 : 0;
 
-    if (components == 1 && hydrogens) {
+    if (components == 1 && r.hydrogens) {
         RemoveAtoms(AtomSet{});
     } else {
         for (int i = 1; i <= n; ++i) s.AtomLocantIndex[i] = static_cast<byte>(i);
     }
+    return true;
+}
 
+}  // namespace
+
+bool ReadMolfile(const char* text, char* ctText, int capacity) {
+    ClearEitherDoubleBonds();
+    if (!text || !std::strstr(text, "M  END")) return Fails(kErrInvalidMolfile);
+    if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
+    static thread_local std::string request;
+    MolfileRead r(text, request, static_cast<std::size_t>(capacity) - 8);
+    if (!ReadCountsLine(r)) return false;
+    AllocateBondMatrix();
+    if (!ReadAtomLines(r) || !ReadBondLines(r) || !WriteBondRows(r) || !ReadPropertyLines(r)) return false;
+    if (!SettleReadErrors(r)) return false;
+    SetExplicitValences(static_cast<int>(r.atoms));
+    if (!SettleComponents(r)) return false;
     std::memcpy(ctText, request.c_str(), request.size() + 1);
     return true;
 }

@@ -14,8 +14,8 @@
 
 #include "lexorin/input/input.h"
 #include "lexorin/input/rosdal_parse.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/input/input.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 
@@ -322,7 +322,7 @@ bool BuildModelFromRosdal(const char* structure) {
     for (int p = 1; p <= parsed; ++p) {
         const int a = model[p];
         if (a == 0) continue;
-        s.AtomElement[a] = static_cast<byte>(r.AtomCode[p] & 0xFF);
+        s.AtomElement[a] = static_cast<byte>(r.AtomCode[p]);  // the code's low byte
         s.AtomValence[a] = codes[p];
         s.AtomCharge[a] = codes[p];
         if (codes[p] != charge::kNone) s.CationCentre = kCationCentreUnchosen;

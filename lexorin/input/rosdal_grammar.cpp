@@ -4,6 +4,7 @@
 // Every reader works at the parse position and leaves a nonzero result code
 // in Rp().Error on a fault; every caller tests it after each call and stops.
 #include <cstring>
+#include <limits>
 
 #include "lexorin/input/rosdal_parse.h"
 #include "lexorin/model/state.h"
@@ -68,8 +69,8 @@ constexpr NamedCode kTwoLetterSpecials[] = {{"KU", 104}, {"HA", 105}, {"AH", kCo
 void Reserve(int count) { R().Reserved += count; }
 
 bool HasFPlusOrMinus(int atom) {
-    int f = R().RingChain[atom] & 0x1C;
-    return f == 12 || f == 20;
+    int f = R().RingChain[atom] & kFMarkBits;
+    return f == kMarkFPlus || f == kMarkFMinus;
 }
 
 // Adds the "AOX" atoms and the reserved atom numbers to the highest atom
@@ -507,7 +508,7 @@ void ReadAtomAttributes(int atom) {
         } else if (c == 'C' || c == 'R') {
             char other = c == 'C' ? 'R' : 'C';
             ++r.Pos;
-            std::uint8_t mark = c == 'C' ? 2 : 1;
+            std::uint8_t mark = c == 'C' ? kMarkChain : kMarkRing;
             if (Cur() == other) {
                 mark = 0;
                 ++r.Pos;
@@ -515,20 +516,20 @@ void ReadAtomAttributes(int atom) {
                 mark = 0;
                 r.Pos += 2;
             }
-            r.RingChain[atom] = static_cast<std::uint8_t>((r.RingChain[atom] & ~0x03) | mark);
+            r.RingChain[atom] = static_cast<std::uint8_t>((r.RingChain[atom] & ~kRingChainBits) | mark);
         } else if (c == 'F') {
             ++r.Pos;
-            std::uint8_t mark = 4;
+            std::uint8_t mark = kMarkF;
             if (Cur() == '0') {
                 ++r.Pos;
             } else if (Cur() == '+') {
-                mark = 12;
+                mark = kMarkFPlus;
                 ++r.Pos;
             } else if (Cur() == '-') {
-                mark = 20;
+                mark = kMarkFMinus;
                 ++r.Pos;
             }
-            r.RingChain[atom] = static_cast<std::uint8_t>((r.RingChain[atom] & 0x03) | mark);
+            r.RingChain[atom] = static_cast<std::uint8_t>((r.RingChain[atom] & kRingChainBits) | mark);
         } else if (c == 'U' || c == 'V' || c == 'W') {
             ++r.Pos;
             std::int32_t v = ReadRosdalNumber16();
@@ -604,7 +605,7 @@ int ReadAtomReference() {
                 r.ListCount[atom] = 0;
             }
             r.ListBits[atom] = static_cast<std::uint16_t>(r.ListBits[atom] | (1u << k));
-            if (r.ListCount[atom] < 0xFFFF) ++r.ListCount[atom];
+            if (r.ListCount[atom] < std::numeric_limits<std::uint16_t>::max()) ++r.ListCount[atom];
         } else if (c == '*') {
             ++r.Pos;
             std::int32_t v = 20;
@@ -612,7 +613,7 @@ int ReadAtomReference() {
                 v = ReadRosdalNumber16();
                 if (Failed()) return atom;
             }
-            r.StarMark[atom] = static_cast<std::uint8_t>(v & 0xFF);
+            r.StarMark[atom] = static_cast<std::uint8_t>(v);  // the low byte of the value
         } else if (c == '(') {
             ReadAtomAttributes(atom);
         } else if (c == ')') {

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/pstring.h"
 
@@ -43,6 +43,12 @@ constexpr std::uint16_t kSMark = 0x80, kSPlus = 0x100, kSMinus = 0x200, kSBits =
 constexpr std::uint16_t kMinusDir = 0x400, kPlusDir = 0x800;
 constexpr std::uint16_t kAMark = 0x1000, kBMark = 0x2000, kUMark = 0x4000;
 
+// RingChain of an atom: the R/C mark in the low two bits, the F mark above.
+constexpr std::uint8_t kRingChainBits = 0x03;  // 1 "R", 2 "C", 0 none or both
+constexpr std::uint8_t kMarkRing = 1, kMarkChain = 2;
+constexpr std::uint8_t kFMarkBits = 0x1C;
+constexpr std::uint8_t kMarkF = 4, kMarkFPlus = 12, kMarkFMinus = 20;  // "F" or "F0", "F+", "F-"
+
 // Atom kinds.
 constexpr std::uint8_t kKindElement = 0, kKindPseudo = 1, kKindGeneric = 130, kKindGroupRef = 140,
                        kKindRange = 150, kKindRangeH = 151;
@@ -52,7 +58,7 @@ constexpr std::uint16_t kCodeHydrogenAtom = 188;  // "H" kept as an atom (parse 
 constexpr std::uint16_t kCodeAnyAtom = 262, kCodeAnyAtomH = 263, kCodeAox = 518;
 
 // The parser's result codes are the kErrRosdal... names of
-// lexorin/interface/errors.h; some of them are this system's own choice, for
+// lexorin/model/errors.h; some of them are this system's own choice, for
 // inputs the tables cannot hold or that would scan without end.
 
 struct StructureRecord {

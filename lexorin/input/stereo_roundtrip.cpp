@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/input/input.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 

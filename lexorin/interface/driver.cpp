@@ -7,21 +7,20 @@
 
 #include "lexorin/interface/lexorin.h"
 #include "lexorin/interface/messages.h"
-#include "lexorin/interface/stages.h"
 #include "lexorin/interface/driver.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/input/input.h"
+#include "lexorin/analysis/analysis.h"
 #include "lexorin/analysis/components.h"
 #include "lexorin/analysis/dictionary.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/parent_kinds.h"
 #include "tarvel/tarvel.h"
 
 namespace lexorin {
-
-bool StageMissing() {
-    Fail(kErrStageMissing);
-    return false;
-}
 
 bool ChargesBalanced() {
     const NamingState& s = St();

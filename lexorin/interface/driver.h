@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/locants.h"
 
 namespace lexorin {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/interface/lexorin.h"
 
 namespace {

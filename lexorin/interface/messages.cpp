@@ -23,7 +23,7 @@ struct Message {
 };
 
 // The texts stand as users have always seen them, spelling included.  One
-// entry per ErrorCode of lexorin/interface/errors.h, in the enum's order.
+// entry per ErrorCode of lexorin/model/errors.h, in the enum's order.
 const Message kMessages[] = {
     {kErrNotOrganic, "Atom(s) out of organic component range"},
     {kErrNoAtoms, "Molecule contains no atoms"},

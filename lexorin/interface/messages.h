@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 
 namespace lexorin {
 

@@ -10,7 +10,8 @@
 // completed through substitute ring systems gets them named and carried back.
 #include "lexorin/analysis/ring_dictionary.h"
 #include "lexorin/analysis/ring_typing.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/dictionary.h"
+#include "lexorin/interface/ring_passes.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/ring_namers.h"
 #include "lexorin/model/skeleton_types.h"
@@ -75,7 +76,7 @@ bool NameRingSystem(RingSystemRec& rs) {
     NamingState& s = St();
     const byte number = rs.SystemNumber;
     if (number < 1 || number > kRingSlots || !s.RingSystemSets[number]) {
-        Fail(216);
+        Fail(kErrRingAnalysis);
         return false;
     }
     const SetBlock64& system = *s.RingSystemSets[number];

@@ -2,12 +2,12 @@
 // renumbering, the element and charge checks, the unsupported-group check and
 // the cationic ending of ring names.
 #include "lexorin/model/checks.h"
+#include "lexorin/model/locants.h"
 
 #include <cstring>
 #include <vector>
 
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 
@@ -45,11 +45,15 @@ void RemoveAtoms(const AtomSet& remove) {
         std::memcpy(copy, a, sizeof copy);
         for (int i = 1; i <= kMaxAtoms; ++i) a[i] = i <= kept ? copy[keep[i]] : 0;
     }
-    if (s.BondMatrix) {
-        std::vector<byte> old(s.BondMatrix, s.BondMatrix + kMaxAtoms * kMaxAtoms);
-        auto cell = [&](int i, int j) { return old[static_cast<std::size_t>(i - 1) * kMaxAtoms + (j - 1)]; };
-        for (int i = 1; i <= kMaxAtoms; ++i)
-            for (int j = 1; j <= kMaxAtoms; ++j) Bond(i, j) = (i <= kept && j <= kept) ? cell(keep[i], keep[j]) : 0;
+    // The rows of the atoms that stay, moved up in their new order and
+    // their cells to the new columns; the rows and columns after them cleared.
+    std::vector<byte> old(static_cast<std::size_t>(kMaxAtoms) * kMaxAtoms);
+    for (int i = 1; i <= kMaxAtoms; ++i)
+        std::memcpy(&old[static_cast<std::size_t>(i - 1) * kMaxAtoms], BondRow(i), kMaxAtoms);
+    auto cell = [&](int i, int j) { return old[static_cast<std::size_t>(i - 1) * kMaxAtoms + (j - 1)]; };
+    for (int i = 1; i <= kMaxAtoms; ++i) {
+        byte* row = BondRow(i);
+        for (int j = 1; j <= kMaxAtoms; ++j) row[j - 1] = (i <= kept && j <= kept) ? cell(keep[i], keep[j]) : 0;
     }
     s.AtomCount = static_cast<byte>(kept);
 }

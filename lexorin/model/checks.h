@@ -5,6 +5,10 @@
 
 namespace lexorin {
 
+// The check the driver runs before the first component is named: every atom
+// in the organic range and charged at most once (errors 210 and 214).
+void CheckAtomsAndCharges();
+
 // Removes every hydrogen atom and every atom of remove, renumbers the rest
 // in order, adds the removed hydrogens to AtomHCount of their neighbours and
 // records the former number of each atom in AtomLocantIndex.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"

@@ -2,7 +2,7 @@
 // double-bond system, and the pairing of the rest into double bonds.
 #include "lexorin/model/hydrogenation.h"
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"

@@ -1,7 +1,7 @@
 // Paths and connectivity over the molecule model.
 #include "lexorin/model/paths.h"
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
@@ -41,7 +41,6 @@ namespace {
 // the same path as a search stopped at it.
 void RunSearch(int from, int stopAt, DistanceTable& t) {
     const int n = ModelAtoms();
-    byte* const matrix = St().BondMatrix;  // cell (j, c) at (j - 1) * kMaxAtoms + c - 1
     // The atoms j bonded to each atom c (cells Bond(j, c)), ascending, read
     // when c is settled.  When every nonzero cell equals its mirror cell, as
     // the model writes bonds, they are the nonzero cells of row c, which are
@@ -50,11 +49,11 @@ void RunSearch(int from, int stopAt, DistanceTable& t) {
     byte listAtom[kMaxAtoms + 1][kListed];
     byte listValue[kMaxAtoms + 1][kListed];
     byte listCount[kMaxAtoms + 1];
-    bool byRows = matrix != nullptr;
+    bool byRows = true;
     for (int c = 1; c <= n && byRows; ++c) {
         int count = 0;
-        ForEachBondInRow(matrix + (c - 1) * kMaxAtoms, n, [&](int j, byte v) {
-            if (count == kListed || matrix[(j - 1) * kMaxAtoms + (c - 1)] != v) {
+        ForEachBondInRow(BondRow(c), n, [&](int j, byte v) {
+            if (count == kListed || BondRow(j)[c - 1] != v) {
                 byRows = false;
                 return;
             }
@@ -77,7 +76,7 @@ void RunSearch(int from, int stopAt, DistanceTable& t) {
         }
         count = 0;
         for (int j = 1; j <= n; ++j) {
-            byte v = matrix ? matrix[(j - 1) * kMaxAtoms + (c - 1)] : Bond(j, c);
+            byte v = BondRow(j)[c - 1];
             if (v != 0) {
                 columnAtom[count] = static_cast<byte>(j);
                 columnValue[count++] = v;
@@ -202,11 +201,9 @@ void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int
                 // they are visited low first.
                 byte found[kMaxAtoms];
                 int count = 0;
-                if (St().BondMatrix && v <= kMaxAtoms) {
-                    ForEachBondInRow(BondRow(v), n, [&](int j, byte) {
-                        if (rest.has(j) && !part.has(j)) found[count++] = static_cast<byte>(j);
-                    });
-                }
+                ForEachBondInRow(BondRow(v), n, [&](int j, byte) {
+                    if (rest.has(j) && !part.has(j)) found[count++] = static_cast<byte>(j);
+                });
                 while (count > 0) {
                     const int j = found[--count];
                     part.add(j);
@@ -277,10 +274,9 @@ namespace {
 // The atoms j of the set among 1..n with a bond cell Bond(a, j); a is a model atom.
 int BondsInside(int a, const AtomSet& atoms, int n) {
     int inside = 0;
-    if (St().BondMatrix)
-        ForEachBondInRow(BondRow(a), n, [&](int j, byte) {
-            if (atoms.has(j)) ++inside;
-        });
+    ForEachBondInRow(BondRow(a), n, [&](int j, byte) {
+        if (atoms.has(j)) ++inside;
+    });
     return inside;
 }
 

@@ -110,11 +110,12 @@ inline void ForEachBondInRow(byte* row, int n, Take take) {
     int j = 0;
     if constexpr (std::endian::native == std::endian::little) {
         // cells holds the cells from j + 1 on, the lowest byte first.
+        constexpr std::uint64_t kOneCell = 0xFF;  // the bits of the lowest cell
         auto visit = [&](std::uint64_t cells) {
             while (cells != 0) {
                 const int k = __builtin_ctzll(cells) >> 3;  // the lowest nonzero cell
                 take(j + k + 1, row[j + k]);
-                cells &= ~(std::uint64_t{0xFF} << (8 * k));
+                cells &= ~(kOneCell << (8 * k));
             }
         };
         std::uint64_t cells;

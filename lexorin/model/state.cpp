@@ -18,6 +18,12 @@ byte& BondScratch() {
     return scratch;
 }
 
+byte* BondScratchRow() {
+    static constinit thread_local byte scratch[kMaxAtoms] = {};
+    std::memset(scratch, 0, sizeof scratch);
+    return scratch;
+}
+
 // The bond matrix of this thread: one block kept for the thread's life and
 // cleared whenever a call takes it, so no call allocates it.
 namespace {
@@ -30,6 +36,11 @@ void AllocateBondMatrix() {
 }
 
 void ReleaseBondMatrix() { St().BondMatrix = nullptr; }
+
+bool StageMissing() {
+    Fail(kErrStageMissing);
+    return false;
+}
 
 void FillWordTables() {
     NamingState& s = St();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "lexorin/model/errors.h"
 #include "lexorin/model/limits.h"
 #include "lexorin/model/pstring.h"
 #include "lexorin/model/records.h"
@@ -74,7 +75,7 @@ struct NamingState {
     AtomBytes AtomValence = {};
     AtomBytes AtomCharge = {};
     AtomBytes AtomHCount = {};
-    byte* BondMatrix = nullptr;          // 125 x 125, row-major, see Bond()
+    byte* BondMatrix = nullptr;          // 125 x 125, row-major, reached through BondRow()
     byte CationCentre = 0;
     AtomBytes AtomLocantIndex = {};
 
@@ -309,22 +310,28 @@ struct NamingState {
 extern constinit thread_local NamingState g_namingState;
 inline NamingState& St() { return g_namingState; }
 
-// A zero cell of this thread, cleared at every call, for a bond matrix cell
-// out of range.
+// A zero cell and a zero row of this thread, cleared at every call: what the
+// bond matrix accessors below give where there is no matrix or no such atom.
 byte& BondScratch();
+byte* BondScratchRow();
 
-// Bond matrix cell of atoms i and j (1..125).  Both indices must be in range
-// and the matrix present; other calls read a zero scratch cell.
-inline byte& Bond(int i, int j) {
+// The one way into the bond matrix.  Row i (atoms 1..125): row[j - 1] is the
+// cell of atoms i and j.  With no matrix present, or i out of range, a zero
+// row of this thread, so that no reader checks for the matrix itself.
+inline byte* BondRow(int i) {
     NamingState& s = St();
-    if (s.BondMatrix && i >= 1 && i <= kMaxAtoms && j >= 1 && j <= kMaxAtoms) [[likely]]
-        return s.BondMatrix[(i - 1) * kMaxAtoms + (j - 1)];
-    return BondScratch();
+    if (s.BondMatrix && i >= 1 && i <= kMaxAtoms) [[likely]]
+        return s.BondMatrix + (i - 1) * kMaxAtoms;
+    return BondScratchRow();
 }
 
-// Row i of the bond matrix (atoms 1..125): row[j - 1] is Bond(i, j).  The
-// matrix must be present and i in range.
-inline byte* BondRow(int i) { return St().BondMatrix + (i - 1) * kMaxAtoms; }
+// Bond matrix cell of atoms i and j (1..125), read from BondRow(i); any
+// other pair reads a zero scratch cell.
+inline byte& Bond(int i, int j) {
+    if (j >= 1 && j <= kMaxAtoms) [[likely]]
+        return BondRow(i)[j - 1];
+    return BondScratch();
+}
 
 // The atom count of the model, never more than the per-atom arrays hold.
 inline int ModelAtoms() {
@@ -336,12 +343,17 @@ inline bool InModel(int a) { return a >= 1 && a <= ModelAtoms(); }
 // The bond matrix cell of two model atoms; 0 for any other pair.
 inline int BondValue(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
 
-// Sets the error number (an ErrorCode of lexorin/interface/errors.h) and the
-// abort flag.
-inline void Fail(std::int32_t number) {
+// Sets the error number and the abort flag.  Only an ErrorCode of
+// lexorin/model/errors.h is taken: a plain number does not compile.
+inline void Fail(ErrorCode number) {
     St().ErrorNumber = number;
     St().AbortFlag = 1;
 }
+void Fail(std::int32_t) = delete;
+
+// Ends the call with the "stage not available" error; used by stages that
+// this version does not carry yet.  Returns false for the callers' results.
+bool StageMissing();
 
 // Gives the call a cleared bond matrix (the thread's own block, cleared
 // again on every call).

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/hydrogenation.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/input/input.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"

@@ -4,7 +4,7 @@
 // A carbocyclic monocycle has one name in both styles: only Name1 is written.
 #include <string_view>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"

@@ -1,5 +1,5 @@
 // Stand-ins of ring namers that are not part of this version yet.
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/state.h"
 #include "lexorin/rings/ring_namers.h"
 
 namespace lexorin {

@@ -6,7 +6,7 @@
 // substituent form.  The same name serves both styles.
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"

@@ -8,7 +8,7 @@
 // substituent form.
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"

@@ -7,7 +7,7 @@
 // kSuperCodeOpen and kSuperCodeClose; adamantane keeps its retained name in the house style.
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/fragments.h"

@@ -8,7 +8,7 @@
 // ene locants for the ring-assembly namer; a name-tree node gets them removed.
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"

@@ -508,9 +508,10 @@ void CipRanker::TraceSort(bool tied) const {
     }
 }
 
-int CipRanker::Explore() {
-    // Drop the entries expanded in the previous sphere; count what this
-    // sphere may create, so that the node limit stops before a partial sphere.
+// Drops the entries expanded in the previous sphere and counts what this
+// sphere may create; false (the limit marked, every entry its ligand's
+// sphere) when the node limit would stop inside the sphere.
+bool CipRanker::NextSphereFits() {
     std::size_t needed = 0;
     for (Ligand& l : lig_) {
         std::vector<int>& entries = scratchEntries_;
@@ -531,94 +532,99 @@ int CipRanker::Explore() {
     if (nodes_.size() + needed > limit || created_ + needed > kFragmentNodeBudget || compared_ > kFragmentCompareBudget) {
         limitReached_ = true;
         for (Ligand& l : lig_) l.sphere = static_cast<int>(l.entries.size());
-        return 2;
+        return false;
     }
+    return true;
+}
 
-    bool anyExpanded = false;
-    for (Ligand& l : lig_) {
-        const std::size_t previous = l.entries.size();
-        for (std::size_t i = 0; i < previous; ++i) {
-            const int id = l.entries[i];
-            if (nodes_[id].atom == centre_ || nodes_[id].closed) continue;
-            const int atom = nodes_[id].atom;
-            const int parentAtom = nodes_[id].parent >= 0 ? nodes_[nodes_[id].parent].atom : centre_;
-            int avgZ = 0, avgMass = 0, avgCount = 0, exoDup = 0;
-            std::vector<std::uint32_t>& subs = scratchSubs_;
-            subs.clear();
-            bool gotChild = false;
-            for (const auto& e : nb_[atom]) {
-                const int b = e.first, order = e.second;
-                const bool flaggedPair = six_[atom] && six_[b];
-                if (flaggedPair) {
-                    avgZ += z_[b], avgMass += mass_[b], ++avgCount;
-                } else if (order > 1) {
-                    exoDup += order - 1;
-                }
-                if (b != parentAtom) {
-                    subs.push_back(Triple(2 * z_[b], 2 * mass_[b]));
-                    // A ring closure back onto the path gives only its
-                    // triple; the centre, reached through a ring, a closed node.
-                    if (z_[b] != 1 && !OnPath(id, b)) {
-                        int child = NewNode(id, b);
-                        if (b == centre_) nodes_[child].closed = true;
-                        l.entries.push_back(child);
-                        l.keys.push_back(l.keys[i]);
-                        gotChild = true;
-                    }
-                }
-                if (!flaggedPair && !(blind_ && ringMultiple_[nb_.Index(e)]))
-                    for (int t = 1; t < order; ++t) subs.push_back(Triple(2 * z_[b], 2 * mass_[b]));
-            }
-            // Averaged duplicates: an atom of a flagged ring carries as many
-            // duplicates as its multiple bonds inside the ring give, each the
-            // mean of its flagged neighbours (the parent included).
-            int averaged = dup_[atom] - exoDup;
-            if (avgCount > 0)
-                for (int t = 0; t < averaged; ++t)
-                    subs.push_back(Triple((2 * avgZ + avgCount / 2) / avgCount, (2 * avgMass + avgCount / 2) / avgCount));
-            for (int h = 0; h < hc_[atom]; ++h) subs.push_back(kImplicitH);
-            std::sort(subs.begin(), subs.end(), std::greater<std::uint32_t>());
-            Node& x = nodes_[id];  // NewNode may have moved the table
-            // The node's substituents go to the end of the shared pool.
-            x.subsBegin = static_cast<std::uint32_t>(subsPool_.size());
-            x.subsCount = static_cast<std::uint32_t>(subs.size());
-            subsPool_.insert(subsPool_.end(), subs.begin(), subs.end());
-            if (gotChild) {
-                x.expanded = true;
-                anyExpanded = true;
-            } else {
-                x.closed = true;
+// Entry i of ligand l: its substituent triples (duplicates and implicit
+// hydrogens included, sorted) into the shared pool, and a child node for
+// each neighbour beyond it.  True when it got a child (it is expanded);
+// otherwise it is closed.
+bool CipRanker::ExpandEntry(Ligand& l, std::size_t i) {
+    const int id = l.entries[i];
+    if (nodes_[id].atom == centre_ || nodes_[id].closed) return false;
+    const int atom = nodes_[id].atom;
+    const int parentAtom = nodes_[id].parent >= 0 ? nodes_[nodes_[id].parent].atom : centre_;
+    int avgZ = 0, avgMass = 0, avgCount = 0, exoDup = 0;
+    std::vector<std::uint32_t>& subs = scratchSubs_;
+    subs.clear();
+    bool gotChild = false;
+    for (const auto& e : nb_[atom]) {
+        const int b = e.first, order = e.second;
+        const bool flaggedPair = six_[atom] && six_[b];
+        if (flaggedPair) {
+            avgZ += z_[b], avgMass += mass_[b], ++avgCount;
+        } else if (order > 1) {
+            exoDup += order - 1;
+        }
+        if (b != parentAtom) {
+            subs.push_back(Triple(2 * z_[b], 2 * mass_[b]));
+            // A ring closure back onto the path gives only its
+            // triple; the centre, reached through a ring, a closed node.
+            if (z_[b] != 1 && !OnPath(id, b)) {
+                int child = NewNode(id, b);
+                if (b == centre_) nodes_[child].closed = true;
+                l.entries.push_back(child);
+                l.keys.push_back(l.keys[i]);
+                gotChild = true;
             }
         }
-        l.sphere = static_cast<int>(previous);
-        // Order the current sphere and give its entries group ranks.
-        std::vector<std::size_t>& idx = scratchIndex_;
-        idx.resize(previous);
-        for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
-        StableSort(idx, scratchIndexMerge_, [&](std::size_t p, std::size_t q) {
-            if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
-            return CompareInSphere(l.entries[p], l.entries[q]) > 0;
-        });
-        std::vector<int>& entries = scratchEntries_;
-        std::vector<int>& keys = scratchKeys_;
-        entries.resize(l.entries.size());
-        keys.resize(l.keys.size());
-        for (std::size_t i = 0; i < previous; ++i) entries[i] = l.entries[idx[i]], keys[i] = l.keys[idx[i]];
-        for (std::size_t i = previous; i < l.entries.size(); ++i) entries[i] = l.entries[i], keys[i] = l.keys[i];
-        int group = 1;
-        for (std::size_t i = 0; i < previous; ++i) {
-            if (i > 0 && (keys[i] != keys[i - 1] || CompareInSphere(entries[i], entries[i - 1]) != 0)) ++group;
-            groupRank_[entries[i]] = group;
-        }
-        for (std::size_t i = previous; i < entries.size(); ++i) keys[i] = groupRank_[nodes_[entries[i]].parent];
-        l.entries.swap(entries);
-        l.keys.swap(keys);
+        if (!flaggedPair && !(blind_ && ringMultiple_[nb_.Index(e)]))
+            for (int t = 1; t < order; ++t) subs.push_back(Triple(2 * z_[b], 2 * mass_[b]));
     }
+    // Averaged duplicates: an atom of a flagged ring carries as many
+    // duplicates as its multiple bonds inside the ring give, each the
+    // mean of its flagged neighbours (the parent included).
+    int averaged = dup_[atom] - exoDup;
+    if (avgCount > 0)
+        for (int t = 0; t < averaged; ++t)
+            subs.push_back(Triple((2 * avgZ + avgCount / 2) / avgCount, (2 * avgMass + avgCount / 2) / avgCount));
+    for (int h = 0; h < hc_[atom]; ++h) subs.push_back(kImplicitH);
+    std::sort(subs.begin(), subs.end(), std::greater<std::uint32_t>());
+    Node& x = nodes_[id];  // NewNode may have moved the table
+    // The node's substituents go to the end of the shared pool.
+    x.subsBegin = static_cast<std::uint32_t>(subsPool_.size());
+    x.subsCount = static_cast<std::uint32_t>(subs.size());
+    subsPool_.insert(subsPool_.end(), subs.begin(), subs.end());
+    if (gotChild) x.expanded = true;
+    else x.closed = true;
+    return gotChild;
+}
 
-    // Branches of two ligands that reach the same atom from the same atom and
-    // compare equal meet in a ring: they cannot separate the ligands further.
-    // (The entries are grouped by the pair of atoms; the closing marks do
-    // not depend on the order in which the groups are visited.)
+// Orders the current sphere (the first `previous` entries) of ligand l and
+// gives its entries group ranks; the new entries take their parents' ranks
+// as keys.
+void CipRanker::RankSphere(Ligand& l, std::size_t previous) {
+    std::vector<std::size_t>& idx = scratchIndex_;
+    idx.resize(previous);
+    for (std::size_t i = 0; i < previous; ++i) idx[i] = i;
+    StableSort(idx, scratchIndexMerge_, [&](std::size_t p, std::size_t q) {
+        if (l.keys[p] != l.keys[q]) return l.keys[p] < l.keys[q];
+        return CompareInSphere(l.entries[p], l.entries[q]) > 0;
+    });
+    std::vector<int>& entries = scratchEntries_;
+    std::vector<int>& keys = scratchKeys_;
+    entries.resize(l.entries.size());
+    keys.resize(l.keys.size());
+    for (std::size_t i = 0; i < previous; ++i) entries[i] = l.entries[idx[i]], keys[i] = l.keys[idx[i]];
+    for (std::size_t i = previous; i < l.entries.size(); ++i) entries[i] = l.entries[i], keys[i] = l.keys[i];
+    int group = 1;
+    for (std::size_t i = 0; i < previous; ++i) {
+        if (i > 0 && (keys[i] != keys[i - 1] || CompareInSphere(entries[i], entries[i - 1]) != 0)) ++group;
+        groupRank_[entries[i]] = group;
+    }
+    for (std::size_t i = previous; i < entries.size(); ++i) keys[i] = groupRank_[nodes_[entries[i]].parent];
+    l.entries.swap(entries);
+    l.keys.swap(keys);
+}
+
+// The meeting table (every entry with a parent, by ligand) ordered by the
+// atom and then the parent atom, stably.  A long table is ordered by two
+// stable counting passes, by the parent atom and then by the atom, which is
+// the order of the stable sort by the atom and then the parent atom (that a
+// traced request takes, for the stored requests' test).
+void CipRanker::SortMeetTable() {
     std::vector<MeetEntry>& meet = scratchMeet_;
     meet.clear();
     for (std::size_t li = 0; li < lig_.size(); ++li)
@@ -626,31 +632,36 @@ int CipRanker::Explore() {
             if (nodes_[id].parent < 0) continue;
             meet.push_back(MeetEntry{nodes_[id].atom, nodes_[nodes_[id].parent].atom, static_cast<int>(li), id});
         }
-    // A long table is ordered by two stable counting passes, by the parent
-    // atom and then by the atom, which is the order of the stable sort by
-    // the atom and then the parent atom (that a traced request takes, for
-    // the stored requests' test).
     constexpr std::size_t kCountingFrom = 64;
     if (meet.size() < kCountingFrom || trace_) {
         StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) {
             return x.atom != y.atom ? x.atom < y.atom : x.parentAtom < y.parentAtom;
         });
-    } else {
-        const std::size_t width = static_cast<std::size_t>(n_) + 2;
-        std::vector<MeetEntry>& other = scratchMeetMerge_;
-        other.resize(meet.size());
-        std::vector<int>& start = scratchMeetCount_;
-        for (int pass = 0; pass < 2; ++pass) {
-            auto digit = [&](const MeetEntry& e) {
-                return static_cast<std::size_t>(pass == 0 ? e.parentAtom : e.atom);
-            };
-            start.assign(width + 1, 0);
-            for (const MeetEntry& e : meet) ++start[digit(e) + 1];
-            for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
-            for (const MeetEntry& e : meet) other[static_cast<std::size_t>(start[digit(e)]++)] = e;
-            meet.swap(other);
-        }
+        return;
     }
+    const std::size_t width = static_cast<std::size_t>(n_) + 2;
+    std::vector<MeetEntry>& other = scratchMeetMerge_;
+    other.resize(meet.size());
+    std::vector<int>& start = scratchMeetCount_;
+    for (int pass = 0; pass < 2; ++pass) {
+        auto digit = [&](const MeetEntry& e) {
+            return static_cast<std::size_t>(pass == 0 ? e.parentAtom : e.atom);
+        };
+        start.assign(width + 1, 0);
+        for (const MeetEntry& e : meet) ++start[digit(e) + 1];
+        for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+        for (const MeetEntry& e : meet) other[static_cast<std::size_t>(start[digit(e)]++)] = e;
+        meet.swap(other);
+    }
+}
+
+// Branches of two ligands that reach the same atom from the same atom and
+// compare equal meet in a ring: they cannot separate the ligands further.
+// (The entries are grouped by the pair of atoms; the closing marks do not
+// depend on the order in which the groups are visited.)
+void CipRanker::CloseMeetingBranches() {
+    SortMeetTable();
+    const std::vector<MeetEntry>& meet = scratchMeet_;
     for (std::size_t first = 0; first < meet.size();) {
         std::size_t last = first + 1;
         while (last < meet.size() && meet[last].atom == meet[first].atom &&
@@ -670,6 +681,19 @@ int CipRanker::Explore() {
         }
         first = last;
     }
+}
+
+int CipRanker::Explore() {
+    if (!NextSphereFits()) return 2;
+    bool anyExpanded = false;
+    for (Ligand& l : lig_) {
+        const std::size_t previous = l.entries.size();
+        for (std::size_t i = 0; i < previous; ++i)
+            if (ExpandEntry(l, i)) anyExpanded = true;
+        l.sphere = static_cast<int>(previous);
+        RankSphere(l, previous);
+    }
+    CloseMeetingBranches();
     return anyExpanded ? 0 : 1;
 }
 

@@ -92,6 +92,12 @@ private:
     void FindRingMultipleBonds();
     int NewNode(int parent, int atom);
     int Explore();  // 0 expanded, 1 nothing expanded, 2 node limit
+    // The steps of one sphere of Explore.
+    bool NextSphereFits();
+    bool ExpandEntry(Ligand& l, std::size_t i);
+    void RankSphere(Ligand& l, std::size_t previous);
+    void SortMeetTable();
+    void CloseMeetingBranches();
     int CompareLevel(const Node& x, const Node& y) const;
     int CompareNodes(int a, int b) const;
     // CompareNodes for two nodes of one ligand with the same key (their

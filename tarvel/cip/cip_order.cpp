@@ -410,71 +410,124 @@ int SecondCipRanking::FinishLigand(int k, int pass, int trace) {
     return r;
 }
 
-int SecondCipRanking::CIPGEN(int centre, int* nodeCount, int level, int pass, int trace) {
-    trace_ = trace;
-    if (!Ready() || !nodeCount || centre < 1 || centre > m_.atomCount || level < 1 || level > kLevelLimit ||
-        (pass != 1 && pass != 2))
-        return kCipOrderEBlock;
-    const int n = m_.LigandCount(centre);
-    if (n < 1 || n > kMaxLigands) return kCipOrderEBlock;
-    if (level > 1 && (centre != centre_ || levelEnd_[level - 1] == 0)) return kCipOrderEBlock;
-
-    if (level == 1) {
-        centre_ = centre;
-        nlig_ = n;
-        if (pass == 1) {
-            std::fill(std::begin(prior_), std::end(prior_), 0);
-            std::fill(std::begin(frstli_), std::end(frstli_), 0);
-        }
-        for (int k = 0; k <= kMaxLigands; ++k) {
-            code_[k] = Code{};
-            code_[k][0] = 1;
-            root_[k] = 0;
-        }
-        ClearCounts();
-        nodes_.assign(1, Node{});
-        nodes_.push_back(Node{centre, 0, 0, 0});
-        std::fill(std::begin(levelEnd_), std::end(levelEnd_), 0);
-        levelEnd_[0] = 1;
-        if (trace > 1) {
-            Print("\n\n**********************************************");
-            Print("\n*********  STEREOZENTRUM = %4d *************", centre);
-            Print("\n\n**********************************************");
-        }
-        for (int k = 1; k <= n; ++k) {
-            const int e = m_.firstLigand[centre] + k - 1;
-            const int a = m_.neighbour[e];
-            if (static_cast<int>(nodes_.size()) >= kNodeLimit) return 10;
-            nodes_.push_back(Node{a, 1, a, 0});
-            root_[k] = a;
-            Code& c = code_[k];
-            c = Code{};
-            c[0] = 1;
-            c[1] = static_cast<std::uint8_t>(m_.atomicNumber[a]);
-            const bool multiple = m_.piValue[centre] != 0 && m_.piValue[a] != 0 && m_.bondOrder[e] >= 2;
-            c[2] = static_cast<std::uint8_t>(multiple ? m_.piValue[a] + 1 : 1);
-            if (multiple && trace > 1) Print("\nPI(%d): %d %d %d", k, c[2], centre, a);
-            if (m_.massValue[a] != 0) c[3] = static_cast<std::uint8_t>(MassByte(m_.massValue[a]));
-        }
-        levelEnd_[1] = static_cast<int>(nodes_.size()) - 1;
-        *nodeCount = levelEnd_[1];
-        if (pass == 2) {
-            // A ligand decided in the first pass is closed and takes no part
-            // in the comparisons of the second: its whole code is emptied
-            // (zeroing only its atomic-number byte would leave the leading
-            // byte, and it would be decided, and listed, a second time).
-            for (int nd = 2; nd <= levelEnd_[1]; ++nd) {
-                for (int p = 1; p <= kMaxLigands; ++p) {
-                    if (prior_[p] == 0 || prior_[p] != nodes_[nd].atom || frstli_[p] >= 0) continue;
-                    nodes_[nd].STOP = 1;
-                    for (int k = 1; k <= n; ++k)
-                        if (root_[k] == nodes_[nd].atom) code_[k][0] = code_[k][1] = 0;
-                }
+// Level 1 of centre: the tree's root and one node per ligand, each ligand's
+// code from its atom; in the second pass the ligands decided in the first
+// are closed.  Then the ligands are compared.
+int SecondCipRanking::StartTree(int centre, int n, int* nodeCount, int pass, int trace) {
+    centre_ = centre;
+    nlig_ = n;
+    if (pass == 1) {
+        std::fill(std::begin(prior_), std::end(prior_), 0);
+        std::fill(std::begin(frstli_), std::end(frstli_), 0);
+    }
+    for (int k = 0; k <= kMaxLigands; ++k) {
+        code_[k] = Code{};
+        code_[k][0] = 1;
+        root_[k] = 0;
+    }
+    ClearCounts();
+    nodes_.assign(1, Node{});
+    nodes_.push_back(Node{centre, 0, 0, 0});
+    std::fill(std::begin(levelEnd_), std::end(levelEnd_), 0);
+    levelEnd_[0] = 1;
+    if (trace > 1) {
+        Print("\n\n**********************************************");
+        Print("\n*********  STEREOZENTRUM = %4d *************", centre);
+        Print("\n\n**********************************************");
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int e = m_.firstLigand[centre] + k - 1;
+        const int a = m_.neighbour[e];
+        if (static_cast<int>(nodes_.size()) >= kNodeLimit) return 10;
+        nodes_.push_back(Node{a, 1, a, 0});
+        root_[k] = a;
+        Code& c = code_[k];
+        c = Code{};
+        c[0] = 1;
+        c[1] = static_cast<std::uint8_t>(m_.atomicNumber[a]);
+        const bool multiple = m_.piValue[centre] != 0 && m_.piValue[a] != 0 && m_.bondOrder[e] >= 2;
+        c[2] = static_cast<std::uint8_t>(multiple ? m_.piValue[a] + 1 : 1);
+        if (multiple && trace > 1) Print("\nPI(%d): %d %d %d", k, c[2], centre, a);
+        if (m_.massValue[a] != 0) c[3] = static_cast<std::uint8_t>(MassByte(m_.massValue[a]));
+    }
+    levelEnd_[1] = static_cast<int>(nodes_.size()) - 1;
+    *nodeCount = levelEnd_[1];
+    if (pass == 2) {
+        // A ligand decided in the first pass is closed and takes no part
+        // in the comparisons of the second: its whole code is emptied
+        // (zeroing only its atomic-number byte would leave the leading
+        // byte, and it would be decided, and listed, a second time).
+        for (int nd = 2; nd <= levelEnd_[1]; ++nd) {
+            for (int p = 1; p <= kMaxLigands; ++p) {
+                if (prior_[p] == 0 || prior_[p] != nodes_[nd].atom || frstli_[p] >= 0) continue;
+                nodes_[nd].STOP = 1;
+                for (int k = 1; k <= n; ++k)
+                    if (root_[k] == nodes_[nd].atom) code_[k][0] = code_[k][1] = 0;
             }
         }
-        return LIG_COMP(n, 1, pass, trace) == 1 ? 0 : 4;
     }
+    return LIG_COMP(n, 1, pass, trace) == 1 ? 0 : 4;
+}
 
+// Node nd of ligand k expanded: a child per neighbour beyond its
+// predecessor (hydrogens aside), the branch and element counts, the first
+// expanded node's singles, and a child closed where it meets the path or
+// the centre.  10 when a table is full, otherwise 0.
+int SecondCipRanking::ExpandTreeNode(int nd, int k, int level, int pass, int trace) {
+    const Node node = nodes_[nd];
+    const int a = node.atom;
+    const int pa = nodes_[node.pred].atom;
+    if (trace == 3) Print("\nCIPGEN_0: LIPOS-OPA-VATER: %d:  %d  %d", k, pa, a);
+    ++expanded_;
+    const bool firstExpanded = expanded_ == 1;
+    bool firstChild = true;
+    for (int e = m_.firstLigand[a]; e <= m_.lastLigand[a]; ++e) {
+        const int b = m_.neighbour[e];
+        if (b == pa || m_.atomicNumber[b] <= 1) continue;
+        if (static_cast<int>(nodes_.size()) >= kNodeLimit) {
+            if (trace > 1) CIP_ERROR(10, kNodeLimit, level);
+            return 10;
+        }
+        nodes_.push_back(Node{b, nd, node.ligand, 0});
+        const int child = static_cast<int>(nodes_.size()) - 1;
+        if (firstChild) {
+            firstChild = false;
+            if (static_cast<int>(branches_.size()) >= kBranchLimit) return 10;
+            branches_.push_back(Branch{k, child, child, {}});
+            AddCount(&total_[1], m_.hydrogenCount[a], 1, k, trace, true);
+            if (pass == 1) {
+                int* c = &branchCounts_[(branches_.size() - 1) * (kElementLimit + 1)];
+                c[1] = std::min(c[1] + m_.hydrogenCount[a], kTotalLimit);
+                if (trace == 3) Print("nog[1]=%d from %d", total_[1], a);
+            }
+        }
+        branches_.back().last = child;
+        massSum_ += m_.massValue[b];
+        const int z = m_.atomicNumber[b];
+        zmax_ = std::max(zmax_, z);
+        const int add = 1 + (m_.piValue[a] != 0 && m_.piValue[b] != 0 ? m_.piValue[b] : 0);
+        int* bc = pass == 1 ? &branchCounts_[(branches_.size() - 1) * (kElementLimit + 1)] : nullptr;
+        if (trace == 3) Print("\nCIPGEN_1: ATIORD-GES-BRA: %d %d %d", z, total_[z], bc ? bc[z] : 0);
+        const int held = AddCount(&total_[z], add, z, k, trace, false);
+        if (bc && !held) bc[z] = std::min(bc[z] + add, kTotalLimit);
+        if (trace == 3) Print("nog[%d]=%d", z, total_[z]);
+        if (firstExpanded) {
+            if (static_cast<int>(singles_.size()) >= kSingleLimit) return 10;
+            Single s;
+            s.node = child;
+            s.code[0] = 1;
+            s.code[1] = static_cast<std::uint8_t>(z);
+            singles_.push_back(s);
+        }
+        if (OnPathAbove(nd, b) || b == nodes_[1].atom) nodes_[child].STOP = 1;
+    }
+    return 0;
+}
+
+// One further level: every open node of the level before expanded, ligand
+// by ligand (each ligand's codes finished when its nodes end), then the
+// ligands compared (as the last level when nothing grew).
+int SecondCipRanking::GrowTree(int n, int* nodeCount, int level, int pass, int trace) {
     if (trace == 3) Print("\n\n********  T R E E - L E V E L = %d  ********\n", level);
     branches_.assign(1, Branch{});
     singles_.assign(1, Single{});
@@ -500,59 +553,7 @@ int SecondCipRanking::CIPGEN(int centre, int* nodeCount, int level, int pass, in
             Print(", Lipos= %d", k);
         }
         if (code_[k][1] == 0) continue;
-        const int a = node.atom;
-        const int pa = nodes_[node.pred].atom;
-        if (trace == 3) Print("\nCIPGEN_0: LIPOS-OPA-VATER: %d:  %d  %d", k, pa, a);
-        ++expanded_;
-        const bool firstExpanded = expanded_ == 1;
-        bool firstChild = true;
-        for (int e = m_.firstLigand[a]; e <= m_.lastLigand[a]; ++e) {
-            const int b = m_.neighbour[e];
-            if (b == pa || m_.atomicNumber[b] <= 1) continue;
-            if (static_cast<int>(nodes_.size()) >= kNodeLimit) {
-                if (trace > 1) CIP_ERROR(10, kNodeLimit, level);
-                r = 10;
-                break;
-            }
-            nodes_.push_back(Node{b, nd, node.ligand, 0});
-            const int child = static_cast<int>(nodes_.size()) - 1;
-            if (firstChild) {
-                firstChild = false;
-                if (static_cast<int>(branches_.size()) >= kBranchLimit) {
-                    r = 10;
-                    break;
-                }
-                branches_.push_back(Branch{k, child, child, {}});
-                AddCount(&total_[1], m_.hydrogenCount[a], 1, k, trace, true);
-                if (pass == 1) {
-                    int* c = &branchCounts_[(branches_.size() - 1) * (kElementLimit + 1)];
-                    c[1] = std::min(c[1] + m_.hydrogenCount[a], kTotalLimit);
-                    if (trace == 3) Print("nog[1]=%d from %d", total_[1], a);
-                }
-            }
-            branches_.back().last = child;
-            massSum_ += m_.massValue[b];
-            const int z = m_.atomicNumber[b];
-            zmax_ = std::max(zmax_, z);
-            const int add = 1 + (m_.piValue[a] != 0 && m_.piValue[b] != 0 ? m_.piValue[b] : 0);
-            int* bc = pass == 1 ? &branchCounts_[(branches_.size() - 1) * (kElementLimit + 1)] : nullptr;
-            if (trace == 3) Print("\nCIPGEN_1: ATIORD-GES-BRA: %d %d %d", z, total_[z], bc ? bc[z] : 0);
-            const int held = AddCount(&total_[z], add, z, k, trace, false);
-            if (bc && !held) bc[z] = std::min(bc[z] + add, kTotalLimit);
-            if (trace == 3) Print("nog[%d]=%d", z, total_[z]);
-            if (firstExpanded) {
-                if (static_cast<int>(singles_.size()) >= kSingleLimit) {
-                    r = 10;
-                    break;
-                }
-                Single s;
-                s.node = child;
-                s.code[0] = 1;
-                s.code[1] = static_cast<std::uint8_t>(z);
-                singles_.push_back(s);
-            }
-            if (OnPathAbove(nd, b) || b == nodes_[1].atom) nodes_[child].STOP = 1;
-        }
+        r = ExpandTreeNode(nd, k, level, pass, trace);
     }
     if (r == 0 && k != 0) r = FinishLigand(k, pass, trace);
     levelEnd_[level] = static_cast<int>(nodes_.size()) - 1;
@@ -560,6 +561,18 @@ int SecondCipRanking::CIPGEN(int centre, int* nodeCount, int level, int pass, in
     if (r != 0) return r;
     if (levelEnd_[level] == end) return LIG_COMP(n, 99, pass, trace) == 1 ? 0 : 6;
     return LIG_COMP(n, level, pass, trace) == 1 ? 0 : 8;
+}
+
+int SecondCipRanking::CIPGEN(int centre, int* nodeCount, int level, int pass, int trace) {
+    trace_ = trace;
+    if (!Ready() || !nodeCount || centre < 1 || centre > m_.atomCount || level < 1 || level > kLevelLimit ||
+        (pass != 1 && pass != 2))
+        return kCipOrderEBlock;
+    const int n = m_.LigandCount(centre);
+    if (n < 1 || n > kMaxLigands) return kCipOrderEBlock;
+    if (level > 1 && (centre != centre_ || levelEnd_[level - 1] == 0)) return kCipOrderEBlock;
+    if (level == 1) return StartTree(centre, n, nodeCount, pass, trace);
+    return GrowTree(n, nodeCount, level, pass, trace);
 }
 
 void SecondCipRanking::SortGroups() {
@@ -594,10 +607,9 @@ void SecondCipRanking::SettleOrder() {
     for (int p = 1; p <= kMaxLigands; ++p) prior_[p] = priorl_[p];
 }
 
-int SecondCipRanking::LIG_COMP(int n, int level, int pass, int trace) {
-    trace_ = trace;
-    if (n < 1 || n > kMaxLigands || n != nlig_ || (pass != 1 && pass != 2) || level < 1) return 0;
-    const bool later = level > 1 || pass > 1;
+// The start of a comparison: at level 1 the order tables (emptied in the
+// first pass) and the position maps; at later levels the tie groups sorted.
+void SecondCipRanking::StartComparison(int n, int level, int pass, int trace) {
     if (level == 1) {
         if (pass == 1) {
             std::fill(std::begin(priorl_), std::end(priorl_), 0);
@@ -623,8 +635,12 @@ int SecondCipRanking::LIG_COMP(int n, int level, int pass, int trace) {
             for (int p = 1; p <= n; ++p) Print("%4d", frstli_[p]);
         }
     }
+}
 
-    Code work[kMaxLigands + 1];
+// The ligands' codes copied into work; in a later comparison each ligand is
+// mapped to its order position (a new one for a ligand not yet placed), and
+// a ligand already decided takes no part.
+void SecondCipRanking::TakeWorkCodes(int n, bool later, Code* work, int trace) {
     int nextFree = norder_;
     for (int p = 1; p <= kMaxLigands; ++p) prilig_[p] = frstli_[p];
     for (int k = 1; k <= n; ++k) {
@@ -654,7 +670,105 @@ int SecondCipRanking::LIG_COMP(int n, int level, int pass, int trace) {
             Print(" To_fli(%d)= %d ", k, toFli_[k]);
         }
     }
+}
 
+// Ligand k alone has the best code: it is decided, at the next position of
+// the order or at the next free position of its tie group.  False when the
+// order table is full.
+bool SecondCipRanking::PlaceDecidedLigand(int k, int n, int trace) {
+    ++nprior_;
+    code_[k][0] = code_[k][1] = 0;
+    const int q = toFli_[k];
+    const int v = prilig_[q];
+    if (v <= 0) {
+        if (norder_ >= kMaxLigands) return false;
+        ++norder_;
+        priorl_[norder_] = root_[k];
+        frstli_[norder_] = -nprior_;
+        toFli_[k] = norder_;
+        toTsu_[norder_] = k;
+        if (trace == 4) Print("\nCOMPAR_2: postsum:%3d, posfli:%3d, stlig:%5d", norder_, frstli_[norder_], root_[k]);
+        return true;
+    }
+    // The ligand leaves tie group v: it takes the group's next free
+    // position, counted from the group's first position (PRILIG keeps the
+    // groups of the start of the run, and SKIPLI counts the members of each
+    // group already placed).
+    int po1 = 1;
+    while (po1 < n && prilig_[po1] != v) ++po1;
+    if (trace == 4) Print("\nSkipli(%d)= %d, po1= %d", q, skipli_[q], po1);
+    int target = po1 + skipli_[q];
+    if (target > n) {
+        CIP_ERROR(36, v, 0);
+        target = n;
+    }
+    if (prilig_[target] != v) {
+        CIP_ERROR(37, v, prilig_[target]);
+        while (target > 1 && prilig_[target] != v) --target;
+    }
+    if (priorl_[q] != priorl_[target]) {
+        const int j = toTsu_[target];
+        std::swap(priorl_[q], priorl_[target]);
+        std::swap(frstli_[q], frstli_[target]);
+        toFli_[k] = target;
+        if (j >= 1 && j <= n) toFli_[j] = q;
+        toTsu_[target] = k;
+        toTsu_[q] = j;
+    }
+    for (int p = 1; p <= n; ++p)
+        if (prilig_[p] == v) ++skipli_[p];
+    frstli_[target] = -nprior_;
+    return true;
+}
+
+// The taken ligands (tied for the best code, not all of them) form tie
+// group `group`, within the group each held before.  False when the order
+// table is full.
+bool SecondCipRanking::SplitTieGroup(const bool* taken, int n, int group) {
+    const int norderAtStart = norder_;
+    for (int k = 1; k <= n; ++k) {
+        if (!taken[k]) continue;
+        const int v = prilig_[toFli_[k]];
+        if (v <= 0) {
+            if (norder_ >= kMaxLigands) return false;
+            ++norder_;
+            priorl_[norder_] = root_[k];
+            frstli_[norder_] = group;
+            toFli_[k] = norder_;
+            toTsu_[norder_] = k;
+        } else {
+            const int p = toFli_[k];
+            frstli_[p] = frstli_[p] * kGroupFactor + group;
+            for (int x = 1; x <= norderAtStart; ++x)
+                if (prilig_[x] == v) ++skipli_[x];
+        }
+    }
+    return true;
+}
+
+void SecondCipRanking::TraceOrderTables(int n) {
+    Print("\nPriorL: ");
+    for (int p = 1; p <= n; ++p) Print("%4d", priorl_[p]);
+    Print("     Nprior: %3d, Norder: %3d\nFrstli: ", nprior_, norder_);
+    for (int p = 1; p <= n; ++p) Print("%4d", frstli_[p]);
+    Print("\nSkipli: ");
+    for (int p = 1; p <= n; ++p) Print("%4d", skipli_[p]);
+    Print("\nTo_fli: ");
+    for (int p = 1; p <= n; ++p) Print("%4d", toFli_[p]);
+    Print("\nTo_tsu: ");
+    for (int p = 1; p <= n; ++p) Print("%4d", toTsu_[p]);
+}
+
+int SecondCipRanking::LIG_COMP(int n, int level, int pass, int trace) {
+    trace_ = trace;
+    if (n < 1 || n > kMaxLigands || n != nlig_ || (pass != 1 && pass != 2) || level < 1) return 0;
+    const bool later = level > 1 || pass > 1;
+    StartComparison(n, level, pass, trace);
+    Code work[kMaxLigands + 1];
+    TakeWorkCodes(n, later, work, trace);
+
+    // Round by round the best code left: alone it decides its ligand,
+    // shared it forms a tie group; when none is left the order is settled.
     int group = kFirstGroup;
     for (int round = 0; round <= n; ++round) {
         int maxi = 0;
@@ -681,82 +795,12 @@ int SecondCipRanking::LIG_COMP(int n, int level, int pass, int trace) {
         }
         if (trace == 4) Print("\nCOMPAR_1: posmax:%3d, stlig:%4d, nomax:%3d", toFli_[maxi], root_[maxi], count);
         if (count == 1) {
-            const int k = maxi;
-            ++nprior_;
-            code_[k][0] = code_[k][1] = 0;
-            const int q = toFli_[k];
-            const int v = prilig_[q];
-            if (v <= 0) {
-                if (norder_ >= kMaxLigands) return 0;
-                ++norder_;
-                priorl_[norder_] = root_[k];
-                frstli_[norder_] = -nprior_;
-                toFli_[k] = norder_;
-                toTsu_[norder_] = k;
-                if (trace == 4) Print("\nCOMPAR_2: postsum:%3d, posfli:%3d, stlig:%5d", norder_, frstli_[norder_], root_[k]);
-            } else {
-                // The ligand leaves tie group v: it takes the group's next
-                // free position, counted from the group's first position
-                // (PRILIG keeps the groups of the start of the run, and
-                // SKIPLI counts the members of each group already placed).
-                int po1 = 1;
-                while (po1 < n && prilig_[po1] != v) ++po1;
-                if (trace == 4) Print("\nSkipli(%d)= %d, po1= %d", q, skipli_[q], po1);
-                int target = po1 + skipli_[q];
-                if (target > n) {
-                    CIP_ERROR(36, v, 0);
-                    target = n;
-                }
-                if (prilig_[target] != v) {
-                    CIP_ERROR(37, v, prilig_[target]);
-                    while (target > 1 && prilig_[target] != v) --target;
-                }
-                if (priorl_[q] != priorl_[target]) {
-                    const int j = toTsu_[target];
-                    std::swap(priorl_[q], priorl_[target]);
-                    std::swap(frstli_[q], frstli_[target]);
-                    toFli_[k] = target;
-                    if (j >= 1 && j <= n) toFli_[j] = q;
-                    toTsu_[target] = k;
-                    toTsu_[q] = j;
-                }
-                for (int p = 1; p <= n; ++p)
-                    if (prilig_[p] == v) ++skipli_[p];
-                frstli_[target] = -nprior_;
-            }
+            if (!PlaceDecidedLigand(maxi, n, trace)) return 0;
         } else if (count < n) {
             --group;
-            const int norderAtStart = norder_;
-            for (int k = 1; k <= n; ++k) {
-                if (!taken[k]) continue;
-                const int v = prilig_[toFli_[k]];
-                if (v <= 0) {
-                    if (norder_ >= kMaxLigands) return 0;
-                    ++norder_;
-                    priorl_[norder_] = root_[k];
-                    frstli_[norder_] = group;
-                    toFli_[k] = norder_;
-                    toTsu_[norder_] = k;
-                } else {
-                    const int p = toFli_[k];
-                    frstli_[p] = frstli_[p] * kGroupFactor + group;
-                    for (int x = 1; x <= norderAtStart; ++x)
-                        if (prilig_[x] == v) ++skipli_[x];
-                }
-            }
+            if (!SplitTieGroup(taken, n, group)) return 0;
         }
-        if (trace == 4) {
-            Print("\nPriorL: ");
-            for (int p = 1; p <= n; ++p) Print("%4d", priorl_[p]);
-            Print("     Nprior: %3d, Norder: %3d\nFrstli: ", nprior_, norder_);
-            for (int p = 1; p <= n; ++p) Print("%4d", frstli_[p]);
-            Print("\nSkipli: ");
-            for (int p = 1; p <= n; ++p) Print("%4d", skipli_[p]);
-            Print("\nTo_fli: ");
-            for (int p = 1; p <= n; ++p) Print("%4d", toFli_[p]);
-            Print("\nTo_tsu: ");
-            for (int p = 1; p <= n; ++p) Print("%4d", toTsu_[p]);
-        }
+        if (trace == 4) TraceOrderTables(n);
     }
     Print("\nCOMPARE: Fehler --> Programmende erreicht !!\n");
     return 0;

@@ -135,6 +135,15 @@ private:
     void CIPTREE_PRINT(int r);
     void CODE_DUMP(const char* label, const Code& code);
     void CIPGEN_COUNTS(int k, int pass);
+    // The steps of CIPGEN and LIG_COMP.
+    int StartTree(int centre, int n, int* nodeCount, int pass, int trace);
+    int GrowTree(int n, int* nodeCount, int level, int pass, int trace);
+    int ExpandTreeNode(int nd, int k, int level, int pass, int trace);
+    void StartComparison(int n, int level, int pass, int trace);
+    void TakeWorkCodes(int n, bool later, Code* work, int trace);
+    bool PlaceDecidedLigand(int k, int n, int trace);
+    bool SplitTieGroup(const bool* taken, int n, int group);
+    void TraceOrderTables(int n);
 
     const MoleculeBlock& m_;
     bool blockOk_ = false;

@@ -179,143 +179,185 @@ void AddToList(std::vector<int>& list, int atom) {
 }
 
 
+namespace {
+
+// What the steps of CompareStereo share: the table, the fragment and its
+// list of stereogenic atoms, the count of descriptors the ranks confirm or
+// give, and the working texts and ligands.
+struct StereoCompare {
+    CT& ct;
+    int trace;
+    int f = 0;
+    std::vector<int>* list = nullptr;
+    int assigned = 0;
+    char desc[kDescTextLimit + 1] = {};
+    std::vector<Ligand> ligands = {};
+};
+
+// The R or S that the sites and ranks of centre j's ligands (c.ligands, n of
+// them) give; nil when a rank is missing or tied or a site is unusable.
+const char* CentreLetter(const StereoCompare& c, int j, int n) {
+    // (site, rank) of each ligand, and of the implicit hydrogen of a
+    // centre of three.
+    std::pair<int, int> sited[kLigandLimit + 1];
+    std::size_t sitedCount = 0;
+    bool undecided = false;
+    char used[5] = {0, 0, 0, 0, 0};
+    for (const Ligand& l : c.ligands) {
+        int site = l.from == j ? l.bond.LGm : l.bond.LGp;
+        int rank = l.from == j ? l.bond.RKm : l.bond.RKp;
+        if (rank == 0 || site < 1 || site > 4 || used[site]) undecided = true;
+        else used[site] = 1;
+        for (std::size_t i = 0; i < sitedCount; ++i) undecided = undecided || sited[i].second == rank;
+        sited[sitedCount++] = {site, rank};
+    }
+    if (undecided) return nullptr;
+    if (n == 3)
+        for (int s = 1; s <= 4; ++s)
+            if (!used[s]) {
+                sited[sitedCount++] = {s, 4};
+                break;
+            }
+    std::sort(sited, sited + sitedCount);
+    int ranks[kLigandLimit + 1];
+    for (std::size_t i = 0; i < sitedCount; ++i) ranks[i] = sited[i].second;
+    return Exchanges(ranks, sitedCount) % 2 ? "S" : "R";
+}
+
+// Atom j: a drawn centre gets the R or S its ranks give (a different one
+// drawn is left, the same one counted); an undrawn carbon that could be a
+// centre, or a centre whose ranks decide nothing, joins the list.
+int CompareAtom(StereoCompare& c, int j) {
+    CtAtom a;
+    ct_InitAtom(a, c.desc);
+    if (c.ct.ct_GetAtom(c.f, j, &a, kDescTextLimit) != 0) return 0;
+    // The bonds are read only at a centre that the drawing gives.
+    int n = 0;
+    if (c.ct.ct_GetLigands(c.f, j, &n, kLigandLimit, nullptr, nullptr) != 0) return kCtEAtom;
+    if (n != 3 && n != 4) return 0;
+    if (a.ST != kStTetrahedral) {
+        if (a.atomicNumber == 6 && a.HC + n == 4) AddToList(*c.list, j);
+        return 0;
+    }
+    if (!ReadLigands(c.ct, c.f, j, &c.ligands)) return kCtEAtom;
+    const char* letter = CentreLetter(c, j, n);
+    if (!letter) {
+        AddToList(*c.list, j);
+        return 0;
+    }
+    const char* other = letter[0] == 'R' ? "S" : "R";
+    if (HasListItem(c.desc, other)) {
+        if (c.trace) LogPrintf("different R/S at atom %d: %s %s\n", j, other, letter);
+    } else if (HasListItem(c.desc, letter)) {
+        ++c.assigned;
+    } else {
+        if (AppendListItem(c.desc, letter, kDescTextLimit) != 0) return kStereoEListFull;
+        CtAtom w;
+        ct_InitAtom(w, nullptr);
+        w.desc = c.desc;
+        if (int rc = c.ct.ct_SetAtom(c.f, j, &w)) return rc;
+        ++c.assigned;
+    }
+    return 0;
+}
+
+// The Z or E that the sites and ranks of the other ligands at both ends of
+// the double bond x=y give, into letter (nil when an end has too few or too
+// many ligands, or its two tie: that end joins the list).
+int DoubleBondLetter(StereoCompare& c, int x, int y, const char*& letter) {
+    letter = nullptr;
+    int site[4] = {0, 0, 0, 0}, rank[4] = {0, 0, 0, 0};
+    bool ok = true, tied = false;
+    for (int e = 0; e < 2 && ok; ++e) {
+        const int end = e == 0 ? x : y, partner = e == 0 ? y : x;
+        if (!ReadLigands(c.ct, c.f, end, &c.ligands)) return kCtEAtom;
+        if (c.ligands.size() < 2 || c.ligands.size() > 3) {
+            ok = false;
+            break;
+        }
+        int m = 0;
+        for (const Ligand& l : c.ligands) {
+            if (l.atom == partner) continue;
+            site[2 * e + m] = l.from == end ? l.bond.LGm : l.bond.LGp;
+            rank[2 * e + m] = l.from == end ? l.bond.RKm : l.bond.RKp;
+            ++m;
+        }
+        if (m == 2 && rank[2 * e] == rank[2 * e + 1]) {
+            tied = true;
+            if (c.trace) LogPrintf("no CIP for bond\n");
+            AddToList(*c.list, end);
+        }
+        if (m == 1) {
+            site[2 * e + 1] = InvertParity(site[2 * e]);
+            rank[2 * e + 1] = 4;
+        }
+        if (site[2 * e] > site[2 * e + 1]) {
+            std::swap(site[2 * e], site[2 * e + 1]);
+            std::swap(rank[2 * e], rank[2 * e + 1]);
+        }
+    }
+    if (c.trace) {
+        LogPrintf("sites %d %d %d %d\n", site[0], site[1], site[2], site[3]);
+        LogPrintf("ranks %d %d %d %d\n", rank[0], rank[1], rank[2], rank[3]);
+    }
+    if (ok && !tied) {
+        bool z = (rank[0] < rank[1] && rank[2] < rank[3]) || (rank[0] > rank[1] && rank[2] > rank[3]);
+        letter = z ? "Z" : "E";
+    }
+    return 0;
+}
+
+// Bond k: a drawn stereo double bond gets the Z or E its ranks give (a
+// different one drawn is left, the same one counted); any other bond loses
+// its Z and E.
+int CompareBond(StereoCompare& c, int k) {
+    CtBond b;
+    ct_InitBond(b, c.desc);
+    int x = 0, y = 0;
+    if (int rc = c.ct.ct_GetBondAt(c.f, k, &x, &y, &b, kDescTextLimit)) return rc;
+    CtAtom ax, ay;
+    ct_InitAtom(ax, nullptr);
+    ct_InitAtom(ay, nullptr);
+    bool stereo = c.ct.ct_GetAtom(c.f, x, &ax, 0) == 0 && c.ct.ct_GetAtom(c.f, y, &ay, 0) == 0 &&
+                  ax.ST == kStDoubleBond && ay.ST == kStDoubleBond && b.LGm == kSiteDoubleBond &&
+                  b.LGp == kSiteDoubleBond;
+    const char* letter = nullptr;
+    if (stereo)
+        if (int rc = DoubleBondLetter(c, x, y, letter)) return rc;
+    if (!letter) {
+        RemoveListItem(c.desc, "Z");
+        RemoveListItem(c.desc, "E");
+        return WriteBondDesc(c.ct, c.f, k, c.desc);
+    }
+    const char* other = letter[0] == 'Z' ? "E" : "Z";
+    if (HasListItem(c.desc, other)) {
+        if (c.trace) LogPrintf("different Z/E at bond %d-%d: %s %s\n", x, y, other, letter);
+    } else if (HasListItem(c.desc, letter)) {
+        ++c.assigned;
+    } else {
+        if (AppendListItem(c.desc, letter, kDescTextLimit) != 0) return kStereoEListFull;
+        if (int rc = WriteBondDesc(c.ct, c.f, k, c.desc)) return rc;
+        ++c.assigned;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
     if (!lists || !haveLists || *haveLists) return kStereoELists;
     lists->assign(static_cast<std::size_t>(ct.FragCount()), {});
-    int assigned = 0;
-    char desc[kDescTextLimit + 1];
-    std::vector<Ligand> ligands;
+    StereoCompare c{ct, trace};
     for (int f = 0; f < ct.FragCount(); ++f) {
         if (!ct.FragInUse(f)) continue;
-        std::vector<int>& list = (*lists)[f];
-        for (int j = 1; j <= ct.AtomCount(f); ++j) {
-            CtAtom a;
-            ct_InitAtom(a, desc);
-            if (ct.ct_GetAtom(f, j, &a, kDescTextLimit) != 0) continue;
-            // The bonds are read only at a centre that the drawing gives.
-            int n = 0;
-            if (ct.ct_GetLigands(f, j, &n, kLigandLimit, nullptr, nullptr) != 0) return kCtEAtom;
-            if (n != 3 && n != 4) continue;
-            if (a.ST != kStTetrahedral) {
-                if (a.atomicNumber == 6 && a.HC + n == 4) AddToList(list, j);
-                continue;
-            }
-            if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
-            // (site, rank) of each ligand, and of the implicit hydrogen of a
-            // centre of three.
-            std::pair<int, int> sited[kLigandLimit + 1];
-            std::size_t sitedCount = 0;
-            bool undecided = false;
-            char used[5] = {0, 0, 0, 0, 0};
-            for (const Ligand& l : ligands) {
-                int site = l.from == j ? l.bond.LGm : l.bond.LGp;
-                int rank = l.from == j ? l.bond.RKm : l.bond.RKp;
-                if (rank == 0 || site < 1 || site > 4 || used[site]) undecided = true;
-                else used[site] = 1;
-                for (std::size_t i = 0; i < sitedCount; ++i) undecided = undecided || sited[i].second == rank;
-                sited[sitedCount++] = {site, rank};
-            }
-            if (undecided) {
-                AddToList(list, j);
-                continue;
-            }
-            if (n == 3)
-                for (int s = 1; s <= 4; ++s)
-                    if (!used[s]) {
-                        sited[sitedCount++] = {s, 4};
-                        break;
-                    }
-            std::sort(sited, sited + sitedCount);
-            int ranks[kLigandLimit + 1];
-            for (std::size_t i = 0; i < sitedCount; ++i) ranks[i] = sited[i].second;
-            const char* letter = Exchanges(ranks, sitedCount) % 2 ? "S" : "R";
-            const char* other = letter[0] == 'R' ? "S" : "R";
-            if (HasListItem(desc, other)) {
-                if (trace) LogPrintf("different R/S at atom %d: %s %s\n", j, other, letter);
-            } else if (HasListItem(desc, letter)) {
-                ++assigned;
-            } else {
-                if (AppendListItem(desc, letter, kDescTextLimit) != 0) return kStereoEListFull;
-                CtAtom w;
-                ct_InitAtom(w, nullptr);
-                w.desc = desc;
-                if (int rc = ct.ct_SetAtom(f, j, &w)) return rc;
-                ++assigned;
-            }
-        }
-
-        for (int k = 0; k < ct.BondCount(f); ++k) {
-            CtBond b;
-            ct_InitBond(b, desc);
-            int x = 0, y = 0;
-            if (int rc = ct.ct_GetBondAt(f, k, &x, &y, &b, kDescTextLimit)) return rc;
-            CtAtom ax, ay;
-            ct_InitAtom(ax, nullptr);
-            ct_InitAtom(ay, nullptr);
-            bool stereo = ct.ct_GetAtom(f, x, &ax, 0) == 0 && ct.ct_GetAtom(f, y, &ay, 0) == 0 &&
-                          ax.ST == kStDoubleBond && ay.ST == kStDoubleBond && b.LGm == kSiteDoubleBond &&
-                          b.LGp == kSiteDoubleBond;
-            const char* letter = nullptr;
-            if (stereo) {
-                // Sites and ranks of the other ligands at both ends.
-                int site[4] = {0, 0, 0, 0}, rank[4] = {0, 0, 0, 0};
-                bool ok = true, tied = false;
-                for (int e = 0; e < 2 && ok; ++e) {
-                    const int end = e == 0 ? x : y, partner = e == 0 ? y : x;
-                    if (!ReadLigands(ct, f, end, &ligands)) return kCtEAtom;
-                    if (ligands.size() < 2 || ligands.size() > 3) {
-                        ok = false;
-                        break;
-                    }
-                    int m = 0;
-                    for (const Ligand& l : ligands) {
-                        if (l.atom == partner) continue;
-                        site[2 * e + m] = l.from == end ? l.bond.LGm : l.bond.LGp;
-                        rank[2 * e + m] = l.from == end ? l.bond.RKm : l.bond.RKp;
-                        ++m;
-                    }
-                    if (m == 2 && rank[2 * e] == rank[2 * e + 1]) {
-                        tied = true;
-                        if (trace) LogPrintf("no CIP for bond\n");
-                        AddToList(list, end);
-                    }
-                    if (m == 1) {
-                        site[2 * e + 1] = InvertParity(site[2 * e]);
-                        rank[2 * e + 1] = 4;
-                    }
-                    if (site[2 * e] > site[2 * e + 1]) {
-                        std::swap(site[2 * e], site[2 * e + 1]);
-                        std::swap(rank[2 * e], rank[2 * e + 1]);
-                    }
-                }
-                if (trace) {
-                    LogPrintf("sites %d %d %d %d\n", site[0], site[1], site[2], site[3]);
-                    LogPrintf("ranks %d %d %d %d\n", rank[0], rank[1], rank[2], rank[3]);
-                }
-                if (ok && !tied) {
-                    bool z = (rank[0] < rank[1] && rank[2] < rank[3]) || (rank[0] > rank[1] && rank[2] > rank[3]);
-                    letter = z ? "Z" : "E";
-                }
-            }
-            if (letter) {
-                const char* other = letter[0] == 'Z' ? "E" : "Z";
-                if (HasListItem(desc, other)) {
-                    if (trace) LogPrintf("different Z/E at bond %d-%d: %s %s\n", x, y, other, letter);
-                } else if (HasListItem(desc, letter)) {
-                    ++assigned;
-                } else {
-                    if (AppendListItem(desc, letter, kDescTextLimit) != 0) return kStereoEListFull;
-                    if (int rc = WriteBondDesc(ct, f, k, desc)) return rc;
-                    ++assigned;
-                }
-            } else {
-                RemoveListItem(desc, "Z");
-                RemoveListItem(desc, "E");
-                if (int rc = WriteBondDesc(ct, f, k, desc)) return rc;
-            }
-        }
+        c.f = f;
+        c.list = &(*lists)[f];
+        for (int j = 1; j <= ct.AtomCount(f); ++j)
+            if (int rc = CompareAtom(c, j)) return rc;
+        for (int k = 0; k < ct.BondCount(f); ++k)
+            if (int rc = CompareBond(c, k)) return rc;
     }
-    if (assigned == 0) {
+    if (c.assigned == 0) {
         if (trace) LogPrintf("no assignments done\n");
         for (std::vector<int>& list : *lists) list.clear();
         *haveLists = false;

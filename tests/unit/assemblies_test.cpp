@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/records.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/assemblies/direction.h"

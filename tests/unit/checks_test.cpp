@@ -4,8 +4,12 @@
 #include <array>
 #include <string>
 
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/elements.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lexorin/assembly/assembly.h"
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/markers.h"

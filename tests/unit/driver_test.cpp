@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lexorin/analysis/components.h"
+#include "lexorin/assembly/assembly.h"
 #include "lexorin/interface/driver.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/model/markers.h"

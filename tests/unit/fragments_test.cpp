@@ -2,7 +2,7 @@
 // prefixes and the removal of ring-name markers.
 #include "lexorin/model/fragments.h"
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/elements.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/state.h"

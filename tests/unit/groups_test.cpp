@@ -12,7 +12,11 @@
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/analysis/groups.h"
 #include "lexorin/interface/messages.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/group_codes.h"
 #include "naming_call.h"
 

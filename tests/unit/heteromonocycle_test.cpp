@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"

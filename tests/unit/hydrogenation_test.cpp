@@ -2,7 +2,7 @@
 // pairing of ring atoms into double bonds.
 #include "lexorin/model/hydrogenation.h"
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/elements.h"
 #include "model_fixture.h"
 #include "lexorin/model/skeleton_types.h"

@@ -2,7 +2,7 @@
 // order and stored numberings.
 #include "lexorin/model/locants.h"
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "model_fixture.h"

@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/interface/messages.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/atom_codes.h"
 #include "molfile_builder.h"
 #include "naming_call.h"

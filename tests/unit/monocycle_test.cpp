@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "lexorin/analysis/ring_typing.h"
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"

@@ -9,7 +9,11 @@
 
 #include "lexorin/analysis/nametree.h"
 #include "lexorin/analysis/principal.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/group_codes.h"

@@ -2,7 +2,7 @@
 // atoms, bond counts and heteroatom sets on small molecules.
 #include "lexorin/model/paths.h"
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/elements.h"
 #include "model_fixture.h"
 

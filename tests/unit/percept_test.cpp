@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "lexorin/analysis/percept.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/elements.h"
 #include "ring_molecules.h"
 

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "lexorin/analysis/ring_typing.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/elements.h"
 #include "ring_molecules.h"
 #include "lexorin/model/skeleton_types.h"

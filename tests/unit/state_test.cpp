@@ -1,7 +1,7 @@
 // Word tables, the per-call reset, the charge sign and the release of a run.
 #include <gtest/gtest.h>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/state.h"
 

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "molfile_builder.h"
 #include "tarvel/cip/cip.h"
 #include "tarvel/cip/cip_order.h"

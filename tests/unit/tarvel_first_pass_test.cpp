@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/state.h"
 #include "molfile_builder.h"
 #include "naming_call.h"

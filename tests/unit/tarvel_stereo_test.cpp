@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "lexorin/interface/stages.h"
+#include "lexorin/analysis/analysis.h"
+#include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
+#include "lexorin/interface/ring_passes.h"
+#include "lexorin/model/checks.h"
 #include "lexorin/model/state.h"
 #include "molfile_builder.h"
 #include "tarvel/cip/cip.h"

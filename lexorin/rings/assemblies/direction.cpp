@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"

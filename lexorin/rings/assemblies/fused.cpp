@@ -7,7 +7,7 @@
 // the lambda group of member 1 leaves it as it leaves the house name.
 #include <string>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"

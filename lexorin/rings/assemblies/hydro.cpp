@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lexorin/interface/errors.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/locants.h"

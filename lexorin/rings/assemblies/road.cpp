@@ -2,8 +2,8 @@
 // the direction tables, the naming of every member once per direction with
 // the namer of the assembly's type (assembly-member mode), the position
 // tables of both directions, the assembly name and its hydro prefixes.
-#include "lexorin/interface/errors.h"
-#include "lexorin/interface/stages.h"
+#include "lexorin/model/errors.h"
+#include "lexorin/model/state.h"
 #include "lexorin/model/common.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/ring_namers.h"
