@@ -12,6 +12,7 @@
 // or replaced is read again before a call uses it.  Each call holds its image
 // through a shared pointer, so an image that another thread drops from the
 // store stays alive until the calls reading it are done.
+#include "common/thread_kept.h"
 #include "lexorin/analysis/dictionary.h"
 
 #include <fcntl.h>
@@ -643,6 +644,15 @@ bool DictOpenGroupSection() {
     return true;
 }
 
+namespace {
+
+// The steps of a record parsed from the bytes, kept by the thread.
+struct ParsedSteps {
+    PatternAtom Steps[kMaxPatternAtoms + 2];
+};
+
+}  // namespace
+
 bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     DictionaryState& d = Dict();
     const DictImage* image = CurrentImage();
@@ -670,7 +680,8 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     const int n = head[0] * 256 + head[1];
     if (n > kMaxRecordBody || long(position) + 2 + n > limit) return stop();
     // Parse into a copy first, so a faulty record leaves the tables as they were.
-    static thread_local PatternAtom steps[kMaxPatternAtoms + 2];
+    common::ThreadKept<ParsedSteps> kept;
+    PatternAtom (&steps)[kMaxPatternAtoms + 2] = kept.get().Steps;
     std::memcpy(steps, d.Pattern, sizeof steps);
     byte count = 0;
     PString<kMaxRecordName> text;
