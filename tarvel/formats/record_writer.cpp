@@ -1548,7 +1548,10 @@ int RecordBuilder::Build(std::vector<byte>* record) {
     }
     long length = kRecordHead;
     for (const Section& s : sections_) length += static_cast<long>(s.data.size()) + kSectionHead;
-    if (length > kRecordMaxLength) {
+    // A record holds at least one section: a table whose fragments belong
+    // to no component in use lays out nothing, and the head alone is no
+    // record the reader takes, so it is refused like a record too long.
+    if (length <= kRecordHead || length > kRecordMaxLength) {
         LogPrintf("ERROR code = %d\n", 1);
         return kRecWELayout;
     }

@@ -1524,3 +1524,33 @@ TEST(TarvelRecordWriter, OnlyWhatTheReaderReadsIsWritten) {
         EXPECT_EQ(Scan(again).result, 0) << s7;
     }
 }
+
+// A record the fuzzer found: a composition record whose fragment without
+// atoms carries a formula and no component, so the table it fills holds a
+// fragment of a component not in use.  The writer lays out no section for
+// it; it refuses the table rather than hand back the bare record head,
+// which no reader takes.
+TEST(TarvelRecordWriter, ATableThatGivesNoSectionIsRefused) {
+    std::ifstream in(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/record_fragment_of_no_component.bin", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    Bytes rec((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(rec.empty());
+    Scan s(rec);
+    ASSERT_EQ(s.result, 0);
+    ASSERT_EQ(s.ct.ct_Pack(), 0);
+    {
+        ListLog log;
+        Bytes out(4096);
+        EXPECT_EQ(MakeRecord(s.ct, 0, out.data(), static_cast<int>(out.size())), kRecWELayout);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR code = 1\n"}));
+    }
+    {
+        // The same from a table built by hand: a fragment whose component
+        // was never set.
+        Table t;
+        t.Frag(0, 0, nullptr, "C2H6O");
+        ListLog log;
+        t.Record(kRecWELayout);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR code = 1\n"}));
+    }
+}
