@@ -70,22 +70,37 @@ struct KeywordRow {
 
 }  // namespace
 
+class LinearParser;
+
+namespace {
+// The parses under way on this thread, the newest first (a callback may
+// start a parse of its own).  A state handed to the text offset operation
+// is looked up here by its address before anything of it is read.
+thread_local const LinearParser* tLiveParsers = nullptr;
+}  // namespace
+
 // The state of one parse.  It lives in the call, not in the work area, so
 // that nothing of it outlives the parse.
 class LinearParser {
 public:
     LinearParser(const char* text, std::size_t end, void* user, char* textBuffer, std::size_t textSize,
                  const LinearReaderCallbacks* callbacks)
-        : text_(text), end_(end), user_(user), textBuf_(textBuffer), textSize_(textSize), cb_(callbacks) {
-        self_ = this;
+        : text_(text), end_(end), user_(user), textBuf_(textBuffer), textSize_(textSize), cb_(callbacks),
+          outer_(tLiveParsers) {
+        tLiveParsers = this;
     }
-    ~LinearParser() { self_ = nullptr; }
+    ~LinearParser() { tLiveParsers = outer_; }
     LinearParser(const LinearParser&) = delete;
     LinearParser& operator=(const LinearParser&) = delete;
 
     int Run();
-    int Offset() const { return self_ == this && text_ ? static_cast<int>(pos_) : -1; }
-    const LinearParser* Self() const { return self_; }
+    int Offset() const { return text_ ? static_cast<int>(pos_) : -1; }
+    // The live parse at this address, or null: only addresses are compared.
+    static const LinearParser* Live(const void* state) {
+        for (const LinearParser* p = tLiveParsers; p; p = p->outer_)
+            if (static_cast<const void*>(p) == state) return p;
+        return nullptr;
+    }
 
 private:
     // ---- characters ----
@@ -175,7 +190,7 @@ private:
     char* textBuf_;
     std::size_t textSize_;
     const LinearReaderCallbacks* cb_;
-    const LinearParser* self_ = nullptr;
+    const LinearParser* outer_;  // the parse under way when this one began
     int kind_ = kLinKindPlain;
     int substances_ = 0, components_ = 0, fragments_ = 0;
     bool newStructure_ = true;
@@ -1592,10 +1607,8 @@ int ParseLinearCode(const char* text, long length, void* work, int workSize, con
 }
 
 int ReaderTextOffset(const void* state) {
-    if (!state) return -1;
-    const LinearParser* p = static_cast<const LinearParser*>(state);
-    if (p->Self() != p) return -1;
-    return p->Offset();
+    const LinearParser* p = state ? LinearParser::Live(state) : nullptr;
+    return p ? p->Offset() : -1;
 }
 
 }  // namespace tarvel
