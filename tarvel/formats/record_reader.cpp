@@ -807,9 +807,15 @@ int Scanner::Decode(int type, const byte* d, std::size_t n) {
         return 0;
     }
     case kSecLifo: {
-        Text(kLinTextLifo, kLinLevelSubstance, 1, Ebcdic(d, n));
-        LinearSubstanceRec none;
-        Substance(none, "");
+        // A text the callbacks cannot take leaves the record unread: the
+        // scan ends as on a defect record, whatever the callback returned.
+        try {
+            Text(kLinTextLifo, kLinLevelSubstance, 1, Ebcdic(d, n));
+            LinearSubstanceRec none;
+            Substance(none, "");
+        } catch (const Stop&) {
+            return kRecEDefect;
+        }
         return 0;
     }
     case kSecModification:

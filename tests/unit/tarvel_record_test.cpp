@@ -423,6 +423,47 @@ TEST(TarvelRecordReader, RefusalsAndTheirMessages) {
     EXPECT_EQ(ScanRecord(e.data(), e.size(), nullptr, work, 360, &missing), kRecEMissingCallback);
 }
 
+namespace {
+// The table's callbacks, with the text callback refusing the record's
+// formula text (kind LF) and the substance callback refusing its second
+// call (the one after that text) when asked.
+int gRefuseLifoText = 0, gRefuseSubstanceAt = 0, gSubstanceCalls = 0;
+int RefusingText(void* user, int kind, int level, int index, int zero, int complete, const char* text) {
+    if (kind == kLinTextLifo && gRefuseLifoText) return gRefuseLifoText;
+    return kLinearToCtCallbacks.text(user, kind, level, index, zero, complete, text);
+}
+int RefusingSubstance(void* user, int index, const LinearSubstanceRec* rec, const char* attributes) {
+    if (++gSubstanceCalls == gRefuseSubstanceAt) return 55;
+    return kLinearToCtCallbacks.substance(user, index, rec, attributes);
+}
+}  // namespace
+
+// A formula text that the callbacks refuse ends the scan as a defect record
+// of that section, whatever the callback returned.
+TEST(TarvelRecordReader, ARefusedFormulaTextEndsTheScan) {
+    LinearReaderCallbacks refusing = kLinearToCtCallbacks;
+    refusing.text = &RefusingText;
+    refusing.substance = &RefusingSubstance;
+    for (int which : {0, 1}) {
+        gRefuseLifoText = which == 0 ? 77 : 0;
+        gRefuseSubstanceAt = which == 1 ? 2 : 0;
+        gSubstanceCalls = 0;
+        CT ct;
+        ct.ct_Construct(4, 4, 20, 20, 0);
+        LinearToCtState state;
+        state.ct = &ct;
+        unsigned char work[360] = {};
+        ListLog log;
+        Bytes e = Ethanol();
+        EXPECT_EQ(ScanRecord(e.data(), e.size(), &state, work, 360, &refusing), kRecEDefect) << which;
+        LinearToCtFreePending(state);
+        std::vector<std::string> lines = log.Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "ERROR DEFECT SDF RECORD, retc = -1002\n") << which;
+    }
+    gRefuseLifoText = gRefuseSubstanceAt = 0;
+}
+
 TEST(TarvelRecordReader, ChargeByteAndHydrogenNumbering) {
     Table t;
     t.Comp(0);
