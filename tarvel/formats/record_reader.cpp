@@ -987,7 +987,7 @@ int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& gi
     try {
         if (kind == 6 && nbrs <= 4) {
             LinearAtomRec rec;
-            rec.polyhedron = static_cast<std::uint8_t>(code ? kParityCodeOdd : kParityCodeEven);
+            rec.polyhedron = static_cast<std::uint8_t>(kParityCodeEven - code);
             Atom(atom, rec, "s");
             return 0;
         }

@@ -545,6 +545,13 @@ TEST(TarvelRecordStereo, AtomParities) {
         EXPECT_EQ(St(s, 1), 251);
         EXPECT_EQ(BondLigands(s, 1, 2).lgm, 0);  // no ligand numbers
     }
+    // At most four neighbours: the stereo code is 252 less the parity value.
+    for (int value : {0, 1, 2, 7, 252}) {
+        Scan s(WithSection(5, kStar4, 6, {1, 1, static_cast<unsigned char>(value)}));
+        ASSERT_EQ(s.result, 0) << value;
+        EXPECT_EQ(St(s, 1), 252 - value) << value;
+        EXPECT_EQ(BondLigands(s, 1, 2).lgm, 0) << value;
+    }
     {
         Scan s(WithSection(6, kStar5, 6, {1, 1, 0}));
         ASSERT_EQ(s.result, 0);
