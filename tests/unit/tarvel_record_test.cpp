@@ -15,6 +15,7 @@
 #include "tarvel/ct/ct.h"
 #include "tarvel/ct/linear_to_ct.h"
 #include "tarvel/formats/bytes.h"
+#include "tarvel/formats/format_table.h"
 #include "tarvel/formats/record_reader.h"
 #include "tarvel/formats/record_writer.h"
 #include "tarvel/log/log.h"
@@ -1601,4 +1602,52 @@ TEST(TarvelRecordWriter, ATableThatGivesNoSectionIsRefused) {
         t.Record(kRecWELayout);
         EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR code = 1\n"}));
     }
+}
+
+// The format table: each reader with its work-area size and the callbacks
+// that fill a connection table, and the writers; a text and a record read
+// and written through it come back as they were.
+TEST(TarvelFormatTable, ReadersAndWritersThroughTheTable) {
+    EXPECT_EQ(kStructureReaders.linear.workSize, 1752);
+    EXPECT_EQ(kStructureReaders.record.workSize, 360);
+    EXPECT_EQ(kStructureReaders.callbacks, &kLinearToCtCallbacks);
+    {
+        CT ct;
+        ct.ct_Construct(4, 4, 20, 20, 0);
+        LinearToCtState state;
+        state.ct = &ct;
+        std::vector<unsigned char> work(static_cast<std::size_t>(kStructureReaders.linear.workSize));
+        void* user = &state;
+        std::memcpy(work.data(), &user, sizeof user);
+        ASSERT_EQ(kStructureReaders.linear.entry("1O,1-2.", -1, work.data(), static_cast<int>(work.size()),
+                                                 kStructureReaders.callbacks),
+                  0);
+        LinearToCtFreePending(state);
+        ASSERT_EQ(ct.ct_Pack(), 0);
+        char out[64];
+        ASSERT_EQ(kStructureWriters.linear(ct, 0, out, sizeof out), 0);
+        EXPECT_STREQ(out, "1O,1-2.");
+    }
+    // The record's sections come back; its formula text, read into the
+    // header, is not written again.
+    auto throughTable = [](const Bytes& rec) {
+        CT ct;
+        ct.ct_Construct(4, 4, 20, 20, 0);
+        LinearToCtState state;
+        state.ct = &ct;
+        std::vector<unsigned char> work(static_cast<std::size_t>(kStructureReaders.record.workSize));
+        int r = kStructureReaders.record.entry(rec.data(), rec.size(), &state, work.data(),
+                                               static_cast<int>(work.size()), kStructureReaders.callbacks);
+        LinearToCtFreePending(state);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(ct.ct_Pack(), 0);
+        Bytes out(4096);
+        EXPECT_EQ(kStructureWriters.record(ct, 0, out.data(), static_cast<int>(out.size())), 0);
+        out.resize(GetBE16(out.data()));
+        return out;
+    };
+    Bytes rec = Ethanol();
+    Bytes once = throughTable(rec);
+    for (int type : {2, 4, 5, 30, 34}) EXPECT_EQ(Sections(once, type), Sections(rec, type)) << type;
+    EXPECT_EQ(throughTable(once), once);
 }
