@@ -6,14 +6,19 @@
 #   bash scripts/fuzz.sh short          a fixed number of executions per target
 #   bash scripts/fuzz.sh long [SECONDS] each target for SECONDS (default 600)
 #
-# Without clang the script says so and succeeds.  A crash, a sanitizer report
-# or a hang (a single input over 10 seconds) fails it.
+# Without clang the script says so and succeeds, except under CI (CI=true),
+# where the fuzz step must run and a missing clang fails it.  A crash, a
+# sanitizer report or a hang (a single input over 10 seconds) fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-short}"
 seconds="${2:-600}"
 if ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang++ not found, fuzz targets not built"
+  if [ "${CI:-}" = true ]; then
+    echo "fuzz: FAILED: clang++ not found under CI, the fuzz step cannot run (scripts/deps.sh installs clang)"
+    exit 1
+  fi
+  echo "fuzz: clang++ not found, fuzz targets not built (scripts/deps.sh installs clang)"
   exit 0
 fi
 out="build-fuzz"
@@ -64,4 +69,5 @@ for target in linear_reader record_reader; do
     status=1
   fi
 done
+if [ $status -eq 0 ]; then echo "fuzz: linear_reader and record_reader ran clean ($mode)"; fi
 exit $status
