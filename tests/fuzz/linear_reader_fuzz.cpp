@@ -1,5 +1,7 @@
 // Fuzz target: any bytes as a text in the linear notation, read into a
-// connection table; what reads is written back as text and as a record.
+// connection table; what reads is written back as text and as a record, and
+// a table that passes the valence check goes through the stereo driver (its
+// Fischer centres and descriptors included).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "tarvel/formats/record_reader.h"
 #include "tarvel/formats/record_writer.h"
 #include "tarvel/log/log.h"
+#include "tarvel/stereo/stereo.h"
 
 using namespace tarvel;
 
@@ -38,6 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             LinearToCtFreePending(state);
         }
         if (r == 0 && ct.ct_Pack() == 0) {
+            {
+                CT perceived;
+                perceived.ct_Construct(4, 4, 20, 20, 0);
+                LinearToCtState s3;
+                s3.ct = &perceived;
+                alignas(void*) unsigned char work3[kLinearWorkSize];
+                void* u3 = &s3;
+                __builtin_memcpy(work3, &u3, sizeof u3);
+                if (ParseLinearCode(text.empty() ? "" : text.data(), static_cast<long>(size), work3, kLinearWorkSize,
+                                    &kLinearToCtCallbacks) == 0 &&
+                    perceived.ct_Pack() == 0 && perceived.ct_CheckValences(1) >= 0)
+                    AssignStereo(perceived, 0, 0);
+                LinearToCtFreePending(s3);
+            }
             std::vector<char> out(4096);
             WriteLinearCode(ct, 0, out.data(), static_cast<int>(out.size()));
             WriteLinearCode(ct, kLinWriteValencies | kLinWriteAtomXyz, out.data(), 64);

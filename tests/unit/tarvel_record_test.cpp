@@ -1508,7 +1508,7 @@ TEST(TarvelRecordReader, FuzzSeedsRead) {
         EXPECT_EQ(s.result, 0) << entry.path();
         ++seen;
     }
-    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(seen, 7);
 }
 
 // A stereo situation the record cannot hold names the failing step and the
