@@ -132,7 +132,8 @@ private:
     // The text ends where something else must stand, or holds the wrong
     // character there.
     // A component's or fragment's modifier block ends with ')' or '}'; an
-    // unclosed block is refused.
+    // unclosed block is refused as a syntax fault (-504) rather than read
+    // on into the structure as if it had been closed.
     void CloseModifierBlock() {
         if (Peek() == '\0') throw Stop{kLinEEnd};
         if (Peek() != ')' && Peek() != '}') throw Stop{kLinESyntax};
@@ -197,6 +198,9 @@ private:
     bool componentOpen_ = false;
     char unknownBond_ = 0;
     bool afterParen_ = false;
+    // The stereo vector waiting for the next bond belongs to this parse:
+    // one that no bond took ends with the parse, so that parses on other
+    // threads, or a later parse, never receive it.
     HeldVector vector_;
     std::uint16_t listBuf_[kLinearVectorValues] = {};
 };
@@ -347,6 +351,8 @@ int LinearParser::Unsigned(int limit, int code) {
     long v = 0;
     while (IsDigit(Peek())) {
         v = v * 10 + (Get() - '0');
+        // A number over 9999 has a code of its own, so that a caller learns
+        // that the number, not the construct around it, was refused.
         if (v > kMaxUnsigned) throw Stop{limit == kMaxUnsigned ? kLinEBigNumber : code};
     }
     if (v > limit) throw Stop{code};
@@ -494,6 +500,8 @@ int LinearParser::ModifierText(const char** text, int* complete) {
                 *complete = 0;
         }
         if (textSize_ > 0) textBuf_[n] = '\0';
+        // An empty text where one must stand is refused with a code of its
+        // own instead of being stored as nothing.
         if (n == 0 && *complete) throw Stop{Peek() == '\0' ? kLinEEnd : kLinEEmptyText};
     }
     *text = textSize_ ? textBuf_ : "";

@@ -75,6 +75,8 @@ void PutWord(std::vector<byte>& out, std::uint32_t value) {
 }
 
 // A signed coordinate in 16 bits; values outside do not fit their field.
+// Such a table is refused (-1403) rather than written with the coordinate
+// cut to its low bits, which would move the atom without a word.
 void PutSigned16(std::vector<byte>& out, long value) {
     if (value < INT16_MIN || value > INT16_MAX) throw FieldError{};
     PutWord(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(value))));
