@@ -1118,10 +1118,19 @@ TEST(TarvelRecordReader, TruncatedAndCorruptedRecords) {
 // A record the fuzzer found: a parity item names an atom past the atom tree
 // that the record had read so far.  It is refused; nothing is read past the
 // tree.
-TEST(TarvelRecordReader, ParityItemOnAnAtomOutsideTheTreeIsRefused) {
-    std::ifstream in(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/record_parity_atom_outside_tree.bin", std::ios::binary);
-    ASSERT_TRUE(in.good());
+namespace {
+// A record the fuzzer found, from the test data.
+Bytes FuzzRecord(const char* name) {
+    std::ifstream in(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
     Bytes rec((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(rec.empty()) << name;
+    return rec;
+}
+}  // namespace
+
+TEST(TarvelRecordReader, ParityItemOnAnAtomOutsideTheTreeIsRefused) {
+    Bytes rec = FuzzRecord("record_parity_atom_outside_tree.bin");
     ASSERT_FALSE(rec.empty());
     Scan s(rec);
     EXPECT_NE(s.result, 0);
@@ -1580,9 +1589,7 @@ TEST(TarvelRecordWriter, OnlyWhatTheReaderReadsIsWritten) {
 // it; it refuses the table rather than hand back the bare record head,
 // which no reader takes.
 TEST(TarvelRecordWriter, ATableThatGivesNoSectionIsRefused) {
-    std::ifstream in(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/record_fragment_of_no_component.bin", std::ios::binary);
-    ASSERT_TRUE(in.good());
-    Bytes rec((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Bytes rec = FuzzRecord("record_fragment_of_no_component.bin");
     ASSERT_FALSE(rec.empty());
     Scan s(rec);
     ASSERT_EQ(s.result, 0);
