@@ -37,7 +37,15 @@ status=0
 for target in linear_reader record_reader; do
   bin="$out/${target}_fuzz"
   clang++ "${flags[@]}" "tests/fuzz/${target}_fuzz.cpp" "${objs[@]}" -o "$bin"
-  corpus="$out/corpus_$target"
+  # The long run grows a corpus that later long runs go on from; the short
+  # run starts from the seeds alone each time, so that it does the same work
+  # on every machine.
+  if [ "$mode" = long ]; then
+    corpus="$out/corpus_$target"
+  else
+    corpus="$out/short_corpus_$target"
+    rm -rf "$corpus"
+  fi
   mkdir -p "$corpus"
   if [ "$target" = linear_reader ] && [ -z "$(ls -A "$corpus")" ]; then
     i=0

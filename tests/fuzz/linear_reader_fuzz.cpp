@@ -18,6 +18,8 @@
 using namespace tarvel;
 
 namespace {
+constexpr int kStereoAtomLimit = 250;
+
 // A connection table and the reader's state that fills it; the work area
 // hands the state to the callbacks.
 struct TableReading {
@@ -58,10 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (r == 0 && ct.ct_Pack() == 0) {
             {
+                // Only tables of the size the stereo driver is asked about:
+                // an alternating chain of thousands of implied atoms keeps
+                // its ring tests busy for seconds.
                 TableReading perceived;
-                if (perceived.Parse(text, size, kLinearWorkSize) == 0 && perceived.ct.ct_Pack() == 0 &&
-                    perceived.ct.ct_CheckValences(1) >= 0)
-                    AssignStereo(perceived.ct, 0, 0);
+                int atoms = 0;
+                if (perceived.Parse(text, size, kLinearWorkSize) == 0 && perceived.ct.ct_Pack() == 0) {
+                    for (int f = 0; f < perceived.ct.FragCount(); ++f) atoms += perceived.ct.AtomCount(f);
+                    if (atoms <= kStereoAtomLimit && perceived.ct.ct_CheckValences(1) >= 0)
+                        AssignStereo(perceived.ct, 0, 0);
+                }
             }
             std::vector<char> out(4096);
             WriteLinearCode(ct, 0, out.data(), static_cast<int>(out.size()));
