@@ -5,6 +5,12 @@ need=()
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 command -v make >/dev/null || need+=(make)
+# clang with its libFuzzer runtime builds the fuzz targets of the readers.
+if ! command -v clang++ >/dev/null; then
+  need+=(clang)
+elif [ ! -f "$(clang++ -print-file-name=libclang_rt.fuzzer-"$(uname -m)".a)" ]; then
+  need+=(libclang-rt-dev)
+fi
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev googletest)
 # The checks of the ring dictionary: OPSIN reads the record names, RDKit
 # finds the ring systems of the coverage sample.

@@ -6,14 +6,19 @@
 #   bash scripts/fuzz.sh short          a fixed number of executions per target
 #   bash scripts/fuzz.sh long [SECONDS] each target for SECONDS (default 600)
 #
-# Without clang the script says so and succeeds.  A crash, a sanitizer report
-# or a hang (a single input over 10 seconds) fails it.
+# Without clang the script says so and succeeds, except under CI (CI=true),
+# where the fuzz step must run and a missing clang fails it.  A crash, a
+# sanitizer report or a hang (a single input over 10 seconds) fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-short}"
 seconds="${2:-600}"
 if ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang++ not found, fuzz targets not built"
+  if [ "${CI:-}" = true ]; then
+    echo "fuzz: FAILED: clang++ not found under CI, the fuzz step cannot run (scripts/deps.sh installs clang)"
+    exit 1
+  fi
+  echo "fuzz: clang++ not found, fuzz targets not built (scripts/deps.sh installs clang)"
   exit 0
 fi
 out="build-fuzz"
@@ -32,7 +37,15 @@ status=0
 for target in linear_reader record_reader; do
   bin="$out/${target}_fuzz"
   clang++ "${flags[@]}" "tests/fuzz/${target}_fuzz.cpp" "${objs[@]}" -o "$bin"
-  corpus="$out/corpus_$target"
+  # The long run grows a corpus that later long runs go on from; the short
+  # run starts from the seeds alone each time, so that it does the same work
+  # on every machine.
+  if [ "$mode" = long ]; then
+    corpus="$out/corpus_$target"
+  else
+    corpus="$out/short_corpus_$target"
+    rm -rf "$corpus"
+  fi
   mkdir -p "$corpus"
   if [ "$target" = linear_reader ] && [ -z "$(ls -A "$corpus")" ]; then
     i=0
@@ -41,13 +54,19 @@ for target in linear_reader record_reader; do
       printf '%s' "$seed" > "$corpus/seed$i"; i=$((i+1))
     done
   fi
+  if [ "$target" = linear_reader ]; then
+    # Fischer centres, the stereo codes 31 to 36, ligand numbers at either
+    # end of a centre's bonds and a formula text, added to any corpus.
+    cp -n tests/data/fuzz/linear_seeds/* "$corpus/"
+  fi
   if [ "$target" = record_reader ] && [ -z "$(ls -A "$corpus")" ]; then
     # Ethanol with a formula text: one fragment group and its sections.
     printf '\x00\x4b\x00\x00\x00\x07\x00\x02\x04\x01\x00\x00\xc7\x00\x36\x00\x34\x00\x00\x00\x00\x03\x05\x00\x00\x00\x00\x02\x00\x05\x02\x01\x02\x04\x00\x05\x01\x03\x08\x05\x00\x04\x00\x00\x1e\x00\x0f\x03\x00\x05\xff\xf6\x00\x00\x00\x00\x00\x00\x00\x00\x22\x00\x06\x00\x02\x01\x01\x65\x00\x07\xc3\xf2\xc8\xf6\xd6' > "$corpus/ethanol"
   fi
   if [ "$target" = record_reader ]; then
     # Records with chains of polyhedra, atom groups and descriptor lists,
-    # added to a corpus that an earlier run left too.
+    # parities at centres of four neighbours and a formula text, added to a
+    # corpus that an earlier run left too.
     cp -n tests/data/fuzz/record_seeds/* "$corpus/"
   fi
   if [ "$mode" = long ]; then
@@ -64,4 +83,5 @@ for target in linear_reader record_reader; do
     status=1
   fi
 done
+if [ $status -eq 0 ]; then echo "fuzz: linear_reader and record_reader ran clean ($mode)"; fi
 exit $status

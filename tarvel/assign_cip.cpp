@@ -239,6 +239,9 @@ struct AnswerAtom {
 // counted as the lower), outside rings of up to eight atoms (where the
 // perception gives no Z/E either).  Either
 // may be drawn or not; a caller that reads only the R/S result ignores it.
+// The number is 0 for every other atom, so an answer holds it always; it
+// tells the naming library which atoms could carry a descriptor that the
+// drawing leaves open.
 constexpr int kUnitCentre = 1;
 constexpr int kUnitDoubleBond = 2;
 constexpr int kUnitLigandLimit = 40;

@@ -576,6 +576,9 @@ void ExpandFunctionalRoot(NameTreeNode& root, GroupRecord& r, NameTreeNode*& lis
         }
         return;
     }
+    // A formohydrazide root keeps no substituents: each one sits on a
+    // nitrogen and is cited in the hydrazide part beside the root.
+    if (CodeIn(r.Code, {kFormohydrazide, kThioformohydrazide})) return;
     bool first = true;
     for (std::size_t i = 1; i <= r.Atoms.size() && !Aborted(); ++i) {
         const byte x = r.Atoms[i];

@@ -1417,6 +1417,10 @@ void Formohydrazide(CallState& cs, GroupRecord& g) {
     if (LinkBond(cs) == 1) g.Text.assign(":hydrazino");
     else if (LinkBond(cs) == 2) g.Text.assign(":hydrazono");
     if (cs.entry == g.AuxAtom2) std::swap(g.AuxAtom1, g.AuxAtom2);
+    // The formyl carbon becomes a link atom of the hydrazine part, so that
+    // the tree walks on from its nitrogen to the formyl record.
+    for (std::size_t k = 1; k <= first.Atoms.size(); ++k)
+        if (Element(first.Atoms[k]) == element::kCarbon) AddLinkOnce(g, first.Atoms[k]);
     g.Atoms = nitrogens;
     AppendGroupRecord(*cs.groups, first);
 }

@@ -700,6 +700,9 @@ int CipRanker::Explore() {
 int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     if (int rc = Prepare()) return rc;
     withheld_ = false;
+    // The constitution is ranked first on purpose: that order gives no
+    // wrong R/S or E/Z label on the structures the labels are checked
+    // against, and it is kept for that reason.
     // The first pass writes no rank at a centre with an implicit hydrogen
     // or four ligands whose ligands tie, so it ranks the constitution
     // first and stops there at a tie that no further sphere can break; the

@@ -70,22 +70,37 @@ struct KeywordRow {
 
 }  // namespace
 
+class LinearParser;
+
+namespace {
+// The parses under way on this thread, the newest first (a callback may
+// start a parse of its own).  A state handed to the text offset operation
+// is looked up here by its address before anything of it is read.
+thread_local const LinearParser* tLiveParsers = nullptr;
+}  // namespace
+
 // The state of one parse.  It lives in the call, not in the work area, so
 // that nothing of it outlives the parse.
 class LinearParser {
 public:
     LinearParser(const char* text, std::size_t end, void* user, char* textBuffer, std::size_t textSize,
                  const LinearReaderCallbacks* callbacks)
-        : text_(text), end_(end), user_(user), textBuf_(textBuffer), textSize_(textSize), cb_(callbacks) {
-        self_ = this;
+        : text_(text), end_(end), user_(user), textBuf_(textBuffer), textSize_(textSize), cb_(callbacks),
+          outer_(tLiveParsers) {
+        tLiveParsers = this;
     }
-    ~LinearParser() { self_ = nullptr; }
+    ~LinearParser() { tLiveParsers = outer_; }
     LinearParser(const LinearParser&) = delete;
     LinearParser& operator=(const LinearParser&) = delete;
 
     int Run();
-    int Offset() const { return self_ == this && text_ ? static_cast<int>(pos_) : -1; }
-    const LinearParser* Self() const { return self_; }
+    int Offset() const { return text_ ? static_cast<int>(pos_) : -1; }
+    // The live parse at this address, or null: only addresses are compared.
+    static const LinearParser* Live(const void* state) {
+        for (const LinearParser* p = tLiveParsers; p; p = p->outer_)
+            if (static_cast<const void*>(p) == state) return p;
+        return nullptr;
+    }
 
 private:
     // ---- characters ----
@@ -117,7 +132,8 @@ private:
     // The text ends where something else must stand, or holds the wrong
     // character there.
     // A component's or fragment's modifier block ends with ')' or '}'; an
-    // unclosed block is refused.
+    // unclosed block is refused as a syntax fault (-504) rather than read
+    // on into the structure as if it had been closed.
     void CloseModifierBlock() {
         if (Peek() == '\0') throw Stop{kLinEEnd};
         if (Peek() != ')' && Peek() != '}') throw Stop{kLinESyntax};
@@ -175,13 +191,16 @@ private:
     char* textBuf_;
     std::size_t textSize_;
     const LinearReaderCallbacks* cb_;
-    const LinearParser* self_ = nullptr;
+    const LinearParser* outer_;  // the parse under way when this one began
     int kind_ = kLinKindPlain;
     int substances_ = 0, components_ = 0, fragments_ = 0;
     bool newStructure_ = true;
     bool componentOpen_ = false;
     char unknownBond_ = 0;
     bool afterParen_ = false;
+    // The stereo vector waiting for the next bond belongs to this parse:
+    // one that no bond took ends with the parse, so that parses on other
+    // threads, or a later parse, never receive it.
     HeldVector vector_;
     std::uint16_t listBuf_[kLinearVectorValues] = {};
 };
@@ -332,6 +351,8 @@ int LinearParser::Unsigned(int limit, int code) {
     long v = 0;
     while (IsDigit(Peek())) {
         v = v * 10 + (Get() - '0');
+        // A number over 9999 has a code of its own, so that a caller learns
+        // that the number, not the construct around it, was refused.
         if (v > kMaxUnsigned) throw Stop{limit == kMaxUnsigned ? kLinEBigNumber : code};
     }
     if (v > limit) throw Stop{code};
@@ -479,6 +500,8 @@ int LinearParser::ModifierText(const char** text, int* complete) {
                 *complete = 0;
         }
         if (textSize_ > 0) textBuf_[n] = '\0';
+        // An empty text where one must stand is refused with a code of its
+        // own instead of being stored as nothing.
         if (n == 0 && *complete) throw Stop{Peek() == '\0' ? kLinEEnd : kLinEEmptyText};
     }
     *text = textSize_ ? textBuf_ : "";
@@ -1592,10 +1615,8 @@ int ParseLinearCode(const char* text, long length, void* work, int workSize, con
 }
 
 int ReaderTextOffset(const void* state) {
-    if (!state) return -1;
-    const LinearParser* p = static_cast<const LinearParser*>(state);
-    if (p->Self() != p) return -1;
-    return p->Offset();
+    const LinearParser* p = state ? LinearParser::Live(state) : nullptr;
+    return p ? p->Offset() : -1;
 }
 
 }  // namespace tarvel

@@ -209,7 +209,8 @@ struct LinearReaderCallbacks {
 int ParseLinearCode(const char* text, long length, void* work, int workSize, const LinearReaderCallbacks* callbacks);
 
 // The offset of the cursor from the start of the text, or -1 when state is
-// not a live reader state.  Callbacks reach it through the root record.
+// not the state of a parse under way on this thread (nothing is read through
+// any other pointer).  Callbacks reach it through the root record.
 int ReaderTextOffset(const void* state);
 
 // The polyhedron code of a name such as "T-4" or "OC-6-PI"; 255 for others.

@@ -439,7 +439,11 @@ int Writer::AtomModifiers(int f, const AtomInfo& info, std::string* mods) {
     int st = static_cast<std::uint8_t>(a.ST);
     if (st == 251 || st == 252 || st == 253) st = kStTetrahedral;
     if (st >= 1 && st <= 14 && std::strstr(info.desc, "-PI")) st += 30;
-    if (st == kStTetrahedral || st == kStTetrahedral + 30) {
+    // A tetrahedral centre is written F2 when some ligand lies off the
+    // plane, F0 when a wedge or hash marks it at this atom; the codes 31 to
+    // 36 (a stored one, or one that a "-PI" descriptor raised) stand as
+    // they are.
+    if (st == kStTetrahedral) {
         for (int i = 0; i < count; ++i) {
             CtAtom n;
             ct_InitAtom(n, nullptr);
@@ -498,16 +502,20 @@ int Writer::BondModifiers(int f, int x, int y, const CtBond& b, const char* desc
         }
         Join(m, w);
     }
-    bool anyZ = fragmentHasZ_;
-    int endSt = static_cast<std::uint8_t>(ay.ST);
-    bool ligandsWanted = (endSt != kStDoubleBond && endSt != kStTetrahedral) || anyZ;
-    auto ligand = [&](int value, char sign) {
-        if (value == 0 || value == 'c' || value == 255 || !ligandsWanted) return;
-        if (endSt == kStTetrahedral || endSt == kStTetrahedral + 30) value = value == 3 ? 4 : value == 4 ? 3 : value;
+    // LG- is the bond's ligand site at its first atom, LG+ at its second:
+    // each is judged on the stereo code of its own end.  At a flat double
+    // bond or tetrahedral centre the numbers are left out (the centre is
+    // given by its marks); they are written as the table holds them, the
+    // numbers the reader stores, so that a text read and written again
+    // keeps its centres.
+    auto ligand = [&](int value, char sign, const CtAtom& end) {
+        if (value == 0 || value == 'c' || value == 255) return;
+        int endSt = static_cast<std::uint8_t>(end.ST);
+        if ((endSt == kStDoubleBond || endSt == kStTetrahedral) && !fragmentHasZ_) return;
         Join(m, "L" + std::to_string(value) + sign);
     };
-    ligand(b.LGm, '-');
-    ligand(b.LGp, '+');
+    ligand(b.LGm, '-', ax);
+    ligand(b.LGp, '+', ay);
     *mods = m;
     return 0;
 }

@@ -688,6 +688,8 @@ int Scanner::Decode(int type, const byte* d, std::size_t n) {
     case kSecDisplayGroups: {
         // Each group: its sums ({index, value} pairs after their count, as
         // the writer puts them), then its member count and member atoms.
+        // The layout is the writer's, so that every record it writes reads
+        // back; a bare list of members would misread the sums as atoms.
         constexpr int kGroupSums = 6;
         if (n < 1) return kMalformed;
         std::size_t p = 1;
@@ -807,9 +809,15 @@ int Scanner::Decode(int type, const byte* d, std::size_t n) {
         return 0;
     }
     case kSecLifo: {
-        Text(kLinTextLifo, kLinLevelSubstance, 1, Ebcdic(d, n));
-        LinearSubstanceRec none;
-        Substance(none, "");
+        // A text the callbacks cannot take leaves the record unread: the
+        // scan ends as on a defect record, whatever the callback returned.
+        try {
+            Text(kLinTextLifo, kLinLevelSubstance, 1, Ebcdic(d, n));
+            LinearSubstanceRec none;
+            Substance(none, "");
+        } catch (const Stop&) {
+            return kRecEDefect;
+        }
         return 0;
     }
     case kSecModification:
@@ -981,7 +989,7 @@ int Scanner::ParityItem(int kind, int atom, int code, const std::vector<int>& gi
     try {
         if (kind == 6 && nbrs <= 4) {
             LinearAtomRec rec;
-            rec.polyhedron = static_cast<std::uint8_t>(code ? kParityCodeOdd : kParityCodeEven);
+            rec.polyhedron = static_cast<std::uint8_t>(kParityCodeEven - code);
             Atom(atom, rec, "s");
             return 0;
         }
@@ -1075,6 +1083,9 @@ bool Scanner::FindChain(int first, int last, std::vector<int>* chain) const {
     std::vector<int> path{first}, best;
     std::vector<char> onPath(static_cast<std::size_t>(atoms) + 1, 0);
     onPath[static_cast<std::size_t>(first)] = 1;
+    // The search for the shortest chain between two atoms stops after a
+    // fixed number of steps, so that a record of many rings cannot keep the
+    // reader busy without end; the chain found so far, or none, stands.
     long budget = kSearchBudget;
     auto search = [&](auto&& self, int at) -> void {
         if (--budget < 0) return;

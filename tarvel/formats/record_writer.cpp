@@ -75,6 +75,8 @@ void PutWord(std::vector<byte>& out, std::uint32_t value) {
 }
 
 // A signed coordinate in 16 bits; values outside do not fit their field.
+// Such a table is refused (-1403) rather than written with the coordinate
+// cut to its low bits, which would move the atom without a word.
 void PutSigned16(std::vector<byte>& out, long value) {
     if (value < INT16_MIN || value > INT16_MAX) throw FieldError{};
     PutWord(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(value))));
@@ -1548,7 +1550,10 @@ int RecordBuilder::Build(std::vector<byte>* record) {
     }
     long length = kRecordHead;
     for (const Section& s : sections_) length += static_cast<long>(s.data.size()) + kSectionHead;
-    if (length > kRecordMaxLength) {
+    // A record holds at least one section: a table whose fragments belong
+    // to no component in use lays out nothing, and the head alone is no
+    // record the reader takes, so it is refused like a record too long.
+    if (length <= kRecordHead || length > kRecordMaxLength) {
         LogPrintf("ERROR code = %d\n", 1);
         return kRecWELayout;
     }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kCodeRel = 46, kCodeEnt = 48, kCodeRac = 49, kCodePlus = 50, kCodeMinus = 51;
 constexpr int kCodeD = 60, kCodeL = 61, kCodeXi = 66;
+// Atom status codes of this stage and of the Fischer perception.
+constexpr int kCodeTrunkHorizontal = 14, kCodeNoMark = 18;
 
 // The descriptor codes of one fragment's DESC.
 struct DescCodeSet {
@@ -121,9 +123,38 @@ bool ExpressByMark(CT& ct, int f, WorkFrag& wf, int j, int trace) {
     return false;
 }
 
+// The marks of a Fischer centre j: the stored arrangement names its two
+// horizontal ligands, which lie toward the viewer, and the two vertical
+// ones.  The horizontal pair takes wedges ("A"); a centre whose trunk runs
+// horizontally (code 14) takes hashes ("B") on the vertical pair.  false
+// when the centre has no four ligands, no such arrangement or a bond that
+// takes no mark.
+bool ExpressFischerCentre(CT& ct, int f, WorkFrag& wf, int j) {
+    const WorkAtom& a = wf.atoms[j];
+    if (a.nb.size() != 4) return false;
+    int order[4], horizontal = 0, vertical = 2;
+    for (int k = 0; k < 4; ++k) {
+        if (a.fisherBits & (1 << k)) {
+            if (horizontal == 2) return false;
+            order[horizontal++] = k;
+        } else {
+            if (vertical == 4) return false;
+            order[vertical++] = k;
+        }
+    }
+    if (horizontal != 2) return false;
+    const bool trunkHorizontal = a.code == kCodeTrunkHorizontal;
+    for (int i = trunkHorizontal ? 2 : 0, last = i + 2; i < last; ++i) {
+        const WorkBond& lb = wf.bonds[a.nb[order[i]].bond];
+        std::string mark = std::string(trunkHorizontal ? "B" : "A") + (lb.from == j ? "-" : "+");
+        if (SetBondDescriptor(ct, f, lb.from + 1, lb.to + 1, mark.c_str()) != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace) {
+int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace, FragmentDescriptorFlags* flags) {
     if (wf.nAtom == 0 || wf.nBonds == 0) return 0;
     char coefficient[kDescTextLimit + 1], formula[kDescTextLimit + 1], fdesc[kDescTextLimit + 1];
     CtFrag fr;
@@ -196,8 +227,10 @@ int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace) {
             if (ListIs(desc, "xi")) {
                 desc[0] = '\0';
             } else if (HasListItem(desc, "R") || HasListItem(desc, "S")) {
-                if (!ExpressByMark(ct, f, wf, j, trace)) {
-                    w.code = 18;
+                const bool expressed =
+                    w.fisher ? ExpressFischerCentre(ct, f, wf, j) : ExpressByMark(ct, f, wf, j, trace);
+                if (!expressed) {
+                    w.code = kCodeNoMark;
                     set.relative = true;
                 }
             }
@@ -211,9 +244,9 @@ int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace) {
             if (ct.ct_SetAtom(f, j + 1, &set_) != 0) return -2030;
         }
 
-        // An unmarked carbon with distinct CIP ranks on single bonds (only
-        // a trace shows it).
-        if (trace && w.element == 0 && !marked && w.nb.size() >= 3) {
+        // An unmarked carbon with distinct CIP ranks on single bonds: a
+        // centre the drawing leaves open.
+        if (w.element == 0 && !marked && w.nb.size() >= 3) {
             bool single = true;
             for (const WorkNeighbour& n : w.nb) single = single && wf.bonds[n.bond].typ == 1;
             int ranks[4];
@@ -237,6 +270,10 @@ int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace) {
         if (HasAnyListItem(desc, kRelativeDescriptors)) set.relative = true;
     }
 
+    if (flags) {
+        flags->anyParity = set.anyParity;
+        flags->relative = set.relative;
+    }
     ClearRelativeDescriptors(set, trace);
     if (parsed == 1) FormatDescList(&set.codes, fdesc, sizeof fdesc);
     CtFrag w;

@@ -234,11 +234,13 @@ void FischerCentres(WorkFrag& wf) {
             a.code = 13;
             continue;
         }
+        // The arrangement is kept for the descriptor stage, which marks a
+        // centre with a horizontal trunk by its vertical pair.
+        a.fisherBits = mask;
         if (trunkHorizontal) {
             a.code = 14;
             continue;
         }
-        a.fisherBits = mask;
         int parity = 0;
         if (int rc = FourLigands(p, z, &parity)) {
             a.code = rc;

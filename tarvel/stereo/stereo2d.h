@@ -45,6 +45,18 @@ int SetBondDescriptor(CT& ct, int f, int a, int b, const char* mark);
 // when a bond cannot be read.
 int GetCip(CT& ct, int f, int j, int ranks[4], const WorkFrag& wf, int trace);
 
-int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace);
+// What the fragment descriptor stage found: an atom of the fragment with a
+// parity; an axial or planar fragment descriptor, a relative descriptor at
+// an atom or bond, an atom descriptor no mark could express, or an unmarked
+// carbon centre with four distinct ranks.
+struct FragmentDescriptorFlags {
+    bool anyParity = false;
+    bool relative = false;
+};
+
+// Brings the fragment's descriptor list into a consistent state and turns
+// atom descriptors the drawing does not show into marks; 0 or a negative
+// code.  flags, when given, receives what the stage found.
+int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace, FragmentDescriptorFlags* flags = nullptr);
 
 }  // namespace tarvel

@@ -1465,6 +1465,32 @@ const Row kRows[] = {
     {"y1_imidazoledicarboxamide_dimethyl", "CCN1C=NC(=C1C(=O)NC)C(=O)NC",
      "1-Ethyl-1#H!-imidazole-4,5-dicarboxylic acid bis-(methylamide)",
      "1-Ethyl-1#H!-imidazole-4,5-dicarboxylic acid bis-(methylamide)"},
+    // Substituted formohydrazides are named as formic acid hydrazides with
+    // their substituents in the hydrazide part; as a prefix the formyl group
+    // stays on its nitrogen.
+    {"y3_formohydrazide_isopropyl", "CC(C)NNC=O", "Formic acid #N!'-isopropyl-hydrazide",
+     "Formic acid #N!'-isopropyl-hydrazide"},
+    {"y3_formohydrazide_phenyl", "O=CNNc1ccccc1", "Formic acid #N!'-phenyl-hydrazide",
+     "Formic acid #N!'-phenyl-hydrazide"},
+    {"y3_formohydrazide_dimethyl", "CN(C)NC=O", "Formic acid #N!',#N!'-dimethyl-hydrazide",
+     "Formic acid #N!',#N!'-dimethyl-hydrazide"},
+    {"y3_formohydrazide_nn_dimethyl", "CNN(C)C=O", "Formic acid #N!,#N!'-dimethyl-hydrazide",
+     "Formic acid #N!,#N!'-dimethyl-hydrazide"},
+    {"y3_formohydrazide_benzylidene", "O=CNN=Cc1ccccc1", "Formic acid benzylidene-hydrazide",
+     "Formic acid benzylidene-hydrazide"},
+    // An acyl group on the other nitrogen is cited in the hydrazide part.
+    {"y3_formohydrazide_acetyl", "CC(=O)NNC=O", "Formic acid #N!'-acetyl-hydrazide",
+     "Formic acid #N!'-acetyl-hydrazide"},
+    {"y3_thioformohydrazide_methyl", "CNNC=S", "Thioformic acid #N!'-methyl-hydrazide",
+     "Thioformic acid #N!'-methyl-hydrazide"},
+    {"y3_formylhydrazino_benzoic", "OC(=O)c1ccc(NNC=O)cc1", "4-(#N!'-Formyl-hydrazino)-benzoic acid",
+     "4-(#N!'-Formyl-hydrazino)-benzoic acid"},
+    {"y3_formylhydrazino_n_benzoic", "OC(=O)c1ccc(N(N)C=O)cc1", "4-(#N!-Formyl-hydrazino)-benzoic acid",
+     "4-(#N!-Formyl-hydrazino)-benzoic acid"},
+    {"y3_formylhydrazono_benzoic", "OC(=O)c1ccc(C=NNC=O)cc1", "4-[(Formyl-hydrazono)-methyl]-benzoic acid",
+     "4-[(Formyl-hydrazono)-methyl]-benzoic acid"},
+    {"y3_thioformylhydrazino_benzoic", "OC(=O)c1ccc(NNC=S)cc1", "4-(#N!'-Thioformyl-hydrazino)-benzoic acid",
+     "4-(#N!'-Thioformyl-hydrazino)-benzoic acid"},
     // A name past 255 characters is refused.
     {"y1_name_too_long", "OC[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)C=O",
      "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters",

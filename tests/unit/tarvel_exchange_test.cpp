@@ -218,6 +218,19 @@ TEST(AssignCipAnswer, SaltOfSeparateIonsIsAccepted) {
 std::vector<std::string> g_lines;
 void Collect(const char* line) { g_lines.emplace_back(line); }
 
+TEST(AssignCipAnswer, SaltWarningReachesTheSinkAndDoesNotFailTheCall) {
+    // The valence check warns about the radical parity of the lone sodium
+    // (and the chlorine); the warning is handed to the sink and the call is
+    // answered, as for the molecule the naming library sent.
+    g_lines.clear();
+    char buf[200] = "2\n0 0 0 11 0 0 0\n0 0 0 17 0 0 0\n0 0\n0 0\n";
+    EXPECT_EQ(AssignCip(buf, sizeof buf, Collect), 0);
+    EXPECT_STREQ(buf, "2\n11 0 0\n17 0 0\n0 0\n0 0\n");
+    bool warned = false;
+    for (const std::string& l : g_lines) warned = warned || l == "inconsistent radical data\n";
+    EXPECT_TRUE(warned);
+}
+
 TEST(AssignCipMessages, TraceLinesReachTheSink) {
     g_lines.clear();
     std::string req = "1\nD 0 0 0 6 0 0 0\n0\n";

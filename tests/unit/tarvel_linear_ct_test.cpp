@@ -400,6 +400,72 @@ std::string Dump(CT& ct) {
     return s;
 }
 
+// The ligand numbers of a centre are each written once, whichever end of
+// its bonds the centre is; without a coordinate off the plane a flat
+// tetrahedral centre is given by marks alone, so its numbers are left out at
+// both ends.  The written text, read and written again, stays the same.
+TEST(TarvelLinearRoundTrip, LigandNumbersOfACentreAtEitherEnd) {
+    struct Row {
+        const char* text;
+        const char* written;
+    };
+    const Row rows[] = {
+        // the centre at the second end of one bond and the first of three
+        {"1N(Z1)-(L3+)2C(F2),2-(L4-)3O,2-(L1-)4F,2-(L2-)5CL.",
+         "1N,2(F2),3O,4F,5Cl,1-(L3+)2,2-(L4-)3,2-(L1-)4,2-(L2-)5//5/000000DAC000000000000000000000000000000000000."},
+        {"1N-(L3+)2C(F2),2-(L4-)3O,2-(L1-)4F,2-(L2-)5CL.", "1N,3O,4F,5Cl,1-2,2-3,2-4,2-5."},
+        // the centre at the second end of all its bonds
+        {"1F-(L1+)5C(F2),2O-(L2+)5,3N(Z1)-(L3+)5,4CL-(L4+)5.",
+         "1F,2O,3N,4Cl,5(F2),1-(L1+)5,2-(L2+)5,3-(L3+)5,4-(L4+)5//5/000000000000000000000000DAC000000000000000000."},
+        {"1F-(L1+)5C(F2),2O-(L2+)5,3N-(L3+)5,4CL-(L4+)5.", "1F,2O,3N,4Cl,1-5,2-5,3-5,4-5."},
+        // the centre at the first end of all its bonds
+        {"1C(F2)-(L1-)2F,1-(L2-)3O,1-(L3-)4N(Z1),1-(L4-)5CL.",
+         "1(F2),2F,3O,4N,5Cl,1-(L1-)2,1-(L2-)3,1-(L3-)4,1-(L4-)5//5/000000000000000000000000000000000DAC000000000."},
+        {"1C(F2)-(L1-)2F,1-(L2-)3O,1-(L3-)4N,1-(L4-)5CL.", "2F,3O,4N,5Cl,1-2,1-3,1-4,1-5."},
+        // a ligand number at an atom without a stereo code stands
+        {"1C(F2)-(L1-,L2+)2N(Z1).", "1(F2),2N,1-(L1-,L2+)2//2/000000000000000DAC."},
+    };
+    for (const Row& row : rows) {
+        CT first;
+        first.ct_Construct(4, 4, 20, 20, 0);
+        ASSERT_EQ(ReadLinearIntoCt(row.text, first), 0) << row.text;
+        ASSERT_EQ(first.ct_Pack(), 0) << row.text;
+        std::string written = Write(first);
+        EXPECT_EQ(written, row.written) << row.text;
+        CT second;
+        second.ct_Construct(4, 4, 20, 20, 0);
+        ASSERT_EQ(ReadLinearIntoCt(written.c_str(), second), 0) << written;
+        ASSERT_EQ(second.ct_Pack(), 0);
+        EXPECT_EQ(Write(second), written) << row.text;
+    }
+}
+
+// The stereo codes 31 to 36 are written as they stand; a tetrahedral code
+// with a "-PI" descriptor becomes 32 and is written so too.
+TEST(TarvelLinearWriter, StereoCodesAboveThirty) {
+    for (int st : {31, 32, 33, 34, 35, 36}) {
+        CT ct;
+        ct.ct_Construct(4, 4, 20, 20, 0);
+        std::string text = "1C(F" + std::to_string(st) + ")-2O.";
+        ASSERT_EQ(ReadLinearIntoCt(text.c_str(), ct), 0) << text;
+        ASSERT_EQ(ct.ct_Pack(), 0);
+        EXPECT_EQ(Write(ct), "1(F" + std::to_string(st) + "),2O,1-2.") << st;
+    }
+    Built b;
+    b.Comp(0);
+    b.Frag(0, 0);
+    b.Atom(0, 1, "C", 0, 0, "OC-6-PI");
+    b.Atom(0, 2, "O");
+    b.Bond(0, 1, 2, 1);
+    CtAtom a;
+    char desc[64];
+    ct_InitAtom(a, desc);
+    ASSERT_EQ(b.ct.ct_GetAtom(0, 1, &a, 63), 0);
+    a.ST = 2;
+    ASSERT_EQ(b.ct.ct_SetAtom(0, 1, &a), 0);
+    EXPECT_NE(Write(b.ct).find("1(F32)"), std::string::npos) << Write(b.ct);
+}
+
 TEST(TarvelLinearRoundTrip, TextTableTextTable) {
     const char* structures[] = {
         "1O,1-2.",                                     // methanol

@@ -391,6 +391,15 @@ TEST(TarvelLinearReader, CommentsRootTextResiduesAndCallbackResults) {
     // The root record's offset operation sees a live state during the parse only.
     EXPECT_EQ(c.rec.offsetSeen, 0);
     EXPECT_EQ(ReaderTextOffset(nullptr), -1);
+    // A work area, whether or not a parse has used it, is no live state;
+    // nor is the state of a parse that has ended, or a small block.
+    std::vector<unsigned char> work(kLinearWorkSize);
+    EXPECT_EQ(ReaderTextOffset(work.data()), -1);
+    Recorder* user = &c.rec;
+    std::memcpy(work.data(), &user, sizeof user);
+    ASSERT_EQ(ParseLinearCode("1O.", -1, work.data(), static_cast<int>(work.size()), &kAll), 0);
+    EXPECT_EQ(ReaderTextOffset(work.data()), -1);
+    EXPECT_EQ(ReaderTextOffset(c.rec.state), -1);
     int junk[16] = {};
     EXPECT_EQ(ReaderTextOffset(junk), -1);
 }

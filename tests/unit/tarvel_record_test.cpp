@@ -15,6 +15,7 @@
 #include "tarvel/ct/ct.h"
 #include "tarvel/ct/linear_to_ct.h"
 #include "tarvel/formats/bytes.h"
+#include "tarvel/formats/format_table.h"
 #include "tarvel/formats/record_reader.h"
 #include "tarvel/formats/record_writer.h"
 #include "tarvel/log/log.h"
@@ -423,6 +424,47 @@ TEST(TarvelRecordReader, RefusalsAndTheirMessages) {
     EXPECT_EQ(ScanRecord(e.data(), e.size(), nullptr, work, 360, &missing), kRecEMissingCallback);
 }
 
+namespace {
+// The table's callbacks, with the text callback refusing the record's
+// formula text (kind LF) and the substance callback refusing its second
+// call (the one after that text) when asked.
+int gRefuseLifoText = 0, gRefuseSubstanceAt = 0, gSubstanceCalls = 0;
+int RefusingText(void* user, int kind, int level, int index, int zero, int complete, const char* text) {
+    if (kind == kLinTextLifo && gRefuseLifoText) return gRefuseLifoText;
+    return kLinearToCtCallbacks.text(user, kind, level, index, zero, complete, text);
+}
+int RefusingSubstance(void* user, int index, const LinearSubstanceRec* rec, const char* attributes) {
+    if (++gSubstanceCalls == gRefuseSubstanceAt) return 55;
+    return kLinearToCtCallbacks.substance(user, index, rec, attributes);
+}
+}  // namespace
+
+// A formula text that the callbacks refuse ends the scan as a defect record
+// of that section, whatever the callback returned.
+TEST(TarvelRecordReader, ARefusedFormulaTextEndsTheScan) {
+    LinearReaderCallbacks refusing = kLinearToCtCallbacks;
+    refusing.text = &RefusingText;
+    refusing.substance = &RefusingSubstance;
+    for (int which : {0, 1}) {
+        gRefuseLifoText = which == 0 ? 77 : 0;
+        gRefuseSubstanceAt = which == 1 ? 2 : 0;
+        gSubstanceCalls = 0;
+        CT ct;
+        ct.ct_Construct(4, 4, 20, 20, 0);
+        LinearToCtState state;
+        state.ct = &ct;
+        unsigned char work[360] = {};
+        ListLog log;
+        Bytes e = Ethanol();
+        EXPECT_EQ(ScanRecord(e.data(), e.size(), &state, work, 360, &refusing), kRecEDefect) << which;
+        LinearToCtFreePending(state);
+        std::vector<std::string> lines = log.Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "ERROR DEFECT SDF RECORD, retc = -1002\n") << which;
+    }
+    gRefuseLifoText = gRefuseSubstanceAt = 0;
+}
+
 TEST(TarvelRecordReader, ChargeByteAndHydrogenNumbering) {
     Table t;
     t.Comp(0);
@@ -503,6 +545,13 @@ TEST(TarvelRecordStereo, AtomParities) {
         ASSERT_EQ(s.result, 0);
         EXPECT_EQ(St(s, 1), 251);
         EXPECT_EQ(BondLigands(s, 1, 2).lgm, 0);  // no ligand numbers
+    }
+    // At most four neighbours: the stereo code is 252 less the parity value.
+    for (int value : {0, 1, 2, 7, 252}) {
+        Scan s(WithSection(5, kStar4, 6, {1, 1, static_cast<unsigned char>(value)}));
+        ASSERT_EQ(s.result, 0) << value;
+        EXPECT_EQ(St(s, 1), 252 - value) << value;
+        EXPECT_EQ(BondLigands(s, 1, 2).lgm, 0) << value;
     }
     {
         Scan s(WithSection(6, kStar5, 6, {1, 1, 0}));
@@ -1069,10 +1118,19 @@ TEST(TarvelRecordReader, TruncatedAndCorruptedRecords) {
 // A record the fuzzer found: a parity item names an atom past the atom tree
 // that the record had read so far.  It is refused; nothing is read past the
 // tree.
-TEST(TarvelRecordReader, ParityItemOnAnAtomOutsideTheTreeIsRefused) {
-    std::ifstream in(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/record_parity_atom_outside_tree.bin", std::ios::binary);
-    ASSERT_TRUE(in.good());
+namespace {
+// A record the fuzzer found, from the test data.
+Bytes FuzzRecord(const char* name) {
+    std::ifstream in(std::string(LEXORIN_TEST_DATA_DIR) + "/fuzz/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
     Bytes rec((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(rec.empty()) << name;
+    return rec;
+}
+}  // namespace
+
+TEST(TarvelRecordReader, ParityItemOnAnAtomOutsideTheTreeIsRefused) {
+    Bytes rec = FuzzRecord("record_parity_atom_outside_tree.bin");
     ASSERT_FALSE(rec.empty());
     Scan s(rec);
     EXPECT_NE(s.result, 0);
@@ -1459,7 +1517,7 @@ TEST(TarvelRecordReader, FuzzSeedsRead) {
         EXPECT_EQ(s.result, 0) << entry.path();
         ++seen;
     }
-    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(seen, 7);
 }
 
 // A stereo situation the record cannot hold names the failing step and the
@@ -1523,4 +1581,80 @@ TEST(TarvelRecordWriter, OnlyWhatTheReaderReadsIsWritten) {
         EXPECT_TRUE(Sections(again, 20).empty()) << s7;
         EXPECT_EQ(Scan(again).result, 0) << s7;
     }
+}
+
+// A record the fuzzer found: a composition record whose fragment without
+// atoms carries a formula and no component, so the table it fills holds a
+// fragment of a component not in use.  The writer lays out no section for
+// it; it refuses the table rather than hand back the bare record head,
+// which no reader takes.
+TEST(TarvelRecordWriter, ATableThatGivesNoSectionIsRefused) {
+    Bytes rec = FuzzRecord("record_fragment_of_no_component.bin");
+    ASSERT_FALSE(rec.empty());
+    Scan s(rec);
+    ASSERT_EQ(s.result, 0);
+    ASSERT_EQ(s.ct.ct_Pack(), 0);
+    {
+        ListLog log;
+        Bytes out(4096);
+        EXPECT_EQ(MakeRecord(s.ct, 0, out.data(), static_cast<int>(out.size())), kRecWELayout);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR code = 1\n"}));
+    }
+    {
+        // The same from a table built by hand: a fragment whose component
+        // was never set.
+        Table t;
+        t.Frag(0, 0, nullptr, "C2H6O");
+        ListLog log;
+        t.Record(kRecWELayout);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR code = 1\n"}));
+    }
+}
+
+// The format table: each reader with its work-area size and the callbacks
+// that fill a connection table, and the writers; a text and a record read
+// and written through it come back as they were.
+TEST(TarvelFormatTable, ReadersAndWritersThroughTheTable) {
+    EXPECT_EQ(kStructureReaders.linear.workSize, 1752);
+    EXPECT_EQ(kStructureReaders.record.workSize, 360);
+    EXPECT_EQ(kStructureReaders.callbacks, &kLinearToCtCallbacks);
+    {
+        CT ct;
+        ct.ct_Construct(4, 4, 20, 20, 0);
+        LinearToCtState state;
+        state.ct = &ct;
+        std::vector<unsigned char> work(static_cast<std::size_t>(kStructureReaders.linear.workSize));
+        void* user = &state;
+        std::memcpy(work.data(), &user, sizeof user);
+        ASSERT_EQ(kStructureReaders.linear.entry("1O,1-2.", -1, work.data(), static_cast<int>(work.size()),
+                                                 kStructureReaders.callbacks),
+                  0);
+        LinearToCtFreePending(state);
+        ASSERT_EQ(ct.ct_Pack(), 0);
+        char out[64];
+        ASSERT_EQ(kStructureWriters.linear(ct, 0, out, sizeof out), 0);
+        EXPECT_STREQ(out, "1O,1-2.");
+    }
+    // The record's sections come back; its formula text, read into the
+    // header, is not written again.
+    auto throughTable = [](const Bytes& rec) {
+        CT ct;
+        ct.ct_Construct(4, 4, 20, 20, 0);
+        LinearToCtState state;
+        state.ct = &ct;
+        std::vector<unsigned char> work(static_cast<std::size_t>(kStructureReaders.record.workSize));
+        int r = kStructureReaders.record.entry(rec.data(), rec.size(), &state, work.data(),
+                                               static_cast<int>(work.size()), kStructureReaders.callbacks);
+        LinearToCtFreePending(state);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(ct.ct_Pack(), 0);
+        Bytes out(4096);
+        EXPECT_EQ(kStructureWriters.record(ct, 0, out.data(), static_cast<int>(out.size())), 0);
+        out.resize(GetBE16(out.data()));
+        return out;
+    };
+    Bytes rec = Ethanol();
+    Bytes once = throughTable(rec);
+    for (int type : {2, 4, 5, 30, 34}) EXPECT_EQ(Sections(once, type), Sections(rec, type)) << type;
+    EXPECT_EQ(throughTable(once), once);
 }

@@ -19,6 +19,7 @@
 #include "lexorin/interface/ring_passes.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/state.h"
+#include "list_log.h"
 #include "molfile_builder.h"
 #include "tarvel/cip/cip.h"
 #include "tarvel/ct/ct.h"
@@ -525,6 +526,187 @@ TEST(StereoErrorList, Collect) {
 }
 
 // ---- stereo driver ------------------------------------------------------------
+
+// ---- fragment descriptors ---------------------------------------------------------
+
+namespace {
+
+std::string FragmentDesc(CT& ct) {
+    char desc[kDescTextLimit + 1];
+    CtFrag v;
+    ct_InitFrag(v, nullptr, nullptr, desc);
+    EXPECT_EQ(ct.ct_GetFrag(0, &v, kDescTextLimit), 0);
+    return desc;
+}
+
+std::string BondDesc(CT& ct, int a, int b) {
+    char desc[kDescTextLimit + 1];
+    CtBond v;
+    ct_InitBond(v, desc);
+    EXPECT_EQ(ct.ct_GetBond(0, a, b, &v, kDescTextLimit), 0);
+    return desc;
+}
+
+void SetFragmentDesc(CT& ct, const char* desc) {
+    CtFrag v;
+    ct_InitFrag(v, nullptr, nullptr, nullptr);
+    v.DESC = const_cast<char*>(desc);
+    ASSERT_EQ(ct.ct_SetFrag(0, &v), 0);
+}
+
+void SetAtom(CT& ct, int j, const char* desc, int st = 127) {
+    CtAtom a;
+    ct_InitAtom(a, nullptr);
+    a.desc = const_cast<char*>(desc);
+    if (st != 127) a.ST = static_cast<std::int8_t>(st);
+    ASSERT_EQ(ct.ct_SetAtom(0, j, &a), 0);
+}
+
+// A carbon (atom 1) drawn as a cross: its ligands above (2), to the right
+// (3), below (4) and to the left (5); count ligands of them.
+std::string Cross(int count = 4) {
+    const std::tuple<int, int, int> ligands[4] = {{0, 10000, 9}, {10000, 0, 17}, {0, -10000, 35}, {-10000, 0, 8}};
+    std::vector<std::tuple<int, int, int>> atoms = {{0, 0, 6}};
+    for (int k = 0; k < count; ++k) atoms.push_back(ligands[k]);
+    std::vector<std::vector<int>> rows(atoms.size(), std::vector<int>(atoms.size(), 0));
+    for (std::size_t k = 1; k < atoms.size(); ++k) rows[0][k] = rows[k][0] = 1;
+    return Request(atoms, rows);
+}
+
+struct DescStage {
+    CT ct;
+    WorkCT work;
+    ListLog log;
+    FragmentDescriptorFlags flags;
+    int result = 0;
+    // Runs the stage on the loaded fragment; parity gives atom 1 a parity.
+    void Run(int parity, int trace = 0) {
+        ASSERT_EQ(LoadWorkCT(ct, work), 0);
+        WorkFrag& wf = work.frags[0];
+        PerceiveFragment(wf, 0);
+        if (parity) wf.atoms[0].parity = parity;
+        StereoErrors().descriptorErrorFlag = 0;
+        result = AssignFragmentDescriptors(ct, 0, wf, trace, &flags);
+    }
+    ~DescStage() { FreeWorkCT(work); }
+};
+
+}  // namespace
+
+// The fragment's descriptor list made consistent: racemic keeps no rel, an
+// axial descriptor no optical sign; two descriptors must pair an axial one
+// with RAC or a sign with rel; more than two are refused.  Without a parity
+// anywhere in the fragment the relative markers go.
+TEST(FragmentDescriptors, ListsMadeConsistent) {
+    struct Row {
+        const char* desc;
+        bool drawn;  // the centre drawn with its wedge, so that it has a parity
+        int result;
+        const char* after;
+        std::vector<std::string> log;
+    };
+    const Row rows[] = {
+        {"RAC,rel", 1, 0, "RAC", {}},
+        {"RAC,rel", 0, 0, "", {}},
+        {"R(a),PLUS", 1, 0, "R(a)", {}},
+        {"R(a),MINUS", 0, 0, "R(a)", {}},
+        {"rel,PLUS", 1, 0, "rel,PLUS", {"second group\n", "rel\n"}},
+        {"PLUS", 1, 0, "", {"+\n"}},
+        {"R(a),RAC", 1, 0, "R(a),RAC", {"first group\n"}},
+        {"RAC,PLUS", 1, -3000, "RAC,PLUS", {"no valid descriptors: 49, 50\n"}},
+        {"R(a),ent,xi", 1, -3000, "R(a),ent,xi", {"count > 2\n"}},
+        {"D(s),xi", 0, 0, "", {}},
+        {"D(s),L,xi", 1, -3000, "D(s),L,xi", {"no valid descriptors: 61, 66\n"}},
+    };
+    for (const Row& row : rows) {
+        DescStage st;
+        Prepare(st.ct, CHFClBr(false, row.drawn ? 9 : 1));
+        SetFragmentDesc(st.ct, row.desc);
+        st.Run(0, 1);
+        EXPECT_EQ(st.result, row.result) << row.desc;
+        EXPECT_EQ(StereoErrors().descriptorErrorFlag, row.result ? 1 : 0) << row.desc;
+        EXPECT_EQ(FragmentDesc(st.ct), row.after) << row.desc;
+        std::vector<std::string> lines;
+        for (const std::string& l : st.log.Lines())
+            if (l.find("group") != std::string::npos || l.find("valid") != std::string::npos ||
+                l.find("count") != std::string::npos || l == "rel\n" || l == "+\n" || l == "-\n")
+                lines.push_back(l);
+        EXPECT_EQ(lines, row.log) << row.desc;
+    }
+}
+
+// Atom lists: "xi" alone is emptied, the D/L variants and ambo go; a
+// relative descriptor at an atom and an unmarked carbon with four distinct
+// ranks are noted, with or without a trace.
+TEST(FragmentDescriptors, AtomListsAndWhatTheStageNotes) {
+    {
+        DescStage st;
+        Prepare(st.ct, CHFClBr(false, 1));
+        SetAtom(st.ct, 2, "xi");
+        SetAtom(st.ct, 3, "ambo,L(s),cis");
+        st.Run(0);
+        EXPECT_EQ(st.result, 0);
+        EXPECT_EQ(AtomDesc(st.ct, 0, 2), "");
+        EXPECT_EQ(AtomDesc(st.ct, 0, 3), "cis");
+        EXPECT_TRUE(st.flags.relative);
+        EXPECT_FALSE(st.flags.anyParity);
+    }
+    for (int trace : {0, 1}) {
+        // The drawn centre with its ranks from the stereo driver, its wedge
+        // taken away: an open centre.
+        DescStage st;
+        Prepare(st.ct, CHFClBr(false, 1));
+        ASSERT_EQ(AssignStereo(st.ct, 0, 0), 0);
+        st.Run(0, trace);
+        EXPECT_EQ(st.result, 0);
+        EXPECT_TRUE(st.flags.relative) << trace;
+        bool traced = false;
+        for (const std::string& l : st.log.Lines()) traced = traced || l == "stereogenic: 1 of 0\n";
+        EXPECT_EQ(traced, trace == 1);
+    }
+}
+
+// A descriptor at a Fischer centre that the drawing does not mark is
+// expressed by the centre's arrangement: wedges on its horizontal pair, or,
+// when its trunk runs horizontally, hashes on its vertical pair.  A centre
+// without four ligands takes no mark and keeps its descriptor unshown.
+TEST(FragmentDescriptors, FischerCentresTakeMarksFromTheirArrangement) {
+    {
+        DescStage st;
+        Prepare(st.ct, Cross());
+        SetAtom(st.ct, 1, "R", -2);
+        st.Run(1);
+        EXPECT_EQ(st.result, 0);
+        EXPECT_EQ(BondDesc(st.ct, 1, 3), "A-");
+        EXPECT_EQ(BondDesc(st.ct, 1, 5), "A-");
+        EXPECT_EQ(BondDesc(st.ct, 1, 2), "");
+        EXPECT_EQ(BondDesc(st.ct, 1, 4), "");
+    }
+    {
+        // The right-hand neighbour is a Fischer centre too.
+        DescStage st;
+        Prepare(st.ct, Cross());
+        SetAtom(st.ct, 1, "S", -2);
+        SetAtom(st.ct, 3, nullptr, -2);
+        st.Run(-1);
+        EXPECT_EQ(st.result, 0);
+        EXPECT_EQ(st.work.frags[0].atoms[0].code, 14);
+        EXPECT_EQ(BondDesc(st.ct, 1, 2), "B-");
+        EXPECT_EQ(BondDesc(st.ct, 1, 4), "B-");
+        EXPECT_EQ(BondDesc(st.ct, 1, 3), "");
+        EXPECT_EQ(BondDesc(st.ct, 1, 5), "");
+    }
+    {
+        DescStage st;
+        Prepare(st.ct, Cross(3));
+        SetAtom(st.ct, 1, "R", -2);
+        st.Run(1);
+        EXPECT_EQ(st.result, 0);
+        EXPECT_EQ(st.work.frags[0].atoms[0].code, 18);
+        EXPECT_TRUE(st.flags.relative);
+        for (int k = 2; k <= 4; ++k) EXPECT_EQ(BondDesc(st.ct, 1, k), "") << k;
+    }
+}
 
 TEST(StereoDriver, ThreeLigandCentres) {
     // (R)- and (S)-butan-2-ol without explicit hydrogen: the free site takes
