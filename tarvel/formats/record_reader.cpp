@@ -615,8 +615,8 @@ int Scanner::DecodeElements(const byte* d, std::size_t n) {
     return 0;
 }
 
-// The implicit hydrogen counts, two atoms to a byte, the explicit hydrogens
-// of each atom not counted.
+// The hydrogen counts, two atoms to a byte; an atom's explicit hydrogens
+// (other than deuterium and tritium) are taken off its count.
 int Scanner::DecodeHydrogens(const byte* d, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         for (int half = 0; half < 2; ++half) {
@@ -686,8 +686,8 @@ int Scanner::DecodeCharges(const byte* d, std::size_t n) {
     return 0;
 }
 
-// The radicals, one item per unpaired electron, and the fragment's own
-// (atom 0).
+// The radicals: an atom listed once per radical, atom 0 for the fragment's
+// own.
 int Scanner::DecodeRadicals(const byte* d, std::size_t n) {
     int c = Counted(d, n, 1);
     int fragmentRadical = 0;
