@@ -69,6 +69,10 @@ int SectionCode(int type) {
     }
 }
 
+namespace stereo {
+struct ChainItem;
+}  // namespace stereo
+
 struct HItem {
     int kind, attached, x, y, position;
 };
@@ -141,6 +145,10 @@ private:
     int ChainPolyhedra(int kind, const byte* d, std::size_t n);
     int ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
                            std::size_t available);
+    int CollectChainEntries(stereo::ChainItem& c);
+    int PairChainEntries(stereo::ChainItem& c);
+    int WriteEndTexts(stereo::ChainItem& c);
+    int WriteChainItem(stereo::ChainItem& c);
     int HydrogenBondKind(int b) const;
     // Two or more explicit hydrogens of one kind at one stereo element lose
     // their ligand digits, and the scan notes the excess.
@@ -1358,28 +1366,33 @@ int Scanner::ChainPolyhedra(int kind, const byte* d, std::size_t n) {
     return p == n ? 0 : 12;
 }
 
-int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
-                                std::size_t available) {
-    using namespace stereo;
-    if (listed.size() < 2) {
-        // A fragment-level item: its value is the fragment's stereo key.
-        if (tailLength != 2) return 3;
-        if (available < 2) return 12;
-        try {
-            FragmentKey(tail[1]);
-        } catch (const Stop&) {
-            return 3;
-        }
-        return 0;
-    }
-    for (int a : listed)
-        if (!HeavyAtom(a)) return 2;
-    std::vector<int> chain;
-    if (!FindChain(listed.front(), listed.back(), &chain) || chain.size() < 2) return 2;
-    if (tailLength < 2) return 5;
-    if (static_cast<std::size_t>(tailLength) > available) return 12;
-    std::vector<int> digits;
-    bool planar = code == kPlanarChainCode || code == kChainCode;
+namespace stereo {
+
+// One outer neighbour of a chain end: its atom, its hydrogen kind, the digit
+// it takes and the end it stands at.
+struct ChainEntry {
+    int atom = 0, kind = 0, digit = 0, end = 0;
+};
+
+// The state that the steps of ChainPolyhedraItem share: the item's code and
+// chain, its digits, the outer neighbours of both ends and the bonds that
+// join them, and the end polyhedra row of the code.
+struct ChainItem {
+    int code = 0;
+    bool planar = false;
+    std::vector<int> chain, digits;
+    std::vector<ChainEntry> entries;
+    int ends[2] = {0, 0}, inner[2] = {0, 0}, perEnd[2] = {0, 0};
+    std::vector<std::pair<int, int>> pairs;
+    const EndPolyhedra* row = nullptr;
+    int EndNeighbours(int endAtom) const { return endAtom == ends[0] ? perEnd[0] : perEnd[1]; }
+};
+
+// The item's digits: a planar chain's fixed pattern, else two to a byte.
+// 0, or the failure code.
+int ReadChainDigits(ChainItem& c, const byte* tail, int tailLength) {
+    std::vector<int>& digits = c.digits;
+    const bool planar = c.planar;
     if (planar) {
         if (tailLength != 2) return 5;
         const int* pattern = tail[1] ? kPatternOdd : kPatternEven;
@@ -1392,14 +1405,67 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
         if (digits.back() == 0) digits.pop_back();  // the low half of an odd count
         if (static_cast<int>(digits.size()) > kMaxChainDigits) return 6;
     }
-    // The outer neighbours of both ends, hydrogens included.
-    struct ChainEntry {
-        int atom = 0, kind = 0, digit = 0, end = 0;
-    };
-    std::vector<ChainEntry> entries;
-    int ends[2] = {chain.front(), chain.back()};
-    int inner[2] = {chain[1], chain[chain.size() - 2]};
-    int perEnd[2] = {0, 0};
+    return 0;
+}
+
+// The entries in their digit order: a planar chain's by end, a placeholder
+// for a lone first entry, else by neighbour.
+void OrderChainEntries(ChainItem& c) {
+    std::vector<ChainEntry>& entries = c.entries;
+    const bool planar = c.planar;
+    if (planar) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const ChainEntry& x, const ChainEntry& y) { return x.end < y.end; });
+        if (entries.size() >= 2 && entries[0].end != entries[1].end) {
+            ChainEntry placeholder;
+            placeholder.atom = kPlaceholder;
+            placeholder.end = entries[0].end;
+            entries.insert(entries.begin() + 1, placeholder);
+        }
+        if (entries.size() >= 2 && entries[0].atom > entries[1].atom) std::swap(entries[0], entries[1]);
+        if (entries.size() == 4 && entries[2].atom > entries[3].atom) std::swap(entries[2], entries[3]);
+    } else {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const ChainEntry& x, const ChainEntry& y) { return x.atom < y.atom; });
+    }
+}
+
+// Digits in entry order.  0, or the failure code.
+int GiveChainDigits(ChainItem& c) {
+    std::vector<int>& digits = c.digits;
+    std::vector<ChainEntry>& entries = c.entries;
+    std::vector<std::pair<int, int>>& pairs = c.pairs;
+    const EndPolyhedra* row = c.row;
+    // Digits in entry order; at an end with more neighbours than its sites a
+    // digit also reaches the entries bonded to the one it is given to.
+    std::size_t next = 0;
+    int taken = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].digit) continue;
+        if (++taken > kMaxChainDigits) return 21;
+        if (next >= digits.size() || digits[next] == 0) return 22;
+        int digit = digits[next++];
+        entries[i].digit = digit;
+        if (!row) continue;
+        int sites = digit <= row->firstSites ? row->firstSites : row->secondSites;
+        if (c.EndNeighbours(entries[i].end) <= sites) continue;
+        SpreadThroughPairs(
+            pairs, static_cast<int>(i), [&](int e) { return entries[static_cast<std::size_t>(e)].digit != 0; },
+            [&](int e) { entries[static_cast<std::size_t>(e)].digit = digit; });
+    }
+    return 0;
+}
+
+}  // namespace stereo
+
+// The outer neighbours of both ends, hydrogens included.  0, or the
+// failure code.
+int Scanner::CollectChainEntries(stereo::ChainItem& c) {
+    using namespace stereo;
+    std::vector<ChainEntry>& entries = c.entries;
+    const int (&ends)[2] = c.ends;
+    const int (&inner)[2] = c.inner;
+    int (&perEnd)[2] = c.perEnd;
     int allBonds = static_cast<int>(parents_.size() + closures_.size() + hydrogens_.size());
     for (int b = 1; b <= allBonds; ++b) {
         int x, y;
@@ -1418,30 +1484,21 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
             }
         }
     }
-    auto endNeighbours = [&](int endAtom) { return endAtom == ends[0] ? perEnd[0] : perEnd[1]; };
-    auto byNeighbour = [](const ChainEntry& x, const ChainEntry& y) { return x.atom < y.atom; };
-    if (planar) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const ChainEntry& x, const ChainEntry& y) { return x.end < y.end; });
-        if (entries.size() >= 2 && entries[0].end != entries[1].end) {
-            ChainEntry placeholder;
-            placeholder.atom = kPlaceholder;
-            placeholder.end = entries[0].end;
-            entries.insert(entries.begin() + 1, placeholder);
-        }
-        if (entries.size() >= 2 && entries[0].atom > entries[1].atom) std::swap(entries[0], entries[1]);
-        if (entries.size() == 4 && entries[2].atom > entries[3].atom) std::swap(entries[2], entries[3]);
-    } else {
-        std::stable_sort(entries.begin(), entries.end(), byNeighbour);
-    }
-    // Bonds that join the neighbours of two entries, as pairs of entries.
+    return 0;
+}
+
+// Bonds that join the neighbours of two entries, as pairs of entries.  0, or
+// the failure code.
+int Scanner::PairChainEntries(stereo::ChainItem& c) {
+    using namespace stereo;
+    std::vector<ChainEntry>& entries = c.entries;
+    std::vector<std::pair<int, int>>& pairs = c.pairs;
     auto entryOf = [&](int atom) {
         int found = -1;
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].atom == atom) found = static_cast<int>(i);
         return found;
     };
-    std::vector<std::pair<int, int>> pairs;
     int heavyBonds = static_cast<int>(parents_.size() + closures_.size());
     for (int b = 1; b <= heavyBonds; ++b) {
         int x, y;
@@ -1451,24 +1508,14 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
         if (static_cast<int>(pairs.size()) >= kMaxPairs) return 20;
         pairs.emplace_back(ex, ey);
     }
-    // Digits in entry order; at an end with more neighbours than its sites a
-    // digit also reaches the entries bonded to the one it is given to.
-    const EndPolyhedra* row = EndPolyhedraRow(code);
-    std::size_t next = 0;
-    int taken = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].digit) continue;
-        if (++taken > kMaxChainDigits) return 21;
-        if (next >= digits.size() || digits[next] == 0) return 22;
-        int digit = digits[next++];
-        entries[i].digit = digit;
-        if (!row) continue;
-        int sites = digit <= row->firstSites ? row->firstSites : row->secondSites;
-        if (endNeighbours(entries[i].end) <= sites) continue;
-        SpreadThroughPairs(
-            pairs, static_cast<int>(i), [&](int e) { return entries[static_cast<std::size_t>(e)].digit != 0; },
-            [&](int e) { entries[static_cast<std::size_t>(e)].digit = digit; });
-    }
+    return 0;
+}
+
+// The end polyhedra texts of the code.  0, or the failure code.
+int Scanner::WriteEndTexts(stereo::ChainItem& c) {
+    using namespace stereo;
+    std::vector<ChainEntry>& entries = c.entries;
+    const EndPolyhedra* row = c.row;
     if (row) {
         if (entries.empty()) return 6;
         int endA = 0, endB = 0;
@@ -1481,7 +1528,7 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
         for (const EndText& t : texts) {
             if (!t.name) continue;
             std::string text = t.name;
-            if (endNeighbours(t.end) > t.sites) text += "-PI";
+            if (c.EndNeighbours(t.end) > t.sites) text += "-PI";
             try {
                 Text(kLinTextModification, kLinLevelFragment, 0, text);
                 LinearAtomRec none;
@@ -1491,6 +1538,17 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
             }
         }
     }
+    return 0;
+}
+
+// The polyhedron of both ends, the ligand bonds of their neighbours and the
+// steric marks of the chain bonds.  0, or the failure code.
+int Scanner::WriteChainItem(stereo::ChainItem& c) {
+    using namespace stereo;
+    const std::vector<int>& chain = c.chain;
+    std::vector<ChainEntry>& entries = c.entries;
+    const int (&ends)[2] = c.ends;
+    const int code = c.code;
     try {
         LinearAtomRec rec;
         rec.polyhedron = static_cast<std::uint8_t>(code);
@@ -1520,6 +1578,47 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
             }
         }
     return 0;
+    return 0;
+}
+
+int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
+                                std::size_t available) {
+    using namespace stereo;
+    if (listed.size() < 2) {
+        // A fragment-level item: its value is the fragment's stereo key.
+        if (tailLength != 2) return 3;
+        if (available < 2) return 12;
+        try {
+            FragmentKey(tail[1]);
+        } catch (const Stop&) {
+            return 3;
+        }
+        return 0;
+    }
+    for (int a : listed)
+        if (!HeavyAtom(a)) return 2;
+    ChainItem c;
+    c.code = code;
+    if (!FindChain(listed.front(), listed.back(), &c.chain) || c.chain.size() < 2) return 2;
+    if (tailLength < 2) return 5;
+    if (static_cast<std::size_t>(tailLength) > available) return 12;
+    c.planar = code == kPlanarChainCode || code == kChainCode;
+    c.ends[0] = c.chain.front();
+    c.ends[1] = c.chain.back();
+    c.inner[0] = c.chain[1];
+    c.inner[1] = c.chain[c.chain.size() - 2];
+    int failure = ReadChainDigits(c, tail, tailLength);
+    if (!failure) failure = CollectChainEntries(c);
+    if (!failure) {
+        OrderChainEntries(c);
+        failure = PairChainEntries(c);
+    }
+    if (!failure) {
+        c.row = EndPolyhedraRow(code);
+        failure = GiveChainDigits(c);
+    }
+    if (!failure) failure = WriteEndTexts(c);
+    return failure ? failure : WriteChainItem(c);
 }
 
 int Scanner::FragmentKeys(const byte* d, std::size_t n) {
