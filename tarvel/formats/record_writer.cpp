@@ -97,6 +97,8 @@ struct RecBond {
     char desc[kDescLimit + 1] = {};
 };
 
+struct FragLists;
+
 class RecordBuilder {
 public:
     explicit RecordBuilder(CT& ct) : ct_(ct) {}
@@ -117,6 +119,13 @@ private:
     int Frag(int comp, int frag);
     int Lists(int comp, int frag, const CtFrag& view);
     int ListsOf(int comp, int frag, const CtFrag& view);
+    // The steps of ListsOf.
+    int ReadFragAtoms(FragLists& fl);
+    int ReadFragBonds(FragLists& fl);
+    int TreeLists(FragLists& fl);
+    int AtomLists(FragLists& fl);
+    int ExplicitHydrogenLists(FragLists& fl);
+    void AddCounted(FragLists& fl, int type, std::vector<byte>& data, int count, bool when);
     int DescriptorLists(int comp, int frag, const std::vector<RecAtom>& atoms, const std::vector<RecBond>& bonds,
                         int atomsInUse);
     int GroupLists(int comp, int frag, const std::vector<RecAtom>& atoms, int heavy);
@@ -248,11 +257,35 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
     return r;
 }
 
-int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
-    int n = view.atomsInUse;
-    if (view.firstAtom != 1 || view.lastAtom != n) return kRecWELayout;  // not packed
-    std::vector<RecAtom> atoms(static_cast<std::size_t>(n) + 1);
-    int explicitCount = 0;
+// The state that the steps of ListsOf share: the fragment, its atoms and
+// bonds as the record counts them, and the spanning tree's parents and ring
+// closures that the stereo lists read.
+struct FragLists {
+    int comp;
+    int frag;
+    const CtFrag& view;
+    int n;
+    std::vector<RecAtom> atoms{};
+    std::vector<RecBond> bonds{};
+    int explicitCount = 0, heavy = 0, heavyBonds = 0;
+    std::vector<int> parentOf{};
+    std::vector<std::pair<int, int>> closurePairs{};
+};
+
+void RecordBuilder::AddCounted(FragLists& fl, int type, std::vector<byte>& data, int count, bool when) {
+    if (!when) return;
+    PutCount(data, 0, count);
+    Add(type, data, fl.comp, fl.frag);
+}
+
+// The fragment's atoms, their hydrogens and charges; the explicit hydrogens
+// must come last.  0, or the failure code.
+int RecordBuilder::ReadFragAtoms(FragLists& fl) {
+    const int frag = fl.frag;
+    const int n = fl.n;
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& explicitCount = fl.explicitCount;
+    int& heavy = fl.heavy;
     for (int j = 1; j <= n; ++j) {
         RecAtom& ra = atoms[j];
         ct_InitAtom(ra.a, ra.desc);
@@ -264,11 +297,23 @@ int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
         ra.hydrogens = ra.a.HC == kStoredZero ? 0 : ra.a.HC;
         if (ra.explicitH) ++explicitCount;
     }
-    int heavy = n - explicitCount;
+    heavy = n - explicitCount;
     for (int j = heavy + 1; j <= n; ++j)
         if (!atoms[j].explicitH) return kRecWELayout;  // explicit hydrogens come last
-    std::vector<RecBond> bonds(static_cast<std::size_t>(view.bondsInUse));
-    int heavyBonds = 0;
+    return 0;
+}
+
+// The fragment's bonds, each explicit hydrogen counted on its atom.  0, or
+// the failure code.
+int RecordBuilder::ReadFragBonds(FragLists& fl) {
+    const int frag = fl.frag;
+    const CtFrag& view = fl.view;
+    const int n = fl.n;
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& heavy = fl.heavy;
+    int& heavyBonds = fl.heavyBonds;
+    std::vector<RecBond>& bonds = fl.bonds;
+    bonds.resize(static_cast<std::size_t>(view.bondsInUse));
     for (int k = 0; k < view.bondsInUse; ++k) {
         RecBond& rb = bonds[k];
         ct_InitBond(rb.b, rb.desc);
@@ -288,172 +333,212 @@ int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
     }
     if (heavy > kRecordByteMax) return kRecWEField;
     sections_.back().data[kGroupHeavyAtoms] = static_cast<byte>(heavy);
+    return 0;
+}
 
-    std::vector<int> parentOf(static_cast<std::size_t>(heavy) + 2, 0);
-    std::vector<std::pair<int, int>> closurePairs;
-    try {
-        // Spanning tree, ring closures, bond types and bond positions.
-        list_ = kSecTree;
-        if (heavy >= 2) {
-            std::vector<byte> tree(1), closures(1), types, positions(1);
-            std::vector<byte> treeTypes, closureTypes;
-            int expected = 2, closureCount = 0;
-            std::vector<std::array<int, 3>> marks;
-            for (const RecBond& rb : bonds) {
-                if (atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
-                // The record knows single, double and triple bonds only; a
-                // bond without one of these orders cannot be written.
-                if (rb.b.TYPE < kSingleBond || rb.b.TYPE > kTripleBond) return kRecWEField;
-                if (rb.to == expected) {
-                    parentOf[static_cast<std::size_t>(rb.to)] = rb.from;
-                    PutByte(tree, rb.from);
-                    PutByte(treeTypes, rb.b.TYPE);
-                    ++expected;
-                } else {
-                    if (rb.to > heavy) return kRecWEField;
-                    PutByte(closures, rb.from);
-                    PutByte(closures, rb.to);
-                    closurePairs.emplace_back(rb.from, rb.to);
-                    PutByte(closureTypes, rb.b.TYPE);
-                    ++closureCount;
-                }
-                int a = rb.from, b = rb.to;
-                int code = BondPosition(&a, &b, rb.desc);
-                if (code) marks.push_back({a, b, code});
+// Spanning tree, ring closures, bond types and bond positions.  0, or the
+// failure code.
+int RecordBuilder::TreeLists(FragLists& fl) {
+    const int comp = fl.comp;
+    const int frag = fl.frag;
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& heavy = fl.heavy;
+    int& heavyBonds = fl.heavyBonds;
+    std::vector<RecBond>& bonds = fl.bonds;
+    std::vector<int>& parentOf = fl.parentOf;
+    std::vector<std::pair<int, int>>& closurePairs = fl.closurePairs;
+    list_ = kSecTree;
+    if (heavy >= 2) {
+        std::vector<byte> tree(1), closures(1), types, positions(1);
+        std::vector<byte> treeTypes, closureTypes;
+        int expected = 2, closureCount = 0;
+        std::vector<std::array<int, 3>> marks;
+        for (const RecBond& rb : bonds) {
+            if (atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
+            // The record knows single, double and triple bonds only; a
+            // bond without one of these orders cannot be written.
+            if (rb.b.TYPE < kSingleBond || rb.b.TYPE > kTripleBond) return kRecWEField;
+            if (rb.to == expected) {
+                parentOf[static_cast<std::size_t>(rb.to)] = rb.from;
+                PutByte(tree, rb.from);
+                PutByte(treeTypes, rb.b.TYPE);
+                ++expected;
+            } else {
+                if (rb.to > heavy) return kRecWEField;
+                PutByte(closures, rb.from);
+                PutByte(closures, rb.to);
+                closurePairs.emplace_back(rb.from, rb.to);
+                PutByte(closureTypes, rb.b.TYPE);
+                ++closureCount;
             }
-            if (expected != heavy + 1 || closureCount != heavyBonds - heavy + 1 ||
-                static_cast<int>(treeTypes.size() + closureTypes.size()) != heavyBonds)
-                return kRecWELayout;
-            PutCount(tree, 0, heavy - 1);
-            Add(kSecTree, tree, comp, frag);
-            if (closureCount) {
-                PutCount(closures, 0, closureCount);
-                Add(kSecRingClosures, closures, comp, frag);
-            }
-            PutWord(types, static_cast<std::uint32_t>(heavyBonds));
-            types.insert(types.end(), treeTypes.begin(), treeTypes.end());
-            types.insert(types.end(), closureTypes.begin(), closureTypes.end());
-            Add(kSecBondTypes, types, comp, frag);
-            if (!marks.empty()) {
-                std::stable_sort(marks.begin(), marks.end(), [](const auto& x, const auto& y) {
-                    return x[0] != y[0] ? x[0] < y[0] : x[1] < y[1];
-                });
-                PutCount(positions, 0, static_cast<long>(marks.size()));
-                for (const auto& m : marks) PutByte(positions, m[0]), PutByte(positions, m[1]), PutByte(positions, m[2]);
-                Add(kSecBondPositions, positions, comp, frag);
-            }
-        } else if (heavyBonds > 0) {
+            int a = rb.from, b = rb.to;
+            int code = BondPosition(&a, &b, rb.desc);
+            if (code) marks.push_back({a, b, code});
+        }
+        if (expected != heavy + 1 || closureCount != heavyBonds - heavy + 1 ||
+            static_cast<int>(treeTypes.size() + closureTypes.size()) != heavyBonds)
             return kRecWELayout;
+        PutCount(tree, 0, heavy - 1);
+        Add(kSecTree, tree, comp, frag);
+        if (closureCount) {
+            PutCount(closures, 0, closureCount);
+            Add(kSecRingClosures, closures, comp, frag);
         }
+        PutWord(types, static_cast<std::uint32_t>(heavyBonds));
+        types.insert(types.end(), treeTypes.begin(), treeTypes.end());
+        types.insert(types.end(), closureTypes.begin(), closureTypes.end());
+        Add(kSecBondTypes, types, comp, frag);
+        if (!marks.empty()) {
+            std::stable_sort(marks.begin(), marks.end(), [](const auto& x, const auto& y) {
+                return x[0] != y[0] ? x[0] < y[0] : x[1] < y[1];
+            });
+            PutCount(positions, 0, static_cast<long>(marks.size()));
+            for (const auto& m : marks) PutByte(positions, m[0]), PutByte(positions, m[1]), PutByte(positions, m[2]);
+            Add(kSecBondPositions, positions, comp, frag);
+        }
+    } else if (heavyBonds > 0) {
+        return kRecWELayout;
+    }
+    return 0;
+}
 
-        // Atom lists of the heavy atoms.
-        list_ = kSecHydrogens;
-        std::vector<byte> hydrogens(static_cast<std::size_t>((heavy + 1) / 2), 0);
-        std::vector<byte> elements(1), pi(1), valences(1), charges(1), radicals(1), masses(1), isotopes(1),
-            coords(1), zs(1);
-        bool anyPi = false, anyZ = false;
-        int elementCount = 0, valenceCount = 0, chargeCount = 0, radicalCount = 0, massCount = 0, isotopeCount = 0;
-        if (view.FC) {
-            PutByte(charges, 0);
-            PutByte(charges, (view.FC + 128) & 0xFF);
-            ++chargeCount;
+// Atom lists of the heavy atoms.  0, or the failure code.
+int RecordBuilder::AtomLists(FragLists& fl) {
+    const int comp = fl.comp;
+    const int frag = fl.frag;
+    const CtFrag& view = fl.view;
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& heavy = fl.heavy;
+    list_ = kSecHydrogens;
+    std::vector<byte> hydrogens(static_cast<std::size_t>((heavy + 1) / 2), 0);
+    std::vector<byte> elements(1), pi(1), valences(1), charges(1), radicals(1), masses(1), isotopes(1),
+        coords(1), zs(1);
+    bool anyPi = false, anyZ = false;
+    int elementCount = 0, valenceCount = 0, chargeCount = 0, radicalCount = 0, massCount = 0, isotopeCount = 0;
+    if (view.FC) {
+        PutByte(charges, 0);
+        PutByte(charges, (view.FC + 128) & 0xFF);
+        ++chargeCount;
+    }
+    for (int f = 0; f < view.FR; ++f) PutByte(radicals, 0), ++radicalCount;
+    for (int j = 1; j <= heavy; ++j) {
+        const RecAtom& ra = atoms[j];
+        if (ra.hydrogens > kMaxNibble) return kRecWEField;
+        byte& cell = hydrogens[(j - 1) / 2];
+        cell = static_cast<byte>(j % 2 ? cell | (ra.hydrogens << 4) : cell | ra.hydrogens);
+        if (ra.atomicNumber != 6) PutByte(elements, j), PutByte(elements, ra.atomicNumber), ++elementCount;
+        int piValue = ra.a.PI == kStoredZero ? 0 : ra.a.PI;
+        PutByte(pi, piValue);
+        anyPi = anyPi || piValue;
+        if (ra.a.VA) {
+            int va = ra.a.VA == kStoredZero ? 0 : ra.a.VA;
+            if (ra.atomicNumber < 1 || ra.atomicNumber > 120 || va != kElementValence[ra.atomicNumber])
+                PutByte(valences, j), PutByte(valences, va), ++valenceCount;
         }
-        for (int f = 0; f < view.FR; ++f) PutByte(radicals, 0), ++radicalCount;
-        for (int j = 1; j <= heavy; ++j) {
-            const RecAtom& ra = atoms[j];
-            if (ra.hydrogens > kMaxNibble) return kRecWEField;
-            byte& cell = hydrogens[(j - 1) / 2];
-            cell = static_cast<byte>(j % 2 ? cell | (ra.hydrogens << 4) : cell | ra.hydrogens);
-            if (ra.atomicNumber != 6) PutByte(elements, j), PutByte(elements, ra.atomicNumber), ++elementCount;
-            int piValue = ra.a.PI == kStoredZero ? 0 : ra.a.PI;
-            PutByte(pi, piValue);
-            anyPi = anyPi || piValue;
-            if (ra.a.VA) {
-                int va = ra.a.VA == kStoredZero ? 0 : ra.a.VA;
-                if (ra.atomicNumber < 1 || ra.atomicNumber > 120 || va != kElementValence[ra.atomicNumber])
-                    PutByte(valences, j), PutByte(valences, va), ++valenceCount;
-            }
-            if (ra.charge) PutByte(charges, j), PutByte(charges, (ra.charge + 128) & 0xFF), ++chargeCount;
-            for (int k = 0; k < ra.a.RA; ++k) PutByte(radicals, j), ++radicalCount;
-            if (ra.a.MASS) {
-                if (ra.a.MASS < 0 || ra.a.MASS > 0xFFFF) return kRecWEField;
-                PutByte(masses, j);
-                PutWord(masses, static_cast<std::uint32_t>(ra.a.MASS));
-                ++massCount;
-            }
-            for (int k = 0; k < ra.deuterium; ++k) PutByte(isotopes, j), PutByte(isotopes, 2), ++isotopeCount;
-            for (int k = 0; k < ra.tritium; ++k) PutByte(isotopes, j), PutByte(isotopes, 3), ++isotopeCount;
-            PutSigned16(coords, ra.a.X);
-            PutSigned16(coords, -static_cast<long>(ra.a.Y));
-            PutSigned16(zs, ra.a.Z);
-            anyZ = anyZ || ra.a.Z;
+        if (ra.charge) PutByte(charges, j), PutByte(charges, (ra.charge + 128) & 0xFF), ++chargeCount;
+        for (int k = 0; k < ra.a.RA; ++k) PutByte(radicals, j), ++radicalCount;
+        if (ra.a.MASS) {
+            if (ra.a.MASS < 0 || ra.a.MASS > 0xFFFF) return kRecWEField;
+            PutByte(masses, j);
+            PutWord(masses, static_cast<std::uint32_t>(ra.a.MASS));
+            ++massCount;
         }
-        if (radicalCount > 2 * (heavy + 4) || isotopeCount > 4 * (heavy + 4)) return kRecWEField;
-        Add(kSecHydrogens, hydrogens, comp, frag);
-        auto counted = [&](int type, std::vector<byte>& data, int count, bool when) {
-            if (!when) return;
-            PutCount(data, 0, count);
-            Add(type, data, comp, frag);
+        for (int k = 0; k < ra.deuterium; ++k) PutByte(isotopes, j), PutByte(isotopes, 2), ++isotopeCount;
+        for (int k = 0; k < ra.tritium; ++k) PutByte(isotopes, j), PutByte(isotopes, 3), ++isotopeCount;
+        PutSigned16(coords, ra.a.X);
+        PutSigned16(coords, -static_cast<long>(ra.a.Y));
+        PutSigned16(zs, ra.a.Z);
+        anyZ = anyZ || ra.a.Z;
+    }
+    if (radicalCount > 2 * (heavy + 4) || isotopeCount > 4 * (heavy + 4)) return kRecWEField;
+    Add(kSecHydrogens, hydrogens, comp, frag);
+    AddCounted(fl, kSecElements, elements, elementCount, elementCount > 0);
+    AddCounted(fl, kSecPi, pi, heavy, anyPi);
+    AddCounted(fl, kSecValencies, valences, valenceCount, valenceCount > 0);
+    AddCounted(fl, kSecCharges, charges, chargeCount, chargeCount > 0);
+    AddCounted(fl, kSecRadicals, radicals, radicalCount, radicalCount > 0);
+    AddCounted(fl, kSecMasses, masses, massCount, massCount > 0);
+    AddCounted(fl, kSecIsotopicHydrogens, isotopes, isotopeCount, isotopeCount > 0);
+    AddCounted(fl, kSecCoordinates, coords, heavy, true);
+    AddCounted(fl, kSecZ, zs, heavy, anyZ);
+    return 0;
+}
+
+// Explicit hydrogens, each run on one atom reversed.  0, or the failure code.
+int RecordBuilder::ExplicitHydrogenLists(FragLists& fl) {
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& explicitCount = fl.explicitCount;
+    std::vector<RecBond>& bonds = fl.bonds;
+    list_ = kSecExplicitHydrogens;
+    if (explicitCount > 0) {
+        struct HItem {
+            int attached;
+            std::vector<byte> item, z;
+            bool zNonZero;
         };
-        counted(kSecElements, elements, elementCount, elementCount > 0);
-        counted(kSecPi, pi, heavy, anyPi);
-        counted(kSecValencies, valences, valenceCount, valenceCount > 0);
-        counted(kSecCharges, charges, chargeCount, chargeCount > 0);
-        counted(kSecRadicals, radicals, radicalCount, radicalCount > 0);
-        counted(kSecMasses, masses, massCount, massCount > 0);
-        counted(kSecIsotopicHydrogens, isotopes, isotopeCount, isotopeCount > 0);
-        counted(kSecCoordinates, coords, heavy, true);
-        counted(kSecZ, zs, heavy, anyZ);
-
-        // Explicit hydrogens, each run on one atom reversed.
-        list_ = kSecExplicitHydrogens;
-        if (explicitCount > 0) {
-            struct HItem {
-                int attached;
-                std::vector<byte> item, z;
-                bool zNonZero;
-            };
-            std::vector<HItem> items;
-            for (const RecBond& rb : bonds) {
-                if (!atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
-                const RecAtom& h = atoms[rb.to];
-                HItem it;
-                it.attached = rb.from;
-                int kind = h.a.MASS == 2 ? kDeuteriumKind : h.a.MASS == 3 ? kTritiumKind : kHydrogenKind;
-                int a = rb.from, b = rb.to;
-                int code = BondPosition(&a, &b, rb.desc);
-                PutByte(it.item, kind);
-                PutByte(it.item, rb.from);
-                PutSigned16(it.item, h.a.X);
-                PutSigned16(it.item, -static_cast<long>(h.a.Y));
-                PutByte(it.item, code);
-                PutByte(it.z, rb.from);
-                PutSigned16(it.z, h.a.Z);
-                it.zNonZero = h.a.Z != 0;
-                items.push_back(std::move(it));
-            }
-            if (static_cast<int>(items.size()) != explicitCount) return kRecWEField;
-            for (std::size_t s = 0; s < items.size();) {
-                std::size_t e = s;
-                while (e < items.size() && items[e].attached == items[s].attached) ++e;
-                std::reverse(items.begin() + static_cast<long>(s), items.begin() + static_cast<long>(e));
-                s = e;
-            }
-            std::vector<byte> h(1), hz(1);
-            bool anyHz = false;
-            for (const HItem& it : items) {
-                h.insert(h.end(), it.item.begin(), it.item.end());
-                hz.insert(hz.end(), it.z.begin(), it.z.end());
-                anyHz = anyHz || it.zNonZero;
-            }
-            counted(kSecExplicitHydrogens, h, explicitCount, true);
-            counted(kSecHydrogenZ, hz, explicitCount, anyHz);
+        std::vector<HItem> items;
+        for (const RecBond& rb : bonds) {
+            if (!atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
+            const RecAtom& h = atoms[rb.to];
+            HItem it;
+            it.attached = rb.from;
+            int kind = h.a.MASS == 2 ? kDeuteriumKind : h.a.MASS == 3 ? kTritiumKind : kHydrogenKind;
+            int a = rb.from, b = rb.to;
+            int code = BondPosition(&a, &b, rb.desc);
+            PutByte(it.item, kind);
+            PutByte(it.item, rb.from);
+            PutSigned16(it.item, h.a.X);
+            PutSigned16(it.item, -static_cast<long>(h.a.Y));
+            PutByte(it.item, code);
+            PutByte(it.z, rb.from);
+            PutSigned16(it.z, h.a.Z);
+            it.zNonZero = h.a.Z != 0;
+            items.push_back(std::move(it));
         }
+        if (static_cast<int>(items.size()) != explicitCount) return kRecWEField;
+        for (std::size_t s = 0; s < items.size();) {
+            std::size_t e = s;
+            while (e < items.size() && items[e].attached == items[s].attached) ++e;
+            std::reverse(items.begin() + static_cast<long>(s), items.begin() + static_cast<long>(e));
+            s = e;
+        }
+        std::vector<byte> h(1), hz(1);
+        bool anyHz = false;
+        for (const HItem& it : items) {
+            h.insert(h.end(), it.item.begin(), it.item.end());
+            hz.insert(hz.end(), it.z.begin(), it.z.end());
+            anyHz = anyHz || it.zNonZero;
+        }
+        AddCounted(fl, kSecExplicitHydrogens, h, explicitCount, true);
+        AddCounted(fl, kSecHydrogenZ, hz, explicitCount, anyHz);
+    }
+    return 0;
+}
+
+int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
+    int n = view.atomsInUse;
+    if (view.firstAtom != 1 || view.lastAtom != n) return kRecWELayout;  // not packed
+    FragLists fl{comp, frag, view, n};
+    fl.atoms.resize(static_cast<std::size_t>(n) + 1);
+    int r = ReadFragAtoms(fl);
+    if (!r) r = ReadFragBonds(fl);
+    if (r) return r;
+    const int heavy = fl.heavy;
+    if (heavy > kRecordByteMax) return kRecWEField;
+    sections_.back().data[kGroupHeavyAtoms] = static_cast<byte>(heavy);
+    fl.parentOf.assign(static_cast<std::size_t>(heavy) + 2, 0);
+    try {
+        r = TreeLists(fl);
+        if (!r) r = AtomLists(fl);
+        if (!r) r = ExplicitHydrogenLists(fl);
+        if (r) return r;
     } catch (const FieldError&) {
         return kRecWEField;
     }
+    std::vector<RecAtom>& atoms = fl.atoms;
+    std::vector<RecBond>& bonds = fl.bonds;
     list_ = kSecParities;
-    int r = StereoLists(comp, frag, view, atoms, bonds, heavy, parentOf, closurePairs);
+    r = StereoLists(comp, frag, view, atoms, bonds, heavy, fl.parentOf, fl.closurePairs);
     if (r) return r;
     list_ = kSecFragmentKeys;
     r = DescriptorLists(comp, frag, atoms, bonds, n);
