@@ -594,43 +594,77 @@ void PackSites(std::vector<byte>& out, const std::vector<int>& sites) {
         out.push_back(static_cast<byte>((hi << 4) | lo));
     }
 }
-}  // namespace
 
-int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
-                               std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
-                               const std::vector<std::pair<int, int>>& closures) {
+// Per bond: the sites, ranks, stereo-code copies and partners of its ends.
+struct StereoEnds {
+    int site[2], rank[2], st[2], partner[2];
+};
+
+// The state that the steps of StereoLists share: the fragment's atoms and
+// bonds, its spanning tree and closures, the count of stereo atoms left to
+// place, each bond's ends, the elements and the relative or racemic mark
+// still to write.
+struct StereoWork {
+    const std::vector<RecAtom>& atoms;
+    std::vector<RecBond>& bonds;
+    int heavy;
+    const std::vector<int>& parentOf;
+    const std::vector<std::pair<int, int>>& closures;
     int n = 0;
-    for (int j = 1; j <= heavy; ++j) n += atoms[j].a.ST != 0;
-    if (n == 0) return 0;
-    // Per bond: the sites, ranks, stereo-code copies and partners of its ends.
-    struct Ends {
-        int site[2], rank[2], st[2], partner[2];
-    };
-    // A chain, an element or an item the record cannot express: the failing
-    // step is named on the log.
-    auto axesFailed = [] {
-        LogPrintf("ERROR sgLocateAxes\n");
-        return static_cast<int>(kRecWELayout);
-    };
-    auto elementsFailed = [] {
-        LogPrintf("ERROR sgMakeAS at %d = %d\n", 1, kRecWELayout);
-        return static_cast<int>(kRecWELayout);
-    };
-    auto descFailed = [](const StereoElement& e, int bond) {
-        LogPrintf("ERROR sgMakeDesc: %d, %d - %d (%d)\n", e.code, e.atom, e.partner, bond);
-        LogPrintf("ERROR sgMakeAS at %d = %d\n", 2, kRecWELayout);
-        return static_cast<int>(kRecWELayout);
-    };
-    std::vector<Ends> ends(bonds.size());
+    std::vector<StereoEnds> ends{};
+    std::vector<StereoElement> elements{};
+    int mark = 0;
+};
+
+// The stereo sections being written and their item counts.
+struct StereoSections {
+    std::vector<byte> s6 = std::vector<byte>(1), s7 = std::vector<byte>(1), s8 = std::vector<byte>(1),
+                      s20 = std::vector<byte>(1), s21 = std::vector<byte>(1), s22 = std::vector<byte>(1),
+                      s36 = std::vector<byte>(1), s37 = std::vector<byte>(1), s38 = std::vector<byte>(1);
+    int c6 = 0, c7 = 0, c8 = 0, c20 = 0, c21 = 0, c22 = 0, c36 = 0, c37 = 0, c38 = 0;
+};
+
+// A chain, an element or an item the record cannot express: the failing
+// step is named on the log.
+int AxesFailed() {
+    LogPrintf("ERROR sgLocateAxes\n");
+    return static_cast<int>(kRecWELayout);
+}
+
+int ElementsFailed() {
+    LogPrintf("ERROR sgMakeAS at %d = %d\n", 1, kRecWELayout);
+    return static_cast<int>(kRecWELayout);
+}
+
+int DescFailed(const StereoElement& e, int bond) {
+    LogPrintf("ERROR sgMakeDesc: %d, %d - %d (%d)\n", e.code, e.atom, e.partner, bond);
+    LogPrintf("ERROR sgMakeAS at %d = %d\n", 2, kRecWELayout);
+    return static_cast<int>(kRecWELayout);
+}
+
+// The ends of every bond as the bond's ligand sites, ranks and stereo codes
+// give them.
+void TakeStereoEnds(StereoWork& w) {
+    const std::vector<RecAtom>& atoms = w.atoms;
+    std::vector<RecBond>& bonds = w.bonds;
+    w.ends.resize(bonds.size());
     for (std::size_t k = 0; k < bonds.size(); ++k) {
         const RecBond& rb = bonds[k];
-        ends[k] = {{rb.b.LGm == 255 ? 0 : rb.b.LGm, rb.b.LGp == 255 ? 0 : rb.b.LGp},
-                   {rb.b.RKm == 255 ? 0 : rb.b.RKm, rb.b.RKp == 255 ? 0 : rb.b.RKp},
-                   {static_cast<std::uint8_t>(atoms[rb.from].a.ST), static_cast<std::uint8_t>(atoms[rb.to].a.ST)},
-                   {0, 0}};
+        w.ends[k] = {{rb.b.LGm == 255 ? 0 : rb.b.LGm, rb.b.LGp == 255 ? 0 : rb.b.LGp},
+                     {rb.b.RKm == 255 ? 0 : rb.b.RKm, rb.b.RKp == 255 ? 0 : rb.b.RKp},
+                     {static_cast<std::uint8_t>(atoms[rb.from].a.ST), static_cast<std::uint8_t>(atoms[rb.to].a.ST)},
+                     {0, 0}};
     }
+}
+
+// Chains of bonds marked 99 at both ends: their end atoms are partners.  0,
+// or the failure code.
+int PairChainEnds(StereoWork& w) {
+    const std::vector<RecAtom>& atoms = w.atoms;
+    std::vector<RecBond>& bonds = w.bonds;
+    std::vector<StereoEnds>& ends = w.ends;
+    int& n = w.n;
     auto siteAt = [&](std::size_t k, int atom) { return bonds[k].from == atom ? ends[k].site[0] : ends[k].site[1]; };
-    // Chains of bonds marked 99 at both ends: their end atoms are partners.
     for (std::size_t k = 0; k < bonds.size(); ++k) {
         if (ends[k].site[0] != kChainSite || ends[k].site[1] != kChainSite) continue;
         std::vector<std::size_t> chain{k};
@@ -656,7 +690,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         };
         int e1 = walk(bonds[k].to, bonds[k].from);
         int e2 = e1 < 0 ? -1 : walk(bonds[k].from, bonds[k].to);
-        if (e1 < 0 || e2 < 0) return axesFailed();
+        if (e1 < 0 || e2 < 0) return AxesFailed();
         for (std::size_t b = 0; b < bonds.size(); ++b)
             for (int end = 0; end < 2; ++end) {
                 int atom = end == 0 ? bonds[b].from : bonds[b].to;
@@ -667,13 +701,23 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
             }
         int st1 = static_cast<std::uint8_t>(atoms[e1].a.ST), st2 = static_cast<std::uint8_t>(atoms[e2].a.ST);
         if (st1 || st2) {
-            if (st1 != st2) return axesFailed();
+            if (st1 != st2) return AxesFailed();
             --n;
         }
         for (std::size_t b : chain) ends[b].site[0] = ends[b].site[1] = ends[b].st[0] = ends[b].st[1] = 0;
     }
-    if (n < 0) return kRecWELayout;
-    std::vector<StereoElement> elements(static_cast<std::size_t>(n));
+    return 0;
+}
+
+// The stereo elements of the ends that carry a stereo code, each with its
+// sites and ranks filled up to its polyhedron.  0, or the failure code.
+int GatherStereoElements(StereoWork& w) {
+    std::vector<RecBond>& bonds = w.bonds;
+    std::vector<StereoEnds>& ends = w.ends;
+    std::vector<StereoElement>& elements = w.elements;
+    const int heavy = w.heavy;
+    int& n = w.n;
+    elements.assign(static_cast<std::size_t>(n), StereoElement{});
     for (std::size_t k = 0; k < bonds.size(); ++k)
         for (int end = 0; end < 2; ++end) {
             if (!ends[k].st[end]) continue;
@@ -695,18 +739,18 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
                         if (e->code == kStDoubleBond || e->code == kStAxis) e->sites.assign(4, 0), e->ranks.assign(4, 0);
                         break;
                     }
-            if (!e) return elementsFailed();
+            if (!e) return ElementsFailed();
             int site = ends[k].site[end], rank = ends[k].rank[end];
             if (e->code == kStDoubleBond || e->code == kStAxis) {
                 if (rank == 0) rank = 1;
                 int slot = atom == e->atom ? 0 : 2;
                 if (e->sites[slot]) ++slot;
-                if (e->sites[slot]) return elementsFailed();
+                if (e->sites[slot]) return ElementsFailed();
                 e->sites[slot] = site;
                 e->ranks[slot] = rank;
             } else {
                 if (site == 0 || std::find(e->sites.begin(), e->sites.end(), site) != e->sites.end()) continue;
-                if (static_cast<int>(e->sites.size()) >= kMaxSites) return elementsFailed();
+                if (static_cast<int>(e->sites.size()) >= kMaxSites) return ElementsFailed();
                 e->sites.push_back(site);
                 if (e->code == kStTetrahedral) e->ranks.push_back(rank);
             }
@@ -717,13 +761,146 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         int want = PolyhedronSites(e.code);
         for (int s = 1; s <= want; ++s)
             if (std::find(e.sites.begin(), e.sites.end(), s) == e.sites.end()) {
-                if (static_cast<int>(e.sites.size()) >= kMaxSites) return elementsFailed();
+                if (static_cast<int>(e.sites.size()) >= kMaxSites) return ElementsFailed();
                 e.sites.push_back(s);
             }
     }
+    return 0;
+}
+
+// The record's number of the bond between a and b (0: none).
+int BondNumber(const StereoWork& w, int a, int b) {
+    if (a > b) std::swap(a, b);
+    if (b <= w.heavy && w.parentOf[static_cast<std::size_t>(b)] == a) return b - 1;
+    for (std::size_t i = 0; i < w.closures.size(); ++i)
+        if (w.closures[i].first == a && w.closures[i].second == b) return w.heavy + static_cast<int>(i);
+    return 0;
+}
+
+// Whether atoms a and b are bonded.
+bool Bonded(const StereoWork& w, int a, int b) {
+    for (const RecBond& rb : w.bonds)
+        if ((rb.from == a && rb.to == b) || (rb.from == b && rb.to == a)) return true;
+    return false;
+}
+
+// The item of element e in its section; descSection := the section of its
+// descriptor (0: none) and bond := its bond number.  0, or the failure code.
+int PutStereoItem(StereoWork& w, StereoSections& o, const StereoElement& e, int& descSection, int& bond) {
+    bool pair = e.partner != 0;
+    bool joined = pair && Bonded(w, e.atom, e.partner);
+    bond = pair ? BondNumber(w, e.atom, e.partner) : 0;
+    // v: 0 when the third site (slot 3) is 3 or 1 as the item asks.
+    auto markItem = [&](std::vector<byte>& out, int& count, bool wide) {
+        if (!w.mark) return;
+        if (wide) PutByte(out, 0), PutByte(out, 0), PutByte(out, 2), PutByte(out, w.mark);
+        else PutByte(out, 0), PutByte(out, w.mark);
+        ++count;
+        w.mark = 0;
+    };
+    int slotV = (e.sites.size() >= 3 && e.sites[2] == 1) ? 0 : 1;
+    if (e.code == kStTetrahedral && !pair) {
+        markItem(o.s6, o.c6, false);
+        PutByte(o.s6, e.atom), PutByte(o.s6, e.sites.size() >= 3 && e.sites[2] == 3 ? 0 : 1), ++o.c6;
+        descSection = 36;
+    } else if ((e.code == kParityCodeEven || e.code == kParityCodeOdd) && !pair) {
+        // A parity the reader took without ligand sites goes back as
+        // the same parity item.
+        markItem(o.s6, o.c6, false);
+        PutByte(o.s6, e.atom), PutByte(o.s6, kParityCodeEven - e.code), ++o.c6;
+    } else if (e.code == kStDoubleBond && joined) {
+        if (bond == 0) return DescFailed(e, bond);
+        PutByte(o.s7, bond), PutByte(o.s7, slotV), ++o.c7;
+        descSection = 37;
+    } else if (e.code == kStDoubleBond && pair) {
+        markItem(o.s22, o.c22, true);
+        PutByte(o.s22, 2), PutByte(o.s22, e.atom), PutByte(o.s22, e.partner), PutByte(o.s22, 15), PutByte(o.s22, 2),
+            PutByte(o.s22, slotV), ++o.c22;
+    } else if (e.code == kStAxis && joined) {
+        markItem(o.s21, o.c21, true);
+        PutByte(o.s21, bond), PutByte(o.s21, 16), PutByte(o.s21, 2), PutByte(o.s21, slotV), ++o.c21;
+    } else if (e.code == kStAxis && pair) {
+        markItem(o.s8, o.c8, false);
+        PutByte(o.s8, 2), PutByte(o.s8, e.atom), PutByte(o.s8, e.partner), PutByte(o.s8, slotV), ++o.c8;
+        descSection = 38;
+    } else if (!pair) {
+        markItem(o.s20, o.c20, true);
+        PutByte(o.s20, e.atom), PutByte(o.s20, e.code), PackSites(o.s20, e.sites), ++o.c20;
+    } else if (joined) {
+        markItem(o.s21, o.c21, true);
+        PutByte(o.s21, bond), PutByte(o.s21, e.code), PackSites(o.s21, e.sites), ++o.c21;
+    } else {
+        markItem(o.s22, o.c22, true);
+        PutByte(o.s22, 2), PutByte(o.s22, e.atom), PutByte(o.s22, e.partner), PutByte(o.s22, e.code),
+            PackSites(o.s22, e.sites), ++o.c22;
+    }
+    return 0;
+}
+
+// The descriptor of element e in section descSection, from its sites and
+// ranks.  0, or the failure code.
+int PutStereoDescriptor(StereoSections& o, const StereoElement& e, int descSection, int bond, bool trace) {
+    std::vector<int> sites = e.sites, ranks = e.ranks;
+    int filled = 0;
+    for (int x : sites) filled += x != 0;
+    if (filled < 3 || filled > 4) return DescFailed(e, bond);
+    int d = 0;
+    if (e.code == kStTetrahedral) {
+        bool anyRank = false;
+        for (int r : ranks) anyRank = anyRank || r;
+        if (!anyRank) return 0;
+        for (int v = 1; v <= 4; ++v) {
+            if (std::find(sites.begin(), sites.end(), v) == sites.end()) sites.push_back(v);
+            if (std::find(ranks.begin(), ranks.end(), v) == ranks.end()) ranks.push_back(v);
+        }
+        ranks.resize(sites.size(), 0);
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (std::size_t i = 0; i + 1 < sites.size(); ++i)
+                if (sites[i] > sites[i + 1]) std::swap(sites[i], sites[i + 1]), std::swap(ranks[i], ranks[i + 1]), swapped = true;
+        }
+        int exchanges = 0;
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (std::size_t i = 0; i + 1 < ranks.size(); ++i)
+                if (ranks[i] > ranks[i + 1]) std::swap(ranks[i], ranks[i + 1]), ++exchanges, swapped = true;
+        }
+        d = exchanges % 2 == 0 ? 1 : 2;
+    } else {
+        if (sites[3] == 0) {
+            sites[3] = sites[2] == 1 ? 2 : 1;
+            ranks[3] = 4;
+        }
+        for (int endSlot = 0; endSlot < 4; endSlot += 2)
+            if (sites[endSlot] > sites[endSlot + 1]) std::swap(ranks[endSlot], ranks[endSlot + 1]);
+        if (ranks[0] == ranks[1] || ranks[2] == ranks[3]) return 0;
+        d = ((ranks[0] < ranks[1]) == (ranks[2] < ranks[3])) ? 1 : 2;
+    }
+    if (trace)
+        LogPrintf("%d - %d: %02X%02X%02X%02X %02X%02X%02X%02X\n", e.atom, e.partner, sites[0], sites[1],
+                  sites[2], sites[3], ranks[0], ranks[1], ranks[2], ranks[3]);
+    if (descSection == 36) PutByte(o.s36, e.atom), PutByte(o.s36, d), ++o.c36;
+    if (descSection == 37) PutByte(o.s37, bond), PutByte(o.s37, d), ++o.c37;
+    if (descSection == 38) PutByte(o.s38, 2), PutByte(o.s38, e.atom), PutByte(o.s38, e.partner), PutByte(o.s38, d), ++o.c38;
+    return 0;
+}
+}  // namespace
+
+int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
+                               std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
+                               const std::vector<std::pair<int, int>>& closures) {
+    StereoWork w{atoms, bonds, heavy, parentOf, closures};
+    for (int j = 1; j <= heavy; ++j) w.n += atoms[j].a.ST != 0;
+    if (w.n == 0) return 0;
+    TakeStereoEnds(w);
+    int r = PairChainEnds(w);
+    if (r) return r;
+    if (w.n < 0) return kRecWELayout;
+    r = GatherStereoElements(w);
+    if (r) return r;
     if (ct_.Trace()) {
         // One line per element: its atoms and code, ten sites and ten ranks.
-        for (const StereoElement& e : elements) {
+        for (const StereoElement& e : w.elements) {
             if (!e.used) continue;
             std::string line = Hex("%d - %d %d: ", e.atom, e.partner, e.code);
             for (int i = 0; i < kMaxSites; ++i) line += Hex("%02X", i < static_cast<int>(e.sites.size()) ? e.sites[i] : 0);
@@ -737,131 +914,30 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
     ct_InitFrag(fv, nullptr, nullptr, desc);
     if (ct_.ct_GetFrag(frag, &fv, kDescLimit) != 0) desc[0] = '\0';
     (void)view;
-    int mark = std::strstr(desc, "RAC") ? '2' : std::strstr(desc, "rel") ? '3' : 0;
-    auto bondNumber = [&](int a, int b) {
-        if (a > b) std::swap(a, b);
-        if (b <= heavy && parentOf[static_cast<std::size_t>(b)] == a) return b - 1;
-        for (std::size_t i = 0; i < closures.size(); ++i)
-            if (closures[i].first == a && closures[i].second == b) return heavy + static_cast<int>(i);
-        return 0;
-    };
-    auto bonded = [&](int a, int b) {
-        for (const RecBond& rb : bonds)
-            if ((rb.from == a && rb.to == b) || (rb.from == b && rb.to == a)) return true;
-        return false;
-    };
-    std::vector<byte> s6(1), s7(1), s8(1), s20(1), s21(1), s22(1), s36(1), s37(1), s38(1);
-    int c6 = 0, c7 = 0, c8 = 0, c20 = 0, c21 = 0, c22 = 0, c36 = 0, c37 = 0, c38 = 0;
+    w.mark = std::strstr(desc, "RAC") ? '2' : std::strstr(desc, "rel") ? '3' : 0;
+    StereoSections o;
     try {
-        for (StereoElement& e : elements) {
+        for (StereoElement& e : w.elements) {
             if (!e.used) continue;
-            bool pair = e.partner != 0;
-            bool joined = pair && bonded(e.atom, e.partner);
-            int bond = pair ? bondNumber(e.atom, e.partner) : 0;
-            // v: 0 when the third site (slot 3) is 3 or 1 as the item asks.
-            auto markItem = [&](std::vector<byte>& out, int& count, bool wide) {
-                if (!mark) return;
-                if (wide) PutByte(out, 0), PutByte(out, 0), PutByte(out, 2), PutByte(out, mark);
-                else PutByte(out, 0), PutByte(out, mark);
-                ++count;
-                mark = 0;
-            };
-            int slotV = (e.sites.size() >= 3 && e.sites[2] == 1) ? 0 : 1;
-            bool descriptor = false;
-            int descSection = 0;
-            if (e.code == kStTetrahedral && !pair) {
-                markItem(s6, c6, false);
-                PutByte(s6, e.atom), PutByte(s6, e.sites.size() >= 3 && e.sites[2] == 3 ? 0 : 1), ++c6;
-                descriptor = true, descSection = 36;
-            } else if ((e.code == kParityCodeEven || e.code == kParityCodeOdd) && !pair) {
-                // A parity the reader took without ligand sites goes back as
-                // the same parity item.
-                markItem(s6, c6, false);
-                PutByte(s6, e.atom), PutByte(s6, kParityCodeEven - e.code), ++c6;
-            } else if (e.code == kStDoubleBond && joined) {
-                if (bond == 0) return descFailed(e, bond);
-                PutByte(s7, bond), PutByte(s7, slotV), ++c7;
-                descriptor = true, descSection = 37;
-            } else if (e.code == kStDoubleBond && pair) {
-                markItem(s22, c22, true);
-                PutByte(s22, 2), PutByte(s22, e.atom), PutByte(s22, e.partner), PutByte(s22, 15), PutByte(s22, 2),
-                    PutByte(s22, slotV), ++c22;
-            } else if (e.code == kStAxis && joined) {
-                markItem(s21, c21, true);
-                PutByte(s21, bond), PutByte(s21, 16), PutByte(s21, 2), PutByte(s21, slotV), ++c21;
-            } else if (e.code == kStAxis && pair) {
-                markItem(s8, c8, false);
-                PutByte(s8, 2), PutByte(s8, e.atom), PutByte(s8, e.partner), PutByte(s8, slotV), ++c8;
-                descriptor = true, descSection = 38;
-            } else if (!pair) {
-                markItem(s20, c20, true);
-                PutByte(s20, e.atom), PutByte(s20, e.code), PackSites(s20, e.sites), ++c20;
-            } else if (joined) {
-                markItem(s21, c21, true);
-                PutByte(s21, bond), PutByte(s21, e.code), PackSites(s21, e.sites), ++c21;
-            } else {
-                markItem(s22, c22, true);
-                PutByte(s22, 2), PutByte(s22, e.atom), PutByte(s22, e.partner), PutByte(s22, e.code),
-                    PackSites(s22, e.sites), ++c22;
-            }
-            if (!descriptor) continue;
-            std::vector<int> sites = e.sites, ranks = e.ranks;
-            int filled = 0;
-            for (int x : sites) filled += x != 0;
-            if (filled < 3 || filled > 4) return descFailed(e, bond);
-            int d = 0;
-            if (e.code == kStTetrahedral) {
-                bool anyRank = false;
-                for (int r : ranks) anyRank = anyRank || r;
-                if (!anyRank) continue;
-                for (int v = 1; v <= 4; ++v) {
-                    if (std::find(sites.begin(), sites.end(), v) == sites.end()) sites.push_back(v);
-                    if (std::find(ranks.begin(), ranks.end(), v) == ranks.end()) ranks.push_back(v);
-                }
-                ranks.resize(sites.size(), 0);
-                for (bool swapped = true; swapped;) {
-                    swapped = false;
-                    for (std::size_t i = 0; i + 1 < sites.size(); ++i)
-                        if (sites[i] > sites[i + 1]) std::swap(sites[i], sites[i + 1]), std::swap(ranks[i], ranks[i + 1]), swapped = true;
-                }
-                int exchanges = 0;
-                for (bool swapped = true; swapped;) {
-                    swapped = false;
-                    for (std::size_t i = 0; i + 1 < ranks.size(); ++i)
-                        if (ranks[i] > ranks[i + 1]) std::swap(ranks[i], ranks[i + 1]), ++exchanges, swapped = true;
-                }
-                d = exchanges % 2 == 0 ? 1 : 2;
-            } else {
-                if (sites[3] == 0) {
-                    sites[3] = sites[2] == 1 ? 2 : 1;
-                    ranks[3] = 4;
-                }
-                for (int endSlot = 0; endSlot < 4; endSlot += 2)
-                    if (sites[endSlot] > sites[endSlot + 1]) std::swap(ranks[endSlot], ranks[endSlot + 1]);
-                if (ranks[0] == ranks[1] || ranks[2] == ranks[3]) continue;
-                d = ((ranks[0] < ranks[1]) == (ranks[2] < ranks[3])) ? 1 : 2;
-            }
-            if (ct_.Trace())
-                LogPrintf("%d - %d: %02X%02X%02X%02X %02X%02X%02X%02X\n", e.atom, e.partner, sites[0], sites[1],
-                          sites[2], sites[3], ranks[0], ranks[1], ranks[2], ranks[3]);
-            if (descSection == 36) PutByte(s36, e.atom), PutByte(s36, d), ++c36;
-            if (descSection == 37) PutByte(s37, bond), PutByte(s37, d), ++c37;
-            if (descSection == 38) PutByte(s38, 2), PutByte(s38, e.atom), PutByte(s38, e.partner), PutByte(s38, d), ++c38;
+            int descSection = 0, bond = 0;
+            r = PutStereoItem(w, o, e, descSection, bond);
+            if (!r && descSection) r = PutStereoDescriptor(o, e, descSection, bond, ct_.Trace());
+            if (r) return r;
         }
         auto emit = [&](int type, std::vector<byte>& data, int count) {
             if (count == 0) return;
             PutCount(data, 0, count);
             Add(type, data, comp, frag);
         };
-        emit(6, s6, c6);
-        emit(7, s7, c7);
-        emit(8, s8, c8);
-        emit(20, s20, c20);
-        emit(21, s21, c21);
-        emit(22, s22, c22);
-        emit(36, s36, c36);
-        emit(37, s37, c37);
-        emit(38, s38, c38);
+        emit(6, o.s6, o.c6);
+        emit(7, o.s7, o.c7);
+        emit(8, o.s8, o.c8);
+        emit(20, o.s20, o.c20);
+        emit(21, o.s21, o.c21);
+        emit(22, o.s22, o.c22);
+        emit(36, o.s36, o.c36);
+        emit(37, o.s37, o.c37);
+        emit(38, o.s38, o.c38);
     } catch (const FieldError&) {
         return kRecWELayout;
     }
