@@ -98,6 +98,7 @@ struct RecBond {
 };
 
 struct FragLists;
+struct AlloyWork;
 
 class RecordBuilder {
 public:
@@ -134,6 +135,7 @@ private:
                     const std::vector<std::pair<int, int>>& closures);
     int FormulaLists(const char* formula, int comp, int frag);
     int Alloy(const CtGlobal& g);
+    void ReadAlloyComps(const CtGlobal& g, AlloyWork& a);
     int SumHeaders();
     static int BondPosition(int* a, int* b, const char* desc);
 
@@ -1469,34 +1471,40 @@ int RecordBuilder::FormulaLists(const char* formula, int comp, int frag) {
 
 // ---- alloys --------------------------------------------------------------------------
 
-int RecordBuilder::Alloy(const CtGlobal& g) {
-    static const int kTypes[8][5] = {{224, 227, 228, 229, 230}, {231, 234, 235, 236, 237}, {224, 226, 225, 0, 0},
-                                     {231, 233, 232, 0, 0},     {203, 214, 215, 216, 217}, {206, 220, 221, 222, 223},
-                                     {203, 213, 212, 0, 0},     {206, 219, 218, 0, 0}};
-    const char* letters = "AWVX";
-    int typeIndex = g.percentType == 1 ? 0 : g.percentType == 2 ? 1 : g.percentType == 3 ? 2 : g.percentType == 255 ? 3 : -1;
-    if (g.percentType == 0) return kRecWEAlloy;
-    if (typeIndex < 0) return kRecWEMemory;
-    (void)letters;
-    struct Comp {
-        std::string cf, pc;
-        double low = 0, high = 0;
-        double weight = 0;
-    };
-    std::vector<Comp> comps;
-    for (int c = g.firstComp; c >= 0 && c <= g.lastComp; ++c) {
-        char cf[kDescLimit + 1], pc[kDescLimit + 1];
-        CtComp cv;
-        ct_InitComp(cv, cf, pc, nullptr);
-        if (ct_.ct_GetComp(c, &cv, kDescLimit) != 0) continue;
-        comps.push_back(Comp{cf, pc});
-    }
-    if (static_cast<int>(comps.size()) != g.compsInUse || comps.empty()) return kRecWEAlloy;
-    int flags = typeIndex <= 1 ? 6 : 4;
-    bool weights = typeIndex == 1;
+namespace {
+
+// One component of an alloy: its formula, its percentage text, the low and
+// high percentages and its moles per hundred grams.
+struct AlloyComp {
+    std::string cf, pc;
+    double low = 0, high = 0;
+    double weight = 0;
+};
+
+// The state that the steps of Alloy share: the components, the list flags
+// (1 mass numbers, 2 numeric percentages, 4 one element each), the sums of
+// the percentages and the lists being written.
+struct AlloyWork {
+    std::vector<AlloyComp> comps{};
+    int flags = 0;
+    bool weights = false;
     int ranges = 0;
     double lowSum = 0, highSum = 0, moleSum = 0;
-    for (Comp& c : comps) {
+    std::vector<std::string> moles{};
+    std::vector<byte> E{}, L{}, H{}, M{};
+    std::string ET{}, LT{}, HT{}, MT{};
+};
+
+// The flags and percentages of the components.  0, or the failure code.
+int ScanAlloyComps(AlloyWork& a) {
+    std::vector<AlloyComp>& comps = a.comps;
+    int& flags = a.flags;
+    bool& weights = a.weights;
+    int& ranges = a.ranges;
+    double& lowSum = a.lowSum;
+    double& highSum = a.highSum;
+    double& moleSum = a.moleSum;
+    for (AlloyComp& c : comps) {
         if (CountUpper(c.cf.c_str()) >= 2) flags &= ~4;
         for (std::size_t open = c.cf.find('('); open != std::string::npos; open = c.cf.find('(', open + 1)) {
             std::size_t close = c.cf.find(')', open);
@@ -1539,32 +1547,41 @@ int RecordBuilder::Alloy(const CtGlobal& g) {
             }
         }
     }
-    int mode = ranges ? 2 : 1;
-    if (!((ranges == 0 || ranges == 2) && lowSum >= 99.98 && lowSum <= 100.02 && highSum >= 99.98 && highSum <= 100.02))
-        flags &= ~2;
-    std::vector<std::string> moles;
+    return 0;
+}
+
+// The mole percentages, where every component's weight percentage and
+// molar mass are known.
+void AlloyMoles(AlloyWork& a) {
+    std::vector<AlloyComp>& comps = a.comps;
+    bool& weights = a.weights;
+    double& moleSum = a.moleSum;
+    std::vector<std::string>& moles = a.moles;
     if (weights && moleSum > 0)
-        for (const Comp& c : comps) {
+        for (const AlloyComp& c : comps) {
             long n = static_cast<long>(100.0 / moleSum * c.weight * 1000);
             char text[32];
             std::snprintf(text, sizeof text, "%ld.%03ld", n / 1000, n % 1000);
             moles.push_back(text);
         }
-    char formatted[1025];
-    FormatComponents(ct_, formatted, 1024);
-    if (formatted[0]) Add(kSecLifo, Ebcdic(formatted), -1, -1);
-    if (mode == 2) {
-        AddGroup(kSecAlloy, kKindSystem, -1, -1);
-        int r = ModText(g.STAT, g.TYPE, g.MODT, -1, -1);
-        if (r) {
-            LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste einer Legierung\n", r);
-            return r;
-        }
-    }
-    std::vector<byte> E, L, H, M;
-    std::string ET, LT, HT, MT;
+}
+
+// The element, low, high and mole lists, as binary items or as texts by
+// the flags.  0, or the failure code.
+int AlloyLists(AlloyWork& a) {
+    std::vector<AlloyComp>& comps = a.comps;
+    int& flags = a.flags;
+    std::vector<std::string>& moles = a.moles;
+    std::vector<byte>& E = a.E;
+    std::vector<byte>& L = a.L;
+    std::vector<byte>& H = a.H;
+    std::vector<byte>& M = a.M;
+    std::string& ET = a.ET;
+    std::string& LT = a.LT;
+    std::string& HT = a.HT;
+    std::string& MT = a.MT;
     for (std::size_t i = 0; i < comps.size(); ++i) {
-        const Comp& c = comps[i];
+        const AlloyComp& c = comps[i];
         if (flags & 4) {
             std::size_t upper = c.cf.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
             if (upper == std::string::npos) return kRecWEMemory;
@@ -1609,12 +1626,62 @@ int RecordBuilder::Alloy(const CtGlobal& g) {
     }
     if (!(flags & 4)) E = Ebcdic(ET);
     if (!(flags & 2)) L = Ebcdic(LT), H = Ebcdic(HT), M = Ebcdic(MT);
-    const int* row = kTypes[flags];
+    return 0;
+}
+
+}  // namespace
+
+// The components of the alloy.
+void RecordBuilder::ReadAlloyComps(const CtGlobal& g, AlloyWork& a) {
+    std::vector<AlloyComp>& comps = a.comps;
+    for (int c = g.firstComp; c >= 0 && c <= g.lastComp; ++c) {
+        char cf[kDescLimit + 1], pc[kDescLimit + 1];
+        CtComp cv;
+        ct_InitComp(cv, cf, pc, nullptr);
+        if (ct_.ct_GetComp(c, &cv, kDescLimit) != 0) continue;
+        comps.push_back(AlloyComp{cf, pc});
+    }
+}
+
+int RecordBuilder::Alloy(const CtGlobal& g) {
+    static const int kTypes[8][5] = {{224, 227, 228, 229, 230}, {231, 234, 235, 236, 237}, {224, 226, 225, 0, 0},
+                                     {231, 233, 232, 0, 0},     {203, 214, 215, 216, 217}, {206, 220, 221, 222, 223},
+                                     {203, 213, 212, 0, 0},     {206, 219, 218, 0, 0}};
+    const char* letters = "AWVX";
+    int typeIndex = g.percentType == 1 ? 0 : g.percentType == 2 ? 1 : g.percentType == 3 ? 2 : g.percentType == 255 ? 3 : -1;
+    if (g.percentType == 0) return kRecWEAlloy;
+    if (typeIndex < 0) return kRecWEMemory;
+    (void)letters;
+    AlloyWork a;
+    ReadAlloyComps(g, a);
+    if (static_cast<int>(a.comps.size()) != g.compsInUse || a.comps.empty()) return kRecWEAlloy;
+    a.flags = typeIndex <= 1 ? 6 : 4;
+    a.weights = typeIndex == 1;
+    if (int r = ScanAlloyComps(a)) return r;
+    const int ranges = a.ranges;
+    const double lowSum = a.lowSum, highSum = a.highSum;
+    int mode = ranges ? 2 : 1;
+    if (!((ranges == 0 || ranges == 2) && lowSum >= 99.98 && lowSum <= 100.02 && highSum >= 99.98 && highSum <= 100.02))
+        a.flags &= ~2;
+    AlloyMoles(a);
+    char formatted[1025];
+    FormatComponents(ct_, formatted, 1024);
+    if (formatted[0]) Add(kSecLifo, Ebcdic(formatted), -1, -1);
+    if (mode == 2) {
+        AddGroup(kSecAlloy, kKindSystem, -1, -1);
+        int r = ModText(g.STAT, g.TYPE, g.MODT, -1, -1);
+        if (r) {
+            LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste einer Legierung\n", r);
+            return r;
+        }
+    }
+    if (int r = AlloyLists(a)) return r;
+    const int* row = kTypes[a.flags];
     if (row[1 + typeIndex] == 0) return kRecWEMemory;
     AddGroup(kSecNoAtoms, kKindNoAtoms, 0, 0);
-    Add(row[0], E, 0, 0);
-    Add(row[1 + typeIndex], L, 0, 0);
-    if (!M.empty()) Add(row[1], M, 0, 0);
+    Add(row[0], a.E, 0, 0);
+    Add(row[1 + typeIndex], a.L, 0, 0);
+    if (!a.M.empty()) Add(row[1], a.M, 0, 0);
     if (mode == 1) {
         int r = ModText(g.STAT, g.TYPE, g.MODT, 0, 0);
         if (r) {
@@ -1623,8 +1690,8 @@ int RecordBuilder::Alloy(const CtGlobal& g) {
         }
     } else {
         AddGroup(kSecNoAtoms, kKindNoAtoms, 1, 1);
-        Add(row[0], E, 1, 1);
-        Add(row[1 + typeIndex], H, 1, 1);
+        Add(row[0], a.E, 1, 1);
+        Add(row[1 + typeIndex], a.H, 1, 1);
     }
     return 0;
 }
