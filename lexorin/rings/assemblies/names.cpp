@@ -178,6 +178,17 @@ void TakeChosenDirection(AssemblyNaming& an) {
     }
 }
 
+// The ending of a carbocyclic stem: "yl" for two members ("ylidene" with
+// its final e marked over a double junction), else other.
+void AddTwoMemberEnding(std::string& house, int n, bool junctionDouble, const char* other) {
+    if (n == 2) {
+        house += "yl";
+        if (junctionDouble) house += "idenE";
+    } else {
+        house += other;
+    }
+}
+
 // The carbocyclic stem after the prefix.  False when a text does not fit.
 bool CarbocyclicStem(AssemblyNaming& an) {
     NamingState& s = St();
@@ -210,12 +221,7 @@ bool CarbocyclicStem(AssemblyNaming& an) {
         // The member name may be led by its multiple-bond flag byte.
         if (first == "adamantane" || first == "adamantan") {
             house += "adamantan";
-            if (n == 2) {
-                house += "yl";
-                if (junctionDouble) house += "idenE";
-            } else {
-                house += "e";
-            }
+            AddTwoMemberEnding(house, n, junctionDouble, "e");
             whole = true;
         } else {
             house += "[tricyclo[";
@@ -240,12 +246,7 @@ bool CarbocyclicStem(AssemblyNaming& an) {
             if (!stem.empty()) stem.pop_back();
             house += stem;
         }
-        if (n == 2) {
-            house += "yl";
-            if (junctionDouble) house += "idenE";
-        } else {
-            house += "ane";
-        }
+        AddTwoMemberEnding(house, n, junctionDouble, "ane");
     }
     cas = house;
     return true;
