@@ -286,11 +286,14 @@ void AppendStepNeeds(const PatternAtom* pattern, int n, std::vector<GroupStepNee
 // The fields that reading a record of kind writes into the step it reads
 // as q.  Every write of a record into the current-record tables is decided
 // here and made by WriteStepFields, whichever scan makes the record current.
+// Whether a record of kind writes the charges of its steps.
+bool RecordWritesCharges(byte kind) { return kind == kKindWithCharges; }
+
 StepFields RecordStepFields(const PatternAtom& q, byte kind) {
     StepFields f;
     f.Opcode = f.Program = true;
     for (int c = 1; c <= q.ClosureCount; ++c) f.Closures = static_cast<std::uint16_t>(f.Closures | (1u << c));
-    if (kind == kKindWithCharges) f.Charge = true;
+    if (RecordWritesCharges(kind)) f.Charge = true;
     else if (kind != kKindGroupNoCharges) f.Locants = true;
     return f;
 }
@@ -317,8 +320,10 @@ void WriteStepFields(PatternAtom& p, const PatternAtom& v, const StepFields& f) 
         p.Unsaturation = v.Unsaturation;
         p.NeighbourSum = v.NeighbourSum;
     }
-    for (int c = 1; c <= kMaxClosures; ++c)
-        if (f.Closures & (1u << c)) p.Closures[c] = v.Closures[c];
+    for (unsigned bits = f.Closures & ((2u << kMaxClosures) - 2); bits != 0; bits &= bits - 1) {
+        const int c = __builtin_ctz(bits);
+        p.Closures[c] = v.Closures[c];
+    }
     if (f.Charge) p.Charge = v.Charge;
     if (f.Locants) {
         p.LocantNumber = v.LocantNumber;
@@ -706,13 +711,12 @@ const PString<kMaxRecordName>& ReadPlannedRecord(const DictImage& image, std::si
 
 void SkipPlannedRecord(const DictImage& image, std::size_t i) {
     const DictRecordImage& r = image.Records[image.GroupScan.Entries[i].Record];
+    if (!RecordWritesCharges(r.Kind)) return;  // it writes nothing a later match reads
     DictionaryState& d = Dict();
     const PatternAtom* src = image.Steps.data() + r.FirstStep;
-    for (int k = 1; k <= r.Count; ++k) {
-        StepFields charges;
-        charges.Charge = RecordStepFields(src[k - 1], r.Kind).Charge;
-        WriteStepFields(d.Pattern[k], src[k - 1], charges);
-    }
+    StepFields charges;
+    charges.Charge = true;
+    for (int k = 1; k <= r.Count; ++k) WriteStepFields(d.Pattern[k], src[k - 1], charges);
 }
 
 namespace {
