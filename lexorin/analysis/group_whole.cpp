@@ -206,13 +206,13 @@ void OrderHydrideEnds(GroupRecord& h) {
         std::swap(h.AuxAtom1, h.AuxAtom2);
     } else if (a == b) {
         if (code == hydride::kDisiloxane || code == hydride::kDisilathiane) {
-            h.LocantKind = group::kLocantsOneThree;
+            h.LocantKind = 0xFE;
         } else if (CodeIn(code, {hydride::kDisilazane, hydride::kTrisilane})) {
-            h.LocantKind = group::kLocantsMarkAtoms;
+            h.LocantKind = 0xFD;
             for (std::size_t i = 1; i <= h.Atoms.size(); ++i)
                 if (Element(h.Atoms[i]) == kMarkerElement) s.AtomElement[h.Atoms[i]] = Element(h.AuxAtom1);
         } else {
-            h.LocantKind = group::kLocantsFirstAtomOrTwo;
+            h.LocantKind = 0xFF;
         }
     }
     h.Code = group::kMultiCentreHydride;

@@ -7,7 +7,6 @@
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/analysis/analysis.h"
-#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/dictionary_codes.h"
@@ -91,6 +90,7 @@ bool ScanGroupSection() {
             // made current: its passes would find nothing.
             if (!s.AbortFlag && PassOverUnmatchedRecord(*image, i)) {
                 SkipPlannedRecord(*image, i);
+                d.RingFlag = 1;  // as its last pass leaves it
                 continue;
             }
             GroupRecord& b = w.Buffer;
@@ -251,8 +251,9 @@ void SiliconAndCarbodiimideRules() {
 }
 
 // Undoes the bond marks of the silicon rules and the attachment check.
-// Without a bond matrix every row reads zero, so nothing is rewritten.
 void RestoreBondCodes() {
+    NamingState& s = St();
+    if (!s.BondMatrix) return;  // no cells to restore
     const int n = ModelAtoms();
     for (int i = 1; i <= n; ++i) {
         byte* row = BondRow(i);
@@ -363,7 +364,7 @@ bool PerceiveGroups() {
     // Charged input: charge-separated groups made neutral, anions, onium centres.
     s.HeteroGroupFlag = 0;
     if (!w.Working) return true;
-    if (s.CationCentre == kCationCentreUnchosen) {
+    if (s.CationCentre == 0xFF) {
         NeutraliseChargePairs(w.Working);
         if (!ChargeScan()) return Abandon();
     }
@@ -379,12 +380,12 @@ bool PerceiveGroups() {
             return true;
         }
     }
-    if (s.CationCentre != 0 && s.CationCentre != kCationCentreUnchosen && !s.RingAtomSet.has(s.CationCentre)) {
+    if (s.CationCentre != 0 && s.CationCentre != 0xFF && !s.RingAtomSet.has(s.CationCentre)) {
         if (!OniumStep()) return Abandon();
     }
 
     // Ordering by code: numbered groups, the other groups, then oxides.
-    if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = kCationCentreUnchosen;
+    if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = 0xFF;
     for (GroupRecord* g = w.Working; g; g = g->next) {
         if (AminooxyOnHeteroatom(*g)) g->Code = group::kPrefixOnly;
         ChainCarbonOfHydrazonePrefix(*g);

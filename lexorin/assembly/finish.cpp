@@ -3,7 +3,6 @@
 // depth, retained whole names and the anion forms of salt components.
 #include <string>
 
-#include "common/thread_kept.h"
 #include "lexorin/assembly/assembly.h"
 
 namespace lexorin {
@@ -23,6 +22,11 @@ struct FinishTexts {
     std::string Text;
     std::string Out;
 };
+
+FinishTexts& Texts() {
+    static thread_local FinishTexts texts;
+    return texts;
+}
 
 // Flags dropped, capitals lowered, the second italic N becomes the silicon
 // locant in salt names.
@@ -256,8 +260,7 @@ bool AnionForms(std::string& t) {
 
 void FinishName(Name255& name) {
     if (IsGeneric(name.view())) return;
-    common::ThreadKept<FinishTexts> kept;
-    FinishTexts& texts = kept.get();
+    FinishTexts& texts = Texts();
     std::string& t = texts.Text;
     std::string& out = texts.Out;
     DropAndLower(name.view(), t);
