@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lexorin/analysis/groups.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
@@ -113,7 +114,7 @@ bool ChargeScan() {
         Fail(kErrChargesTooComplex);
         return false;
     }
-    if (s.CationCentre == 0xFF) s.CationCentre = 0;
+    if (s.CationCentre == kCationCentreUnchosen) s.CationCentre = 0;
     return true;
 }
 

@@ -206,13 +206,13 @@ void OrderHydrideEnds(GroupRecord& h) {
         std::swap(h.AuxAtom1, h.AuxAtom2);
     } else if (a == b) {
         if (code == hydride::kDisiloxane || code == hydride::kDisilathiane) {
-            h.LocantKind = 0xFE;
+            h.LocantKind = group::kLocantsOneThree;
         } else if (CodeIn(code, {hydride::kDisilazane, hydride::kTrisilane})) {
-            h.LocantKind = 0xFD;
+            h.LocantKind = group::kLocantsMarkAtoms;
             for (std::size_t i = 1; i <= h.Atoms.size(); ++i)
                 if (Element(h.Atoms[i]) == kMarkerElement) s.AtomElement[h.Atoms[i]] = Element(h.AuxAtom1);
         } else {
-            h.LocantKind = 0xFF;
+            h.LocantKind = group::kLocantsFirstAtomOrTwo;
         }
     }
     h.Code = group::kMultiCentreHydride;

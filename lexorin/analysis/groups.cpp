@@ -7,6 +7,7 @@
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/analysis/analysis.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/dictionary_codes.h"
@@ -364,7 +365,7 @@ bool PerceiveGroups() {
     // Charged input: charge-separated groups made neutral, anions, onium centres.
     s.HeteroGroupFlag = 0;
     if (!w.Working) return true;
-    if (s.CationCentre == 0xFF) {
+    if (s.CationCentre == kCationCentreUnchosen) {
         NeutraliseChargePairs(w.Working);
         if (!ChargeScan()) return Abandon();
     }
@@ -380,12 +381,12 @@ bool PerceiveGroups() {
             return true;
         }
     }
-    if (s.CationCentre != 0 && s.CationCentre != 0xFF && !s.RingAtomSet.has(s.CationCentre)) {
+    if (s.CationCentre != 0 && s.CationCentre != kCationCentreUnchosen && !s.RingAtomSet.has(s.CationCentre)) {
         if (!OniumStep()) return Abandon();
     }
 
     // Ordering by code: numbered groups, the other groups, then oxides.
-    if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = 0xFF;
+    if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = kCationCentreUnchosen;
     for (GroupRecord* g = w.Working; g; g = g->next) {
         if (AminooxyOnHeteroatom(*g)) g->Code = group::kPrefixOnly;
         ChainCarbonOfHydrazonePrefix(*g);
