@@ -778,17 +778,15 @@ void BuildQuery(const AtomSet& atoms) {
         d.QueryConnections[q] = d.QueryUnsaturation[q] = d.QueryNeighbourSum[q] = 0;
     }
     d.QueryConnections[0] = 0;
-    // Without a bond matrix every cell reads 0, as Bond() gives it.
+    // Without a bond matrix BondRow gives a zero row: no neighbours.
     for (int q = 1; q <= d.QueryAtomCount; ++q) {
         int a = d.QueryAtom[q];
         int connections = 0, sum = 0;
-        if (s.BondMatrix) {
-            ForEachBondInRow(BondRow(a), last, [&](int b, byte cell) {  // cell = Bond(a, b)
-                if (!number[b]) return;
-                d.QueryNeighbours[q][++connections] = number[b];
-                sum += cell;
-            });
-        }
+        ForEachBondInRow(BondRow(a), last, [&](int b, byte cell) {  // cell = Bond(a, b)
+            if (!number[b]) return;
+            d.QueryNeighbours[q][++connections] = number[b];
+            sum += cell;
+        });
         d.QueryConnections[q] = static_cast<byte>(connections);
         d.QueryUnsaturation[q] = static_cast<byte>(sum - connections);
         d.QueryNeighbourSum[q] = 0;

@@ -252,9 +252,8 @@ void SiliconAndCarbodiimideRules() {
 }
 
 // Undoes the bond marks of the silicon rules and the attachment check.
+// Without a bond matrix every row reads zero, so nothing is rewritten.
 void RestoreBondCodes() {
-    NamingState& s = St();
-    if (!s.BondMatrix) return;  // no cells to restore
     const int n = ModelAtoms();
     for (int i = 1; i <= n; ++i) {
         byte* row = BondRow(i);
