@@ -870,6 +870,13 @@ bool PrefixGroupsAtChainEnds(PathRecord& chain, const AtomSet& path, int suffixC
 // The suffix groups on the parent chain: an amine's one-carbon split, the
 // branch flags, prefixes at the chain ends, a hydroperoxide's stretch, and
 // the chain's orientation; the master chain takes the result.
+// The master chain becomes the given chain, as the only record of its list.
+void StoreMasterChain(const PathRecord& chain) {
+    NamingState& s = St();
+    *s.MasterChain = chain;
+    s.MasterChain->next = nullptr;
+}
+
 bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
     NamingState& s = St();
     int suffixCount = 0;
@@ -897,8 +904,7 @@ bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
     const GroupRecord* p1 = s.ParentGroups[1];
     if (p1 && p1->Code == group::kHydroperoxide && s.ParentKind == parent_kind::kChainWithGroups &&
         chain.Atoms.size() >= 2) {
-        *s.MasterChain = chain;
-        s.MasterChain->next = nullptr;
+        StoreMasterChain(chain);
         CutToGroupStretch(chain, set);
     }
     if (chain.Atoms.size() >= 2) {
@@ -912,8 +918,7 @@ bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
     } else {
         SetParentPathRange(1);
     }
-    *s.MasterChain = chain;
-    s.MasterChain->next = nullptr;
+    StoreMasterChain(chain);
     return true;
 }
 
@@ -932,8 +937,7 @@ bool OrientBareChain() {
     } else {
         SetParentPathRange(1);
     }
-    *s.MasterChain = chain;
-    s.MasterChain->next = nullptr;
+    StoreMasterChain(chain);
     return true;
 }
 
