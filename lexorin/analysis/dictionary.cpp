@@ -280,16 +280,17 @@ void AppendStepNeeds(const PatternAtom* pattern, int n, std::vector<GroupStepNee
                           [](const GroupStepNeed& need) { return need.Element != element::kCarbon; });
 }
 
-// Writes the fields that reading record r writes into the current-record
-// tables pattern[1..]: the program of each step, its charges or locants as
-// its kind has them, and the end mark after the last step.
-// The fields that reading a record of kind writes into the step it reads
-// as q.  Every write of a record into the current-record tables is decided
-// here and made by WriteStepFields, whichever scan makes the record current.
+// Every write of a record into the current-record tables is decided by
+// RecordStepFields and made by WriteStepFields, whichever scan makes the
+// record current.  Both run for every step of every record the group scan
+// takes, so they are made inline at each use.
+
 // Whether a record of kind writes the charges of its steps.
 bool RecordWritesCharges(byte kind) { return kind == kKindWithCharges; }
 
-StepFields RecordStepFields(const PatternAtom& q, byte kind) {
+// The fields that reading a record of kind writes into the step it reads
+// as q.
+[[gnu::always_inline]] inline StepFields RecordStepFields(const PatternAtom& q, byte kind) {
     StepFields f;
     f.Opcode = f.Program = true;
     for (int c = 1; c <= q.ClosureCount; ++c) f.Closures = static_cast<std::uint16_t>(f.Closures | (1u << c));
@@ -308,7 +309,7 @@ void AddStepFields(StepFields& f, const StepFields& g) {
 }
 
 // Writes the fields f names from v into p.
-void WriteStepFields(PatternAtom& p, const PatternAtom& v, const StepFields& f) {
+[[gnu::always_inline]] inline void WriteStepFields(PatternAtom& p, const PatternAtom& v, const StepFields& f) {
     if (f.Opcode) p.Opcode = v.Opcode;
     if (f.Program) {
         p.Link = v.Link;
@@ -331,6 +332,9 @@ void WriteStepFields(PatternAtom& p, const PatternAtom& v, const StepFields& f) 
     }
 }
 
+// Writes the fields that reading record r writes into the current-record
+// tables pattern[1..]: the program of each step, its charges or locants as
+// its kind has them, and the end mark after the last step.
 void CopyRecordFields(const DictImage& image, const DictRecordImage& r, PatternAtom* pattern) {
     const PatternAtom* src = image.Steps.data() + r.FirstStep;
     for (int k = 1; k <= r.Count; ++k) WriteStepFields(pattern[k], src[k - 1], RecordStepFields(src[k - 1], r.Kind));
