@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tarvel/ct/ct.h"
-#include "tarvel/ct/thread_kept.h"
+#include "common/thread_kept.h"
 #include "tarvel/exchange.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/perceive.h"
@@ -685,7 +685,7 @@ int AssignCipWork(char* text, int textSize) {
     // The thread's table is kept between calls, so that its fragment
     // records keep their room; every call starts it empty.  A call made
     // while it is in use (from a message sink) takes a table of its own.
-    ThreadKept<CallWork> held;
+    common::ThreadKept<CallWork> held;
     CT& ct = held.get().ct;
     ct.ct_Construct(40, 40, 50, 100, 0);
     int rc;

@@ -12,6 +12,7 @@
 // or replaced is read again before a call uses it.  Each call holds its image
 // through a shared pointer, so an image that another thread drops from the
 // store stays alive until the calls reading it are done.
+#include "common/thread_kept.h"
 #include "lexorin/analysis/dictionary.h"
 
 #include <fcntl.h>
@@ -279,32 +280,76 @@ void AppendStepNeeds(const PatternAtom* pattern, int n, std::vector<GroupStepNee
                           [](const GroupStepNeed& need) { return need.Element != element::kCarbon; });
 }
 
+// Every write of a record into the current-record tables is decided by
+// RecordStepFields and made by WriteStepFields, whichever scan makes the
+// record current.  Both run for every step of every record the group scan
+// takes, so they are made inline at each use.
+
+// Whether a record of kind writes the charges of its steps.
+bool RecordWritesCharges(byte kind) { return kind == kKindWithCharges; }
+
+// The fields that reading a record of kind writes into the step it reads
+// as q.
+[[gnu::always_inline]] inline StepFields RecordStepFields(const PatternAtom& q, byte kind) {
+    StepFields f;
+    f.Opcode = f.Program = true;
+    for (int c = 1; c <= q.ClosureCount; ++c) f.Closures = static_cast<std::uint16_t>(f.Closures | (1u << c));
+    if (RecordWritesCharges(kind)) f.Charge = true;
+    else if (kind != kKindGroupNoCharges) f.Locants = true;
+    return f;
+}
+
+// Adds the fields of g to those of f.
+void AddStepFields(StepFields& f, const StepFields& g) {
+    f.Opcode = f.Opcode || g.Opcode;
+    f.Program = f.Program || g.Program;
+    f.Closures = static_cast<std::uint16_t>(f.Closures | g.Closures);
+    f.Charge = f.Charge || g.Charge;
+    f.Locants = f.Locants || g.Locants;
+}
+
+// Writes the fields f names from v into p.
+[[gnu::always_inline]] inline void WriteStepFields(PatternAtom& p, const PatternAtom& v, const StepFields& f) {
+    if (f.Opcode) p.Opcode = v.Opcode;
+    if (f.Program) {
+        p.Link = v.Link;
+        p.Back = v.Back;
+        p.Element = v.Element;
+        p.ClosureCount = v.ClosureCount;
+        p.MinConnections = v.MinConnections;
+        p.MaxConnections = v.MaxConnections;
+        p.Unsaturation = v.Unsaturation;
+        p.NeighbourSum = v.NeighbourSum;
+    }
+    for (unsigned bits = f.Closures & ((2u << kMaxClosures) - 2); bits != 0; bits &= bits - 1) {
+        const int c = __builtin_ctz(bits);
+        p.Closures[c] = v.Closures[c];
+    }
+    if (f.Charge) p.Charge = v.Charge;
+    if (f.Locants) {
+        p.LocantNumber = v.LocantNumber;
+        p.LocantLetter = v.LocantLetter;
+    }
+}
+
 // Writes the fields that reading record r writes into the current-record
 // tables pattern[1..]: the program of each step, its charges or locants as
 // its kind has them, and the end mark after the last step.
 void CopyRecordFields(const DictImage& image, const DictRecordImage& r, PatternAtom* pattern) {
     const PatternAtom* src = image.Steps.data() + r.FirstStep;
-    for (int k = 1; k <= r.Count; ++k) {
-        const PatternAtom& q = src[k - 1];
-        PatternAtom& p = pattern[k];
-        p.Opcode = q.Opcode;
-        p.Link = q.Link;
-        p.Back = q.Back;
-        p.Element = q.Element;
-        p.ClosureCount = q.ClosureCount;
-        for (int c = 1; c <= q.ClosureCount; ++c) p.Closures[c] = q.Closures[c];
-        p.MinConnections = q.MinConnections;
-        p.MaxConnections = q.MaxConnections;
-        p.Unsaturation = q.Unsaturation;
-        p.NeighbourSum = q.NeighbourSum;
-        if (r.Kind == kKindWithCharges) {
-            p.Charge = q.Charge;
-        } else if (r.Kind != kKindGroupNoCharges) {
-            p.LocantNumber = q.LocantNumber;
-            p.LocantLetter = q.LocantLetter;
-        }
-    }
+    for (int k = 1; k <= r.Count; ++k) WriteStepFields(pattern[k], src[k - 1], RecordStepFields(src[k - 1], r.Kind));
     pattern[r.Count + 1].Opcode = kOpcodeEnd;
+}
+
+// Makes the parsed record r of image current, as reading it from the
+// section does: its fields, its step count and the index of the record after
+// it.  The result is the reading position after it.
+std::int32_t TakeImageRecord(const DictImage& image, const DictRecordImage& r) {
+    DictionaryState& d = Dict();
+    CopyRecordFields(image, r, d.Pattern);
+    d.PatternAtomCount = r.Count;
+    d.NextRecordIndex = static_cast<std::size_t>(&r - image.Records.data()) + 1;
+    return r.Next;
 }
 
 // Works out the scan of the group section as DictOpenGroupSection positions
@@ -350,11 +395,7 @@ void BuildGroupScanPlan(DictImage& image) {
                 if (q.Element < 64) e.FirstElements |= std::uint64_t{1} << q.Element;
                 else e.LaterElements = true;
             }
-            ScanFinalStep& f = plan.Final[static_cast<std::size_t>(k)];
-            f.Opcode = f.Program = true;
-            for (int c = 1; c <= q.ClosureCount; ++c) f.Closures = static_cast<std::uint16_t>(f.Closures | (1u << c));
-            if (r->Kind == kKindWithCharges) f.Charge = true;
-            else if (r->Kind != kKindGroupNoCharges) f.Locants = true;
+            AddStepFields(plan.Final[static_cast<std::size_t>(k)], RecordStepFields(q, r->Kind));
         }
         plan.Final[static_cast<std::size_t>(r->Count) + 1].Opcode = true;
         PatternAtom values[kMaxPatternAtoms + 2];
@@ -612,6 +653,15 @@ bool DictOpenGroupSection() {
     return true;
 }
 
+namespace {
+
+// The steps of a record parsed from the bytes, kept by the thread.
+struct ParsedSteps {
+    PatternAtom Steps[kMaxPatternAtoms + 2];
+};
+
+}  // namespace
+
 bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     DictionaryState& d = Dict();
     const DictImage* image = CurrentImage();
@@ -629,10 +679,8 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     if (const DictRecordImage* r = image->RecordAt(position, d.NextRecordIndex)) {
         ++d.NextRecordIndex;
         if (long(r->Next) > limit || !r->Readable) return stop();
-        CopyRecordFields(*image, *r, d.Pattern);
-        d.PatternAtomCount = r->Count;
+        position = TakeImageRecord(*image, *r);
         name = r->Name;
-        position = r->Next;
         return true;
     }
 
@@ -641,7 +689,8 @@ bool ReadDictRecord(PString<kMaxRecordName>& name, std::int32_t& position) {
     const int n = head[0] * 256 + head[1];
     if (n > kMaxRecordBody || long(position) + 2 + n > limit) return stop();
     // Parse into a copy first, so a faulty record leaves the tables as they were.
-    static thread_local PatternAtom steps[kMaxPatternAtoms + 2];
+    common::ThreadKept<ParsedSteps> kept;
+    PatternAtom (&steps)[kMaxPatternAtoms + 2] = kept.get().Steps;
     std::memcpy(steps, d.Pattern, sizeof steps);
     byte count = 0;
     PString<kMaxRecordName> text;
@@ -659,22 +708,19 @@ const DictImage* GroupScanImage() {
 }
 
 const PString<kMaxRecordName>& ReadPlannedRecord(const DictImage& image, std::size_t i) {
-    DictionaryState& d = Dict();
-    const GroupScanEntry& e = image.GroupScan.Entries[i];
-    const DictRecordImage& r = image.Records[e.Record];
-    CopyRecordFields(image, r, d.Pattern);
-    d.PatternAtomCount = r.Count;
-    d.NextRecordIndex = e.Record + 1;
-    d.DictPos = r.Next;
+    const DictRecordImage& r = image.Records[image.GroupScan.Entries[i].Record];
+    Dict().DictPos = TakeImageRecord(image, r);
     return r.Name;
 }
 
 void SkipPlannedRecord(const DictImage& image, std::size_t i) {
     const DictRecordImage& r = image.Records[image.GroupScan.Entries[i].Record];
-    if (r.Kind != kKindWithCharges) return;
+    if (!RecordWritesCharges(r.Kind)) return;  // it writes nothing a later match reads
     DictionaryState& d = Dict();
     const PatternAtom* src = image.Steps.data() + r.FirstStep;
-    for (int k = 1; k <= r.Count; ++k) d.Pattern[k].Charge = src[k - 1].Charge;
+    StepFields charges;
+    charges.Charge = true;
+    for (int k = 1; k <= r.Count; ++k) WriteStepFields(d.Pattern[k], src[k - 1], charges);
 }
 
 namespace {
@@ -704,8 +750,11 @@ bool NeedMet(const DictionaryState& d, const GroupStepNeed& need, byte charge) {
 bool PassOverUnmatchedRecord(const DictImage& image, std::size_t i) {
     const GroupScanPlan& plan = image.GroupScan;
     const GroupScanEntry& e = plan.Entries[i];
-    if (!e.Runnable) return true;  // the matcher runs nothing and writes nothing
     DictionaryState& d = Dict();
+    if (!e.Runnable) {
+        d.RingFlag = 1;  // the matcher's last pass sets it and writes nothing else
+        return true;
+    }
     const DictRecordImage& r = image.Records[e.Record];
     const PatternAtom* src = image.Steps.data() + r.FirstStep;
     const bool ownCharges = r.Kind == kKindWithCharges;
@@ -720,6 +769,7 @@ bool PassOverUnmatchedRecord(const DictImage& image, std::size_t i) {
     for (int k = 1; k <= r.Count; ++k) d.CurrentMax[k] = src[k - 1].MaxConnections;
     d.SkipCount = 0;
     std::memset(d.MatchedQueryAtom, 0, sizeof d.MatchedQueryAtom);
+    d.RingFlag = 1;
     return true;
 }
 
@@ -731,29 +781,7 @@ void SettleGroupScan(const DictImage& image, std::size_t read) {
         for (std::size_t i = 0; i < read; ++i) CopyRecordFields(image, image.Records[plan.Entries[i].Record], d.Pattern);
         return;
     }
-    for (std::size_t k = 1; k < plan.Final.size(); ++k) {
-        const ScanFinalStep& f = plan.Final[k];
-        PatternAtom& p = d.Pattern[k];
-        const PatternAtom& v = f.Value;
-        if (f.Opcode) p.Opcode = v.Opcode;
-        if (f.Program) {
-            p.Link = v.Link;
-            p.Back = v.Back;
-            p.Element = v.Element;
-            p.ClosureCount = v.ClosureCount;
-            p.MinConnections = v.MinConnections;
-            p.MaxConnections = v.MaxConnections;
-            p.Unsaturation = v.Unsaturation;
-            p.NeighbourSum = v.NeighbourSum;
-        }
-        for (int c = 1; c <= kMaxClosures; ++c)
-            if (f.Closures & (1u << c)) p.Closures[c] = v.Closures[c];
-        if (f.Charge) p.Charge = v.Charge;
-        if (f.Locants) {
-            p.LocantNumber = v.LocantNumber;
-            p.LocantLetter = v.LocantLetter;
-        }
-    }
+    for (std::size_t k = 1; k < plan.Final.size(); ++k) WriteStepFields(d.Pattern[k], plan.Final[k].Value, plan.Final[k]);
     if (!plan.Entries.empty()) d.PatternAtomCount = plan.FinalCount;
     if (plan.LooksUpRecords) d.NextRecordIndex = plan.FinalNextIndex;
     d.DictPos = plan.FinalPos;

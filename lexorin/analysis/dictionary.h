@@ -99,16 +99,20 @@ struct GroupScanEntry {
     byte NeedCount = 0;           //   .. FirstNeed + NeedCount - 1]
 };
 
-// One step of the current-record tables as a whole scan of the group section
-// leaves it: which of its fields some record of the section writes, and the
-// last value written.  Fields no record writes keep what they held before.
-struct ScanFinalStep {
-    PatternAtom Value;
+// Which fields of one step of the current-record tables a write sets.
+struct StepFields {
     bool Opcode = false;
     bool Program = false;          // link, back step, element, closure count, connections, unsaturation, sum
     std::uint16_t Closures = 0;    // bit c: Closures[c]
     bool Charge = false;
     bool Locants = false;
+};
+
+// One step of the current-record tables as a whole scan of the group section
+// leaves it: which of its fields some record of the section writes, and the
+// last value written.  Fields no record writes keep what they held before.
+struct ScanFinalStep : StepFields {
+    PatternAtom Value;
 };
 
 // The scan of the group-fragment section from its start to its end, worked
@@ -252,8 +256,8 @@ void SkipPlannedRecord(const DictImage& image, std::size_t i);
 // Whether no query atom passes the own test of some step of entry i that
 // every group match passes (the start step, each mandatory atom step of an
 // element), with the charges the tables hold now: then matching the record
-// finds nothing.  When so, the matcher's tables are left as its fruitless
-// searches would leave them.
+// finds nothing.  When so, the matcher's tables and its ring-pass setting
+// are left as its fruitless searches would leave them.
 bool PassOverUnmatchedRecord(const DictImage& image, std::size_t i);
 // Leaves the tables as a scan that read entries 0..read-1 one by one would
 // (read = every entry after a complete scan).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/thread_kept.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
@@ -385,6 +386,15 @@ void CountSameCodeGroups(GroupRecord* list) {
         if (r->ClassLetter == group::kClassCountMark) r->ClassLetter = group::kClassNone;
 }
 
+namespace {
+
+// The records CopyGroupsByCode picks, kept by the thread.
+struct PickedGroups {
+    std::vector<const GroupRecord*> Records;
+};
+
+}  // namespace
+
 void CopyGroupsByCode(const GroupRecord* source, GroupRecord*& target, int low, int high) {
     if (low >= group::kOxide) {
         for (const GroupRecord* r = source; r; r = r->next)
@@ -392,7 +402,8 @@ void CopyGroupsByCode(const GroupRecord* source, GroupRecord*& target, int low, 
         return;
     }
     // By code, within a code by variant 0..5, within both in list order.
-    static thread_local std::vector<const GroupRecord*> picked;
+    common::ThreadKept<PickedGroups> kept;
+    std::vector<const GroupRecord*>& picked = kept.get().Records;
     picked.clear();
     for (const GroupRecord* r = source; r; r = r->next)
         if (r->Code >= low && r->Code <= high && r->Variant <= 5) picked.push_back(r);

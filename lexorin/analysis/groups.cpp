@@ -91,7 +91,6 @@ bool ScanGroupSection() {
             // made current: its passes would find nothing.
             if (!s.AbortFlag && PassOverUnmatchedRecord(*image, i)) {
                 SkipPlannedRecord(*image, i);
-                d.RingFlag = 1;  // as its last pass leaves it
                 continue;
             }
             GroupRecord& b = w.Buffer;

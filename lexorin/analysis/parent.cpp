@@ -2,6 +2,7 @@
 // the parent; a ring wins a tie against a chain and, without principal
 // groups, rings win over chains.  Ties among rings go to the senior ring
 // system criteria, ties among chains to the chain comparison below.
+#include "common/thread_kept.h"
 #include "lexorin/analysis/parent.h"
 
 #include <algorithm>
@@ -419,11 +420,21 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
     return true;
 }
 
+namespace {
+
+// The locant strings the chain comparisons fill, kept by the thread.
+struct ChainStrings {
+    RecordListArray Strings;
+};
+
+}  // namespace
+
 void ChooseParentChain(int kind) {
     NamingState& s = St();
     ChainCandidateArray& c = tChains.Chains;
     byte direction[kMaxSeniorCandidates + 1] = {};
-    static thread_local RecordListArray strings;
+    common::ThreadKept<ChainStrings> kept;
+    RecordListArray& strings = kept.get().Strings;
     AtomSet pathSet;
     for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) pathSet.add(s.ParentPath[p]);
     byte applies = 0;

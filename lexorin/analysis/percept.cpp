@@ -7,6 +7,7 @@
 // (or ascending along another closure bond), and four passes then choose one
 // ring per closure bond: composite rings go, equal choices are separated, and
 // among rings of equal size the one with the lowest labels wins.
+#include "common/thread_kept.h"
 #include "lexorin/analysis/percept.h"
 
 #include <algorithm>
@@ -307,13 +308,20 @@ void PreferLowestLabels(std::vector<CandidateList>& lists) {
     }
 }
 
+// The closure bonds and each one's candidate rings, kept by the thread.
+struct ClosureWork {
+    std::vector<ClosureBond> Bonds;
+    std::vector<CandidateList> Lists;
+};
+
 // Chooses one ring per closure bond; empty when there is none or on failure.
 std::vector<FoundRing> FindRings(const RingSearchGraph& g, int& created, long& steps) {
     std::vector<FoundRing> rings;
     // The thread keeps the closure bonds and candidate lists from call to
     // call; each call empties them before use.
-    static thread_local std::vector<ClosureBond> bonds;
-    static thread_local std::vector<CandidateList> lists;
+    common::ThreadKept<ClosureWork> kept;
+    std::vector<ClosureBond>& bonds = kept.get().Bonds;
+    std::vector<CandidateList>& lists = kept.get().Lists;
     ListRingClosureBonds(g, bonds);
     if (bonds.empty()) return rings;
 
@@ -388,14 +396,25 @@ bool CorrectValences() {
 
 }  // namespace
 
+namespace {
+
+// The neighbour lists and the relabelled graph, kept by the thread.
+struct GraphWork {
+    NeighbourList ByAtom[kMaxAtoms + 1];
+    RingSearchGraph Graph;
+};
+
+}  // namespace
+
 std::vector<FoundRing> BuildAdjacencyAndFindRings(int atomCount) {
     int created = 0;
     long steps = 0;
     if (atomCount < 3) return {};
     if (atomCount > kMaxAtoms) atomCount = kMaxAtoms;
     // The thread's own lists and graph, made anew for atoms 1..atomCount.
-    static thread_local NeighbourList byAtom[kMaxAtoms + 1];
-    static thread_local RingSearchGraph g;
+    common::ThreadKept<GraphWork> kept;
+    NeighbourList (&byAtom)[kMaxAtoms + 1] = kept.get().ByAtom;
+    RingSearchGraph& g = kept.get().Graph;
     if (!BuildNeighbourLists(atomCount, byAtom)) {
         // More than 11 neighbours on one atom: the rings cannot be searched.
         St().AbortFlag = 1;

@@ -867,22 +867,46 @@ bool PrefixGroupsAtChainEnds(PathRecord& chain, const AtomSet& path, int suffixC
     return true;
 }
 
-// The suffix groups on the parent chain: an amine's one-carbon split, the
-// branch flags, prefixes at the chain ends, a hydroperoxide's stretch, and
-// the chain's orientation; the master chain takes the result.
-// The master chain becomes the given chain, as the only record of its list.
-void StoreMasterChain(const PathRecord& chain) {
+// A copy of the master chain, unlinked from any list; false (Fail set) when
+// there is none.
+bool TakeMasterChain(PathRecord& chain) {
     NamingState& s = St();
+    if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return false; }
+    chain = *s.MasterChain;
+    chain.next = nullptr;
+    return true;
+}
+
+// Orients a chain of two or more atoms by its bond orders and substituents,
+// by the group atoms first where the chain carries groups (a tie then falls
+// to the temporary bonds), and stores it as the master chain; a single atom
+// takes the path range 1.
+void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
+    NamingState& s = St();
+    if (chain.Atoms.size() >= 2) {
+        const AtomSet substituents = groupAtoms ? *groupAtoms : AtomSet{};
+        bool undecided = !groupAtoms || OrientChainByCriterion(chain, kOrientByAtoms, *groupAtoms);
+        undecided = undecided && OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
+                                                     {kOrientByBondOrders, Orders({2})},
+                                                     {kOrientByBondOrders, Orders({3})},
+                                                     {kOrientBySubstituents, substituents}});
+        if (undecided && groupAtoms) OrientChainByCriterion(chain, kOrientByTemporaryBonds, *groupAtoms);
+        SettleDirection(chain, undecided);
+    } else {
+        SetParentPathRange(1);
+    }
     *s.MasterChain = chain;
     s.MasterChain->next = nullptr;
 }
 
+// The suffix groups on the parent chain: an amine's one-carbon split, the
+// branch flags, prefixes at the chain ends, a hydroperoxide's stretch, and
+// the chain's orientation; the master chain takes the result.
 bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
     NamingState& s = St();
     int suffixCount = 0;
-    if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return false; }
-    PathRecord chain = *s.MasterChain;
-    chain.next = nullptr;
+    PathRecord chain;
+    if (!TakeMasterChain(chain)) return false;
     int parentCount = static_cast<int>(chain.Atoms.size());
     if (first && first->Code == group::kAmine) {
         if (chain.Atoms.size() == 1) {
@@ -904,40 +928,19 @@ bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
     const GroupRecord* p1 = s.ParentGroups[1];
     if (p1 && p1->Code == group::kHydroperoxide && s.ParentKind == parent_kind::kChainWithGroups &&
         chain.Atoms.size() >= 2) {
-        StoreMasterChain(chain);
+        *s.MasterChain = chain;
+        s.MasterChain->next = nullptr;
         CutToGroupStretch(chain, set);
     }
-    if (chain.Atoms.size() >= 2) {
-        const bool undecided = OrientChain(chain, {{kOrientByAtoms, set},
-                                                   {kOrientByBondOrders, Orders({2, 3})},
-                                                   {kOrientByBondOrders, Orders({2})},
-                                                   {kOrientByBondOrders, Orders({3})},
-                                                   {kOrientBySubstituents, set}});
-        if (undecided) OrientChainByCriterion(chain, kOrientByTemporaryBonds, set);
-        SettleDirection(chain, undecided);
-    } else {
-        SetParentPathRange(1);
-    }
-    StoreMasterChain(chain);
+    OrientAndStoreChain(chain, &set);
     return true;
 }
 
 // A bare parent chain: only its orientation.
 bool OrientBareChain() {
-    NamingState& s = St();
-    if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return false; }
-    PathRecord chain = *s.MasterChain;
-    chain.next = nullptr;
-    if (chain.Atoms.size() >= 2) {
-        const bool undecided = OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
-                                                   {kOrientByBondOrders, Orders({2})},
-                                                   {kOrientByBondOrders, Orders({3})},
-                                                   {kOrientBySubstituents, AtomSet{}}});
-        SettleDirection(chain, undecided);
-    } else {
-        SetParentPathRange(1);
-    }
-    StoreMasterChain(chain);
+    PathRecord chain;
+    if (!TakeMasterChain(chain)) return false;
+    OrientAndStoreChain(chain, nullptr);
     return true;
 }
 

@@ -7,6 +7,7 @@
 // numberings (SkeletonType 11).  A heteropolycycle without a record of its own
 // may take the name of its carbon skeleton's record with replacement prefixes
 // ("2-oxa-1,3-diaza-"), numbered for the lowest heteroatom locants.
+#include "common/thread_kept.h"
 #include "lexorin/analysis/ring_dictionary.h"
 
 #include <cstring>
@@ -308,6 +309,11 @@ bool NameTakesNoPrefixes(const SkeletonRecord& t) {
            c == kNoPrefixNameEnd;
 }
 
+// Every numbering of a record turned into atoms by locant, kept by the thread.
+struct TurnedNumberings {
+    LocantPair Turned[kNumberings + 1][kMaxRingAtoms + 1];
+};
+
 // A von Baeyer record: its name is the descriptor, the system goes to the von
 // Baeyer namer, and every numbering is turned into that namer's form (the
 // atom of each locant).  False when a numbering is not the locants 1..n.
@@ -316,7 +322,8 @@ bool TakeVonBaeyerRecord(SkeletonRecord& t, byte kind) {
     bool hetero = false;
     for (int i = 1; i <= n; ++i)
         if (St().AtomElement[t.AtomList[i]] != element::kCarbon) hetero = true;
-    static thread_local LocantPair turned[kNumberings + 1][kMaxRingAtoms + 1];
+    common::ThreadKept<TurnedNumberings> kept;
+    auto& turned = kept.get().Turned;
     for (auto& slot : turned)
         for (LocantPair& p : slot) p = {};
     int slots = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/thread_kept.h"
 #include "lexorin/analysis/parent.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/model/common.h"
@@ -229,10 +230,18 @@ bool KeepLowestCodes(RingCandidateArray& c, CodedLocant (*lists)[kMaxRingAtoms +
     return n >= 2;
 }
 
+// The hetero locant codes of each candidate, sorted and in seniority order,
+// kept by the thread.
+struct HeteroLocantTables {
+    CodedLocant Sorted[kMaxSeniorCandidates + 1][kMaxRingAtoms + 1];
+    CodedLocant Seniority[kMaxSeniorCandidates + 1][kMaxRingAtoms + 1];
+};
+
 bool KeepLowestHeteroLocants(RingCandidateArray& c) {
     const int n = Count(c);
-    static thread_local CodedLocant sorted[kMaxSeniorCandidates + 1][kMaxRingAtoms + 1];
-    static thread_local CodedLocant seniority[kMaxSeniorCandidates + 1][kMaxRingAtoms + 1];
+    common::ThreadKept<HeteroLocantTables> kept;
+    auto& sorted = kept.get().Sorted;
+    auto& seniority = kept.get().Seniority;
     int lengths[kMaxSeniorCandidates + 1] = {}, lengths2[kMaxSeniorCandidates + 1] = {};
     SkeletonRecord* order[kMaxSeniorCandidates + 1] = {};
     for (int i = 1; i <= n; ++i) {

@@ -500,23 +500,116 @@ bool AlcoholPartIsCompound(const NameTreeNode& top, std::string_view text) {
     return false;
 }
 
-void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
-    NamingState& s = St();
-    PrefixLists& L = w.Lists;
-    PartText* parts = w.NameParts.get();
-    byte cls = s.ParentClassCode;
-    byte savedAtoms[kMaxParts + 1];
-    std::copy(std::begin(L.PartAtoms), std::end(L.PartAtoms), savedAtoms);
-    LocantText saved[kMaxParts + 1];
-    for (int i = 1; i <= kMaxParts; ++i) saved[i] = L.SuffixLocants[i];
+// The state that the steps of FurtherParts share: the name, the parent's
+// class, the locant of each part and the counts of the parts built, found
+// and kept.
+struct FurtherWork {
+    NameWork& w;
+    Name255& name;
+    byte entryCount;
+    byte cls;
+    LocantText saved[kMaxParts + 1] = {};
     int partIndex = 0, found = 0, kept = 0, foundIndex = 0;
     bool oximePrefix = false;
-    if (cls != 5 && cls != 6 && cls != 7 && DiphosphoricDiesterOnBothEnds(w)) {
-        saved[1].assign("1");
-        saved[2].assign("3");
-    }
-    s.CurrentNode = w.Root;
+};
 
+// Orders the found parts with their locants and appends them to the name.
+void JoinOrderedParts(NameWork& w, Name255& name) {
+    int count = 0;
+    OrderPrefixesWithLocants(w, count);
+    if (Aborted()) return;
+    AppendNameParts(w, name, count);
+}
+
+// The stem of the part just built: a found part (its italic designator
+// taken as its locant in a class name), or the class word or an empty part.
+void TakeClassPart(FurtherWork& fw, NameTreeNode* node) {
+    NameWork& w = fw.w;
+    const byte cls = fw.cls;
+    LocantText (&saved)[kMaxParts + 1] = fw.saved;
+    int& partIndex = fw.partIndex;
+    int& found = fw.found;
+    int& kept = fw.kept;
+    int& foundIndex = fw.foundIndex;
+    bool& oximePrefix = fw.oximePrefix;
+    if (w.Found) {
+        ++found;
+        foundIndex = partIndex;
+        if (cls >= 5 && cls <= 7) {
+            kept = partIndex;
+            std::string stem = Str(w.StemText);
+            std::size_t blank = stem.rfind(' ');
+            if (blank != std::string::npos) {
+                std::string word = stem.substr(blank + 1);
+                stem.resize(blank + 1);
+                if (!word.empty() && IsItalicDesignator(static_cast<byte>(word[0]))) {
+                    saved[partIndex].assign(word.substr(0, 1));
+                    word.erase(0, 1);
+                }
+                w.LocantWord.assign(word);
+                w.StemText.assign(stem);
+            }
+        }
+    } else if (cls >= 5 && cls <= 7) {
+        w.StemText.assign(cls == 5 ? "amide" : cls == 6 ? "hydrazide" : "oxime");
+        if (cls == 7) {
+            ++found;
+            if (GroupRecord* g = node->group()) {
+                for (std::size_t i = 1; i <= g->Text.size(); ++i) {
+                    if (g->Text[i] != '%') continue;
+                    oximePrefix = true;
+                    --found;
+                    w.StemText.assign(kEmptyClassPart);
+                }
+            }
+            if (w.StemText == "oxime") kept = partIndex;
+        }
+    } else {
+        w.StemText.assign(kEmptyClassPart);
+    }
+}
+
+// Stores the part with its locant.  False when it does not fit (Fail set).
+bool StorePart(FurtherWork& fw, const NameTreeNode* node) {
+    NameWork& w = fw.w;
+    PartText* parts = fw.w.NameParts.get();
+    const byte cls = fw.cls;
+    LocantText (&saved)[kMaxParts + 1] = fw.saved;
+    int& partIndex = fw.partIndex;
+    const LocantText& loc = saved[partIndex];
+    if (loc.empty()) {
+        parts[partIndex].assign(w.StemText);
+    } else {
+        if (w.StemText.size() + loc.size() + 3 > kPartCapacity) { Fail(kErrTextTooLong); return false; }
+        std::string p(loc.view());
+        p += '-';
+        if (IsItalicDesignator(loc[1])) {
+            p += static_cast<char>(loc[1]);
+            p += '-';
+        }
+        // A substituted alcohol part behind a locant is enclosed:
+        // "1-(difluoromethyl) ester", where "1-difluoromethyl" would read
+        // as a locant of the fluoro prefixes.
+        std::string stem(w.StemText.view());
+        const std::size_t blank = stem.rfind(' ');
+        const bool numeral = loc[1] >= '0' && loc[1] <= '9';
+        if (cls != 5 && cls != 6 && cls != 7 && numeral && blank != std::string::npos && blank > 0 &&
+            AlcoholPartIsCompound(*node, std::string_view(stem).substr(0, blank)) &&
+            stem[0] != '(' && stem.size() + 2 <= kPartCapacity)
+            stem = "(" + stem.substr(0, blank) + ")" + stem.substr(blank);
+        p += stem;
+        parts[partIndex].assign(p);
+    }
+    return true;
+}
+
+// Builds each further part of the tree, B on.  False when the call ends.
+bool BuildFurtherParts(FurtherWork& fw) {
+    NamingState& s = St();
+    PrefixLists& L = fw.w.Lists;
+    NameWork& w = fw.w;
+    const byte cls = fw.cls;
+    int& partIndex = fw.partIndex;
     for (int letter = 'B'; letter <= s.TreeFlagD && letter <= 'Z'; ++letter) {
         std::fill(std::begin(L.PartAtoms), std::end(L.PartAtoms), byte{0});
         NameTreeNode* node = s.CurrentNode ? s.CurrentNode->NextSibling : nullptr;
@@ -526,153 +619,133 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
         if (GroupRecord* g = node->group())
             if (g->Code == group::kNitrogenLocantGroup) g->Code = group::kCarboxylicAcid;
         w.LocantWord.clear();
-        if (partIndex >= kMaxParts) { Fail(kErrTextTooLong); return; }
+        if (partIndex >= kMaxParts) { Fail(kErrTextTooLong); return false; }
         ++partIndex;
-        if (!RunPrefixBuilder(w, static_cast<char>(letter))) return;
+        if (!RunPrefixBuilder(w, static_cast<char>(letter))) return false;
         DropFlags(w.StemText, cls >= 5 && cls <= 7);
-        if (w.Found) {
-            ++found;
-            foundIndex = partIndex;
-            if (cls >= 5 && cls <= 7) {
-                kept = partIndex;
-                std::string stem = Str(w.StemText);
-                std::size_t blank = stem.rfind(' ');
-                if (blank != std::string::npos) {
-                    std::string word = stem.substr(blank + 1);
-                    stem.resize(blank + 1);
-                    if (!word.empty() && IsItalicDesignator(static_cast<byte>(word[0]))) {
-                        saved[partIndex].assign(word.substr(0, 1));
-                        word.erase(0, 1);
-                    }
-                    w.LocantWord.assign(word);
-                    w.StemText.assign(stem);
-                }
-            }
-        } else if (cls >= 5 && cls <= 7) {
-            w.StemText.assign(cls == 5 ? "amide" : cls == 6 ? "hydrazide" : "oxime");
-            if (cls == 7) {
-                ++found;
-                if (GroupRecord* g = node->group()) {
-                    for (std::size_t i = 1; i <= g->Text.size(); ++i) {
-                        if (g->Text[i] != '%') continue;
-                        oximePrefix = true;
-                        --found;
-                        w.StemText.assign(kEmptyClassPart);
-                    }
-                }
-                if (w.StemText == "oxime") kept = partIndex;
-            }
-        } else {
-            w.StemText.assign(kEmptyClassPart);
-        }
-        const LocantText& loc = saved[partIndex];
-        if (loc.empty()) {
-            parts[partIndex].assign(w.StemText);
-        } else {
-            if (w.StemText.size() + loc.size() + 3 > kPartCapacity) { Fail(kErrTextTooLong); return; }
-            std::string p(loc.view());
-            p += '-';
-            if (IsItalicDesignator(loc[1])) {
-                p += static_cast<char>(loc[1]);
-                p += '-';
-            }
-            // A substituted alcohol part behind a locant is enclosed:
-            // "1-(difluoromethyl) ester", where "1-difluoromethyl" would read
-            // as a locant of the fluoro prefixes.
-            std::string stem(w.StemText.view());
-            const std::size_t blank = stem.rfind(' ');
-            const bool numeral = loc[1] >= '0' && loc[1] <= '9';
-            if (cls != 5 && cls != 6 && cls != 7 && numeral && blank != std::string::npos && blank > 0 &&
-                AlcoholPartIsCompound(*node, std::string_view(stem).substr(0, blank)) &&
-                stem[0] != '(' && stem.size() + 2 <= kPartCapacity)
-                stem = "(" + stem.substr(0, blank) + ")" + stem.substr(blank);
-            p += stem;
-            parts[partIndex].assign(p);
-        }
+        TakeClassPart(fw, node);
+        if (!StorePart(fw, node)) return false;
     }
+    return true;
+}
+
+// Joins the parts of an amide, hydrazide or oxime class name.
+void JoinClassParts(FurtherWork& fw) {
+    NameWork& w = fw.w;
+    int& partIndex = fw.partIndex;
+    int& found = fw.found;
+    Name255& name = fw.name;
+    if (found == 0 || partIndex == 1) {
+        std::string stem = Str(w.StemText);
+        if (partIndex > 1) {
+            stem = Multiplier(partIndex).str() + stem;
+        } else if (!stem.empty() && stem.back() == ')') {
+            stem.pop_back();
+            if (!stem.empty() && stem[0] == '(') stem.erase(0, 1);
+        }
+        JoinChecked(name, {name.view(), " ", stem});
+    } else {
+        JoinOrderedParts(w, name);
+    }
+}
+
+// Where the parent's numbering stays open, the parts' locants are decided
+// afresh.  False when the call aborted.
+bool RenumberParts(FurtherWork& fw) {
+    NamingState& s = St();
+    PrefixLists& L = fw.w.Lists;
+    NameWork& w = fw.w;
+    PartText* parts = fw.w.NameParts.get();
+    int& partIndex = fw.partIndex;
+    int& kept = fw.kept;
+    const byte entryCount = fw.entryCount;
+    L.ClassWordText.clear();
+    SkeletonRecord* ring = PlainRingParent(w);
+    L.NumberingUndecided = (ring && s.NonAlgoResultCode == kDictionaryNameStands && HasSecondNumbering(*ring)) ? 1 : 0;
+    if (L.NumberingUndecided == 1) {
+        byte n = static_cast<byte>(partIndex);
+        Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText,
+                                            L.PartLocantList, 1);
+        if (Aborted()) return false;
+        // Pop the whole stack; the count left just after the root came
+        // off becomes NameTreeNodeCount.
+        s.NameTreeStack.Count = entryCount;
+        while (s.NameTreeStack.Count > 0) {
+            NameTreeNode* top = PopPtr(s.NameTreeStack);
+            if (top == w.Root) s.NameTreeNodeCount = s.NameTreeStack.Count;
+        }
+        L.ClassWordText.assign(kContextFurtherParts);
+        Services().AssignSubstituentLocants(w.Root, L.NumberingUndecided, parts, L.ClassWordText, n,
+                                            s.NameTreeNodeCount, L.PartFlags, L.PartLocantList, L.PartAtoms);
+        s.NameTreeStack.Count = entryCount;
+        if (Aborted()) return false;
+        for (int i = 1; i <= n; ++i) {
+            PartText t;
+            t.assign(L.PartLocantList[i].view());
+            t.append(parts[i]);
+            parts[i] = t;
+        }
+        kept = 1;
+    }
+    return true;
+}
+
+// Joins the name with its one found part.
+void JoinSinglePart(FurtherWork& fw) {
+    PrefixLists& L = fw.w.Lists;
+    NameWork& w = fw.w;
+    PartText* parts = fw.w.NameParts.get();
+    const byte cls = fw.cls;
+    int& partIndex = fw.partIndex;
+    int& kept = fw.kept;
+    int& foundIndex = fw.foundIndex;
+    Name255& name = fw.name;
+    if (fw.partIndex > 2 && !RenumberParts(fw)) return;
+    if (cls == 7 && w.StemText == kEmptyClassPart) w.StemText.assign("oxime");
+    // Without a kept index a single part joins from StemText alone (its
+    // part is taken as empty); the joins of several parts use the one
+    // part that was found.
+    int k = kept ? kept : (partIndex >= 2 ? foundIndex : 0);
+    // A single part led by an S, Se or Te designator (the S-ester of a
+    // thio acid) joins as itself, so that the designator stays in the
+    // name: "thioacetic acid S-methyl ester".  An O-ester reads right
+    // without its designator and keeps the plain join.
+    if (k == 0 && partIndex == 1 && !parts[1].empty() &&
+        (parts[1][1] == marker::kItalicS || parts[1][1] == marker::kItalicSe || parts[1][1] == marker::kItalicTe))
+        k = 1;
+    PartText part;
+    LocantText locant;
+    if (k >= 1 && k <= kMaxParts) {
+        part = parts[k];
+        locant = L.SuffixLocants[k];
+    }
+    CleanUpName(w, name, part, locant, partIndex);
+}
+
+void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
+    NamingState& s = St();
+    PrefixLists& L = w.Lists;
+    FurtherWork fw{w, name, entryCount, s.ParentClassCode};
+    const byte cls = fw.cls;
+    byte savedAtoms[kMaxParts + 1];
+    std::copy(std::begin(L.PartAtoms), std::end(L.PartAtoms), savedAtoms);
+    for (int i = 1; i <= kMaxParts; ++i) fw.saved[i] = L.SuffixLocants[i];
+    if (cls != 5 && cls != 6 && cls != 7 && DiphosphoricDiesterOnBothEnds(w)) {
+        fw.saved[1].assign("1");
+        fw.saved[2].assign("3");
+    }
+    s.CurrentNode = w.Root;
+    if (!BuildFurtherParts(fw)) return;
     std::copy(std::begin(savedAtoms), std::end(savedAtoms), L.PartAtoms);
 
-    if (partIndex > 1) {
+    if (fw.partIndex > 1) {
         SkeletonRecord* ring = PlainRingParent(w);
         if (ring && ring->SkeletonType >= skeleton_type::kFirstVonBaeyer && ring->SkeletonType <= skeleton_type::kLastSpiro && HasSecondNumbering(*ring))
-            SettleAlternativeNumbering(w, partIndex);
+            SettleAlternativeNumbering(w, fw.partIndex);
     }
-
-    if (cls == 5 || cls == 6 || (cls == 7 && !oximePrefix)) {
-        if (found == 0 || partIndex == 1) {
-            std::string stem = Str(w.StemText);
-            if (partIndex > 1) {
-                stem = Multiplier(partIndex).str() + stem;
-            } else if (!stem.empty() && stem.back() == ')') {
-                stem.pop_back();
-                if (!stem.empty() && stem[0] == '(') stem.erase(0, 1);
-            }
-            JoinChecked(name, {name.view(), " ", stem});
-        } else {
-            int count = 0;
-            OrderPrefixesWithLocants(w, count);
-            if (Aborted()) return;
-            AppendNameParts(w, name, count);
-        }
-        return;
-    }
-
-    if (found == 1) {
-        if (partIndex > 2) {
-            L.ClassWordText.clear();
-            SkeletonRecord* ring = PlainRingParent(w);
-            L.NumberingUndecided = (ring && s.NonAlgoResultCode == kDictionaryNameStands && HasSecondNumbering(*ring)) ? 1 : 0;
-            if (L.NumberingUndecided == 1) {
-                byte n = static_cast<byte>(partIndex);
-                Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText,
-                                                    L.PartLocantList, 1);
-                if (Aborted()) return;
-                // Pop the whole stack; the count left just after the root came
-                // off becomes NameTreeNodeCount.
-                s.NameTreeStack.Count = entryCount;
-                while (s.NameTreeStack.Count > 0) {
-                    NameTreeNode* top = PopPtr(s.NameTreeStack);
-                    if (top == w.Root) s.NameTreeNodeCount = s.NameTreeStack.Count;
-                }
-                L.ClassWordText.assign(kContextFurtherParts);
-                Services().AssignSubstituentLocants(w.Root, L.NumberingUndecided, parts, L.ClassWordText, n,
-                                                    s.NameTreeNodeCount, L.PartFlags, L.PartLocantList, L.PartAtoms);
-                s.NameTreeStack.Count = entryCount;
-                if (Aborted()) return;
-                for (int i = 1; i <= n; ++i) {
-                    PartText t;
-                    t.assign(L.PartLocantList[i].view());
-                    t.append(parts[i]);
-                    parts[i] = t;
-                }
-                kept = 1;
-            }
-        }
-        if (cls == 7 && w.StemText == kEmptyClassPart) w.StemText.assign("oxime");
-        // Without a kept index a single part joins from StemText alone (its
-        // part is taken as empty); the joins of several parts use the one
-        // part that was found.
-        int k = kept ? kept : (partIndex >= 2 ? foundIndex : 0);
-        // A single part led by an S, Se or Te designator (the S-ester of a
-        // thio acid) joins as itself, so that the designator stays in the
-        // name: "thioacetic acid S-methyl ester".  An O-ester reads right
-        // without its designator and keeps the plain join.
-        if (k == 0 && partIndex == 1 && !parts[1].empty() &&
-            (parts[1][1] == marker::kItalicS || parts[1][1] == marker::kItalicSe || parts[1][1] == marker::kItalicTe))
-            k = 1;
-        PartText part;
-        LocantText locant;
-        if (k >= 1 && k <= kMaxParts) {
-            part = parts[k];
-            locant = L.SuffixLocants[k];
-        }
-        CleanUpName(w, name, part, locant, partIndex);
-    } else if (found >= 2 && found <= kMaxParts) {
-        int count = 0;
-        OrderPrefixesWithLocants(w, count);
-        if (Aborted()) return;
-        AppendNameParts(w, name, count);
-    }
+    if (cls == 5 || cls == 6 || (cls == 7 && !fw.oximePrefix)) return JoinClassParts(fw);
+    if (fw.found == 1) return JoinSinglePart(fw);
+    if (fw.found >= 2 && fw.found <= kMaxParts) JoinOrderedParts(w, name);
 }
 
 void AssembleWith(NameWork& w, Name255& name) {

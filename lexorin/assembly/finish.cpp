@@ -3,6 +3,7 @@
 // depth, retained whole names and the anion forms of salt components.
 #include <string>
 
+#include "common/thread_kept.h"
 #include "lexorin/assembly/assembly.h"
 
 namespace lexorin {
@@ -22,11 +23,6 @@ struct FinishTexts {
     std::string Text;
     std::string Out;
 };
-
-FinishTexts& Texts() {
-    static thread_local FinishTexts texts;
-    return texts;
-}
 
 // Flags dropped, capitals lowered, the second italic N becomes the silicon
 // locant in salt names.
@@ -260,7 +256,8 @@ bool AnionForms(std::string& t) {
 
 void FinishName(Name255& name) {
     if (IsGeneric(name.view())) return;
-    FinishTexts& texts = Texts();
+    common::ThreadKept<FinishTexts> kept;
+    FinishTexts& texts = kept.get();
     std::string& t = texts.Text;
     std::string& out = texts.Out;
     DropAndLower(name.view(), t);

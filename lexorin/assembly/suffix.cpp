@@ -108,11 +108,32 @@ bool SuffixPairs(Name255& suffix) {
     return text != before;
 }
 
-void BuildSuffix(NameWork& w, NameTreeNode* first) {
-    NamingState& s = St();
-    PrefixLists& L = w.Lists;
-    const GroupRecord* g1 = first->group();
-    if (!g1) return;
+namespace {
+
+// The state that the steps of BuildSuffix share: the first suffix group,
+// where its acyl word starts, the kind of parent, each group's locant and
+// the locant text that multiplies the suffix.
+struct SuffixBuild {
+    NameWork& w;
+    const GroupRecord& g1;
+    bool esterLike = false;
+    std::size_t acylPos = 0;  // 1-based; 0 = none
+    bool chainParent = false;
+    bool ringParent = false;
+    bool chainForm = false;
+    bool acyl = false;
+    LocantText local[kLocantLists + 1] = {};
+    std::string multLoc{};
+    int count = 0;
+};
+
+// The suffix form of the first group (the others' forms read too after an
+// aldehyde or ketone), its functional-class mark and its acyl kind.
+void ReadSuffixForm(SuffixBuild& sb, NameTreeNode* first) {
+    NameWork& w = sb.w;
+    const GroupRecord* g1 = &sb.g1;
+    bool& esterLike = sb.esterLike;
+    std::size_t& acylPos = sb.acylPos;
     std::string suffix;
     GroupSuffixForm(w, *g1, suffix, kMaxName - 1);
     if ((g1->Code == group::kCarbaldehyde || g1->Code == group::kKetone) && first->NextSibling) {
@@ -126,8 +147,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
         suffix.erase(0, 1);
         w.FunctionalClassFlag = 1;
     }
-    const bool esterLike = IsEsterLike(g1->Code);
-    std::size_t acylPos = 0;  // 1-based; 0 = none
+    esterLike = IsEsterLike(g1->Code);
     if (!esterLike) {
         for (std::size_t i = 0; i < suffix.size(); ++i) {
             byte c = static_cast<byte>(suffix[i]);
@@ -140,16 +160,20 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
         }
     }
     w.SuffixText.assign(suffix);
-    const bool chainParent = w.RootKind == kChainNode;
-    const bool ringParent = w.RootKind == kRingNode;
-    bool chainForm = chainParent ? SuffixPairs(w.SuffixText) : false;
+}
 
-    LocantText local[kLocantLists + 1];
-    for (auto& t : L.SuffixLocants) t.clear();
-    std::string multLoc;
-    int count = 0;
-    const bool acyl = IsAcylKind(w.SuffixKind);
-
+// Each suffix group's locant, with an ester's place designator or an acyl
+// group's part text.  False when the call aborted.
+bool ReadSuffixLocants(SuffixBuild& sb, NameTreeNode* first) {
+    NamingState& s = St();
+    PrefixLists& L = sb.w.Lists;
+    NameWork& w = sb.w;
+    bool& esterLike = sb.esterLike;
+    std::size_t& acylPos = sb.acylPos;
+    const bool ringParent = sb.ringParent;
+    LocantText (&local)[kLocantLists + 1] = sb.local;
+    int& count = sb.count;
+    const bool acyl = sb.acyl;
     for (NameTreeNode* m = first; m; m = m->NextSibling) {
         if (m->ParentKind == kGroupNode) continue;  // a locant inside a group is no suffix group
         if (count >= kLocantLists) break;
@@ -165,7 +189,7 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
             }
         }
         Services().Locant(m->Position, m->ParentKind, s.SkeletonList, local[k]);
-        if (Aborted()) return;
+        if (Aborted()) return false;
         L.SuffixLocants[k] = local[k];
         if (k <= kMaxParts) L.PartAtoms[k] = m->ParentAtom;
         const GroupRecord* g = m->group();
@@ -198,8 +222,22 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
             part = joined;
         }
     }
-    w.SuffixCount = static_cast<byte>(count);
+    return true;
+}
 
+// The locants and multiplying prefix before the suffix, and the acyl word
+// that replaces it on a chain.
+void MultiplySuffix(SuffixBuild& sb) {
+    NamingState& s = St();
+    PrefixLists& L = sb.w.Lists;
+    NameWork& w = sb.w;
+    std::size_t& acylPos = sb.acylPos;
+    const bool chainParent = sb.chainParent;
+    const bool ringParent = sb.ringParent;
+    LocantText (&local)[kLocantLists + 1] = sb.local;
+    std::string& multLoc = sb.multLoc;
+    int& count = sb.count;
+    const bool acyl = sb.acyl;
     const std::string base = w.SuffixText.str();
     auto beforeMarker = [&] { return acylPos ? base.substr(0, acylPos - 1) : base; };
     if (count >= 2 && count <= kMaxParts) {
@@ -244,7 +282,13 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
     }
     multLoc = Cut(multLoc, 80);
     if (s.HeteroGroupFlag == 1 && !multLoc.empty()) multLoc[0] = ' ';
+}
 
+// The suffix text, a nitrile oxide's primed oxide locants added.
+std::string NitrileOxideText(SuffixBuild& sb) {
+    NamingState& s = St();
+    NameWork& w = sb.w;
+    int& count = sb.count;
     std::string text = w.SuffixText.str();
     bool nitrileOxide = false;
     if (text == "carbonitrile oxide") { text = "carbonitrile "; nitrileOxide = true; }
@@ -260,9 +304,30 @@ void BuildSuffix(NameWork& w, NameTreeNode* first) {
         if (count > 1 && count <= kMaxParts) text += s.MultiplyingPrefixes[count].view();
         text += "oxide";
     }
+    return text;
+}
 
-    if (!chainForm) {
-        text = multLoc + text;
+}  // namespace
+
+void BuildSuffix(NameWork& w, NameTreeNode* first) {
+    PrefixLists& L = w.Lists;
+    const GroupRecord* g1 = first->group();
+    if (!g1) return;
+    SuffixBuild sb{w, *g1};
+    ReadSuffixForm(sb, first);
+    sb.chainParent = w.RootKind == kChainNode;
+    sb.ringParent = w.RootKind == kRingNode;
+    sb.chainForm = sb.chainParent ? SuffixPairs(w.SuffixText) : false;
+    for (auto& t : L.SuffixLocants) t.clear();
+    sb.acyl = IsAcylKind(w.SuffixKind);
+    if (!ReadSuffixLocants(sb, first)) return;
+    w.SuffixCount = static_cast<byte>(sb.count);
+    MultiplySuffix(sb);
+    std::string text = NitrileOxideText(sb);
+    NamingState& s = St();
+    const int count = sb.count;
+    if (!sb.chainForm) {
+        text = sb.multLoc + text;
     } else if (count > 1 && count <= kMaxParts) {
         if (IsThioAcidChainSuffix(text))
             text = (count == 2 ? std::string("-bis-")

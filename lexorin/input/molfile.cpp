@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/thread_kept.h"
 #include "lexorin/input/input.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/input/input.h"
@@ -632,13 +633,19 @@ bool SettleComponents(const MolfileRead& r) {
     return true;
 }
 
+// The stereo request that the reader writes, kept by the thread.
+struct KeptRequest {
+    std::string Text;
+};
+
 }  // namespace
 
 bool ReadMolfile(const char* text, char* ctText, int capacity) {
     ClearEitherDoubleBonds();
     if (!text || !std::strstr(text, "M  END")) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
-    static thread_local std::string request;
+    common::ThreadKept<KeptRequest> kept;
+    std::string& request = kept.get().Text;
     MolfileRead r(text, request, static_cast<std::size_t>(capacity) - 8);
     if (!ReadCountsLine(r)) return false;
     AllocateBondMatrix();

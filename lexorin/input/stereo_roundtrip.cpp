@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/thread_kept.h"
 #include "lexorin/input/input.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/input/input.h"
@@ -141,6 +142,15 @@ bool Malformed() {
 
 }  // namespace
 
+namespace {
+
+// The cells of one descriptor row, kept by the thread.
+struct DescriptorCells {
+    std::vector<DescriptorCell> Cells;
+};
+
+}  // namespace
+
 bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     NamingState& s = St();
     ReleaseBlocks();
@@ -210,7 +220,8 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         }
     }
 
-    static thread_local std::vector<DescriptorCell> cells;
+    common::ThreadKept<DescriptorCells> kept;
+    std::vector<DescriptorCell>& cells = kept.get().Cells;
     k = 0;
     for (int i = 1; i <= n; ++i) {
         if (!lines.Next(line)) return Malformed();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/thread_kept.h"
 #include "lexorin/interface/lexorin.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/interface/driver.h"
@@ -172,15 +173,22 @@ void StereoRoundTrip(char* ctText, bool rosdal) {
     }
 }
 
-// The stereo exchange buffer of this thread: allocated by its first call,
-// reused by every later one and released when the thread ends.  Each call
-// starts it empty; the readers write their request NUL-terminated.
-char* ExchangeBuffer() {
-    static thread_local std::unique_ptr<char[]> buffer;
-    if (!buffer) buffer = std::make_unique<char[]>(kCtTextSize);
-    buffer[0] = '\0';
-    return buffer.get();
-}
+// The stereo exchange buffer, kept by the thread: allocated by its first
+// use, reused by every later one and released when the thread ends.
+struct ExchangeText {
+    std::unique_ptr<char[]> Buffer;
+    // The buffer, empty; the readers write their request NUL-terminated.
+    char* Start() {
+        if (!Buffer) Buffer = std::make_unique<char[]>(kCtTextSize);
+        Buffer[0] = '\0';
+        return Buffer.get();
+    }
+};
+
+// The locant text of a call, built in a string the thread keeps.
+struct LocantTextWork {
+    std::string Text;
+};
 
 // Reads the structure by its format; false when the call is to end.
 bool ReadStructure(const char* structure, const char* format) {
@@ -189,8 +197,9 @@ bool ReadStructure(const char* structure, const char* format) {
         return false;
     }
     std::string word = UpperFormat(format);
+    common::ThreadKept<ExchangeText> exchange;
     if (word == "ROSDAL") {
-        char* ctText = ExchangeBuffer();
+        char* ctText = exchange.get().Start();
         if (!WriteRosdalCtText(structure, ctText, kCtTextSize)) {
             St().AbortFlag = 1;
             return false;
@@ -200,7 +209,7 @@ bool ReadStructure(const char* structure, const char* format) {
         return BuildModelFromRosdal(structure) && !Aborted();
     }
     if (word == "MOLFILE") {
-        char* ctText = ExchangeBuffer();
+        char* ctText = exchange.get().Start();
         if (ReadMolfile(structure, ctText, kCtTextSize)) StereoRoundTrip(ctText, false);
         else St().AbortFlag = 1;
         return !Aborted();
@@ -401,8 +410,8 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
         WriteOut(name, kNameBufferSize, s.QuilvaranName.view(), s.QuilvaranComponentText.view());
         WriteOut(casName, kNameBufferSize, s.CasName.view(), s.CasComponentText.view());
 
-        // The locant text is built in a buffer the thread keeps.
-        static thread_local std::string loc;
+        common::ThreadKept<LocantTextWork> kept;
+        std::string& loc = kept.get().Text;
         FormatLocants(table, loc);
         WriteOut(locants, kLocantsBufferSize, loc);
         MakeNotes(notes);

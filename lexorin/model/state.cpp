@@ -1,5 +1,6 @@
 // The shared naming state: the word tables, the per-call and per-component
 // reset, the charge sign of a component and the release of a run's data.
+#include "common/thread_kept.h"
 #include "lexorin/model/state.h"
 
 #include <cstring>
@@ -156,6 +157,15 @@ void FindComponentChargeSign(byte& sign) {
     }
 }
 
+namespace {
+
+// The work list of the name-tree release, kept by the thread.
+struct NodeWorkList {
+    std::vector<NameTreeNode*> Nodes;
+};
+
+}  // namespace
+
 void FreeNamingData() {
     NamingState& s = St();
     ReleaseBondMatrix();
@@ -184,7 +194,8 @@ void FreeNamingData() {
         // Walk the tree with a work list of its own: the node count is bounded
         // by the tree builder, but release must not depend on it.
         // The list is the thread's, so its room is reused from call to call.
-        static thread_local std::vector<NameTreeNode*> work;
+        common::ThreadKept<NodeWorkList> kept;
+        std::vector<NameTreeNode*>& work = kept.get().Nodes;
         work.clear();
         work.push_back(s.NameTreeRoot);
         while (!work.empty()) {

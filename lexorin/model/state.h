@@ -315,21 +315,30 @@ inline NamingState& St() { return g_namingState; }
 byte& BondScratch();
 byte* BondScratchRow();
 
-// The one way into the bond matrix.  Row i (atoms 1..125): row[j - 1] is the
-// cell of atoms i and j.  With no matrix present, or i out of range, a zero
-// row of this thread, so that no reader checks for the matrix itself.
-inline byte* BondRow(int i) {
+// The one way into the bond matrix: row i (atoms 1..125) of the matrix, or
+// nil with no matrix present or i out of range.  Readers take the row or the
+// cell below, which handle the nil row themselves.
+inline byte* MatrixRowOrNil(int i) {
     NamingState& s = St();
-    if (s.BondMatrix && i >= 1 && i <= kMaxAtoms) [[likely]]
-        return s.BondMatrix + (i - 1) * kMaxAtoms;
+    return (s.BondMatrix && i >= 1 && i <= kMaxAtoms) ? s.BondMatrix + (i - 1) * kMaxAtoms : nullptr;
+}
+
+// Row i of the bond matrix: row[j - 1] is the cell of atoms i and j.  With no
+// matrix present, or i out of range, a zero row of this thread, so that no
+// reader checks for the matrix itself.
+inline byte* BondRow(int i) {
+    byte* row = MatrixRowOrNil(i);
+    if (row) [[likely]]
+        return row;
     return BondScratchRow();
 }
 
-// Bond matrix cell of atoms i and j (1..125), read from BondRow(i); any
-// other pair reads a zero scratch cell.
+// Bond matrix cell of atoms i and j (1..125), in the row of i; any other
+// pair, or no matrix, reads a zero scratch cell.
 inline byte& Bond(int i, int j) {
-    if (j >= 1 && j <= kMaxAtoms) [[likely]]
-        return BondRow(i)[j - 1];
+    byte* row = MatrixRowOrNil(i);
+    if (row && j >= 1 && j <= kMaxAtoms) [[likely]]
+        return row[j - 1];
     return BondScratch();
 }
 

@@ -46,6 +46,8 @@ int PositionIn(const SkeletonRecord& r, int atom);
 // letter coded without changing the record.
 std::string PairText(const LocantPair& p);
 
+struct NumberingChoice;
+
 struct Call {
     Call(SkeletonRecord& record, byte& parent, byte& valence, byte& attachment, byte& outer, byte& result,
          SkeletonRecord* (&slots)[3][kMaxAssemblyRings + 1], GroupRecord* const* groups, AtomSet& hydro,
@@ -97,6 +99,15 @@ private:
     bool IsFusionParentName() const;
     bool Locant(int atom, std::string& text) const;
     bool ParentIndicatedHydrogen(byte pairs, std::string& text);
+
+    // fused_numbering.cpp: the steps of ChooseNumbering.
+    bool CriterionCodes(NumberingChoice& c, AtomSet set, int& m);
+    bool Criterion(NumberingChoice& c, const AtomSet& set);
+    void GroupsIntoList();
+    void MarkNumberingTie();
+    bool DecideBySeniorAtoms(NumberingChoice& c);
+    void DecideBySubstituents(NumberingChoice& c, bool decided);
+    void StoreNumberings(const NumberingChoice& c);
 };
 
 }  // namespace lexorin::fused

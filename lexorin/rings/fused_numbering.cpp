@@ -149,125 +149,132 @@ void Call::ResolveVowelMarkers() {
     if (slot != std::string::npos) house[slot] = HasDoubleBond(S1) ? 'e' : 'a';
 }
 
-namespace {
-
 // The candidate numberings of the choice and their coded locants.
-struct Choice {
+struct NumberingChoice {
     CodedNumbering work[kMaxCodedNumberings + 1] = {};
     CodedNumbering lists[kMaxCodedNumberings + 1] = {};
     int count = 0;
 };
 
+namespace {
+
+AtomSet Single(byte a) { return AtomSet::of({a}); }
+
 }  // namespace
 
-void Call::ChooseNumbering() {
+// The coded locants of one criterion for each candidate; false: it does
+// not apply.
+bool Call::CriterionCodes(NumberingChoice& c, AtomSet set, int& m) {
     NamingState& s = St();
     const int n = r.AtomCount;
-    Choice c;
-    // Candidates: numbering 1 and the alternatives, up to the first empty
-    // one; a record listing more than the choice compares keeps the first.
-    for (int k = 1; k <= kNumberings && c.count < kMaxCandidates; ++k) {
-        if (r.Numberings[k][1].number == 0) break;
-        ++c.count;
-        for (int i = 1; i <= n; ++i) c.work[c.count][i] = r.Numberings[k][i];
+    m = 0;
+    bool applies = true;
+    if (set.has(kMarkedMember)) {
+        int highest = 0;
+        for (int i = 1; i <= n; ++i) {
+            const int a = r.AtomList[i];
+            if (candidates.has(static_cast<unsigned>(a)) && InModel(a) && s.AtomValence[a] > highest)
+                highest = s.AtomValence[a];
+        }
+        set.clear();
+        if (highest == 0) applies = false;
+        for (int i = 1; i <= n && applies; ++i) {
+            const int a = r.AtomList[i];
+            if (candidates.has(static_cast<unsigned>(a)) && InModel(a) && s.AtomValence[a] == highest)
+                set.add(static_cast<unsigned>(a));
+        }
+    } else if (set.empty() || (set & candidates).empty() || set == AtomSet::of({0})) {
+        applies = false;
     }
-    if (c.count == 0) return;
-
-    // The coded locants of one criterion; false: it does not apply.
-    auto coded = [&](AtomSet set, int& m) -> bool {
-        m = 0;
-        bool applies = true;
-        if (set.has(kMarkedMember)) {
-            int highest = 0;
-            for (int i = 1; i <= n; ++i) {
-                const int a = r.AtomList[i];
-                if (candidates.has(static_cast<unsigned>(a)) && InModel(a) && s.AtomValence[a] > highest)
-                    highest = s.AtomValence[a];
-            }
-            set.clear();
-            if (highest == 0) applies = false;
-            for (int i = 1; i <= n && applies; ++i) {
-                const int a = r.AtomList[i];
-                if (candidates.has(static_cast<unsigned>(a)) && InModel(a) && s.AtomValence[a] == highest)
-                    set.add(static_cast<unsigned>(a));
-            }
-        } else if (set.empty() || (set & candidates).empty() || set == AtomSet::of({0})) {
-            applies = false;
-        }
-        if (applies) {
-            for (int k = 1; k <= c.count; ++k) {
-                int codes = 0;
-                if (s.RingSubstAtomCount < 3) {
-                    AtomSet left = set;
-                    for (int i = 1; i <= n && !left.empty(); ++i) {
-                        const int a = r.AtomList[i];
-                        if (!candidates.has(static_cast<unsigned>(a)) || !left.has(static_cast<unsigned>(a))) continue;
-                        left.remove(static_cast<unsigned>(a));
-                        if (codes < kMaxRingAtoms) c.lists[k][++codes] = c.work[k][i];
-                    }
-                } else {
-                    const int entries = s.RingSubstAtomCount <= kMaxSubstituents ? s.RingSubstAtomCount : kMaxSubstituents;
-                    for (int i = 1; i <= n; ++i) {
-                        const int a = r.AtomList[i];
-                        if (!candidates.has(static_cast<unsigned>(a))) continue;
-                        for (int e = 1; e <= entries; ++e)
-                            if (s.RingSubstAtoms[e] == a && codes < kMaxRingAtoms) c.lists[k][++codes] = c.work[k][i];
-                    }
+    if (applies) {
+        for (int k = 1; k <= c.count; ++k) {
+            int codes = 0;
+            if (s.RingSubstAtomCount < 3) {
+                AtomSet left = set;
+                for (int i = 1; i <= n && !left.empty(); ++i) {
+                    const int a = r.AtomList[i];
+                    if (!candidates.has(static_cast<unsigned>(a)) || !left.has(static_cast<unsigned>(a))) continue;
+                    left.remove(static_cast<unsigned>(a));
+                    if (codes < kMaxRingAtoms) c.lists[k][++codes] = c.work[k][i];
                 }
-                SortWordCodes(c.lists[k], codes);
-                m = codes;
+            } else {
+                const int entries = s.RingSubstAtomCount <= kMaxSubstituents ? s.RingSubstAtomCount : kMaxSubstituents;
+                for (int i = 1; i <= n; ++i) {
+                    const int a = r.AtomList[i];
+                    if (!candidates.has(static_cast<unsigned>(a))) continue;
+                    for (int e = 1; e <= entries; ++e)
+                        if (s.RingSubstAtoms[e] == a && codes < kMaxRingAtoms) c.lists[k][++codes] = c.work[k][i];
+                }
             }
+            SortWordCodes(c.lists[k], codes);
+            m = codes;
         }
-        s.RingSubstAtomCount = 0;
-        return applies;
-    };
-    // One criterion: true when it leaves a single candidate.
-    auto criterion = [&](const AtomSet& set) -> bool {
-        int m = 0;
-        const byte ok = coded(set, m) ? 1 : 0;
-        return KeepLowestCodedLocants(c.work, c.lists, c.count, m, ok) == 0;
-    };
-    auto single = [](byte a) { return AtomSet::of({a}); };
-    auto groupsIntoList = [&]() {
-        for (int k = 1; k <= kMaxSubstituents; ++k) s.RingSubstAtoms[k] = 0;
-        int k = 0;
-        for (int g = 1; g <= kMaxSubstituents && groups && groups[g]; ++g) s.RingSubstAtoms[++k] = groups[g]->AttachmentAtom;
-        s.RingSubstAtomCount = static_cast<byte>(groupCount);
-    };
-    auto tie = [&]() {
-        r.UndecidedNumberingFlag = 1;
-        AtomSet notPrefixes = groupAtoms;
-        notPrefixes.add(outer);
-        if (result != kDictionaryNameStands && mode == 1 &&
-            rings::RingPrefixCount(ring, notPrefixes, 0) >= rings::kPrefixesToOrder)
-            s.StageFlags[kStageRingNumberingUndecided] = 1;
-    };
+    }
+    s.RingSubstAtomCount = 0;
+    return applies;
+}
 
-    bool decided = c.count == 1;
-    if (!decided) decided = criterion(single(markerNeighbour));
-    if (!decided) decided = criterion(single(markerAtom));
-    if (!decided && r.SkeletonType == skeleton_type::kHeteroOrthoFused) {
+// One criterion: true when it leaves a single candidate.
+bool Call::Criterion(NumberingChoice& c, const AtomSet& set) {
+    int m = 0;
+    const byte ok = CriterionCodes(c, set, m) ? 1 : 0;
+    return KeepLowestCodedLocants(c.work, c.lists, c.count, m, ok) == 0;
+}
+
+// The attachment atoms of the groups as the substituent list.
+void Call::GroupsIntoList() {
+    NamingState& s = St();
+    for (int k = 1; k <= kMaxSubstituents; ++k) s.RingSubstAtoms[k] = 0;
+    int k = 0;
+    for (int g = 1; g <= kMaxSubstituents && groups && groups[g]; ++g) s.RingSubstAtoms[++k] = groups[g]->AttachmentAtom;
+    s.RingSubstAtomCount = static_cast<byte>(groupCount);
+}
+
+// The numbering stays undecided between the candidates left.
+void Call::MarkNumberingTie() {
+    NamingState& s = St();
+    r.UndecidedNumberingFlag = 1;
+    AtomSet notPrefixes = groupAtoms;
+    notPrefixes.add(outer);
+    if (result != kDictionaryNameStands && mode == 1 &&
+        rings::RingPrefixCount(ring, notPrefixes, 0) >= rings::kPrefixesToOrder)
+        s.StageFlags[kStageRingNumberingUndecided] = 1;
+}
+
+// The criteria of the marker atoms, the heteroatoms, the start, link and
+// attachment atoms, the groups and the highest valence, in turn: true when
+// one of them leaves a single candidate.
+bool Call::DecideBySeniorAtoms(NumberingChoice& c) {
+    NamingState& s = St();
+    if (Criterion(c, Single(markerNeighbour)) || Criterion(c, Single(markerAtom))) return true;
+    if (r.SkeletonType == skeleton_type::kHeteroOrthoFused) {
         AtomSet senior, all;
         HeteroatomSets(r.AtomCount, r.AtomList, senior, all);
-        decided = criterion(senior);
-        if (!decided) decided = criterion(all);
+        if (Criterion(c, senior) || Criterion(c, all)) return true;
     }
-    if (!decided) decided = criterion(single(start));
-    if (!decided) decided = criterion(single(r.PrevLinkAtom));
-    if (!decided) decided = criterion(single(r.NextLinkAtom));
-    if (!decided) decided = criterion(single(attachment));
-    if (!decided && !s.HeteroGroupFlag) {
-        groupsIntoList();
-        decided = criterion(groupRing);
+    if (Criterion(c, Single(start)) || Criterion(c, Single(r.PrevLinkAtom)) || Criterion(c, Single(r.NextLinkAtom)) ||
+        Criterion(c, Single(attachment)))
+        return true;
+    if (!s.HeteroGroupFlag) {
+        GroupsIntoList();
+        if (Criterion(c, groupRing)) return true;
     }
-    if (!decided) decided = criterion(single(static_cast<byte>(kMarkedMember)));
+    return Criterion(c, Single(static_cast<byte>(kMarkedMember)));
+}
+
+// The criteria after those of the atoms: the hydro positions, the
+// substituents and, on a heteroatom group, the groups; a tie left marks the
+// numbering undecided.
+void Call::DecideBySubstituents(NumberingChoice& c, bool decided) {
+    NamingState& s = St();
+    const int n = r.AtomCount;
     bool ended = decided;
     if (!ended) {
         s.RingSubstAtomCount = 0;
         byte h = hint;
         if (mode == 1) h = r.BondCounts[2];
         if (h != 0) {
-            decided = criterion(hydro);
+            decided = Criterion(c, hydro);
             ended = decided;
         }
     }
@@ -287,21 +294,25 @@ void Call::ChooseNumbering() {
             }
         }
         if (!bonded.empty()) {
-            decided = criterion(bonded);
+            decided = Criterion(c, bonded);
             if (!decided && !s.HeteroGroupFlag) {
-                tie();
+                MarkNumberingTie();
                 ended = true;
             }
         }
     }
     if (!ended && !decided && s.HeteroGroupFlag) {
-        groupsIntoList();
-        decided = criterion(groupRing);
-        if (!decided) tie();
+        GroupsIntoList();
+        decided = Criterion(c, groupRing);
+        if (!decided) MarkNumberingTie();
     }
     s.RingSubstAtomCount = 0;
+}
 
-    // Storing.
+// Stores the chosen numbering first and, by the mode, the one it replaced
+// or the candidates left as the alternatives.
+void Call::StoreNumberings(const NumberingChoice& c) {
+    const int n = r.AtomCount;
     if (mode == 0) {
         for (int k = 2; k <= kMaxCodedNumberings + 1 && k <= kNumberings; ++k)
             if (r.Numberings[k][1].number == 0) {
@@ -320,6 +331,23 @@ void Call::ChooseNumbering() {
                 for (int i = 1; i <= n; ++i) r.Numberings[j][i] = c.work[j][i];
         }
     }
+}
+
+void Call::ChooseNumbering() {
+    const int n = r.AtomCount;
+    NumberingChoice c;
+    // Candidates: numbering 1 and the alternatives, up to the first empty
+    // one; a record listing more than the choice compares keeps the first.
+    for (int k = 1; k <= kNumberings && c.count < kMaxCandidates; ++k) {
+        if (r.Numberings[k][1].number == 0) break;
+        ++c.count;
+        for (int i = 1; i <= n; ++i) c.work[c.count][i] = r.Numberings[k][i];
+    }
+    if (c.count == 0) return;
+
+    const bool decided = c.count == 1 || DecideBySeniorAtoms(c);
+    DecideBySubstituents(c, decided);
+    StoreNumberings(c);
 }
 
 }  // namespace lexorin::fused

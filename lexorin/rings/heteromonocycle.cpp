@@ -316,14 +316,49 @@ private:
         if (!t.empty() && !entry.empty() && t.back() == 'a' && IsVowelAeio(entry[0])) t.pop_back();
     }
 
+    // The ring's name by the heteroatom and ring-size rules: the prefixes,
+    // the endings and locants, the retained names, the ring hydrogens, the
+    // lambda marks and, for a node of the name tree, the hydro prefixes and
+    // lead flags.  False when a name does not fit.
     bool HantzschWidman() {
-        NamingState& s = St();
-        const int n = Size(), d = D();
         std::string e1, e2;
         bool perhydro = false;
         Endings(e1, e2, perhydro);
-        // Prefix texts.
         std::string t1, t2;
+        PrefixTexts(t1, t2, e2);
+        RingName bareName;
+        if (!LocantedNames(t1, e1, t2, e2, bareName) || !RetainedAndFixedNames(bareName, perhydro)) return false;
+        // Ring atoms without a ring double bond, and uncited hydrogen.
+        AnalyseRingHydrogens({.record = r_,
+                              .bondOrder = valence_,
+                              .ownAtom = attachment_,
+                              .excludedAtom = start_,
+                              .mode = mode_,
+                              .isParentNode = parent_,
+                              .ringAtoms = ring_,
+                              .linkAtomsB = link2_,
+                              .linkAtomsA = link1_,
+                              .groupAttachments = groupRing_,
+                              .groupAtoms = groupAtoms_},
+                             setB_, setC_);
+        if (Aborted()) return false;
+        if (!LambdaMarks()) return false;
+        if (mode_ == 0) {
+            NamingState& s = St();
+            r_.AltNumberingsFlag = retained_;
+            if (house_.view() != cas_.view()) s.CasNameWanted = 1;
+            r_.Name1 = house_;
+            r_.Name2 = cas_;
+            return true;
+        }
+        return HydroAndLeadFlags();
+    }
+
+    // The replacement prefixes of the heteroatoms, in both styles (the CAS
+    // style's six-membered forms and its ending for some of them).
+    void PrefixTexts(std::string& t1, std::string& t2, std::string& e2) {
+        NamingState& s = St();
+        const int n = Size(), d = D();
         for (int e = 1; e <= kElements; ++e) {
             const int c = counts_[e];
             if (c == 0) continue;
@@ -362,6 +397,14 @@ private:
         }
         if (!t1.empty() && t1.back() == 'a') t1.pop_back();
         if (!t2.empty() && t2.back() == 'a') t2.pop_back();
+    }
+
+    // The names with the heteroatom locants in both styles and the bare name
+    // without them.  False when one does not fit.
+    bool LocantedNames(const std::string& t1, const std::string& e1, const std::string& t2, const std::string& e2,
+                       RingName& bareName) {
+        NamingState& s = St();
+        const int n = Size(), d = D();
         // No locants for three-membered rings and rings of one heteroatom kind.
         bool noLocant = n == 3;
         for (int e = 1; e <= kElements; ++e)
@@ -381,9 +424,14 @@ private:
                 cas = digits + "-" + cas;
             }
         }
-        RingName bareName;
         if (!Put(house_, house) || !Put(cas_, cas) || !Put(bareName, bare)) return false;
-        // Retained names.
+        return true;
+    }
+
+    // The retained names, furazan and the fixed CAS names.  False when a
+    // name does not fit.
+    bool RetainedAndFixedNames(RingName& bareName, bool perhydro) {
+        const int d = D();
         const std::string_view h = house_.view();
         seTe_ = h == "selenine" || h == "selenane" || h == "tellurine" || h == "tellurane";
         if (RetainedHeteroName(house_, retained_, trivialByte_)) {
@@ -406,21 +454,13 @@ private:
                 cas_.assign(f.cas);
                 if (f.siloxane) silicon_ = false;
             }
-        // Ring atoms without a ring double bond, and uncited hydrogen.
-        AnalyseRingHydrogens({.record = r_,
-                              .bondOrder = valence_,
-                              .ownAtom = attachment_,
-                              .excludedAtom = start_,
-                              .mode = mode_,
-                              .isParentNode = parent_,
-                              .ringAtoms = ring_,
-                              .linkAtomsB = link2_,
-                              .linkAtomsA = link1_,
-                              .groupAttachments = groupRing_,
-                              .groupAtoms = groupAtoms_},
-                             setB_, setC_);
-        if (Aborted()) return false;
-        // Lambda marks.
+        return true;
+    }
+
+    // The lambda marks of heteroatoms of a stated valence, before the names.
+    // False when a name does not fit.
+    bool LambdaMarks() {
+        NamingState& s = St();
         std::string lambda;
         for (int e = 1; e <= lastCited_; ++e)
             for (std::size_t i = 1; i <= numbering_.size(); ++i) {
@@ -450,14 +490,12 @@ private:
                 return false;
             }
         }
-        if (mode_ == 0) {
-            r_.AltNumberingsFlag = retained_;
-            if (house_.view() != cas_.view()) s.CasNameWanted = 1;
-            r_.Name1 = house_;
-            r_.Name2 = cas_;
-            return true;
-        }
-        // Hydro prefixes and indicated hydrogen.
+        return true;
+    }
+
+    // Hydro prefixes and indicated hydrogen, the lead flags of a substituent
+    // name and the silicon replacement.  False when a name does not fit.
+    bool HydroAndLeadFlags() {
         std::string p, ih;
         if (!Hydro(p, ih)) return false;
         if (!Front(house_, p + ih)) return false;

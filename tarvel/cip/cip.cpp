@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "tarvel/formats/formula.h"
-#include "tarvel/ct/thread_kept.h"
+#include "common/thread_kept.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
 
@@ -1108,7 +1108,7 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
     // The thread's ranker keeps the room of its tables from fragment to
     // fragment and call to call; a ranking begun while it is in use takes
     // one of its own.
-    ThreadKept<CipRanker> held;
+    common::ThreadKept<CipRanker> held;
     CipRanker& ranker = held.get();
     const bool second = lists != nullptr;
     for (int f = g.firstFrag; f >= 0 && f <= g.lastFrag; ++f) {

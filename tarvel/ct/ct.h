@@ -252,7 +252,7 @@ private:
     std::vector<FormulaItem> itemsWork_;
 };
 
-inline int CT::ct_GetAtom(int f, int j, CtAtom* a, int size) const {
+[[gnu::always_inline]] inline int CT::ct_GetAtom(int f, int j, CtAtom* a, int size) const {
     const FragRec* r = Frag(f);
     if (!a || !r || !r->hasAtomArray || j < 1 || static_cast<std::size_t>(j) > r->atoms.size()) return kCtEAtom;
     const AtomRec& at = r->atoms[j - 1];

@@ -337,18 +337,25 @@ int mf_FormatNumber(char* out, double value) {
     return 0;
 }
 
-int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize, int* errPos, int massMode) {
-    state.error = 0;
-    if (errPos) *errPos = 0;
-    int dummy = 0;
-    if (!errPos) errPos = &dummy;
-    if (!text || !out || outSize < 1) return kMfBadText;
-    const bool drop = std::strncmp(out, "DROP", 4) == 0;
-    state.width = drop ? 3 : 8;
-    out[0] = '\0';
-    const int w = state.width;
+namespace {
 
-    // Characters, brackets and symbols of the text as given.
+// The distinct entries of a formula, in their order, with their counts; w
+// the width of an entry (3 when mass numbers are dropped, else 8).
+struct FormulaEntries {
+    char entries[kFormulaMaxEntries][9] = {};
+    double counts[kFormulaMaxEntries] = {};
+    int n = 0;
+    int w = 8;
+    bool drop = false;
+    int Find(const char* e) const {
+        for (int k = 0; k < n; ++k)
+            if (std::memcmp(entries[k], e, static_cast<std::size_t>(w)) == 0) return k;
+        return -1;
+    }
+};
+
+// Characters, brackets and symbols of the text as given.  0, or the error.
+int CheckFormulaText(const char* text, int* errPos) {
     if (!text[0] || !CheckBrackets(text)) return kMfBadText;
     for (int i = 0; text[i]; ++i) {
         char c = text[i];
@@ -367,39 +374,37 @@ int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize
             return kMfUnknownSymbol;
         }
     }
+    return 0;
+}
 
-    // The distinct entries.
-    char entries[kFormulaMaxEntries][9];
-    double counts[kFormulaMaxEntries] = {};
-    int n = 0;
-    auto find = [&](const char* e) {
-        for (int k = 0; k < n; ++k)
-            if (std::memcmp(entries[k], e, static_cast<std::size_t>(w)) == 0) return k;
-        return -1;
-    };
+// The distinct entries of the text.  0, or the error.
+int ListFormulaEntries(FormulaParseState& state, char* text, FormulaEntries& fe, int* errPos) {
     for (int i = 0; text[i];) {
         char c = text[i];
-        if (!(Upper(c) || (!drop && (c == '+' || c == '-')))) {
+        if (!(Upper(c) || (!fe.drop && (c == '+' || c == '-')))) {
             ++i;
             continue;
         }
         char entry[9];
         int at = i;
-        int r = ReadSymbol(state, text, &i, drop, entry);
+        int r = ReadSymbol(state, text, &i, fe.drop, entry);
         if (r == 1) continue;
         if (r == 2) {
             *errPos = at > 0 ? at - 1 : 0;
             return kMfBadIsotope;
         }
-        if (find(entry) < 0) {
-            if (n == kFormulaMaxEntries) return kMfTooManyEntries;
-            std::memcpy(entries[n++], entry, 9);
+        if (fe.Find(entry) < 0) {
+            if (fe.n == kFormulaMaxEntries) return kMfTooManyEntries;
+            std::memcpy(fe.entries[fe.n++], entry, 9);
         }
     }
+    return 0;
+}
 
-    // Hill order when carbon is present, else alphabetical.
+// Hill order when carbon is present, else alphabetical.
+void OrderFormulaEntries(FormulaEntries& fe) {
     bool carbon = false;
-    for (int k = 0; k < n; ++k) carbon = carbon || std::memcmp(entries[k], "C  ", 3) == 0;
+    for (int k = 0; k < fe.n; ++k) carbon = carbon || std::memcmp(fe.entries[k], "C  ", 3) == 0;
     auto group = [&](const char* e) {
         if (!carbon) return 2;
         if (std::memcmp(e, "C  ", 3) == 0) return 0;
@@ -408,19 +413,22 @@ int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize
     };
     for (bool swapped = true; swapped;) {
         swapped = false;
-        for (int k = 0; k + 1 < n; ++k) {
-            int ga = group(entries[k]), gb = group(entries[k + 1]);
-            if (ga > gb || (ga == gb && std::memcmp(entries[k], entries[k + 1], static_cast<std::size_t>(w)) > 0)) {
+        for (int k = 0; k + 1 < fe.n; ++k) {
+            int ga = group(fe.entries[k]), gb = group(fe.entries[k + 1]);
+            if (ga > gb || (ga == gb && std::memcmp(fe.entries[k], fe.entries[k + 1], static_cast<std::size_t>(fe.w)) > 0)) {
                 char t[9];
-                std::memcpy(t, entries[k], 9);
-                std::memcpy(entries[k], entries[k + 1], 9);
-                std::memcpy(entries[k + 1], t, 9);
+                std::memcpy(t, fe.entries[k], 9);
+                std::memcpy(fe.entries[k], fe.entries[k + 1], 9);
+                std::memcpy(fe.entries[k + 1], t, 9);
                 swapped = true;
             }
         }
     }
+}
 
-    // Evaluation.
+// The count of every entry, through the brackets and the multiplied parts.
+// 0, or the error.
+int CountFormulaEntries(FormulaParseState& state, char* text, FormulaEntries& fe, int* errPos) {
     struct Level {
         double counts[kFormulaMaxEntries];
         double factor;
@@ -433,19 +441,19 @@ int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize
         char c = text[pos];
         if (Upper(c)) {
             char entry[9];
-            if (ReadSymbol(state, text, &pos, drop, entry) != 0) continue;
+            if (ReadSymbol(state, text, &pos, fe.drop, entry) != 0) continue;
             double m = ReadNumber(state, text, &pos);
-            int k = find(entry);
-            if (k >= 0) counts[k] = Sum(counts[k], Product(factor, m));
+            int k = fe.Find(entry);
+            if (k >= 0) fe.counts[k] = Sum(fe.counts[k], Product(factor, m));
         } else if (c == '(' || c == '[' || c == '{') {
             if (depth + 1 > kFormulaMaxDepth) {
                 *errPos = pos;
                 return kMfTooDeep;
             }
-            std::memcpy(stack[depth].counts, counts, sizeof counts);
+            std::memcpy(stack[depth].counts, fe.counts, sizeof fe.counts);
             stack[depth].factor = factor;
             ++depth;
-            std::fill(counts, counts + kFormulaMaxEntries, 0.0);
+            std::fill(fe.counts, fe.counts + kFormulaMaxEntries, 0.0);
             ++pos;
             factor = ReadNumber(state, text, &pos);
         } else if (c == ')' || c == ']' || c == '}' || c == '\0') {
@@ -454,7 +462,7 @@ int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize
             if (c) ++pos;
             double m = ReadNumber(state, text, &pos);
             double f = Product(factor, m);
-            for (int k = 0; k < n; ++k) counts[k] = Sum(stack[depth].counts[k], Product(f, counts[k]));
+            for (int k = 0; k < fe.n; ++k) fe.counts[k] = Sum(stack[depth].counts[k], Product(f, fe.counts[k]));
         } else if (c == '*') {
             ++pos;
             factor = ReadNumber(state, text, &pos);
@@ -462,52 +470,57 @@ int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize
             ++pos;
         }
     }
+    return 0;
+}
 
-    if (massMode) {
-        double mass = 0;
-        for (int k = 0; k < n; ++k) {
-            const char* e = entries[k];
-            bool hasMassNumber = w == 8 && std::memcmp(e + 3, "    ", 4) != 0;
-            double m = 0;
-            if (hasMassNumber) {
-                int v = 0;
-                for (int i = 3; i < 7; ++i)
-                    if (Digit(e[i])) v = v * 10 + (e[i] - '0');
-                m = v;
-            } else {
-                char two[3] = {e[0], e[1], '\0'};
-                if (!ElementMolarMass(two, &m)) m = 0;
-            }
-            mass += counts[k] * m;
+// The molar mass of the formula as a text of twelve places.
+int WriteFormulaMass(FormulaParseState& state, const FormulaEntries& fe, char* out, int outSize) {
+    double mass = 0;
+    for (int k = 0; k < fe.n; ++k) {
+        const char* e = fe.entries[k];
+        bool hasMassNumber = fe.w == 8 && std::memcmp(e + 3, "    ", 4) != 0;
+        double m = 0;
+        if (hasMassNumber) {
+            int v = 0;
+            for (int i = 3; i < 7; ++i)
+                if (Digit(e[i])) v = v * 10 + (e[i] - '0');
+            m = v;
+        } else {
+            char two[3] = {e[0], e[1], '\0'};
+            if (!ElementMolarMass(two, &m)) m = 0;
         }
-        std::string s = GeneralText(mass);
-        if (s.size() < 12) s.insert(0, 12 - s.size(), ' ');
-        if (static_cast<int>(s.size()) + 1 > outSize) return kMfNoRoom;
-        std::memcpy(out, s.c_str(), s.size() + 1);
-        return state.error;
+        mass += fe.counts[k] * m;
     }
+    std::string s = GeneralText(mass);
+    if (s.size() < 12) s.insert(0, 12 - s.size(), ' ');
+    if (static_cast<int>(s.size()) + 1 > outSize) return kMfNoRoom;
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return state.error;
+}
 
+// The normalised formula text and its charge.
+int WriteFormulaText(FormulaParseState& state, const FormulaEntries& fe, char* out, int outSize) {
     std::string text_out;
     auto flush = [&]() {
         std::size_t len = std::min(text_out.size(), static_cast<std::size_t>(outSize - 1));
         std::memcpy(out, text_out.data(), len);
         out[len] = '\0';
     };
-    for (int k = 0; k < n; ++k) {
-        if (counts[k] == 0) continue;
+    for (int k = 0; k < fe.n; ++k) {
+        if (fe.counts[k] == 0) continue;
         char number[32];
-        if (counts[k] < 0) {
+        if (fe.counts[k] < 0) {
             std::strcpy(number, "(x)");
-        } else if (mf_FormatNumber(number, counts[k]) != 0) {
+        } else if (mf_FormatNumber(number, fe.counts[k]) != 0) {
             flush();
             return kMfNoRoom;
         }
         if (std::strcmp(number, "0") == 0) continue;
-        if (static_cast<int>(text_out.size() + static_cast<std::size_t>(w) + std::strlen(number)) + 15 > outSize) {
+        if (static_cast<int>(text_out.size() + static_cast<std::size_t>(fe.w) + std::strlen(number)) + 15 > outSize) {
             flush();
             return kMfNoRoom;
         }
-        text_out += EntryText(entries[k], drop);
+        text_out += EntryText(fe.entries[k], fe.drop);
         if (std::strcmp(number, "1") != 0) text_out += number;
     }
     if (static_cast<int>(text_out.size()) + 15 > outSize) {
@@ -517,6 +530,29 @@ int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize
     FormatCharge(text_out);
     flush();
     return state.error;
+}
+
+}  // namespace
+
+int mf_ParseFormula(FormulaParseState& state, char* text, char* out, int outSize, int* errPos, int massMode) {
+    state.error = 0;
+    if (errPos) *errPos = 0;
+    int dummy = 0;
+    if (!errPos) errPos = &dummy;
+    if (!text || !out || outSize < 1) return kMfBadText;
+    const bool drop = std::strncmp(out, "DROP", 4) == 0;
+    state.width = drop ? 3 : 8;
+    out[0] = '\0';
+
+    if (int r = CheckFormulaText(text, errPos)) return r;
+    FormulaEntries fe;
+    fe.w = state.width;
+    fe.drop = drop;
+    if (int r = ListFormulaEntries(state, text, fe, errPos)) return r;
+    OrderFormulaEntries(fe);
+    if (int r = CountFormulaEntries(state, text, fe, errPos)) return r;
+    if (massMode) return WriteFormulaMass(state, fe, out, outSize);
+    return WriteFormulaText(state, fe, out, outSize);
 }
 
 }  // namespace tarvel

@@ -69,6 +69,10 @@ int SectionCode(int type) {
     }
 }
 
+namespace stereo {
+struct ChainItem;
+}  // namespace stereo
+
 struct HItem {
     int kind, attached, x, y, position;
 };
@@ -104,6 +108,26 @@ private:
     bool Prescan();
     int Section(std::size_t at, int type, std::size_t dataStart, std::size_t end);
     int Decode(int type, const byte* d, std::size_t n);
+    static int Counted(const byte* d, std::size_t n, std::size_t item);
+    // The sections Decode reads itself, one routine each.
+    int DecodeTree(const byte* d, std::size_t n);
+    int DecodeRingClosures(const byte* d, std::size_t n);
+    int DecodeElements(const byte* d, std::size_t n);
+    int DecodeHydrogens(const byte* d, std::size_t n);
+    int DecodeBondSteric(const byte* d, std::size_t n);
+    int DecodeValencies(const byte* d, std::size_t n);
+    int DecodeCharges(const byte* d, std::size_t n);
+    int DecodeRadicals(const byte* d, std::size_t n);
+    int DecodeMasses(const byte* d, std::size_t n);
+    int DecodeDisplayGroups(const byte* d, std::size_t n);
+    int DecodeCoordinates(const byte* d, std::size_t n);
+    int DecodeBondPositions(const byte* d, std::size_t n);
+    int DecodeExplicitHydrogens(const byte* d, std::size_t n);
+    int DecodeBondTypes(const byte* d, std::size_t n);
+    int DecodeZ(const byte* d, std::size_t n);
+    int DecodeHydrogenZ(const byte* d, std::size_t n);
+    int DecodeFormula(const byte* d, std::size_t n);
+    int DecodeLifo(const byte* d, std::size_t n);
     int FragmentHeader(std::size_t at, std::size_t groupEnd, bool noAtoms);
     int ComponentHeader(std::size_t at, std::size_t groupEnd);
     int AlloyHeader(std::size_t at, std::size_t groupEnd);
@@ -121,6 +145,10 @@ private:
     int ChainPolyhedra(int kind, const byte* d, std::size_t n);
     int ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
                            std::size_t available);
+    int CollectChainEntries(stereo::ChainItem& c);
+    int PairChainEntries(stereo::ChainItem& c);
+    int WriteEndTexts(stereo::ChainItem& c);
+    int WriteChainItem(stereo::ChainItem& c);
     int HydrogenBondKind(int b) const;
     // Two or more explicit hydrogens of one kind at one stereo element lose
     // their ligand digits, and the scan notes the excess.
@@ -539,287 +567,366 @@ int Scanner::Modification(const byte* d, std::size_t n) {
     return 0;
 }
 
-int Scanner::Decode(int type, const byte* d, std::size_t n) {
-    // Counted sections: the count byte, then items that fill the data exactly.
-    auto counted = [&](std::size_t item) -> int {
-        if (n < 1) throw Stop{kMalformed};
-        if (n != 1 + item * d[0]) throw Stop{kMalformed};
-        return d[0];
-    };
-    int hCount = static_cast<int>(hydrogens_.size());
-    switch (type) {
-    case kSecTree: {
-        if (n < 1 || d[0] != atomCount_ - 1 || n != 1u + d[0]) {
-            LogPrintf(MessageText(kMsgTreeList), n ? d[0] : -1, atomCount_, 0L, static_cast<long>(n));
+// A counted section: the count byte, then items of item bytes that fill the
+// data exactly; the count.  Anything else stops the scan as malformed.
+int Scanner::Counted(const byte* d, std::size_t n, std::size_t item) {
+    if (n < 1) throw Stop{kMalformed};
+    if (n != 1 + item * d[0]) throw Stop{kMalformed};
+    return d[0];
+}
+
+// The tree section: each atom's parent, a bond to it.
+int Scanner::DecodeTree(const byte* d, std::size_t n) {
+    if (n < 1 || d[0] != atomCount_ - 1 || n != 1u + d[0]) {
+        LogPrintf(MessageText(kMsgTreeList), n ? d[0] : -1, atomCount_, 0L, static_cast<long>(n));
+        return kMalformed;
+    }
+    parents_.clear();
+    for (int k = 2; k <= atomCount_; ++k) {
+        int p = d[k - 1];
+        if (!HeavyAtom(p) || p == k) return kMalformed;
+        parents_.push_back(p);
+    }
+    LinearBondRec none;
+    for (int k = 2; k <= atomCount_; ++k) Bond(parents_[k - 2], k, none, "");
+    return 0;
+}
+
+// The ring closures: a bond for each pair.
+int Scanner::DecodeRingClosures(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 2);
+    closures_.clear();
+    for (int i = 0; i < c; ++i) {
+        int a = d[1 + 2 * i], b = d[2 + 2 * i];
+        if (!HeavyAtom(a) || !HeavyAtom(b) || a == b) return kMalformed;
+        closures_.emplace_back(a, b);
+    }
+    LinearBondRec none;
+    for (const auto& p : closures_) Bond(p.first, p.second, none, "");
+    return 0;
+}
+
+// The elements of the atoms that are not carbon.
+int Scanner::DecodeElements(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 2);
+    for (int i = 0; i < c; ++i) {
+        int a = d[1 + 2 * i], z = d[2 + 2 * i];
+        if (!AnyAtom(a) || z < 1) return kMalformed;
+        LinearAtomRec rec;
+        char sym[8] = {};
+        ElementSymbol(z, sym);
+        std::snprintf(rec.symbol, sizeof rec.symbol, "%s", sym);
+        for (char* s = rec.symbol; *s; ++s)
+            if (*s >= 'a' && *s <= 'z') *s = static_cast<char>(*s - 'a' + 'A');
+        Atom(a, rec, "b");
+    }
+    return 0;
+}
+
+// The hydrogen counts, two atoms to a byte; an atom's explicit hydrogens
+// (other than deuterium and tritium) are taken off its count.
+int Scanner::DecodeHydrogens(const byte* d, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        for (int half = 0; half < 2; ++half) {
+            int atom = static_cast<int>(2 * i) + 1 + half;
+            if (atom > atomCount_) {
+                if (half == 0) return kMalformed;
+                continue;
+            }
+            int h = half == 0 ? d[i] >> 4 : d[i] & 0x0F;
+            for (const HItem& item : hydrogens_)
+                if (item.attached == atom && item.kind != kDeuteriumKind && item.kind != kTritiumKind) --h;
+            if (h < 0) return kMalformed;
+            LinearAtomRec rec;
+            rec.hMin = rec.hMax = static_cast<std::uint8_t>(h);
+            Atom(atom, rec, "h");
+        }
+    }
+    return 0;
+}
+
+// The steric marks of bonds.
+int Scanner::DecodeBondSteric(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 2);
+    for (int i = 0; i < c; ++i) {
+        int x, y;
+        if (!BondEnds(d[1 + 2 * i], &x, &y)) return kMalformed;
+        LinearBondRec rec;
+        rec.steric = static_cast<std::uint8_t>(253 - d[2 + 2 * i]);
+        Bond(x, y, rec, "s");
+    }
+    return 0;
+}
+
+// The stated valencies.
+int Scanner::DecodeValencies(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 2);
+    for (int i = 0; i < c; ++i) {
+        if (!AnyAtom(d[1 + 2 * i])) return kMalformed;
+        LinearAtomRec rec;
+        rec.valency = d[2 + 2 * i];
+        Atom(d[1 + 2 * i], rec, "v");
+    }
+    return 0;
+}
+
+// The atom charges and the fragment's own charge (atom 0).
+int Scanner::DecodeCharges(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 2);
+    int fragmentCharge = 0;
+    for (int i = 0; i < c; ++i) {
+        int a = d[1 + 2 * i];
+        byte v = static_cast<byte>(d[2 + 2 * i] + 128);
+        if (a == 0) {
+            fragmentCharge += static_cast<std::int8_t>(v);
+            continue;
+        }
+        if (!AnyAtom(a)) return kMalformed;
+        LinearAtomRec rec;
+        rec.charge = static_cast<std::int8_t>(v);
+        Atom(a, rec, "c");
+    }
+    if (fragmentCharge) {
+        LinearFragmentRec rec;
+        rec.charge = static_cast<std::int16_t>(fragmentCharge);
+        Fragment(fragment_, rec, "v");
+    }
+    return 0;
+}
+
+// The radicals: an atom listed once per radical, atom 0 for the fragment's
+// own.
+int Scanner::DecodeRadicals(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 1);
+    int fragmentRadical = 0;
+    for (int i = 0; i < c;) {
+        int a = d[1 + i], run = 0;
+        while (i < c && d[1 + i] == a) ++run, ++i;
+        if (a == 0) {
+            fragmentRadical += run;
+            continue;
+        }
+        if (!AnyAtom(a)) return kMalformed;
+        LinearAtomRec rec;
+        rec.radical = static_cast<std::uint8_t>(run);
+        Atom(a, rec, "r");
+    }
+    if (fragmentRadical) {
+        LinearFragmentRec rec;
+        rec.radical = static_cast<std::uint16_t>(fragmentRadical);
+        Fragment(fragment_, rec, "q");
+    }
+    return 0;
+}
+
+// The isotope masses.
+int Scanner::DecodeMasses(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 3);
+    for (int i = 0; i < c; ++i) {
+        const byte* item = d + 1 + 3 * i;
+        if (!AnyAtom(item[0])) return kMalformed;
+        LinearAtomRec rec;
+        rec.mass = static_cast<std::uint16_t>(GetBE16(item + 1));
+        Atom(item[0], rec, "m");
+    }
+    return 0;
+}
+
+// The display groups.
+int Scanner::DecodeDisplayGroups(const byte* d, std::size_t n) {
+    // Each group: its sums ({index, value} pairs after their count, as
+    // the writer puts them), then its member count and member atoms.
+    // The layout is the writer's, so that every record it writes reads
+    // back; a bare list of members would misread the sums as atoms.
+    constexpr int kGroupSums = 6;
+    if (n < 1) return kMalformed;
+    std::size_t p = 1;
+    for (int g = 0; g < d[0]; ++g) {
+        if (p >= n) return kMalformed;
+        int sums = d[p++];
+        if (sums > kGroupSums || p + 2 * static_cast<std::size_t>(sums) >= n) return kMalformed;
+        for (int k = 0; k < sums; ++k)
+            if (d[p + 2 * static_cast<std::size_t>(k)] >= kGroupSums) return kMalformed;
+        p += 2 * static_cast<std::size_t>(sums);
+        int members = d[p++];
+        if (p + static_cast<std::size_t>(members) > n) return kMalformed;
+        for (int m = 0; m < members; ++m) {
+            if (!AnyAtom(d[p + m])) return kMalformed;
+            LinearAtomRec rec;
+            rec.display = 2;
+            Atom(d[p + m], rec, "d");
+        }
+        p += static_cast<std::size_t>(members);
+    }
+    return p == n ? 0 : kMalformed;
+}
+
+// The 2D coordinates of every heavy atom.
+int Scanner::DecodeCoordinates(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 4);
+    if (c != atomCount_) return kMalformed;
+    for (int i = 0; i < c; ++i) {
+        LinearAtomRec rec;
+        rec.x = static_cast<std::int16_t>(GetBE16(d + 1 + 4 * i));
+        rec.y = -static_cast<std::int16_t>(GetBE16(d + 3 + 4 * i));
+        Atom(i + 1, rec, "xy");
+    }
+    return 0;
+}
+
+// The bond positions (1 to 3) of atom pairs.
+int Scanner::DecodeBondPositions(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 3);
+    for (int i = 0; i < c; ++i) {
+        const byte* item = d + 1 + 3 * i;
+        if (!AnyAtom(item[0]) || !AnyAtom(item[1]) || item[0] == item[1] || item[2] < 1 || item[2] > 3)
             return kMalformed;
-        }
-        parents_.clear();
-        for (int k = 2; k <= atomCount_; ++k) {
-            int p = d[k - 1];
-            if (!HeavyAtom(p) || p == k) return kMalformed;
-            parents_.push_back(p);
-        }
-        LinearBondRec none;
-        for (int k = 2; k <= atomCount_; ++k) Bond(parents_[k - 2], k, none, "");
-        return 0;
+        LinearBondRec rec;
+        rec.position = item[2];
+        rec.positionSign = item[0] < item[1] ? 2 : 1;
+        Bond(item[0], item[1], rec, "p");
     }
-    case kSecRingClosures: {
-        int c = counted(2);
-        closures_.clear();
-        for (int i = 0; i < c; ++i) {
-            int a = d[1 + 2 * i], b = d[2 + 2 * i];
-            if (!HeavyAtom(a) || !HeavyAtom(b) || a == b) return kMalformed;
-            closures_.emplace_back(a, b);
+    return 0;
+}
+
+// The explicit hydrogens: each one an atom and its bond, numbered after the
+// heavy atoms in reverse order.
+int Scanner::DecodeExplicitHydrogens(const byte* d, std::size_t n) {
+    const int hCount = static_cast<int>(hydrogens_.size());
+    int c = Counted(d, n, 7);
+    if (c != hCount) return kMalformed;
+    for (int k = 1; k <= c; ++k) {
+        const HItem& h = hydrogens_[static_cast<std::size_t>(k - 1)];
+        int atom = atomCount_ + c - k + 1;
+        LinearAtomRec bare;
+        Atom(atom, bare, "");
+        LinearBondRec bond;
+        bond.type = 1;
+        std::string letters = "t";
+        if (h.position >= 1 && h.position <= 3) {
+            bond.position = static_cast<std::uint8_t>(h.position);
+            bond.positionSign = 2;
+            letters += "p";
         }
-        LinearBondRec none;
-        for (const auto& p : closures_) Bond(p.first, p.second, none, "");
-        return 0;
+        Bond(h.attached, atom, bond, letters.c_str());
+        LinearAtomRec rec;
+        std::snprintf(rec.symbol, sizeof rec.symbol, "H");
+        rec.x = h.x;
+        rec.y = -h.y;
+        std::string atomLetters = "bxy";
+        if (h.kind == kDeuteriumKind || h.kind == kTritiumKind) {
+            rec.mass = static_cast<std::uint16_t>(h.kind);
+            atomLetters += "m";
+        }
+        Atom(atom, rec, atomLetters.c_str());
     }
-    case kSecElements: {
-        int c = counted(2);
-        for (int i = 0; i < c; ++i) {
-            int a = d[1 + 2 * i], z = d[2 + 2 * i];
-            if (!AnyAtom(a) || z < 1) return kMalformed;
-            LinearAtomRec rec;
-            char sym[8] = {};
-            ElementSymbol(z, sym);
-            std::snprintf(rec.symbol, sizeof rec.symbol, "%s", sym);
-            for (char* s = rec.symbol; *s; ++s)
-                if (*s >= 'a' && *s <= 'z') *s = static_cast<char>(*s - 'a' + 'A');
-            Atom(a, rec, "b");
-        }
-        return 0;
+    return 0;
+}
+
+// The bond types of every tree and closure bond.
+int Scanner::DecodeBondTypes(const byte* d, std::size_t n) {
+    if (n < 2) return kMalformed;
+    std::size_t count = GetBE16(d);
+    if (n != 2 + count) return kMalformed;
+    for (std::size_t k = 1; k <= count; ++k) {
+        int x, y;
+        if (!BondEnds(static_cast<int>(k), &x, &y)) return kMalformed;
+        int v = d[1 + k];
+        if (v < 1 || v > 3) return kMalformed;
+        LinearBondRec rec;
+        rec.type = static_cast<std::uint8_t>(1 << (v - 1));
+        Bond(x, y, rec, "t");
     }
-    case kSecHydrogens: {
-        for (std::size_t i = 0; i < n; ++i) {
-            for (int half = 0; half < 2; ++half) {
-                int atom = static_cast<int>(2 * i) + 1 + half;
-                if (atom > atomCount_) {
-                    if (half == 0) return kMalformed;
-                    continue;
-                }
-                int h = half == 0 ? d[i] >> 4 : d[i] & 0x0F;
-                for (const HItem& item : hydrogens_)
-                    if (item.attached == atom && item.kind != kDeuteriumKind && item.kind != kTritiumKind) --h;
-                if (h < 0) return kMalformed;
-                LinearAtomRec rec;
-                rec.hMin = rec.hMax = static_cast<std::uint8_t>(h);
-                Atom(atom, rec, "h");
-            }
-        }
-        return 0;
+    return 0;
+}
+
+// The z coordinates of every heavy atom.
+int Scanner::DecodeZ(const byte* d, std::size_t n) {
+    int c = Counted(d, n, 2);
+    if (c != atomCount_) return kMalformed;
+    for (int i = 0; i < c; ++i) {
+        LinearAtomRec rec;
+        rec.z = static_cast<std::int16_t>(GetBE16(d + 1 + 2 * i));
+        Atom(i + 1, rec, "z");
     }
-    case kSecBondSteric: {
-        int c = counted(2);
-        for (int i = 0; i < c; ++i) {
-            int x, y;
-            if (!BondEnds(d[1 + 2 * i], &x, &y)) return kMalformed;
-            LinearBondRec rec;
-            rec.steric = static_cast<std::uint8_t>(253 - d[2 + 2 * i]);
-            Bond(x, y, rec, "s");
-        }
-        return 0;
+    return 0;
+}
+
+// The z coordinates of the explicit hydrogens.
+int Scanner::DecodeHydrogenZ(const byte* d, std::size_t n) {
+    const int hCount = static_cast<int>(hydrogens_.size());
+    int c = Counted(d, n, 3);
+    if (c != hCount) return kMalformed;
+    for (int k = 1; k <= c; ++k) {
+        LinearAtomRec rec;
+        rec.z = static_cast<std::int16_t>(GetBE16(d + 1 + 3 * (k - 1) + 1));
+        Atom(atomCount_ + c - k + 1, rec, "z");
     }
-    case kSecValencies: {
-        int c = counted(2);
-        for (int i = 0; i < c; ++i) {
-            if (!AnyAtom(d[1 + 2 * i])) return kMalformed;
-            LinearAtomRec rec;
-            rec.valency = d[2 + 2 * i];
-            Atom(d[1 + 2 * i], rec, "v");
-        }
-        return 0;
+    return 0;
+}
+
+// The fragment's formula text.
+int Scanner::DecodeFormula(const byte* d, std::size_t n) {
+    if (n > static_cast<std::size_t>(kTextLimit)) return kMalformed;
+    Text(kLinTextFormula, kLinLevelFragment, fragment_, Ebcdic(d, n));
+    LinearFragmentRec empty;
+    Fragment(fragment_, empty, "");
+    return 0;
+}
+
+// The substance's text; one the callbacks cannot take reads as a defect
+// record.
+int Scanner::DecodeLifo(const byte* d, std::size_t n) {
+    // A text the callbacks cannot take leaves the record unread: the
+    // scan ends as on a defect record, whatever the callback returned.
+    try {
+        Text(kLinTextLifo, kLinLevelSubstance, 1, Ebcdic(d, n));
+        LinearSubstanceRec none;
+        Substance(none, "");
+    } catch (const Stop&) {
+        return kRecEDefect;
     }
-    case kSecCharges: {
-        int c = counted(2);
-        int fragmentCharge = 0;
-        for (int i = 0; i < c; ++i) {
-            int a = d[1 + 2 * i];
-            byte v = static_cast<byte>(d[2 + 2 * i] + 128);
-            if (a == 0) {
-                fragmentCharge += static_cast<std::int8_t>(v);
-                continue;
-            }
-            if (!AnyAtom(a)) return kMalformed;
-            LinearAtomRec rec;
-            rec.charge = static_cast<std::int8_t>(v);
-            Atom(a, rec, "c");
-        }
-        if (fragmentCharge) {
-            LinearFragmentRec rec;
-            rec.charge = static_cast<std::int16_t>(fragmentCharge);
-            Fragment(fragment_, rec, "v");
-        }
-        return 0;
-    }
-    case kSecRadicals: {
-        int c = counted(1);
-        int fragmentRadical = 0;
-        for (int i = 0; i < c;) {
-            int a = d[1 + i], run = 0;
-            while (i < c && d[1 + i] == a) ++run, ++i;
-            if (a == 0) {
-                fragmentRadical += run;
-                continue;
-            }
-            if (!AnyAtom(a)) return kMalformed;
-            LinearAtomRec rec;
-            rec.radical = static_cast<std::uint8_t>(run);
-            Atom(a, rec, "r");
-        }
-        if (fragmentRadical) {
-            LinearFragmentRec rec;
-            rec.radical = static_cast<std::uint16_t>(fragmentRadical);
-            Fragment(fragment_, rec, "q");
-        }
-        return 0;
-    }
-    case kSecMasses: {
-        int c = counted(3);
-        for (int i = 0; i < c; ++i) {
-            const byte* item = d + 1 + 3 * i;
-            if (!AnyAtom(item[0])) return kMalformed;
-            LinearAtomRec rec;
-            rec.mass = static_cast<std::uint16_t>(GetBE16(item + 1));
-            Atom(item[0], rec, "m");
-        }
-        return 0;
-    }
-    case kSecDisplayGroups: {
-        // Each group: its sums ({index, value} pairs after their count, as
-        // the writer puts them), then its member count and member atoms.
-        // The layout is the writer's, so that every record it writes reads
-        // back; a bare list of members would misread the sums as atoms.
-        constexpr int kGroupSums = 6;
-        if (n < 1) return kMalformed;
-        std::size_t p = 1;
-        for (int g = 0; g < d[0]; ++g) {
-            if (p >= n) return kMalformed;
-            int sums = d[p++];
-            if (sums > kGroupSums || p + 2 * static_cast<std::size_t>(sums) >= n) return kMalformed;
-            for (int k = 0; k < sums; ++k)
-                if (d[p + 2 * static_cast<std::size_t>(k)] >= kGroupSums) return kMalformed;
-            p += 2 * static_cast<std::size_t>(sums);
-            int members = d[p++];
-            if (p + static_cast<std::size_t>(members) > n) return kMalformed;
-            for (int m = 0; m < members; ++m) {
-                if (!AnyAtom(d[p + m])) return kMalformed;
-                LinearAtomRec rec;
-                rec.display = 2;
-                Atom(d[p + m], rec, "d");
-            }
-            p += static_cast<std::size_t>(members);
-        }
-        return p == n ? 0 : kMalformed;
-    }
-    case kSecCoordinates: {
-        int c = counted(4);
-        if (c != atomCount_) return kMalformed;
-        for (int i = 0; i < c; ++i) {
-            LinearAtomRec rec;
-            rec.x = static_cast<std::int16_t>(GetBE16(d + 1 + 4 * i));
-            rec.y = -static_cast<std::int16_t>(GetBE16(d + 3 + 4 * i));
-            Atom(i + 1, rec, "xy");
-        }
-        return 0;
-    }
-    case kSecBondPositions: {
-        int c = counted(3);
-        for (int i = 0; i < c; ++i) {
-            const byte* item = d + 1 + 3 * i;
-            if (!AnyAtom(item[0]) || !AnyAtom(item[1]) || item[0] == item[1] || item[2] < 1 || item[2] > 3)
-                return kMalformed;
-            LinearBondRec rec;
-            rec.position = item[2];
-            rec.positionSign = item[0] < item[1] ? 2 : 1;
-            Bond(item[0], item[1], rec, "p");
-        }
-        return 0;
-    }
-    case kSecExplicitHydrogens: {
-        int c = counted(7);
-        if (c != hCount) return kMalformed;
-        for (int k = 1; k <= c; ++k) {
-            const HItem& h = hydrogens_[static_cast<std::size_t>(k - 1)];
-            int atom = atomCount_ + c - k + 1;
-            LinearAtomRec bare;
-            Atom(atom, bare, "");
-            LinearBondRec bond;
-            bond.type = 1;
-            std::string letters = "t";
-            if (h.position >= 1 && h.position <= 3) {
-                bond.position = static_cast<std::uint8_t>(h.position);
-                bond.positionSign = 2;
-                letters += "p";
-            }
-            Bond(h.attached, atom, bond, letters.c_str());
-            LinearAtomRec rec;
-            std::snprintf(rec.symbol, sizeof rec.symbol, "H");
-            rec.x = h.x;
-            rec.y = -h.y;
-            std::string atomLetters = "bxy";
-            if (h.kind == kDeuteriumKind || h.kind == kTritiumKind) {
-                rec.mass = static_cast<std::uint16_t>(h.kind);
-                atomLetters += "m";
-            }
-            Atom(atom, rec, atomLetters.c_str());
-        }
-        return 0;
-    }
-    case kSecBondTypes: {
-        if (n < 2) return kMalformed;
-        std::size_t count = GetBE16(d);
-        if (n != 2 + count) return kMalformed;
-        for (std::size_t k = 1; k <= count; ++k) {
-            int x, y;
-            if (!BondEnds(static_cast<int>(k), &x, &y)) return kMalformed;
-            int v = d[1 + k];
-            if (v < 1 || v > 3) return kMalformed;
-            LinearBondRec rec;
-            rec.type = static_cast<std::uint8_t>(1 << (v - 1));
-            Bond(x, y, rec, "t");
-        }
-        return 0;
-    }
-    case kSecZ: {
-        int c = counted(2);
-        if (c != atomCount_) return kMalformed;
-        for (int i = 0; i < c; ++i) {
-            LinearAtomRec rec;
-            rec.z = static_cast<std::int16_t>(GetBE16(d + 1 + 2 * i));
-            Atom(i + 1, rec, "z");
-        }
-        return 0;
-    }
-    case kSecHydrogenZ: {
-        int c = counted(3);
-        if (c != hCount) return kMalformed;
-        for (int k = 1; k <= c; ++k) {
-            LinearAtomRec rec;
-            rec.z = static_cast<std::int16_t>(GetBE16(d + 1 + 3 * (k - 1) + 1));
-            Atom(atomCount_ + c - k + 1, rec, "z");
-        }
-        return 0;
-    }
-    case kSecFormula: {
-        if (n > static_cast<std::size_t>(kTextLimit)) return kMalformed;
-        Text(kLinTextFormula, kLinLevelFragment, fragment_, Ebcdic(d, n));
-        LinearFragmentRec empty;
-        Fragment(fragment_, empty, "");
-        return 0;
-    }
-    case kSecLifo: {
-        // A text the callbacks cannot take leaves the record unread: the
-        // scan ends as on a defect record, whatever the callback returned.
-        try {
-            Text(kLinTextLifo, kLinLevelSubstance, 1, Ebcdic(d, n));
-            LinearSubstanceRec none;
-            Substance(none, "");
-        } catch (const Stop&) {
-            return kRecEDefect;
-        }
-        return 0;
-    }
+    return 0;
+}
+
+int Scanner::Decode(int type, const byte* d, std::size_t n) {
+    switch (type) {
+    case kSecTree:
+        return DecodeTree(d, n);
+    case kSecRingClosures:
+        return DecodeRingClosures(d, n);
+    case kSecElements:
+        return DecodeElements(d, n);
+    case kSecHydrogens:
+        return DecodeHydrogens(d, n);
+    case kSecBondSteric:
+        return DecodeBondSteric(d, n);
+    case kSecValencies:
+        return DecodeValencies(d, n);
+    case kSecCharges:
+        return DecodeCharges(d, n);
+    case kSecRadicals:
+        return DecodeRadicals(d, n);
+    case kSecMasses:
+        return DecodeMasses(d, n);
+    case kSecDisplayGroups:
+        return DecodeDisplayGroups(d, n);
+    case kSecCoordinates:
+        return DecodeCoordinates(d, n);
+    case kSecBondPositions:
+        return DecodeBondPositions(d, n);
+    case kSecExplicitHydrogens:
+        return DecodeExplicitHydrogens(d, n);
+    case kSecBondTypes:
+        return DecodeBondTypes(d, n);
+    case kSecZ:
+        return DecodeZ(d, n);
+    case kSecHydrogenZ:
+        return DecodeHydrogenZ(d, n);
+    case kSecFormula:
+        return DecodeFormula(d, n);
+    case kSecLifo:
+        return DecodeLifo(d, n);
     case kSecModification:
         return Modification(d, n);
     case kSecParities:
@@ -1259,28 +1366,33 @@ int Scanner::ChainPolyhedra(int kind, const byte* d, std::size_t n) {
     return p == n ? 0 : 12;
 }
 
-int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
-                                std::size_t available) {
-    using namespace stereo;
-    if (listed.size() < 2) {
-        // A fragment-level item: its value is the fragment's stereo key.
-        if (tailLength != 2) return 3;
-        if (available < 2) return 12;
-        try {
-            FragmentKey(tail[1]);
-        } catch (const Stop&) {
-            return 3;
-        }
-        return 0;
-    }
-    for (int a : listed)
-        if (!HeavyAtom(a)) return 2;
-    std::vector<int> chain;
-    if (!FindChain(listed.front(), listed.back(), &chain) || chain.size() < 2) return 2;
-    if (tailLength < 2) return 5;
-    if (static_cast<std::size_t>(tailLength) > available) return 12;
-    std::vector<int> digits;
-    bool planar = code == kPlanarChainCode || code == kChainCode;
+namespace stereo {
+
+// One outer neighbour of a chain end: its atom, its hydrogen kind, the digit
+// it takes and the end it stands at.
+struct ChainEntry {
+    int atom = 0, kind = 0, digit = 0, end = 0;
+};
+
+// The state that the steps of ChainPolyhedraItem share: the item's code and
+// chain, its digits, the outer neighbours of both ends and the bonds that
+// join them, and the end polyhedra row of the code.
+struct ChainItem {
+    int code = 0;
+    bool planar = false;
+    std::vector<int> chain, digits;
+    std::vector<ChainEntry> entries;
+    int ends[2] = {0, 0}, inner[2] = {0, 0}, perEnd[2] = {0, 0};
+    std::vector<std::pair<int, int>> pairs;
+    const EndPolyhedra* row = nullptr;
+    int EndNeighbours(int endAtom) const { return endAtom == ends[0] ? perEnd[0] : perEnd[1]; }
+};
+
+// The item's digits: a planar chain's fixed pattern, else two to a byte.
+// 0, or the failure code.
+int ReadChainDigits(ChainItem& c, const byte* tail, int tailLength) {
+    std::vector<int>& digits = c.digits;
+    const bool planar = c.planar;
     if (planar) {
         if (tailLength != 2) return 5;
         const int* pattern = tail[1] ? kPatternOdd : kPatternEven;
@@ -1293,14 +1405,67 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
         if (digits.back() == 0) digits.pop_back();  // the low half of an odd count
         if (static_cast<int>(digits.size()) > kMaxChainDigits) return 6;
     }
-    // The outer neighbours of both ends, hydrogens included.
-    struct ChainEntry {
-        int atom = 0, kind = 0, digit = 0, end = 0;
-    };
-    std::vector<ChainEntry> entries;
-    int ends[2] = {chain.front(), chain.back()};
-    int inner[2] = {chain[1], chain[chain.size() - 2]};
-    int perEnd[2] = {0, 0};
+    return 0;
+}
+
+// The entries in their digit order: a planar chain's by end, a placeholder
+// for a lone first entry, else by neighbour.
+void OrderChainEntries(ChainItem& c) {
+    std::vector<ChainEntry>& entries = c.entries;
+    const bool planar = c.planar;
+    if (planar) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const ChainEntry& x, const ChainEntry& y) { return x.end < y.end; });
+        if (entries.size() >= 2 && entries[0].end != entries[1].end) {
+            ChainEntry placeholder;
+            placeholder.atom = kPlaceholder;
+            placeholder.end = entries[0].end;
+            entries.insert(entries.begin() + 1, placeholder);
+        }
+        if (entries.size() >= 2 && entries[0].atom > entries[1].atom) std::swap(entries[0], entries[1]);
+        if (entries.size() == 4 && entries[2].atom > entries[3].atom) std::swap(entries[2], entries[3]);
+    } else {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const ChainEntry& x, const ChainEntry& y) { return x.atom < y.atom; });
+    }
+}
+
+// Digits in entry order.  0, or the failure code.
+int GiveChainDigits(ChainItem& c) {
+    std::vector<int>& digits = c.digits;
+    std::vector<ChainEntry>& entries = c.entries;
+    std::vector<std::pair<int, int>>& pairs = c.pairs;
+    const EndPolyhedra* row = c.row;
+    // Digits in entry order; at an end with more neighbours than its sites a
+    // digit also reaches the entries bonded to the one it is given to.
+    std::size_t next = 0;
+    int taken = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].digit) continue;
+        if (++taken > kMaxChainDigits) return 21;
+        if (next >= digits.size() || digits[next] == 0) return 22;
+        int digit = digits[next++];
+        entries[i].digit = digit;
+        if (!row) continue;
+        int sites = digit <= row->firstSites ? row->firstSites : row->secondSites;
+        if (c.EndNeighbours(entries[i].end) <= sites) continue;
+        SpreadThroughPairs(
+            pairs, static_cast<int>(i), [&](int e) { return entries[static_cast<std::size_t>(e)].digit != 0; },
+            [&](int e) { entries[static_cast<std::size_t>(e)].digit = digit; });
+    }
+    return 0;
+}
+
+}  // namespace stereo
+
+// The outer neighbours of both ends, hydrogens included.  0, or the
+// failure code.
+int Scanner::CollectChainEntries(stereo::ChainItem& c) {
+    using namespace stereo;
+    std::vector<ChainEntry>& entries = c.entries;
+    const int (&ends)[2] = c.ends;
+    const int (&inner)[2] = c.inner;
+    int (&perEnd)[2] = c.perEnd;
     int allBonds = static_cast<int>(parents_.size() + closures_.size() + hydrogens_.size());
     for (int b = 1; b <= allBonds; ++b) {
         int x, y;
@@ -1319,30 +1484,21 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
             }
         }
     }
-    auto endNeighbours = [&](int endAtom) { return endAtom == ends[0] ? perEnd[0] : perEnd[1]; };
-    auto byNeighbour = [](const ChainEntry& x, const ChainEntry& y) { return x.atom < y.atom; };
-    if (planar) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const ChainEntry& x, const ChainEntry& y) { return x.end < y.end; });
-        if (entries.size() >= 2 && entries[0].end != entries[1].end) {
-            ChainEntry placeholder;
-            placeholder.atom = kPlaceholder;
-            placeholder.end = entries[0].end;
-            entries.insert(entries.begin() + 1, placeholder);
-        }
-        if (entries.size() >= 2 && entries[0].atom > entries[1].atom) std::swap(entries[0], entries[1]);
-        if (entries.size() == 4 && entries[2].atom > entries[3].atom) std::swap(entries[2], entries[3]);
-    } else {
-        std::stable_sort(entries.begin(), entries.end(), byNeighbour);
-    }
-    // Bonds that join the neighbours of two entries, as pairs of entries.
+    return 0;
+}
+
+// Bonds that join the neighbours of two entries, as pairs of entries.  0, or
+// the failure code.
+int Scanner::PairChainEntries(stereo::ChainItem& c) {
+    using namespace stereo;
+    std::vector<ChainEntry>& entries = c.entries;
+    std::vector<std::pair<int, int>>& pairs = c.pairs;
     auto entryOf = [&](int atom) {
         int found = -1;
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].atom == atom) found = static_cast<int>(i);
         return found;
     };
-    std::vector<std::pair<int, int>> pairs;
     int heavyBonds = static_cast<int>(parents_.size() + closures_.size());
     for (int b = 1; b <= heavyBonds; ++b) {
         int x, y;
@@ -1352,24 +1508,14 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
         if (static_cast<int>(pairs.size()) >= kMaxPairs) return 20;
         pairs.emplace_back(ex, ey);
     }
-    // Digits in entry order; at an end with more neighbours than its sites a
-    // digit also reaches the entries bonded to the one it is given to.
-    const EndPolyhedra* row = EndPolyhedraRow(code);
-    std::size_t next = 0;
-    int taken = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].digit) continue;
-        if (++taken > kMaxChainDigits) return 21;
-        if (next >= digits.size() || digits[next] == 0) return 22;
-        int digit = digits[next++];
-        entries[i].digit = digit;
-        if (!row) continue;
-        int sites = digit <= row->firstSites ? row->firstSites : row->secondSites;
-        if (endNeighbours(entries[i].end) <= sites) continue;
-        SpreadThroughPairs(
-            pairs, static_cast<int>(i), [&](int e) { return entries[static_cast<std::size_t>(e)].digit != 0; },
-            [&](int e) { entries[static_cast<std::size_t>(e)].digit = digit; });
-    }
+    return 0;
+}
+
+// The end polyhedra texts of the code.  0, or the failure code.
+int Scanner::WriteEndTexts(stereo::ChainItem& c) {
+    using namespace stereo;
+    std::vector<ChainEntry>& entries = c.entries;
+    const EndPolyhedra* row = c.row;
     if (row) {
         if (entries.empty()) return 6;
         int endA = 0, endB = 0;
@@ -1382,7 +1528,7 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
         for (const EndText& t : texts) {
             if (!t.name) continue;
             std::string text = t.name;
-            if (endNeighbours(t.end) > t.sites) text += "-PI";
+            if (c.EndNeighbours(t.end) > t.sites) text += "-PI";
             try {
                 Text(kLinTextModification, kLinLevelFragment, 0, text);
                 LinearAtomRec none;
@@ -1392,6 +1538,17 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
             }
         }
     }
+    return 0;
+}
+
+// The polyhedron of both ends, the ligand bonds of their neighbours and the
+// steric marks of the chain bonds.  0, or the failure code.
+int Scanner::WriteChainItem(stereo::ChainItem& c) {
+    using namespace stereo;
+    const std::vector<int>& chain = c.chain;
+    std::vector<ChainEntry>& entries = c.entries;
+    const int (&ends)[2] = c.ends;
+    const int code = c.code;
     try {
         LinearAtomRec rec;
         rec.polyhedron = static_cast<std::uint8_t>(code);
@@ -1421,6 +1578,47 @@ int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const 
             }
         }
     return 0;
+    return 0;
+}
+
+int Scanner::ChainPolyhedraItem(const std::vector<int>& listed, int code, const byte* tail, int tailLength,
+                                std::size_t available) {
+    using namespace stereo;
+    if (listed.size() < 2) {
+        // A fragment-level item: its value is the fragment's stereo key.
+        if (tailLength != 2) return 3;
+        if (available < 2) return 12;
+        try {
+            FragmentKey(tail[1]);
+        } catch (const Stop&) {
+            return 3;
+        }
+        return 0;
+    }
+    for (int a : listed)
+        if (!HeavyAtom(a)) return 2;
+    ChainItem c;
+    c.code = code;
+    if (!FindChain(listed.front(), listed.back(), &c.chain) || c.chain.size() < 2) return 2;
+    if (tailLength < 2) return 5;
+    if (static_cast<std::size_t>(tailLength) > available) return 12;
+    c.planar = code == kPlanarChainCode || code == kChainCode;
+    c.ends[0] = c.chain.front();
+    c.ends[1] = c.chain.back();
+    c.inner[0] = c.chain[1];
+    c.inner[1] = c.chain[c.chain.size() - 2];
+    int failure = ReadChainDigits(c, tail, tailLength);
+    if (!failure) failure = CollectChainEntries(c);
+    if (!failure) {
+        OrderChainEntries(c);
+        failure = PairChainEntries(c);
+    }
+    if (!failure) {
+        c.row = EndPolyhedraRow(code);
+        failure = GiveChainDigits(c);
+    }
+    if (!failure) failure = WriteEndTexts(c);
+    return failure ? failure : WriteChainItem(c);
 }
 
 int Scanner::FragmentKeys(const byte* d, std::size_t n) {

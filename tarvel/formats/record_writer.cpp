@@ -97,6 +97,9 @@ struct RecBond {
     char desc[kDescLimit + 1] = {};
 };
 
+struct FragLists;
+struct AlloyWork;
+
 class RecordBuilder {
 public:
     explicit RecordBuilder(CT& ct) : ct_(ct) {}
@@ -117,6 +120,13 @@ private:
     int Frag(int comp, int frag);
     int Lists(int comp, int frag, const CtFrag& view);
     int ListsOf(int comp, int frag, const CtFrag& view);
+    // The steps of ListsOf.
+    int ReadFragAtoms(FragLists& fl);
+    int ReadFragBonds(FragLists& fl);
+    int TreeLists(FragLists& fl);
+    int AtomLists(FragLists& fl);
+    int ExplicitHydrogenLists(FragLists& fl);
+    void AddCounted(FragLists& fl, int type, std::vector<byte>& data, int count, bool when);
     int DescriptorLists(int comp, int frag, const std::vector<RecAtom>& atoms, const std::vector<RecBond>& bonds,
                         int atomsInUse);
     int GroupLists(int comp, int frag, const std::vector<RecAtom>& atoms, int heavy);
@@ -125,6 +135,7 @@ private:
                     const std::vector<std::pair<int, int>>& closures);
     int FormulaLists(const char* formula, int comp, int frag);
     int Alloy(const CtGlobal& g);
+    void ReadAlloyComps(const CtGlobal& g, AlloyWork& a);
     int SumHeaders();
     static int BondPosition(int* a, int* b, const char* desc);
 
@@ -248,11 +259,35 @@ int RecordBuilder::Lists(int comp, int frag, const CtFrag& view) {
     return r;
 }
 
-int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
-    int n = view.atomsInUse;
-    if (view.firstAtom != 1 || view.lastAtom != n) return kRecWELayout;  // not packed
-    std::vector<RecAtom> atoms(static_cast<std::size_t>(n) + 1);
-    int explicitCount = 0;
+// The state that the steps of ListsOf share: the fragment, its atoms and
+// bonds as the record counts them, and the spanning tree's parents and ring
+// closures that the stereo lists read.
+struct FragLists {
+    int comp;
+    int frag;
+    const CtFrag& view;
+    int n;
+    std::vector<RecAtom> atoms{};
+    std::vector<RecBond> bonds{};
+    int explicitCount = 0, heavy = 0, heavyBonds = 0;
+    std::vector<int> parentOf{};
+    std::vector<std::pair<int, int>> closurePairs{};
+};
+
+void RecordBuilder::AddCounted(FragLists& fl, int type, std::vector<byte>& data, int count, bool when) {
+    if (!when) return;
+    PutCount(data, 0, count);
+    Add(type, data, fl.comp, fl.frag);
+}
+
+// The fragment's atoms, their hydrogens and charges; the explicit hydrogens
+// must come last.  0, or the failure code.
+int RecordBuilder::ReadFragAtoms(FragLists& fl) {
+    const int frag = fl.frag;
+    const int n = fl.n;
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& explicitCount = fl.explicitCount;
+    int& heavy = fl.heavy;
     for (int j = 1; j <= n; ++j) {
         RecAtom& ra = atoms[j];
         ct_InitAtom(ra.a, ra.desc);
@@ -264,11 +299,23 @@ int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
         ra.hydrogens = ra.a.HC == kStoredZero ? 0 : ra.a.HC;
         if (ra.explicitH) ++explicitCount;
     }
-    int heavy = n - explicitCount;
+    heavy = n - explicitCount;
     for (int j = heavy + 1; j <= n; ++j)
         if (!atoms[j].explicitH) return kRecWELayout;  // explicit hydrogens come last
-    std::vector<RecBond> bonds(static_cast<std::size_t>(view.bondsInUse));
-    int heavyBonds = 0;
+    return 0;
+}
+
+// The fragment's bonds, each explicit hydrogen counted on its atom.  0, or
+// the failure code.
+int RecordBuilder::ReadFragBonds(FragLists& fl) {
+    const int frag = fl.frag;
+    const CtFrag& view = fl.view;
+    const int n = fl.n;
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& heavy = fl.heavy;
+    int& heavyBonds = fl.heavyBonds;
+    std::vector<RecBond>& bonds = fl.bonds;
+    bonds.resize(static_cast<std::size_t>(view.bondsInUse));
     for (int k = 0; k < view.bondsInUse; ++k) {
         RecBond& rb = bonds[k];
         ct_InitBond(rb.b, rb.desc);
@@ -288,172 +335,212 @@ int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
     }
     if (heavy > kRecordByteMax) return kRecWEField;
     sections_.back().data[kGroupHeavyAtoms] = static_cast<byte>(heavy);
+    return 0;
+}
 
-    std::vector<int> parentOf(static_cast<std::size_t>(heavy) + 2, 0);
-    std::vector<std::pair<int, int>> closurePairs;
-    try {
-        // Spanning tree, ring closures, bond types and bond positions.
-        list_ = kSecTree;
-        if (heavy >= 2) {
-            std::vector<byte> tree(1), closures(1), types, positions(1);
-            std::vector<byte> treeTypes, closureTypes;
-            int expected = 2, closureCount = 0;
-            std::vector<std::array<int, 3>> marks;
-            for (const RecBond& rb : bonds) {
-                if (atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
-                // The record knows single, double and triple bonds only; a
-                // bond without one of these orders cannot be written.
-                if (rb.b.TYPE < kSingleBond || rb.b.TYPE > kTripleBond) return kRecWEField;
-                if (rb.to == expected) {
-                    parentOf[static_cast<std::size_t>(rb.to)] = rb.from;
-                    PutByte(tree, rb.from);
-                    PutByte(treeTypes, rb.b.TYPE);
-                    ++expected;
-                } else {
-                    if (rb.to > heavy) return kRecWEField;
-                    PutByte(closures, rb.from);
-                    PutByte(closures, rb.to);
-                    closurePairs.emplace_back(rb.from, rb.to);
-                    PutByte(closureTypes, rb.b.TYPE);
-                    ++closureCount;
-                }
-                int a = rb.from, b = rb.to;
-                int code = BondPosition(&a, &b, rb.desc);
-                if (code) marks.push_back({a, b, code});
+// Spanning tree, ring closures, bond types and bond positions.  0, or the
+// failure code.
+int RecordBuilder::TreeLists(FragLists& fl) {
+    const int comp = fl.comp;
+    const int frag = fl.frag;
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& heavy = fl.heavy;
+    int& heavyBonds = fl.heavyBonds;
+    std::vector<RecBond>& bonds = fl.bonds;
+    std::vector<int>& parentOf = fl.parentOf;
+    std::vector<std::pair<int, int>>& closurePairs = fl.closurePairs;
+    list_ = kSecTree;
+    if (heavy >= 2) {
+        std::vector<byte> tree(1), closures(1), types, positions(1);
+        std::vector<byte> treeTypes, closureTypes;
+        int expected = 2, closureCount = 0;
+        std::vector<std::array<int, 3>> marks;
+        for (const RecBond& rb : bonds) {
+            if (atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
+            // The record knows single, double and triple bonds only; a
+            // bond without one of these orders cannot be written.
+            if (rb.b.TYPE < kSingleBond || rb.b.TYPE > kTripleBond) return kRecWEField;
+            if (rb.to == expected) {
+                parentOf[static_cast<std::size_t>(rb.to)] = rb.from;
+                PutByte(tree, rb.from);
+                PutByte(treeTypes, rb.b.TYPE);
+                ++expected;
+            } else {
+                if (rb.to > heavy) return kRecWEField;
+                PutByte(closures, rb.from);
+                PutByte(closures, rb.to);
+                closurePairs.emplace_back(rb.from, rb.to);
+                PutByte(closureTypes, rb.b.TYPE);
+                ++closureCount;
             }
-            if (expected != heavy + 1 || closureCount != heavyBonds - heavy + 1 ||
-                static_cast<int>(treeTypes.size() + closureTypes.size()) != heavyBonds)
-                return kRecWELayout;
-            PutCount(tree, 0, heavy - 1);
-            Add(kSecTree, tree, comp, frag);
-            if (closureCount) {
-                PutCount(closures, 0, closureCount);
-                Add(kSecRingClosures, closures, comp, frag);
-            }
-            PutWord(types, static_cast<std::uint32_t>(heavyBonds));
-            types.insert(types.end(), treeTypes.begin(), treeTypes.end());
-            types.insert(types.end(), closureTypes.begin(), closureTypes.end());
-            Add(kSecBondTypes, types, comp, frag);
-            if (!marks.empty()) {
-                std::stable_sort(marks.begin(), marks.end(), [](const auto& x, const auto& y) {
-                    return x[0] != y[0] ? x[0] < y[0] : x[1] < y[1];
-                });
-                PutCount(positions, 0, static_cast<long>(marks.size()));
-                for (const auto& m : marks) PutByte(positions, m[0]), PutByte(positions, m[1]), PutByte(positions, m[2]);
-                Add(kSecBondPositions, positions, comp, frag);
-            }
-        } else if (heavyBonds > 0) {
+            int a = rb.from, b = rb.to;
+            int code = BondPosition(&a, &b, rb.desc);
+            if (code) marks.push_back({a, b, code});
+        }
+        if (expected != heavy + 1 || closureCount != heavyBonds - heavy + 1 ||
+            static_cast<int>(treeTypes.size() + closureTypes.size()) != heavyBonds)
             return kRecWELayout;
+        PutCount(tree, 0, heavy - 1);
+        Add(kSecTree, tree, comp, frag);
+        if (closureCount) {
+            PutCount(closures, 0, closureCount);
+            Add(kSecRingClosures, closures, comp, frag);
         }
+        PutWord(types, static_cast<std::uint32_t>(heavyBonds));
+        types.insert(types.end(), treeTypes.begin(), treeTypes.end());
+        types.insert(types.end(), closureTypes.begin(), closureTypes.end());
+        Add(kSecBondTypes, types, comp, frag);
+        if (!marks.empty()) {
+            std::stable_sort(marks.begin(), marks.end(), [](const auto& x, const auto& y) {
+                return x[0] != y[0] ? x[0] < y[0] : x[1] < y[1];
+            });
+            PutCount(positions, 0, static_cast<long>(marks.size()));
+            for (const auto& m : marks) PutByte(positions, m[0]), PutByte(positions, m[1]), PutByte(positions, m[2]);
+            Add(kSecBondPositions, positions, comp, frag);
+        }
+    } else if (heavyBonds > 0) {
+        return kRecWELayout;
+    }
+    return 0;
+}
 
-        // Atom lists of the heavy atoms.
-        list_ = kSecHydrogens;
-        std::vector<byte> hydrogens(static_cast<std::size_t>((heavy + 1) / 2), 0);
-        std::vector<byte> elements(1), pi(1), valences(1), charges(1), radicals(1), masses(1), isotopes(1),
-            coords(1), zs(1);
-        bool anyPi = false, anyZ = false;
-        int elementCount = 0, valenceCount = 0, chargeCount = 0, radicalCount = 0, massCount = 0, isotopeCount = 0;
-        if (view.FC) {
-            PutByte(charges, 0);
-            PutByte(charges, (view.FC + 128) & 0xFF);
-            ++chargeCount;
+// Atom lists of the heavy atoms.  0, or the failure code.
+int RecordBuilder::AtomLists(FragLists& fl) {
+    const int comp = fl.comp;
+    const int frag = fl.frag;
+    const CtFrag& view = fl.view;
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& heavy = fl.heavy;
+    list_ = kSecHydrogens;
+    std::vector<byte> hydrogens(static_cast<std::size_t>((heavy + 1) / 2), 0);
+    std::vector<byte> elements(1), pi(1), valences(1), charges(1), radicals(1), masses(1), isotopes(1),
+        coords(1), zs(1);
+    bool anyPi = false, anyZ = false;
+    int elementCount = 0, valenceCount = 0, chargeCount = 0, radicalCount = 0, massCount = 0, isotopeCount = 0;
+    if (view.FC) {
+        PutByte(charges, 0);
+        PutByte(charges, (view.FC + 128) & 0xFF);
+        ++chargeCount;
+    }
+    for (int f = 0; f < view.FR; ++f) PutByte(radicals, 0), ++radicalCount;
+    for (int j = 1; j <= heavy; ++j) {
+        const RecAtom& ra = atoms[j];
+        if (ra.hydrogens > kMaxNibble) return kRecWEField;
+        byte& cell = hydrogens[(j - 1) / 2];
+        cell = static_cast<byte>(j % 2 ? cell | (ra.hydrogens << 4) : cell | ra.hydrogens);
+        if (ra.atomicNumber != 6) PutByte(elements, j), PutByte(elements, ra.atomicNumber), ++elementCount;
+        int piValue = ra.a.PI == kStoredZero ? 0 : ra.a.PI;
+        PutByte(pi, piValue);
+        anyPi = anyPi || piValue;
+        if (ra.a.VA) {
+            int va = ra.a.VA == kStoredZero ? 0 : ra.a.VA;
+            if (ra.atomicNumber < 1 || ra.atomicNumber > 120 || va != kElementValence[ra.atomicNumber])
+                PutByte(valences, j), PutByte(valences, va), ++valenceCount;
         }
-        for (int f = 0; f < view.FR; ++f) PutByte(radicals, 0), ++radicalCount;
-        for (int j = 1; j <= heavy; ++j) {
-            const RecAtom& ra = atoms[j];
-            if (ra.hydrogens > kMaxNibble) return kRecWEField;
-            byte& cell = hydrogens[(j - 1) / 2];
-            cell = static_cast<byte>(j % 2 ? cell | (ra.hydrogens << 4) : cell | ra.hydrogens);
-            if (ra.atomicNumber != 6) PutByte(elements, j), PutByte(elements, ra.atomicNumber), ++elementCount;
-            int piValue = ra.a.PI == kStoredZero ? 0 : ra.a.PI;
-            PutByte(pi, piValue);
-            anyPi = anyPi || piValue;
-            if (ra.a.VA) {
-                int va = ra.a.VA == kStoredZero ? 0 : ra.a.VA;
-                if (ra.atomicNumber < 1 || ra.atomicNumber > 120 || va != kElementValence[ra.atomicNumber])
-                    PutByte(valences, j), PutByte(valences, va), ++valenceCount;
-            }
-            if (ra.charge) PutByte(charges, j), PutByte(charges, (ra.charge + 128) & 0xFF), ++chargeCount;
-            for (int k = 0; k < ra.a.RA; ++k) PutByte(radicals, j), ++radicalCount;
-            if (ra.a.MASS) {
-                if (ra.a.MASS < 0 || ra.a.MASS > 0xFFFF) return kRecWEField;
-                PutByte(masses, j);
-                PutWord(masses, static_cast<std::uint32_t>(ra.a.MASS));
-                ++massCount;
-            }
-            for (int k = 0; k < ra.deuterium; ++k) PutByte(isotopes, j), PutByte(isotopes, 2), ++isotopeCount;
-            for (int k = 0; k < ra.tritium; ++k) PutByte(isotopes, j), PutByte(isotopes, 3), ++isotopeCount;
-            PutSigned16(coords, ra.a.X);
-            PutSigned16(coords, -static_cast<long>(ra.a.Y));
-            PutSigned16(zs, ra.a.Z);
-            anyZ = anyZ || ra.a.Z;
+        if (ra.charge) PutByte(charges, j), PutByte(charges, (ra.charge + 128) & 0xFF), ++chargeCount;
+        for (int k = 0; k < ra.a.RA; ++k) PutByte(radicals, j), ++radicalCount;
+        if (ra.a.MASS) {
+            if (ra.a.MASS < 0 || ra.a.MASS > 0xFFFF) return kRecWEField;
+            PutByte(masses, j);
+            PutWord(masses, static_cast<std::uint32_t>(ra.a.MASS));
+            ++massCount;
         }
-        if (radicalCount > 2 * (heavy + 4) || isotopeCount > 4 * (heavy + 4)) return kRecWEField;
-        Add(kSecHydrogens, hydrogens, comp, frag);
-        auto counted = [&](int type, std::vector<byte>& data, int count, bool when) {
-            if (!when) return;
-            PutCount(data, 0, count);
-            Add(type, data, comp, frag);
+        for (int k = 0; k < ra.deuterium; ++k) PutByte(isotopes, j), PutByte(isotopes, 2), ++isotopeCount;
+        for (int k = 0; k < ra.tritium; ++k) PutByte(isotopes, j), PutByte(isotopes, 3), ++isotopeCount;
+        PutSigned16(coords, ra.a.X);
+        PutSigned16(coords, -static_cast<long>(ra.a.Y));
+        PutSigned16(zs, ra.a.Z);
+        anyZ = anyZ || ra.a.Z;
+    }
+    if (radicalCount > 2 * (heavy + 4) || isotopeCount > 4 * (heavy + 4)) return kRecWEField;
+    Add(kSecHydrogens, hydrogens, comp, frag);
+    AddCounted(fl, kSecElements, elements, elementCount, elementCount > 0);
+    AddCounted(fl, kSecPi, pi, heavy, anyPi);
+    AddCounted(fl, kSecValencies, valences, valenceCount, valenceCount > 0);
+    AddCounted(fl, kSecCharges, charges, chargeCount, chargeCount > 0);
+    AddCounted(fl, kSecRadicals, radicals, radicalCount, radicalCount > 0);
+    AddCounted(fl, kSecMasses, masses, massCount, massCount > 0);
+    AddCounted(fl, kSecIsotopicHydrogens, isotopes, isotopeCount, isotopeCount > 0);
+    AddCounted(fl, kSecCoordinates, coords, heavy, true);
+    AddCounted(fl, kSecZ, zs, heavy, anyZ);
+    return 0;
+}
+
+// Explicit hydrogens, each run on one atom reversed.  0, or the failure code.
+int RecordBuilder::ExplicitHydrogenLists(FragLists& fl) {
+    std::vector<RecAtom>& atoms = fl.atoms;
+    int& explicitCount = fl.explicitCount;
+    std::vector<RecBond>& bonds = fl.bonds;
+    list_ = kSecExplicitHydrogens;
+    if (explicitCount > 0) {
+        struct HItem {
+            int attached;
+            std::vector<byte> item, z;
+            bool zNonZero;
         };
-        counted(kSecElements, elements, elementCount, elementCount > 0);
-        counted(kSecPi, pi, heavy, anyPi);
-        counted(kSecValencies, valences, valenceCount, valenceCount > 0);
-        counted(kSecCharges, charges, chargeCount, chargeCount > 0);
-        counted(kSecRadicals, radicals, radicalCount, radicalCount > 0);
-        counted(kSecMasses, masses, massCount, massCount > 0);
-        counted(kSecIsotopicHydrogens, isotopes, isotopeCount, isotopeCount > 0);
-        counted(kSecCoordinates, coords, heavy, true);
-        counted(kSecZ, zs, heavy, anyZ);
-
-        // Explicit hydrogens, each run on one atom reversed.
-        list_ = kSecExplicitHydrogens;
-        if (explicitCount > 0) {
-            struct HItem {
-                int attached;
-                std::vector<byte> item, z;
-                bool zNonZero;
-            };
-            std::vector<HItem> items;
-            for (const RecBond& rb : bonds) {
-                if (!atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
-                const RecAtom& h = atoms[rb.to];
-                HItem it;
-                it.attached = rb.from;
-                int kind = h.a.MASS == 2 ? kDeuteriumKind : h.a.MASS == 3 ? kTritiumKind : kHydrogenKind;
-                int a = rb.from, b = rb.to;
-                int code = BondPosition(&a, &b, rb.desc);
-                PutByte(it.item, kind);
-                PutByte(it.item, rb.from);
-                PutSigned16(it.item, h.a.X);
-                PutSigned16(it.item, -static_cast<long>(h.a.Y));
-                PutByte(it.item, code);
-                PutByte(it.z, rb.from);
-                PutSigned16(it.z, h.a.Z);
-                it.zNonZero = h.a.Z != 0;
-                items.push_back(std::move(it));
-            }
-            if (static_cast<int>(items.size()) != explicitCount) return kRecWEField;
-            for (std::size_t s = 0; s < items.size();) {
-                std::size_t e = s;
-                while (e < items.size() && items[e].attached == items[s].attached) ++e;
-                std::reverse(items.begin() + static_cast<long>(s), items.begin() + static_cast<long>(e));
-                s = e;
-            }
-            std::vector<byte> h(1), hz(1);
-            bool anyHz = false;
-            for (const HItem& it : items) {
-                h.insert(h.end(), it.item.begin(), it.item.end());
-                hz.insert(hz.end(), it.z.begin(), it.z.end());
-                anyHz = anyHz || it.zNonZero;
-            }
-            counted(kSecExplicitHydrogens, h, explicitCount, true);
-            counted(kSecHydrogenZ, hz, explicitCount, anyHz);
+        std::vector<HItem> items;
+        for (const RecBond& rb : bonds) {
+            if (!atoms[rb.to].explicitH || atoms[rb.from].explicitH) continue;
+            const RecAtom& h = atoms[rb.to];
+            HItem it;
+            it.attached = rb.from;
+            int kind = h.a.MASS == 2 ? kDeuteriumKind : h.a.MASS == 3 ? kTritiumKind : kHydrogenKind;
+            int a = rb.from, b = rb.to;
+            int code = BondPosition(&a, &b, rb.desc);
+            PutByte(it.item, kind);
+            PutByte(it.item, rb.from);
+            PutSigned16(it.item, h.a.X);
+            PutSigned16(it.item, -static_cast<long>(h.a.Y));
+            PutByte(it.item, code);
+            PutByte(it.z, rb.from);
+            PutSigned16(it.z, h.a.Z);
+            it.zNonZero = h.a.Z != 0;
+            items.push_back(std::move(it));
         }
+        if (static_cast<int>(items.size()) != explicitCount) return kRecWEField;
+        for (std::size_t s = 0; s < items.size();) {
+            std::size_t e = s;
+            while (e < items.size() && items[e].attached == items[s].attached) ++e;
+            std::reverse(items.begin() + static_cast<long>(s), items.begin() + static_cast<long>(e));
+            s = e;
+        }
+        std::vector<byte> h(1), hz(1);
+        bool anyHz = false;
+        for (const HItem& it : items) {
+            h.insert(h.end(), it.item.begin(), it.item.end());
+            hz.insert(hz.end(), it.z.begin(), it.z.end());
+            anyHz = anyHz || it.zNonZero;
+        }
+        AddCounted(fl, kSecExplicitHydrogens, h, explicitCount, true);
+        AddCounted(fl, kSecHydrogenZ, hz, explicitCount, anyHz);
+    }
+    return 0;
+}
+
+int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
+    int n = view.atomsInUse;
+    if (view.firstAtom != 1 || view.lastAtom != n) return kRecWELayout;  // not packed
+    FragLists fl{comp, frag, view, n};
+    fl.atoms.resize(static_cast<std::size_t>(n) + 1);
+    int r = ReadFragAtoms(fl);
+    if (!r) r = ReadFragBonds(fl);
+    if (r) return r;
+    const int heavy = fl.heavy;
+    if (heavy > kRecordByteMax) return kRecWEField;
+    sections_.back().data[kGroupHeavyAtoms] = static_cast<byte>(heavy);
+    fl.parentOf.assign(static_cast<std::size_t>(heavy) + 2, 0);
+    try {
+        r = TreeLists(fl);
+        if (!r) r = AtomLists(fl);
+        if (!r) r = ExplicitHydrogenLists(fl);
+        if (r) return r;
     } catch (const FieldError&) {
         return kRecWEField;
     }
+    std::vector<RecAtom>& atoms = fl.atoms;
+    std::vector<RecBond>& bonds = fl.bonds;
     list_ = kSecParities;
-    int r = StereoLists(comp, frag, view, atoms, bonds, heavy, parentOf, closurePairs);
+    r = StereoLists(comp, frag, view, atoms, bonds, heavy, fl.parentOf, fl.closurePairs);
     if (r) return r;
     list_ = kSecFragmentKeys;
     r = DescriptorLists(comp, frag, atoms, bonds, n);
@@ -509,43 +596,77 @@ void PackSites(std::vector<byte>& out, const std::vector<int>& sites) {
         out.push_back(static_cast<byte>((hi << 4) | lo));
     }
 }
-}  // namespace
 
-int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
-                               std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
-                               const std::vector<std::pair<int, int>>& closures) {
+// Per bond: the sites, ranks, stereo-code copies and partners of its ends.
+struct StereoEnds {
+    int site[2], rank[2], st[2], partner[2];
+};
+
+// The state that the steps of StereoLists share: the fragment's atoms and
+// bonds, its spanning tree and closures, the count of stereo atoms left to
+// place, each bond's ends, the elements and the relative or racemic mark
+// still to write.
+struct StereoWork {
+    const std::vector<RecAtom>& atoms;
+    std::vector<RecBond>& bonds;
+    int heavy;
+    const std::vector<int>& parentOf;
+    const std::vector<std::pair<int, int>>& closures;
     int n = 0;
-    for (int j = 1; j <= heavy; ++j) n += atoms[j].a.ST != 0;
-    if (n == 0) return 0;
-    // Per bond: the sites, ranks, stereo-code copies and partners of its ends.
-    struct Ends {
-        int site[2], rank[2], st[2], partner[2];
-    };
-    // A chain, an element or an item the record cannot express: the failing
-    // step is named on the log.
-    auto axesFailed = [] {
-        LogPrintf("ERROR sgLocateAxes\n");
-        return static_cast<int>(kRecWELayout);
-    };
-    auto elementsFailed = [] {
-        LogPrintf("ERROR sgMakeAS at %d = %d\n", 1, kRecWELayout);
-        return static_cast<int>(kRecWELayout);
-    };
-    auto descFailed = [](const StereoElement& e, int bond) {
-        LogPrintf("ERROR sgMakeDesc: %d, %d - %d (%d)\n", e.code, e.atom, e.partner, bond);
-        LogPrintf("ERROR sgMakeAS at %d = %d\n", 2, kRecWELayout);
-        return static_cast<int>(kRecWELayout);
-    };
-    std::vector<Ends> ends(bonds.size());
+    std::vector<StereoEnds> ends{};
+    std::vector<StereoElement> elements{};
+    int mark = 0;
+};
+
+// The stereo sections being written and their item counts.
+struct StereoSections {
+    std::vector<byte> s6 = std::vector<byte>(1), s7 = std::vector<byte>(1), s8 = std::vector<byte>(1),
+                      s20 = std::vector<byte>(1), s21 = std::vector<byte>(1), s22 = std::vector<byte>(1),
+                      s36 = std::vector<byte>(1), s37 = std::vector<byte>(1), s38 = std::vector<byte>(1);
+    int c6 = 0, c7 = 0, c8 = 0, c20 = 0, c21 = 0, c22 = 0, c36 = 0, c37 = 0, c38 = 0;
+};
+
+// A chain, an element or an item the record cannot express: the failing
+// step is named on the log.
+int AxesFailed() {
+    LogPrintf("ERROR sgLocateAxes\n");
+    return static_cast<int>(kRecWELayout);
+}
+
+int ElementsFailed() {
+    LogPrintf("ERROR sgMakeAS at %d = %d\n", 1, kRecWELayout);
+    return static_cast<int>(kRecWELayout);
+}
+
+int DescFailed(const StereoElement& e, int bond) {
+    LogPrintf("ERROR sgMakeDesc: %d, %d - %d (%d)\n", e.code, e.atom, e.partner, bond);
+    LogPrintf("ERROR sgMakeAS at %d = %d\n", 2, kRecWELayout);
+    return static_cast<int>(kRecWELayout);
+}
+
+// The ends of every bond as the bond's ligand sites, ranks and stereo codes
+// give them.
+void TakeStereoEnds(StereoWork& w) {
+    const std::vector<RecAtom>& atoms = w.atoms;
+    std::vector<RecBond>& bonds = w.bonds;
+    w.ends.resize(bonds.size());
     for (std::size_t k = 0; k < bonds.size(); ++k) {
         const RecBond& rb = bonds[k];
-        ends[k] = {{rb.b.LGm == 255 ? 0 : rb.b.LGm, rb.b.LGp == 255 ? 0 : rb.b.LGp},
-                   {rb.b.RKm == 255 ? 0 : rb.b.RKm, rb.b.RKp == 255 ? 0 : rb.b.RKp},
-                   {static_cast<std::uint8_t>(atoms[rb.from].a.ST), static_cast<std::uint8_t>(atoms[rb.to].a.ST)},
-                   {0, 0}};
+        w.ends[k] = {{rb.b.LGm == 255 ? 0 : rb.b.LGm, rb.b.LGp == 255 ? 0 : rb.b.LGp},
+                     {rb.b.RKm == 255 ? 0 : rb.b.RKm, rb.b.RKp == 255 ? 0 : rb.b.RKp},
+                     {static_cast<std::uint8_t>(atoms[rb.from].a.ST), static_cast<std::uint8_t>(atoms[rb.to].a.ST)},
+                     {0, 0}};
     }
+}
+
+// Chains of bonds marked 99 at both ends: their end atoms are partners.  0,
+// or the failure code.
+int PairChainEnds(StereoWork& w) {
+    const std::vector<RecAtom>& atoms = w.atoms;
+    std::vector<RecBond>& bonds = w.bonds;
+    std::vector<StereoEnds>& ends = w.ends;
+    int& n = w.n;
     auto siteAt = [&](std::size_t k, int atom) { return bonds[k].from == atom ? ends[k].site[0] : ends[k].site[1]; };
-    // Chains of bonds marked 99 at both ends: their end atoms are partners.
     for (std::size_t k = 0; k < bonds.size(); ++k) {
         if (ends[k].site[0] != kChainSite || ends[k].site[1] != kChainSite) continue;
         std::vector<std::size_t> chain{k};
@@ -571,7 +692,7 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         };
         int e1 = walk(bonds[k].to, bonds[k].from);
         int e2 = e1 < 0 ? -1 : walk(bonds[k].from, bonds[k].to);
-        if (e1 < 0 || e2 < 0) return axesFailed();
+        if (e1 < 0 || e2 < 0) return AxesFailed();
         for (std::size_t b = 0; b < bonds.size(); ++b)
             for (int end = 0; end < 2; ++end) {
                 int atom = end == 0 ? bonds[b].from : bonds[b].to;
@@ -582,13 +703,23 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
             }
         int st1 = static_cast<std::uint8_t>(atoms[e1].a.ST), st2 = static_cast<std::uint8_t>(atoms[e2].a.ST);
         if (st1 || st2) {
-            if (st1 != st2) return axesFailed();
+            if (st1 != st2) return AxesFailed();
             --n;
         }
         for (std::size_t b : chain) ends[b].site[0] = ends[b].site[1] = ends[b].st[0] = ends[b].st[1] = 0;
     }
-    if (n < 0) return kRecWELayout;
-    std::vector<StereoElement> elements(static_cast<std::size_t>(n));
+    return 0;
+}
+
+// The stereo elements of the ends that carry a stereo code, each with its
+// sites and ranks filled up to its polyhedron.  0, or the failure code.
+int GatherStereoElements(StereoWork& w) {
+    std::vector<RecBond>& bonds = w.bonds;
+    std::vector<StereoEnds>& ends = w.ends;
+    std::vector<StereoElement>& elements = w.elements;
+    const int heavy = w.heavy;
+    int& n = w.n;
+    elements.assign(static_cast<std::size_t>(n), StereoElement{});
     for (std::size_t k = 0; k < bonds.size(); ++k)
         for (int end = 0; end < 2; ++end) {
             if (!ends[k].st[end]) continue;
@@ -610,18 +741,18 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
                         if (e->code == kStDoubleBond || e->code == kStAxis) e->sites.assign(4, 0), e->ranks.assign(4, 0);
                         break;
                     }
-            if (!e) return elementsFailed();
+            if (!e) return ElementsFailed();
             int site = ends[k].site[end], rank = ends[k].rank[end];
             if (e->code == kStDoubleBond || e->code == kStAxis) {
                 if (rank == 0) rank = 1;
                 int slot = atom == e->atom ? 0 : 2;
                 if (e->sites[slot]) ++slot;
-                if (e->sites[slot]) return elementsFailed();
+                if (e->sites[slot]) return ElementsFailed();
                 e->sites[slot] = site;
                 e->ranks[slot] = rank;
             } else {
                 if (site == 0 || std::find(e->sites.begin(), e->sites.end(), site) != e->sites.end()) continue;
-                if (static_cast<int>(e->sites.size()) >= kMaxSites) return elementsFailed();
+                if (static_cast<int>(e->sites.size()) >= kMaxSites) return ElementsFailed();
                 e->sites.push_back(site);
                 if (e->code == kStTetrahedral) e->ranks.push_back(rank);
             }
@@ -632,13 +763,146 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
         int want = PolyhedronSites(e.code);
         for (int s = 1; s <= want; ++s)
             if (std::find(e.sites.begin(), e.sites.end(), s) == e.sites.end()) {
-                if (static_cast<int>(e.sites.size()) >= kMaxSites) return elementsFailed();
+                if (static_cast<int>(e.sites.size()) >= kMaxSites) return ElementsFailed();
                 e.sites.push_back(s);
             }
     }
+    return 0;
+}
+
+// The record's number of the bond between a and b (0: none).
+int BondNumber(const StereoWork& w, int a, int b) {
+    if (a > b) std::swap(a, b);
+    if (b <= w.heavy && w.parentOf[static_cast<std::size_t>(b)] == a) return b - 1;
+    for (std::size_t i = 0; i < w.closures.size(); ++i)
+        if (w.closures[i].first == a && w.closures[i].second == b) return w.heavy + static_cast<int>(i);
+    return 0;
+}
+
+// Whether atoms a and b are bonded.
+bool Bonded(const StereoWork& w, int a, int b) {
+    for (const RecBond& rb : w.bonds)
+        if ((rb.from == a && rb.to == b) || (rb.from == b && rb.to == a)) return true;
+    return false;
+}
+
+// The item of element e in its section; descSection := the section of its
+// descriptor (0: none) and bond := its bond number.  0, or the failure code.
+int PutStereoItem(StereoWork& w, StereoSections& o, const StereoElement& e, int& descSection, int& bond) {
+    bool pair = e.partner != 0;
+    bool joined = pair && Bonded(w, e.atom, e.partner);
+    bond = pair ? BondNumber(w, e.atom, e.partner) : 0;
+    // v: 0 when the third site (slot 3) is 3 or 1 as the item asks.
+    auto markItem = [&](std::vector<byte>& out, int& count, bool wide) {
+        if (!w.mark) return;
+        if (wide) PutByte(out, 0), PutByte(out, 0), PutByte(out, 2), PutByte(out, w.mark);
+        else PutByte(out, 0), PutByte(out, w.mark);
+        ++count;
+        w.mark = 0;
+    };
+    int slotV = (e.sites.size() >= 3 && e.sites[2] == 1) ? 0 : 1;
+    if (e.code == kStTetrahedral && !pair) {
+        markItem(o.s6, o.c6, false);
+        PutByte(o.s6, e.atom), PutByte(o.s6, e.sites.size() >= 3 && e.sites[2] == 3 ? 0 : 1), ++o.c6;
+        descSection = 36;
+    } else if ((e.code == kParityCodeEven || e.code == kParityCodeOdd) && !pair) {
+        // A parity the reader took without ligand sites goes back as
+        // the same parity item.
+        markItem(o.s6, o.c6, false);
+        PutByte(o.s6, e.atom), PutByte(o.s6, kParityCodeEven - e.code), ++o.c6;
+    } else if (e.code == kStDoubleBond && joined) {
+        if (bond == 0) return DescFailed(e, bond);
+        PutByte(o.s7, bond), PutByte(o.s7, slotV), ++o.c7;
+        descSection = 37;
+    } else if (e.code == kStDoubleBond && pair) {
+        markItem(o.s22, o.c22, true);
+        PutByte(o.s22, 2), PutByte(o.s22, e.atom), PutByte(o.s22, e.partner), PutByte(o.s22, 15), PutByte(o.s22, 2),
+            PutByte(o.s22, slotV), ++o.c22;
+    } else if (e.code == kStAxis && joined) {
+        markItem(o.s21, o.c21, true);
+        PutByte(o.s21, bond), PutByte(o.s21, 16), PutByte(o.s21, 2), PutByte(o.s21, slotV), ++o.c21;
+    } else if (e.code == kStAxis && pair) {
+        markItem(o.s8, o.c8, false);
+        PutByte(o.s8, 2), PutByte(o.s8, e.atom), PutByte(o.s8, e.partner), PutByte(o.s8, slotV), ++o.c8;
+        descSection = 38;
+    } else if (!pair) {
+        markItem(o.s20, o.c20, true);
+        PutByte(o.s20, e.atom), PutByte(o.s20, e.code), PackSites(o.s20, e.sites), ++o.c20;
+    } else if (joined) {
+        markItem(o.s21, o.c21, true);
+        PutByte(o.s21, bond), PutByte(o.s21, e.code), PackSites(o.s21, e.sites), ++o.c21;
+    } else {
+        markItem(o.s22, o.c22, true);
+        PutByte(o.s22, 2), PutByte(o.s22, e.atom), PutByte(o.s22, e.partner), PutByte(o.s22, e.code),
+            PackSites(o.s22, e.sites), ++o.c22;
+    }
+    return 0;
+}
+
+// The descriptor of element e in section descSection, from its sites and
+// ranks.  0, or the failure code.
+int PutStereoDescriptor(StereoSections& o, const StereoElement& e, int descSection, int bond, bool trace) {
+    std::vector<int> sites = e.sites, ranks = e.ranks;
+    int filled = 0;
+    for (int x : sites) filled += x != 0;
+    if (filled < 3 || filled > 4) return DescFailed(e, bond);
+    int d = 0;
+    if (e.code == kStTetrahedral) {
+        bool anyRank = false;
+        for (int r : ranks) anyRank = anyRank || r;
+        if (!anyRank) return 0;
+        for (int v = 1; v <= 4; ++v) {
+            if (std::find(sites.begin(), sites.end(), v) == sites.end()) sites.push_back(v);
+            if (std::find(ranks.begin(), ranks.end(), v) == ranks.end()) ranks.push_back(v);
+        }
+        ranks.resize(sites.size(), 0);
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (std::size_t i = 0; i + 1 < sites.size(); ++i)
+                if (sites[i] > sites[i + 1]) std::swap(sites[i], sites[i + 1]), std::swap(ranks[i], ranks[i + 1]), swapped = true;
+        }
+        int exchanges = 0;
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (std::size_t i = 0; i + 1 < ranks.size(); ++i)
+                if (ranks[i] > ranks[i + 1]) std::swap(ranks[i], ranks[i + 1]), ++exchanges, swapped = true;
+        }
+        d = exchanges % 2 == 0 ? 1 : 2;
+    } else {
+        if (sites[3] == 0) {
+            sites[3] = sites[2] == 1 ? 2 : 1;
+            ranks[3] = 4;
+        }
+        for (int endSlot = 0; endSlot < 4; endSlot += 2)
+            if (sites[endSlot] > sites[endSlot + 1]) std::swap(ranks[endSlot], ranks[endSlot + 1]);
+        if (ranks[0] == ranks[1] || ranks[2] == ranks[3]) return 0;
+        d = ((ranks[0] < ranks[1]) == (ranks[2] < ranks[3])) ? 1 : 2;
+    }
+    if (trace)
+        LogPrintf("%d - %d: %02X%02X%02X%02X %02X%02X%02X%02X\n", e.atom, e.partner, sites[0], sites[1],
+                  sites[2], sites[3], ranks[0], ranks[1], ranks[2], ranks[3]);
+    if (descSection == 36) PutByte(o.s36, e.atom), PutByte(o.s36, d), ++o.c36;
+    if (descSection == 37) PutByte(o.s37, bond), PutByte(o.s37, d), ++o.c37;
+    if (descSection == 38) PutByte(o.s38, 2), PutByte(o.s38, e.atom), PutByte(o.s38, e.partner), PutByte(o.s38, d), ++o.c38;
+    return 0;
+}
+}  // namespace
+
+int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
+                               std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
+                               const std::vector<std::pair<int, int>>& closures) {
+    StereoWork w{atoms, bonds, heavy, parentOf, closures};
+    for (int j = 1; j <= heavy; ++j) w.n += atoms[j].a.ST != 0;
+    if (w.n == 0) return 0;
+    TakeStereoEnds(w);
+    int r = PairChainEnds(w);
+    if (r) return r;
+    if (w.n < 0) return kRecWELayout;
+    r = GatherStereoElements(w);
+    if (r) return r;
     if (ct_.Trace()) {
         // One line per element: its atoms and code, ten sites and ten ranks.
-        for (const StereoElement& e : elements) {
+        for (const StereoElement& e : w.elements) {
             if (!e.used) continue;
             std::string line = Hex("%d - %d %d: ", e.atom, e.partner, e.code);
             for (int i = 0; i < kMaxSites; ++i) line += Hex("%02X", i < static_cast<int>(e.sites.size()) ? e.sites[i] : 0);
@@ -652,131 +916,30 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
     ct_InitFrag(fv, nullptr, nullptr, desc);
     if (ct_.ct_GetFrag(frag, &fv, kDescLimit) != 0) desc[0] = '\0';
     (void)view;
-    int mark = std::strstr(desc, "RAC") ? '2' : std::strstr(desc, "rel") ? '3' : 0;
-    auto bondNumber = [&](int a, int b) {
-        if (a > b) std::swap(a, b);
-        if (b <= heavy && parentOf[static_cast<std::size_t>(b)] == a) return b - 1;
-        for (std::size_t i = 0; i < closures.size(); ++i)
-            if (closures[i].first == a && closures[i].second == b) return heavy + static_cast<int>(i);
-        return 0;
-    };
-    auto bonded = [&](int a, int b) {
-        for (const RecBond& rb : bonds)
-            if ((rb.from == a && rb.to == b) || (rb.from == b && rb.to == a)) return true;
-        return false;
-    };
-    std::vector<byte> s6(1), s7(1), s8(1), s20(1), s21(1), s22(1), s36(1), s37(1), s38(1);
-    int c6 = 0, c7 = 0, c8 = 0, c20 = 0, c21 = 0, c22 = 0, c36 = 0, c37 = 0, c38 = 0;
+    w.mark = std::strstr(desc, "RAC") ? '2' : std::strstr(desc, "rel") ? '3' : 0;
+    StereoSections o;
     try {
-        for (StereoElement& e : elements) {
+        for (StereoElement& e : w.elements) {
             if (!e.used) continue;
-            bool pair = e.partner != 0;
-            bool joined = pair && bonded(e.atom, e.partner);
-            int bond = pair ? bondNumber(e.atom, e.partner) : 0;
-            // v: 0 when the third site (slot 3) is 3 or 1 as the item asks.
-            auto markItem = [&](std::vector<byte>& out, int& count, bool wide) {
-                if (!mark) return;
-                if (wide) PutByte(out, 0), PutByte(out, 0), PutByte(out, 2), PutByte(out, mark);
-                else PutByte(out, 0), PutByte(out, mark);
-                ++count;
-                mark = 0;
-            };
-            int slotV = (e.sites.size() >= 3 && e.sites[2] == 1) ? 0 : 1;
-            bool descriptor = false;
-            int descSection = 0;
-            if (e.code == kStTetrahedral && !pair) {
-                markItem(s6, c6, false);
-                PutByte(s6, e.atom), PutByte(s6, e.sites.size() >= 3 && e.sites[2] == 3 ? 0 : 1), ++c6;
-                descriptor = true, descSection = 36;
-            } else if ((e.code == kParityCodeEven || e.code == kParityCodeOdd) && !pair) {
-                // A parity the reader took without ligand sites goes back as
-                // the same parity item.
-                markItem(s6, c6, false);
-                PutByte(s6, e.atom), PutByte(s6, kParityCodeEven - e.code), ++c6;
-            } else if (e.code == kStDoubleBond && joined) {
-                if (bond == 0) return descFailed(e, bond);
-                PutByte(s7, bond), PutByte(s7, slotV), ++c7;
-                descriptor = true, descSection = 37;
-            } else if (e.code == kStDoubleBond && pair) {
-                markItem(s22, c22, true);
-                PutByte(s22, 2), PutByte(s22, e.atom), PutByte(s22, e.partner), PutByte(s22, 15), PutByte(s22, 2),
-                    PutByte(s22, slotV), ++c22;
-            } else if (e.code == kStAxis && joined) {
-                markItem(s21, c21, true);
-                PutByte(s21, bond), PutByte(s21, 16), PutByte(s21, 2), PutByte(s21, slotV), ++c21;
-            } else if (e.code == kStAxis && pair) {
-                markItem(s8, c8, false);
-                PutByte(s8, 2), PutByte(s8, e.atom), PutByte(s8, e.partner), PutByte(s8, slotV), ++c8;
-                descriptor = true, descSection = 38;
-            } else if (!pair) {
-                markItem(s20, c20, true);
-                PutByte(s20, e.atom), PutByte(s20, e.code), PackSites(s20, e.sites), ++c20;
-            } else if (joined) {
-                markItem(s21, c21, true);
-                PutByte(s21, bond), PutByte(s21, e.code), PackSites(s21, e.sites), ++c21;
-            } else {
-                markItem(s22, c22, true);
-                PutByte(s22, 2), PutByte(s22, e.atom), PutByte(s22, e.partner), PutByte(s22, e.code),
-                    PackSites(s22, e.sites), ++c22;
-            }
-            if (!descriptor) continue;
-            std::vector<int> sites = e.sites, ranks = e.ranks;
-            int filled = 0;
-            for (int x : sites) filled += x != 0;
-            if (filled < 3 || filled > 4) return descFailed(e, bond);
-            int d = 0;
-            if (e.code == kStTetrahedral) {
-                bool anyRank = false;
-                for (int r : ranks) anyRank = anyRank || r;
-                if (!anyRank) continue;
-                for (int v = 1; v <= 4; ++v) {
-                    if (std::find(sites.begin(), sites.end(), v) == sites.end()) sites.push_back(v);
-                    if (std::find(ranks.begin(), ranks.end(), v) == ranks.end()) ranks.push_back(v);
-                }
-                ranks.resize(sites.size(), 0);
-                for (bool swapped = true; swapped;) {
-                    swapped = false;
-                    for (std::size_t i = 0; i + 1 < sites.size(); ++i)
-                        if (sites[i] > sites[i + 1]) std::swap(sites[i], sites[i + 1]), std::swap(ranks[i], ranks[i + 1]), swapped = true;
-                }
-                int exchanges = 0;
-                for (bool swapped = true; swapped;) {
-                    swapped = false;
-                    for (std::size_t i = 0; i + 1 < ranks.size(); ++i)
-                        if (ranks[i] > ranks[i + 1]) std::swap(ranks[i], ranks[i + 1]), ++exchanges, swapped = true;
-                }
-                d = exchanges % 2 == 0 ? 1 : 2;
-            } else {
-                if (sites[3] == 0) {
-                    sites[3] = sites[2] == 1 ? 2 : 1;
-                    ranks[3] = 4;
-                }
-                for (int endSlot = 0; endSlot < 4; endSlot += 2)
-                    if (sites[endSlot] > sites[endSlot + 1]) std::swap(ranks[endSlot], ranks[endSlot + 1]);
-                if (ranks[0] == ranks[1] || ranks[2] == ranks[3]) continue;
-                d = ((ranks[0] < ranks[1]) == (ranks[2] < ranks[3])) ? 1 : 2;
-            }
-            if (ct_.Trace())
-                LogPrintf("%d - %d: %02X%02X%02X%02X %02X%02X%02X%02X\n", e.atom, e.partner, sites[0], sites[1],
-                          sites[2], sites[3], ranks[0], ranks[1], ranks[2], ranks[3]);
-            if (descSection == 36) PutByte(s36, e.atom), PutByte(s36, d), ++c36;
-            if (descSection == 37) PutByte(s37, bond), PutByte(s37, d), ++c37;
-            if (descSection == 38) PutByte(s38, 2), PutByte(s38, e.atom), PutByte(s38, e.partner), PutByte(s38, d), ++c38;
+            int descSection = 0, bond = 0;
+            r = PutStereoItem(w, o, e, descSection, bond);
+            if (!r && descSection) r = PutStereoDescriptor(o, e, descSection, bond, ct_.Trace());
+            if (r) return r;
         }
         auto emit = [&](int type, std::vector<byte>& data, int count) {
             if (count == 0) return;
             PutCount(data, 0, count);
             Add(type, data, comp, frag);
         };
-        emit(6, s6, c6);
-        emit(7, s7, c7);
-        emit(8, s8, c8);
-        emit(20, s20, c20);
-        emit(21, s21, c21);
-        emit(22, s22, c22);
-        emit(36, s36, c36);
-        emit(37, s37, c37);
-        emit(38, s38, c38);
+        emit(6, o.s6, o.c6);
+        emit(7, o.s7, o.c7);
+        emit(8, o.s8, o.c8);
+        emit(20, o.s20, o.c20);
+        emit(21, o.s21, o.c21);
+        emit(22, o.s22, o.c22);
+        emit(36, o.s36, o.c36);
+        emit(37, o.s37, o.c37);
+        emit(38, o.s38, o.c38);
     } catch (const FieldError&) {
         return kRecWELayout;
     }
@@ -1308,34 +1471,40 @@ int RecordBuilder::FormulaLists(const char* formula, int comp, int frag) {
 
 // ---- alloys --------------------------------------------------------------------------
 
-int RecordBuilder::Alloy(const CtGlobal& g) {
-    static const int kTypes[8][5] = {{224, 227, 228, 229, 230}, {231, 234, 235, 236, 237}, {224, 226, 225, 0, 0},
-                                     {231, 233, 232, 0, 0},     {203, 214, 215, 216, 217}, {206, 220, 221, 222, 223},
-                                     {203, 213, 212, 0, 0},     {206, 219, 218, 0, 0}};
-    const char* letters = "AWVX";
-    int typeIndex = g.percentType == 1 ? 0 : g.percentType == 2 ? 1 : g.percentType == 3 ? 2 : g.percentType == 255 ? 3 : -1;
-    if (g.percentType == 0) return kRecWEAlloy;
-    if (typeIndex < 0) return kRecWEMemory;
-    (void)letters;
-    struct Comp {
-        std::string cf, pc;
-        double low = 0, high = 0;
-        double weight = 0;
-    };
-    std::vector<Comp> comps;
-    for (int c = g.firstComp; c >= 0 && c <= g.lastComp; ++c) {
-        char cf[kDescLimit + 1], pc[kDescLimit + 1];
-        CtComp cv;
-        ct_InitComp(cv, cf, pc, nullptr);
-        if (ct_.ct_GetComp(c, &cv, kDescLimit) != 0) continue;
-        comps.push_back(Comp{cf, pc});
-    }
-    if (static_cast<int>(comps.size()) != g.compsInUse || comps.empty()) return kRecWEAlloy;
-    int flags = typeIndex <= 1 ? 6 : 4;
-    bool weights = typeIndex == 1;
+namespace {
+
+// One component of an alloy: its formula, its percentage text, the low and
+// high percentages and its moles per hundred grams.
+struct AlloyComp {
+    std::string cf, pc;
+    double low = 0, high = 0;
+    double weight = 0;
+};
+
+// The state that the steps of Alloy share: the components, the list flags
+// (1 mass numbers, 2 numeric percentages, 4 one element each), the sums of
+// the percentages and the lists being written.
+struct AlloyWork {
+    std::vector<AlloyComp> comps{};
+    int flags = 0;
+    bool weights = false;
     int ranges = 0;
     double lowSum = 0, highSum = 0, moleSum = 0;
-    for (Comp& c : comps) {
+    std::vector<std::string> moles{};
+    std::vector<byte> E{}, L{}, H{}, M{};
+    std::string ET{}, LT{}, HT{}, MT{};
+};
+
+// The flags and percentages of the components.  0, or the failure code.
+int ScanAlloyComps(AlloyWork& a) {
+    std::vector<AlloyComp>& comps = a.comps;
+    int& flags = a.flags;
+    bool& weights = a.weights;
+    int& ranges = a.ranges;
+    double& lowSum = a.lowSum;
+    double& highSum = a.highSum;
+    double& moleSum = a.moleSum;
+    for (AlloyComp& c : comps) {
         if (CountUpper(c.cf.c_str()) >= 2) flags &= ~4;
         for (std::size_t open = c.cf.find('('); open != std::string::npos; open = c.cf.find('(', open + 1)) {
             std::size_t close = c.cf.find(')', open);
@@ -1378,32 +1547,41 @@ int RecordBuilder::Alloy(const CtGlobal& g) {
             }
         }
     }
-    int mode = ranges ? 2 : 1;
-    if (!((ranges == 0 || ranges == 2) && lowSum >= 99.98 && lowSum <= 100.02 && highSum >= 99.98 && highSum <= 100.02))
-        flags &= ~2;
-    std::vector<std::string> moles;
+    return 0;
+}
+
+// The mole percentages, where every component's weight percentage and
+// molar mass are known.
+void AlloyMoles(AlloyWork& a) {
+    std::vector<AlloyComp>& comps = a.comps;
+    bool& weights = a.weights;
+    double& moleSum = a.moleSum;
+    std::vector<std::string>& moles = a.moles;
     if (weights && moleSum > 0)
-        for (const Comp& c : comps) {
+        for (const AlloyComp& c : comps) {
             long n = static_cast<long>(100.0 / moleSum * c.weight * 1000);
             char text[32];
             std::snprintf(text, sizeof text, "%ld.%03ld", n / 1000, n % 1000);
             moles.push_back(text);
         }
-    char formatted[1025];
-    FormatComponents(ct_, formatted, 1024);
-    if (formatted[0]) Add(kSecLifo, Ebcdic(formatted), -1, -1);
-    if (mode == 2) {
-        AddGroup(kSecAlloy, kKindSystem, -1, -1);
-        int r = ModText(g.STAT, g.TYPE, g.MODT, -1, -1);
-        if (r) {
-            LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste einer Legierung\n", r);
-            return r;
-        }
-    }
-    std::vector<byte> E, L, H, M;
-    std::string ET, LT, HT, MT;
+}
+
+// The element, low, high and mole lists, as binary items or as texts by
+// the flags.  0, or the failure code.
+int AlloyLists(AlloyWork& a) {
+    std::vector<AlloyComp>& comps = a.comps;
+    int& flags = a.flags;
+    std::vector<std::string>& moles = a.moles;
+    std::vector<byte>& E = a.E;
+    std::vector<byte>& L = a.L;
+    std::vector<byte>& H = a.H;
+    std::vector<byte>& M = a.M;
+    std::string& ET = a.ET;
+    std::string& LT = a.LT;
+    std::string& HT = a.HT;
+    std::string& MT = a.MT;
     for (std::size_t i = 0; i < comps.size(); ++i) {
-        const Comp& c = comps[i];
+        const AlloyComp& c = comps[i];
         if (flags & 4) {
             std::size_t upper = c.cf.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
             if (upper == std::string::npos) return kRecWEMemory;
@@ -1448,12 +1626,62 @@ int RecordBuilder::Alloy(const CtGlobal& g) {
     }
     if (!(flags & 4)) E = Ebcdic(ET);
     if (!(flags & 2)) L = Ebcdic(LT), H = Ebcdic(HT), M = Ebcdic(MT);
-    const int* row = kTypes[flags];
+    return 0;
+}
+
+}  // namespace
+
+// The components of the alloy.
+void RecordBuilder::ReadAlloyComps(const CtGlobal& g, AlloyWork& a) {
+    std::vector<AlloyComp>& comps = a.comps;
+    for (int c = g.firstComp; c >= 0 && c <= g.lastComp; ++c) {
+        char cf[kDescLimit + 1], pc[kDescLimit + 1];
+        CtComp cv;
+        ct_InitComp(cv, cf, pc, nullptr);
+        if (ct_.ct_GetComp(c, &cv, kDescLimit) != 0) continue;
+        comps.push_back(AlloyComp{cf, pc});
+    }
+}
+
+int RecordBuilder::Alloy(const CtGlobal& g) {
+    static const int kTypes[8][5] = {{224, 227, 228, 229, 230}, {231, 234, 235, 236, 237}, {224, 226, 225, 0, 0},
+                                     {231, 233, 232, 0, 0},     {203, 214, 215, 216, 217}, {206, 220, 221, 222, 223},
+                                     {203, 213, 212, 0, 0},     {206, 219, 218, 0, 0}};
+    const char* letters = "AWVX";
+    int typeIndex = g.percentType == 1 ? 0 : g.percentType == 2 ? 1 : g.percentType == 3 ? 2 : g.percentType == 255 ? 3 : -1;
+    if (g.percentType == 0) return kRecWEAlloy;
+    if (typeIndex < 0) return kRecWEMemory;
+    (void)letters;
+    AlloyWork a;
+    ReadAlloyComps(g, a);
+    if (static_cast<int>(a.comps.size()) != g.compsInUse || a.comps.empty()) return kRecWEAlloy;
+    a.flags = typeIndex <= 1 ? 6 : 4;
+    a.weights = typeIndex == 1;
+    if (int r = ScanAlloyComps(a)) return r;
+    const int ranges = a.ranges;
+    const double lowSum = a.lowSum, highSum = a.highSum;
+    int mode = ranges ? 2 : 1;
+    if (!((ranges == 0 || ranges == 2) && lowSum >= 99.98 && lowSum <= 100.02 && highSum >= 99.98 && highSum <= 100.02))
+        a.flags &= ~2;
+    AlloyMoles(a);
+    char formatted[1025];
+    FormatComponents(ct_, formatted, 1024);
+    if (formatted[0]) Add(kSecLifo, Ebcdic(formatted), -1, -1);
+    if (mode == 2) {
+        AddGroup(kSecAlloy, kKindSystem, -1, -1);
+        int r = ModText(g.STAT, g.TYPE, g.MODT, -1, -1);
+        if (r) {
+            LogPrintf("ERROR in sgMakeModText %d, Modifikationsliste einer Legierung\n", r);
+            return r;
+        }
+    }
+    if (int r = AlloyLists(a)) return r;
+    const int* row = kTypes[a.flags];
     if (row[1 + typeIndex] == 0) return kRecWEMemory;
     AddGroup(kSecNoAtoms, kKindNoAtoms, 0, 0);
-    Add(row[0], E, 0, 0);
-    Add(row[1 + typeIndex], L, 0, 0);
-    if (!M.empty()) Add(row[1], M, 0, 0);
+    Add(row[0], a.E, 0, 0);
+    Add(row[1 + typeIndex], a.L, 0, 0);
+    if (!a.M.empty()) Add(row[1], a.M, 0, 0);
     if (mode == 1) {
         int r = ModText(g.STAT, g.TYPE, g.MODT, 0, 0);
         if (r) {
@@ -1462,8 +1690,8 @@ int RecordBuilder::Alloy(const CtGlobal& g) {
         }
     } else {
         AddGroup(kSecNoAtoms, kKindNoAtoms, 1, 1);
-        Add(row[0], E, 1, 1);
-        Add(row[1 + typeIndex], H, 1, 1);
+        Add(row[0], a.E, 1, 1);
+        Add(row[1 + typeIndex], a.H, 1, 1);
     }
     return 0;
 }

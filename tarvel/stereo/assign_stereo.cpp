@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tarvel/cip/cip.h"
-#include "tarvel/ct/thread_kept.h"
+#include "common/thread_kept.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
 #include "tarvel/stereo/perceive.h"
@@ -446,7 +446,7 @@ int AssignStereo(CT& ct, int options, int trace) {
     }
     // The thread's lists keep their room from call to call (every comparison
     // fills them anew); a call begun while they are in use takes its own.
-    ThreadKept<StereoLists> held;
+    common::ThreadKept<StereoLists> held;
     StereoLists& lists = held.get();
     bool haveLists = false;
     if (int rc = CompareStereo(ct, trace, &lists, &haveLists)) return rc;

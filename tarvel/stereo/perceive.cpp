@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/thread_kept.h"
 #include "tarvel/log/log.h"
 
 namespace tarvel {
@@ -106,13 +107,19 @@ bool MarkAt(const WorkFrag& wf, int atom) {
 
 int Other(const WorkBond& b, int atom) { return b.from == atom ? b.to : b.from; }
 
+// The distances and the queue of the small-ring search.
+struct SearchRoom {
+    std::vector<int> Cells;
+};
+
 // True when bond k lies on a ring of at most limit atoms.
 bool InSmallRing(const WorkFrag& wf, int k, int limit) {
     const WorkBond& b = wf.bonds[k];
     // The distances, then the breadth-first queue (every atom enters it at
     // most once), in one block.
     const std::size_t n = static_cast<std::size_t>(wf.nAtom);
-    thread_local std::vector<int> room;  // kept for the thread's next search
+    common::ThreadKept<SearchRoom> kept;  // its room serves the thread's next search
+    std::vector<int>& room = kept.get().Cells;
     room.assign(2 * n, -1);
     int* dist = room.data();
     int* queue = room.data() + n;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tarvel/log/log.h"
-#include "tarvel/ct/thread_kept.h"
+#include "common/thread_kept.h"
 #include "tarvel/stereo/descriptors.h"
 #include "tarvel/stereo/errors.h"
 #include "tarvel/stereo/perceive.h"
@@ -475,7 +475,7 @@ int Stereo2D(CT& ct, int options, int trace) {
     StereoErrorList_Reset(-1);
     // The thread's work molecule keeps its room from call to call; a
     // perception begun while it is in use takes one of its own.
-    ThreadKept<WorkCT> held;
+    common::ThreadKept<WorkCT> held;
     WorkCT& work = held.get();
     if (int rc = LoadWorkCT(ct, work)) {
         StereoErrorList_Add(kKindFailure, 0, 0, rc);

@@ -143,23 +143,41 @@ std::string SwapNPrimes(const std::string& s) {
     return out;
 }
 
-void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int siblingCount) {
-    NamingState& s = St();
-    PrefixLists& L = *b.Lists;
-    const int pIndex = b.FindItem(parentPath);
-    if (pIndex == 0) return;
-    PrefixItem& p = b.Item(pIndex);
-    NameTreeNode* P = b.NodeOf(p);
-    if (!P) return;
-    const std::string& fc = marker::kCompoundText;
+namespace {
 
+// The state that the steps of one composition share: the parent item and
+// its node, the work list of entries and their count, the parent's text as
+// the composition found it and the text being composed.
+struct Composition {
+    BuildState& b;
+    std::string_view parentPath;
+    int pIndex;
+    PrefixItem& p;
+    NameTreeNode* P;
+    PrefixLists& L;
+    PooledArray<PartText, kMaxParts + 1> work;
+    byte count = 0;
+    byte acylMode = 0;
+    std::string t0{};           // the parent's text before composing
+    std::string S{};            // the joined entries, then the composed text
+    std::string T{};            // the parent's text at the join
+    bool single = false;        // exactly one entry
+    bool hydrazideMark = false;
+};
+
+// The attachment atoms of the composition and whether the parent's
+// numbering is still open.
+void MarkOpenNumbering(Composition& cs, const byte* siblings, int siblingCount) {
+    NamingState& s = St();
+    PrefixLists& L = cs.L;
+    NameTreeNode* P = cs.P;
+    BuildState& b = cs.b;
     // The attachment atoms of this composition, in the order the entries take
     // (the sibling set is read from its end), so that the numbering test
     // below compares the atoms of these substituents.
     for (int k = 1; k <= siblingCount && k <= kMaxParts; ++k)
         L.PartAtoms[k] = b.Item(siblings[siblingCount + 1 - k]).LocantAtom;
 
-    // Is the parent's numbering still open?
     L.NumberingUndecided = 0;
     if (SkeletonRecord* r = P->skeleton()) {
         if (r->UndecidedNumberingFlag == 0) L.NumberingUndecided = CompareNodeLocantSets(*r, L.PartAtoms);
@@ -175,11 +193,17 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     } else if (PathRecord* ch = P->chain()) {
         L.NumberingUndecided = ch->LocantsOpen() ? 1 : 0;
     }
+}
 
-    // The work list: each substituent's descriptors, locant and text.
-    auto work = PooledArray<PartText, kMaxParts + 1>::Make();
-    byte count = 0;
-    byte acylMode = 0;
+// The work list: each substituent's descriptors, locant and text.  False
+// when the composition ends (Fail set or the call aborted).
+bool ListEntries(Composition& cs, const byte* siblings, int siblingCount) {
+    NamingState& s = St();
+    PrefixLists& L = cs.L;
+    BuildState& b = cs.b;
+    auto& work = cs.work;
+    byte& count = cs.count;
+    byte& acylMode = cs.acylMode;
     for (int left = siblingCount; left >= 1 && count < kMaxParts; --left) {
         const int k = ++count;
         const int i = siblings[left];
@@ -192,7 +216,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         if (item.Compound == 0 && N) {
             std::size_t ze = 0;
             std::string d = Descriptors(N, b.DescriptorLocants, &ze);
-            if (Aborted()) return;
+            if (Aborted()) return false;
             e = ze;
             if (e > 0) {
                 if (d.size() > ze) e = 0;
@@ -208,13 +232,13 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             entry = Cut(d, kPartCapacity);
             LocantText l;
             Services().Locant(item.LocantAtom, item.LocantMode, s.SkeletonList, l);
-            if (Aborted()) return;
+            if (Aborted()) return false;
             if (L.NumberingUndecided == 0) FormatPrimedLocant(*N, L.SuffixLocants, l, L.NumberingUndecided, 1);
             entry = Cut(l.str() + "-" + entry, kPartCapacity);
         }
         if (entry.size() + item.Text.size() > kPartCapacity) {
             Fail(kErrTextTooLong);
-            return;
+            return false;
         }
         if (enclosedRs && !item.Text.empty() && item.Text[1] == marker::kFlagRingName) entry += item.Text.view().substr(1);
         else entry += item.Text.view();
@@ -234,10 +258,156 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             if (t == skeleton_type::kSmallHeteroMonocycle || t == skeleton_type::kDictionarySystem || t == skeleton_type::kCarboOrthoFused || t == skeleton_type::kHeteroOrthoFused) acylMode = 1;
         }
     }
+    return true;
+}
 
+// The acyl names of a substituent chain parent: an oxo entry on its first
+// atom becomes the acyl name, and an imino-oxo entry is split first.
+void ChainAcylNames(Composition& cs, const PathRecord* ch) {
+    NamingState& s = St();
+    PrefixLists& L = cs.L;
+    PrefixItem& p = cs.p;
+    auto& work = cs.work;
+    byte& count = cs.count;
+    byte& acylMode = cs.acylMode;
+    bool acylDone = false;
+    for (int k = 1; !acylDone && k <= count; ++k) {
+        std::string ek(work[k].view());
+        if (ek != kLocantedIminoOxo && ek != kLocantedIminoOxoMarked && ek.size() > 8) {
+            std::string sx = ek;
+            if (!sx.empty() && sx.back() == ')') sx.pop_back();
+            bool capital = EndsWith(sx, kIminoOxoMarked);
+            if ((capital || EndsWith(sx, kIminoOxo)) && count < kMaxParts) {
+                if (capital) p.JoinMode = kJoinAlone;
+                work[k].assign(kLocantedIminoOxo);
+                sx.resize(sx.size() - 6);
+                if (!sx.empty() && sx.back() == '-') sx.pop_back();
+                sx.erase(0, std::min<std::size_t>(2, sx.size()));
+                if (!sx.empty() && sx[0] == '(') sx.erase(0, 1);
+                ++count;
+                work[count].assign(sx);
+                L.PartAtoms[count] = L.PartAtoms[k];
+                L.PartFlags[count] = L.PartFlags[k];
+            }
+        }
+        ek = work[k].str();
+        if (IsIn(ek, {"1-oxo", "1-thioxo", kLocantedIminoOxo, kLocantedIminoOxoMarked, "1-selenoxo",
+                      "1-telluroxo"})) {
+            acylDone = true;
+            if (ek == kLocantedIminoOxoMarked) {
+                work[k].assign(kLocantedIminoOxo);
+                p.JoinMode = kJoinAlone;
+            }
+            Name255 o;
+            o.assign(work[k].str() + "-" + L.ClassWordText.str());
+            byte retained = 0;
+            RetainedPrefixName(o, retained);
+            AcylPrefix(work.get(), k, L.PartAtoms, acylMode, retained, L.ClassWordText, o, count, p.Text);
+        }
+    }
+    if (L.ClassWordText == kContextRetainedAcyl && ch->Atoms.size() >= 1) {
+        byte first = ch->Atoms[1];
+        for (int a = 1; a <= s.AtomCount; ++a) {
+            if (s.AtomElement[a] != element::kNitrogen || Bond(first, a) == 0) continue;
+            for (const GroupRecord* g = s.GroupList; g; g = g->next) {
+                if (!(g->Text == "amine!amino" || g->Text == "%amino") || g->LinkAtomCount != 1) continue;
+                for (std::size_t q = 1; q <= g->Atoms.size(); ++q)
+                    if (g->Atoms[q] == a) L.ClassWordText.clear();
+            }
+        }
+    }
+}
+
+// The context word of a group parent and its join mode.
+void GroupParentContext(Composition& cs, const GroupRecord* g) {
+    PrefixLists& L = cs.L;
+    PrefixItem& p = cs.p;
+    BuildState& b = cs.b;
+    auto& work = cs.work;
+    byte& count = cs.count;
+    L.ClassWordText.assign(kContextGroupParent);
+    using namespace group;
+    if (Holds(g->Text.view(), ':') ||
+        CodeIn(g->Code, {{kCarbazicAcid, kCarbazicAcid},
+                         {kThiocarbazicAcid, kThiocarbazicAcid},
+                         {kSelenocarbazicAcid, kSelenocarbazicAcid},
+                         {kTellurocarbazicAcid, kTellurocarbazicAcid},
+                         {kDithiocarbazicAcid, kDithiocarbazicAcid},
+                         {kHydrazinesulfonicAcid, kHydrazinesulfonicAcid},
+                         {kHydrazinethiosulfonicAcid, kHydrazinethiosulfonicAcid},
+                         {kHydrazinesulfinicAcid, kHydrazinesulfinicAcid},
+                         {kHydrazinethiosulfinicAcid, kHydrazinethiosulfinicAcid},
+                         {kPhosphorohydrazidicAcid, kPhosphorohydrazidicAcid},
+                         {kPhosphorohydrazidothioicAcid, kPhosphorohydrazidothioicAcid},
+                         {kPhosphorohydrazidodithioicAcid, kPhosphorohydrazidodithioicAcid},
+                         {kFirstIsourea, kLastIsourea},
+                         {kGuanidine, kGuanidine}})) {
+        L.ClassWordText.clear();
+    } else if (g->Code >= kFirstUrea && g->Code <= kLastUrea) {
+        b.UnsaturationFlag = 0;
+        for (int k = 2; k <= count; ++k) {
+            int ik = L.PartFlags[k], i1 = L.PartFlags[1];
+            if (ik >= 1 && ik <= kPrefixItems && i1 >= 1 && i1 <= kPrefixItems &&
+                !(b.Item(ik).Text == b.Item(i1).Text))
+                b.UnsaturationFlag = 1;
+        }
+        if (b.UnsaturationFlag == 0 && count > 2 && !UreaInLocantOrder(*g))
+            L.ClassWordText.assign(kContextGroupParent);
+        else L.ClassWordText.clear();
+    }
+    if (L.ClassWordText == kContextGroupParent) {
+        auto anyRingOrCompound = [&] {
+            for (int k = 1; k <= count; ++k) {
+                int ik = L.PartFlags[k];
+                if (ik < 1 || ik > kPrefixItems) continue;
+                const NameTreeNode* n = b.NodeOf(b.Item(ik));
+                if ((n && n->NodeKind == kRingNode) || b.Item(ik).Compound) return true;
+            }
+            return count >= 2 && !(work[1] == work[2]);
+        };
+        if (g->AuxAtom1 == 0) {
+            byte first = g->Text.empty() ? 0 : g->Text[1];
+            if (IsAmideLikeGroupName(g->Text.view()) ||
+                CodeIn(first, {{hydride::kPhosphane, hydride::kPhosphane},
+                               {hydride::kArsane, hydride::kArsane},
+                               {hydride::kStibane, hydride::kStibane},
+                               {hydride::kBismuthane, hydride::kBorane},
+                               {hydride::kSilane, hydride::kSilane},
+                               {hydride::kGermane, hydride::kGermane},
+                               {hydride::kStannane, hydride::kStannane},
+                               {hydride::kPlumbane, hydride::kIodane}})) {
+                if (anyRingOrCompound()) {
+                    p.JoinMode = kJoinBracketed;
+                    if (p.LocantMode == kGroupNode) p.JoinMode = kJoinAloneGroupLocant;
+                }
+            }
+        } else if (CodeIn(g->Code, {{kCarbamicAcid, kCarbamicAcid},
+                                    {kThiocarbamicAcid, kThiocarbamicAcid},
+                                    {kSelenocarbamicAcid, kSelenocarbamicAcid},
+                                    {kTellurocarbamicAcid, kTellurocarbamicAcid},
+                                    {kDithiocarbamicAcid, kDithiocarbamicAcid},
+                                    {kSulfamicAcid, kSulfamicAcid},
+                                    {kThiosulfamicAcid, kThiosulfamicAcid},
+                                    {kSulfinamicAcid, kSulfinamicAcid},
+                                    {kThiosulfinamicAcid, kThiosulfinamicAcid}})) {
+            if (anyRingOrCompound()) p.JoinMode = kJoinBracketed;
+        } else {
+            L.ClassWordText.clear();
+        }
+    }
+}
+
+// The context word, from the parent's text; the free positions of a
+// substituent parent, the acyl names and the context of a group parent.
+void SetContextWord(Composition& cs) {
+    PrefixLists& L = cs.L;
+    PrefixItem& p = cs.p;
+    NameTreeNode* P = cs.P;
+    byte& count = cs.count;
+    const std::string& t0 = cs.t0;
     // The context word starts as the parent's text.
     L.ClassWordText.assign(std::string(p.Text.view()).substr(0, ClassWord::capacity()));
-    const std::string t0 = p.Text.str();
+    cs.t0 = p.Text.str();
 
     // Free positions, acyl names, the context word of a group parent.
     if (SkeletonRecord* r = P->skeleton()) {
@@ -245,129 +415,23 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     } else if (PathRecord* ch = P->chain()) {
         if (p.Path.size() > 1) {
             ChainFreePositions(*P, *ch, count, t0);
-            if (ch->Score != 13) {
-                bool acylDone = false;
-                for (int k = 1; !acylDone && k <= count; ++k) {
-                    std::string ek(work[k].view());
-                    if (ek != kLocantedIminoOxo && ek != kLocantedIminoOxoMarked && ek.size() > 8) {
-                        std::string sx = ek;
-                        if (!sx.empty() && sx.back() == ')') sx.pop_back();
-                        bool capital = EndsWith(sx, kIminoOxoMarked);
-                        if ((capital || EndsWith(sx, kIminoOxo)) && count < kMaxParts) {
-                            if (capital) p.JoinMode = kJoinAlone;
-                            work[k].assign(kLocantedIminoOxo);
-                            sx.resize(sx.size() - 6);
-                            if (!sx.empty() && sx.back() == '-') sx.pop_back();
-                            sx.erase(0, std::min<std::size_t>(2, sx.size()));
-                            if (!sx.empty() && sx[0] == '(') sx.erase(0, 1);
-                            ++count;
-                            work[count].assign(sx);
-                            L.PartAtoms[count] = L.PartAtoms[k];
-                            L.PartFlags[count] = L.PartFlags[k];
-                        }
-                    }
-                    ek = work[k].str();
-                    if (IsIn(ek, {"1-oxo", "1-thioxo", kLocantedIminoOxo, kLocantedIminoOxoMarked, "1-selenoxo",
-                                  "1-telluroxo"})) {
-                        acylDone = true;
-                        if (ek == kLocantedIminoOxoMarked) {
-                            work[k].assign(kLocantedIminoOxo);
-                            p.JoinMode = kJoinAlone;
-                        }
-                        Name255 o;
-                        o.assign(work[k].str() + "-" + L.ClassWordText.str());
-                        byte retained = 0;
-                        RetainedPrefixName(o, retained);
-                        AcylPrefix(work.get(), k, L.PartAtoms, acylMode, retained, L.ClassWordText, o, count, p.Text);
-                    }
-                }
-                if (L.ClassWordText == kContextRetainedAcyl && ch->Atoms.size() >= 1) {
-                    byte first = ch->Atoms[1];
-                    for (int a = 1; a <= s.AtomCount; ++a) {
-                        if (s.AtomElement[a] != element::kNitrogen || Bond(first, a) == 0) continue;
-                        for (const GroupRecord* g = s.GroupList; g; g = g->next) {
-                            if (!(g->Text == "amine!amino" || g->Text == "%amino") || g->LinkAtomCount != 1) continue;
-                            for (std::size_t q = 1; q <= g->Atoms.size(); ++q)
-                                if (g->Atoms[q] == a) L.ClassWordText.clear();
-                        }
-                    }
-                }
-            }
+            if (ch->Score != 13) ChainAcylNames(cs, ch);
         }
     } else if (GroupRecord* g = P->group()) {
-        L.ClassWordText.assign(kContextGroupParent);
-        using namespace group;
-        if (Holds(g->Text.view(), ':') ||
-            CodeIn(g->Code, {{kCarbazicAcid, kCarbazicAcid},
-                             {kThiocarbazicAcid, kThiocarbazicAcid},
-                             {kSelenocarbazicAcid, kSelenocarbazicAcid},
-                             {kTellurocarbazicAcid, kTellurocarbazicAcid},
-                             {kDithiocarbazicAcid, kDithiocarbazicAcid},
-                             {kHydrazinesulfonicAcid, kHydrazinesulfonicAcid},
-                             {kHydrazinethiosulfonicAcid, kHydrazinethiosulfonicAcid},
-                             {kHydrazinesulfinicAcid, kHydrazinesulfinicAcid},
-                             {kHydrazinethiosulfinicAcid, kHydrazinethiosulfinicAcid},
-                             {kPhosphorohydrazidicAcid, kPhosphorohydrazidicAcid},
-                             {kPhosphorohydrazidothioicAcid, kPhosphorohydrazidothioicAcid},
-                             {kPhosphorohydrazidodithioicAcid, kPhosphorohydrazidodithioicAcid},
-                             {kFirstIsourea, kLastIsourea},
-                             {kGuanidine, kGuanidine}})) {
-            L.ClassWordText.clear();
-        } else if (g->Code >= kFirstUrea && g->Code <= kLastUrea) {
-            b.UnsaturationFlag = 0;
-            for (int k = 2; k <= count; ++k) {
-                int ik = L.PartFlags[k], i1 = L.PartFlags[1];
-                if (ik >= 1 && ik <= kPrefixItems && i1 >= 1 && i1 <= kPrefixItems &&
-                    !(b.Item(ik).Text == b.Item(i1).Text))
-                    b.UnsaturationFlag = 1;
-            }
-            if (b.UnsaturationFlag == 0 && count > 2 && !UreaInLocantOrder(*g))
-                L.ClassWordText.assign(kContextGroupParent);
-            else L.ClassWordText.clear();
-        }
-        if (L.ClassWordText == kContextGroupParent) {
-            auto anyRingOrCompound = [&] {
-                for (int k = 1; k <= count; ++k) {
-                    int ik = L.PartFlags[k];
-                    if (ik < 1 || ik > kPrefixItems) continue;
-                    const NameTreeNode* n = b.NodeOf(b.Item(ik));
-                    if ((n && n->NodeKind == kRingNode) || b.Item(ik).Compound) return true;
-                }
-                return count >= 2 && !(work[1] == work[2]);
-            };
-            if (g->AuxAtom1 == 0) {
-                byte first = g->Text.empty() ? 0 : g->Text[1];
-                if (IsAmideLikeGroupName(g->Text.view()) ||
-                    CodeIn(first, {{hydride::kPhosphane, hydride::kPhosphane},
-                                   {hydride::kArsane, hydride::kArsane},
-                                   {hydride::kStibane, hydride::kStibane},
-                                   {hydride::kBismuthane, hydride::kBorane},
-                                   {hydride::kSilane, hydride::kSilane},
-                                   {hydride::kGermane, hydride::kGermane},
-                                   {hydride::kStannane, hydride::kStannane},
-                                   {hydride::kPlumbane, hydride::kIodane}})) {
-                    if (anyRingOrCompound()) {
-                        p.JoinMode = kJoinBracketed;
-                        if (p.LocantMode == kGroupNode) p.JoinMode = kJoinAloneGroupLocant;
-                    }
-                }
-            } else if (CodeIn(g->Code, {{kCarbamicAcid, kCarbamicAcid},
-                                        {kThiocarbamicAcid, kThiocarbamicAcid},
-                                        {kSelenocarbamicAcid, kSelenocarbamicAcid},
-                                        {kTellurocarbamicAcid, kTellurocarbamicAcid},
-                                        {kDithiocarbamicAcid, kDithiocarbamicAcid},
-                                        {kSulfamicAcid, kSulfamicAcid},
-                                        {kThiosulfamicAcid, kThiosulfamicAcid},
-                                        {kSulfinamicAcid, kSulfinamicAcid},
-                                        {kThiosulfinamicAcid, kThiosulfinamicAcid}})) {
-                if (anyRingOrCompound()) p.JoinMode = kJoinBracketed;
-            } else {
-                L.ClassWordText.clear();
-            }
-        }
+        GroupParentContext(cs, g);
     }
+}
 
-    // Locants decided afresh where the parent's numbering is open.
+// Locants decided afresh where the parent's numbering is open.  False when
+// the call aborted.
+bool RelocateEntries(Composition& cs) {
+    NamingState& s = St();
+    PrefixLists& L = cs.L;
+    PrefixItem& p = cs.p;
+    NameTreeNode* P = cs.P;
+    BuildState& b = cs.b;
+    auto& work = cs.work;
+    byte& count = cs.count;
     if (L.NumberingUndecided != 0 && count >= 2) {
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 1);
         auto nodeOfEntry = [&](int k) -> NameTreeNode* {
@@ -380,7 +444,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         }
         Services().AssignSubstituentLocants(P, L.NumberingUndecided, work.get(), L.ClassWordText, count, p.StackIndex,
                                             L.PartFlags, L.PartLocantList, L.PartAtoms);
-        if (Aborted()) return;
+        if (Aborted()) return false;
         if (const PathRecord* ch = P->chain()) {
             for (int k = 1; k <= count; ++k) {
                 NameTreeNode* n = nodeOfEntry(k);
@@ -397,7 +461,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         }
         if (b.Root) {
             Services().BuildLocantList(b.Root->NextSibling, L.SuffixLocants);
-            if (Aborted()) return;
+            if (Aborted()) return false;
         }
         for (int k = 1; k <= count; ++k) {
             if (NameTreeNode* n = nodeOfEntry(k)) FormatPrimedLocant(*n, L.SuffixLocants, L.PartLocantList[k],
@@ -424,8 +488,17 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             }
         }
     }
+    return true;
+}
 
-    // Order, merge and multiply.
+// Order, merge and multiply.
+void OrderEntries(Composition& cs) {
+    NamingState& s = St();
+    PrefixLists& L = cs.L;
+    PrefixItem& p = cs.p;
+    auto& work = cs.work;
+    byte& count = cs.count;
+    const std::string& t0 = cs.t0;
     if (count >= 2 || L.ClassWordText == kContextRetainedAcyl) {
         if (s.FunctionalParentZ && p.Path.size() == 2 && (t0 == "methyl" || t0 == "methylene"))
             L.ClassWordText.assign(kContextCarbonLocantsMark + L.ClassWordText.str());
@@ -433,23 +506,36 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             L.ClassWordText[L.ClassWordText.size()] = kContextOutsideTreeAMark;
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
     }
+}
 
-    // Join the entries.
-    std::string S = Descriptors(P, b.DescriptorLocants);
-    if (Aborted()) return;
+// Joins the entries after the parent's descriptors, with the hydrazine and
+// diazene oxide adjustments.  False when the composition ends.
+bool JoinEntries(Composition& cs) {
+    NamingState& s = St();
+    PrefixLists& L = cs.L;
+    PrefixItem& p = cs.p;
+    NameTreeNode* P = cs.P;
+    BuildState& b = cs.b;
+    auto& work = cs.work;
+    std::string& S = cs.S;
+    std::string& T = cs.T;
+    bool& single = cs.single;
+    bool& hydrazideMark = cs.hydrazideMark;
+    S = Descriptors(P, b.DescriptorLocants);
+    if (Aborted()) return false;
     int entries = 0;
     while (entries < kMaxParts && !work[entries + 1].empty()) ++entries;
     for (int k = 2; k <= entries; ++k) work[k].insert(1, "-");
     for (int k = 1; k <= entries; ++k) {
         if (work[k].size() + S.size() > kMaxName) {
             Fail(kErrTextTooLong);
-            return;
+            return false;
         }
         S += work[k].view();
     }
-    const bool single = entries == 1;
-    std::string T = p.Text.str();
-    bool hydrazideMark = false;
+    single = entries == 1;
+    T = p.Text.str();
+    hydrazideMark = false;
     if (T == "hydrazono" || (T == "hydrazide" && single && L.PartAtoms[3] != 0)) S = RemoveItalicN(S);
     if (T == "hydrazide") hydrazideMark = true;
     if (entries >= 1 &&
@@ -474,8 +560,19 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             T = p.Text.str();
         }
     }
+    return true;
+}
 
-    // Compose with the parent's text.
+// Composes the joined entries with the parent's text.  False when the text
+// is too long (Fail set).
+bool ComposeWithParentText(Composition& cs) {
+    PrefixLists& L = cs.L;
+    const std::string& fc = marker::kCompoundText;
+    std::string& S = cs.S;
+    std::string& T = cs.T;
+    bool& single = cs.single;
+    bool& hydrazideMark = cs.hydrazideMark;
+    const std::string_view parentPath = cs.parentPath;
     const std::string_view cw = L.ClassWordText.view();
     const bool special = single && (IsIn(T, {"methyl", "methylene", "vinylidene"}) ||
                                     IsSpecialContext(cw) || hydrazideMark);
@@ -521,10 +618,23 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     }
     if (S.size() > kMaxName) {
         Fail(kErrTextTooLong);
-        return;
+        return false;
     }
+    return true;
+}
 
-    // The parent's own locant.
+// The parent's own locant, where the parent is itself a substituent.
+// False when the composition ends.
+bool AddParentLocant(Composition& cs) {
+    PrefixLists& L = cs.L;
+    PrefixItem& p = cs.p;
+    BuildState& b = cs.b;
+    const std::string& fc = marker::kCompoundText;
+    std::string& S = cs.S;
+    std::string& T = cs.T;
+    bool& single = cs.single;
+    const int pIndex = cs.pIndex;
+    const std::string_view cw = L.ClassWordText.view();
     if (p.Path.size() > 1) {
         Name255 st;
         st.assign(S);
@@ -532,10 +642,10 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
         RetainedPrefixName(st, retained);
         S.assign(st.view());
         ParentLocantText(b, pIndex, b.Locant);
-        if (Aborted()) return;
+        if (Aborted()) return false;
         if (S.size() + b.Locant.size() + 4 > kMaxName) {
             Fail(kErrTextTooLong);
-            return;
+            return false;
         }
         const std::string l(b.Locant.view());
         const bool acetic = l == kLocantAcetic;
@@ -570,9 +680,25 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
             }
         }
     }
+    return true;
+}
 
-    // Store.
-    p.Text.assign(S);
+}  // namespace
+
+void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int siblingCount) {
+    const int pIndex = b.FindItem(parentPath);
+    if (pIndex == 0) return;
+    PrefixItem& p = b.Item(pIndex);
+    NameTreeNode* P = b.NodeOf(p);
+    if (!P) return;
+    Composition cs{b, parentPath, pIndex, p, P, *b.Lists, PooledArray<PartText, kMaxParts + 1>::Make()};
+    MarkOpenNumbering(cs, siblings, siblingCount);
+    if (!ListEntries(cs, siblings, siblingCount)) return;
+    SetContextWord(cs);
+    if (!RelocateEntries(cs)) return;
+    OrderEntries(cs);
+    if (!JoinEntries(cs) || !ComposeWithParentText(cs) || !AddParentLocant(cs)) return;
+    p.Text.assign(cs.S);
     p.Compound = 1;
 }
 

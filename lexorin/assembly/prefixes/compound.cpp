@@ -273,16 +273,25 @@ bool InAminoFamily(std::string_view t) {
     return false;
 }
 
-void GroupPartB(Fold& f) {
-    NamingState& s = St();
-    std::string& j = f.joined;
-    f.DeleteMarkerPair('+', '-', static_cast<char>(marker::kNoLocantDash));
-    std::string t = f.ParentText();
-    const GroupRecord* g = f.pn->group();
-    const bool atTop = f.ParentLevel() == 1;
+// The state that the steps of GroupPartB share: the fold, its joined text,
+// the parent's text (rewritten by some steps), the parent's group, whether
+// the parent is at the top, and the parent text's first nine characters.
+struct GroupPart {
+    Fold& f;
+    std::string& j;
+    std::string t;
+    const GroupRecord* g;
+    bool atTop;
+    std::string h{};
+};
 
-    // Diazene oxides: the N' form unless the child sits on the nitrogen that
-    // carries the oxygen.
+// Diazene oxides: the N' form unless the child sits on the nitrogen that
+// carries the oxygen.
+void UseDiazeneOxideForm(GroupPart& gp) {
+    NamingState& s = St();
+    Fold& f = gp.f;
+    std::string& t = gp.t;
+    const GroupRecord* g = gp.g;
     if (t == "diazene >-oxide") {
         bool onOxideN = false;
         for (std::size_t i = 1; g && i <= g->Atoms.size(); ++i) {
@@ -295,8 +304,12 @@ void GroupPartB(Fold& f) {
             f.SetParentText(t);
         }
     }
+}
 
-    // Alkoxy: "methyl" + "oxy" -> "methoxy".
+// Alkoxy: "methyl" + "oxy" -> "methoxy".
+void ContractAlkoxy(GroupPart& gp) {
+    std::string& j = gp.j;
+    std::string& t = gp.t;
     if (StartsWith(t, "oxy") || StartsWith(t, kFc + "ox")) {
         if (IsIn(j, {"methyl", "phenyl", "ethyl", "butyl", "propyl", "acetyl", "isopropyl", "isobutyl", "cyclopropyl",
                      "cyclobutyl", "#SEC<butyl", "#TERT<butyl"})) {
@@ -314,9 +327,15 @@ void GroupPartB(Fold& f) {
             }
         }
     }
+}
 
-    // Brackets.
-    std::string h = t.size() >= 9 ? t.substr(0, 9) : std::string();
+// The child's brackets go, except where the parent's group keeps them.
+void DropChildBrackets(GroupPart& gp) {
+    Fold& f = gp.f;
+    std::string& j = gp.j;
+    std::string& t = gp.t;
+    const bool atTop = gp.atTop;
+    const std::string& h = gp.h;
     bool keepForHydrazine = h == "hydrazine" || ((h == "hydrazino" || h == "hydrazono") && f.ChildCompound());
     if (!keepForHydrazine) {
         byte code = f.ParentGroupCode();
@@ -342,100 +361,117 @@ void GroupPartB(Fold& f) {
             if (t == "amine" && f.ChildIsOneCarbonChain() && (j.empty() || j[0] != '@')) f.enclosure = true;
         }
     }
+}
 
-    if (InAminoFamily(t)) {
-        if (f.ChildCompound()) {
-            f.p->JoinMode = f.p->LocantMode == kGroupNode ? kJoinAloneGroupLocant : kJoinBracketed;
-            bool special =
-                f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone || f.c->JoinMode == kJoinAloneGroupLocant;
-            if (!special) {
+// The amino family: the child's text before the parent's, the join mode,
+// and an imino parent's double-bond descriptors in front.
+void JoinAminoPrefix(GroupPart& gp) {
+    NamingState& s = St();
+    Fold& f = gp.f;
+    std::string& j = gp.j;
+    std::string& t = gp.t;
+    const GroupRecord* g = gp.g;
+    if (f.ChildCompound()) {
+        f.p->JoinMode = f.p->LocantMode == kGroupNode ? kJoinAloneGroupLocant : kJoinBracketed;
+        bool special =
+            f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone || f.c->JoinMode == kJoinAloneGroupLocant;
+        if (!special) {
+            j += t;
+        } else {
+            std::string tail = j.size() >= 6 ? j.substr(j.size() - 6) : std::string();
+            bool benzylLike = tail == "benzyl" || tail == "enzoyl";
+            if ((f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone) &&
+                (t == "imino" || t == "amine" || benzylLike)) {
+                std::string t11 = j.size() >= 11 ? j.substr(j.size() - 11) : std::string();
+                if (t == "amine" && f.ChildIsOneCarbonChain() && !benzylLike && t11 != "benzylidene" &&
+                    t11 != "hydrylidene") {
+                    byte bo = f.cn->BondOrder;
+                    f.CloseSubstituentPart(bo == 3 ? 11 : bo == 2 ? 9 : 6);
+                    if (f.enclosure) j = "@-(" + j;
+                    else if (j.empty() || j[0] != '@') j = "@-" + j;
+                }
                 j += t;
             } else {
-                std::string tail = j.size() >= 6 ? j.substr(j.size() - 6) : std::string();
-                bool benzylLike = tail == "benzyl" || tail == "enzoyl";
-                if ((f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone) &&
-                    (t == "imino" || t == "amine" || benzylLike)) {
-                    std::string t11 = j.size() >= 11 ? j.substr(j.size() - 11) : std::string();
-                    if (t == "amine" && f.ChildIsOneCarbonChain() && !benzylLike && t11 != "benzylidene" &&
-                        t11 != "hydrylidene") {
-                        byte bo = f.cn->BondOrder;
-                        f.CloseSubstituentPart(bo == 3 ? 11 : bo == 2 ? 9 : 6);
-                        if (f.enclosure) j = "@-(" + j;
-                        else if (j.empty() || j[0] != '@') j = "@-" + j;
-                    }
-                    j += t;
-                } else {
-                    j = f.JoinedHasHyphen() ? "(" + j + ")-" + t : j + "-" + t;
-                }
+                j = f.JoinedHasHyphen() ? "(" + j + ")-" + t : j + "-" + t;
             }
-            if (f.p->LocantMode != kGroupNode) f.p->JoinMode = f.JoinedHasHyphen() ? kJoinBracketed : kJoinHyphen;
-        } else {
-            if (f.cn->NodeKind == kRingNode && !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName)
-                f.p->JoinMode = kJoinBracketed;
-            if (f.p->LocantMode == kGroupNode) f.p->JoinMode = kJoinAloneGroupLocant;
-            j += t;
         }
-        if (t == "imino" && g) {
-            std::string add;
-            for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
-                byte a = g->Atoms[i];
-                if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element::kNitrogen) continue;
-                byte& code = s.AtomDoubleBondCode[a];
-                // Fixed parentheses: the descriptor takes no part in the
-                // enclosing marks around it.
-                const std::string open = marker::Text(marker::kFixedOpen1);
-                const std::string close = marker::Text(marker::kFixedClose1) + "-";
-                if (code == stereo::kDoubleBondE) {
-                    add += open + marker::Text(marker::kPlaceholderE) + close;
-                    code = stereo::kDoubleBondECited;
-                } else if (code == stereo::kDoubleBondZ) {
-                    add += open + marker::Text(marker::kPlaceholderZ) + close;
-                    code = stereo::kDoubleBondZCited;
-                }
+        if (f.p->LocantMode != kGroupNode) f.p->JoinMode = f.JoinedHasHyphen() ? kJoinBracketed : kJoinHyphen;
+    } else {
+        if (f.cn->NodeKind == kRingNode && !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName)
+            f.p->JoinMode = kJoinBracketed;
+        if (f.p->LocantMode == kGroupNode) f.p->JoinMode = kJoinAloneGroupLocant;
+        j += t;
+    }
+    if (t == "imino" && g) {
+        std::string add;
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+            byte a = g->Atoms[i];
+            if (a < 1 || a > kMaxAtoms || s.AtomElement[a] != element::kNitrogen) continue;
+            byte& code = s.AtomDoubleBondCode[a];
+            // Fixed parentheses: the descriptor takes no part in the
+            // enclosing marks around it.
+            const std::string open = marker::Text(marker::kFixedOpen1);
+            const std::string close = marker::Text(marker::kFixedClose1) + "-";
+            if (code == stereo::kDoubleBondE) {
+                add += open + marker::Text(marker::kPlaceholderE) + close;
+                code = stereo::kDoubleBondECited;
+            } else if (code == stereo::kDoubleBondZ) {
+                add += open + marker::Text(marker::kPlaceholderZ) + close;
+                code = stereo::kDoubleBondZCited;
             }
-            j = add + j;
         }
-        return;
+        j = add + j;
     }
+}
 
-    if (!t.empty() && static_cast<byte>(t[0]) == marker::kFlagFunctionalPrefix) {
-        t.erase(0, 1);
-        f.SetParentText(t);
-        if (const SkeletonRecord* r = f.cn->skeleton()) {
-            byte ty = r->SkeletonType;
-            SubstitutedAcylName(t, j, 0, (ty == skeleton_type::kSmallHeteroMonocycle || ty == skeleton_type::kDictionarySystem || ty == skeleton_type::kCarboOrthoFused || ty == skeleton_type::kHeteroOrthoFused) ? 1 : 0);
-        } else if (const PathRecord* ch = f.cn->chain()) {
-            if (ch->Atoms.size() > 2) {
-                int pos = 0;
-                for (std::size_t i = 1; i <= ch->Atoms.size(); ++i)
-                    if (ch->Atoms[i] == f.cn->OwnAtom) pos = static_cast<int>(i);
-                LocantText l;
-                Services().Locant(pos, 2, s.SkeletonList, l);
-                j += "-" + l.str() + "-";
-            }
-            j += t;
+// A functional prefix: the flag goes and the child's acyl or chain text
+// comes before it.
+void JoinFunctionalPrefix(GroupPart& gp) {
+    NamingState& s = St();
+    Fold& f = gp.f;
+    std::string& j = gp.j;
+    std::string& t = gp.t;
+    t.erase(0, 1);
+    f.SetParentText(t);
+    if (const SkeletonRecord* r = f.cn->skeleton()) {
+        byte ty = r->SkeletonType;
+        SubstitutedAcylName(t, j, 0, (ty == skeleton_type::kSmallHeteroMonocycle || ty == skeleton_type::kDictionarySystem || ty == skeleton_type::kCarboOrthoFused || ty == skeleton_type::kHeteroOrthoFused) ? 1 : 0);
+    } else if (const PathRecord* ch = f.cn->chain()) {
+        if (ch->Atoms.size() > 2) {
+            int pos = 0;
+            for (std::size_t i = 1; i <= ch->Atoms.size(); ++i)
+                if (ch->Atoms[i] == f.cn->OwnAtom) pos = static_cast<int>(i);
+            LocantText l;
+            Services().Locant(pos, 2, s.SkeletonList, l);
+            j += "-" + l.str() + "-";
         }
-        return;
+        j += t;
     }
+}
 
-    if (h == "hydrazino" || h == "hydrazono" || StartsWith(t, kFc + "hydrazin")) {
-        if (!f.ChildCompound() && (j.empty() || j[0] != '/')) {
-            j += t;
-        } else {
-            if (StartsWith(t, "hydrazono") && !j.empty() && j[0] == '/') {
-                std::size_t dash = j.find('-');
-                j.erase(0, dash == std::string::npos ? j.size() : dash + 1);
-            }
-            j += "-" + t;
+// The hydrazine family.
+void JoinHydrazinePrefix(GroupPart& gp) {
+    Fold& f = gp.f;
+    std::string& j = gp.j;
+    std::string& t = gp.t;
+    if (!f.ChildCompound() && (j.empty() || j[0] != '/')) {
+        j += t;
+    } else {
+        if (StartsWith(t, "hydrazono") && !j.empty() && j[0] == '/') {
+            std::size_t dash = j.find('-');
+            j.erase(0, dash == std::string::npos ? j.size() : dash + 1);
         }
-        return;
+        j += "-" + t;
     }
+}
 
-    if (t == "methyl" || t == "methyleneamino") {
-        j = f.JoinedHasHyphen() ? "(" + j + ")-" + t : j + "-" + t;
-        return;
-    }
-
+// Every other group: the child's text before the parent's, with a hyphen
+// (a space before hydroperoxide) where the parent takes one.
+void JoinGroupPrefix(GroupPart& gp) {
+    Fold& f = gp.f;
+    std::string& j = gp.j;
+    std::string& t = gp.t;
+    const bool atTop = gp.atTop;
     const bool hydroperoxide = t == "hydroperoxide" || t == kSortedHydroperoxide;
     // A semicarbazide prefix's locants run past 3 ("4-phenyl-semicarbazido").
     const GroupRecord* pg = f.pn ? f.pn->group() : nullptr;
@@ -467,6 +503,24 @@ void GroupPartB(Fold& f) {
     } else {
         j += t;
     }
+}
+
+void GroupPartB(Fold& f) {
+    f.DeleteMarkerPair('+', '-', static_cast<char>(marker::kNoLocantDash));
+    GroupPart gp{f, f.joined, f.ParentText(), f.pn->group(), f.ParentLevel() == 1};
+    UseDiazeneOxideForm(gp);
+    ContractAlkoxy(gp);
+    const std::string& t = gp.t;
+    gp.h = t.size() >= 9 ? t.substr(0, 9) : std::string();
+    DropChildBrackets(gp);
+    if (InAminoFamily(t)) return JoinAminoPrefix(gp);
+    if (!t.empty() && static_cast<byte>(t[0]) == marker::kFlagFunctionalPrefix) return JoinFunctionalPrefix(gp);
+    if (gp.h == "hydrazino" || gp.h == "hydrazono" || StartsWith(t, kFc + "hydrazin")) return JoinHydrazinePrefix(gp);
+    if (t == "methyl" || t == "methyleneamino") {
+        gp.j = f.JoinedHasHyphen() ? "(" + gp.j + ")-" + t : gp.j + "-" + t;
+        return;
+    }
+    JoinGroupPrefix(gp);
 }
 
 }  // namespace

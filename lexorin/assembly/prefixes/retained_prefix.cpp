@@ -4,6 +4,7 @@
 // put back; the optional marks around a substituent with Z/E descriptors
 // (marker::kOptionalOpen, kOptionalClose) only become brackets when the
 // descriptor stays in front of a prefix that no retained name replaced.
+#include "common/thread_kept.h"
 #include "lexorin/model/codes.h"
 #include "lexorin/assembly/prefixes/prefixes.h"
 
@@ -104,15 +105,11 @@ struct RetainedTexts {
     std::string Descriptor;
 };
 
-RetainedTexts& Texts() {
-    static thread_local RetainedTexts texts;
-    return texts;
-}
-
 }  // namespace
 
 void RetainedPrefixName(Name255& io, byte& replaced) {
-    RetainedTexts& texts = Texts();
+    common::ThreadKept<RetainedTexts> kept;
+    RetainedTexts& texts = kept.get();
     const std::string_view in = io.view();
     std::string& text = texts.Text;
     text.clear();

@@ -132,181 +132,235 @@ void AddPrimesToComponentName(RingName& name, int componentCount, byte delimiter
     name.assign(out);
 }
 
-void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, byte& ownAtom, byte& parentAtom,
-                      GroupRecord* const* parentGroups) {
-    NamingState& s = St();
-    // The numbering direction of the assembly.
-    AssemblyWork w;
-    if (!StartAssemblyNaming(w, r, isParentNode, ownAtom, parentAtom, parentGroups)) return;
-    const int n = w.n, m = w.m;
-    const int dir = w.direction;
+namespace {
 
+// The state that the steps of NameRingAssembly share: the assembly's
+// record and members in the chosen direction, the members' names, its kind
+// and bond counts, the stem and locant texts in both styles and the names.
+struct AssemblyNaming {
+    SkeletonRecord& r;
+    AssemblyWork& w;
+    byte isParentNode;
+    byte& bondOrder;
+    byte& ownAtom;
+    int n = 0, m = 0, dir = 1, atoms = 0;
+    byte type = 0;
+    int x = 0, y = 0;             // double and triple bonds
+    bool junctionDouble = false;  // the members are joined by a double bond
+    bool whole = false, bracket = false, bracketSeen = false;
+    std::string lambda{}, house{}, cas{}, houseLoc{}, casLoc{};
+    std::string ch[kMaxAssemblyRings + 1] = {}, cc[kMaxAssemblyRings + 1] = {};
+    PString<kMaxRingName> memberHouse[kMaxAssemblyRings + 1] = {};
+    RingName houseName{}, casName{};
+};
+
+// Numbering 1 and the members' names of the chosen direction.
+void TakeChosenDirection(AssemblyNaming& an) {
+    NamingState& s = St();
+    SkeletonRecord& r = an.r;
+    const int n = an.n;
+    const int m = an.m;
+    const int dir = an.dir;
+    const int atoms = an.atoms;
+    std::string (&ch)[kMaxAssemblyRings + 1] = an.ch;
+    std::string (&cc)[kMaxAssemblyRings + 1] = an.cc;
     // Numbering 1: the positions of the chosen direction.
-    const int atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
     for (int p = 1; p <= kMaxRingAtoms; ++p) {
         r.Numberings[1][p] = s.AssemblyLocantTable[dir][p];
         if (p <= atoms) r.Numberings[1][p].letter = ' ';
     }
 
     // The members' names of the chosen direction.
-    PString<kMaxRingName> memberHouse[kMaxAssemblyRings + 1];
-    std::string ch[kMaxAssemblyRings + 1], cc[kMaxAssemblyRings + 1];
     for (int c = 1; c <= n; ++c) {
         ch[c] = s.AssemblyMemberName1[dir][c].str();
         if (r.SkeletonType == skeleton_type::kCarboMonocycle) CompoundClosingLocant(ch[c], m);
         cc[c] = s.AssemblyMemberName2[dir][c].empty() ? ch[c] : s.AssemblyMemberName2[dir][c].str();
     }
+}
 
-    const byte type = r.SkeletonType;
-    const bool hetero = type == skeleton_type::kHeteroVonBaeyerBicycle || type == skeleton_type::kHeteroTricycle || type == skeleton_type::kHeteroSpiro || type == skeleton_type::kHeteroDispiro || type == skeleton_type::kSmallHeteroMonocycle || type == skeleton_type::kLargeHeteroMonocycle;
-    const int x = r.BondCounts[2], y = r.BondCounts[3];
-    const bool junctionDouble =
-        BondValue(s.AssemblyNextLinkAtom[dir][1], s.AssemblyPrevLinkAtom[dir][2]) == Cell(BondCell::kDouble);
-    bool whole = false, bracket = false, bracketSeen = false;
-    std::string lambda;
-
-    // The prefix.
-    std::string house(s.AssemblyPrefixes[n].view()), cas;
-
-    if (!hetero) {
-        // Carbocyclic stems.
-        std::string first = ch[1];
-        if (!first.empty() && static_cast<byte>(first[0]) == marker::kFlagMultipleBonds) first.erase(0, 1);
-        switch (type) {
-        case skeleton_type::kCarboMonocycle:
-            if (x / n == 3 && m == 6) {
-                house += "phenyl";
-                whole = true;
-            } else {
-                house += "cyclo";
-            }
-            break;
-        case skeleton_type::kCarboVonBaeyerBicycle: house += "[bicyclo["; break;
-        case skeleton_type::kCarboSpiro: house += "[spiro["; break;
-        case skeleton_type::kCarboDispiro: house += "[dispiro["; break;
-        case skeleton_type::kCarboTricycle:
-            // The member name may be led by its multiple-bond flag byte.
-            if (first == "adamantane" || first == "adamantan") {
-                house += "adamantan";
-                if (n == 2) {
-                    house += "yl";
-                    if (junctionDouble) house += "idenE";
-                } else {
-                    house += "e";
-                }
-                whole = true;
-            } else {
-                house += "[tricyclo[";
-            }
-            break;
-        default: break;
-        }
-        std::string descriptor;
-        if (type == skeleton_type::kCarboVonBaeyerBicycle || type == skeleton_type::kCarboTricycle || type == skeleton_type::kCarboSpiro || type == skeleton_type::kCarboDispiro) {
-            bracket = true;
-            const std::size_t open = first.find('['), close = first.find(']');
-            if (open != std::string::npos && close != std::string::npos && close > open)
-                descriptor = first.substr(open + 1, close - open);
-            if (!Fits(descriptor, kMaxWorkText)) return;
-        }
-        if (!whole) {
-            house += descriptor;
-            if (m <= 4) {
-                house += s.AlkaneStems[m].view();
-            } else {
-                std::string stem(s.MultiplyingPrefixes[m <= kMaxSubstituents ? m : kMaxSubstituents].view());
-                if (!stem.empty()) stem.pop_back();
-                house += stem;
-            }
-            if (n == 2) {
-                house += "yl";
-                if (junctionDouble) house += "idenE";
-            } else {
-                house += "ane";
-            }
-        }
-        cas = house;
+// The ending of a carbocyclic stem: "yl" for two members ("ylidene" with
+// its final e marked over a double junction), else other.
+void AddTwoMemberEnding(std::string& house, int n, bool junctionDouble, const char* other) {
+    if (n == 2) {
+        house += "yl";
+        if (junctionDouble) house += "idenE";
     } else {
-        // Hetero stems.
-        cas = house;
-        const byte lead = ch[1].empty() ? 0 : static_cast<byte>(ch[1][0]);
-        if (lead == marker::kFlagRingName || lead == marker::kReplacementLead || lead == '[' || type == skeleton_type::kLargeHeteroMonocycle) {
-            bracket = true;
-            house += '[';
-            cas += '[';
-        }
-        std::string savedHouse = ch[1], savedCas = cc[1];
-        for (int c = 1; c <= n; ++c) {
-            std::string& name = ch[c];
-            for (std::size_t k = name.find(static_cast<char>(marker::kLambda)); k != std::string::npos;
-                 k = name.find(static_cast<char>(marker::kLambda))) {
-                if (!bracketSeen && name.find('[') != std::string::npos) bracketSeen = true;
-                std::size_t start = k;
-                while (start > 0 && IsDigit(name[start - 1])) --start;
-                std::string item = name.substr(start, k - start) + Primes(c - 1) + name.substr(k, kLambdaGroup);
-                TakeOutLambdaGroup(name, k);
-                // The CAS name of the member, the CAS stem of a hetero
-                // monocycle, loses the same group.
-                const std::size_t e = cc[c].find(static_cast<char>(marker::kLambda));
-                if (e != std::string::npos) TakeOutLambdaGroup(cc[c], e);
-                if (c == 1 && type != skeleton_type::kSmallHeteroMonocycle) {
-                    for (std::string* saved : {&savedHouse, &savedCas}) {
-                        const std::size_t e = saved->find(static_cast<char>(marker::kLambda));
-                        if (e != std::string::npos) saved->erase(e, 4);
-                    }
-                }
-                lambda += item;
-                if (c < n && !lambda.empty() && lambda.back() == '-') lambda.back() = ',';
-                if (!Fits(lambda, kMaxWorkText)) return;
-            }
-        }
-        if (!bracket && bracketSeen) {
-            bracket = true;
-            house += '[';
-            cas += '[';
-        }
-        if (!lambda.empty()) {
-            if (type != skeleton_type::kSmallHeteroMonocycle) {
-                ch[1] = savedHouse;
-                cc[1] = savedCas;
-            }
-            lambda.back() = '-';
-        }
-        std::string houseStem, casStem;
-        if (type == skeleton_type::kSmallHeteroMonocycle) {
-            int c = 1;
-            for (int k = 1; k <= n; ++k)
-                if (s.AssemblyComponents[dir][k] && s.AssemblyComponents[dir][k]->BondCounts[2] != 0) {
-                    c = k;
-                    break;
-                }
-            houseStem = ch[c];
-            casStem = cc[c];
+        house += other;
+    }
+}
+
+// The carbocyclic stem after the prefix.  False when a text does not fit.
+bool CarbocyclicStem(AssemblyNaming& an) {
+    NamingState& s = St();
+    const int n = an.n;
+    const int m = an.m;
+    std::string (&ch)[kMaxAssemblyRings + 1] = an.ch;
+    const byte type = an.type;
+    const int x = an.x;
+    const bool junctionDouble = an.junctionDouble;
+    bool& whole = an.whole;
+    bool& bracket = an.bracket;
+    std::string& house = an.house;
+    std::string& cas = an.cas;
+    // Carbocyclic stems.
+    std::string first = ch[1];
+    if (!first.empty() && static_cast<byte>(first[0]) == marker::kFlagMultipleBonds) first.erase(0, 1);
+    switch (type) {
+    case skeleton_type::kCarboMonocycle:
+        if (x / n == 3 && m == 6) {
+            house += "phenyl";
+            whole = true;
         } else {
-            const std::size_t a = ch[1].find(static_cast<char>(marker::kReplacementSlot));
-            const std::size_t b = a == std::string::npos ? a : ch[1].find(static_cast<char>(marker::kReplacementSlot), a + 1);
-            if (b == std::string::npos) {
-                // A replacement-prefix name without its slot marks: no stem.
-                Fail(kErrAssemblyMixedSystems);
-                return;
-            }
-            houseStem = casStem = ch[1].substr(a + 1, b - a - 1);
+            house += "cyclo";
         }
-        if (!Fits(houseStem, kMaxWorkText) || !Fits(casStem, kMaxWorkText)) return;
-        house += houseStem;
-        cas += casStem;
-        if (n == 2) {
-            for (std::string* t : {&house, &cas}) {
-                DropFinal(*t, 'e');
-                *t += "yl";
-                if (junctionDouble) *t += "idenE";
+        break;
+    case skeleton_type::kCarboVonBaeyerBicycle: house += "[bicyclo["; break;
+    case skeleton_type::kCarboSpiro: house += "[spiro["; break;
+    case skeleton_type::kCarboDispiro: house += "[dispiro["; break;
+    case skeleton_type::kCarboTricycle:
+        // The member name may be led by its multiple-bond flag byte.
+        if (first == "adamantane" || first == "adamantan") {
+            house += "adamantan";
+            AddTwoMemberEnding(house, n, junctionDouble, "e");
+            whole = true;
+        } else {
+            house += "[tricyclo[";
+        }
+        break;
+    default: break;
+    }
+    std::string descriptor;
+    if (type == skeleton_type::kCarboVonBaeyerBicycle || type == skeleton_type::kCarboTricycle || type == skeleton_type::kCarboSpiro || type == skeleton_type::kCarboDispiro) {
+        bracket = true;
+        const std::size_t open = first.find('['), close = first.find(']');
+        if (open != std::string::npos && close != std::string::npos && close > open)
+            descriptor = first.substr(open + 1, close - open);
+        if (!Fits(descriptor, kMaxWorkText)) return false;
+    }
+    if (!whole) {
+        house += descriptor;
+        if (m <= 4) {
+            house += s.AlkaneStems[m].view();
+        } else {
+            std::string stem(s.MultiplyingPrefixes[m <= kMaxSubstituents ? m : kMaxSubstituents].view());
+            if (!stem.empty()) stem.pop_back();
+            house += stem;
+        }
+        AddTwoMemberEnding(house, n, junctionDouble, "ane");
+    }
+    cas = house;
+    return true;
+}
+
+// The hetero stem after the prefix, the members' lambda groups taken out
+// into the lambda locants.  False when the name cannot be made.
+bool HeteroStem(AssemblyNaming& an) {
+    NamingState& s = St();
+    const int n = an.n;
+    const int dir = an.dir;
+    std::string (&ch)[kMaxAssemblyRings + 1] = an.ch;
+    std::string (&cc)[kMaxAssemblyRings + 1] = an.cc;
+    const byte type = an.type;
+    const bool junctionDouble = an.junctionDouble;
+    bool& bracket = an.bracket;
+    bool& bracketSeen = an.bracketSeen;
+    std::string& lambda = an.lambda;
+    std::string& house = an.house;
+    std::string& cas = an.cas;
+    // Hetero stems.
+    cas = house;
+    const byte lead = ch[1].empty() ? 0 : static_cast<byte>(ch[1][0]);
+    if (lead == marker::kFlagRingName || lead == marker::kReplacementLead || lead == '[' || type == skeleton_type::kLargeHeteroMonocycle) {
+        bracket = true;
+        house += '[';
+        cas += '[';
+    }
+    std::string savedHouse = ch[1], savedCas = cc[1];
+    for (int c = 1; c <= n; ++c) {
+        std::string& name = ch[c];
+        for (std::size_t k = name.find(static_cast<char>(marker::kLambda)); k != std::string::npos;
+             k = name.find(static_cast<char>(marker::kLambda))) {
+            if (!bracketSeen && name.find('[') != std::string::npos) bracketSeen = true;
+            std::size_t start = k;
+            while (start > 0 && IsDigit(name[start - 1])) --start;
+            std::string item = name.substr(start, k - start) + Primes(c - 1) + name.substr(k, kLambdaGroup);
+            TakeOutLambdaGroup(name, k);
+            // The CAS name of the member, the CAS stem of a hetero
+            // monocycle, loses the same group.
+            const std::size_t e = cc[c].find(static_cast<char>(marker::kLambda));
+            if (e != std::string::npos) TakeOutLambdaGroup(cc[c], e);
+            if (c == 1 && type != skeleton_type::kSmallHeteroMonocycle) {
+                for (std::string* saved : {&savedHouse, &savedCas}) {
+                    const std::size_t e = saved->find(static_cast<char>(marker::kLambda));
+                    if (e != std::string::npos) saved->erase(e, 4);
+                }
             }
-        } else if (type != skeleton_type::kSmallHeteroMonocycle) {
-            house += "ane";
-            cas += "ane";
+            lambda += item;
+            if (c < n && !lambda.empty() && lambda.back() == '-') lambda.back() = ',';
+            if (!Fits(lambda, kMaxWorkText)) return false;
         }
     }
+    if (!bracket && bracketSeen) {
+        bracket = true;
+        house += '[';
+        cas += '[';
+    }
+    if (!lambda.empty()) {
+        if (type != skeleton_type::kSmallHeteroMonocycle) {
+            ch[1] = savedHouse;
+            cc[1] = savedCas;
+        }
+        lambda.back() = '-';
+    }
+    std::string houseStem, casStem;
+    if (type == skeleton_type::kSmallHeteroMonocycle) {
+        int c = 1;
+        for (int k = 1; k <= n; ++k)
+            if (s.AssemblyComponents[dir][k] && s.AssemblyComponents[dir][k]->BondCounts[2] != 0) {
+                c = k;
+                break;
+            }
+        houseStem = ch[c];
+        casStem = cc[c];
+    } else {
+        const std::size_t a = ch[1].find(static_cast<char>(marker::kReplacementSlot));
+        const std::size_t b = a == std::string::npos ? a : ch[1].find(static_cast<char>(marker::kReplacementSlot), a + 1);
+        if (b == std::string::npos) {
+            // A replacement-prefix name without its slot marks: no stem.
+            Fail(kErrAssemblyMixedSystems);
+            return false;
+        }
+        houseStem = casStem = ch[1].substr(a + 1, b - a - 1);
+    }
+    if (!Fits(houseStem, kMaxWorkText) || !Fits(casStem, kMaxWorkText)) return false;
+    house += houseStem;
+    cas += casStem;
+    if (n == 2) {
+        for (std::string* t : {&house, &cas}) {
+            DropFinal(*t, 'e');
+            *t += "yl";
+            if (junctionDouble) *t += "idenE";
+        }
+    } else if (type != skeleton_type::kSmallHeteroMonocycle) {
+        house += "ane";
+        cas += "ane";
+    }
+    return true;
+}
 
+// The junction locants, member c's with c-1 primes, after the lambda
+// locants.  False when a text does not fit.
+bool JunctionLocants(AssemblyNaming& an) {
+    NamingState& s = St();
+    SkeletonRecord& r = an.r;
+    const int n = an.n;
+    const int m = an.m;
+    const int dir = an.dir;
+    const int atoms = an.atoms;
+    const byte type = an.type;
+    std::string& lambda = an.lambda;
+    std::string& houseLoc = an.houseLoc;
+    std::string& casLoc = an.casLoc;
     // Junction locants, member c's with c-1 primes.
     auto local = [&](byte atom) {
         int p = 0;
@@ -318,7 +372,7 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         const int before = p > 0 ? (p - 1) / m : 0;
         return std::to_string(p - m * before);
     };
-    std::string houseLoc = "[" + local(s.AssemblyNextLinkAtom[dir][1]) + "," + local(s.AssemblyPrevLinkAtom[dir][2]) + "'";
+    houseLoc = "[" + local(s.AssemblyNextLinkAtom[dir][1]) + "," + local(s.AssemblyPrevLinkAtom[dir][2]) + "'";
     if (n > 2) {
         houseLoc += ";";
         for (int c = 2; c <= n - 1; ++c) {
@@ -327,18 +381,35 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
             if (c != n - 1) houseLoc += ";";
         }
     }
-    std::string casLoc = houseLoc.substr(1) + "-";
+    casLoc = houseLoc.substr(1) + "-";
     houseLoc += "]";
     if (type == skeleton_type::kCarboMonocycle && houseLoc == "[1,1']") houseLoc.clear();
     if (houseLoc.empty()) casLoc.clear();
-    if (!Fits(houseLoc, kMaxWorkText) || !Fits(casLoc, kMaxWorkText)) return;
+    if (!Fits(houseLoc, kMaxWorkText) || !Fits(casLoc, kMaxWorkText)) return false;
     houseLoc = lambda + houseLoc;
     casLoc = lambda + casLoc;
+    return true;
+}
 
+// The unsaturation of the members, read from the names of the chosen
+// direction.  False when the name cannot be made.
+bool MemberUnsaturation(AssemblyNaming& an) {
+    NamingState& s = St();
+    const int n = an.n;
+    std::string (&ch)[kMaxAssemblyRings + 1] = an.ch;
+    PString<kMaxRingName> (&memberHouse)[kMaxAssemblyRings + 1] = an.memberHouse;
+    const byte type = an.type;
+    const int x = an.x;
+    const int y = an.y;
+    bool& whole = an.whole;
+    bool& bracket = an.bracket;
+    std::string& house = an.house;
+    std::string& cas = an.cas;
+    const byte isParentNode = an.isParentNode;
     // Unsaturation of the members, read from the names of the chosen
     // direction.
     for (int c = 1; c <= n; ++c)
-        if (!Store(memberHouse[c], ch[c])) return;
+        if (!Store(memberHouse[c], ch[c])) return false;
     for (std::string* t : {&house, &cas}) {
         if (type == skeleton_type::kSmallHeteroMonocycle || whole) {
             if (type == skeleton_type::kSmallHeteroMonocycle && bracket) *t += "]";
@@ -351,9 +422,9 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
             }
             if (bracket) *t += "]";
             RingName work;
-            if (!Store(work, *t)) return;
+            if (!Store(work, *t)) return false;
             AddPrimesToComponentName(work, n, marker::kEneGroup, memberHouse);
-            if (Aborted()) return;
+            if (Aborted()) return false;
             *t = work.str();
             *t += x == 1 ? "-ene" : "-" + std::string(s.MultiplyingPrefixes[x <= kMaxSubstituents ? x : 1].view()) + "ene";
         }
@@ -368,24 +439,41 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
                 t->pop_back();
             }
             RingName work;
-            if (!Store(work, *t)) return;
+            if (!Store(work, *t)) return false;
             AddPrimesToComponentName(work, n, marker::kYneGroup, memberHouse);
-            if (Aborted()) return;
+            if (Aborted()) return false;
             *t = work.str();
             *t += y == 1 ? "-yne" : "-" + std::string(s.MultiplyingPrefixes[y <= kMaxSubstituents ? y : 1].view()) + "yne";
         }
         if (x == 0 && y == 0 && bracket) *t += "]";
         if (isParentNode == 0) DropFinal(*t, 'e');
     }
+    return true;
+}
 
+// The names with their locants in front, the substituent ending, the
+// leading flags and a cationic centre's ending.  False when the name cannot
+// be made.
+bool FinishAssemblyNames(AssemblyNaming& an) {
+    NamingState& s = St();
+    AssemblyWork& w = an.w;
+    const byte type = an.type;
+    std::string& house = an.house;
+    std::string& cas = an.cas;
+    std::string& houseLoc = an.houseLoc;
+    std::string& casLoc = an.casLoc;
+    RingName& houseName = an.houseName;
+    RingName& casName = an.casName;
+    const byte isParentNode = an.isParentNode;
+    byte& bondOrder = an.bondOrder;
+    byte& ownAtom = an.ownAtom;
     // Lower-case 'E', locants in front.
     for (std::string* t : {&house, &cas})
         for (char& c : *t)
             if (c == 'E') c = 'e';
     house = houseLoc + house;
     cas = casLoc + cas;
-    RingName houseName, casName;
-    if (!Store(houseName, house) || !Store(casName, cas)) return;
+    if (!Store(houseName, house) || !Store(casName, cas)) return false;
 
     // The substituent ending.
     // An ylidene descriptor counts as cited once both names carry it.
@@ -393,11 +481,11 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         const bool inModel = ownAtom >= 1 && ownAtom <= kMaxAtoms;
         const byte before = inModel ? s.AtomDoubleBondCode[ownAtom] : 0;
         AppendLocantYl(houseName, bondOrder, ownAtom);
-        if (Aborted()) return;
+        if (Aborted()) return false;
         const byte cited = inModel ? s.AtomDoubleBondCode[ownAtom] : 0;
         if (inModel) s.AtomDoubleBondCode[ownAtom] = before;
         AppendLocantYl(casName, bondOrder, ownAtom);
-        if (Aborted()) return;
+        if (Aborted()) return false;
         if (inModel) s.AtomDoubleBondCode[ownAtom] = cited;
     }
 
@@ -407,16 +495,45 @@ void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, by
         if (type == skeleton_type::kHeteroVonBaeyerBicycle || type == skeleton_type::kHeteroTricycle || type == skeleton_type::kHeteroSpiro || type == skeleton_type::kHeteroDispiro || type == skeleton_type::kLargeHeteroMonocycle)
             led.insert(led.begin(), static_cast<char>(marker::kFlagRingName));
         led += t->view();
-        if (!Store(*t, led)) return;
+        if (!Store(*t, led)) return false;
     }
 
     // A cationic centre in the assembly.
     if (s.CationCentre != 0 && w.atoms.has(s.CationCentre)) {
         AppendCationEnding(w.atoms, houseName);
         AppendCationEnding(w.atoms, casName);
-        if (Aborted()) return;
+        if (Aborted()) return false;
     }
+    return true;
+}
 
+}  // namespace
+
+void NameRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrder, byte& ownAtom, byte& parentAtom,
+                      GroupRecord* const* parentGroups) {
+    NamingState& s = St();
+    // The numbering direction of the assembly.
+    AssemblyWork w;
+    if (!StartAssemblyNaming(w, r, isParentNode, ownAtom, parentAtom, parentGroups)) return;
+    AssemblyNaming an{r, w, isParentNode, bondOrder, ownAtom};
+    an.n = w.n;
+    an.m = w.m;
+    an.dir = w.direction;
+    an.atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
+    TakeChosenDirection(an);
+    const int n = an.n, dir = an.dir;
+    const byte type = an.type = r.SkeletonType;
+    const bool hetero = type == skeleton_type::kHeteroVonBaeyerBicycle || type == skeleton_type::kHeteroTricycle || type == skeleton_type::kHeteroSpiro || type == skeleton_type::kHeteroDispiro || type == skeleton_type::kSmallHeteroMonocycle || type == skeleton_type::kLargeHeteroMonocycle;
+    an.x = r.BondCounts[2];
+    an.y = r.BondCounts[3];
+    an.junctionDouble =
+        BondValue(s.AssemblyNextLinkAtom[dir][1], s.AssemblyPrevLinkAtom[dir][2]) == Cell(BondCell::kDouble);
+    an.house = std::string(s.AssemblyPrefixes[n].view());  // the prefix
+    if (!(hetero ? HeteroStem(an) : CarbocyclicStem(an))) return;
+    if (!JunctionLocants(an) || !MemberUnsaturation(an) || !FinishAssemblyNames(an)) return;
+    RingName& houseName = an.houseName;
+    RingName& casName = an.casName;
+    PString<kMaxRingName> (&memberHouse)[kMaxAssemblyRings + 1] = an.memberHouse;
     r.Name1 = houseName;
     r.Name2 = casName;
     if (!(houseName == casName)) s.CasNameWanted = 1;

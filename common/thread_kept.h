@@ -1,19 +1,21 @@
 // A working object that a thread keeps from call to call, so that its tables
-// keep their room.  A use begun while the thread's object is in use (a call
-// made from inside another) gets an object of its own, so the two never
-// share state.  Every user fills the object anew before reading it.
+// keep their room: the one holder of such objects for both libraries.  A use
+// begun while the thread's object is in use (a call made from inside
+// another) gets an object of its own, made on the heap, so the two never
+// share state.  Every user fills the object anew before reading it.  Each
+// kept type has one object per thread, so a user keeps its own struct.
 #pragma once
 
-#include <optional>
+#include <memory>
 
-namespace tarvel {
+namespace common {
 
 template <class T>
 class ThreadKept {
 public:
     ThreadKept() : mine_(!InUse()) {
         if (mine_) InUse() = true;
-        else own_.emplace();
+        else own_ = std::make_unique<T>();
     }
     ~ThreadKept() {
         if (mine_) InUse() = false;
@@ -33,7 +35,7 @@ private:
         return inUse;
     }
     bool mine_;
-    std::optional<T> own_;
+    std::unique_ptr<T> own_;
 };
 
-}  // namespace tarvel
+}  // namespace common
