@@ -7,7 +7,7 @@ command -v g++ >/dev/null || need+=(g++)
 command -v make >/dev/null || need+=(make)
 # clang with its libFuzzer runtime builds the fuzz targets of the readers.
 if ! command -v clang++ >/dev/null; then
-  need+=(clang)
+  need+=(clang libclang-rt-dev)
 elif [ ! -f "$(clang++ -print-file-name=libclang_rt.fuzzer-"$(uname -m)".a)" ]; then
   need+=(libclang-rt-dev)
 fi

@@ -54,21 +54,16 @@ for target in linear_reader record_reader; do
       printf '%s' "$seed" > "$corpus/seed$i"; i=$((i+1))
     done
   fi
-  if [ "$target" = linear_reader ]; then
-    # Fischer centres, the stereo codes 31 to 36, ligand numbers at either
-    # end of a centre's bonds and a formula text, added to any corpus.
-    cp -n tests/data/fuzz/linear_seeds/* "$corpus/"
-  fi
   if [ "$target" = record_reader ] && [ -z "$(ls -A "$corpus")" ]; then
     # Ethanol with a formula text: one fragment group and its sections.
     printf '\x00\x4b\x00\x00\x00\x07\x00\x02\x04\x01\x00\x00\xc7\x00\x36\x00\x34\x00\x00\x00\x00\x03\x05\x00\x00\x00\x00\x02\x00\x05\x02\x01\x02\x04\x00\x05\x01\x03\x08\x05\x00\x04\x00\x00\x1e\x00\x0f\x03\x00\x05\xff\xf6\x00\x00\x00\x00\x00\x00\x00\x00\x22\x00\x06\x00\x02\x01\x01\x65\x00\x07\xc3\xf2\xc8\xf6\xd6' > "$corpus/ethanol"
   fi
-  if [ "$target" = record_reader ]; then
-    # Records with chains of polyhedra, atom groups and descriptor lists,
-    # parities at centres of four neighbours and a formula text, added to a
-    # corpus that an earlier run left too.
-    cp -n tests/data/fuzz/record_seeds/* "$corpus/"
-  fi
+  # The stored seeds, added to any corpus (one an earlier run left too):
+  # for the linear reader Fischer centres, the stereo codes 31 to 36, ligand
+  # numbers at either end of a centre's bonds and a formula text; for the
+  # record reader chains of polyhedra, atom groups and descriptor lists,
+  # parities at centres of four neighbours and a formula text.
+  cp -n "tests/data/fuzz/${target%_reader}_seeds/"* "$corpus/"
   if [ "$mode" = long ]; then
     args=(-max_total_time="$seconds")
   else

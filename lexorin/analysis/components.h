@@ -1,5 +1,5 @@
 // Components, salts and inorganic parts (the entry routine SeparateComponents
-// is declared in stages.h).
+// is declared in analysis.h).
 #pragma once
 
 #include "lexorin/model/state.h"

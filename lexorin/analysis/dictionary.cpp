@@ -26,7 +26,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "lexorin/analysis/analysis.h"
 #include "lexorin/model/dictionary_codes.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/paths.h"
@@ -90,6 +89,10 @@ ImageStore& Store() {
     return store;
 }
 
+// Whether a record of kind carries (and writes) the charges of its steps;
+// the other kinds but the chargeless group kind carry locants instead.
+bool RecordWritesCharges(byte kind) { return kind == kKindWithCharges; }
+
 // Parses the record body of n bytes at body (its bytes 1..n are body[0..n-1])
 // into steps[1..count] and text: per step the program fields, the charges of
 // a kind-0xFE record, the locants of a ring or component record; step
@@ -122,7 +125,7 @@ bool ParseRecordBody(const byte* body, int n, PatternAtom* steps, byte& count, P
     text.assign(body + at - 1, nameLength);  // characters beyond 200 are dropped
     at += nameLength;
     const byte kind = text[1];
-    if (kind == kKindWithCharges) {
+    if (RecordWritesCharges(kind)) {
         for (int s = 1; s <= count; ++s)
             if (!take(steps[s].Charge)) return false;
     } else if (kind != kKindGroupNoCharges) {
@@ -280,13 +283,10 @@ void AppendStepNeeds(const PatternAtom* pattern, int n, std::vector<GroupStepNee
                           [](const GroupStepNeed& need) { return need.Element != element::kCarbon; });
 }
 
-// Every write of a record into the current-record tables is decided by
-// RecordStepFields and made by WriteStepFields, whichever scan makes the
-// record current.  Both run for every step of every record the group scan
-// takes, so they are made inline at each use.
-
-// Whether a record of kind writes the charges of its steps.
-bool RecordWritesCharges(byte kind) { return kind == kKindWithCharges; }
+// Every write of a parsed record of the image into the current-record
+// tables is decided by RecordStepFields and made by WriteStepFields,
+// whichever scan makes the record current.  Both run for every step of every
+// record the group scan takes, so they are made inline at each use.
 
 // The fields that reading a record of kind writes into the step it reads
 // as q.
@@ -757,7 +757,7 @@ bool PassOverUnmatchedRecord(const DictImage& image, std::size_t i) {
     }
     const DictRecordImage& r = image.Records[e.Record];
     const PatternAtom* src = image.Steps.data() + r.FirstStep;
-    const bool ownCharges = r.Kind == kKindWithCharges;
+    const bool ownCharges = RecordWritesCharges(r.Kind);
     bool unmatched = false;
     for (std::uint32_t k = e.FirstNeed; k < e.FirstNeed + e.NeedCount && !unmatched; ++k) {
         const GroupStepNeed& need = plan.Needs[k];

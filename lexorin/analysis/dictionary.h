@@ -229,7 +229,7 @@ void ClearCurrentRecord();
 // from an unchanged file copies no pointer shared with other threads.
 bool UseDictImageAt(const char* path);
 
-// Finds the section of an 18-byte key (declared in stages.h as well): true
+// Finds the section of an 18-byte key: true
 // with DictPos at the section start and sectionEnd at its end; false with
 // DictPos = sectionEnd = the end of the index (0 for a file without one).
 bool DictFindKey(const byte* key18, std::int32_t& sectionEnd);

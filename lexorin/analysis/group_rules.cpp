@@ -255,9 +255,10 @@ bool NamesEsterOnItsNitrogen(int code) {
 // an N-bromo amide, an N,N-dichloro sulfonamide), or a hydroxy or alkoxy
 // group on a nitrogen of a urea (hydroxyureas, N-methoxy ureas), or a
 // sulfamoyl group on an amidine nitrogen (N-sulfamoyl amidines), an ester
-// that gave up its seniority on a urea nitrogen, or a phosphono group on a
-// guanidine nitrogen (N-phosphono guanidines): the nitrogen belongs to that
-// group, which names the small group as its substituent.
+// that gave up its seniority on a urea or carbazic acid nitrogen, or a
+// phosphono group on a guanidine nitrogen (N-phosphono guanidines): the
+// nitrogen belongs to that group, which names the small group as its
+// substituent.
 bool PrefixOnGroupNitrogen(const GroupRecord& small) {
     const int n = small.AttachmentAtom;
     const auto& t = small.Text;

@@ -2,7 +2,7 @@
 // dictionary's group fragments, the built-in rules, charged centres,
 // whole-compound names and element-hydride parents.
 //
-// PerceiveGroups (stages.h) is the entry routine; the helpers below are the
+// PerceiveGroups (analysis.h) is the entry routine; the helpers below are the
 // steps it runs, declared here so that they can be tested one by one.  The
 // working state of one run lives in GroupWork(), a thread_local struct.
 #pragma once

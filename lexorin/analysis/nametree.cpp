@@ -1000,7 +1000,7 @@ void DecideChain(ChainSlots& slots) {
 // A chain entered in its middle runs so that the entry atom has the lower
 // locant; when both directions give it the same one, the choice decides
 // between them.
-PathRecord* OrientFromMiddleEntry(PathRecord* chosen, int entry, ChainSlots& slots) {
+PathRecord* OrientFromMiddleEntry(PathRecord* chosen, int entry) {
     int p = 0;
     for (std::size_t i = 1; i <= chosen->Atoms.size(); ++i)
         if (chosen->Atoms[i] == entry) p = static_cast<int>(i);
@@ -1019,7 +1019,7 @@ PathRecord* OrientFromMiddleEntry(PathRecord* chosen, int entry, ChainSlots& slo
         *chosen = rev;
     } else if (q == p) {
         PathRecord* other = new PathRecord(rev);
-        for (int k = 1; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
+        ChainSlots slots = {};
         slots[1] = chosen;
         slots[2] = other;
         DecideChain(slots);
@@ -1055,7 +1055,7 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
     chosen->next = nullptr;
     FreeList(offers.candidates);
 
-    if (chosen->Atoms.size() > 1 && middleEntry) chosen = OrientFromMiddleEntry(chosen, entry, slots);
+    if (chosen->Atoms.size() > 1 && middleEntry) chosen = OrientFromMiddleEntry(chosen, entry);
     if (chosen->Atoms.size() > 1 && w.GroupAtoms.has(chosen->Atoms[chosen->Atoms.size()])) SettleChainEndGroup(*chosen);
     return chosen;
 }

@@ -616,10 +616,14 @@ bool ChainCandidatesFound(int minimumGroups) {
     return false;
 }
 
-// The chains are built again without the group carbons when the longest
-// chain keeps some (kind then re-read); false when the search failed.
+// The chain candidates that carry at least minimumGroups principal groups
+// and the parent kind they give; the chains are built again without the
+// group carbons when the longest chain keeps some (kind then re-read).
+// False (the chain list freed) when the search failed.
 template <class Kind>
-bool ChainsWithoutGroupCarbons(int minimumGroups, Kind kind) {
+bool ChainCandidatesOfKind(int minimumGroups, Kind kind) {
+    if (!ChainCandidatesFound(minimumGroups)) return false;
+    St().ParentKind = static_cast<byte>(kind());
     ChainSearch& cs = tChains;
     if (!cs.Chains[1] || Length(*cs.Chains[1]) <= 2 ||
         !ExcludeGroupCarbons(cs.SavedChainAtoms, Length(*cs.Chains[1])))
@@ -652,9 +656,7 @@ bool SingleGroupCandidates() {
         s.ParentKind = parent_kind::kRingOfSingleGroup;
         return true;
     }
-    if (!ChainCandidatesFound(1)) return false;
-    s.ParentKind = static_cast<byte>(chainKind());
-    return ChainsWithoutGroupCarbons(1, chainKind);
+    return ChainCandidatesOfKind(1, chainKind);
 }
 
 // Several principal groups: the rings or chains that carry most.
@@ -678,9 +680,7 @@ bool ManyGroupCandidates(int n, bool rings) {
         return true;
     }
     auto kind = [&] { return KindAfterChains(rings); };
-    if (!ChainCandidatesFound(tRings.Best)) return false;
-    s.ParentKind = static_cast<byte>(kind());
-    return ChainsWithoutGroupCarbons(tRings.Best, kind);
+    return ChainCandidatesOfKind(tRings.Best, kind);
 }
 
 // No principal groups: every ring system and chain competes.

@@ -394,10 +394,6 @@ bool CorrectValences() {
     return ok;
 }
 
-}  // namespace
-
-namespace {
-
 // The neighbour lists and the relabelled graph, kept by the thread.
 struct GraphWork {
     NeighbourList ByAtom[kMaxAtoms + 1];

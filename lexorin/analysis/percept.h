@@ -1,6 +1,6 @@
 // Ring perception.
 //
-// PerceiveRings (stages.h) finds one ring per ring-closure bond, groups the
+// PerceiveRings (analysis.h) finds one ring per ring-closure bond, groups the
 // rings into ring systems and describes each system by its RingSystemRec.
 // The inner routines below are declared for the tests.
 #pragma once

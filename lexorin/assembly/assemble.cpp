@@ -481,9 +481,11 @@ bool DiphosphoricDiesterOnBothEnds(const NameWork& w) {
 }
 
 // Whether the alcohol part of an ester (text: its prefix text) is a compound
-// prefix: a hyphen outside an italic head ("2-chloro-ethyl"), or a
+// prefix: a hyphen outside an italic run ("2-chloro-ethyl"), or a
 // characteristic group on it ("difluoromethyl").  A retained one-word name
-// (isopropyl, benzyl, tolyl, tert-butyl) is not.
+// (isopropyl, benzyl, tolyl, tert-butyl) is not.  Italic runs such as "#tert"
+// are closed only when the name is finished, so an unclosed run passes over
+// the rest of the text (its '<' protected hyphen included).
 bool AlcoholPartIsCompound(const NameTreeNode& top, std::string_view text) {
     std::string plain;
     bool italic = false;

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "lexorin/input/input.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/state.h"

@@ -431,7 +431,7 @@ struct Retainer {
                 return;
             }
             // The stem's final "e" goes before a vowel in every class of
-            // name: "diphenyl-methanone oxime" as "diphenyl-methanone".
+            // name: "diphenyl-methanone oxime", methane + one as in the ketone.
             if (!suffix.empty() && IsVowel(suffix[0]) && !w.StemText.empty())
                 w.StemText.resize(w.StemText.size() - 1);
             if (Class() == 1 && suffix == "sulfonic acid") suffix = "sulfonamide";

@@ -2,6 +2,7 @@
 // neighbouring stage that the assembly calls is wired.  Tests replace
 // entries to run the assembly on hand-made trees.
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/input/input.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/lowest_locants.h"

@@ -9,7 +9,6 @@
 #include "common/thread_kept.h"
 #include "lexorin/input/input.h"
 #include "lexorin/model/errors.h"
-#include "lexorin/input/input.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"

@@ -15,7 +15,6 @@
 #include "lexorin/input/input.h"
 #include "lexorin/input/rosdal_parse.h"
 #include "lexorin/model/errors.h"
-#include "lexorin/input/input.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 

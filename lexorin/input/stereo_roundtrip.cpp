@@ -10,7 +10,6 @@
 #include "common/thread_kept.h"
 #include "lexorin/input/input.h"
 #include "lexorin/model/errors.h"
-#include "lexorin/input/input.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/elements.h"
 
@@ -139,10 +138,6 @@ bool Malformed() {
     St().ErrorNumber = kErrStereoAnswer;
     return false;
 }
-
-}  // namespace
-
-namespace {
 
 // The cells of one descriptor row, kept by the thread.
 struct DescriptorCells {

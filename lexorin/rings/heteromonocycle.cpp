@@ -256,7 +256,7 @@ private:
             if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
             AtomSet notPrefixes = groupAtoms_ | link1_ | link2_;
             notPrefixes.add(outer_);
-            rings::SettleNumbering(decided, r_, candidates_, rings::RingPrefixCount(ring_, notPrefixes, start_));
+            rings::SettleNumbering(decided, r_, candidates_, ring_, notPrefixes, start_);
         }
         StoreNumberings(r_, candidates_, letter_);
         numbering_ = candidates_[1];

@@ -21,15 +21,18 @@ void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, 
 int RingPrefixCount(const AtomSet& ring, const AtomSet& notPrefixes, int junction) {
     const int atoms = ModelAtoms();
     int count = 0;
-    for (int a = ring.next(0); a > 0 && a <= atoms; a = ring.next(a))
-        for (int j = 1; j <= atoms && a != junction; ++j)
+    for (int a = ring.next(0); a > 0 && a <= atoms; a = ring.next(a)) {
+        if (a == junction) continue;
+        for (int j = 1; j <= atoms; ++j)
             if (!ring.has(static_cast<unsigned>(j)) && !notPrefixes.has(static_cast<unsigned>(j)) &&
                 BondValue(a, j) != 0)
                 ++count;
+    }
     return count;
 }
 
-void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates, int prefixes) {
+void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates, const AtomSet& ring,
+                     const AtomSet& notPrefixes, int junction) {
     NamingState& s = St();
     if (decided) {
         for (int i = 2; i <= kMaxRingAtoms; ++i) candidates[i].clear();
@@ -37,7 +40,7 @@ void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candi
         record.UndecidedNumberingFlag = 1;
         // Equivalent numberings of a ring with fewer than two prefixes are
         // alike in every name: no alphabetic order was left out.
-        if (s.NumberingNoteEnabled == 1 && prefixes >= kPrefixesToOrder)
+        if (s.NumberingNoteEnabled == 1 && RingPrefixCount(ring, notPrefixes, junction) >= kPrefixesToOrder)
             s.StageFlags[kStageRingNumberingUndecided] = 1;
     }
 }

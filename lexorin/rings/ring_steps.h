@@ -28,8 +28,10 @@ constexpr int kPrefixesToOrder = 2;
 // The end of a numbering choice: a decided choice keeps only the first
 // candidate; an undecided one flags the record and, when the numbering note
 // is enabled and the ring carries at least two substituent prefixes (whose
-// alphabetic order could have decided), the note.
-void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates, int prefixes);
+// alphabetic order could have decided; counted by RingPrefixCount only
+// then), the note.
+void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates, const AtomSet& ring,
+                     const AtomSet& notPrefixes, int junction);
 
 // The shortest path from `from` to `to` along the bonds that `linked(a, b)`
 // accepts, both ends included; empty when `to` cannot be reached or the

@@ -406,7 +406,7 @@ private:
         if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);
         AtomSet notPrefixes = groupAtoms_ | s.LinkAtomsPrevious | s.LinkAtomsNext;
         notPrefixes.add(outer_);
-        rings::SettleNumbering(decided, r_, candidates_, rings::RingPrefixCount(ring_, notPrefixes, 0));
+        rings::SettleNumbering(decided, r_, candidates_, ring_, notPrefixes, 0);
     }
 
     // The ene part: "-%" locants "%-" [multiplier] "ene"; a double bond to a

@@ -129,16 +129,15 @@ private:
         UnknownModifier(area, start, start);
         at.Add('e');
     }
-    // The text ends where something else must stand, or holds the wrong
-    // character there.
     // A component's or fragment's modifier block ends with ')' or '}'; an
     // unclosed block is refused as a syntax fault (-504) rather than read
     // on into the structure as if it had been closed.
     void CloseModifierBlock() {
-        if (Peek() == '\0') throw Stop{kLinEEnd};
-        if (Peek() != ')' && Peek() != '}') throw Stop{kLinESyntax};
+        if (Peek() != ')' && Peek() != '}') StopAtEndOrSyntax();
         Get();
     }
+    // The text ends where something else must stand, or holds the wrong
+    // character there.
     [[noreturn]] void StopAtEndOrSyntax() { throw Stop{Peek() == '\0' ? kLinEEnd : kLinESyntax}; }
     void CopyToBuffer(const char* s, std::size_t n, int* complete);
     void Range(std::int32_t* lo, std::int32_t* hi, bool signedValues, int code);

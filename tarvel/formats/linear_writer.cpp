@@ -505,7 +505,8 @@ int Writer::BondModifiers(int f, int x, int y, const CtBond& b, const char* desc
     // LG- is the bond's ligand site at its first atom, LG+ at its second:
     // each is judged on the stereo code of its own end.  At a flat double
     // bond or tetrahedral centre the numbers are left out (the centre is
-    // given by its marks); they are written as the table holds them, the
+    // given by its marks) unless some atom of the fragment has a Z; they
+    // are written as the table holds them, the
     // numbers the reader stores, so that a text read and written again
     // keeps its centres.
     auto ligand = [&](int value, char sign, const CtAtom& end) {

@@ -877,8 +877,7 @@ int Scanner::DecodeFormula(const byte* d, std::size_t n) {
 // The substance's text; one the callbacks cannot take reads as a defect
 // record.
 int Scanner::DecodeLifo(const byte* d, std::size_t n) {
-    // A text the callbacks cannot take leaves the record unread: the
-    // scan ends as on a defect record, whatever the callback returned.
+    // The scan ends whatever the callback returned.
     try {
         Text(kLinTextLifo, kLinLevelSubstance, 1, Ebcdic(d, n));
         LinearSubstanceRec none;
@@ -1577,7 +1576,6 @@ int Scanner::WriteChainItem(stereo::ChainItem& c) {
                 return sign == 1 ? 10 : 11;
             }
         }
-    return 0;
     return 0;
 }
 

@@ -126,11 +126,11 @@ private:
     int TreeLists(FragLists& fl);
     int AtomLists(FragLists& fl);
     int ExplicitHydrogenLists(FragLists& fl);
-    void AddCounted(FragLists& fl, int type, std::vector<byte>& data, int count, bool when);
+    void AddCounted(int comp, int frag, int type, std::vector<byte>& data, int count, bool when);
     int DescriptorLists(int comp, int frag, const std::vector<RecAtom>& atoms, const std::vector<RecBond>& bonds,
                         int atomsInUse);
     int GroupLists(int comp, int frag, const std::vector<RecAtom>& atoms, int heavy);
-    int StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
+    int StereoLists(int comp, int frag, const std::vector<RecAtom>& atoms,
                     std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
                     const std::vector<std::pair<int, int>>& closures);
     int FormulaLists(const char* formula, int comp, int frag);
@@ -244,11 +244,7 @@ int RecordBuilder::Frag(int comp, int frag) {
         return r ? kRecWEFormula : 0;
     }
     AddGroup(kSecFragment, kKindFragment, comp, frag);
-    std::size_t header = sections_.size() - 1;
-    r = Lists(comp, frag, fv);
-    if (r) return r;
-    (void)header;
-    return 0;
+    return Lists(comp, frag, fv);
 }
 
 // The lists of a fragment with atoms; a list that fails is named in the log.
@@ -274,10 +270,12 @@ struct FragLists {
     std::vector<std::pair<int, int>> closurePairs{};
 };
 
-void RecordBuilder::AddCounted(FragLists& fl, int type, std::vector<byte>& data, int count, bool when) {
+// Adds section type of component comp, fragment frag with its count in front,
+// when when holds.
+void RecordBuilder::AddCounted(int comp, int frag, int type, std::vector<byte>& data, int count, bool when) {
     if (!when) return;
     PutCount(data, 0, count);
-    Add(type, data, fl.comp, fl.frag);
+    Add(type, data, comp, frag);
 }
 
 // The fragment's atoms, their hydrogens and charges; the explicit hydrogens
@@ -312,7 +310,6 @@ int RecordBuilder::ReadFragBonds(FragLists& fl) {
     const CtFrag& view = fl.view;
     const int n = fl.n;
     std::vector<RecAtom>& atoms = fl.atoms;
-    int& heavy = fl.heavy;
     int& heavyBonds = fl.heavyBonds;
     std::vector<RecBond>& bonds = fl.bonds;
     bonds.resize(static_cast<std::size_t>(view.bondsInUse));
@@ -333,8 +330,6 @@ int RecordBuilder::ReadFragBonds(FragLists& fl) {
             else ++a.hydrogens;
         }
     }
-    if (heavy > kRecordByteMax) return kRecWEField;
-    sections_.back().data[kGroupHeavyAtoms] = static_cast<byte>(heavy);
     return 0;
 }
 
@@ -454,15 +449,15 @@ int RecordBuilder::AtomLists(FragLists& fl) {
     }
     if (radicalCount > 2 * (heavy + 4) || isotopeCount > 4 * (heavy + 4)) return kRecWEField;
     Add(kSecHydrogens, hydrogens, comp, frag);
-    AddCounted(fl, kSecElements, elements, elementCount, elementCount > 0);
-    AddCounted(fl, kSecPi, pi, heavy, anyPi);
-    AddCounted(fl, kSecValencies, valences, valenceCount, valenceCount > 0);
-    AddCounted(fl, kSecCharges, charges, chargeCount, chargeCount > 0);
-    AddCounted(fl, kSecRadicals, radicals, radicalCount, radicalCount > 0);
-    AddCounted(fl, kSecMasses, masses, massCount, massCount > 0);
-    AddCounted(fl, kSecIsotopicHydrogens, isotopes, isotopeCount, isotopeCount > 0);
-    AddCounted(fl, kSecCoordinates, coords, heavy, true);
-    AddCounted(fl, kSecZ, zs, heavy, anyZ);
+    AddCounted(fl.comp, fl.frag, kSecElements, elements, elementCount, elementCount > 0);
+    AddCounted(fl.comp, fl.frag, kSecPi, pi, heavy, anyPi);
+    AddCounted(fl.comp, fl.frag, kSecValencies, valences, valenceCount, valenceCount > 0);
+    AddCounted(fl.comp, fl.frag, kSecCharges, charges, chargeCount, chargeCount > 0);
+    AddCounted(fl.comp, fl.frag, kSecRadicals, radicals, radicalCount, radicalCount > 0);
+    AddCounted(fl.comp, fl.frag, kSecMasses, masses, massCount, massCount > 0);
+    AddCounted(fl.comp, fl.frag, kSecIsotopicHydrogens, isotopes, isotopeCount, isotopeCount > 0);
+    AddCounted(fl.comp, fl.frag, kSecCoordinates, coords, heavy, true);
+    AddCounted(fl.comp, fl.frag, kSecZ, zs, heavy, anyZ);
     return 0;
 }
 
@@ -511,8 +506,8 @@ int RecordBuilder::ExplicitHydrogenLists(FragLists& fl) {
             hz.insert(hz.end(), it.z.begin(), it.z.end());
             anyHz = anyHz || it.zNonZero;
         }
-        AddCounted(fl, kSecExplicitHydrogens, h, explicitCount, true);
-        AddCounted(fl, kSecHydrogenZ, hz, explicitCount, anyHz);
+        AddCounted(fl.comp, fl.frag, kSecExplicitHydrogens, h, explicitCount, true);
+        AddCounted(fl.comp, fl.frag, kSecHydrogenZ, hz, explicitCount, anyHz);
     }
     return 0;
 }
@@ -540,7 +535,7 @@ int RecordBuilder::ListsOf(int comp, int frag, const CtFrag& view) {
     std::vector<RecAtom>& atoms = fl.atoms;
     std::vector<RecBond>& bonds = fl.bonds;
     list_ = kSecParities;
-    r = StereoLists(comp, frag, view, atoms, bonds, heavy, fl.parentOf, fl.closurePairs);
+    r = StereoLists(comp, frag, atoms, bonds, heavy, fl.parentOf, fl.closurePairs);
     if (r) return r;
     list_ = kSecFragmentKeys;
     r = DescriptorLists(comp, frag, atoms, bonds, n);
@@ -888,7 +883,7 @@ int PutStereoDescriptor(StereoSections& o, const StereoElement& e, int descSecti
 }
 }  // namespace
 
-int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std::vector<RecAtom>& atoms,
+int RecordBuilder::StereoLists(int comp, int frag, const std::vector<RecAtom>& atoms,
                                std::vector<RecBond>& bonds, int heavy, const std::vector<int>& parentOf,
                                const std::vector<std::pair<int, int>>& closures) {
     StereoWork w{atoms, bonds, heavy, parentOf, closures};
@@ -915,7 +910,6 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
     CtFrag fv;
     ct_InitFrag(fv, nullptr, nullptr, desc);
     if (ct_.ct_GetFrag(frag, &fv, kDescLimit) != 0) desc[0] = '\0';
-    (void)view;
     w.mark = std::strstr(desc, "RAC") ? '2' : std::strstr(desc, "rel") ? '3' : 0;
     StereoSections o;
     try {
@@ -926,20 +920,15 @@ int RecordBuilder::StereoLists(int comp, int frag, const CtFrag& view, const std
             if (!r && descSection) r = PutStereoDescriptor(o, e, descSection, bond, ct_.Trace());
             if (r) return r;
         }
-        auto emit = [&](int type, std::vector<byte>& data, int count) {
-            if (count == 0) return;
-            PutCount(data, 0, count);
-            Add(type, data, comp, frag);
-        };
-        emit(6, o.s6, o.c6);
-        emit(7, o.s7, o.c7);
-        emit(8, o.s8, o.c8);
-        emit(20, o.s20, o.c20);
-        emit(21, o.s21, o.c21);
-        emit(22, o.s22, o.c22);
-        emit(36, o.s36, o.c36);
-        emit(37, o.s37, o.c37);
-        emit(38, o.s38, o.c38);
+        AddCounted(comp, frag, kSecParities, o.s6, o.c6, o.c6 != 0);
+        AddCounted(comp, frag, kSecBondSteric, o.s7, o.c7, o.c7 != 0);
+        AddCounted(comp, frag, kSecChainStereo, o.s8, o.c8, o.c8 != 0);
+        AddCounted(comp, frag, kSecPolyhedra, o.s20, o.c20, o.c20 != 0);
+        AddCounted(comp, frag, kSecChainPolyhedraBond, o.s21, o.c21, o.c21 != 0);
+        AddCounted(comp, frag, kSecChainPolyhedra, o.s22, o.c22, o.c22 != 0);
+        AddCounted(comp, frag, kSecAtomDescriptors, o.s36, o.c36, o.c36 != 0);
+        AddCounted(comp, frag, kSecBondDescriptors, o.s37, o.c37, o.c37 != 0);
+        AddCounted(comp, frag, kSecChainDescriptors, o.s38, o.c38, o.c38 != 0);
     } catch (const FieldError&) {
         return kRecWELayout;
     }
@@ -1483,7 +1472,8 @@ struct AlloyComp {
 
 // The state that the steps of Alloy share: the components, the list flags
 // (1 mass numbers, 2 numeric percentages, 4 one element each), the sums of
-// the percentages and the lists being written.
+// the percentages and the lists written (element, low and high percentage,
+// moles).
 struct AlloyWork {
     std::vector<AlloyComp> comps{};
     int flags = 0;
@@ -1492,7 +1482,6 @@ struct AlloyWork {
     double lowSum = 0, highSum = 0, moleSum = 0;
     std::vector<std::string> moles{};
     std::vector<byte> E{}, L{}, H{}, M{};
-    std::string ET{}, LT{}, HT{}, MT{};
 };
 
 // The flags and percentages of the components.  0, or the failure code.
@@ -1576,10 +1565,8 @@ int AlloyLists(AlloyWork& a) {
     std::vector<byte>& L = a.L;
     std::vector<byte>& H = a.H;
     std::vector<byte>& M = a.M;
-    std::string& ET = a.ET;
-    std::string& LT = a.LT;
-    std::string& HT = a.HT;
-    std::string& MT = a.MT;
+    // The texts of the lists, turned into the record's bytes at the end.
+    std::string ET, LT, HT, MT;
     for (std::size_t i = 0; i < comps.size(); ++i) {
         const AlloyComp& c = comps[i];
         if (flags & 4) {
@@ -1647,11 +1634,9 @@ int RecordBuilder::Alloy(const CtGlobal& g) {
     static const int kTypes[8][5] = {{224, 227, 228, 229, 230}, {231, 234, 235, 236, 237}, {224, 226, 225, 0, 0},
                                      {231, 233, 232, 0, 0},     {203, 214, 215, 216, 217}, {206, 220, 221, 222, 223},
                                      {203, 213, 212, 0, 0},     {206, 219, 218, 0, 0}};
-    const char* letters = "AWVX";
     int typeIndex = g.percentType == 1 ? 0 : g.percentType == 2 ? 1 : g.percentType == 3 ? 2 : g.percentType == 255 ? 3 : -1;
     if (g.percentType == 0) return kRecWEAlloy;
     if (typeIndex < 0) return kRecWEMemory;
-    (void)letters;
     AlloyWork a;
     ReadAlloyComps(g, a);
     if (static_cast<int>(a.comps.size()) != g.compsInUse || a.comps.empty()) return kRecWEAlloy;

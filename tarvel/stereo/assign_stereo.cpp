@@ -263,7 +263,7 @@ int CompareAtom(StereoCompare& c, int j) {
 
 // The Z or E that the sites and ranks of the other ligands at both ends of
 // the double bond x=y give, into letter (nil when an end has too few or too
-// many ligands, or its two tie: that end joins the list).
+// many ligands, or when its two ligands tie; a tied end joins the list).
 int DoubleBondLetter(StereoCompare& c, int x, int y, const char*& letter) {
     letter = nullptr;
     int site[4] = {0, 0, 0, 0}, rank[4] = {0, 0, 0, 0};

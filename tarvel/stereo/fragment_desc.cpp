@@ -245,8 +245,9 @@ int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace, FragmentDe
         }
 
         // An unmarked carbon with distinct CIP ranks on single bonds: a
-        // centre the drawing leaves open.
-        if (w.element == 0 && !marked && w.nb.size() >= 3) {
+        // centre the drawing leaves open.  Only the caller's flags and the
+        // trace read it, so the test runs only for them.
+        if ((trace || flags) && w.element == 0 && !marked && w.nb.size() >= 3) {
             bool single = true;
             for (const WorkNeighbour& n : w.nb) single = single && wf.bonds[n.bond].typ == 1;
             int ranks[4];

@@ -193,7 +193,7 @@ struct FragmentWrite {
     char desc[kDescTextLimit + 1] = {};  // an atom's descriptor text
 };
 
-// The codes of atoms whose perception found nothing wrong.
+// True for a code that makes the atom faulty: any but 0, 9, 16, 17 and 19.
 bool IsFaultyAtomCode(int code) { return code != 0 && code != 9 && code != 16 && code != 17 && code != 19; }
 
 // A faulty atom loses its stereo and its parity.
@@ -328,7 +328,7 @@ struct DoubleBondEnds {
     int end1, end2, in1, in2;
 };
 
-// Bond k's code asks for a reset: an unwanted conflict, a code 4, or a fault.
+// The bond's code asks for a reset: an unwanted conflict, a code 4, or a fault.
 bool BondResetWanted(const WorkBond& b, int options) {
     return (b.code == 5 && !(options & kKeepConflictingBonds)) || b.code == 4 ||
            ((options & kResetFaulty) && b.code != 0 && b.code != 5 && b.code != 6);

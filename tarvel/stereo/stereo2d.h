@@ -48,7 +48,8 @@ int GetCip(CT& ct, int f, int j, int ranks[4], const WorkFrag& wf, int trace);
 // What the fragment descriptor stage found: an atom of the fragment with a
 // parity; an axial or planar fragment descriptor, a relative descriptor at
 // an atom or bond, an atom descriptor no mark could express, or an unmarked
-// carbon centre with four distinct ranks.
+// carbon centre with three or four distinct ranks (looked for only when the
+// flags are asked for or the trace is on).
 struct FragmentDescriptorFlags {
     bool anyParity = false;
     bool relative = false;

@@ -112,7 +112,7 @@ bool IsCycloalkaneStem(std::string_view word) {
     const std::string_view tail = word.substr(at + 5);
     for (char c : tail)
         if (c < 'a' || c > 'z') return false;
-    // A stem that keeps its own "an" or "en" (cyclotrisiloxan) takes "e".
+    // A stem that keeps its own "an", "en" or "in" (cyclotrisiloxan) takes "e".
     return !EndsWith(tail, "an") && !EndsWith(tail, "en") && !EndsWith(tail, "in");
 }
 

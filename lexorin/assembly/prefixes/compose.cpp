@@ -211,24 +211,18 @@ bool ListEntries(Composition& cs, const byte* siblings, int siblingCount) {
         L.PartFlags[k] = static_cast<byte>(i);
         NameTreeNode* N = b.NodeOf(item);
         std::string entry;
-        std::size_t e = 0;
-        bool enclosedRs = false;  // an R/S descriptor: the prefix is enclosed with it
+        // A prefix with descriptors of its own is enclosed with them: with
+        // only Z/E ones its fixed brackets become the outer ones, with an R/S
+        // one ("3-((S)-piperidin-3-yl)") it loses its ring-name flag;
+        // unenclosed, the descriptor would read as one of the parent.
+        bool enclosed = false, zeOnly = false;
         if (item.Compound == 0 && N) {
             std::size_t ze = 0;
             std::string d = Descriptors(N, b.DescriptorLocants, &ze);
             if (Aborted()) return false;
-            e = ze;
-            if (e > 0) {
-                if (d.size() > ze) e = 0;
-                else d = "(" + d;
-            }
-            // A prefix with its own R/S descriptor is enclosed with it
-            // ("3-((S)-piperidin-3-yl)"): unenclosed, the descriptor would
-            // read as one of the parent.
-            if (e == 0 && !d.empty()) {
-                d = "(" + d;
-                enclosedRs = true;
-            }
+            zeOnly = ze > 0 && d.size() <= ze;
+            enclosed = zeOnly || !d.empty();
+            if (enclosed) d = "(" + d;
             entry = Cut(d, kPartCapacity);
             LocantText l;
             Services().Locant(item.LocantAtom, item.LocantMode, s.SkeletonList, l);
@@ -240,16 +234,15 @@ bool ListEntries(Composition& cs, const byte* siblings, int siblingCount) {
             Fail(kErrTextTooLong);
             return false;
         }
-        if (enclosedRs && !item.Text.empty() && item.Text[1] == marker::kFlagRingName) entry += item.Text.view().substr(1);
-        else entry += item.Text.view();
-        if (enclosedRs) entry = Cut(entry + ")", kPartCapacity);
-        if (e > 0) {
+        const bool dropFlag = enclosed && !zeOnly && !item.Text.empty() && item.Text[1] == marker::kFlagRingName;
+        entry += item.Text.view().substr(dropFlag ? 1 : 0);
+        if (zeOnly) {
             for (char& c : entry) {
                 if (static_cast<byte>(c) == marker::kFixedOpen2) c = static_cast<char>(marker::kFixedOpen1);
                 else if (static_cast<byte>(c) == marker::kFixedClose2) c = static_cast<char>(marker::kFixedClose1);
             }
-            entry = Cut(entry + ")", kPartCapacity);
         }
+        if (enclosed) entry = Cut(entry + ")", kPartCapacity);
         work[k].assign(entry);
         L.PartAtoms[k] = item.LocantAtom;
         item.Path.clear();
