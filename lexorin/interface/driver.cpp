@@ -238,10 +238,15 @@ void FillLocantTable(LocantText* table) {
                 if (idx > 0 && idx <= kMaxAtoms) table[idx].assign("+");
             }
         } else if (PathRecord* chain = node->chain()) {
+            // The parent chain is numbered as ParentPath says (the direction
+            // its prefixes chose); a substituent chain from its attachment.
+            const bool parentChain = node->Path.size() == 1;
             for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) {
                 byte a = chain->Atoms[i];
                 byte idx = (a >= 1 && a <= kMaxAtoms) ? s.AtomLocantIndex[a] : 0;
-                if (idx > 0 && idx <= kMaxAtoms) itoch(static_cast<int>(i), 2, s.SkeletonList, table[idx]);
+                int locant = static_cast<int>(i);
+                if (parentChain && i <= s.ParentPath.size() && s.ParentPath[i] != 0) locant = s.ParentPath[i];
+                if (idx > 0 && idx <= kMaxAtoms) itoch(locant, 2, s.SkeletonList, table[idx]);
             }
         }
     }

@@ -1495,6 +1495,70 @@ const Row kRows[] = {
     {"y1_name_too_long", "OC[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)C=O",
      "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters",
      "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters"},
+    // Chains whose numbering the alphabetical order of two prefixes decides,
+    // drawn from both ends (_f, _r): further parts and R/S, E/Z descriptors.
+    {"aa_tie_succinic_methyl_ester_f", "COC(=O)C(C)C(Cl)C(=O)O", "2-Chloro-3-methyl-succinic acid 4-methyl ester",
+     "2-Chloro-3-methyl-succinic acid 4-methyl ester"},
+    {"aa_tie_succinic_methyl_ester_r", "OC(=O)C(Cl)C(C)C(=O)OC", "2-Chloro-3-methyl-succinic acid 4-methyl ester",
+     "2-Chloro-3-methyl-succinic acid 4-methyl ester"},
+    {"aa_tie_succinic_two_esters_f", "CCOC(=O)C(Cl)C(C)C(=O)OC", "2-Chloro-3-methyl-succinic acid 1-ethyl ester 4-methyl ester",
+     "2-Chloro-3-methyl-succinic acid 1-ethyl ester 4-methyl ester"},
+    {"aa_tie_succinic_two_esters_r", "COC(=O)C(C)C(Cl)C(=O)OCC", "2-Chloro-3-methyl-succinic acid 1-ethyl ester 4-methyl ester",
+     "2-Chloro-3-methyl-succinic acid 1-ethyl ester 4-methyl ester"},
+    {"aa_tie_octenedioic_ester_f", "COC(=O)CC(C)C=CC(Br)CC(=O)O", "3-Bromo-6-methyl-oct-4-enedioic acid 8-methyl ester",
+     "3-Bromo-6-methyl-oct-4-enedioic acid 8-methyl ester"},
+    {"aa_tie_octenedioic_ester_r", "OC(=O)CC(Br)C=CC(C)CC(=O)OC", "3-Bromo-6-methyl-oct-4-enedioic acid 8-methyl ester",
+     "3-Bromo-6-methyl-oct-4-enedioic acid 8-methyl ester"},
+    {"aa_tie_pentanedioic_ester_f", "COC(=O)C(Br)CC(Cl)C(=O)O", "2-Bromo-4-chloro-pentanedioic acid 1-methyl ester",
+     "2-Bromo-4-chloro-pentanedioic acid 1-methyl ester"},
+    {"aa_tie_pentanedioic_ester_r", "OC(=O)C(Cl)CC(Br)C(=O)OC", "2-Bromo-4-chloro-pentanedioic acid 1-methyl ester",
+     "2-Bromo-4-chloro-pentanedioic acid 1-methyl ester"},
+    {"aa_tie_disulfonic_ester_f", "COS(=O)(=O)C(C#N)C(Cl)S(=O)(=O)O", "1-Chloro-2-cyano-ethane-1,2-disulfonic acid 2-methyl ester",
+     "1-Chloro-2-cyano-ethane-1,2-disulfonic acid 2-methyl ester"},
+    {"aa_tie_disulfonic_ester_r", "OS(=O)(=O)C(Cl)C(C#N)S(=O)(=O)OC", "1-Chloro-2-cyano-ethane-1,2-disulfonic acid 2-methyl ester",
+     "1-Chloro-2-cyano-ethane-1,2-disulfonic acid 2-methyl ester"},
+    {"aa_tie_butanedisulfonic_two_esters_f", "CCOS(=O)(=O)CC(Cl)C(Br)CS(=O)(=O)OC", "2-Bromo-3-chloro-butane-1,4-disulfonic acid 4-ethyl ester 1-methyl ester",
+     "2-Bromo-3-chloro-butane-1,4-disulfonic acid 4-ethyl ester 1-methyl ester"},
+    {"aa_tie_butanedisulfonic_two_esters_r", "COS(=O)(=O)CC(Br)C(Cl)CS(=O)(=O)OCC", "2-Bromo-3-chloro-butane-1,4-disulfonic acid 4-ethyl ester 1-methyl ester",
+     "2-Bromo-3-chloro-butane-1,4-disulfonic acid 4-ethyl ester 1-methyl ester"},
+    // OPSIN does not read amide parts of this form; their locants were
+    // checked by hand against the prefixes' numbering.
+    {"aa_tie_pentanediamide_two_f", "CCNC(=O)C(CC)CC(C)C(=O)NC", "2-Ethyl-4-methyl-pentanedioic acid 1-ethylamide 5-methylamide",
+     "2-Ethyl-4-methyl-pentanedioic acid 1-ethylamide 5-methylamide"},
+    {"aa_tie_pentanediamide_two_r", "CNC(=O)C(C)CC(CC)C(=O)NCC", "2-Ethyl-4-methyl-pentanedioic acid 1-ethylamide 5-methylamide",
+     "2-Ethyl-4-methyl-pentanedioic acid 1-ethylamide 5-methylamide"},
+    {"aa_tie_hexanediamide_methyl_f", "CNC(=O)CC(Br)C(Cl)CC(=O)N", "3-Bromo-4-chloro-hexanedioic acid 6-amide 1-methylamide",
+     "3-Bromo-4-chloro-hexanedioic acid 6-amide 1-methylamide"},
+    {"aa_tie_hexanediamide_methyl_r", "NC(=O)CC(Cl)C(Br)CC(=O)NC", "3-Bromo-4-chloro-hexanedioic acid 6-amide 1-methylamide",
+     "3-Bromo-4-chloro-hexanedioic acid 6-amide 1-methylamide"},
+    {"aa_tie_succinaldehyde_oxime_f", "CC(C=O)C(Br)C=NO", "2-Bromo-3-methyl-succinaldehyde 1-oxime",
+     "2-Bromo-3-methyl-succinaldehyde 1-oxime"},
+    {"aa_tie_succinaldehyde_oxime_r", "ON=CC(Br)C(C=O)C", "2-Bromo-3-methyl-succinaldehyde 1-oxime",
+     "2-Bromo-3-methyl-succinaldehyde 1-oxime"},
+    {"aa_tie_hexanedione_methyloxime_f", "CON=C(C)C(Cl)C(Br)C(C)=O", "3-Bromo-4-chloro-hexane-2,5-dione 5-(#O!-methyl-oxime)",
+     "3-Bromo-4-chloro-hexane-2,5-dione 5-(#O!-methyl-oxime)"},
+    {"aa_tie_hexanedione_methyloxime_r", "O=C(C)C(Br)C(Cl)C(C)=NOC", "3-Bromo-4-chloro-hexane-2,5-dione 5-(#O!-methyl-oxime)",
+     "3-Bromo-4-chloro-hexane-2,5-dione 5-(#O!-methyl-oxime)"},
+    {"aa_tie_hexenedial_oxime_f", "ON=CC(Cl)C=CC(C)C=O", "2-Chloro-5-methyl-hex-3-enedial 1-oxime",
+     "2-Chloro-5-methyl-hex-3-enedial 1-oxime"},
+    {"aa_tie_hexenedial_oxime_r", "O=CC(C)C=CC(Cl)C=NO", "2-Chloro-5-methyl-hex-3-enedial 1-oxime",
+     "2-Chloro-5-methyl-hex-3-enedial 1-oxime"},
+    {"aa_tie_butane_rs_f", "C[C@H](Cl)[C@@H](C)Br", "(2R,3S)-2-Bromo-3-chloro-butane",
+     "(2R,3S)-2-Bromo-3-chloro-butane"},
+    {"aa_tie_butane_rs_r", "Br[C@H](C)[C@@H](Cl)C", "(2R,3S)-2-Bromo-3-chloro-butane",
+     "(2R,3S)-2-Bromo-3-chloro-butane"},
+    {"aa_tie_butadiene_ez_f", "CS/C=C/C=C\\Br", "(1Z,3E)-1-Bromo-4-methylsulfanyl-buta-1,3-diene",
+     "(1Z,3E)-1-Bromo-4-methylsulfanyl-buta-1,3-diene"},
+    {"aa_tie_butadiene_ez_r", "Br/C=C\\C=C\\SC", "(1Z,3E)-1-Bromo-4-methylsulfanyl-buta-1,3-diene",
+     "(1Z,3E)-1-Bromo-4-methylsulfanyl-buta-1,3-diene"},
+    {"aa_tie_succinic_ester_rs_f", "COC(=O)[C@@H](C)[C@H](CC)C(=O)O", "(2S,3S)-2-Ethyl-3-methyl-succinic acid 4-methyl ester",
+     "(2S,3S)-2-Ethyl-3-methyl-succinic acid 4-methyl ester"},
+    {"aa_tie_succinic_ester_rs_r", "OC(=O)[C@@H](CC)[C@H](C)C(=O)OC", "(2S,3S)-2-Ethyl-3-methyl-succinic acid 4-methyl ester",
+     "(2S,3S)-2-Ethyl-3-methyl-succinic acid 4-methyl ester"},
+    {"aa_tie_hexadienedioic_ez_f", "OC(=O)/C(Br)=C/C=C(Cl)\\C(=O)O", "(2Z,4E)-2-Bromo-5-chloro-hexa-2,4-dienedioic acid",
+     "(2Z,4E)-2-Bromo-5-chloro-hexa-2,4-dienedioic acid"},
+    {"aa_tie_hexadienedioic_ez_r", "OC(=O)/C(Cl)=C\\C=C(/Br)C(=O)O", "(2Z,4E)-2-Bromo-5-chloro-hexa-2,4-dienedioic acid",
+     "(2Z,4E)-2-Bromo-5-chloro-hexa-2,4-dienedioic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -1538,6 +1602,32 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         for (const std::string& id : waiting) list += " " + id;
         std::printf("end-to-end table: %d of %zu rows wait for naming stages not available yet:%s\n", skipped,
                     sizeof(kRows) / sizeof(kRows[0]), list.c_str());
+    }
+}
+
+// The returned atom locants of a chain whose numbering the alphabetical order
+// of its prefixes decided are those of the name, from whichever end the
+// chain was drawn: the bromo carbon of "2-Bromo-3-chloro-butane" is 2, the
+// chloro carbon of "2-Chloro-3-methyl-succinic acid 4-methyl ester" is 2.
+TEST(NamesEndToEnd, AtomLocantsOfAnAlphabeticallyNumberedChain) {
+    struct Case {
+        const char* id;
+        const char* locants;
+    };
+    const Case cases[] = {
+        {"aa_tie_butane_rs_f", "4_3_ _2_1_ "},                            // C[C@H](Cl)[C@@H](C)Br
+        {"aa_tie_butane_rs_r", " _2_1_3_ _4"},                            // Br[C@H](C)[C@@H](Cl)C
+        {"aa_tie_succinic_methyl_ester_f", "1_ _ _ _3_1_2_ _ _ _ "},      // COC(=O)C(C)C(Cl)C(=O)O
+        {"aa_tie_succinic_methyl_ester_r", " _ _ _2_ _3_1_ _ _ _1"},      // OC(=O)C(Cl)C(C)C(=O)OC
+        {"aa_tie_butadiene_ez_f", "1_ _4_3_2_1_ "},                       // CS/C=C/C=C\Br
+        {"aa_tie_butadiene_ez_r", " _1_2_3_4_ _1"},                       // Br/C=C\C=C\SC
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string mol = ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + c.id + ".mol");
+        ASSERT_FALSE(mol.empty());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        EXPECT_EQ(r.locants, c.locants);
     }
 }
 

@@ -415,6 +415,24 @@ void SetContextWord(Composition& cs) {
     }
 }
 
+// When the prefixes' locants turned the parent chain round (ParentPath
+// before and now differ), the nodes beside the root (the principal groups,
+// which carry the suffix, the ester, amide and oxime parts and the N
+// locants of the amides) take their positions in the new direction, so that
+// every locant of the name comes from the one numbering.
+void RenumberRootGroups(NameTreeNode& root, const PString<kMaxChainAtoms>& before) {
+    const PString<kMaxChainAtoms>& now = St().ParentPath;
+    if (now == before || now.size() != before.size()) return;
+    for (NameTreeNode* m = root.NextSibling; m; m = m->NextSibling) {
+        if (m->ParentKind != kChainNode) continue;
+        for (std::size_t j = 1; j <= before.size(); ++j) {
+            if (before[j] != m->Position) continue;
+            m->Position = now[j];
+            break;
+        }
+    }
+}
+
 // Locants decided afresh where the parent's numbering is open.  False when
 // the call aborted.
 bool RelocateEntries(Composition& cs) {
@@ -435,9 +453,11 @@ bool RelocateEntries(Composition& cs) {
             NameTreeNode* n = nodeOfEntry(k);
             if (n && BondValue(*n) == 0) work[k].insert(1, marker::Text(kUnbondedEntry));
         }
+        const PString<kMaxChainAtoms> pathBefore = s.ParentPath;
         Services().AssignSubstituentLocants(P, L.NumberingUndecided, work.get(), L.ClassWordText, count, p.StackIndex,
                                             L.PartFlags, L.PartLocantList, L.PartAtoms);
         if (Aborted()) return false;
+        if (P->chain() && P->Path.size() == 1 && b.Root == P) RenumberRootGroups(*P, pathBefore);
         if (const PathRecord* ch = P->chain()) {
             for (int k = 1; k <= count; ++k) {
                 NameTreeNode* n = nodeOfEntry(k);

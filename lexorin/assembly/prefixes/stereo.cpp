@@ -4,6 +4,8 @@
 // marker::kFixedOpen2, the descriptors separated by ",", the fixed closer
 // kFixedClose2 and "-"; a single descriptor goes without its locant when
 // it is the only one of its kind that the node could hold.
+#include <algorithm>
+
 #include "lexorin/assembly/prefixes/prefixes.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
@@ -74,6 +76,17 @@ void Entry(LocantText& e, int atomOrPosition, int mode, byte placeholder) {
     e.push_back(placeholder);
 }
 
+// The locant of position i of a chain node.  A substituent chain is numbered
+// from its attachment, so position i is locant i; the parent chain is
+// numbered as ParentPath says (the direction the prefixes' locants chose),
+// so that its descriptors sit on the atoms its prefixes number.
+int ChainLocant(const NameTreeNode& node, int i) {
+    const PString<kMaxChainAtoms>& path = St().ParentPath;
+    if (node.Path.size() == 1 && i >= 1 && static_cast<std::size_t>(i) <= path.size() && path[i] != 0)
+        return path[i];
+    return i;
+}
+
 }  // namespace
 
 void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text) {
@@ -97,7 +110,8 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             if (!stereo::IsDoubleBondDescriptor(code)) continue;
             if (count >= kDescriptorEntries) break;
             ++count;
-            Entry(buffer[count], i, 2, code == stereo::kDoubleBondE ? marker::kPlaceholderE : marker::kPlaceholderZ);
+            Entry(buffer[count], std::min(ChainLocant(node, i), ChainLocant(node, i + 1)), 2,
+                  code == stereo::kDoubleBondE ? marker::kPlaceholderE : marker::kPlaceholderZ);
             Cite(code);
             if (Aborted()) return;
         }
@@ -154,7 +168,8 @@ void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& t
         Cite(code);
     };
     if (const PathRecord* chain = node.chain()) {
-        for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) take(chain->Atoms[i], static_cast<int>(i), 2);
+        for (std::size_t i = 1; i <= chain->Atoms.size(); ++i)
+            take(chain->Atoms[i], ChainLocant(node, static_cast<int>(i)), 2);
     } else if (const SkeletonRecord* ring = node.skeleton()) {
         for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i) take(ring->AtomList[i], ring->AtomList[i], 0);
     } else if (const GroupRecord* g = node.group()) {
