@@ -81,10 +81,16 @@ int ClassifyPrefix(const std::string& text, bool& italicHead) {
 
 void Assign(PartText& out, const std::string& s) { out.assign(s); }  // cut at 240
 
-// A ring name flagged as such right after the hyphen is enclosed: "-(" ... ")".
-void EncloseFlaggedRing(std::string& rest) {
+// A ring name flagged as such right after the hyphen is enclosed: "-(" ... ")";
+// so is a name that opens with its own locants, when a locant is cited in
+// front of it (locantCited).
+void EncloseFlaggedRing(std::string& rest, bool locantCited) {
     if (rest.size() >= 2 && static_cast<byte>(rest[1]) == marker::kFlagRingName) {
         rest[1] = '(';
+        rest += ')';
+    } else if (locantCited && !rest.empty() && rest[0] == '-' &&
+               marker::OpensWithOwnLocants(std::string_view(rest).substr(1))) {
+        rest.insert(1, "(");
         rest += ')';
     }
 }
@@ -103,12 +109,14 @@ bool HydrideStemPrefix(const std::string& rest) {
     return false;
 }
 
+bool IsOneCarbonContext(const ClassWord& w);
+
 // locantsLeftOut: the parent drops the locants of its prefixes (a one-carbon
 // parent), so nothing but the multiplier tells two prefixes from one longer
 // word; a hydride-stem prefix then takes the multiplier of a compound prefix
 // ("bis-sulfanyl", not "disulfanyl").
 void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bool& slotsWritten,
-                          bool& compoundMerged, bool locantsLeftOut) {
+                          bool& compoundMerged, bool locantsLeftOut, const ClassWord& contextWord) {
     slotsWritten = false;
     compoundMerged = false;
     for (int e = 1; e <= count; ++e) {
@@ -116,13 +124,13 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
         for (int i = 1; i <= kLocantLists; ++i) locants[i].clear();
         std::string head, rest;
         Split(entries[e], head, rest);
-        EncloseFlaggedRing(rest);
+        EncloseFlaggedRing(rest, !head.empty() && !IsOneCarbonContext(contextWord));
         int n = 1;
         for (int f = e + 1; f <= count; ++f) {
             if (entries[f].empty()) continue;
             std::string hf, rf;
             Split(entries[f], hf, rf);
-            EncloseFlaggedRing(rf);
+            EncloseFlaggedRing(rf, !hf.empty() && !IsOneCarbonContext(contextWord));
             if (rf != rest) continue;
             ++n;
             locants[n].assign(hf);
@@ -278,7 +286,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     bool slots = false, compoundMerged = false;
     const bool methanediamine = s.PrincipalFlagA && (contextWord == "methane" || contextWord == kSortedMethane);
     const bool locantsLeftOut = IsOneCarbonContext(contextWord) && !methanediamine;
-    JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut);
+    JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut, contextWord);
     if (compoundMerged) {
         for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
         SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count);

@@ -217,6 +217,14 @@ inline bool IsGroupNameSeparator(byte c) {
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
 
+// A compound-flagged substituent name that opens with its own locants (the
+// CAS form of a ring assembly, "2,2'-bipyridinyl-4-yl", or a dictionary ring
+// name, "1,3-benzodioxol-5-yl"): after a substituent locant it is enclosed,
+// or the two locant runs would read as one ("4-2,2'-bipyridinyl-4-yl").
+inline bool OpensWithOwnLocants(std::string_view text) {
+    return text.size() >= 2 && static_cast<byte>(text[0]) == kFlagCompound && text[1] >= '0' && text[1] <= '9';
+}
+
 // The end of a substitute ring's hydro-prefix text, where the dictionary
 // ring's own hydro prefixes are merged in (the hetero-monocycle namer also
 // ends its indicated-hydrogen text of a substitute ring with it).

@@ -306,7 +306,12 @@ private:
             const bool group1 = z == kNitrogen || z == kSilicon || z == kGermanium || z == kTin || z == kLead;
             const bool group2 = z == kBoron || z == kFluorine || z == kChlorine || z == kBromine || z == kIodine ||
                                 z == kPhosphorus || z == kArsenic || z == kAntimony;
-            if (d == 0 && (group1 || group2)) e1 = "inane";
+            if (d == 0 && (group1 || group2)) {
+                e1 = "inane";
+                // The CAS name takes the same ending: with "ane" it would be
+                // the name of the element's hydride ("germane", "1,2-distannane").
+                if (!nitrogen_) e2 = "inane";
+            }
             if (d > 0 && group2) e1 = "inine";
         }
     }
@@ -389,8 +394,8 @@ private:
                     if (!t2.empty() && IsVowelAeio(t2.back())) t2.pop_back();
                     cas = special;
                 }
-                if (d == 0 && !nitrogen_ &&
-                    (z == element::kOxygen || z == element::kPhosphorus || (z == element::kBoron && c == 1)))
+                // Oxygen keeps "ane" ("1,3-dioxane", "1,4-oxathiane").
+                if (d == 0 && !nitrogen_ && (z == element::kPhosphorus || (z == element::kBoron && c == 1)))
                     e2 = "inane";
             }
             t2 += cas;

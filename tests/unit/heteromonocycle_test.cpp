@@ -220,8 +220,8 @@ TEST_F(HeteroMonocycle, UndecidedNumberingRaisesNote5WhenEnabled) {
                                          s.LinkAtomsPrevious, 0, s.ComponentHydroAtoms, s.ComponentSetB,
                                          s.ComponentSetC);
             EXPECT_EQ(std::string(r.Name1.view()), "[1,4]dioxane");
-            // The CAS ending of a saturated six-ring of oxygen without nitrogen.
-            EXPECT_EQ(std::string(r.Name2.view()), "1,4-dioxinane");
+            // A saturated six-ring of oxygen keeps "ane" in the CAS style too.
+            EXPECT_EQ(std::string(r.Name2.view()), "1,4-dioxane");
             EXPECT_EQ(r.UndecidedNumberingFlag, 1);
             EXPECT_EQ(s.StageFlags[lexorin::kStageRingNumberingUndecided], enabled ? c.note : 0);
             lexorin::FreeNamingData();

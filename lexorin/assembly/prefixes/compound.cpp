@@ -562,7 +562,8 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     if (!f.cn || !f.pn) return;
     const byte treeLetter = f.c->Path[1];
 
-    bool optional = false;  // the child part opens with the optional mark
+    bool optional = false;   // the child part opens with the optional mark
+    bool ownLocants = false;  // the child's name opens with its own locants, after a cited locant
     if (f.c->Compound == 0) {
         LocantText l;
         Services().Locant(f.c->LocantAtom, f.c->LocantMode, s.SkeletonList, l);
@@ -586,6 +587,12 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
         f.locant = l.str();
         bool noLocant = f.locant == kLocantAcetic || f.locant == kLocantNone;
+        // Only a ring or a longer chain keeps the locant: a one-carbon chain
+        // or a group parent drops it later, and the name then needs no marks
+        // ("2,2'-bipyridinyl-6-yl-methanol").
+        const PathRecord* parentChain = f.pn->chain();
+        const bool locantKept = f.pn->NodeKind == kRingNode || (parentChain && parentChain->Atoms.size() > 1);
+        ownLocants = !noLocant && locantKept && marker::OpensWithOwnLocants(f.c->Text.view());
         if (!f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName) f.joined = noLocant ? "(" : f.locant + "-(";
         else if (!noLocant) f.joined = f.locant + "-";
         std::size_t ze = 0;
@@ -608,6 +615,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     const std::string ct = f.c->Text.str();
     if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
     else if (optional) f.joined += ct + marker::Text(kOptionalClose);
+    else if (ownLocants) f.joined += "(" + ct + ")";
     else f.joined += ct;
     f.c->Path.clear();
 
