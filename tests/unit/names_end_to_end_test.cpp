@@ -1495,6 +1495,19 @@ const Row kRows[] = {
     {"y1_name_too_long", "OC[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H](O)C=O",
      "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters",
      "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters"},
+    // The same prefix on the carbon and the nitrogen of a methanesulfonamide: C and N locants.
+    {"aa_ms_diphenyl", "O=S(=O)(Cc1ccccc1)Nc1ccccc1", "#C!,#N!-Diphenyl-methanesulfonamide",
+     "#C!,#N!-Diphenyl-methanesulfonamide"},
+    {"aa_ms_triphenyl_nn", "O=S(=O)(Cc1ccccc1)N(c1ccccc1)c1ccccc1", "#C!,#N!,#N!-Triphenyl-methanesulfonamide",
+     "#C!,#N!,#N!-Triphenyl-methanesulfonamide"},
+    {"aa_ms_triphenyl_cc", "O=S(=O)(C(c1ccccc1)c1ccccc1)Nc1ccccc1", "#C!,#C!,#N!-Triphenyl-methanesulfonamide",
+     "#C!,#C!,#N!-Triphenyl-methanesulfonamide"},
+    {"aa_ms_chloro_dicyclohexyl", "O=S(=O)(C(Cl)C1CCCCC1)NC1CCCCC1",
+     "#C!-Chloro-#C!,#N!-dicyclohexyl-methanesulfonamide",
+     "#C!-Chloro-#C!,#N!-dicyclohexyl-methanesulfonamide"},
+    {"aa_ms_bis_chlorophenyl", "O=S(=O)(Cc1ccc(Cl)cc1)Nc1ccc(Cl)cc1",
+     "#C!,#N!-Bis-(4-chloro-phenyl)-methanesulfonamide",
+     "#C!,#N!-Bis-(4-chloro-phenyl)-methanesulfonamide"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
