@@ -1508,6 +1508,24 @@ const Row kRows[] = {
     {"aa_ms_bis_chlorophenyl", "O=S(=O)(Cc1ccc(Cl)cc1)Nc1ccc(Cl)cc1",
      "#C!,#N!-Bis-(4-chloro-phenyl)-methanesulfonamide",
      "#C!,#N!-Bis-(4-chloro-phenyl)-methanesulfonamide"},
+    // Carbazic and dithiocarbazic acid esters on an alcohol part with a senior group: named from the ester atom.
+    {"aa_carbazate_acetic", "NNC(=O)OCC(=O)O", "Hydrazinocarbonyloxy-acetic acid",
+     "Hydrazinocarbonyloxy-acetic acid"},
+    {"aa_carbazate_benzoic", "NNC(=O)Oc1ccc(C(=O)O)cc1", "4-Hydrazinocarbonyloxy-benzoic acid",
+     "4-Hydrazinocarbonyloxy-benzoic acid"},
+    {"aa_carbazate_ester_behind", "NNC(=O)OCC(=O)OC", "Hydrazinocarbonyloxy-acetic acid methyl ester",
+     "Hydrazinocarbonyloxy-acetic acid methyl ester"},
+    {"aa_carbazate_n2_methyl", "CNNC(=O)OCC(=O)O", "(#N!'-Methyl-hydrazinocarbonyloxy)-acetic acid",
+     "(#N!'-Methyl-hydrazinocarbonyloxy)-acetic acid"},
+    {"aa_carbazate_n_methyl", "CN(N)C(=O)OCC(=O)O", "(#N!-Methyl-hydrazinocarbonyloxy)-acetic acid",
+     "(#N!-Methyl-hydrazinocarbonyloxy)-acetic acid"},
+    {"aa_carbazate_ylidene", "CC=NNC(=O)OCC(=O)O", "(#N!'-Ethylidene-hydrazinocarbonyloxy)-acetic acid",
+     "(#N!'-Ethylidene-hydrazinocarbonyloxy)-acetic acid"},
+    {"aa_dithiocarbazate_acetic", "NNC(=S)SCC(=O)O", "Hydrazinothiocarbonylsulfanyl-acetic acid",
+     "Hydrazinothiocarbonylsulfanyl-acetic acid"},
+    {"aa_dithiocarbazate_acetyl_benzoic", "CC(=O)NNC(=S)Sc1ccc(C(=O)O)cc1",
+     "4-(#N!'-Acetyl-hydrazinothiocarbonylsulfanyl)-benzoic acid",
+     "4-(#N!'-Acetyl-hydrazinothiocarbonylsulfanyl)-benzoic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
