@@ -1526,6 +1526,16 @@ const Row kRows[] = {
     {"aa_dithiocarbazate_acetyl_benzoic", "CC(=O)NNC(=S)Sc1ccc(C(=O)O)cc1",
      "4-(#N!'-Acetyl-hydrazinothiocarbonylsulfanyl)-benzoic acid",
      "4-(#N!'-Acetyl-hydrazinothiocarbonylsulfanyl)-benzoic acid"},
+    // Alkyl diacetoxy-lambda3-iodanes: the acetyl carbons stay in the prefix.
+    {"aa_iodane_diacetoxy_methyl", "CC(=O)OI(OC(C)=O)C", "(Diacetoxy-$l%3&-iodanyl)-methane",
+     "(Diacetoxy-$l%3&-iodanyl)-methane"},
+    {"aa_iodane_diacetoxy_ethyl", "CC(=O)OI(OC(C)=O)CC", "(Diacetoxy-$l%3&-iodanyl)-ethane",
+     "(Diacetoxy-$l%3&-iodanyl)-ethane"},
+    {"aa_iodane_diacetoxy_chloromethyl", "CC(=O)OI(OC(C)=O)CCl", "Chloro-(diacetoxy-$l%3&-iodanyl)-methane",
+     "Chloro-(diacetoxy-$l%3&-iodanyl)-methane"},
+    {"aa_iodane_diacetoxy_bis_ethane", "CC(=O)OI(OC(C)=O)C(C)I(OC(C)=O)OC(C)=O",
+     "1,1-Bis-(diacetoxy-$l%3&-iodanyl)-ethane",
+     "1,1-Bis-(diacetoxy-$l%3&-iodanyl)-ethane"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
