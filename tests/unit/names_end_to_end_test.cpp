@@ -1536,6 +1536,15 @@ const Row kRows[] = {
     {"aa_iodane_diacetoxy_bis_ethane", "CC(=O)OI(OC(C)=O)C(C)I(OC(C)=O)OC(C)=O",
      "1,1-Bis-(diacetoxy-$l%3&-iodanyl)-ethane",
      "1,1-Bis-(diacetoxy-$l%3&-iodanyl)-ethane"},
+    // H-N=N- on a parent is diazenyl; azo joins two carbons.
+    {"aa_diazenyl_propionic", "N=NCCC(=O)O", "3-Diazenyl-propionic acid",
+     "3-Diazenyl-propionic acid"},
+    {"aa_diazenyl_chloro_benzoic", "N=Nc1ccc(Cl)cc1C(=O)O", "5-Chloro-2-diazenyl-benzoic acid",
+     "5-Chloro-2-diazenyl-benzoic acid"},
+    {"aa_diazenyl_bis", "N=NC(CC(=O)O)N=N", "3,3-Bis-diazenyl-propionic acid",
+     "3,3-Bis-diazenyl-propionic acid"},
+    {"aa_methylazo_propionic", "CN=NCCC(=O)O", "3-Methylazo-propionic acid",
+     "3-Methylazo-propionic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
