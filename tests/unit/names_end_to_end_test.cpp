@@ -1545,6 +1545,17 @@ const Row kRows[] = {
      "3,3-Bis-diazenyl-propionic acid"},
     {"aa_methylazo_propionic", "CN=NCCC(=O)O", "3-Methylazo-propionic acid",
      "3-Methylazo-propionic acid"},
+    // A compound prefix on a one-atom hydride parent is enclosed.
+    {"aa_hydride_semicarbazono_silane", "NC(=O)NN=C([SiH3])c1ccccc1", "(Phenyl-semicarbazono-methyl)-silane",
+     "(Phenyl-semicarbazono-methyl)-silane"},
+    {"aa_hydride_semicarbazono_germane", "NC(=O)NN=C([GeH3])c1ccccc1", "(Phenyl-semicarbazono-methyl)-germane",
+     "(Phenyl-semicarbazono-methyl)-germane"},
+    {"aa_hydride_thiosemicarbazono_silane", "NC(=S)NN=C([SiH3])c1ccccc1", "(Phenyl-thiosemicarbazono-methyl)-silane",
+     "(Phenyl-thiosemicarbazono-methyl)-silane"},
+    {"aa_hydride_chloro_phenyl_silane", "[SiH3]C(Cl)c1ccccc1", "(Chloro-phenyl-methyl)-silane",
+     "(Chloro-phenyl-methyl)-silane"},
+    {"aa_hydride_phenylethyl_phosphane", "[PH2]C(C)c1ccccc1", "(1-Phenyl-ethyl)-phosphane",
+     "(1-Phenyl-ethyl)-phosphane"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
