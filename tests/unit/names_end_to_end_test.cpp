@@ -1556,6 +1556,17 @@ const Row kRows[] = {
      "(Chloro-phenyl-methyl)-silane"},
     {"aa_hydride_phenylethyl_phosphane", "[PH2]C(C)c1ccccc1", "(1-Phenyl-ethyl)-phosphane",
      "(1-Phenyl-ethyl)-phosphane"},
+    // Hydrogens on iodine (drawn as atoms, or as the valence field): lambda iodanes, not iodo.
+    {"aa_iodane_phenyl_h_atoms", "[IH2]c1ccccc1", "Phenyl-$l%3&-iodane",
+     "Phenyl-$l%3&-iodane"},
+    {"aa_iodanyl_acetic_h_atoms", "[IH2]CC(=O)O", "$l%3&-Iodanyl-acetic acid",
+     "$l%3&-Iodanyl-acetic acid"},
+    {"aa_iodane_l5_phenyl_h_atoms", "[IH4]c1ccccc1", "Phenyl-$l%5&-iodane",
+     "Phenyl-$l%5&-iodane"},
+    {"aa_iodane_phenyl_valence", "[IH2]c1ccccc1", "Phenyl-$l%3&-iodane",
+     "Phenyl-$l%3&-iodane"},
+    {"aa_iodanyl_benzoic_valence", "[IH2]c1ccc(C(=O)O)cc1", "4-$l%3&-Iodanyl-benzoic acid",
+     "4-$l%3&-Iodanyl-benzoic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
