@@ -317,11 +317,14 @@ std::string_view WholeHydrazonePrefix(const GroupRecord& g) {
 // carbon, "(semicarbazono-methyl)", so that they read as one substituent of
 // a ring.  On a chain the carbon is a chain atom: the group gives it up and
 // hangs on it by the plain prefix ("1-semicarbazono-butane"), or the chain
-// would name that carbon twice.
+// would name that carbon twice.  On a heteroatom (a silane, a phosphane)
+// the carbon stays in the prefix: "(semicarbazono-methyl)-silane";
+// "semicarbazonomethyl" would read as a semicarbazono and a methyl group of
+// the silane.
 void ChainCarbonOfHydrazonePrefix(GroupRecord& g) {
     const int a = g.AttachmentAtom;
     if (g.Code != group::kPrefixOnly || g.Atoms.size() < 2 || a < 1 || a > St().AtomCount ||
-        St().RingAtomSet.has(static_cast<unsigned>(a)))
+        St().RingAtomSet.has(static_cast<unsigned>(a)) || Element(a) != element::kCarbon)
         return;
     const std::string_view t = g.Text.view();
     if (!EndsWith(t, "-methyl)") && !EndsWith(t, "-methyl]")) return;  // as every such prefix ends

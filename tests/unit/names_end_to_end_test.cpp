@@ -1567,6 +1567,17 @@ const Row kRows[] = {
      "Phenyl-$l%3&-iodane"},
     {"aa_iodanyl_benzoic_valence", "[IH2]c1ccc(C(=O)O)cc1", "4-$l%3&-Iodanyl-benzoic acid",
      "4-$l%3&-Iodanyl-benzoic acid"},
+    // A hydrazone held whole with its carbon on a hydride atom; on an amine nitrogen it is refused.
+    {"aa_hydride_semicarbazonomethyl_silane", "NC(=O)NN=C[SiH3]", "(Semicarbazono-methyl)-silane",
+     "(Semicarbazono-methyl)-silane"},
+    {"aa_hydride_semicarbazonomethyl_trimethylsilane", "C[Si](C)(C)C=NNC(N)=O",
+     "Trimethyl-(semicarbazono-methyl)-silane",
+     "Trimethyl-(semicarbazono-methyl)-silane"},
+    {"aa_hydride_semicarbazonomethyl_phosphane", "NC(=O)NN=C[PH2]", "(Semicarbazono-methyl)-phosphane",
+     "(Semicarbazono-methyl)-phosphane"},
+    {"aa_semicarbazonomethyl_on_amine_refused", "NC(=O)NN=CN(C)C",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
