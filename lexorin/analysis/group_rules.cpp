@@ -580,9 +580,8 @@ bool SubstitutedSulfonimidoylPrefix(const GroupRecord& g) {
 }
 
 // A hydrazone prefix held whole with its carbon ("(semicarbazono-methyl)",
-// "(guanidinoimino-methyl)")
-// on the centre atom of an element hydride (a silane, a phosphane): the
-// hydride names it as its substituent.
+// "(guanidinoimino-methyl)") on the centre atom of an element hydride (a
+// silane, a phosphane): the hydride names it as its substituent.
 bool WholeHydrazoneOnHydride(const GroupRecord& g, int a) {
     if (g.Code != group::kPrefixOnly || g.Atoms.size() < 2 || Element(g.Atoms[1]) != element::kCarbon) return false;
     const std::string_view t = g.Text.view();

@@ -234,15 +234,15 @@ void BuildChainAtomSet() {
     AtomSet ringAtoms;
     for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
         for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
-    AtomSet cyanate;
+    AtomSet prefixCarbons;  // carbons that a prefix holds (cyanato, diacetoxy-iodanyl)
     for (GroupRecord* g = s.GroupList; g; g = g->next) {
         if (IsCyanateLike(*g))
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
-                if (Element(g->Atoms[i]) == element::kCarbon) cyanate.add(g->Atoms[i]);
-        if (g->Code == group::kPrefixOnly) HeldCarbonPairs(*g, cyanate);
+                if (Element(g->Atoms[i]) == element::kCarbon) prefixCarbons.add(g->Atoms[i]);
+        if (g->Code == group::kPrefixOnly) HeldCarbonPairs(*g, prefixCarbons);
     }
     for (int a = 1; a <= ModelAtoms(); ++a)
-        if (s.AtomElement[a] == element::kCarbon && !ringAtoms.has(a) && !cyanate.has(a)) cs.ChainAtoms.add(a);
+        if (s.AtomElement[a] == element::kCarbon && !ringAtoms.has(a) && !prefixCarbons.has(a)) cs.ChainAtoms.add(a);
     cs.SavedChainAtoms = cs.ChainAtoms;
     SplitIntoComponents(cs.ChainAtoms, cs.Parts, 0, 0);
 }

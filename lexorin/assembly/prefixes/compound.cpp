@@ -360,7 +360,8 @@ void DropChildBrackets(GroupPart& gp) {
         // top keeps the brackets of a substituted child that holds several
         // prefixes: "(phenyl-semicarbazono-methyl)-silane"; unenclosed they
         // would read as prefixes of the hydride.
-        if (atTop && code == kHydrideParent && f.ChildCompound() && j.size() >= 2 && j[0] == '(' && j.back() == ')' &&
+        const bool bracketed = j.size() >= 2 && j[0] == '(' && j.back() == ')';
+        if (atTop && code == kHydrideParent && f.ChildCompound() && bracketed &&
             Holds(std::string_view(j).substr(1, j.size() - 2), '-'))
             keep = true;
         if (!keep && j.size() >= 2 && j[0] == '(' && j.back() == ')') {
