@@ -579,6 +579,24 @@ bool SubstitutedSulfonimidoylPrefix(const GroupRecord& g) {
     return principal && principal != &g && !(principal->Code == g.Code && principal->Text == g.Text);
 }
 
+// A hydrazone prefix held whole with its carbon ("(semicarbazono-methyl)",
+// "(guanidinoimino-methyl)") on the centre atom of an element hydride (a
+// silane, a phosphane): the hydride names it as its substituent.
+bool WholeHydrazoneOnHydride(const GroupRecord& g, int a) {
+    if (g.Code != group::kPrefixOnly || g.Atoms.size() < 2 || Element(g.Atoms[1]) != element::kCarbon) return false;
+    const std::string_view t = g.Text.view();
+    const std::string head = "%" + marker::kCompoundText;
+    if (!StartsWith(t, head) || !(EndsWith(t, "-methyl)") || EndsWith(t, "-methyl]"))) return false;
+    switch (Element(a)) {
+        case element::kSilicon: case element::kGermanium: case element::kTin: case element::kLead:
+        case element::kBoron: case element::kPhosphorus: case element::kArsenic: case element::kAntimony:
+        case element::kBismuth:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool CheckGroupAttachment(const GroupRecord& g) {
@@ -617,7 +635,8 @@ bool CheckGroupAttachment(const GroupRecord& g) {
             (Element(a) == element::kSilicon && g.Atoms.size() == 1 && element::IsHalogen(Element(g.Atoms[1]))) ||
             (w.AmideNitrogens.has(static_cast<unsigned>(a)) && HydroxyLike(g)) || PrefixOnGroupNitrogen(g) ||
             OximeEsterImine(g, a) || AminoHydroxylamineLink(g, a) ||
-            PrefixOnGroupNitrogenLink(g, a) || CarbamoylOnSulfamoylNitrogen(g) || HeteroPrefixPairLink(g, a);
+            PrefixOnGroupNitrogenLink(g, a) || CarbamoylOnSulfamoylNitrogen(g) || HeteroPrefixPairLink(g, a) ||
+            WholeHydrazoneOnHydride(g, a);
         if (!exempt) offender = a;
     }
     for (int l = 1; !offender && l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {

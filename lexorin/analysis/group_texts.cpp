@@ -38,6 +38,13 @@ bool IsCodeByte(byte c, std::initializer_list<int> list) {
     return false;
 }
 
+// The group has a link atom other than a.
+bool HasLinkOtherThan(const GroupRecord& g, int a) {
+    for (int k = 1; k <= g.LinkAtomCount && k <= kMaxLinkAtoms; ++k)
+        if (g.LinkAtoms[k] != 0 && g.LinkAtoms[k] != a) return true;
+    return false;
+}
+
 // A new prefix record of one atom, appended to the group list.
 void AppendPrefix(int atom, const char* text) {
     GroupRecord r;
@@ -80,8 +87,10 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
     if (parentKind == kRingNode && Element(parentAtom) == element::kNitrogen &&
         !(parentAtom == s.CationCentre && bondOrder == 2))
         if (Is(g, "one%oxo") || Is(g, "oxide%oxo")) g.Text.assign("%oxido");
-    // Azo only between two carbons of the parent side.
-    if (Is(g, marker::Joined("diazene!", marker::kFlagCompound, "azo")) && !(Element(parentAtom) == element::kCarbon && g.LinkAtomCount > 0))
+    // Azo only between two carbons: the parent-side carbon and a substituent
+    // on the far nitrogen; H-N=N- on the parent is diazenyl.
+    if (Is(g, marker::Joined("diazene!", marker::kFlagCompound, "azo")) &&
+        !(Element(parentAtom) == element::kCarbon && HasLinkOtherThan(g, parentAtom)))
         g.Text.assign(marker::Joined("diazene!", marker::kFlagCompound, "diazenyl"));
     // Azoxy on a carbon: the marker tells which nitrogen carries the oxygen.
     if (Is(g, "diazene >-oxide!azoxy") && Element(parentAtom) == element::kCarbon) {

@@ -90,6 +90,15 @@ void InsertLambdaLocants(GroupRecord& g, byte element, int position) {
 
 namespace {
 
+// The lambda valence of a halogen hydride parent: 5 or 7 when its halogen
+// atom is drawn so (phenyl-lambda5-iodane, with four hydrogen atoms), else 3.
+int HalaneValence(const GroupRecord& h) {
+    const int x = h.Atoms.empty() ? 0 : h.Atoms[1];
+    const byte v = x >= 1 && x <= kMaxAtoms ? St().AtomValence[x] : 0;
+    return v > charge::kFirstExplicitValence && v <= charge::kLastExplicitValence && v % 2 == 1
+               ? v : charge::kFirstExplicitValence;
+}
+
 // Whether a ring atom has one of the elements (a list that 0 ends).
 template <std::size_t N>
 bool RingHasElement(const std::array<int, N>& elements) {
@@ -250,7 +259,7 @@ void HydrideParents() {
         return;
     }
     if (!parent->text.empty())
-        h->Text.assign((parent->lambda3 ? LambdaText(3) : std::string()) + std::string(parent->text));
+        h->Text.assign((parent->lambda3 ? LambdaText(HalaneValence(*h)) : std::string()) + std::string(parent->text));
     if (parent->lambdaElement) InsertLambdaLocants(*h, static_cast<byte>(parent->lambdaElement), 1);
     if (code == hydride::kSilane) SplitSilane(*h, hydrides);
     s.HeteroGroupFlag = 0;

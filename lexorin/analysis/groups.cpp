@@ -274,6 +274,28 @@ bool AminooxyOnHeteroatom(const GroupRecord& g) {
     return g.Text.view() == aminooxy && Element(g.AttachmentAtom) != element::kCarbon;
 }
 
+// A halogen atom on one neighbour that the drawing gives more bonds (its
+// hydrogen atoms, or an explicit valence of 3, 5 or 7) is no halo group but
+// the lambda hydride of the halogen: its prefix is "iodanyl" (and chloranyl,
+// bromanyl), which the lambda pass then gives its valence ("lambda3-iodanyl").
+void HalogenWithHydrogens(GroupRecord& g) {
+    if (g.Code != group::kPrefixOnly || g.Atoms.size() != 1) return;
+    const int x = g.Atoms[1];
+    if (x < 1 || x > kMaxAtoms) return;
+    const byte v = St().AtomValence[x];
+    if (v < charge::kFirstExplicitValence || v > charge::kLastExplicitValence) return;
+    namespace hydride = group::hydride;
+    const auto hydrideText = [](int code, const char* prefix) {
+        return marker::Text(static_cast<byte>(code)) + CompoundPrefix(prefix);
+    };
+    if (g.Text == "%chloro" && Element(x) == element::kChlorine)
+        g.Text.assign(hydrideText(hydride::kChlorane, "chloranyl"));
+    else if (g.Text == "%bromo" && Element(x) == element::kBromine)
+        g.Text.assign(hydrideText(hydride::kBromane, "bromanyl"));
+    else if (g.Text == "%iodo" && Element(x) == element::kIodine)
+        g.Text.assign(hydrideText(hydride::kIodane, "iodanyl"));
+}
+
 // The prefixes of the hydrazone families that one record holds whole (the
 // hydrazone carbon is the attachment atom), as dict/groups.dict writes them.
 constexpr std::string_view kWholeHydrazonePrefixes[] = {
@@ -295,11 +317,14 @@ std::string_view WholeHydrazonePrefix(const GroupRecord& g) {
 // carbon, "(semicarbazono-methyl)", so that they read as one substituent of
 // a ring.  On a chain the carbon is a chain atom: the group gives it up and
 // hangs on it by the plain prefix ("1-semicarbazono-butane"), or the chain
-// would name that carbon twice.
+// would name that carbon twice.  On a heteroatom (a silane, a phosphane)
+// the carbon stays in the prefix: "(semicarbazono-methyl)-silane";
+// "semicarbazonomethyl" would read as a semicarbazono and a methyl group of
+// the silane.
 void ChainCarbonOfHydrazonePrefix(GroupRecord& g) {
     const int a = g.AttachmentAtom;
     if (g.Code != group::kPrefixOnly || g.Atoms.size() < 2 || a < 1 || a > St().AtomCount ||
-        St().RingAtomSet.has(static_cast<unsigned>(a)))
+        St().RingAtomSet.has(static_cast<unsigned>(a)) || Element(a) != element::kCarbon)
         return;
     const std::string_view t = g.Text.view();
     if (!EndsWith(t, "-methyl)") && !EndsWith(t, "-methyl]")) return;  // as every such prefix ends
@@ -387,6 +412,7 @@ bool PerceiveGroups() {
     if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = kCationCentreUnchosen;
     for (GroupRecord* g = w.Working; g; g = g->next) {
         if (AminooxyOnHeteroatom(*g)) g->Code = group::kPrefixOnly;
+        HalogenWithHydrogens(*g);
         ChainCarbonOfHydrazonePrefix(*g);
         if (HydrazoneOfLoneCarbon(*g)) {
             Fail(kErrUnknownGroup);

@@ -209,6 +209,24 @@ bool IsCyanateLike(const GroupRecord& g) {
     return false;
 }
 
+// The carbons of a prefix-only group that are bonded to another carbon of
+// the same group (the acetyl carbons of a diacetoxy-iodanyl group): a chain
+// inside one prefix is never a parent chain, or the chain search would take
+// it and name the prefix around it.
+void HeldCarbonPairs(const GroupRecord& g, AtomSet& held) {
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        const int a = g.Atoms[i];
+        if (Element(a) != element::kCarbon || IsLinkAtom(g, a)) continue;
+        for (std::size_t j = 1; j <= g.Atoms.size(); ++j) {
+            const int b = g.Atoms[j];
+            if (b != a && Element(b) == element::kCarbon && !IsLinkAtom(g, b) && BondValue(a, b) != 0) {
+                held.add(static_cast<unsigned>(a));
+                break;
+            }
+        }
+    }
+}
+
 void BuildChainAtomSet() {
     NamingState& s = St();
     ChainSearch& cs = tChains;
@@ -216,13 +234,15 @@ void BuildChainAtomSet() {
     AtomSet ringAtoms;
     for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
         for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
-    AtomSet cyanate;
-    for (GroupRecord* g = s.GroupList; g; g = g->next)
+    AtomSet prefixCarbons;  // carbons that a prefix holds (cyanato, diacetoxy-iodanyl)
+    for (GroupRecord* g = s.GroupList; g; g = g->next) {
         if (IsCyanateLike(*g))
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
-                if (Element(g->Atoms[i]) == element::kCarbon) cyanate.add(g->Atoms[i]);
+                if (Element(g->Atoms[i]) == element::kCarbon) prefixCarbons.add(g->Atoms[i]);
+        if (g->Code == group::kPrefixOnly) HeldCarbonPairs(*g, prefixCarbons);
+    }
     for (int a = 1; a <= ModelAtoms(); ++a)
-        if (s.AtomElement[a] == element::kCarbon && !ringAtoms.has(a) && !cyanate.has(a)) cs.ChainAtoms.add(a);
+        if (s.AtomElement[a] == element::kCarbon && !ringAtoms.has(a) && !prefixCarbons.has(a)) cs.ChainAtoms.add(a);
     cs.SavedChainAtoms = cs.ChainAtoms;
     SplitIntoComponents(cs.ChainAtoms, cs.Parts, 0, 0);
 }

@@ -591,6 +591,16 @@ void PhosphorylFamily(CallState& cs, GroupRecord& g) {
     g.Variant = 0;
 }
 
+// The hydrazine analogues of the carbamic acids (carbazic acids and their
+// chalcogen analogues).
+bool IsCarbazicCode(int c) {
+    return CodeIn(c, {{group::kCarbazicAcid, group::kCarbazicAcid},
+                      {group::kThiocarbazicAcid, group::kThiocarbazicAcid},
+                      {group::kSelenocarbazicAcid, group::kSelenocarbazicAcid},
+                      {group::kTellurocarbazicAcid, group::kTellurocarbazicAcid},
+                      {group::kDithiocarbazicAcid, group::kDithiocarbazicAcid}});
+}
+
 // A carbamic acid ester (or one of its chalcogen analogues) entered at its
 // esterified chalcogen: the group is named from that atom as "carbamoyloxy",
 // "carbamoylsulfanyl", "thiocarbamoylsulfanyl" ... by the doubly bonded
@@ -611,14 +621,21 @@ bool CarbamoylAtChalcogen(CallState& cs, GroupRecord& g) {
                     {group::kThiocarbamicAcid, group::kThiocarbamicAcid},
                     {group::kSelenocarbamicAcid, group::kSelenocarbamicAcid},
                     {group::kTellurocarbamicAcid, group::kTellurocarbamicAcid},
-                    {group::kDithiocarbamicAcid, group::kDithiocarbamicAcid}}) ||
-        !element::IsChalcogen(Element(cs.entry)))
+                    {group::kDithiocarbamicAcid, group::kDithiocarbamicAcid}}) &&
+        !IsCarbazicCode(c))
         return false;
+    if (!element::IsChalcogen(Element(cs.entry))) return false;
     const int centre = LastOfElement(g, element::kCarbon);
     if (!centre || BondValue(cs.entry, centre) != 1) return false;
     const int doubly = LastDoublyBondedTo(g, centre);
-    const std::string head = ChalcogenWord(Element(doubly), "carbamoyl", "thiocarbamoyl", "selenocarbamoyl",
-                                           "tellurocarbamoyl");
+    // A carbazic acid ester entered at its alcohol side keeps both nitrogens
+    // on the carbonyl carbon: "hydrazinocarbonyloxy", its N and N' substituents
+    // below it.
+    const std::string head =
+        IsCarbazicCode(c) ? ChalcogenWord(Element(doubly), "hydrazinocarbonyl", "hydrazinothiocarbonyl",
+                                          "hydrazinoselenocarbonyl", "hydrazinotellurocarbonyl")
+                          : ChalcogenWord(Element(doubly), "carbamoyl", "thiocarbamoyl", "selenocarbamoyl",
+                                          "tellurocarbamoyl");
     const std::string tail = ChalcogenWord(Element(cs.entry), "oxy", "sulfanyl", "selanyl", "tellanyl");
     if (head.empty() || tail.empty()) return false;
     g.Text.assign(CompoundPrefix(head + tail));

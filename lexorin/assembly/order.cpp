@@ -334,6 +334,17 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
                 nLocant = true;
                 continue;
             }
+            // One prefix merged from the carbon and the nitrogen (C,N-diphenyl):
+            // the N locants stay and the carbon locants become italic C, so
+            // the multiplier does not read as prefixes on the carbon alone.
+            if (head.find(static_cast<char>(marker::kItalicN2)) != std::string::npos ||
+                head.find(static_cast<char>(marker::kPlaceholderN)) != std::string::npos) {
+                for (char& ch : head)
+                    if (ch == '1' || ch == '2') ch = static_cast<char>(marker::kItalicC);
+                Assign(entries[k], head + rest);
+                nLocant = true;
+                continue;
+            }
             for (char ch : head)
                 if (ch == '1' || ch == '2') ++carbonCount[k];
             if (!rest.empty() && rest[0] == '-') rest.erase(0, 1);

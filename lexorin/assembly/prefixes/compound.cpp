@@ -356,6 +356,14 @@ void DropChildBrackets(GroupPart& gp) {
                                          {kSelenocarbamicAcid, kSelenocarbamicAcid},
                                          {kTellurocarbamicAcid, kTellurocarbamicAcid},
                                          {kDithiocarbamicAcid, kDithiocarbamicAcid}});
+        // An element-hydride parent (silane, germane, phosphane ...) at the
+        // top keeps the brackets of a substituted child that holds several
+        // prefixes: "(phenyl-semicarbazono-methyl)-silane"; unenclosed they
+        // would read as prefixes of the hydride.
+        const bool bracketed = j.size() >= 2 && j[0] == '(' && j.back() == ')';
+        if (atTop && code == kHydrideParent && f.ChildCompound() && bracketed &&
+            Holds(std::string_view(j).substr(1, j.size() - 2), '-'))
+            keep = true;
         if (!keep && j.size() >= 2 && j[0] == '(' && j.back() == ')') {
             j = j.substr(1, j.size() - 2);
             if (t == "amine" && f.ChildIsOneCarbonChain() && (j.empty() || j[0] != '@')) f.enclosure = true;
