@@ -6,6 +6,7 @@
 
 #include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
@@ -83,7 +84,11 @@ private:
                 }
             if (sum > 3) mancude_ = false;
         }
-        if (mancude_) {
+        // A mancude ring's double bonds decide its numbering only when they
+        // carry Z/E descriptors: the name gives them no locants, so the
+        // descriptors must stand at the lowest ones (1, 3, 5, ...), where a
+        // reader of the name places the double bonds.
+        if (mancude_ && !CarriesDoubleBondStereo()) {
             // The ring's double bonds never decide its numbering.
             multiple_.add(7);
             doubles_.add(7);
@@ -94,6 +99,21 @@ private:
             doubles_.add(2);
             triples_.add(3);
         }
+    }
+
+    // A double bond of the ring with a Z or E code on both ends.
+    bool CarriesDoubleBondStereo() const {
+        const NamingState& s = St();
+        const int n = Size();
+        for (int i = 1; i <= n; ++i)
+            for (int j = i + 1; j <= n; ++j) {
+                const byte x = r_.AtomList[i], y = r_.AtomList[j];
+                if (x < 1 || x > kMaxAtoms || y < 1 || y > kMaxAtoms || Bond(x, y) != Cell(BondCell::kDouble)) continue;
+                if (stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[x]) &&
+                    stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[y]))
+                    return true;
+            }
+        return false;
     }
 
     Criterion Atoms(const AtomSet& set, bool groupCount = false) const {

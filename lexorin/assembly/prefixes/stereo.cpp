@@ -7,6 +7,8 @@
 #include "lexorin/assembly/prefixes/prefixes.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
+#include "lexorin/model/hydrogenation.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::prefixes {
 
@@ -74,6 +76,17 @@ void Entry(LocantText& e, int atomOrPosition, int mode, byte placeholder) {
     e.push_back(placeholder);
 }
 
+// A ring system whose name is its mancude form, with hydro prefixes and
+// indicated hydrogen for the deviations (a Hantzsch-Widman or dictionary
+// name): the name places no double bond that another arrangement of the
+// same atoms' double bonds could move.
+bool NamedInMancudeForm(const SkeletonRecord& ring) {
+    if (ring.AssemblyRole != 0) return false;
+    const byte t = ring.SkeletonType;
+    return t == skeleton_type::kSmallHeteroMonocycle ||
+           (t >= skeleton_type::kFirstDictionaryNamed && t <= skeleton_type::kLastDictionaryNamed);
+}
+
 }  // namespace
 
 void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text) {
@@ -105,12 +118,18 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
         AtomSet& a = ring->MarkedAtomsA;
         a.clear();
         for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i) a.add(ring->AtomList[i]);
+        const AtomSet ringAtoms = a;
+        // In a name of the mancude form a double bond that only the drawing's
+        // Kekule structure placed has no place in the name to be cited at:
+        // its descriptor is dropped (marked cited) and it counts for nothing.
+        const bool mancudeName = NamedInMancudeForm(*ring);
+        const auto citable = [&](int x, int y) { return !mancudeName || RingDoubleBondIsFixed(ringAtoms, x, y); };
         int atoms = St().AtomCount;
         for (int x = 1; x <= atoms; ++x)
             for (int y = x + 1; y <= atoms; ++y)
                 if (a.has(static_cast<unsigned>(x)) && a.has(static_cast<unsigned>(y)) &&
                     Bond(x, y) == Cell(BondCell::kDouble) && HasUnit(x, stereo::kUnitDoubleBond) &&
-                    HasUnit(y, stereo::kUnitDoubleBond))
+                    HasUnit(y, stereo::kUnitDoubleBond) && citable(x, y))
                     ++units;
         for (int x = 1; x <= atoms; ++x) {
             if (!a.has(static_cast<unsigned>(x))) continue;
@@ -122,6 +141,11 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
                 if (!stereo::IsDoubleBondDescriptor(cy) || Bond(x, y) != Cell(BondCell::kDouble)) continue;
                 a.remove(static_cast<unsigned>(x));
                 a.remove(static_cast<unsigned>(y));
+                if (!citable(x, y)) {
+                    Cite(cx);
+                    Cite(cy);
+                    break;
+                }
                 LocantText lx, ly;
                 Services().Locant(x, 0, St().SkeletonList, lx);
                 Services().Locant(y, 0, St().SkeletonList, ly);
