@@ -87,6 +87,17 @@ bool NamedInMancudeForm(const SkeletonRecord& ring) {
            (t >= skeleton_type::kFirstDictionaryNamed && t <= skeleton_type::kLastDictionaryNamed);
 }
 
+// Atoms x and y are the first and the last atom of a monocycle's numbering.
+bool ClosesMonocycle(const SkeletonRecord& ring, int x, int y) {
+    const byte t = ring.SkeletonType;
+    if (ring.AssemblyRole != 0 || (t != skeleton_type::kCarboMonocycle && t != skeleton_type::kLargeHeteroMonocycle))
+        return false;
+    const int n = ring.AtomCount;
+    if (n < 3 || n > kMaxRingAtoms) return false;
+    const int first = ring.Numberings[1][1].number, last = ring.Numberings[1][n].number;
+    return (x == first && y == last) || (x == last && y == first);
+}
+
 }  // namespace
 
 void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text) {
@@ -151,6 +162,9 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
                 Services().Locant(y, 0, St().SkeletonList, ly);
                 if (Aborted()) return;
                 bool xLower = lx.size() < ly.size() || (lx.size() == ly.size() && lx.view() <= ly.view());
+                // The closing bond of a monocycle, from its last locant to 1,
+                // has the last locant in the name.
+                if (ClosesMonocycle(*ring, x, y)) xLower = ring->Numberings[1][ring->AtomCount].number == x;
                 if (count < kDescriptorEntries) {
                     ++count;
                     byte code = xLower ? cx : cy;
