@@ -14,6 +14,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/rings/ring_steps.h"
 
 namespace lexorin {
 
@@ -89,7 +90,7 @@ private:
         // carry Z/E descriptors: the name gives them no locants, so the
         // descriptors must stand at the lowest ones (1, 3, 5, ...), where a
         // reader of the name places the double bonds.
-        stereoNumbered_ = mancude_ && CarriesDoubleBondStereo();
+        stereoNumbered_ = mancude_ && rings::RingCarriesDoubleBondStereo(r_);
         if (mancude_ && !stereoNumbered_) {
             // The ring's double bonds never decide its numbering.
             multiple_.add(7);
@@ -101,21 +102,6 @@ private:
             doubles_.add(2);
             triples_.add(3);
         }
-    }
-
-    // A double bond of the ring with a Z or E code on both ends.
-    bool CarriesDoubleBondStereo() const {
-        const NamingState& s = St();
-        const int n = Size();
-        for (int i = 1; i <= n; ++i)
-            for (int j = i + 1; j <= n; ++j) {
-                const byte x = r_.AtomList[i], y = r_.AtomList[j];
-                if (x < 1 || x > kMaxAtoms || y < 1 || y > kMaxAtoms || Bond(x, y) != Cell(BondCell::kDouble)) continue;
-                if (stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[x]) &&
-                    stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[y]))
-                    return true;
-            }
-        return false;
     }
 
     Criterion Atoms(const AtomSet& set, bool groupCount = false) const {

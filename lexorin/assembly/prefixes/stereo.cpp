@@ -76,15 +76,27 @@ void Entry(LocantText& e, int atomOrPosition, int mode, byte placeholder) {
     e.push_back(placeholder);
 }
 
-// A ring system whose name is its mancude form, with hydro prefixes and
-// indicated hydrogen for the deviations (a Hantzsch-Widman or dictionary
-// name): the name places no double bond that another arrangement of the
-// same atoms' double bonds could move.
+// A ring system named by its dictionary name, in its mancude form with hydro
+// prefixes and indicated hydrogen for the deviations (porphyrin): the name
+// places no double bond that another arrangement of the same atoms' double
+// bonds could move.  (The generated ortho-fused systems and the
+// Hantzsch-Widman monocycles are read with their double bonds where the
+// lowest locants put them, and keep their descriptors.)
 bool NamedInMancudeForm(const SkeletonRecord& ring) {
-    if (ring.AssemblyRole != 0) return false;
-    const byte t = ring.SkeletonType;
-    return t == skeleton_type::kSmallHeteroMonocycle ||
-           (t >= skeleton_type::kFirstDictionaryNamed && t <= skeleton_type::kLastDictionaryNamed);
+    return ring.AssemblyRole == 0 && ring.SkeletonType == skeleton_type::kDictionarySystem;
+}
+
+// A Hantzsch-Widman ring of alternating double bonds whose numbering does
+// not put them at 1, 3, 5, ...: its name, which gives them no locants, is
+// read with the other arrangement, and its descriptors have no place.
+bool AlternatingRingOffLowestLocants(const SkeletonRecord& ring) {
+    const int n = ring.AtomCount;
+    if (ring.AssemblyRole != 0 || ring.SkeletonType != skeleton_type::kSmallHeteroMonocycle || n < 3 ||
+        n > kMaxRingAtoms || 2 * ring.BondCounts[2] != n)
+        return false;
+    for (int i = 1; i < n; i += 2)
+        if (Bond(ring.Numberings[1][i].number, ring.Numberings[1][i + 1].number) != Cell(BondCell::kDouble)) return true;
+    return false;
 }
 
 // Atoms x and y are the first and the last atom of a monocycle's numbering.
@@ -134,7 +146,10 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
         // Kekule structure placed has no place in the name to be cited at:
         // its descriptor is dropped (marked cited) and it counts for nothing.
         const bool mancudeName = NamedInMancudeForm(*ring);
-        const auto citable = [&](int x, int y) { return !mancudeName || RingDoubleBondIsFixed(ringAtoms, x, y); };
+        const bool offLowest = AlternatingRingOffLowestLocants(*ring);
+        const auto citable = [&](int x, int y) {
+            return !offLowest && (!mancudeName || RingDoubleBondIsFixed(ringAtoms, x, y));
+        };
         int atoms = St().AtomCount;
         for (int x = 1; x <= atoms; ++x)
             for (int y = x + 1; y <= atoms; ++y)
