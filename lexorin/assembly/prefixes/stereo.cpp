@@ -99,13 +99,14 @@ bool AlternatingRingOffLowestLocants(const SkeletonRecord& ring) {
     return false;
 }
 
-// Atoms x and y are the first and the last atom of a monocycle's numbering.
+// Atoms x and y are the first and the last atom of the numbering of a
+// carbocyclic monocycle of alternating double bonds (named with its ene
+// locants when they are not 1, 3, 5, ...).
 bool ClosesMonocycle(const SkeletonRecord& ring, int x, int y) {
-    const byte t = ring.SkeletonType;
-    if (ring.AssemblyRole != 0 || (t != skeleton_type::kCarboMonocycle && t != skeleton_type::kLargeHeteroMonocycle))
-        return false;
     const int n = ring.AtomCount;
-    if (n < 3 || n > kMaxRingAtoms) return false;
+    if (ring.AssemblyRole != 0 || ring.SkeletonType != skeleton_type::kCarboMonocycle || n < 3 || n > kMaxRingAtoms ||
+        2 * ring.BondCounts[2] != n)
+        return false;
     const int first = ring.Numberings[1][1].number, last = ring.Numberings[1][n].number;
     return (x == first && y == last) || (x == last && y == first);
 }
@@ -177,8 +178,8 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
                 Services().Locant(y, 0, St().SkeletonList, ly);
                 if (Aborted()) return;
                 bool xLower = lx.size() < ly.size() || (lx.size() == ly.size() && lx.view() <= ly.view());
-                // The closing bond of a monocycle, from its last locant to 1,
-                // has the last locant in the name.
+                // The closing bond of such a monocycle, from its last locant
+                // to 1, has the last locant in the name.
                 if (ClosesMonocycle(*ring, x, y)) xLower = ring->Numberings[1][ring->AtomCount].number == x;
                 if (count < kDescriptorEntries) {
                     ++count;
