@@ -422,11 +422,14 @@ int CommonBase(const PairingGraph& g, const int* base, const int* parent, int a,
 }
 
 void MarkBlossomPath(const PairingGraph& g, const int* base, int* parent, bool* inBlossom, int v, int b, int child) {
-    while (base[v] != b) {
-        inBlossom[base[v]] = inBlossom[base[g.mate[v]]] = true;
+    for (int steps = 0; base[v] != b && steps < g.n; ++steps) {
+        const int m = g.mate[v];
+        if (m < 0) break;
+        inBlossom[base[v]] = inBlossom[base[m]] = true;
         parent[v] = child;
-        child = g.mate[v];
-        v = parent[g.mate[v]];
+        child = m;
+        if (parent[m] < 0) break;
+        v = parent[m];
     }
 }
 
