@@ -65,6 +65,10 @@ constexpr byte kUnitCentre = 1;
 constexpr byte kUnitDoubleBond = 2;
 
 constexpr bool IsDoubleBondDescriptor(long code) { return code == kDoubleBondZ || code == kDoubleBondE; }
+// A Z or E code, cited or not.
+constexpr bool IsDoubleBondStereo(long code) {
+    return IsDoubleBondDescriptor(code) || code == kDoubleBondZCited || code == kDoubleBondECited;
+}
 constexpr bool IsCipDescriptor(long code) { return code == kCipS || code == kCipR; }
 
 }  // namespace stereo

@@ -383,3 +383,136 @@ void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& 
 }
 
 }  // namespace lexorin
+
+namespace lexorin {
+
+namespace {
+
+// The double-bond atoms of a ring system as a small graph, with the drawn
+// double bonds as the pairing.  Vertices 0..n-1.
+struct PairingGraph {
+    int n = 0;
+    byte atom[kMaxRingAtoms] = {};
+    int degree[kMaxRingAtoms] = {};
+    int adjacent[kMaxRingAtoms][kMaxRingAtoms] = {};
+    int mate[kMaxRingAtoms] = {};
+};
+
+int IndexOf(const PairingGraph& g, int atom) {
+    for (int i = 0; i < g.n; ++i)
+        if (g.atom[i] == atom) return i;
+    return -1;
+}
+
+// The base of the blossom that joins the alternating trees at a and b.
+int CommonBase(const PairingGraph& g, const int* base, const int* parent, int a, int b) {
+    bool seen[kMaxRingAtoms] = {};
+    for (;;) {
+        a = base[a];
+        seen[a] = true;
+        if (g.mate[a] < 0 || parent[g.mate[a]] < 0) break;
+        a = parent[g.mate[a]];
+    }
+    for (;;) {
+        b = base[b];
+        if (seen[b]) return b;
+        if (g.mate[b] < 0 || parent[g.mate[b]] < 0) return b;
+        b = parent[g.mate[b]];
+    }
+}
+
+void MarkBlossomPath(const PairingGraph& g, const int* base, int* parent, bool* inBlossom, int v, int b, int child) {
+    for (int steps = 0; base[v] != b && steps < g.n; ++steps) {
+        const int m = g.mate[v];
+        if (m < 0) break;
+        inBlossom[base[v]] = inBlossom[base[m]] = true;
+        parent[v] = child;
+        child = m;
+        if (parent[m] < 0) break;
+        v = parent[m];
+    }
+}
+
+// Whether an alternating path from the unpaired vertex root reaches another
+// unpaired vertex (odd cycles contracted as blossoms).
+bool AugmentingPathFrom(const PairingGraph& g, int root) {
+    int parent[kMaxRingAtoms], base[kMaxRingAtoms], queue[kMaxRingAtoms];
+    bool used[kMaxRingAtoms] = {};
+    for (int i = 0; i < g.n; ++i) {
+        parent[i] = -1;
+        base[i] = i;
+    }
+    int head = 0, tail = 0;
+    used[root] = true;
+    queue[tail++] = root;
+    while (head < tail) {
+        const int v = queue[head++];
+        for (int k = 0; k < g.degree[v]; ++k) {
+            const int to = g.adjacent[v][k];
+            if (base[v] == base[to] || g.mate[v] == to) continue;
+            if (to == root || (g.mate[to] >= 0 && parent[g.mate[to]] >= 0)) {
+                const int b = CommonBase(g, base, parent, v, to);
+                bool inBlossom[kMaxRingAtoms] = {};
+                MarkBlossomPath(g, base, parent, inBlossom, v, b, to);
+                MarkBlossomPath(g, base, parent, inBlossom, to, b, v);
+                for (int i = 0; i < g.n; ++i) {
+                    if (!inBlossom[base[i]]) continue;
+                    base[i] = b;
+                    if (!used[i] && tail < kMaxRingAtoms) {
+                        used[i] = true;
+                        queue[tail++] = i;
+                    }
+                }
+            } else if (parent[to] < 0) {
+                parent[to] = v;
+                if (g.mate[to] < 0) return true;
+                const int next = g.mate[to];
+                if (!used[next] && tail < kMaxRingAtoms) {
+                    used[next] = true;
+                    queue[tail++] = next;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool RingDoubleBondIsFixed(const AtomSet& ringAtoms, int a, int b) {
+    const auto isDouble = [](int x, int y) { return BondValue(x, y) == Cell(BondCell::kDouble); };
+    if (!ringAtoms.has(static_cast<unsigned>(a)) || !ringAtoms.has(static_cast<unsigned>(b)) || !isDouble(a, b))
+        return true;
+    PairingGraph g;
+    for (int x = ringAtoms.next(0); x > 0 && x <= ModelAtoms(); x = ringAtoms.next(x)) {
+        int doubles = 0;
+        for (int y = ringAtoms.next(0); y > 0 && y <= ModelAtoms(); y = ringAtoms.next(y))
+            if (isDouble(x, y)) ++doubles;
+        if (doubles > 1) return true;
+        if (doubles == 0) continue;
+        if (g.n >= kMaxRingAtoms) return true;
+        g.atom[g.n++] = static_cast<byte>(x);
+    }
+    for (int i = 0; i < g.n; ++i) {
+        g.mate[i] = -1;
+        for (int j = 0; j < g.n; ++j) {
+            const int order = BondValue(g.atom[i], g.atom[j]);
+            if (i == j || (order != Cell(BondCell::kSingle) && order != Cell(BondCell::kDouble))) continue;
+            if (order == Cell(BondCell::kDouble)) g.mate[i] = j;
+            g.adjacent[i][g.degree[i]++] = j;
+        }
+    }
+    // Take the double bond a=b out of the graph and its pairing: it stands
+    // unless a and b can be paired off again along another alternating path.
+    const int ia = IndexOf(g, a), ib = IndexOf(g, b);
+    if (ia < 0 || ib < 0) return true;
+    g.mate[ia] = g.mate[ib] = -1;
+    for (int end : {ia, ib}) {
+        const int other = end == ia ? ib : ia;
+        for (int k = 0; k < g.degree[end]; ++k)
+            if (g.adjacent[end][k] == other) g.adjacent[end][k] = g.adjacent[end][--g.degree[end]];
+    }
+    return !AugmentingPathFrom(g, ia);
+}
+
+}  // namespace lexorin

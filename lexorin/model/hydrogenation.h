@@ -59,3 +59,15 @@ void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet a
 void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& score, byte& best);
 
 }  // namespace lexorin
+
+namespace lexorin {
+
+// Whether the ring double bond a=b stands in every arrangement of the ring's
+// double bonds over the same atoms: the atoms of `ringAtoms` that carry a
+// double bond to another of them, paired off along the bonds between them.
+// False when another pairing leaves a and b apart (the drawing's Kekule
+// structure alone put the double bond there); true for a pair that is not
+// such a double bond, or when an atom carries two of them.
+bool RingDoubleBondIsFixed(const AtomSet& ringAtoms, int a, int b);
+
+}  // namespace lexorin

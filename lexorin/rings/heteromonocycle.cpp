@@ -251,6 +251,11 @@ private:
                 Pass(kByBonds, AtomSet::of({2, 3}), false, decided);
                 Pass(kByBonds, AtomSet::of({2}), false, decided);
                 Pass(kByBonds, AtomSet::of({3}), false, decided);
+            } else if (rings::RingCarriesDoubleBondStereo(r_)) {
+                // The name gives its double bonds no locants: where Z/E
+                // descriptors are cited, the double bonds take the lowest
+                // locants, as a reader of the name places them.
+                Pass(kByBonds, AtomSet::of({2}), false, decided);
             }
             Pass(kBySubstituents, AtomSet{}, false, decided);
             if (s.HeteroGroupFlag) Pass(kByAtoms, groupRing_, true, decided);

@@ -6,6 +6,7 @@
 
 #include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
@@ -13,6 +14,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/ring_namers.h"
+#include "lexorin/rings/ring_steps.h"
 
 namespace lexorin {
 
@@ -49,6 +51,7 @@ private:
     int groupCount_ = 0;
     byte singleGroupAtom_ = 0;
     bool mancude_ = false;
+    bool stereoNumbered_ = false;  // a mancude ring numbered by its Z/E double bonds
     byte letter_ = marker::kNoLetter;
     AtomSet multiple_, doubles_, triples_;
     CandidateArray candidates_;
@@ -83,7 +86,12 @@ private:
                 }
             if (sum > 3) mancude_ = false;
         }
-        if (mancude_) {
+        // A mancude ring's double bonds decide its numbering only when they
+        // carry Z/E descriptors: the name gives them no locants, so the
+        // descriptors must stand at the lowest ones (1, 3, 5, ...), where a
+        // reader of the name places the double bonds.
+        stereoNumbered_ = mancude_ && rings::RingCarriesDoubleBondStereo(r_);
+        if (mancude_ && !stereoNumbered_) {
             // The ring's double bonds never decide its numbering.
             multiple_.add(7);
             doubles_.add(7);
@@ -291,6 +299,16 @@ private:
         }
     }
 
+    // Numbering 0 puts the double bonds at 1, 3, 5, ..., where a mancude
+    // name without ene locants places them.
+    bool DoubleBondsAtOddLocants() const {
+        const int n = Size();
+        for (int i = 1; i < n; i += 2)
+            if (Bond(r_.Numberings[1][i].number, r_.Numberings[1][i + 1].number) != Cell(BondCell::kDouble))
+                return false;
+        return true;
+    }
+
     bool Put(RingName& name, std::string_view text) {
         if (name.append(text)) return true;
         Fail(kErrTextTooLong);
@@ -303,6 +321,10 @@ private:
         const int dbl = r_.BondCounts[2], tpl = r_.BondCounts[3];
         const bool saturated = dbl == 0 && tpl == 0;
         const bool whole = mode_ == 1 || substitute_ == 1;
+        // A mancude ring with Z/E double bonds whose numbering is decided
+        // before its double bonds (two principal groups on a single bond)
+        // cites its ene locants: the plain name would place them elsewhere.
+        const bool mancudeName = mancude_ && !(stereoNumbered_ && !DoubleBondsAtOddLocants());
         RingName name;
         if (whole) {
             if (!Put(name, "cyclo")) return;
@@ -312,7 +334,7 @@ private:
             } else if (!Put(name, s.MultiplyingPrefixes[n].view())) {
                 return;
             }
-            if (mancude_) {
+            if (mancudeName) {
                 if (dbl <= kMaxSubstituents && !Put(name, s.MultiplyingPrefixes[dbl].view())) return;
                 if (!Put(name, "ene")) return;
             }
@@ -324,7 +346,7 @@ private:
                 }
             }
         }
-        if (!saturated && !mancude_) {
+        if (!saturated && !mancudeName) {
             // Ring bonds in locant order.
             AtomPath path;
             for (int i = 1; i <= n; ++i) path.push_back(r_.Numberings[1][i].number);

@@ -1,5 +1,6 @@
 #include "lexorin/rings/ring_steps.h"
 
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"
@@ -7,6 +8,19 @@
 #include "lexorin/model/paths.h"
 
 namespace lexorin::rings {
+
+bool RingCarriesDoubleBondStereo(const SkeletonRecord& record) {
+    const NamingState& s = St();
+    const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            const byte x = record.AtomList[i], y = record.AtomList[j];
+            if (!InModel(x) || !InModel(y) || Bond(x, y) != Cell(BondCell::kDouble)) continue;
+            if (stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[x]) && stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[y]))
+                return true;
+        }
+    return false;
+}
 
 void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, RingName& name) {
     AtomPath path;

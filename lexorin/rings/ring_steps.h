@@ -1,5 +1,6 @@
 // Steps that several ring namers take alike: the yne part of a name read
-// along its numbering, the shortest path between two ring atoms, and the
+// along its numbering, whether the ring's double bonds carry Z/E
+// descriptors, the shortest path between two ring atoms, and the
 // indicated hydrogen that a ring ketone's parent needs of its own.
 #pragma once
 
@@ -21,6 +22,10 @@ void AppendYneLocants(const SkeletonRecord& record, const Numbering& numbering, 
 // an assembly), other than the bonds of `junction` (0 for none), the atom
 // that joins a substitute ring to the rest of its dictionary system.
 int RingPrefixCount(const AtomSet& ring, const AtomSet& notPrefixes, int junction);
+
+// A double bond between two atoms of the record with a Z or E code on both
+// ends (cited or not).
+bool RingCarriesDoubleBondStereo(const SkeletonRecord& record);
 
 // Alphabetic order decides between numberings only among two prefixes or more.
 constexpr int kPrefixesToOrder = 2;

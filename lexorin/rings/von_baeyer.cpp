@@ -309,7 +309,9 @@ private:
             return false;
         }
         if (Unsaturated()) return true;
-        if (w_.parent == 1) {
+        // A substitute goes into its template's name whole (the template
+        // gives the substituent form), as the parent does.
+        if (w_.parent == 1 || w_.substitute == 1) {
             if (!Put(house_, "ne")) return false;
         } else if (!house_.empty()) {
             house_.resize(house_.size() - 1);

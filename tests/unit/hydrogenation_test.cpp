@@ -290,3 +290,66 @@ TEST_F(Hydro, PairAtomsAgainstATarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a ring double bond stands in every arrangement of the ring's double
+// bonds: the porphyrin's inner-ring bonds move with its Kekule structure (odd
+// rings: the search contracts them), the two beta bonds of its imine-free
+// pyrrole rings do not; a pyrrole's and a 1H-azonine's bonds stand.
+TEST_F(Hydro, RingDoubleBondsThatAnotherKekuleStructureMoves) {
+    // 21H,23H-porphyrin, atoms 4, 11, 17 and 24 nitrogen, one Kekule form.
+    Atoms({kCarbon, kCarbon, kCarbon, kNitrogen, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kNitrogen,
+           kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kNitrogen, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon,
+           kCarbon, kNitrogen});
+    const int bonds[][3] = {{1, 2, 2},   {2, 3, 1},   {3, 4, 2},   {4, 5, 1},   {5, 6, 2},   {6, 7, 1},
+                            {7, 8, 2},   {8, 9, 1},   {9, 10, 2},  {10, 11, 1}, {10, 12, 1}, {12, 13, 2},
+                            {13, 14, 1}, {14, 15, 2}, {15, 16, 1}, {16, 17, 2}, {16, 18, 1}, {18, 19, 2},
+                            {19, 20, 1}, {20, 21, 2}, {21, 22, 1}, {22, 23, 2}, {22, 24, 1}, {5, 1, 1},
+                            {23, 3, 1},  {11, 7, 1},  {17, 13, 1}, {24, 19, 1}};
+    for (const auto& b : bonds) Bond(b[0], b[1], b[2]);
+    const AtomSet porphyrin = Range(1, 24);
+    struct { int a, b; bool fixed; } cases[] = {
+        {1, 2, true},    {14, 15, true},  {3, 4, false},   {5, 6, false},   {7, 8, false},   {9, 10, false},
+        {12, 13, false}, {16, 17, false}, {18, 19, false}, {20, 21, false}, {22, 23, false},
+        {2, 3, true},  // not a double bond
+    };
+    for (const auto& c : cases) EXPECT_EQ(RingDoubleBondIsFixed(porphyrin, c.a, c.b), c.fixed) << c.a << "=" << c.b;
+    EXPECT_TRUE(RingDoubleBondIsFixed(Range(1, 23), 1, 24));  // an atom outside the set
+
+    Atoms({kNitrogen, kCarbon, kCarbon, kCarbon, kCarbon});  // pyrrole
+    Path({1, 2, 3, 4, 5}, true);
+    Bond(2, 3, 2);
+    Bond(4, 5, 2);
+    EXPECT_TRUE(RingDoubleBondIsFixed(Range(1, 5), 2, 3));
+    EXPECT_TRUE(RingDoubleBondIsFixed(Range(1, 5), 4, 5));
+
+    Atoms({kNitrogen, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon, kCarbon});  // 1H-azonine
+    Path({1, 2, 3, 4, 5, 6, 7, 8, 9}, true);
+    for (int a : {2, 4, 6, 8}) Bond(a, a + 1, 2);
+    for (int a : {2, 4, 6, 8}) EXPECT_TRUE(RingDoubleBondIsFixed(Range(1, 9), a, a + 1)) << a;
+
+    Carbons(6);  // benzene
+    Path({1, 2, 3, 4, 5, 6}, true);
+    for (int a : {1, 3, 5}) Bond(a, a + 1, 2);
+    for (int a : {1, 3, 5}) EXPECT_FALSE(RingDoubleBondIsFixed(Range(1, 6), a, a + 1)) << a;
+
+    Carbons(10);  // azulene: five-ring 1,2,3,10,9 and seven-ring 3..9 (one Kekule form)
+    Path({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true);
+    Bond(3, 9);
+    Bond(1, 2, 2);
+    Bond(3, 4, 2);
+    Bond(5, 6, 2);
+    Bond(7, 8, 2);
+    Bond(9, 10, 2);
+    for (int a : {1, 3, 5, 7, 9}) EXPECT_FALSE(RingDoubleBondIsFixed(Range(1, 10), a, a + 1)) << a;
+
+    Carbons(6);  // an atom with two ring double bonds: no pairing to judge
+    Path({1, 2, 3, 4, 5, 6}, true);
+    Bond(1, 2, 2);
+    Bond(2, 3, 2);
+    Bond(4, 5, 2);
+    EXPECT_TRUE(RingDoubleBondIsFixed(Range(1, 6), 4, 5));
+}
+
+}  // namespace

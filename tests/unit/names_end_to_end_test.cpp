@@ -1144,17 +1144,15 @@ const Row kRows[] = {
     // 21,23-dihydro form takes the retained name porphyrin (the CAS name
     // keeps 21H,23H-porphine), and the dihydro forms that become
     // acenaphthene and acephenanthrene.  The meso double bonds of the
-    // porphyrin lie on its 16-membered inner ring only, so the 2D drawing
-    // gives them Z descriptors; in the plain porphine drawing one of them
-    // is the 1,20 bond, cited at "1", which OPSIN takes for the 1,2 bond of
-    // the pyrrole ring and cannot place: that row does not parse back (the
-    // tetraphenyl row does, with the descriptors as extra stereo).
+    // porphyrin lie on its 16-membered inner ring, where the stereo answer
+    // gives them Z codes; another Kekule structure of the same drawing moves
+    // them, the name places none of them, and no descriptor is cited.
     {"ring_porphine", "C1=Cc2cc3ccc(cc4nc(cc5ccc(cc1n2)[nH]5)C=C4)[nH]3",
-     "(1Z,4Z,9Z,15Z)-Porphyrin",
-     "(1Z,4Z,9Z,15Z)-21#H!,23#H!-Porphine"},
+     "Porphyrin",
+     "21#H!,23#H!-Porphine"},
     {"ring_tetraphenylporphyrin", "c1ccc(cc1)-c1c2ccc(n2)c(-c2ccccc2)c2ccc([nH]2)c(-c2ccccc2)c2ccc(n2)c(-c2ccccc2)c2ccc1[nH]2",
-     "(5Z,10Z,14Z,19Z)-5,10,15,20-Tetraphenyl-porphyrin",
-     "(5Z,10Z,14Z,19Z)-5,10,15,20-Tetraphenyl-21#H!,23#H!-porphine"},
+     "5,10,15,20-Tetraphenyl-porphyrin",
+     "5,10,15,20-Tetraphenyl-21#H!,23#H!-porphine"},
     // Porphyrinogen: its meso carbons and two nitrogens are named as hydro
     // atoms, the other two nitrogens as indicated hydrogen (the retained
     // name waits for an octahydro form that the hydro analysis never gives).
@@ -1687,6 +1685,56 @@ const Row kRows[] = {
     {"aa_semicarbazonomethyl_on_amine_refused", "NC(=O)NN=CN(C)C",
      "ERR-270 = Structure contains unidentified functional group",
      "ERR-270 = Structure contains unidentified functional group"},
+    // Z/E descriptors of mancude rings (porphyrins, annulenes, azecines) and of real ring double bonds.
+    {"ab_porphyrin_kekule", "C1=CC2=NC1=CC3=CC=C(N3)C=C4C=CC(=N4)C=C5C=CC(=C2)N5", "Porphyrin",
+     "21#H!,23#H!-Porphine"},
+    {"ab_bromoporphyrin", "BrC1=C2NC(=C1)C=C1C=CC(=N1)C=C1C=CC(N1)=CC=1C=CC(N1)=C2", "2-Bromo-porphyrin",
+     "2-Bromo-21#H!,23#H!-porphine"},
+    {"ab_mesobromoporphyrin", "C1=CC2=NC1=C(Br)C3=CC=C(N3)C=C4C=CC(=N4)C=C5C=CC(=C2)N5", "5-Bromo-porphyrin",
+     "5-Bromo-21#H!,23#H!-porphine"},
+    {"ab_coproporphyrin", "OC(=O)CCC1=C(C)C2=CC3=NC(=CC4=C(C)C(CCC(O)=O)=C(N4)C=C4N=C(C=C1N2)C(C)=C4CCC(O)=O)C(CCC(O)=O)=C3C", "3-[8,13,17-Tris-(2-carboxy-ethyl)-3,7,12,18-tetramethyl-porphyrin-2-yl]-propionic acid",
+     "3-[8,13,17-Tris-(2-carboxy-ethyl)-3,7,12,18-tetramethyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
+    {"ab_porphyrinyl_benzoic", "OC(=O)c1ccc(cc1)C1=C2C=CC(=N2)C=C2C=CC(N2)=CC2=NC(C=C2)=CC2=CC=C1N2", "4-Porphyrin-5-yl-benzoic acid",
+     "4-21#H!,23#H!-Porphin-5-yl-benzoic acid"},
+    {"ab_cyclodecapentaene", "C1=C\\C=C/C=C\\C=C/C=C\\1", "(1Z,3Z,5Z,7Z,9Z)-Cyclodecapentaene",
+     "(1Z,3Z,5Z,7Z,9Z)-Cyclodecapentaene"},
+    {"ab_cyclododecahexaene", "C1=C/C=C\\C=C/C=C\\C=C\\C=C/1", "(1E,3Z,5Z,7Z,9E,11Z)-Cyclododecahexaene",
+     "(1E,3Z,5Z,7Z,9E,11Z)-Cyclododecahexaene"},
+    {"ab_methylcyclodecapentaene", "CC1=C\\C=C/C=C\\C=C/C=C\\1", "(1Z,3Z,5Z,7Z,9Z)-Methyl-cyclodecapentaene",
+     "(1Z,3Z,5Z,7Z,9Z)-Methyl-cyclodecapentaene"},
+    {"ab_cyclodecapentaene_acid", "OC(=O)C1=C\\C=C/C=C\\C=C/C=C\\1", "(1E,3Z,5Z,7Z,9Z)-Cyclodecapentaenecarboxylic acid",
+     "(1E,3Z,5Z,7Z,9Z)-Cyclodecapentaenecarboxylic acid"},
+    {"ab_cyclodecapentaene_diacid", "OC(=O)C1=C\\C=C/C=C\\C=C/C=C\\1C(O)=O", "(2E,4Z,6Z,8Z,10E)-Cyclodeca-2,4,6,8,10-pentaene-1,2-dicarboxylic acid",
+     "(2E,4Z,6Z,8Z,10E)-Cyclodeca-2,4,6,8,10-pentaene-1,2-dicarboxylic acid"},
+    {"ab_cyclodecapentaenyl_pyridine", "c1cc(ccn1)C1=C\\C=C/C=C\\C=C/C=C\\1", "4-((1E,3Z,5Z,7Z,9Z)-Cyclodecapentaenyl)-pyridine",
+     "4-((1E,3Z,5Z,7Z,9Z)-Cyclodecapentaenyl)-pyridine"},
+    {"ab_methylazecine", "CC1=C\\C=C/C=C\\C=C/C=N\\1", "(1Z,3Z,5Z,7Z,9Z)-10-Methyl-azecine",
+     "(1Z,3Z,5Z,7Z,9Z)-10-Methyl-azecine"},
+    {"ab_azecine_acid", "OC(=O)C1=C\\C=C/C=C\\C=C/C=N\\1", "Azecine-2-carboxylic acid",
+     "Azecine-2-carboxylic acid"},
+    {"ab_azonine", "C1=C\\C=C/C=C\\C=C/N1", "(2Z,4Z,6Z,8Z)-1#H!-Azonine",
+     "(2Z,4Z,6Z,8Z)-1#H!-Azonine"},
+    {"ab_benzocyclododecene", "c1ccc2c(c1)/C=C\\C=C/C=C\\C=C/C=C\\2", "(5Z,7Z,9Z,11Z,13Z)-Benzocyclododecene",
+     "(5Z,7Z,9Z,11Z,13Z)-Benzocyclododecene"},
+    {"ab_cyclodecene_z", "C1CCC/C=C\\CCCC1", "(Z)-Cyclodecene",
+     "(Z)-Cyclodecene"},
+    {"ab_cycloundecene_e", "C1CCCC/C=C/CCCC1", "(E)-Cycloundecene",
+     "(E)-Cycloundecene"},
+    // Spiro templates with a bicyclo part, in their -yl and acyl forms.
+    {"ab_spiro_cyclopropane_pyridyl", "C12(CC1)C1CC(C(C2)C1)C1=CC=NC=C1", "4-Spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]-5-yl-pyridine",
+     "4-Spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]-5-yl-pyridine"},
+    {"ab_spiro_dioxolane_silyl", "[SiH3]C1COC2(CC3CCC2C3)O1", "Spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxolane]-4'-yl-silane",
+     "Spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxolane]-4'-yl-silane"},
+    {"ab_spiro_indene_pyridyl", "C12(C=Cc3ccccc31)CC1CC(c3ccncc3)C2C1", "4-Spiro[bicyclo[2.2.1]heptane-2,1'-indene]-6-yl-pyridine",
+     "4-Spiro[bicyclo[2.2.1]heptane-2,1'-indene]-6-yl-pyridine"},
+    {"ab_spiro_cyclopropane_acyl", "O=C(N1CCOCC1)C1CC2CC1C1(CC1)C2", "Morpholin-4-yl-spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]-6-yl-methanone",
+     "Morpholin-4-yl-spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]-6-yl-methanone"},
+    {"ab_spiro_dioxolane_ester", "CC(=O)OC1COC2(CC3CCC2C3)O1", "Acetic acid spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxolane]-4'-yl ester",
+     "Acetic acid spiro[bicyclo[2.2.1]heptane-2,2'-[1,3]dioxolane]-4'-yl ester"},
+    {"ab_spiro_indene_acyl", "O=C(c1ccccc1)C1=Cc2ccccc2C11CC2CCC1C2", "Phenyl-spiro[bicyclo[2.2.1]heptane-2,1'-indene]-2'-yl-methanone",
+     "Phenyl-spiro[bicyclo[2.2.1]heptane-2,1'-indene]-2'-yl-methanone"},
+    {"ab_spiro_cyclopropane_acid", "O=C(O)C1CC2CC1C1(CC1)C2", "Spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]-6-carboxylic acid",
+     "Spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]-6-carboxylic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

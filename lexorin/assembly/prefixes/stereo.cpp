@@ -9,6 +9,8 @@
 #include "lexorin/assembly/prefixes/prefixes.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
+#include "lexorin/model/hydrogenation.h"
+#include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::prefixes {
 
@@ -87,6 +89,41 @@ int ChainLocant(const NameTreeNode& node, int i) {
     return i;
 }
 
+// A ring system named by its dictionary name, in its mancude form with hydro
+// prefixes and indicated hydrogen for the deviations (porphyrin): the name
+// places no double bond that another arrangement of the same atoms' double
+// bonds could move.  (The generated ortho-fused systems and the
+// Hantzsch-Widman monocycles are read with their double bonds where the
+// lowest locants put them, and keep their descriptors.)
+bool NamedInMancudeForm(const SkeletonRecord& ring) {
+    return ring.AssemblyRole == 0 && ring.SkeletonType == skeleton_type::kDictionarySystem;
+}
+
+// A Hantzsch-Widman ring of alternating double bonds whose numbering does
+// not put them at 1, 3, 5, ...: its name, which gives them no locants, is
+// read with the other arrangement, and its descriptors have no place.
+bool AlternatingRingOffLowestLocants(const SkeletonRecord& ring) {
+    const int n = ring.AtomCount;
+    if (ring.AssemblyRole != 0 || ring.SkeletonType != skeleton_type::kSmallHeteroMonocycle || n < 3 ||
+        n > kMaxRingAtoms || 2 * ring.BondCounts[2] != n)
+        return false;
+    for (int i = 1; i < n; i += 2)
+        if (Bond(ring.Numberings[1][i].number, ring.Numberings[1][i + 1].number) != Cell(BondCell::kDouble)) return true;
+    return false;
+}
+
+// Atoms x and y are the first and the last atom of the numbering of a
+// carbocyclic monocycle of alternating double bonds (named with its ene
+// locants when they are not 1, 3, 5, ...).
+bool ClosesMonocycle(const SkeletonRecord& ring, int x, int y) {
+    const int n = ring.AtomCount;
+    if (ring.AssemblyRole != 0 || ring.SkeletonType != skeleton_type::kCarboMonocycle || n < 3 || n > kMaxRingAtoms ||
+        2 * ring.BondCounts[2] != n)
+        return false;
+    const int first = ring.Numberings[1][1].number, last = ring.Numberings[1][n].number;
+    return (x == first && y == last) || (x == last && y == first);
+}
+
 }  // namespace
 
 void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text) {
@@ -119,12 +156,21 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
         AtomSet& a = ring->MarkedAtomsA;
         a.clear();
         for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i) a.add(ring->AtomList[i]);
+        const AtomSet ringAtoms = a;
+        // In a name of the mancude form a double bond that only the drawing's
+        // Kekule structure placed has no place in the name to be cited at:
+        // its descriptor is dropped (marked cited) and it counts for nothing.
+        const bool mancudeName = NamedInMancudeForm(*ring);
+        const bool offLowest = AlternatingRingOffLowestLocants(*ring);
+        const auto citable = [&](int x, int y) {
+            return !offLowest && (!mancudeName || RingDoubleBondIsFixed(ringAtoms, x, y));
+        };
         int atoms = St().AtomCount;
         for (int x = 1; x <= atoms; ++x)
             for (int y = x + 1; y <= atoms; ++y)
                 if (a.has(static_cast<unsigned>(x)) && a.has(static_cast<unsigned>(y)) &&
                     Bond(x, y) == Cell(BondCell::kDouble) && HasUnit(x, stereo::kUnitDoubleBond) &&
-                    HasUnit(y, stereo::kUnitDoubleBond))
+                    HasUnit(y, stereo::kUnitDoubleBond) && citable(x, y))
                     ++units;
         for (int x = 1; x <= atoms; ++x) {
             if (!a.has(static_cast<unsigned>(x))) continue;
@@ -136,11 +182,19 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
                 if (!stereo::IsDoubleBondDescriptor(cy) || Bond(x, y) != Cell(BondCell::kDouble)) continue;
                 a.remove(static_cast<unsigned>(x));
                 a.remove(static_cast<unsigned>(y));
+                if (!citable(x, y)) {
+                    Cite(cx);
+                    Cite(cy);
+                    break;
+                }
                 LocantText lx, ly;
                 Services().Locant(x, 0, St().SkeletonList, lx);
                 Services().Locant(y, 0, St().SkeletonList, ly);
                 if (Aborted()) return;
                 bool xLower = lx.size() < ly.size() || (lx.size() == ly.size() && lx.view() <= ly.view());
+                // The closing bond of such a monocycle, from its last locant
+                // to 1, has the last locant in the name.
+                if (ClosesMonocycle(*ring, x, y)) xLower = ring->Numberings[1][ring->AtomCount].number == x;
                 if (count < kDescriptorEntries) {
                     ++count;
                     byte code = xLower ? cx : cy;
