@@ -386,6 +386,7 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
     s.ComponentMode = 0;
     s.TwoComponents = 0;
     ResetNamingState();
+    ClearAtomModel();
     LocantText table[kMaxAtoms + 1];
     for (int i = 1; i <= kMaxAtoms; ++i) table[i].assign(" ");
 
