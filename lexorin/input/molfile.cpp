@@ -453,7 +453,8 @@ void ReadChargeFields(MolfileRead& r, int i, std::string_view line) {
 bool ReadAtomLine(MolfileRead& r, int i) {
     NamingState& s = St();
     const std::string_view line = r.lines.Next();
-    if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 35, 2) ||
+    if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 21, 10, true) ||
+        !NumberField(line, 35, 2) ||
         !NumberField(line, 37, 3) || !NumberField(line, 49, 3))
         return Fails(kErrInvalidMolfile);
     LineText req;
