@@ -9,8 +9,9 @@
 // molfile the tests keep (rings of every kind, assemblies, stereo, salts,
 // explicit hydrogens, reader cases), the example SD records and ROSDAL
 // records, and mutants of the stored molfiles (elements, bond orders, marks,
-// charges and bonds changed, hydrogens bonded to one to three atoms), most
-// of which are malformed.
+// charges and bonds changed, hydrogens bonded to one to three atoms) and of
+// the ROSDAL records (characters of the notation replaced), most of which
+// are malformed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,9 +160,23 @@ std::vector<Input> Corpus() {
         in.push_back({"examples.sdf record " + std::to_string(++record), sdf.substr(from, end - from), "MOLFILE"});
         if (sdf.find('\n', end) == std::string::npos) break;
     }
+    // The ROSDAL records, and mutants of each with one to three characters
+    // of the notation replaced.
+    static const char kNotation[] = "123456789-=,()+/.;NOSCLFP";
     std::size_t line = 0;
-    for (const std::string& l : SplitLines(ReadFile(examples / "examples.ros")))
-        if (!l.empty()) in.push_back({"examples.ros line " + std::to_string(++line), l, "ROSDAL"});
+    for (const std::string& l : SplitLines(ReadFile(examples / "examples.ros"))) {
+        if (l.empty()) continue;
+        const std::string label = "examples.ros line " + std::to_string(++line);
+        in.push_back({label, l, "ROSDAL"});
+        const std::size_t from = l.find('=') + 1, end = l.rfind('.');
+        if (from == 0 || end == std::string::npos || end <= from) continue;
+        for (int m = 1; m <= 10; ++m) {
+            std::string mutant = l;
+            for (std::uint32_t e = 0, edits = 1 + rng() % 3; e < edits; ++e)
+                mutant[from + rng() % (end - from)] = kNotation[rng() % (sizeof kNotation - 1)];
+            in.push_back({label + " mutant " + std::to_string(m), mutant, "ROSDAL"});
+        }
+    }
     return in;
 }
 
