@@ -185,12 +185,16 @@ std::string Answer(const Input& x) {
     return std::to_string(r.result) + "\t" + r.name + "\t" + r.cas + "\t" + r.locants + "\t" + r.notes;
 }
 
-// Each structure named on a thread that has named nothing before.
+// Each structure named on a thread that has named nothing before (eight
+// such threads at a time).
 std::vector<std::string> FreshAnswers(const std::vector<Input>& in) {
+    constexpr std::size_t kAtOnce = 8;
     std::vector<std::string> fresh(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        std::thread t([&] { fresh[i] = Answer(in[i]); });
-        t.join();
+    for (std::size_t from = 0; from < in.size(); from += kAtOnce) {
+        std::vector<std::thread> threads;
+        for (std::size_t i = from; i < in.size() && i < from + kAtOnce; ++i)
+            threads.emplace_back([&, i] { fresh[i] = Answer(in[i]); });
+        for (std::thread& t : threads) t.join();
     }
     return fresh;
 }
