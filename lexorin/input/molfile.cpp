@@ -138,20 +138,26 @@ long NumberAt(std::string_view line, std::size_t col, std::size_t width) {
 // a sign without digits) makes the field no number: the molfile is refused,
 // and no byte of such a field reaches the stereo request.
 bool NumberField(std::string_view line, std::size_t col, std::size_t width, bool point = false) {
+    constexpr std::size_t kWidest = 10;  // the coordinate fields
+    char padded[kWidest];
+    const char* f = line.data() + (col - 1);
+    if (col - 1 + width > line.size()) {  // the part past the line reads blank
+        if (width > kWidest) return false;
+        FieldInto(line, col, width, padded);
+        f = padded;
+    }
     std::size_t i = 0;
-    auto at = [&](std::size_t k) { return ColumnChar(line, col - 1 + k); };
-    while (i < width && at(i) == ' ') ++i;
+    while (i < width && f[i] == ' ') ++i;
     if (i == width) return true;
-    if (at(i) == '+' || at(i) == '-') ++i;
+    if (f[i] == '+' || f[i] == '-') ++i;
     bool digits = false, pointSeen = false;
     for (; i < width; ++i) {
-        const char c = at(i);
-        if (c >= '0' && c <= '9') digits = true;
-        else if (c == '.' && point && !pointSeen) pointSeen = true;
+        if (f[i] >= '0' && f[i] <= '9') digits = true;
+        else if (f[i] == '.' && point && !pointSeen) pointSeen = true;
         else break;
     }
     if (!digits) return false;
-    while (i < width && at(i) == ' ') ++i;
+    while (i < width && f[i] == ' ') ++i;
     return i == width;
 }
 
