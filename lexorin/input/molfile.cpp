@@ -140,11 +140,12 @@ long NumberAt(std::string_view line, std::size_t col, std::size_t width) {
 bool NumberField(std::string_view line, std::size_t col, std::size_t width, bool point = false) {
     constexpr std::size_t kWidest = 10;  // the coordinate fields
     char padded[kWidest];
-    const char* f = line.data() + (col - 1);
-    if (col - 1 + width > line.size()) {  // the part past the line reads blank
+    const char* f = padded;
+    if (col - 1 + width <= line.size()) {
+        f = line.data() + (col - 1);
+    } else {  // the part past the line reads blank
         if (width > kWidest) return false;
         FieldInto(line, col, width, padded);
-        f = padded;
     }
     std::size_t i = 0;
     while (i < width && f[i] == ' ') ++i;
@@ -460,8 +461,7 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     NamingState& s = St();
     const std::string_view line = r.lines.Next();
     if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 21, 10, true) ||
-        !NumberField(line, 35, 2) ||
-        !NumberField(line, 37, 3) || !NumberField(line, 49, 3))
+        !NumberField(line, 35, 2) || !NumberField(line, 37, 3) || !NumberField(line, 49, 3))
         return Fails(kErrInvalidMolfile);
     LineText req;
     req.AddWithoutPoints(line, 1, 10);
