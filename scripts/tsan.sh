@@ -9,5 +9,5 @@ jobs="${JOBS:-2}"
 cmake -S . -B build-tsan -DLEXORIN_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-tsan -j"$jobs" --target lexorin_tests lexorin_abi_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
-build-tsan/tests/lexorin_tests --gtest_filter='DictionaryImage.*'
+build-tsan/tests/lexorin_tests --gtest_filter='DictionaryImage.*:OrderIndependence.ShuffledOrdersOnSeveralThreads'
 build-tsan/tests/lexorin_abi_tests --gtest_filter='Exports.Concurrent*'

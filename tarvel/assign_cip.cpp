@@ -556,10 +556,12 @@ int ReadRequest(CT& ct, const char* text, std::size_t length, int* atomCount) {
 
 namespace {
 
-int Work(CT& ct, char* text, int textSize, CallTables& tables) {
+int Work(CT& ct, char* text, int textSize, CallTables& tables, bool sinkGiven) {
     if (!text || textSize <= 0) return -1;
     const std::size_t length = strnlen(text, static_cast<std::size_t>(textSize));
-    const int trace = std::memchr(text, 'D', length) ? 1 : 0;
+    // A letter D in the request asks for the trace; its lines reach only a
+    // sink, so without one the trace is not run at all.
+    const int trace = sinkGiven && std::memchr(text, 'D', length) ? 1 : 0;
     int N = 0;
     if (ReadRequestInto(ct, text, length, &N, tables) != 0) return -1;
     std::vector<AnswerAtom>& atoms = tables.atoms;
@@ -681,7 +683,7 @@ struct CallWork {
     CallTables tables;
 };
 
-int AssignCipWork(char* text, int textSize) {
+int AssignCipWork(char* text, int textSize, bool sinkGiven) {
     // The thread's table is kept between calls, so that its fragment
     // records keep their room; every call starts it empty.  A call made
     // while it is in use (from a message sink) takes a table of its own.
@@ -690,7 +692,7 @@ int AssignCipWork(char* text, int textSize) {
     ct.ct_Construct(40, 40, 50, 100, 0);
     int rc;
     try {
-        rc = Work(ct, text, textSize, held.get().tables);
+        rc = Work(ct, text, textSize, held.get().tables, sinkGiven);
     } catch (...) {
         rc = -1;
     }
@@ -704,7 +706,7 @@ extern "C" TARVEL_EXPORT int32_t TARVEL_CALL AssignCip(char* text, int32_t textS
     int rc = -1;
     try {
         tarvel::LogOpen();
-        rc = tarvel::AssignCipWork(text, textSize);
+        rc = tarvel::AssignCipWork(text, textSize, sink != nullptr);
         tarvel::DeliverMessages(sink);
     } catch (...) {
         rc = -1;

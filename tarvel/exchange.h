@@ -11,8 +11,9 @@ namespace tarvel {
 // characters; a null sink drops them.
 void DeliverMessages(MessageSink sink);
 
-// The AssignCip work without the log set-up and the delivery.
-int AssignCipWork(char* text, int textSize);
+// The AssignCip work without the log set-up and the delivery; the trace a
+// request asks for runs only when sinkGiven (a sink will receive its lines).
+int AssignCipWork(char* text, int textSize, bool sinkGiven);
 
 class CT;
 // Reads the request (length bytes of text) into fragment 0 of ct; 0 or -1.

@@ -131,6 +131,37 @@ long NumberAt(std::string_view line, std::size_t col, std::size_t width) {
     return negative ? -v : v;
 }
 
+// The field of width characters from column col (1-based) holds a number
+// as a molfile writes one: blanks, an optional sign, digits (and, where
+// point is allowed, one decimal point among them), blanks; a blank field
+// reads 0.  Anything else in its columns (a letter, a second sign or point,
+// a sign without digits) makes the field no number: the molfile is refused,
+// and no byte of such a field reaches the stereo request.
+bool NumberField(std::string_view line, std::size_t col, std::size_t width, bool point = false) {
+    constexpr std::size_t kWidest = 10;  // the coordinate fields
+    char padded[kWidest];
+    const char* f = padded;
+    if (col - 1 + width <= line.size()) {
+        f = line.data() + (col - 1);
+    } else {  // the part past the line reads blank
+        if (width > kWidest) return false;
+        FieldInto(line, col, width, padded);
+    }
+    std::size_t i = 0;
+    while (i < width && f[i] == ' ') ++i;
+    if (i == width) return true;
+    if (f[i] == '+' || f[i] == '-') ++i;
+    bool digits = false, pointSeen = false;
+    for (; i < width; ++i) {
+        if (f[i] >= '0' && f[i] <= '9') digits = true;
+        else if (f[i] == '.' && point && !pointSeen) pointSeen = true;
+        else break;
+    }
+    if (!digits) return false;
+    while (i < width && f[i] == ' ') ++i;
+    return i == width;
+}
+
 // A request line being built in place; callers size it for the longest line.
 struct LineText {
     char text[96];
@@ -370,6 +401,9 @@ bool ReadCountsLine(MolfileRead& r) {
     NamingState& s = St();
     r.lines.Skip(3);
     const std::string_view counts = r.lines.Next();
+    if (!NumberField(counts, 1, 3) || !NumberField(counts, 4, 3) || !NumberField(counts, 7, 3) ||
+        !NumberField(counts, 16, 3))
+        return Fails(kErrInvalidMolfile);
     r.atoms = NumberAt(counts, 1, 3);
     if (r.atoms <= 0) return Fails(kErrNoAtoms);
     if (r.atoms > kMaxAtoms) return Fails(kErrTooManyAtoms);
@@ -426,6 +460,9 @@ void ReadChargeFields(MolfileRead& r, int i, std::string_view line) {
 bool ReadAtomLine(MolfileRead& r, int i) {
     NamingState& s = St();
     const std::string_view line = r.lines.Next();
+    if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 21, 10, true) ||
+        !NumberField(line, 35, 2) || !NumberField(line, 37, 3) || !NumberField(line, 49, 3))
+        return Fails(kErrInvalidMolfile);
     LineText req;
     req.AddWithoutPoints(line, 1, 10);
     req.Add(' ');
@@ -476,6 +513,9 @@ bool ReadBondLines(MolfileRead& r) {
     const long n = r.atoms;
     for (long k = 0; k < r.bonds; ++k) {
         const std::string_view line = r.lines.Next();
+        if (!NumberField(line, 1, 3) || !NumberField(line, 4, 3) || !NumberField(line, 7, 3) ||
+            !NumberField(line, 10, 3))
+            return Fails(kErrInvalidMolfile);
         const long a = NumberAt(line, 1, 3), b = NumberAt(line, 4, 3);
         const long t = NumberAt(line, 7, 3), st = NumberAt(line, 10, 3);
         if (a < 1 || a > n || b < 1 || b > n) return Fails(kErrInvalidMolfile);
@@ -531,10 +571,17 @@ bool ReadChargeLine(MolfileRead& r, std::string_view line) {
     NamingState& s = St();
     r.chargeProblem = false;
     s.CationCentre = 0;
+    if (!NumberField(line, 7, 3)) return Fails(kErrInvalidMolfile);
     const long entries = NumberAt(line, 7, 3);
     for (long k = 1; k <= entries; ++k) {
         const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
         if (col > line.size()) break;  // every later entry reads blank
+        // An entry that the line holds whole must be two numbers; one cut by
+        // the end of the line (or by its 80 characters) reads as the digits
+        // it keeps.
+        const bool whole = col + 7 <= line.size();
+        if (whole && (!NumberField(line, col + 1, 3) || !NumberField(line, col + 5, 3)))
+            return Fails(kErrInvalidMolfile);
         const long atom = NumberAt(line, col + 1, 3);
         const long value = NumberAt(line, col + 5, 3);
         if (atom == 0) continue;
@@ -574,6 +621,7 @@ bool ReadPropertyLines(MolfileRead& r) {
         if (starts("G")) {
             r.lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {
+            if (!NumberField(line, 7, 3)) return Fails(kErrInvalidMolfile);
             r.lines.Skip(NumberAt(line, 7, 3));
         } else if (starts("M  CHG")) {
             if (!ReadChargeLine(r, line)) return false;

@@ -77,16 +77,17 @@ bool AllAcceptable(const char* text) {
     return true;
 }
 
-// A hyphen that joins nothing: "--", or a hyphen at the end of the name,
-// before a blank, a separator or a closing mark, or after an opening mark
-// ("3--tetrahydro-thiophenium" has lost the prefix of its locant 3).
+// A hyphen that joins nothing: "--", a hyphen at the start or the end of
+// the name, before a blank, a separator or a closing mark, or after an
+// opening mark ("3--tetrahydro-thiophenium" has lost the prefix of its
+// locant 3, "-Methyl-benzene" the locant before its first hyphen).
 bool HoldsEmptyPrefix(const char* text) {
     auto closes = [](char c) { return c == ' ' || c == ';' || c == ',' || c == ')' || c == ']' || c == '}'; };
     auto opens = [](char c) { return c == '(' || c == '[' || c == '{'; };
     for (const char* p = text; *p; ++p) {
         if (*p != '-') continue;
-        if (p[1] == '\0' || p[1] == '-' || closes(p[1])) return true;
-        if (p > text && opens(p[-1])) return true;
+        if (p == text || p[1] == '\0' || p[1] == '-' || closes(p[1])) return true;
+        if (opens(p[-1])) return true;
     }
     return false;
 }
@@ -391,6 +392,7 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
     s.ComponentMode = 0;
     s.TwoComponents = 0;
     ResetNamingState();
+    ClearAtomModel();
     LocantText table[kMaxAtoms + 1];
     for (int i = 1; i <= kMaxAtoms; ++i) table[i].assign(" ");
 

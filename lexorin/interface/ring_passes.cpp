@@ -199,6 +199,12 @@ void NameRingNode(NameTreeNode& node, SkeletonRecord& r) {
     s.ZeroNodeByte = 0;
     s.LinkAtomsPrevious.clear();
     s.LinkAtomsNext.clear();
+    // The namer of this node writes its hydro sets; a namer that writes only
+    // some of them (a large hetero monocycle has no saturated-atom search)
+    // must find the rest empty, not as a namer before left them.
+    s.ComponentHydroAtoms.clear();
+    s.ComponentSetB.clear();
+    s.ComponentSetC.clear();
     byte& z = s.ZeroNodeByte;
     if (r.AssemblyRole == 1) {
         // A ring assembly: its members are named through the assembly namers.

@@ -37,6 +37,8 @@ void RemoveAtoms(const AtomSet& remove) {
         }
     }
     const int kept = k;
+    // Past the atoms that stay no atom has a number from the input.
+    for (int i = kept + 1; i <= kMaxAtoms; ++i) s.AtomLocantIndex[i] = 0;
 
     byte* arrays[] = {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomCipCode, s.AtomDoubleBondCode,
                       s.AtomStereoUnits};

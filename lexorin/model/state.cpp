@@ -147,6 +147,18 @@ void ResetNamingState() {
     s.ErrorNumber = 0;
 }
 
+void ClearAtomModel() {
+    NamingState& s = St();
+    s.AtomCount = 0;
+    s.LocantOrderCount = 0;
+    for (byte* a : {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomHCount, s.AtomLocantIndex, s.AtomCipCode,
+                    s.AtomDoubleBondCode, s.AtomStereoUnits, s.StereoUnitBlock, s.FullAtomElement,
+                    s.FullAtomValence, s.RetrySavedElements})
+        std::memset(a, 0, sizeof(AtomBytes));
+    std::memset(s.LocantOrder, 0, sizeof s.LocantOrder);
+    std::memset(s.FullNeighbours, 0, sizeof s.FullNeighbours);
+}
+
 void FindComponentChargeSign(byte& sign) {
     const NamingState& s = St();
     sign = 0;

@@ -374,6 +374,12 @@ void ReleaseBondMatrix();
 
 void FillWordTables();
 void ResetNamingState();
+// Empties the molecule model of the call before: every per-atom entry, past
+// the atom count too, and both atom counts.  A call starts with it, so that
+// an atom a stage adds past the atoms read (the one-carbon split), or an
+// entry a reader leaves unwritten, reads as nothing and not as an atom of the
+// structure named before on this thread.
+void ClearAtomModel();
 // The record of double bonds drawn as "either" (EitherDoubleBonds): emptied,
 // and one bond between request atoms a and b added (ignored outside 1..125).
 void ClearEitherDoubleBonds();

@@ -134,6 +134,8 @@ TEST(Driver, FinalCheckOfReturnedTexts) {
         {"Ethyl- ester", "Ethane", 0, e992, e996},
         {"4-(-methyl)-benzoic acid", "Ethane", 0, e992, e996},
         {"4-(3-)-benzoic acid", "Ethane", 0, e992, e996},
+        {"-Methyl-benzene", "Toluene", 0, e992, e996},
+        {"Toluene", "-Methyl-benzene", 0, "Toluene", e995},
         {"Pyridine; hydrochloride", "3-; hydrochloride", 0, "Pyridine; hydrochloride", e995},
         {"Ethanol", "2,3--Dimethyl-butane", 0, "Ethanol", e995},
         {"4-(1-Chloro-ethyl)-benzoic acid", "(E)-But-2-ene", 0, "4-(1-Chloro-ethyl)-benzoic acid", "(E)-But-2-ene"},

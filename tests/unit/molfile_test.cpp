@@ -244,6 +244,90 @@ TEST(MolfileModel, CrLfLinesReadLikeLf) {
     lexorin::FreeNamingData();
 }
 
+// A coordinate, count or code field that is not a number in its columns
+// is refused at once with the molfile error; blank fields and the usual
+// forms of numbers read.  Each case writes text over the columns of one
+// line of the ethanol molfile (line 0 is the title, 3 the counts line, 4 to
+// 6 the atoms, 7 and 8 the bonds, 9 the charge line).
+TEST(MolfileModel, FieldsThatAreNoNumbersAreRefused) {
+    const std::string base = Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"});
+    auto with = [&](int lineNo, std::size_t col, const std::string& text) {
+        std::string mol = base;
+        std::size_t at = 0;
+        for (int i = 0; i < lineNo; ++i) at = mol.find('\n', at) + 1;
+        mol.replace(at + col - 1, text.size(), text);
+        return mol;
+    };
+    const struct {
+        const char* label;
+        int line;
+        std::size_t col;
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"x with letters", 4, 1, "-0.17D(g) ", true},
+        {"y with letters", 5, 11, "    1.3E+0", true},
+        {"z with letters", 6, 21, "    0.0z00", true},
+        {"x with two points", 4, 1, "    0.0.00", true},
+        {"x of a sign alone", 4, 1, "        - ", true},
+        {"x with a blank inside", 4, 1, "   -0 0000", true},
+        {"atom count with a letter", 3, 1, "3D ", true},
+        {"bond count with a letter", 3, 4, " 2x", true},
+        {"atom-list count with a letter", 3, 7, "  D", true},
+        {"text-entry count with a letter", 3, 16, "  D", true},
+        {"mass field with a letter", 4, 35, "D1", true},
+        {"charge field with a letter", 5, 37, " D0", true},
+        {"valence field with a letter", 6, 49, "  D", true},
+        {"bond atom with a letter", 7, 1, "  D", true},
+        {"bond type with a letter", 7, 7, " 1D", true},
+        {"bond stereo field with a letter", 8, 10, "  D", true},
+        {"charge entry with a letter", 9, 14, "  D", true},
+        {"charge count with a letter", 9, 7, " D1", true},
+        // Numbers as writers give them: blanks, signs, a point or none.
+        {"x without a point", 4, 1, "        -1", false},
+        {"x with a plus sign", 4, 1, "   +0.0000", false},
+        {"x left-aligned", 4, 1, "0.0       ", false},
+        {"blank mass field", 4, 35, "  ", false},
+        {"blank charge and valence fields", 5, 37, "   ", false},
+        {"blank stereo field", 8, 10, "   ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string mol = with(c.line, c.col, c.text);
+        Read r = ReadDirect(mol);
+        EXPECT_EQ(r.ok, !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(St().ErrorNumber, lexorin::kErrInvalidMolfile);
+            EXPECT_EQ(St().AbortFlag, 1);
+        }
+        lexorin::FreeNamingData();
+    }
+    // Through the naming entry the refusal is the molfile error text.
+    auto r = lexorin_test::Name(with(4, 1, "-0.17D(g) ").c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(r.name, Err(lexorin::kErrInvalidMolfile));
+}
+
+// No byte of a molfile reaches the stereo request other than the digits,
+// signs and blanks of its number fields: the request of every stored
+// molfile the reader takes holds nothing else, so no input can carry a
+// letter into it (a letter D there would ask the stereo library for its
+// trace).
+TEST(MolfileModel, RequestHoldsOnlyNumbers) {
+    int read = 0;
+    for (const std::filesystem::path& p : lexorin_test::StoredMolfiles()) {
+        SCOPED_TRACE(p.filename().string());
+        Read r = ReadDirect(ReadFile(p));
+        if (r.ok) {
+            ++read;
+            const std::size_t bad = r.request.find_first_not_of("0123456789+- \r\n");
+            EXPECT_EQ(bad, std::string::npos) << r.request.substr(bad == std::string::npos ? 0 : bad, 20);
+        }
+        lexorin::FreeNamingData();
+    }
+    EXPECT_GT(read, 500);
+}
+
 TEST(MolfileModel, ChargeListRunningPastItsLine) {
     // Nine entries announced, two written: the rest reads blank.
     Read r = ReadDirect(Molfile(Ethanol(), kEthanolBonds, {"M  CHG  9   3  -1   1   0"}));

@@ -1735,6 +1735,15 @@ const Row kRows[] = {
      "Phenyl-spiro[bicyclo[2.2.1]heptane-2,1'-indene]-2'-yl-methanone"},
     {"ab_spiro_cyclopropane_acid", "O=C(O)C1CC2CC1C1(CC1)C2", "Spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]-6-carboxylic acid",
      "Spiro[bicyclo[2.2.1]heptane-2,1'-cyclopropane]-6-carboxylic acid"},
+    // Named after the fused system above on the same thread, the large hetero
+    // monocycle keeps the numbering it gets alone: the hydro atoms of the
+    // dictionary ring named before do not carry over to it.
+    {"ac_dioxolo_benzodiazepine", "CC1=NN=C(c2ccc(N)cc2)c2cc3c(cc2C1)OCO3",
+     "4-(8-Methyl-9#H!-[1,3]dioxolo[4,5-h][2,3]benzodiazepin-5-yl)-phenylamine",
+     "4-(8-Methyl-9#H!-[1,3]dioxolo[4,5-h][2,3]benzodiazepin-5-yl)-phenylamine"},
+    {"ac_diazacycloundecapentaene", "C/C1=N/N=C(c2ccc(N)cc2)\\C=C\\C=C(OCO)/C=C/C1",
+     "[(1Z,2E,4E,6E,8E)-3-(4-Amino-phenyl)-11-methyl-1,2-diazacycloundeca-2,4,6,8,11-pentaen-7-yloxy]-methanol",
+     "[(1Z,2E,4E,6E,8E)-3-(4-Amino-phenyl)-11-methyl-1,2-diazacycloundeca-2,4,6,8,11-pentaen-7-yloxy]-methanol"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -250,6 +250,33 @@ TEST(AssignCipMessages, TraceLinesReachTheSink) {
     EXPECT_TRUE(g_lines.empty());
 }
 
+// The trace a letter D asks for runs only for a sink: without one its lines
+// would be formatted and dropped, so none is collected, and the answer is
+// the one the request without the letter gets.
+TEST(AssignCipMessages, TraceRunsOnlyForASink) {
+    const std::string plain = "2\n0 0 0 6 0 0 0\n10 0 0 8 0 0 0\n0 1\n1 0\n";
+    const std::string asking = "2\nD 0 0 0 6 0 0 0\n10 0 0 8 0 0 0\n0 1\n1 0\n";
+    auto collected = [](const std::string& req, bool sink, std::string& answer) {
+        std::vector<char> buf(req.begin(), req.end());
+        buf.resize(1000, '\0');
+        LogOpen();
+        EXPECT_EQ(AssignCipWork(buf.data(), 1000, sink), 0);
+        const RecordStore* list = MessageList();
+        const int lines = list ? list->Count() : 0;
+        LogClose();
+        answer = buf.data();
+        return lines;
+    };
+    std::string a, b, c;
+    EXPECT_EQ(collected(asking, false, a), 0);
+    EXPECT_GT(collected(asking, true, b), 0);
+    EXPECT_EQ(collected(plain, false, c), 0);
+    EXPECT_EQ(a, c);
+    EXPECT_EQ(b, c);
+    // Through the entry with no sink: the same answer.
+    EXPECT_EQ(Ask(asking).text, c);
+}
+
 TEST(AssignCipMessages, LongMessageIsCutAndDeliveryGoesOn) {
     g_lines.clear();
     LogOpen();
