@@ -296,6 +296,38 @@ void HalogenWithHydrogens(GroupRecord& g) {
         g.Text.assign(hydrideText(hydride::kIodane, "iodanyl"));
 }
 
+// A thiol (selenol, tellurol) chalcogen atom that the drawing gives a lambda
+// valence (4 or 6: its hydrogen atoms, or the valence field) is no thiol but
+// the lambda hydride of the chalcogen: its prefix is "sulfanyl" (selanyl,
+// tellanyl), which the lambda pass then gives its valence ("lambda4-sulfanyl").
+// Any other valence drawn on it has no name here: false.
+bool ChalcogenWithHydrogens(GroupRecord& g) {
+    if (g.Atoms.size() != 1) return true;
+    namespace hydride = group::hydride;
+    struct Chalcogen {
+        int code;
+        int element;
+        int hydride;
+        const char* prefix;
+    };
+    static constexpr Chalcogen kChalcogens[] = {
+        {group::kThiol, element::kSulfur, hydride::kSulfane, "sulfanyl"},
+        {group::kSelenol, element::kSelenium, hydride::kSelane, "selanyl"},
+        {group::kTellurol, element::kTellurium, hydride::kTellane, "tellanyl"},
+    };
+    const int x = g.Atoms[1];
+    if (x < 1 || x > kMaxAtoms) return true;
+    const byte v = St().AtomValence[x];
+    if (v < charge::kFirstExplicitValence || v > charge::kLastExplicitValence) return true;
+    for (const Chalcogen& c : kChalcogens) {
+        if (g.Code != c.code || Element(x) != c.element) continue;
+        if (v != charge::kChalcogenLambdaLow && v != charge::kChalcogenLambdaHigh) return false;
+        g.Code = group::kPrefixOnly;
+        g.Text.assign(marker::Text(static_cast<byte>(c.hydride)) + CompoundPrefix(c.prefix));
+    }
+    return true;
+}
+
 // The prefixes of the hydrazone families that one record holds whole (the
 // hydrazone carbon is the attachment atom), as dict/groups.dict writes them.
 constexpr std::string_view kWholeHydrazonePrefixes[] = {
@@ -413,6 +445,10 @@ bool PerceiveGroups() {
     for (GroupRecord* g = w.Working; g; g = g->next) {
         if (AminooxyOnHeteroatom(*g)) g->Code = group::kPrefixOnly;
         HalogenWithHydrogens(*g);
+        if (!ChalcogenWithHydrogens(*g)) {
+            Fail(kErrUnknownGroup);
+            return Abandon();
+        }
         ChainCarbonOfHydrazonePrefix(*g);
         if (HydrazoneOfLoneCarbon(*g)) {
             Fail(kErrUnknownGroup);

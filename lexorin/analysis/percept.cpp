@@ -15,6 +15,7 @@
 #include "lexorin/model/errors.h"
 #include "lexorin/analysis/analysis.h"
 #include "lexorin/model/atom_codes.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/paths.h"
 
@@ -366,6 +367,19 @@ bool HeteroKeyPosition(byte element, int& position) {
     return false;
 }
 
+// Whether an atom's drawn bonds are single bonds, no more of them than the
+// standard valence of a chalcogen (a thiol or sulfide atom).
+bool ChalcogenSingleBondsOnly(int a, int n) {
+    int bonds = 0;
+    for (int b = 1; b <= n; ++b) {
+        const byte cell = Bond(a, b);
+        if (cell == Cell(BondCell::kNone)) continue;
+        if (cell != Cell(BondCell::kSingle)) return false;
+        ++bonds;
+    }
+    return bonds <= charge::kChalcogenStandardValence;
+}
+
 // The two valence corrections; false after error 263.
 bool CorrectValences() {
     NamingState& s = St();
@@ -387,7 +401,11 @@ bool CorrectValences() {
                 ok = false;
             }
         } else if ((e == element::kSulfur || e == element::kSelenium || e == element::kTellurium) && !inRing &&
-                   s.AtomValence[a] == 6) {
+                   s.AtomValence[a] == charge::kChalcogenLambdaHigh && !ChalcogenSingleBondsOnly(a, n)) {
+            // A chain chalcogen of valence 6 drawn with its oxo and other
+            // bonds (a sulfonyl) cites no valence; one with one or two single
+            // bonds and hydrogen atoms for the rest keeps it: it is a lambda6
+            // sulfane (selane, tellane), no thiol or sulfide.
             s.AtomValence[a] = charge::kNone;
         }
     }

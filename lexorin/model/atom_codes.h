@@ -17,6 +17,11 @@ constexpr byte kMinus1 = 2;
 // 3..7: an explicit (lambda) valence, cited as a lambda superscript.
 constexpr byte kFirstExplicitValence = 3;
 constexpr byte kLastExplicitValence = 7;
+// The standard valence of a chalcogen (S, Se, Te), and the lambda valences
+// its hydrides are named with.
+constexpr byte kChalcogenStandardValence = 2;
+constexpr byte kChalcogenLambdaLow = 4;
+constexpr byte kChalcogenLambdaHigh = 6;
 constexpr byte kPlus2 = 8;
 constexpr byte kPlus3 = 9;
 constexpr byte kPlus4 = 10;

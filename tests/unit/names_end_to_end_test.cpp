@@ -1744,6 +1744,33 @@ const Row kRows[] = {
     {"ac_diazacycloundecapentaene", "C/C1=N/N=C(c2ccc(N)cc2)\\C=C\\C=C(OCO)/C=C/C1",
      "[(1Z,2E,4E,6E,8E)-3-(4-Amino-phenyl)-11-methyl-1,2-diazacycloundeca-2,4,6,8,11-pentaen-7-yloxy]-methanol",
      "[(1Z,2E,4E,6E,8E)-3-(4-Amino-phenyl)-11-methyl-1,2-diazacycloundeca-2,4,6,8,11-pentaen-7-yloxy]-methanol"},
+    // Hydrogens on a thiol or sulfide chalcogen (drawn as atoms, or as the valence field):
+    // lambda4 and lambda6 sulfanyl (selanyl, tellanyl) prefixes, not thiols; another valence is refused.
+    {"aa_sulfanyl_l4_benzene_h_atoms", "[SH3]c1ccccc1", "$l%4&-Sulfanyl-benzene",
+     "$l%4&-Sulfanyl-benzene"},
+    {"aa_sulfanyl_l6_benzene_h_atoms", "[SH5]c1ccccc1", "$l%6&-Sulfanyl-benzene",
+     "$l%6&-Sulfanyl-benzene"},
+    {"aa_sulfanyl_l4_propane_h_atoms", "[SH3]CCC", "1-$l%4&-Sulfanyl-propane",
+     "1-$l%4&-Sulfanyl-propane"},
+    {"aa_selanyl_l6_benzene_h_atoms", "[SeH5]c1ccccc1", "$l%6&-Selanyl-benzene",
+     "$l%6&-Selanyl-benzene"},
+    {"aa_tellanyl_l4_benzoic_h_atoms", "[TeH3]c1ccc(C(=O)O)cc1", "4-$l%4&-Tellanyl-benzoic acid",
+     "4-$l%4&-Tellanyl-benzoic acid"},
+    {"aa_methyl_l6_sulfanyl_benzene_h_atoms", "C[SH4]c1ccccc1", "(Methyl-$l%6&-sulfanyl)-benzene",
+     "(Methyl-$l%6&-sulfanyl)-benzene"},
+    {"aa_sulfanyl_l4_benzene_valence", "[SH3]c1ccccc1", "$l%4&-Sulfanyl-benzene",
+     "$l%4&-Sulfanyl-benzene"},
+    {"aa_sulfanyl_l6_benzoic_valence", "[SH5]c1ccc(C(=O)O)cc1", "4-$l%6&-Sulfanyl-benzoic acid",
+     "4-$l%6&-Sulfanyl-benzoic acid"},
+    {"aa_selanyl_l4_acetic_valence", "[SeH3]CC(=O)O", "$l%4&-Selanyl-acetic acid",
+     "$l%4&-Selanyl-acetic acid"},
+    {"aa_tellanyl_l6_propane_valence", "[TeH5]CCC", "1-$l%6&-Tellanyl-propane",
+     "1-$l%6&-Tellanyl-propane"},
+    {"aa_methyl_l4_sulfanyl_methane_valence", "C[SH2]C", "(Methyl-$l%4&-sulfanyl)-methane",
+     "(Methyl-$l%4&-sulfanyl)-methane"},
+    {"aa_sulfanyl_valence5_benzene_refused", "[SH4]c1ccccc1",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

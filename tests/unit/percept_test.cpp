@@ -259,7 +259,9 @@ TEST_F(Percept, RingNitrogenValence) {
 }
 
 TEST_F(Percept, AcyclicChalcogenValenceIsNormalisedBesideRings) {
-    Load(9, RingBonds(1, 6) + "1-7 7-8 8-9", {{7, kSulfur}, {8, kSelenium}});
+    // A sulfonyl sulfur and a selenonyl selenium, their six bonds drawn.
+    Load(13, RingBonds(1, 6) + "1-7 7-8 8-9 7=10 7=11 8=12 8=13",
+         {{7, kSulfur}, {8, kSelenium}, {10, kOxygen}, {11, kOxygen}, {12, kOxygen}, {13, kOxygen}});
     St().AtomValence[7] = 6;
     St().AtomValence[8] = 6;
     St().AtomValence[2] = 6;  // a ring carbon: untouched
@@ -267,6 +269,15 @@ TEST_F(Percept, AcyclicChalcogenValenceIsNormalisedBesideRings) {
     EXPECT_EQ(St().AtomValence[7], 0);
     EXPECT_EQ(St().AtomValence[8], 0);
     EXPECT_EQ(St().AtomValence[2], 6);
+
+    // Hydrogen atoms for the rest of the six (a lambda6 sulfane, a
+    // methyl-lambda6-selanyl): the valence stays.
+    Load(9, RingBonds(1, 6) + "1-7 2-8 8-9", {{7, kSulfur}, {8, kSelenium}});
+    St().AtomValence[7] = 6;
+    St().AtomValence[8] = 6;
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AtomValence[7], 6);
+    EXPECT_EQ(St().AtomValence[8], 6);
 
     Load(6, RingBonds(1, 6), {{1, kSulfur}});
     St().AtomValence[1] = 6;  // a ring sulfur keeps its code
