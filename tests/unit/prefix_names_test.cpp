@@ -125,6 +125,9 @@ struct PrefixNameFixture : ::testing::Test {
         FillWordTables();
         St().ComponentMode = 0;
         ResetNamingState();
+        // The name-tree builder clears its flags when it starts; these trees
+        // are built by hand, so the flags a call before left are cleared here.
+        St().TreeFlagA = St().TreeFlagB = St().TreeFlagC = 0;
         AllocateBondMatrix();
         St().AtomCount = 120;
         St().NonAlgoResultCode = lexorin::kDictionaryNameStands;
