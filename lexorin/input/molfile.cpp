@@ -136,8 +136,10 @@ long NumberAt(std::string_view line, std::size_t col, std::size_t width) {
 // point is allowed, one decimal point among them), blanks; a blank field
 // reads 0.  Anything else in its columns (a letter, a second sign or point,
 // a sign without digits) makes the field no number: the molfile is refused,
-// and no byte of such a field reaches the stereo request.
-bool NumberField(std::string_view line, std::size_t col, std::size_t width, bool point = false) {
+// and no byte of such a field reaches the stereo request.  A field without
+// point reads in the same pass into value, when one is given.
+bool NumberField(std::string_view line, std::size_t col, std::size_t width, bool point = false,
+                 long* value = nullptr) {
     constexpr std::size_t kWidest = 10;  // the coordinate fields
     char padded[kWidest];
     const char* f = padded;
@@ -148,18 +150,28 @@ bool NumberField(std::string_view line, std::size_t col, std::size_t width, bool
         FieldInto(line, col, width, padded);
     }
     std::size_t i = 0;
+    if (value) *value = 0;
     while (i < width && f[i] == ' ') ++i;
     if (i == width) return true;
-    if (f[i] == '+' || f[i] == '-') ++i;
+    bool negative = false;
+    if (f[i] == '+' || f[i] == '-') negative = f[i++] == '-';
     bool digits = false, pointSeen = false;
+    long v = 0;
     for (; i < width; ++i) {
-        if (f[i] >= '0' && f[i] <= '9') digits = true;
-        else if (f[i] == '.' && point && !pointSeen) pointSeen = true;
-        else break;
+        if (f[i] >= '0' && f[i] <= '9') {
+            digits = true;
+            if (!pointSeen && v < 100000000) v = v * 10 + (f[i] - '0');
+        } else if (f[i] == '.' && point && !pointSeen) {
+            pointSeen = true;
+        } else {
+            break;
+        }
     }
     if (!digits) return false;
     while (i < width && f[i] == ' ') ++i;
-    return i == width;
+    if (i != width) return false;
+    if (value) *value = negative ? -v : v;
+    return true;
 }
 
 // A request line being built in place; callers size it for the longest line.
@@ -401,16 +413,12 @@ bool ReadCountsLine(MolfileRead& r) {
     NamingState& s = St();
     r.lines.Skip(3);
     const std::string_view counts = r.lines.Next();
-    if (!NumberField(counts, 1, 3) || !NumberField(counts, 4, 3) || !NumberField(counts, 7, 3) ||
-        !NumberField(counts, 16, 3))
+    if (!NumberField(counts, 1, 3, false, &r.atoms) || !NumberField(counts, 4, 3, false, &r.bonds) ||
+        !NumberField(counts, 7, 3, false, &r.lists) || !NumberField(counts, 16, 3, false, &r.texts))
         return Fails(kErrInvalidMolfile);
-    r.atoms = NumberAt(counts, 1, 3);
     if (r.atoms <= 0) return Fails(kErrNoAtoms);
     if (r.atoms > kMaxAtoms) return Fails(kErrTooManyAtoms);
     s.AtomCount = static_cast<byte>(r.atoms);
-    r.bonds = NumberAt(counts, 4, 3);
-    r.lists = NumberAt(counts, 7, 3);
-    r.texts = NumberAt(counts, 16, 3);
     if (r.lists > 0) SetFirst(kErrSubstructure);
     const std::size_t n = static_cast<std::size_t>(r.atoms);
     r.request = Field(counts, 1, 3);
@@ -513,11 +521,10 @@ bool ReadBondLines(MolfileRead& r) {
     const long n = r.atoms;
     for (long k = 0; k < r.bonds; ++k) {
         const std::string_view line = r.lines.Next();
-        if (!NumberField(line, 1, 3) || !NumberField(line, 4, 3) || !NumberField(line, 7, 3) ||
-            !NumberField(line, 10, 3))
+        long a = 0, b = 0, t = 0, st = 0;
+        if (!NumberField(line, 1, 3, false, &a) || !NumberField(line, 4, 3, false, &b) ||
+            !NumberField(line, 7, 3, false, &t) || !NumberField(line, 10, 3, false, &st))
             return Fails(kErrInvalidMolfile);
-        const long a = NumberAt(line, 1, 3), b = NumberAt(line, 4, 3);
-        const long t = NumberAt(line, 7, 3), st = NumberAt(line, 10, 3);
         if (a < 1 || a > n || b < 1 || b > n) return Fails(kErrInvalidMolfile);
         if (t < 0 || t > kLastPlainBondType) {
             SetOver(kErrQueryFeature);
@@ -571,19 +578,22 @@ bool ReadChargeLine(MolfileRead& r, std::string_view line) {
     NamingState& s = St();
     r.chargeProblem = false;
     s.CationCentre = 0;
-    if (!NumberField(line, 7, 3)) return Fails(kErrInvalidMolfile);
-    const long entries = NumberAt(line, 7, 3);
+    long entries = 0;
+    if (!NumberField(line, 7, 3, false, &entries)) return Fails(kErrInvalidMolfile);
     for (long k = 1; k <= entries; ++k) {
         const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
         if (col > line.size()) break;  // every later entry reads blank
         // An entry that the line holds whole must be two numbers; one cut by
         // the end of the line (or by its 80 characters) reads as the digits
         // it keeps.
-        const bool whole = col + 7 <= line.size();
-        if (whole && (!NumberField(line, col + 1, 3) || !NumberField(line, col + 5, 3)))
-            return Fails(kErrInvalidMolfile);
-        const long atom = NumberAt(line, col + 1, 3);
-        const long value = NumberAt(line, col + 5, 3);
+        long atom = 0, value = 0;
+        if (col + 7 <= line.size()) {
+            if (!NumberField(line, col + 1, 3, false, &atom) || !NumberField(line, col + 5, 3, false, &value))
+                return Fails(kErrInvalidMolfile);
+        } else {
+            atom = NumberAt(line, col + 1, 3);
+            value = NumberAt(line, col + 5, 3);
+        }
         if (atom == 0) continue;
         if (atom < 0 || atom > r.atoms) return Fails(kErrInvalidMolfile);
         byte& v = s.AtomValence[atom];
@@ -621,8 +631,9 @@ bool ReadPropertyLines(MolfileRead& r) {
         if (starts("G")) {
             r.lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {
-            if (!NumberField(line, 7, 3)) return Fails(kErrInvalidMolfile);
-            r.lines.Skip(NumberAt(line, 7, 3));
+            long skipped = 0;
+            if (!NumberField(line, 7, 3, false, &skipped)) return Fails(kErrInvalidMolfile);
+            r.lines.Skip(skipped);
         } else if (starts("M  CHG")) {
             if (!ReadChargeLine(r, line)) return false;
         } else if (starts("M  RAD")) {

@@ -18,6 +18,7 @@
 #include "lexorin/model/checks.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/locants.h"
 #include "lexorin/model/parent_kinds.h"
 #include "tarvel/tarvel.h"
 
@@ -239,15 +240,11 @@ void FillLocantTable(LocantText* table) {
                 if (idx > 0 && idx <= kMaxAtoms) table[idx].assign("+");
             }
         } else if (PathRecord* chain = node->chain()) {
-            // The parent chain is numbered as ParentPath says (the direction
-            // its prefixes chose); a substituent chain from its attachment.
-            const bool parentChain = node->Path.size() == 1;
             for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) {
                 byte a = chain->Atoms[i];
                 byte idx = (a >= 1 && a <= kMaxAtoms) ? s.AtomLocantIndex[a] : 0;
-                int locant = static_cast<int>(i);
-                if (parentChain && i <= s.ParentPath.size() && s.ParentPath[i] != 0) locant = s.ParentPath[i];
-                if (idx > 0 && idx <= kMaxAtoms) itoch(locant, 2, s.SkeletonList, table[idx]);
+                if (idx > 0 && idx <= kMaxAtoms)
+                    itoch(ChainPositionLocant(*node, static_cast<int>(i)), 2, s.SkeletonList, table[idx]);
             }
         }
     }

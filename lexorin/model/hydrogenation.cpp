@@ -515,4 +515,18 @@ bool RingDoubleBondIsFixed(const AtomSet& ringAtoms, int a, int b) {
     return !AugmentingPathFrom(g, ia);
 }
 
+bool IsAlternatingMonocycle(const SkeletonRecord& record, byte skeletonType) {
+    const int n = record.AtomCount;
+    return record.AssemblyRole == 0 && record.SkeletonType == skeletonType && n >= 3 && n <= kMaxRingAtoms &&
+           2 * record.BondCounts[2] == n;
+}
+
+bool DoubleBondsAtOddLocants(const SkeletonRecord& record) {
+    const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
+    for (int i = 1; i < n; i += 2)
+        if (Bond(record.Numberings[1][i].number, record.Numberings[1][i + 1].number) != Cell(BondCell::kDouble))
+            return false;
+    return true;
+}
+
 }  // namespace lexorin

@@ -70,4 +70,12 @@ namespace lexorin {
 // such a double bond, or when an atom carries two of them.
 bool RingDoubleBondIsFixed(const AtomSet& ringAtoms, int a, int b);
 
+// A monocycle of the skeleton type, not a member of an assembly, with as many
+// double bonds as half its atoms (alternating double bonds).
+bool IsAlternatingMonocycle(const SkeletonRecord& record, byte skeletonType);
+
+// Numbering 0 of a ring puts its double bonds at 1, 3, 5, ..., where a name
+// without ene locants places them.
+bool DoubleBondsAtOddLocants(const SkeletonRecord& record);
+
 }  // namespace lexorin

@@ -323,4 +323,11 @@ void StoreNumberings(SkeletonRecord& record, const CandidateArray& candidates, b
         for (int i = 1; i <= n; ++i) record.Numberings[k][i] = {candidates[k][i], letter};
 }
 
+int ChainPositionLocant(const NameTreeNode& node, int i) {
+    const PString<kMaxChainAtoms>& path = St().ParentPath;
+    if (node.Path.size() == 1 && i >= 1 && static_cast<std::size_t>(i) <= path.size() && path[i] != 0)
+        return path[i];
+    return i;
+}
+
 }  // namespace lexorin

@@ -31,6 +31,12 @@ enum ItochMode : int {
 // numbering lacks the atom; an atom in no record gives an empty text.
 bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text);
 
+// The locant of position i of a chain node.  A substituent chain is numbered
+// from its attachment, so position i is locant i; the parent chain is
+// numbered as ParentPath says (the direction its prefixes' locants chose),
+// so that its descriptors and its atoms' locants follow its prefixes.
+int ChainPositionLocant(const NameTreeNode& node, int i);
+
 // The marker byte of a numbering letter: ' ' -> kNoLetter, 'a'..'j' ->
 // kLetterA..kLetterJ, kNumberingPrime ('"') -> kPrime, 'A'..'D' ->
 // kPrimedA..kPrimedD; any other byte stays.  Replaces the letter in place and

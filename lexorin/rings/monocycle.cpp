@@ -6,7 +6,7 @@
 
 #include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
-#include "lexorin/model/bond_cells.h"
+#include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/locants.h"
@@ -299,16 +299,6 @@ private:
         }
     }
 
-    // Numbering 0 puts the double bonds at 1, 3, 5, ..., where a mancude
-    // name without ene locants places them.
-    bool DoubleBondsAtOddLocants() const {
-        const int n = Size();
-        for (int i = 1; i < n; i += 2)
-            if (Bond(r_.Numberings[1][i].number, r_.Numberings[1][i + 1].number) != Cell(BondCell::kDouble))
-                return false;
-        return true;
-    }
-
     bool Put(RingName& name, std::string_view text) {
         if (name.append(text)) return true;
         Fail(kErrTextTooLong);
@@ -324,7 +314,7 @@ private:
         // A mancude ring with Z/E double bonds whose numbering is decided
         // before its double bonds (two principal groups on a single bond)
         // cites its ene locants: the plain name would place them elsewhere.
-        const bool mancudeName = mancude_ && !(stereoNumbered_ && !DoubleBondsAtOddLocants());
+        const bool mancudeName = mancude_ && !(stereoNumbered_ && !DoubleBondsAtOddLocants(r_));
         RingName name;
         if (whole) {
             if (!Put(name, "cyclo")) return;

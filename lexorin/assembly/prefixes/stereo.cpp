@@ -10,6 +10,7 @@
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/hydrogenation.h"
+#include "lexorin/model/locants.h"
 #include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::prefixes {
@@ -78,17 +79,6 @@ void Entry(LocantText& e, int atomOrPosition, int mode, byte placeholder) {
     e.push_back(placeholder);
 }
 
-// The locant of position i of a chain node.  A substituent chain is numbered
-// from its attachment, so position i is locant i; the parent chain is
-// numbered as ParentPath says (the direction the prefixes' locants chose),
-// so that its descriptors sit on the atoms its prefixes number.
-int ChainLocant(const NameTreeNode& node, int i) {
-    const PString<kMaxChainAtoms>& path = St().ParentPath;
-    if (node.Path.size() == 1 && i >= 1 && static_cast<std::size_t>(i) <= path.size() && path[i] != 0)
-        return path[i];
-    return i;
-}
-
 // A ring system named by its dictionary name, in its mancude form with hydro
 // prefixes and indicated hydrogen for the deviations (porphyrin): the name
 // places no double bond that another arrangement of the same atoms' double
@@ -103,24 +93,15 @@ bool NamedInMancudeForm(const SkeletonRecord& ring) {
 // not put them at 1, 3, 5, ...: its name, which gives them no locants, is
 // read with the other arrangement, and its descriptors have no place.
 bool AlternatingRingOffLowestLocants(const SkeletonRecord& ring) {
-    const int n = ring.AtomCount;
-    if (ring.AssemblyRole != 0 || ring.SkeletonType != skeleton_type::kSmallHeteroMonocycle || n < 3 ||
-        n > kMaxRingAtoms || 2 * ring.BondCounts[2] != n)
-        return false;
-    for (int i = 1; i < n; i += 2)
-        if (Bond(ring.Numberings[1][i].number, ring.Numberings[1][i + 1].number) != Cell(BondCell::kDouble)) return true;
-    return false;
+    return IsAlternatingMonocycle(ring, skeleton_type::kSmallHeteroMonocycle) && !DoubleBondsAtOddLocants(ring);
 }
 
 // Atoms x and y are the first and the last atom of the numbering of a
 // carbocyclic monocycle of alternating double bonds (named with its ene
 // locants when they are not 1, 3, 5, ...).
 bool ClosesMonocycle(const SkeletonRecord& ring, int x, int y) {
-    const int n = ring.AtomCount;
-    if (ring.AssemblyRole != 0 || ring.SkeletonType != skeleton_type::kCarboMonocycle || n < 3 || n > kMaxRingAtoms ||
-        2 * ring.BondCounts[2] != n)
-        return false;
-    const int first = ring.Numberings[1][1].number, last = ring.Numberings[1][n].number;
+    if (!IsAlternatingMonocycle(ring, skeleton_type::kCarboMonocycle)) return false;
+    const int first = ring.Numberings[1][1].number, last = ring.Numberings[1][ring.AtomCount].number;
     return (x == first && y == last) || (x == last && y == first);
 }
 
@@ -147,7 +128,7 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             if (!stereo::IsDoubleBondDescriptor(code)) continue;
             if (count >= kDescriptorEntries) break;
             ++count;
-            Entry(buffer[count], std::min(ChainLocant(node, i), ChainLocant(node, i + 1)), 2,
+            Entry(buffer[count], std::min(ChainPositionLocant(node, i), ChainPositionLocant(node, i + 1)), 2,
                   code == stereo::kDoubleBondE ? marker::kPlaceholderE : marker::kPlaceholderZ);
             Cite(code);
             if (Aborted()) return;
@@ -223,7 +204,7 @@ void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& t
     };
     if (const PathRecord* chain = node.chain()) {
         for (std::size_t i = 1; i <= chain->Atoms.size(); ++i)
-            take(chain->Atoms[i], ChainLocant(node, static_cast<int>(i)), 2);
+            take(chain->Atoms[i], ChainPositionLocant(node, static_cast<int>(i)), 2);
     } else if (const SkeletonRecord* ring = node.skeleton()) {
         for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i) take(ring->AtomList[i], ring->AtomList[i], 0);
     } else if (const GroupRecord* g = node.group()) {
