@@ -2,9 +2,10 @@
 """Writes molfiles of ring shapes that drive the ring search hardest: linear
 acenes and phenacenes of 10 to 30 rings, hexagonal carbon flakes (coronene
 and larger), cages (prismanes, the dodecahedron, fragments of the C60 cage,
-nanotube segments, diamond-lattice clusters and adamantane oligomers) and
-metal hubs (an atom with many chelate rings, porphyrins and phthalocyanines
-round a metal, crown ethers and cryptands holding one).
+nanotube segments, diamond-lattice clusters and adamantane oligomers), metal
+hubs (an atom with many chelate rings, porphyrins and phthalocyanines round
+a metal, crown ethers and cryptands holding one) and long chains of small
+rings linked by bonds or CH2 groups.
 
     /usr/bin/python3 scripts/ring_shapes.py -o OUTDIR [--kinds acene,flake,...]
                                             [--max-atoms 125]
@@ -29,7 +30,7 @@ from rdkit.Chem import rdDepictor
 
 RDLogger.DisableLog("rdApp.*")
 
-KINDS = ("acene", "phenacene", "flake", "cage", "hub")
+KINDS = ("acene", "phenacene", "flake", "cage", "hub", "chain")
 
 
 class Graph:
@@ -259,6 +260,24 @@ def adamantane_chain(k):
     return g
 
 
+def ring_chain(count, size, link):
+    """count rings of size atoms in a row, each joined to the next through
+    link CH2 groups (0: a direct bond), from its middle atom to the next
+    ring's first."""
+    g = Graph()
+    prev = None
+    for _ in range(count):
+        ring = [g.add_atom("C") for _ in range(size)]
+        for k in range(size):
+            g.add_bond(ring[k], ring[(k + 1) % size])
+        if prev is not None:
+            chain = [prev] + [g.add_atom("C") for _ in range(link)] + [ring[0]]
+            for x, y in zip(chain, chain[1:]):
+                g.add_bond(x, y)
+        prev = ring[size // 2]
+    return g
+
+
 def chelate_hub(metal, chelates, donor="N", span=2):
     """A metal atom in chelates rings: each ligand donor-(C)span-donor."""
     g = Graph()
@@ -369,6 +388,11 @@ def shapes(kinds):
             out.append(("hub_%s_cryptand222" % metal.lower(), "hub",
                         from_smiles_with_metal(CRYPTAND222, metal,
                                                donors_of(CRYPTAND222, "O") + donors_of(CRYPTAND222, "N"))))
+    if "chain" in kinds:
+        for size, link, counts in ((3, 0, (10, 20, 30, 40)), (4, 0, (10, 20, 30)), (3, 1, (8, 16, 24, 31)),
+                                   (6, 1, (6, 10, 14, 17)), (5, 2, (10, 15, 17))):
+            for n in counts:
+                out.append(("chain_%d_%d_%02d" % (size, link, n), "chain", ring_chain(n, size, link)))
     return out
 
 
