@@ -18,8 +18,8 @@ struct FoundRing {
 };
 
 // Ring-search limits: candidates per call, and search steps per call (the
-// exhaustive path search is exponential on long chains of rings; the step
-// bound turns such structures into error 216 instead of a hang).
+// exhaustive path search is exponential in the rings of one ring system;
+// the step bound turns such a system into error 216 instead of a hang).
 constexpr int kMaxRingCandidates = 1200;
 constexpr long kMaxRingSearchSteps = 50'000'000;
 
