@@ -97,7 +97,8 @@ def ring_shapes(bench, dictdir, build, shapes, repeats, rows):
     listed = sorted((r for r in rows if r[2] == 0), key=lambda r: -r[4])
 
     print()
-    print("Ring shapes (%s: acenes and phenacenes of 10 to 30 rings, carbon flakes, cages, metal hubs)," % shapes)
+    print("Ring shapes (%s: acenes and phenacenes of 10 to 30 rings, carbon flakes, cages, metal hubs," % shapes)
+    print("chains of linked small rings),")
     print("per call, processor time of the calling thread, median of %d rounds (microseconds):" % repeats)
     print("  %-40s %6s %10s %10s %10s" % ("", "count", "median", "p90", "max"))
 
@@ -105,6 +106,9 @@ def ring_shapes(bench, dictdir, build, shapes, repeats, rows):
         print("  %-40s %6d %10s %10s %10s" % (label, len(times), fmt(statistics.median(times) if times else None, ""),
                                               fmt(percentile(times, 90), ""), fmt(max(times) if times else None, "")))
 
+    for kind in sorted({k[0] for k in kinds.values()}):
+        of = [r for r in refused if kinds.get(r[0], ("?",))[0] == kind]
+        row("Lexorin, refused %s shapes" % kind, [r[2] for r in of])
     row("Lexorin, named ring shapes", [r[2] for r in named])
     row("Lexorin, refused ring shapes", [r[2] for r in refused])
     row("Lexorin, the 10 slowest refused shapes", [r[2] for r in refused[:10]])
