@@ -626,10 +626,11 @@ bool PerceiveRings() {
 
     // The search lists every ring through a closure bond that its paths can
     // walk, which takes twice as long with every ring of a long chain of
-    // fused rings.  What the bonds alone show to end in an error is refused
+    // fused rings.  What the bonds alone show cannot be named is refused
     // before it: more rings than a structure may have (the search finds one
-    // per closure bond), a ring system of more atoms than a name holds.  An
-    // atom of too many neighbours is left to the search, which refuses it.
+    // per closure bond), a ring system of more atoms than a name holds (its
+    // atoms are those of the bonds on cycles, whichever rings are chosen).
+    // An atom of too many neighbours is left to the search, which refuses it.
     const RingSystemOutline outline = OutlineRingSystems(s.AtomCount);
     if (outline.Searchable) {
         if (outline.ClosureBonds > kMaxRings) {

@@ -434,9 +434,9 @@ std::vector<AtomSet> Sorted(std::vector<AtomSet> sets) {
     return sets;
 }
 
-// The outline drawn from the bonds alone is what a complete search publishes:
-// one ring per closure bond, and the same ring systems, for fused, bridged,
-// spiro and cage systems, assemblies and parts with rings apart.
+// For fused, bridged, spiro and cage systems, assemblies and parts with rings
+// apart, the outline drawn from the bonds alone is what the search publishes:
+// one ring per closure bond, and the same ring systems.
 TEST_F(Percept, OutlineFromTheBondsIsWhatTheSearchFinds) {
     const struct { const char* what; int atoms; std::string bonds; } cases[] = {
         {"benzene", 6, RingBonds(1, 6)},
