@@ -54,11 +54,13 @@ else
   find tests/data/end_to_end -name '*.mol' | sort | awk -v n="$count" 'NR <= n' > "$list"
 fi
 
+# The ring shapes need RDKit; without it the benchmark runs without them.
 shapes="$build/ring-shapes"
 if [ ! -f "$shapes/.done" ] || [ scripts/ring_shapes.py -nt "$shapes/.done" ]; then
   rm -rf "$shapes"
-  "$py" scripts/ring_shapes.py -o "$shapes" 2>/dev/null
-  touch "$shapes/.done"
+  if "$py" scripts/ring_shapes.py -o "$shapes" 2>/dev/null; then touch "$shapes/.done"; fi
 fi
+shape_args=()
+[ -f "$shapes/.done" ] && shape_args=(--shapes "$shapes")
 
-"$py" scripts/bench.py "$build" "$list" --shapes "$shapes"
+"$py" scripts/bench.py "$build" "$list" "${shape_args[@]}"
