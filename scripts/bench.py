@@ -4,8 +4,12 @@ SMILES on the same files, in one run, and prints the report of
 scripts/bench.sh.
 
     bench.py BUILD_DIR LIST [--repeats N] [--threads 1,2,4,8] [--memory 2000,20000]
+             [--shapes DIR]
 
 BUILD_DIR holds lexorin_bench and dict/; LIST one molfile path per line.
+--shapes names the ring shapes of a scripts/ring_shapes.py directory (long
+chains of fused rings, flakes, cages, metal hubs) apart and prints their
+time beside the slowest named structures of LIST.
 """
 import argparse
 import os
@@ -67,6 +71,60 @@ def rdkit_reader(paths):
     return one_round, ok
 
 
+def ring_shapes(bench, dictdir, build, shapes, repeats, rows):
+    """Times the molfiles of a ring_shapes.py directory and prints the named
+    and the refused ones beside the slowest named structures of the list
+    (rows: id, heavy atoms, result, wall us, processor us)."""
+    kinds = {}
+    with open(os.path.join(shapes, "index.tsv")) as f:
+        next(f)
+        for line in f:
+            ident, kind, atoms, rings = line.rstrip("\n").split("\t")
+            kinds[ident] = (kind, int(atoms), int(rings))
+    listing = os.path.join(build, "bench-shapes.list")
+    with open(listing, "w") as f:
+        for ident in kinds:
+            f.write(os.path.join(shapes, ident + ".mol") + "\n")
+    tsv = os.path.join(build, "bench-shapes.tsv")
+    subprocess.run([bench, dictdir, listing, "timing", tsv, str(repeats)], check=True)
+    got = []
+    with open(tsv) as f:
+        for line in f:
+            ident, heavy, result, us, cpu = line.rstrip("\n").split("\t")
+            got.append((ident, int(result), float(cpu)))
+    named = sorted((r for r in got if r[1] == 0), key=lambda r: -r[2])
+    refused = sorted((r for r in got if r[1] != 0), key=lambda r: -r[2])
+    listed = sorted((r for r in rows if r[2] == 0), key=lambda r: -r[4])
+
+    print()
+    print("Ring shapes (%s: acenes and phenacenes of 10 to 30 rings, carbon flakes, cages, metal hubs," % shapes)
+    print("chains of linked small rings),")
+    print("per call, processor time of the calling thread, median of %d rounds (microseconds):" % repeats)
+    print("  %-40s %6s %10s %10s %10s" % ("", "count", "median", "p90", "max"))
+
+    def row(label, times):
+        print("  %-40s %6d %10s %10s %10s" % (label, len(times), fmt(statistics.median(times) if times else None, ""),
+                                              fmt(percentile(times, 90), ""), fmt(max(times) if times else None, "")))
+
+    for kind in sorted({k[0] for k in kinds.values()}):
+        of = [r for r in refused if kinds.get(r[0], ("?",))[0] == kind]
+        row("Lexorin, refused %s shapes" % kind, [r[2] for r in of])
+    row("Lexorin, named ring shapes", [r[2] for r in named])
+    row("Lexorin, refused ring shapes", [r[2] for r in refused])
+    row("Lexorin, the 10 slowest refused shapes", [r[2] for r in refused[:10]])
+    row("Lexorin, the 10 slowest named of the list", [r[4] for r in listed[:10]])
+    for label, r in (("slowest refused shape", refused[0] if refused else None),
+                     ("slowest named shape", named[0] if named else None)):
+        if r:
+            k = kinds.get(r[0], ("?", 0, 0))
+            print("  %-22s %-24s %-9s %3d atoms %3d rings %10.1f us" % (label, r[0], k[0], k[1], k[2], r[2]))
+    if listed:
+        print("  %-22s %-24s %-9s %3d atoms %13s %10.1f us" % ("slowest named of list", listed[0][0], "", listed[0][1],
+                                                               "", listed[0][4]))
+        if refused:
+            print("  slowest refused shape / slowest named of the list: %.2f" % (refused[0][2] / listed[0][4]))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
@@ -74,6 +132,7 @@ def main():
     ap.add_argument("--repeats", type=int, default=5)
     ap.add_argument("--threads", default="1,2,4,8")
     ap.add_argument("--memory", default="2000,20000")
+    ap.add_argument("--shapes")
     a = ap.parse_args()
     bench = os.path.join(a.build, "lexorin_bench")
     dictdir = os.path.join(a.build, "dict")
@@ -157,6 +216,9 @@ def main():
             lm = statistics.median([lex[i] for i in idx])
             rm = statistics.median([rdt[i] for i in idx])
             print("    %-8s %6d %12.1f %12.1f %8.2f" % ("%d-%d" % (lo, hi), len(idx), lm, rm, rm / lm))
+
+    if a.shapes:
+        ring_shapes(bench, dictdir, a.build, a.shapes, a.repeats, rows)
 
     print()
     trials = 3

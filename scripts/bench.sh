@@ -12,6 +12,9 @@
 # ../shared/data/names/pubchem_names.tsv made into molfiles with
 # ../shared/tools/mkmol.py when ../shared is present, else the molfiles of
 # tests/data/end_to_end (made from the SMILES of the end-to-end table).
+# Beside them, the ring shapes of scripts/ring_shapes.py (long chains of
+# fused rings, flakes, cages, metal hubs; most of them refused) are timed
+# apart and shown next to the slowest named structures of the set.
 # JOBS sets the build's parallel jobs (2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,4 +54,13 @@ else
   find tests/data/end_to_end -name '*.mol' | sort | awk -v n="$count" 'NR <= n' > "$list"
 fi
 
-"$py" scripts/bench.py "$build" "$list"
+# The ring shapes need RDKit; without it the benchmark runs without them.
+shapes="$build/ring-shapes"
+if [ ! -f "$shapes/.done" ] || [ scripts/ring_shapes.py -nt "$shapes/.done" ]; then
+  rm -rf "$shapes"
+  if "$py" scripts/ring_shapes.py -o "$shapes" 2>/dev/null; then touch "$shapes/.done"; fi
+fi
+shape_args=()
+[ -f "$shapes/.done" ] && shape_args=(--shapes "$shapes")
+
+"$py" scripts/bench.py "$build" "$list" "${shape_args[@]}"

@@ -153,8 +153,10 @@ void ListRingClosureBonds(const RingSearchGraph& g, std::vector<ClosureBond>& bo
 // The exhaustive search of the rings through one closure bond.
 class CandidateSearch {
 public:
-    CandidateSearch(const RingSearchGraph& g, const std::vector<ClosureBond>& bonds, int& created, long& steps)
-        : g_(g), created_(created), steps_(steps) {
+    // systemOf[label]: the ring system of the label's atom (0: none).
+    CandidateSearch(const RingSearchGraph& g, const std::vector<ClosureBond>& bonds, const byte* systemOf,
+                    int& created, long& steps)
+        : g_(g), systemOf_(systemOf), created_(created), steps_(steps) {
         for (const ClosureBond& b : bonds) up_[b.j].add(b.i);
     }
 
@@ -163,8 +165,11 @@ public:
         j_ = bond.j;
         i_ = bond.i;
         out_ = &out;
+        system_ = systemOf_[j_];
         pathLength_ = 0;
         onPath_.clear();
+        beyond_ = false;
+        reachedRoot_ = false;
         PathSearch(j_, 0);
         return !failed_;
     }
@@ -178,21 +183,45 @@ private:
         return true;
     }
 
+    // A path that leaves the ring system of the closure bond crosses a
+    // bridge and never comes back into the system, and the walk can meet it
+    // only inside (to reach the part beyond, the walk would pass the path's
+    // atom at the bridge).  So every path through the same atoms of the
+    // system gives the walk of the first one again, whose rings are all
+    // listed already: beyond the system the search stops at the first path
+    // that reaches its root, and further ways out of the same atoms are not
+    // taken.  The rings, their order and their flags stay those of the whole
+    // search; only the steps that could find nothing are left out.
     void PathSearch(int a, byte flag) {
         if (!Step()) return;
         path_[pathLength_++] = static_cast<byte>(a);
         onPath_.add(static_cast<unsigned>(a));
         const bool root = g_.roots.has(static_cast<unsigned>(a));
+        const bool inside = !beyond_;
+        bool walked = false;  // a path out of the system from here has reached its root
         const NeighbourList& l = g_.list[a];
-        for (int k = 1; k <= l.count && !failed_; ++k) {
+        for (int k = 1; k <= l.count && !failed_ && !reachedRoot_; ++k) {
             int x = l.neighbour[k];
             if (!Allowed(a, x) || x == i_) continue;
             if (x > a) flag = 1;
             // Beyond its root a path can never reach a root again (the
             // component has one and it is on the path): only the flag counts.
-            if (!root && !onPath_.has(static_cast<unsigned>(x))) PathSearch(x, flag);
+            if (root || onPath_.has(static_cast<unsigned>(x))) continue;
+            if (inside && systemOf_[x] != system_) {
+                if (walked) continue;
+                beyond_ = true;
+                PathSearch(x, flag);
+                beyond_ = false;
+                walked = reachedRoot_;
+                reachedRoot_ = false;
+            } else {
+                PathSearch(x, flag);
+            }
         }
-        if (root && !failed_) Walk(i_, AtomSet{}, flag);
+        if (root && !failed_ && !reachedRoot_) {
+            Walk(i_, AtomSet{}, flag);
+            if (beyond_) reachedRoot_ = true;
+        }
         --pathLength_;
         onPath_.remove(static_cast<unsigned>(a));
     }
@@ -214,6 +243,9 @@ private:
             int x = l.neighbour[k];
             if (!Allowed(a, x) || x == j_ || visited.has(static_cast<unsigned>(x))) continue;
             if (x > a) flag = 1;
+            // Beyond a bridge out of the ring system the walk meets no atom
+            // of the path.
+            if (systemOf_[x] != system_) continue;
             Walk(x, visited, flag);
         }
     }
@@ -233,10 +265,14 @@ private:
     }
 
     const RingSearchGraph& g_;
+    const byte* systemOf_;
     int& created_;
     long& steps_;
     AtomSet up_[kMaxAtoms + 1];  // up_[j]: upper labels of the closure bonds at j
     int j_ = 0, i_ = 0;
+    byte system_ = 0;          // the ring system of the closure bond
+    bool beyond_ = false;      // the path has left that system
+    bool reachedRoot_ = false; // a path beyond the system has reached its root
     byte path_[kMaxAtoms + 1] = {};
     int pathLength_ = 0;
     AtomSet onPath_;
@@ -316,7 +352,7 @@ struct ClosureWork {
 };
 
 // Chooses one ring per closure bond; empty when there is none or on failure.
-std::vector<FoundRing> FindRings(const RingSearchGraph& g, int& created, long& steps) {
+std::vector<FoundRing> FindRings(const RingSearchGraph& g, const byte* systemOf, int& created, long& steps) {
     std::vector<FoundRing> rings;
     // The thread keeps the closure bonds and candidate lists from call to
     // call; each call empties them before use.
@@ -328,7 +364,7 @@ std::vector<FoundRing> FindRings(const RingSearchGraph& g, int& created, long& s
 
     lists.resize(bonds.size());
     for (CandidateList& list : lists) list.clear();
-    CandidateSearch search(g, bonds, created, steps);
+    CandidateSearch search(g, bonds, systemOf, created, steps);
     for (std::size_t b = 0; b < bonds.size(); ++b) {
         // A closure bond without any ring would leave the ring set short.
         if (!search.Run(bonds[b], lists[b]) || lists[b].empty()) {
@@ -412,6 +448,34 @@ bool CorrectValences() {
     return ok;
 }
 
+// The bridges of a structure, found depth first: a bond to a deeper atom is a
+// bridge when nothing below that atom reaches back above the bond.
+struct BridgeFinder {
+    const AtomSet* neighbours;       // [1..n]
+    AtomSet* acrossBridge;           // [1..n]: the neighbours across a bridge
+    int order[kMaxAtoms + 1] = {};   // discovery order, 0 until reached
+    int low[kMaxAtoms + 1] = {};     // earliest order reached from below
+    int time = 0;
+
+    void Visit(int a, int parent) {
+        order[a] = low[a] = ++time;
+        const AtomSet& l = neighbours[a];
+        for (int b = l.next(0); b > 0; b = l.next(b)) {
+            if (b == parent) continue;  // one bond per atom pair
+            if (order[b] == 0) {
+                Visit(b, a);
+                low[a] = std::min(low[a], low[b]);
+                if (low[b] > order[a]) {
+                    acrossBridge[a].add(static_cast<unsigned>(b));
+                    acrossBridge[b].add(static_cast<unsigned>(a));
+                }
+            } else {
+                low[a] = std::min(low[a], order[b]);
+            }
+        }
+    }
+};
+
 // The neighbour lists and the relabelled graph, kept by the thread.
 struct GraphWork {
     NeighbourList ByAtom[kMaxAtoms + 1];
@@ -420,7 +484,59 @@ struct GraphWork {
 
 }  // namespace
 
+RingSystemOutline OutlineRingSystems(int atomCount) {
+    RingSystemOutline out;
+    const int n = std::clamp(atomCount, 0, static_cast<int>(kMaxAtoms));
+    AtomSet neighbours[kMaxAtoms + 1];
+    int bonds = 0;
+    for (int a = 1; a <= n; ++a)
+        ForEachBondInRow(BondRow(a) + a, n - a, [&](int j, byte) {  // atom a + j
+            neighbours[a].add(static_cast<unsigned>(a + j));
+            neighbours[a + j].add(static_cast<unsigned>(a));
+            ++bonds;
+        });
+    for (int a = 1; a <= n; ++a)
+        if (neighbours[a].count() > kMaxNeighbours) {
+            out.Searchable = false;
+            return out;
+        }
+
+    AtomSet acrossBridge[kMaxAtoms + 1];
+    BridgeFinder finder{neighbours, acrossBridge};
+    int parts = 0;
+    for (int a = 1; a <= n; ++a)
+        if (finder.order[a] == 0) {
+            ++parts;
+            finder.Visit(a, 0);
+        }
+    // Every atom but the first of each connected part is reached by one
+    // tree bond; each other bond closes a ring.
+    out.ClosureBonds = bonds - (n - parts);
+
+    // The ring systems: the parts that the bonds on cycles hold together.
+    AtomSet placed;
+    for (int a = 1; a <= n; ++a) {
+        if (placed.has(static_cast<unsigned>(a)) || (neighbours[a] - acrossBridge[a]).empty()) continue;
+        AtomSet system = AtomSet::of({static_cast<unsigned>(a)});
+        AtomSet frontier = system;
+        while (!frontier.empty()) {
+            AtomSet next;
+            for (int b = frontier.next(0); b > 0; b = frontier.next(b)) next |= neighbours[b] - acrossBridge[b];
+            frontier = next - system;
+            system |= next;
+        }
+        placed |= system;
+        out.LargestSystem = std::max(out.LargestSystem, system.count());
+        out.Systems.push_back(system);
+    }
+    return out;
+}
+
 std::vector<FoundRing> BuildAdjacencyAndFindRings(int atomCount) {
+    return BuildAdjacencyAndFindRings(atomCount, OutlineRingSystems(atomCount));
+}
+
+std::vector<FoundRing> BuildAdjacencyAndFindRings(int atomCount, const RingSystemOutline& outline) {
     int created = 0;
     long steps = 0;
     if (atomCount < 3) return {};
@@ -435,7 +551,16 @@ std::vector<FoundRing> BuildAdjacencyAndFindRings(int atomCount) {
         return {};
     }
     RelabelAtomsBreadthFirst(atomCount, byAtom, g);
-    return FindRings(g, created, steps);
+    // The ring system of each label, numbered from 1 in outline order.
+    byte systemOfAtom[kMaxAtoms + 1] = {};
+    for (std::size_t k = 0; k < outline.Systems.size() && k < kMaxAtoms; ++k) {
+        const AtomSet& atoms = outline.Systems[k];
+        for (int a = atoms.next(0); a > 0 && a <= atomCount; a = atoms.next(a))
+            systemOfAtom[a] = static_cast<byte>(k + 1);
+    }
+    byte systemOf[kMaxAtoms + 1] = {};
+    for (int l = 1; l <= g.n; ++l) systemOf[l] = systemOfAtom[g.atomOf[l]];
+    return FindRings(g, systemOf, created, steps);
 }
 
 bool SetsShareAtom(const AtomSet& a, const AtomSet& b) {
@@ -499,7 +624,26 @@ bool PerceiveRings() {
     s.RingCount = 0;
     s.RingAtomSet.clear();
 
-    std::vector<FoundRing> rings = BuildAdjacencyAndFindRings(s.AtomCount);
+    // The search lists every ring through a closure bond that its paths can
+    // walk, which takes twice as long with every ring of a long chain of
+    // fused rings.  What the bonds alone show cannot be named is refused
+    // before it: more rings than a structure may have (the search finds one
+    // per closure bond), a ring system of more atoms than a name holds (its
+    // atoms are those of the bonds on cycles, whichever rings are chosen).
+    // An atom of too many neighbours is left to the search, which refuses it.
+    const RingSystemOutline outline = OutlineRingSystems(s.AtomCount);
+    if (outline.Searchable) {
+        if (outline.ClosureBonds > kMaxRings) {
+            Fail(kErrTooManySubRings);
+            return true;  // only AbortFlag tells the failure, as after the search
+        }
+        if (outline.LargestSystem > kMaxRingAtoms) {
+            Fail(kErrRingSystemTooLarge);
+            return false;
+        }
+    }
+
+    std::vector<FoundRing> rings = BuildAdjacencyAndFindRings(s.AtomCount, outline);
     if (s.AbortFlag) {
         Fail(kErrRingAnalysis);
         return false;

@@ -1771,6 +1771,35 @@ const Row kRows[] = {
     {"aa_sulfanyl_valence5_benzene_refused", "[SH4]c1ccccc1",
      "ERR-270 = Structure contains unidentified functional group",
      "ERR-270 = Structure contains unidentified functional group"},
+    // Ring systems that no name can hold are refused before the ring search:
+    // acenes and phenacenes of 23 to 30 rings and circumcoronene have more
+    // atoms in one ring system than a name holds.  Chains of rings linked by
+    // bonds are searched system by system, so thirty cyclopropanes in a row
+    // and twenty-four linked by CH2 reach the refusal of their shorter kin.
+    {"ad4_tricosacene",
+     "c1ccc2cc3cc4cc5cc6cc7cc8cc9cc%10cc%11cc%12cc%13cc%14cc%15cc%16cc%17cc%18cc%19cc%20cc%21cc%22cc%23ccccc%23cc%22cc%21cc%20cc%19cc%18cc%17cc%16cc%15cc%14cc%13cc%12cc%11cc%10cc9cc8cc7cc6cc5cc4cc3cc2c1",
+     "ERR-224 = Too many atoms in a ring system: currently up to 44 allowed",
+     "ERR-224 = Too many atoms in a ring system: currently up to 44 allowed"},
+    {"ad4_triacontacene",
+     "c1ccc2cc3cc4cc5cc6cc7cc8cc9cc%10cc%11cc%12cc%13cc%14cc%15cc%16cc%17cc%18cc%19cc%20cc%21cc%22cc%23cc%24cc%25cc%26cc%27cc%28cc%29cc%30ccccc%30cc%29cc%28cc%27cc%26cc%25cc%24cc%23cc%22cc%21cc%20cc%19cc%18cc%17cc%16cc%15cc%14cc%13cc%12cc%11cc%10cc9cc8cc7cc6cc5cc4cc3cc2c1",
+     "ERR-224 = Too many atoms in a ring system: currently up to 44 allowed",
+     "ERR-224 = Too many atoms in a ring system: currently up to 44 allowed"},
+    {"ad4_pentacosaphenacene",
+     "c1ccc2c(c1)ccc1c2ccc2c1ccc1c2ccc2c1ccc1c2ccc2c1ccc1c2ccc2c1ccc1c2ccc2c1ccc1c2ccc2c3ccc4c5ccc6c7ccc8c9ccc%10c%11ccc%12c%13ccccc%13ccc%12c%11ccc%10c9ccc8c7ccc6c5ccc4c3ccc21",
+     "ERR-224 = Too many atoms in a ring system: currently up to 44 allowed",
+     "ERR-224 = Too many atoms in a ring system: currently up to 44 allowed"},
+    {"ad4_circumcoronene",
+     "c1cc2cc3ccc4cc5ccc6cc7ccc8cc9ccc%10cc%11ccc%12cc1c1c2c2c3c4c3c5c6c4c7c8c5c9c%10c6c%11c%12c1c1c2c3c4c5c61",
+     "ERR-224 = Too many atoms in a ring system: currently up to 44 allowed",
+     "ERR-224 = Too many atoms in a ring system: currently up to 44 allowed"},
+    {"ad4_triacontacyclopropane",
+     "C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1C1CC1",
+     "ERR-261 = Ring assembly contains too many rings: currently up to 8 allowed",
+     "ERR-261 = Ring assembly contains too many rings: currently up to 8 allowed"},
+    {"ad4_cyclopropylmethyl_chain_24",
+     "C1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1CC1",
+     "ERR-265 = Senior ring system cannot be selected (implemented only up to IUPAC C.14.11.k1)",
+     "ERR-265 = Senior ring system cannot be selected (implemented only up to IUPAC C.14.11.k1)"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -1,6 +1,7 @@
 // Ring perception: rings, ring systems, keys, limits and valence corrections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,27 @@ bool AllDistinct(const std::vector<AtomSet>& rings) {
         for (std::size_t b = a + 1; b < rings.size(); ++b)
             if (rings[a] == rings[b]) return false;
     return true;
+}
+
+// The bonds of a linear chain of six-membered rings fused side by side (an
+// acene skeleton): atoms 1..2 rings + 1 along the top, as many again along
+// the bottom, a bond between the two rows at every second atom.
+std::string LadderBonds(int rings) {
+    const int row = 2 * rings + 1;
+    std::string t;
+    for (int k = 1; k < row; ++k) {
+        t += std::to_string(k) + "-" + std::to_string(k + 1) + " ";
+        t += std::to_string(row + k) + "-" + std::to_string(row + k + 1) + " ";
+    }
+    for (int k = 1; k <= row; k += 2) t += std::to_string(k) + "-" + std::to_string(row + k) + " ";
+    return t;
+}
+
+// The bonds of an n-sided prism on atoms first..first+2n-1.
+std::string PrismBonds(int first, int n) {
+    std::string t = RingBonds(first, n) + RingBonds(first + n, n);
+    for (int k = 0; k < n; ++k) t += std::to_string(first + k) + "-" + std::to_string(first + n + k) + " ";
+    return t;
 }
 
 class Percept : public ::testing::Test {
@@ -182,11 +204,6 @@ TEST_F(Percept, EachSearchStartsAfreshAfterLargerAndFailedOnes) {
     // The search keeps its working lists from call to call: the rings of a
     // structure do not depend on what was searched before, even a search
     // that gave up part-way.
-    std::string chain;
-    for (int r = 0; r < 30; ++r) {
-        chain += RingBonds(1 + 4 * r, 4);
-        if (r) chain += std::to_string(4 * r - 1) + "-" + std::to_string(1 + 4 * r) + " ";
-    }
     const std::vector<std::pair<int, std::string>> structures = {
         {8, CubeBonds(1)},
         {10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-1 1-9 9-5 3-10 10-7"},
@@ -199,7 +216,8 @@ TEST_F(Percept, EachSearchStartsAfreshAfterLargerAndFailedOnes) {
         ASSERT_TRUE(lexorin::PerceiveRings());
         first.push_back(Rings());
     }
-    Load(120, chain);
+    // A search that gives up: a prism of twenty sides.
+    Load(40, PrismBonds(1, 20));
     EXPECT_FALSE(lexorin::PerceiveRings());
     for (std::size_t k = structures.size(); k-- > 0;) {
         Load(structures[k].first, structures[k].second);
@@ -372,18 +390,31 @@ TEST_F(Percept, RepeatedCallsRebuildTheOutputs) {
     EXPECT_EQ(Systems().size(), 1u);
 }
 
-TEST_F(Percept, LongChainsOfRingsEndWithARingError) {
-    // Thirty cyclobutanes linked at opposite corners: the number of paths
-    // down to the root doubles with every ring, and the search gives up
-    // (a search that did not would end in the test runner's time-out).
+TEST_F(Percept, LongChainsOfRingsAreSearchedWhole) {
+    // Thirty cyclobutanes linked at opposite corners: the paths down to the
+    // root double with every ring, but beyond its own ring system a path
+    // adds no ring, so the search takes the first one there and finds all
+    // thirty rings (a search that walked them all would give up, or end in
+    // the test runner's time-out).
     std::string bonds;
     for (int r = 0; r < 30; ++r) {
         bonds += RingBonds(1 + 4 * r, 4);
         if (r) bonds += std::to_string(4 * r - 1) + "-" + std::to_string(1 + 4 * r) + " ";
     }
     Load(120, bonds);
-    bool ok = lexorin::PerceiveRings();
-    EXPECT_FALSE(ok);
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AbortFlag, 0);
+    ASSERT_EQ(St().RingCount, 30);
+    EXPECT_EQ(St().RingSystemCount, 30);
+    for (int r = 0; r < 30; ++r) {
+        const auto first = static_cast<unsigned>(1 + 4 * r);
+        EXPECT_EQ(St().RingSets[r + 1]->First, AtomSet::of({first, first + 1, first + 2, first + 3})) << r;
+    }
+
+    // A prism of twenty sides (40 atoms, 21 rings) still ends in the ring
+    // error: its rings outnumber what the search may list.
+    Load(40, PrismBonds(1, 20));
+    EXPECT_FALSE(lexorin::PerceiveRings());
     EXPECT_EQ(St().ErrorNumber, 216);
 
     // Twenty para-linked cyclohexanes (120 atoms) are still searched whole.
@@ -396,6 +427,87 @@ TEST_F(Percept, LongChainsOfRingsEndWithARingError) {
     EXPECT_TRUE(lexorin::PerceiveRings());
     EXPECT_EQ(St().RingCount, 20);
     EXPECT_EQ(St().RingSystemCount, 20);
+}
+
+std::vector<AtomSet> Sorted(std::vector<AtomSet> sets) {
+    std::sort(sets.begin(), sets.end(), [](const AtomSet& a, const AtomSet& b) { return a.next(0) < b.next(0); });
+    return sets;
+}
+
+// For fused, bridged, spiro and cage systems, assemblies and parts with rings
+// apart, the outline drawn from the bonds alone is what the search publishes:
+// one ring per closure bond, and the same ring systems.
+TEST_F(Percept, OutlineFromTheBondsIsWhatTheSearchFinds) {
+    const struct { const char* what; int atoms; std::string bonds; } cases[] = {
+        {"benzene", 6, RingBonds(1, 6)},
+        {"naphthalene", 10, LadderBonds(2)},
+        {"decacene skeleton", 42, LadderBonds(10)},
+        {"spiro[4.5]decane", 10, "1-2 2-3 3-4 4-5 5-1 1-6 6-7 7-8 8-9 9-10 10-1"},
+        {"norbornane", 7, "1-2 2-3 3-4 4-5 5-6 6-1 1-7 7-4"},
+        {"adamantane", 10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-1 1-9 9-5 3-10 10-7"},
+        {"biphenyl", 12, RingBonds(1, 6) + RingBonds(7, 6) + "1-7"},
+        {"cubane and a chain", 11, CubeBonds(1) + "8-9 9-10 10-11"},
+        {"prism of eight sides", 16, PrismBonds(1, 8)},
+        {"two prisms apart", 22, PrismBonds(1, 5) + PrismBonds(11, 6)},
+        {"two rings joined through an atom", 11, RingBonds(1, 5) + RingBonds(7, 5) + "5-6 6-7"},
+        {"ring with a ring on a chain", 14, RingBonds(1, 6) + "6-7 7-8 " + RingBonds(9, 6) + "8-9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(c.atoms, c.bonds);
+        const lexorin::RingSystemOutline outline = lexorin::OutlineRingSystems(c.atoms);
+        ASSERT_TRUE(lexorin::PerceiveRings());
+        ASSERT_EQ(St().AbortFlag, 0);
+        EXPECT_TRUE(outline.Searchable);
+        EXPECT_EQ(outline.ClosureBonds, St().RingCount);
+        std::vector<AtomSet> published;
+        int largest = 0;
+        for (int k = 1; k <= St().RingSystemCount; ++k) {
+            published.push_back(St().RingSystemSets[k]->First);
+            largest = std::max(largest, St().RingSystemSets[k]->First.count());
+        }
+        EXPECT_EQ(Sorted(outline.Systems), Sorted(published));
+        EXPECT_EQ(outline.LargestSystem, largest);
+    }
+}
+
+// A structure that the search would refuse for its size is refused from its
+// bonds, before the search (whose time doubles with every ring of a chain of
+// fused rings): no ring is published.
+TEST_F(Percept, TooLargeSystemsAreRefusedBeforeTheSearch) {
+    // Acene skeletons of eleven (46 atoms) to thirty rings: ring systems
+    // over 44 atoms.
+    for (int rings : {11, 23, 30}) {
+        SCOPED_TRACE(rings);
+        Load(4 * rings + 2, LadderBonds(rings));
+        EXPECT_FALSE(lexorin::PerceiveRings());
+        EXPECT_EQ(St().ErrorNumber, 224);
+        EXPECT_EQ(St().AbortFlag, 1);
+        EXPECT_EQ(St().RingCount, 0);
+    }
+
+    // A ring system with more rings than a structure may have: a grid of
+    // ten by twelve atoms has 99 closure bonds.
+    std::string grid;
+    auto at = [](int r, int c) { return std::to_string(1 + 12 * r + c); };
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 12; ++c) {
+            if (c + 1 < 12) grid += at(r, c) + "-" + at(r, c + 1) + " ";
+            if (r + 1 < 10) grid += at(r, c) + "-" + at(r + 1, c) + " ";
+        }
+    Load(120, grid);
+    lexorin::PerceiveRings();
+    EXPECT_EQ(St().ErrorNumber, 344);
+    EXPECT_EQ(St().AbortFlag, 1);
+    EXPECT_EQ(St().RingCount, 0);
+
+    // An atom of twelve neighbours keeps the ring-analysis error, also in a
+    // system too large to name.
+    std::string hub = RingBonds(1, 45);
+    for (int b = 46; b <= 55; ++b) hub += "1-" + std::to_string(b) + " ";
+    Load(55, hub);
+    EXPECT_FALSE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().ErrorNumber, 216);
 }
 
 }  // namespace
