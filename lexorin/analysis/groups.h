@@ -82,6 +82,8 @@ bool CheckGroupAttachment(const GroupRecord& record);
 // hydrazine-1,2-dicarboxylic diester) gives up its seniority: that group
 // names it as its nitrogen's "methoxycarbonyl" prefix.
 void EstersOnUreaNitrogens(GroupRecord* working);
+// Such an ester after it gave up its seniority.
+bool IsEsterOnGroupNitrogen(const GroupRecord& record);
 // A sulfonylurea whose urea is not the principal group becomes a sulfamoyl
 // group with a carbamoyl prefix on its nitrogen.
 void SulfonylUreasBelowSeniorGroup();
