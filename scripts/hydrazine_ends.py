@@ -4,8 +4,10 @@
 Generates R-O-C(=O)-NH-NH-C(=O)-X, where the alcohol part R carries the
 senior group (propionic, butyric and acetic acid, their esters, an amino
 acid, benzoic and benzenesulfonic acid, a benzoate) and X is OH, OMe, OEt,
-OPh, OAc, OBn, NH2, NHMe or Me; and, as a second family, the sulfur forms
-R-S-C(=S)-NH-NH-C(=Y)-X.  Every structure is written twice, the second time
+OPh, OAc, OBn, NH2, NHMe or Me; as a second family, R-O-C(=O)- on a urea,
+thiourea, guanidine or carbonohydrazide nitrogen and on hydrazines with
+substituted nitrogens; and, as a third, the sulfur forms
+R-S-C(=S)-NH-NH-C(=Y)-X and R-Y-C(=Y')-NH-NH-C(=Y)-X.  Every structure is written twice, the second time
 with its atom order reversed, so that neither end of the hydrazine is the
 one the group scan meets first.
 
@@ -58,6 +60,16 @@ FAR = [
 SULFUR_NEAR = [("S-C(=S)", "SC(=S)"), ("S-C(=O)", "SC(=O)"), ("O-C(=S)", "OC(=S)")]
 SULFUR_FAR = [("C(=S)SMe", "C(=S)SC"), ("C(=O)OMe", "C(=O)OC"), ("C(=O)Me", "C(=O)C")]
 SULFUR_ALCOHOL = [("propionic", "OC(=O)CC"), ("acetic", "OC(=O)C"), ("benzoic", "OC(=O)c1ccc(cc1)")]
+# Other nitrogen groups that name an ester on their nitrogen (ureas,
+# guanidines, carbonohydrazides) and hydrazines with substituted nitrogens,
+# after R-O-C(=O)-.
+NITROGEN_FAR = [
+    ("urea", "NC(=O)N"), ("methylurea", "NC(=O)NC"), ("thiourea", "NC(=S)N"), ("guanidine", "NC(=N)N"),
+    ("N-methyl", "N(C)NC(=O)OC"), ("N'-methyl", "NN(C)C(=O)OC"), ("N,N'-dimethyl-acid", "N(C)N(C)C(=O)O"),
+    ("N-carboxy", "N(C(=O)O)N"), ("N',N'-diester", "NN(C(=O)OC)C(=O)OC"), ("carbonohydrazide", "NNC(=O)NNC(=O)OC"),
+]
+NITROGEN_ALCOHOL = [("propionic", "OC(=O)CC"), ("benzoic", "OC(=O)c1ccc(cc1)"), ("cyclohexanecarboxylic",
+                                                                               "OC(=O)C1CCC(CC1)")]
 
 Row = collections.namedtuple("Row", "id smiles family link")
 
@@ -80,6 +92,9 @@ def rows():
     for a, alc in ALCOHOL:
         for x, far in FAR:
             add("O/%s/%s" % (a, x), alc + "OC(=O)NNC(=O)" + far, "oxy")
+    for a, alc in NITROGEN_ALCOHOL:
+        for x, far in NITROGEN_FAR:
+            add("N/%s/%s" % (a, x), alc + "OC(=O)" + far, "oxy")
     for a, alc in SULFUR_ALCOHOL:
         for n, near in SULFUR_NEAR:
             for f, far in SULFUR_FAR:
@@ -87,7 +102,7 @@ def rows():
     return out
 
 
-NITROGEN_WORD = r"(?:hydrazino|hydrazono|semicarbazido|ureido|amino|carbazido)"
+NITROGEN_WORD = r"(?:hydrazino|hydrazono|semicarbazido|ureido|guanidino|carbonohydrazido|amino|carbazido)"
 
 
 def word_fault(row, name):
@@ -146,7 +161,7 @@ def main():
 
     def group_of(r):
         parts = r.family.split("/")
-        return parts[0] + "/" + parts[-1] if parts[0] == "O" else "S/" + parts[2] + "+" + parts[3]
+        return parts[0] + "/" + parts[-1] if parts[0] in ("O", "N") else "S/" + parts[2] + "+" + parts[3]
 
     for r in rs:
         fam = group_of(r)
