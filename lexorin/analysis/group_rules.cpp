@@ -585,16 +585,16 @@ bool CarbazicAcidAtFreeEnd(GroupRecord& carbazic, GroupRecord& acid) {
         return false;
     const int on = acid.AttachmentAtom;
     if (Element(on) != element::kNitrogen || !HasAtom(carbazic, on) || IsLinkAtom(carbazic, on)) return false;
-    const CarboxyParts free = CarboxyOf(acid), own = CarboxyOf(carbazic);
-    if (!free.carbon || !free.doubly || !free.singly || BondCode(free.carbon, on) != 1) return false;
-    if (!own.carbon || !own.doubly || !own.singly) return false;
+    const CarboxyParts freeEnd = CarboxyOf(acid), ownEnd = CarboxyOf(carbazic);
+    if (!freeEnd.carbon || !freeEnd.doubly || !freeEnd.singly || BondCode(freeEnd.carbon, on) != 1) return false;
+    if (!ownEnd.carbon || !ownEnd.doubly || !ownEnd.singly) return false;
     int alcohol = 0, near = 0, far = 0;
     for (int l = 1; l <= carbazic.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
-        if (AtomBonded(carbazic.LinkAtoms[l], own.singly)) alcohol = carbazic.LinkAtoms[l];
+        if (AtomBonded(carbazic.LinkAtoms[l], ownEnd.singly)) alcohol = carbazic.LinkAtoms[l];
     for (std::size_t i = 1; i <= carbazic.Atoms.size(); ++i) {
         const int a = carbazic.Atoms[i];
         if (IsLinkAtom(carbazic, a) || Element(a) != element::kNitrogen) continue;
-        if (BondCode(a, own.carbon) == 1) near = a;
+        if (BondCode(a, ownEnd.carbon) == 1) near = a;
         else far = a;
     }
     if (!alcohol || !near || !far || (on != near && on != far)) return false;
@@ -605,17 +605,18 @@ bool CarbazicAcidAtFreeEnd(GroupRecord& carbazic, GroupRecord& acid) {
     PString<kMaxLinkAtoms> outer;
     bool fits = true;
     auto addOuter = [&](int a) {
-        if (a && a != free.carbon && a != alcohol) fits = outer.push_back(static_cast<byte>(a)) && fits;
+        if (a && a != freeEnd.carbon && a != alcohol) fits = outer.push_back(static_cast<byte>(a)) && fits;
     };
     for (int l = 1; l <= carbazic.LinkAtomCount && l <= kMaxLinkAtoms; ++l) addOuter(carbazic.LinkAtoms[l]);
     addOuter(carbazic.AttachmentAtom);
-    addOuter(own.carbon);
+    addOuter(ownEnd.carbon);
     int attachment = 0;
     for (std::size_t i = 1; i <= outer.size(); ++i)
         if (AtomBonded(outer[i], other)) attachment = outer[i];
     GroupRecord turned = carbazic;
     turned.Atoms.clear();
-    for (int a : {on, other, free.doubly, free.carbon, free.singly}) fits = turned.Atoms.push_back(static_cast<byte>(a)) && fits;
+    for (int a : {on, other, freeEnd.doubly, freeEnd.carbon, freeEnd.singly})
+        fits = turned.Atoms.push_back(static_cast<byte>(a)) && fits;
     turned.LinkAtomCount = 0;
     for (int i = 1; i <= kMaxLinkAtoms; ++i) turned.LinkAtoms[i] = 0;
     for (std::size_t i = 1; i <= outer.size(); ++i) {
@@ -630,7 +631,9 @@ bool CarbazicAcidAtFreeEnd(GroupRecord& carbazic, GroupRecord& acid) {
     // The old end: a carboxylic acid ester on the nitrogen of its carbon.
     GroupRecord ester = acid;
     ester.Atoms.clear();
-    for (int a : {own.doubly, own.carbon, own.singly, alcohol}) ester.Atoms.push_back(static_cast<byte>(a));
+    for (int a : {ownEnd.doubly, ownEnd.carbon, ownEnd.singly, alcohol})
+        fits = ester.Atoms.push_back(static_cast<byte>(a)) && fits;
+    if (!fits) return false;
     ester.LinkAtomCount = 1;
     for (int i = 1; i <= kMaxLinkAtoms; ++i) ester.LinkAtoms[i] = 0;
     ester.LinkAtoms[1] = static_cast<byte>(alcohol);

@@ -80,7 +80,9 @@ bool CheckGroupAttachment(const GroupRecord& record);
 // A carboxylic acid ester on a nitrogen of a urea-family group or a carbazic
 // acid of the working list (an N-methoxycarbonyl isothiourea, a
 // hydrazine-1,2-dicarboxylic diester) gives up its seniority: that group
-// names it as its nitrogen's "methoxycarbonyl" prefix.
+// names it as its nitrogen's "methoxycarbonyl" prefix.  Before that, a free
+// carboxy group on a nitrogen of a carbazic acid ester takes the carbazic
+// acid's place, so that its ester end is the one named on the nitrogen.
 void EstersOnUreaNitrogens(GroupRecord* working);
 // Such an ester after it gave up its seniority.
 bool IsEsterOnGroupNitrogen(const GroupRecord& record);
