@@ -551,7 +551,114 @@ void SulfonylUreasBelowSeniorGroup() {
     }
 }
 
+namespace {
+
+// The parts of a carboxy-like group: its carbon, the oxygen doubly bonded
+// to it and the oxygen singly bonded to it, among the group's own atoms.
+struct CarboxyParts {
+    int carbon = 0, doubly = 0, singly = 0;
+};
+
+CarboxyParts CarboxyOf(const GroupRecord& g) {
+    CarboxyParts p;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i)
+        if (!IsLinkAtom(g, g.Atoms[i]) && Element(g.Atoms[i]) == element::kCarbon) p.carbon = g.Atoms[i];
+    for (std::size_t i = 1; i <= g.Atoms.size() && p.carbon; ++i) {
+        const int a = g.Atoms[i];
+        if (IsLinkAtom(g, a) || Element(a) != element::kOxygen) continue;
+        if (BondCode(a, p.carbon) == 2) p.doubly = a;
+        else if (BondCode(a, p.carbon) == 1) p.singly = a;
+    }
+    return p;
+}
+
+// A free carboxy group on a nitrogen of a carbazic acid ester
+// (HO-CO-NH-NH-CO-OR): the scan gave the carbazic acid its esterified end
+// only by the atom order, and the free acid on its nitrogen is a group that
+// no parent carries.  The carbazic acid takes the free end instead and its
+// ester part becomes an ester on that nitrogen, as when the structure is
+// drawn the other way round.  False (both records unchanged) for any other
+// pair.
+bool CarbazicAcidAtFreeEnd(GroupRecord& carbazic, GroupRecord& acid) {
+    if (carbazic.Code != group::kCarbazicAcid || acid.Code != group::kCarboxylicAcid || acid.Variant != 0 ||
+        acid.LinkAtomCount != 0 || acid.Atoms.size() != 3)
+        return false;
+    const int on = acid.AttachmentAtom;
+    if (Element(on) != element::kNitrogen || !HasAtom(carbazic, on) || IsLinkAtom(carbazic, on)) return false;
+    const CarboxyParts freeEnd = CarboxyOf(acid), ownEnd = CarboxyOf(carbazic);
+    if (!freeEnd.carbon || !freeEnd.doubly || !freeEnd.singly || BondCode(freeEnd.carbon, on) != 1) return false;
+    if (!ownEnd.carbon || !ownEnd.doubly || !ownEnd.singly) return false;
+    int alcohol = 0, near = 0, far = 0;
+    for (int l = 1; l <= carbazic.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+        if (AtomBonded(carbazic.LinkAtoms[l], ownEnd.singly)) alcohol = carbazic.LinkAtoms[l];
+    for (std::size_t i = 1; i <= carbazic.Atoms.size(); ++i) {
+        const int a = carbazic.Atoms[i];
+        if (IsLinkAtom(carbazic, a) || Element(a) != element::kNitrogen) continue;
+        if (BondCode(a, ownEnd.carbon) == 1) near = a;
+        else far = a;
+    }
+    if (!alcohol || !near || !far || (on != near && on != far)) return false;
+    // The carbazic acid on the free end: the nitrogen on its new carbon
+    // first, the atoms that hang on its nitrogens (the old carbon among them)
+    // as its links, the last of them on the other nitrogen its attachment.
+    const int other = on == near ? far : near;
+    PString<kMaxLinkAtoms> outer;
+    bool fits = true;
+    auto addOuter = [&](int a) {
+        if (a && a != freeEnd.carbon && a != alcohol) fits = outer.push_back(static_cast<byte>(a)) && fits;
+    };
+    for (int l = 1; l <= carbazic.LinkAtomCount && l <= kMaxLinkAtoms; ++l) addOuter(carbazic.LinkAtoms[l]);
+    addOuter(carbazic.AttachmentAtom);
+    addOuter(ownEnd.carbon);
+    int attachment = 0;
+    for (std::size_t i = 1; i <= outer.size(); ++i)
+        if (AtomBonded(outer[i], other)) attachment = outer[i];
+    GroupRecord turned = carbazic;
+    turned.Atoms.clear();
+    for (int a : {on, other, freeEnd.doubly, freeEnd.carbon, freeEnd.singly})
+        fits = turned.Atoms.push_back(static_cast<byte>(a)) && fits;
+    turned.LinkAtomCount = 0;
+    for (int i = 1; i <= kMaxLinkAtoms; ++i) turned.LinkAtoms[i] = 0;
+    for (std::size_t i = 1; i <= outer.size(); ++i) {
+        if (outer[i] == attachment) continue;
+        fits = turned.Atoms.push_back(outer[i]) && fits;
+        turned.LinkAtoms[++turned.LinkAtomCount] = outer[i];
+    }
+    if (!fits) return false;
+    turned.AttachmentAtom = turned.FirstAttachmentAtom = static_cast<byte>(attachment);
+    turned.AuxAtom1 = turned.AuxAtom2 = 0;
+    turned.Variant = 0;
+    // The old end: a carboxylic acid ester on the nitrogen of its carbon.
+    GroupRecord ester = acid;
+    ester.Atoms.clear();
+    for (int a : {ownEnd.doubly, ownEnd.carbon, ownEnd.singly, alcohol})
+        fits = ester.Atoms.push_back(static_cast<byte>(a)) && fits;
+    if (!fits) return false;
+    ester.LinkAtomCount = 1;
+    for (int i = 1; i <= kMaxLinkAtoms; ++i) ester.LinkAtoms[i] = 0;
+    ester.LinkAtoms[1] = static_cast<byte>(alcohol);
+    ester.AttachmentAtom = ester.FirstAttachmentAtom = static_cast<byte>(near);
+    ester.Variant = 2;
+    ester.AuxAtom1 = ester.AuxAtom2 = 0;
+    GroupRecord* const carbazicNext = carbazic.next;
+    GroupRecord* const acidNext = acid.next;
+    carbazic = turned;
+    carbazic.next = carbazicNext;
+    acid = ester;
+    acid.next = acidNext;
+    return true;
+}
+
+}  // namespace
+
+bool IsEsterOnGroupNitrogen(const GroupRecord& g) {
+    return g.Code == group::kPrefixOnly && g.Text == UreaNitrogenEsterText();
+}
+
 void EstersOnUreaNitrogens(GroupRecord* working) {
+    for (GroupRecord* k = working; k; k = k->next)
+        for (GroupRecord* a = working; a; a = a->next)
+            if (a != k && CarbazicAcidAtFreeEnd(*k, *a)) break;
     for (GroupRecord* g = working; g; g = g->next) {
         const int n = g->AttachmentAtom;
         if (g->Code != group::kCarboxylicAcid || g->Variant != 2 || g->LinkAtomCount != 1 ||

@@ -66,6 +66,12 @@ void GroupTextsOnNode(GroupRecord& g, int entry, int parentAtom, int bondOrder, 
         Rename(g, "thioformimidic acid%formimidoylsulfanyl",
                marker::Joined("thioformimidic acid%", marker::kFlagCompound, "sulfanylmethyleneamino"));
     }
+    // An ester on the nitrogen of another group reached from its alcohol
+    // part is spelled from that side: the nitrogen's group hangs below it
+    // ("semicarbazidocarbonyloxy"), where "...oxycarbonyl" would put the
+    // nitrogen on the oxygen.
+    if (IsEsterOnGroupNitrogen(g) && element::IsChalcogen(Element(entry)))
+        g.Text.assign(CompoundPrefix("carbonyloxy"));
     // Terminal chalcogens are hydroxy and mercapto.
     bool terminal = true;
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {

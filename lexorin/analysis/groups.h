@@ -80,8 +80,12 @@ bool CheckGroupAttachment(const GroupRecord& record);
 // A carboxylic acid ester on a nitrogen of a urea-family group or a carbazic
 // acid of the working list (an N-methoxycarbonyl isothiourea, a
 // hydrazine-1,2-dicarboxylic diester) gives up its seniority: that group
-// names it as its nitrogen's "methoxycarbonyl" prefix.
+// names it as its nitrogen's "methoxycarbonyl" prefix.  Before that, a free
+// carboxy group on a nitrogen of a carbazic acid ester takes the carbazic
+// acid's place, so that its ester end is the one named on the nitrogen.
 void EstersOnUreaNitrogens(GroupRecord* working);
+// Such an ester after it gave up its seniority.
+bool IsEsterOnGroupNitrogen(const GroupRecord& record);
 // A sulfonylurea whose urea is not the principal group becomes a sulfamoyl
 // group with a carbamoyl prefix on its nitrogen.
 void SulfonylUreasBelowSeniorGroup();

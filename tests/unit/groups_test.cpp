@@ -299,6 +299,49 @@ TEST_F(GroupFixture, SulfonylUreaBelowSeniorGroup) {
     EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
 }
 
+// A hydrazine with a free carboxy group on one nitrogen and a carboxylic
+// ester on the other: whichever end the scan meets first, the carbazic acid
+// holds the free acid and the ester is the far nitrogen's prefix, its
+// alcohol part as its link.  With two free ends or two ester ends nothing
+// is turned.
+TEST_F(GroupFixture, CarbazicAcidHoldsTheFreeEnd) {
+    const struct {
+        const char* smiles;
+        int acidCarbon, esterCarbon, esterNitrogen, alcohol;
+    } cases[] = {
+        {"OC(=O)NNC(=O)OC", 2, 6, 5, 9},
+        {"COC(=O)NNC(=O)O", 7, 3, 5, 1},
+        {"OC(=O)NNC(=O)OCCC(=O)O", 2, 6, 5, 9},
+        {"O=C(O)CCOC(=O)NNC(=O)O", 11, 7, 9, 5},
+        {"OC(=O)N(C)NC(=O)OC", 2, 7, 6, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        ASSERT_TRUE(Perceive(c.smiles)) << St().ErrorNumber;
+        const GroupRecord* carbazic = nullptr;
+        const GroupRecord* ester = nullptr;
+        for (const GroupRecord* g = St().GroupList; g; g = g->next) {
+            if (g->Code == group::kCarbazicAcid) carbazic = g;
+            if (g->Code == group::kPrefixOnly && lexorin::HasAtom(*g, c.esterCarbon)) ester = g;
+        }
+        ASSERT_NE(carbazic, nullptr);
+        ASSERT_NE(ester, nullptr);
+        EXPECT_TRUE(lexorin::HasAtom(*carbazic, c.acidCarbon));
+        EXPECT_FALSE(lexorin::HasAtom(*carbazic, c.esterCarbon) && !lexorin::IsLinkAtom(*carbazic, c.esterCarbon));
+        EXPECT_EQ(carbazic->Variant, 0);
+        EXPECT_EQ(ester->AttachmentAtom, c.esterNitrogen);
+        ASSERT_EQ(ester->LinkAtomCount, 1);
+        EXPECT_EQ(ester->LinkAtoms[1], c.alcohol);
+    }
+    // Two ester ends: the scan's carbazic acid ester stays as it is.
+    ASSERT_TRUE(Perceive("CCOC(=O)NNC(=O)OC"));
+    ASSERT_EQ(St().GroupList->Code, group::kCarbazicAcid);
+    EXPECT_EQ(St().GroupList->Variant, 2);
+    // Two free ends: no parent carries the second carboxy group.
+    EXPECT_FALSE(Perceive("OC(=O)NNC(=O)O"));
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
+}
+
 // Two groups that name each other across one bond pass the attachment
 // check: sulfanyl groups on an arsanyl group, a phosphoryl group on an amino
 // nitrogen, an amino group on an ester chalcogen.  The same sulfanyl groups on a phosphanyl group, or a sulfanyl
