@@ -1814,6 +1814,20 @@ const Row kRows[] = {
     {"ad2a_iodane_h3_atoms_refused", "[IH3]c1ccccc1",
      "ERR-270 = Structure contains unidentified functional group",
      "ERR-270 = Structure contains unidentified functional group"},
+    // The same for the other records: a thiourea, sulfinic acid or sulfinyl group, an
+    // arsenic(III) halide drawn with two more hydrogen atoms (or the valence field) is refused.
+    {"ad2a_thiourea_l4_valence_refused", "NC(N)=[SH2]",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
+    {"ad2a_sulfinic_l6_benzene_h_atoms_refused", "O=[SH2](O)c1ccccc1",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
+    {"ad2a_methylsulfinyl_l6_benzene_valence_refused", "C[SH2](=O)c1ccccc1",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
+    {"ad2a_dichloroarsanyl_benzene_valence_refused", "Cl[AsH2](Cl)c1ccccc1",
+     "ERR-270 = Structure contains unidentified functional group",
+     "ERR-270 = Structure contains unidentified functional group"},
     // A semicarbazone (thiosemicarbazone, guanylhydrazone) whose carbon carries only hydride groups
     // or halogen atoms: that carbon is the parent, never the carbon of the hydrazone prefix itself.
     {"ad2a_semicarbazone_bis_silanyl", "NC(=O)NN=C([SiH3])[SiH3]", "Semicarbazono-bis-silanyl-methane",
