@@ -368,8 +368,8 @@ bool HeteroKeyPosition(byte element, int& position) {
 }
 
 // Whether an atom's drawn bonds to other atoms of the model (its hydrogen
-// atoms removed) add up to fewer bond orders than a sulfinyl group's: at
-// least two of a valence of 6 are then hydrogen atoms.
+// atoms removed) add up to no more than the lower lambda valence of a
+// chalcogen: at least two of a valence of 6 are then hydrogen atoms.
 bool ChalcogenBondsLeaveHydrogens(int a, int n) {
     int sum = 0;
     for (int b = 1; b <= n; ++b) {
@@ -377,7 +377,7 @@ bool ChalcogenBondsLeaveHydrogens(int a, int n) {
         if (cell == Cell(BondCell::kNone)) continue;
         sum += cell == Cell(BondCell::kDouble) ? 2 : cell == Cell(BondCell::kTriple) ? 3 : 1;
     }
-    return sum < charge::kChalcogenLambdaHigh - 1;
+    return sum <= charge::kChalcogenLambdaLow;
 }
 
 // The two valence corrections; false after error 263.
