@@ -302,15 +302,20 @@ bool SplitSubstituentSilanes() {
     return true;
 }
 
-void LambdaLocantPass() {
-    struct Entry {
-        std::string text;
-        byte element;
-        int position;
-    };
+namespace {
+
+// The hydride substituent texts that cite the valence their atom is drawn
+// with: the text, the element of that atom and where the lambda text goes.
+struct LambdaEntry {
+    std::string text;
+    byte element;
+    int position;
+};
+
+const LambdaEntry* LambdaEntryOf(const PString<kMaxGroupText>& groupText) {
     // A hydride prefix text: the hydride code byte, then the prefix.
     auto text = [](int code, const std::string& prefix) { return marker::Text(static_cast<byte>(code)) + prefix; };
-    static const Entry kEntries[] = {
+    static const LambdaEntry kEntries[] = {
         {text(hydride::kSelane, "%$-" + kCompoundText + "selanyl"), element::kSelenium, 6},
         {text(hydride::kSulfane, "%$-" + kCompoundText + "sulfanyl"), element::kSulfur, 6},
         {text(hydride::kTellane, "%$-" + kCompoundText + "tellanyl"), element::kTellurium, 6},
@@ -325,12 +330,21 @@ void LambdaLocantPass() {
         {text(hydride::kBromane, CompoundPrefix("bromanyl")), element::kBromine, 4},
         {text(hydride::kIodane, CompoundPrefix("iodanyl")), element::kIodine, 4},
     };
+    for (const LambdaEntry& e : kEntries)
+        if (groupText == e.text) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CitesLambdaValence(const PString<kMaxGroupText>& text, byte element) {
+    const LambdaEntry* e = LambdaEntryOf(text);
+    return e && e->element == element;
+}
+
+void LambdaLocantPass() {
     for (GroupRecord* g = St().GroupList; g; g = g->next)
-        for (const Entry& e : kEntries)
-            if (g->Text == e.text) {
-                InsertLambdaLocants(*g, e.element, e.position);
-                break;
-            }
+        if (const LambdaEntry* e = LambdaEntryOf(g->Text)) InsertLambdaLocants(*g, e->element, e->position);
 }
 
 void ChalcogenSplitPass() {

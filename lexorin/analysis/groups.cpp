@@ -5,6 +5,7 @@
 #include "lexorin/analysis/groups.h"
 
 #include "lexorin/analysis/dictionary.h"
+#include "lexorin/input/input.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/analysis/analysis.h"
 #include "lexorin/model/atom_codes.h"
@@ -278,22 +279,93 @@ bool AminooxyOnHeteroatom(const GroupRecord& g) {
 // hydrogen atoms, or an explicit valence of 3, 5 or 7) is no halo group but
 // the lambda hydride of the halogen: its prefix is "iodanyl" (and chloranyl,
 // bromanyl), which the lambda pass then gives its valence ("lambda3-iodanyl").
-void HalogenWithHydrogens(GroupRecord& g) {
-    if (g.Code != group::kPrefixOnly || g.Atoms.size() != 1) return;
+// An even valence drawn on it (4 or 6) has no name here: false.
+bool HalogenWithHydrogens(GroupRecord& g) {
+    if (g.Code != group::kPrefixOnly || g.Atoms.size() != 1) return true;
     const int x = g.Atoms[1];
-    if (x < 1 || x > kMaxAtoms) return;
+    if (x < 1 || x > kMaxAtoms) return true;
     const byte v = St().AtomValence[x];
-    if (v < charge::kFirstExplicitValence || v > charge::kLastExplicitValence) return;
+    if (v < charge::kFirstExplicitValence || v > charge::kLastExplicitValence) return true;
     namespace hydride = group::hydride;
     const auto hydrideText = [](int code, const char* prefix) {
         return marker::Text(static_cast<byte>(code)) + CompoundPrefix(prefix);
     };
-    if (g.Text == "%chloro" && Element(x) == element::kChlorine)
+    const bool named = v % 2 == 1;
+    if (g.Text == "%chloro" && Element(x) == element::kChlorine) {
+        if (!named) return false;
         g.Text.assign(hydrideText(hydride::kChlorane, "chloranyl"));
-    else if (g.Text == "%bromo" && Element(x) == element::kBromine)
+    } else if (g.Text == "%bromo" && Element(x) == element::kBromine) {
+        if (!named) return false;
         g.Text.assign(hydrideText(hydride::kBromane, "bromanyl"));
-    else if (g.Text == "%iodo" && Element(x) == element::kIodine)
+    } else if (g.Text == "%iodo" && Element(x) == element::kIodine) {
+        if (!named) return false;
         g.Text.assign(hydrideText(hydride::kIodane, "iodanyl"));
+    }
+    return true;
+}
+
+// The standard valence of an element whose valence a name may cite (P, As,
+// Sb, Bi; S, Se, Te; Cl, Br, I), 0 for every other element.
+int LambdaElementStandardValence(byte e) {
+    switch (e) {
+        case element::kPhosphorus: case element::kArsenic: case element::kAntimony: case element::kBismuth:
+            return charge::kPnictogenStandardValence;
+        case element::kSulfur: case element::kSelenium: case element::kTellurium:
+            return charge::kChalcogenStandardValence;
+        case element::kChlorine: case element::kBromine: case element::kIodine:
+            return charge::kHalogenStandardValence;
+        default:
+            return 0;
+    }
+}
+
+// The sum of the bond orders of an atom's drawn bonds to other atoms of the
+// model (its hydrogen atoms, once removed, are not among them).
+int BondOrderSum(int a) {
+    int sum = 0;
+    for (int b = 1; b <= St().AtomCount && b <= kMaxAtoms; ++b) {
+        const byte c = Bond(a, b);
+        if (c == Cell(BondCell::kNone)) continue;
+        if (c == Cell(BondCell::kDouble) || c == Cell(BondCell::kHiddenDouble)) sum += 2;
+        else if (c == Cell(BondCell::kTriple)) sum += 3;
+        else sum += 1;
+    }
+    return sum;
+}
+
+// Whether a group names the valence each of its P, As, Sb, Bi, S, Se, Te and
+// halogen atoms is drawn with.  A record matches on the heavy atoms and bond
+// orders alone, and most records name their atoms in one valence only (a
+// dichloroarsanyl group holds arsenic(III)); an atom that its hydrogen atoms
+// or the valence field give more bonds than its heavy neighbours do (an
+// arsenic(V) hydride halide) is named only by a hydride prefix that cites its
+// lambda valence, and only with a valence such hydrides have (odd for P, As,
+// Sb, Bi and the halogens, even for the chalcogens).  Hydrogen atoms drawn
+// to a valence that the atom's valence code does not hold (three on an
+// iodine atom, two on a thiol sulfur: a valence the element's hydrides do
+// not have, which the valence code rounds to one they have) have no name.
+bool FitsDrawnValences(const GroupRecord& g) {
+    const NamingState& s = St();
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        const int a = g.Atoms[i];
+        if (a < 1 || a > s.AtomCount || a > kMaxAtoms || IsLinkAtom(g, a)) continue;
+        const byte e = Element(a);
+        const int standard = LambdaElementStandardValence(e);
+        if (standard == 0) continue;
+        const byte v = s.AtomValence[a];
+        const bool stated = v >= charge::kFirstExplicitValence && v <= charge::kLastExplicitValence;
+        if (v != charge::kNone && !stated) continue;  // a charged atom
+        const int bonds = BondOrderSum(a);
+        const int hydrogens = s.AtomHCount[a];
+        const int drawn = bonds + hydrogens;
+        if (hydrogens > 0 && ExplicitValence(e, drawn) != charge::kNone && ExplicitValence(e, drawn) != drawn)
+            return false;
+        if (!stated || v <= bonds || v == ExplicitValence(e, bonds)) continue;
+        const bool odd = v % 2 == 1;
+        const bool parity = standard == charge::kChalcogenStandardValence ? !odd : odd;
+        if (!parity || !CitesLambdaValence(g.Text, e)) return false;
+    }
+    return true;
 }
 
 // A thiol (selenol, tellurol) chalcogen atom that the drawing gives a lambda
@@ -388,6 +460,8 @@ bool HydrazoneOfLoneCarbon(const GroupRecord& g) {
 
 }  // namespace
 
+bool IsWholeHydrazonePrefix(const GroupRecord& g) { return !WholeHydrazonePrefix(g).empty(); }
+
 bool PerceiveGroups() {
     NamingState& s = St();
     DictionaryState& d = Dict();
@@ -444,8 +518,7 @@ bool PerceiveGroups() {
     if (s.CationCentre != 0 && s.RingAtomSet.has(s.CationCentre)) s.CationCentre = kCationCentreUnchosen;
     for (GroupRecord* g = w.Working; g; g = g->next) {
         if (AminooxyOnHeteroatom(*g)) g->Code = group::kPrefixOnly;
-        HalogenWithHydrogens(*g);
-        if (!ChalcogenWithHydrogens(*g)) {
+        if (!HalogenWithHydrogens(*g) || !ChalcogenWithHydrogens(*g) || !FitsDrawnValences(*g)) {
             Fail(kErrUnknownGroup);
             return Abandon();
         }

@@ -90,6 +90,10 @@ bool IsEsterOnGroupNitrogen(const GroupRecord& record);
 // group with a carbamoyl prefix on its nitrogen.
 void SulfonylUreasBelowSeniorGroup();
 
+// Whether a group is a semicarbazono (thiosemicarbazono, guanidinoimino)
+// prefix, held whole without the carbon it hangs on.
+bool IsWholeHydrazonePrefix(const GroupRecord& record);
+
 // Charged centres.
 void NeutraliseChargePairs(GroupRecord* list);
 bool ChargeScan();           // false: kErrChargesTooComplex set
@@ -107,6 +111,9 @@ void InsertLambdaLocants(GroupRecord& record, byte element, int position);
 // False (unidentified group set) for a silicon that carries only such atoms.
 bool SplitSubstituentSilanes();
 void LambdaLocantPass();
+// Whether a group text is a hydride prefix that the lambda pass gives the
+// valence of its atom of this element (lambda5-arsanyl, lambda4-sulfanyl).
+bool CitesLambdaValence(const PString<kMaxGroupText>& text, byte element);
 void ChalcogenSplitPass();
 void SecondLinkAtomPass();
 

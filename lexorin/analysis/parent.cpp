@@ -234,12 +234,21 @@ void BuildChainAtomSet() {
     AtomSet ringAtoms;
     for (SkeletonRecord* r = s.SkeletonList; r; r = r->next)
         for (int k = 1; k <= r->AtomCount && k <= kMaxRingAtoms; ++k) ringAtoms.add(r->AtomList[k]);
-    AtomSet prefixCarbons;  // carbons that a prefix holds (cyanato, diacetoxy-iodanyl)
+    // Carbons that a prefix holds (cyanato, diacetoxy-iodanyl, the carbon of
+    // a semicarbazono prefix): no parent chain, or the chain search would
+    // take one and name the prefix around it ("bis-methylenesemicarbazono-
+    // methane" for a semicarbazone whose own carbon carries only hydride
+    // groups).
+    AtomSet prefixCarbons;
     for (GroupRecord* g = s.GroupList; g; g = g->next) {
         if (IsCyanateLike(*g))
             for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
                 if (Element(g->Atoms[i]) == element::kCarbon) prefixCarbons.add(g->Atoms[i]);
         if (g->Code == group::kPrefixOnly) HeldCarbonPairs(*g, prefixCarbons);
+        if (IsWholeHydrazonePrefix(*g))
+            for (std::size_t i = 1; i <= g->Atoms.size(); ++i)
+                if (Element(g->Atoms[i]) == element::kCarbon && !IsLinkAtom(*g, g->Atoms[i]))
+                    prefixCarbons.add(g->Atoms[i]);
     }
     for (int a = 1; a <= ModelAtoms(); ++a)
         if (s.AtomElement[a] == element::kCarbon && !ringAtoms.has(a) && !prefixCarbons.has(a)) cs.ChainAtoms.add(a);

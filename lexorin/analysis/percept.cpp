@@ -403,17 +403,17 @@ bool HeteroKeyPosition(byte element, int& position) {
     return false;
 }
 
-// Whether an atom's drawn bonds are single bonds, no more of them than the
-// standard valence of a chalcogen (a thiol or sulfide atom).
-bool ChalcogenSingleBondsOnly(int a, int n) {
-    int bonds = 0;
+// Whether an atom's drawn bonds to other atoms of the model (its hydrogen
+// atoms removed) add up to no more than the lower lambda valence of a
+// chalcogen: at least two of a valence of 6 are then hydrogen atoms.
+bool ChalcogenBondsLeaveHydrogens(int a, int n) {
+    int sum = 0;
     for (int b = 1; b <= n; ++b) {
         const byte cell = Bond(a, b);
         if (cell == Cell(BondCell::kNone)) continue;
-        if (cell != Cell(BondCell::kSingle)) return false;
-        ++bonds;
+        sum += cell == Cell(BondCell::kDouble) ? 2 : cell == Cell(BondCell::kTriple) ? 3 : 1;
     }
-    return bonds <= charge::kChalcogenStandardValence;
+    return sum <= charge::kChalcogenLambdaLow;
 }
 
 // The two valence corrections; false after error 263.
@@ -437,11 +437,12 @@ bool CorrectValences() {
                 ok = false;
             }
         } else if ((e == element::kSulfur || e == element::kSelenium || e == element::kTellurium) && !inRing &&
-                   s.AtomValence[a] == charge::kChalcogenLambdaHigh && !ChalcogenSingleBondsOnly(a, n)) {
+                   s.AtomValence[a] == charge::kChalcogenLambdaHigh && !ChalcogenBondsLeaveHydrogens(a, n)) {
             // A chain chalcogen of valence 6 drawn with its oxo and other
-            // bonds (a sulfonyl) cites no valence; one with one or two single
-            // bonds and hydrogen atoms for the rest keeps it: it is a lambda6
-            // sulfane (selane, tellane), no thiol or sulfide.
+            // bonds (a sulfonyl) cites no valence; one whose bonds leave two
+            // or more hydrogen atoms for the rest keeps it: it is a lambda6
+            // sulfane (selane, tellane), no thiol, sulfide or sulfinyl group,
+            // and only a group that names that valence may hold it.
             s.AtomValence[a] = charge::kNone;
         }
     }

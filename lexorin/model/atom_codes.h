@@ -22,6 +22,10 @@ constexpr byte kLastExplicitValence = 7;
 constexpr byte kChalcogenStandardValence = 2;
 constexpr byte kChalcogenLambdaLow = 4;
 constexpr byte kChalcogenLambdaHigh = 6;
+// The standard valences of the other lambda elements: phosphorus, arsenic,
+// antimony and bismuth; the halogens.
+constexpr byte kPnictogenStandardValence = 3;
+constexpr byte kHalogenStandardValence = 1;
 constexpr byte kPlus2 = 8;
 constexpr byte kPlus3 = 9;
 constexpr byte kPlus4 = 10;

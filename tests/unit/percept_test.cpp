@@ -297,6 +297,18 @@ TEST_F(Percept, AcyclicChalcogenValenceIsNormalisedBesideRings) {
     EXPECT_EQ(St().AtomValence[7], 6);
     EXPECT_EQ(St().AtomValence[8], 6);
 
+    // A sulfinyl sulfur (an oxo bond and two neighbours: four bond orders)
+    // and a selenonyl selenium on one neighbour (five) drawn with valence 6:
+    // the two hydrogen atoms the sulfur's bonds leave keep its valence (no
+    // sulfinyl group names it); the selenium's one does not.
+    Load(12, RingBonds(1, 6) + "1-7 7-8 7=10 2-9 9=11 9=12",
+         {{7, kSulfur}, {9, kSelenium}, {10, kOxygen}, {11, kOxygen}, {12, kOxygen}});
+    St().AtomValence[7] = 6;
+    St().AtomValence[9] = 6;
+    ASSERT_TRUE(lexorin::PerceiveRings());
+    EXPECT_EQ(St().AtomValence[7], 6);
+    EXPECT_EQ(St().AtomValence[9], 0);
+
     Load(6, RingBonds(1, 6), {{1, kSulfur}});
     St().AtomValence[1] = 6;  // a ring sulfur keeps its code
     ASSERT_TRUE(lexorin::PerceiveRings());
