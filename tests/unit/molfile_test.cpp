@@ -91,7 +91,7 @@ TEST(Molfile, EveryFailureHasItsNumber) {
     const ErrorCase cases[] = {
         {"no M  END", noEnd, lexorin::kErrInvalidMolfile},
         {"atom count 0", zero, lexorin::kErrNoAtoms},
-        {"V3000 counts line", v3000, lexorin::kErrNoAtoms},
+        {"V3000 counts line", v3000, lexorin::kErrInvalidMolfile},
         {"atom count 126", bigCount, lexorin::kErrTooManyAtoms},
         {"atom list count", Molfile(Ethanol(), kEthanolBonds, {}, 1), lexorin::kErrSubstructure},
         {"query atom", withAtom({"Q", 0, 1}), lexorin::kErrInvalidAtom},
@@ -420,16 +420,30 @@ TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
     EXPECT_EQ(r.request.substr(0, 5), "  9\r\n") << "the request keeps every input atom";
     lexorin::FreeNamingData();
 
-    // Two components keep their hydrogens.
+    // Two components lose their plain hydrogens as well; the atoms keep
+    // their input numbers and hydrogen counts.
     atoms.push_back({"C", 5, 5});
     atoms.push_back({"H", 5, 6});
     bonds.push_back({10, 11, 1});
     std::string mol = Molfile(atoms, bonds);
     r = ReadDirect(mol);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(St().AtomCount, 11);
+    EXPECT_EQ(St().AtomCount, 4);
     EXPECT_EQ(St().TwoComponents, 1);
-    EXPECT_EQ(St().AtomLocantIndex[11], 11);
+    EXPECT_EQ(St().AtomLocantIndex[3], 4);
+    EXPECT_EQ(St().AtomLocantIndex[4], 10);
+    EXPECT_EQ(St().AtomHCount[4], 1);
+    EXPECT_EQ(r.request.substr(0, 5), " 11\r\n") << "the request keeps every input atom";
+    lexorin::FreeNamingData();
+
+    // A hydrogen atom that is not a plain one (here bonded to another
+    // hydrogen) keeps every hydrogen atom of two components in the model.
+    atoms.push_back({"H", 6, 6});
+    bonds.push_back({11, 12, 1});
+    r = ReadDirect(Molfile(atoms, bonds));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomCount, 12);
+    EXPECT_EQ(St().AtomLocantIndex[12], 12);
     lexorin::FreeNamingData();
 }
 
