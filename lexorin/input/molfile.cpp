@@ -320,15 +320,23 @@ byte ExplicitValence(byte element, int s) {
     }
 }
 
-bool ElementNumberOfSymbol(const char* field3, byte& element) {
+namespace {
+
+// The atomic number of a symbol field; 0 when no element has the symbol.
+byte LookUpSymbol(const char* field3) {
     char pair[2] = {field3[0], field3[0] ? field3[1] : ' '};
     for (char& c : pair)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     for (std::size_t i = 0; i < 88; ++i)
-        if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) {
-            element = kElementSymbolNumbers[i];
-            return true;
-        }
+        if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) return kElementSymbolNumbers[i];
+    return 0;
+}
+
+}  // namespace
+
+bool ElementNumberOfSymbol(const char* field3, byte& element) {
+    element = LookUpSymbol(field3);
+    if (element != 0) return true;
     element = kHydrogen;
     St().ErrorNumber = kErrNotOrganic;
     return false;
@@ -761,15 +769,19 @@ void AddNumber3(std::string& out, long v) {
 
 // A molfile that draws more atoms than the model holds may owe them to its
 // hydrogen atoms, which never enter the model.  The plain ones among them
-// (symbol H, no mass, charge or valence but its own, on one plain single
-// bond to an atom that is no hydrogen, named by no "M  CHG" entry) are taken
-// out of the text before it is read: the reduced molfile draws the other
-// atoms in their order, their bonds and the property lines with the atom
-// numbers of "M  CHG" entries renumbered.  The hydrogen atoms on a wedge,
-// hash or wavy bond stay drawn for the stereo request.  False (and the
-// molfile read as it stands) when the text has no more atoms than the model
-// holds, when a field the reduction reads is no number, or when the atoms
-// left are still too many.
+// are taken out of the text before it is read: symbol H, no mass, charge or
+// valence but its own, named by no "M  CHG" entry, on one single bond
+// without stereo mark to an atom that is no hydrogen, whose valence does
+// not rest on its hydrogen atoms (no P, As, Sb, Bi, S, Se, Te, Cl, Br or I),
+// that carries no charge, stated valence or "M  CHG" entry and whose bonds,
+// the hydrogen atoms counted, are ones its element allows.  The hydrogen
+// atoms on a stereo mark stay drawn for the stereo request; the others stay
+// for the reader's own checks and removal.  The reduced molfile draws the
+// other atoms in their order, their bonds and the property lines with the
+// atom numbers of "M  CHG" entries renumbered.  False (and the molfile read
+// as it stands) when the text has no more atoms than the model holds, when
+// a field the reduction reads is no number, or when the atoms left are
+// still too many.
 bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
     Lines lines(text);
     std::string_view header[3];
@@ -782,6 +794,9 @@ bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
     std::vector<std::string_view> atomLines(static_cast<std::size_t>(atoms) + 1);
     std::vector<char> hydrogen(atomLines.size(), 0);  // 1: a hydrogen atom, 2: also a plain one so far
     std::vector<int> bondCount(atomLines.size(), 0), partner(atomLines.size(), 0);
+    std::vector<byte> element(atomLines.size(), 0);
+    std::vector<char> host(atomLines.size(), 0);  // 1: may lose its plain hydrogen atoms
+    std::vector<int> orders(3 * atomLines.size(), 0);  // singles, doubles, triples per atom
     for (long i = 1; i <= atoms; ++i) {
         const std::string_view line = lines.Next();
         atomLines[static_cast<std::size_t>(i)] = line;
@@ -792,10 +807,21 @@ bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
             return false;
         char symbol[3];
         FieldInto(line, 32, 3, symbol);
-        if ((symbol[0] == 'H' || symbol[0] == 'h') && symbol[1] == ' ' && symbol[2] == ' ') {
+        const std::size_t u = static_cast<std::size_t>(i);
+        element[u] = symbol[2] == ' ' ? LookUpSymbol(symbol) : 0;
+        if (element[u] == kHydrogen) {
             const bool plain = mass == 0 && chargeCode == charge_field::kNone &&
                                (valence == 0 || valence == StandardValence(kHydrogen));
-            hydrogen[static_cast<std::size_t>(i)] = plain ? 2 : 1;
+            hydrogen[u] = plain ? 2 : 1;
+        } else if (element[u] != 0 && chargeCode == charge_field::kNone && valence == 0) {
+            // The elements whose explicit valence the bond sum gives.
+            switch (element[u]) {
+                case kPhosphorus: case kArsenic: case kAntimony: case kBismuth: case kSulfur: case kSelenium:
+                case kTellurium: case kChlorine: case kBromine: case kIodine:
+                    break;
+                default:
+                    host[u] = 1;
+            }
         }
     }
     std::vector<std::string_view> bondLines(static_cast<std::size_t>(bonds));
@@ -810,6 +836,13 @@ bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
         if (a < 1 || a > atoms || c < 1 || c > atoms) return false;
         bondA[b] = a;
         bondB[b] = c;
+        if (t < Cell(BondCell::kSingle) || t > Cell(BondCell::kTriple)) {
+            // A bond of no plain order leaves both atoms as drawn.
+            host[static_cast<std::size_t>(a)] = host[static_cast<std::size_t>(c)] = 0;
+        } else {
+            ++orders[3 * static_cast<std::size_t>(a) + static_cast<std::size_t>(t - 1)];
+            ++orders[3 * static_cast<std::size_t>(c) + static_cast<std::size_t>(t - 1)];
+        }
         for (long x : {a, c}) {
             const long y = x == a ? c : a;
             char& h = hydrogen[static_cast<std::size_t>(x)];
@@ -842,16 +875,22 @@ bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
     };
     for (std::string_view line : rest)
         if (!chargeEntries(line, [&](std::size_t, long atom) {
-                if (atom >= 1 && atom <= atoms) hydrogen[static_cast<std::size_t>(atom)] = 1;
+                if (atom < 1 || atom > atoms) return;
+                if (hydrogen[static_cast<std::size_t>(atom)]) hydrogen[static_cast<std::size_t>(atom)] = 1;
+                host[static_cast<std::size_t>(atom)] = 0;
             }))
             return false;
+    for (std::size_t u = 1; u < atomLines.size(); ++u)
+        if (host[u] && !BondPatternAllowed(element[u], charge::kNone, orders[3 * u], orders[3 * u + 1],
+                                           orders[3 * u + 2]))
+            host[u] = 0;
 
     k.Number.assign(atomLines.size(), 0);
     k.Hydrogens.assign(atomLines.size(), 0);
     long kept = 0;
     for (long i = 1; i <= atoms; ++i) {
         const std::size_t u = static_cast<std::size_t>(i);
-        if (hydrogen[u] == 2 && bondCount[u] == 1) continue;
+        if (hydrogen[u] == 2 && bondCount[u] == 1 && host[static_cast<std::size_t>(partner[u])]) continue;
         k.Number[u] = static_cast<int>(++kept);
     }
     if (kept > kMaxAtoms) return false;
