@@ -893,7 +893,7 @@ bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
         if (hydrogen[u] == 2 && bondCount[u] == 1 && host[static_cast<std::size_t>(partner[u])]) continue;
         k.Number[u] = static_cast<int>(++kept);
     }
-    if (kept > kMaxAtoms) return false;
+    if (kept > kMaxAtoms || kept == atoms) return false;
     for (long i = 1; i <= atoms; ++i) {
         const std::size_t u = static_cast<std::size_t>(i);
         if (k.Number[u] == 0) {
