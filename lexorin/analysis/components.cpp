@@ -3,6 +3,7 @@
 // a generic text) and removed, or, when both parts are organic, the whole
 // structure is saved and one part is left for the driver's second pass.
 #include <bitset>
+#include <cstring>
 #include <string>
 
 #include "lexorin/analysis/components.h"
@@ -163,6 +164,7 @@ void SaveWholeStructure(Name255& text) {
     for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i) {
         s.FullAtomElement[i] = s.AtomElement[i];
         s.FullAtomValence[i] = s.AtomValence[i];
+        s.FullAtomLocantIndex[i] = s.AtomLocantIndex[i];
         int k = 0;
         for (int j = 1; j <= kMaxNeighbours; ++j) s.FullNeighbours[i][j] = 0;
         for (int j = 1; j <= s.AtomCount && j <= kMaxAtoms; ++j) {
@@ -181,6 +183,18 @@ void SaveWholeStructure(Name255& text) {
         else if (!s.AbortFlag && s.AtomCharge[a] > charge::kMinus1) Fail(kErrChargesTooComplex);
     }
 }
+
+namespace {
+
+// Removes the atoms of x; the atoms that stay keep their input numbers.
+void RemovePart(const AtomSet& x) {
+    AtomBytes before;
+    std::memcpy(before, St().AtomLocantIndex, sizeof before);
+    RemoveAtoms(x);
+    CarryInputNumbers(before);
+}
+
+}  // namespace
 
 void SeparateComponents(Name255& text, int maxLength) {
     NamingState& s = St();
@@ -202,7 +216,7 @@ void SeparateComponents(Name255& text, int maxLength) {
     if (x) {
         NameFromRecord(record, text);
         s.CasComponentText = text;
-        RemoveAtoms(*x);
+        RemovePart(*x);
         return;
     }
 
@@ -222,7 +236,7 @@ void SeparateComponents(Name255& text, int maxLength) {
             s.ComponentChargeSign2 = 0;
         }
         s.CasComponentText = text;
-        RemoveAtoms(*y);
+        RemovePart(*y);
         return;
     }
 
@@ -252,7 +266,7 @@ void SeparateComponents(Name255& text, int maxLength) {
     Work().MatchSearchSet = *chosen;
     SaveWholeStructure(text);
     if (s.AbortFlag) return;
-    RemoveAtoms(*chosen);
+    RemovePart(*chosen);
 }
 
 // An ammonium partner is first taken as ammonia beside a neutral main part

@@ -1,9 +1,11 @@
 // Names of two components and capitalisation: the set-up of the molecule
 // model for the second component, the join of the two names, and the upper
 // case of the first letter that may take it.
+#include <cstring>
 #include <string>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/checks.h"
 
 namespace lexorin {
 
@@ -81,7 +83,11 @@ void PrepareSecondComponent() {
             if (n >= 1 && n <= kMaxAtoms) ++Bond(a, n);
         }
 
+    // The atoms of the other component keep the input numbers they had in
+    // the whole structure.
+    std::memcpy(s.AtomLocantIndex, s.FullAtomLocantIndex, sizeof s.AtomLocantIndex);
     Services().RemoveAtoms(s.LinkAtomsPrevious);
+    CarryInputNumbers(s.FullAtomLocantIndex);
 
     s.ComponentMode = 0;
     for (int a = 1; a <= s.AtomCount && a <= kMaxAtoms; ++a) {

@@ -1,6 +1,7 @@
 // The molfile reader: reads a V2000 fixed-column molfile into the molecule
 // model, checks its elements, charges and bond patterns, and writes the
 // request text of the stereo round trip.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ static_assert(sizeof kElementSymbolNumbers == 88);
 
 constexpr std::size_t kPropertyLine = 80;
 
+// The version word of the counts line (columns 35-39).
+constexpr std::size_t kVersionColumn = 35;
+constexpr std::size_t kVersionWidth = 5;
+constexpr std::string_view kExtendedVersion = "V3000";
+
 // The charge field of a V2000 atom line (columns 37-39).
 namespace charge_field {
 constexpr long kNone = 0;
@@ -49,8 +55,8 @@ constexpr long kMinus2 = 6;
 constexpr long kMinus3 = 7;
 }  // namespace charge_field
 
-// The explicit valence field of an atom line (columns 48-50): 1..7 name
-// the valence, 8..15 are not accepted.
+// The valence field of an atom line (columns 49-51): 1..7 state the
+// atom's valence, 8..15 are not accepted.
 constexpr long kFirstValenceField = 1;
 constexpr long kLastValenceField = 7;
 constexpr long kLastRejectedValenceField = 15;
@@ -183,11 +189,19 @@ struct LineText {
         std::memcpy(text + size, t.data(), t.size());
         size += t.size();
     }
-    // The field with its points left out.
+    // The field with its points left out; a blank field, which reads as 0,
+    // as "0".
     void AddWithoutPoints(std::string_view line, std::size_t col, std::size_t width) {
+        const std::size_t start = size;
+        bool blank = true;
         for (std::size_t i = 0; i < width; ++i) {
             const char c = ColumnChar(line, col - 1 + i);
+            if (c != ' ') blank = false;
             if (c != '.') text[size++] = c;
+        }
+        if (blank) {
+            size = start;
+            text[size++] = '0';
         }
     }
     // A blank and the decimal digits of v.
@@ -306,15 +320,23 @@ byte ExplicitValence(byte element, int s) {
     }
 }
 
-bool ElementNumberOfSymbol(const char* field3, byte& element) {
+namespace {
+
+// The atomic number of a symbol field; 0 when no element has the symbol.
+byte LookUpSymbol(const char* field3) {
     char pair[2] = {field3[0], field3[0] ? field3[1] : ' '};
     for (char& c : pair)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     for (std::size_t i = 0; i < 88; ++i)
-        if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) {
-            element = kElementSymbolNumbers[i];
-            return true;
-        }
+        if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) return kElementSymbolNumbers[i];
+    return 0;
+}
+
+}  // namespace
+
+bool ElementNumberOfSymbol(const char* field3, byte& element) {
+    element = LookUpSymbol(field3);
+    if (element != 0) return true;
     element = kHydrogen;
     St().ErrorNumber = kErrNotOrganic;
     return false;
@@ -397,6 +419,7 @@ struct MolfileRead {
     std::size_t limit;     // the room of the request text
     bool hydrogens = false;      // an atom line names hydrogen
     bool chargeProblem = false;  // a charge the naming does not take
+    bool chargeLineRead = false;  // an "M  CHG" line has been read
     int carbons = 0;
 
     // Appends piece to the request; false when it would not fit.
@@ -413,6 +436,9 @@ bool ReadCountsLine(MolfileRead& r) {
     NamingState& s = St();
     r.lines.Skip(3);
     const std::string_view counts = r.lines.Next();
+    // An extended (V3000) connection table is not read: its counts line
+    // holds no atoms, its atoms stand in blocks of their own.
+    if (Field(counts, kVersionColumn, kVersionWidth) == kExtendedVersion) return Fails(kErrInvalidMolfile);
     if (!NumberField(counts, 1, 3, false, &r.atoms) || !NumberField(counts, 4, 3, false, &r.bonds) ||
         !NumberField(counts, 7, 3, false, &r.lists) || !NumberField(counts, 16, 3, false, &r.texts))
         return Fails(kErrInvalidMolfile);
@@ -437,7 +463,15 @@ void ReadChargeFields(MolfileRead& r, int i, std::string_view line) {
     bool valenceWritten = false;  // an explicit valence field wrote the codes already
     switch (charge) {
         case charge_field::kNone:
+            // A stated valence is never a charge: the element's standard
+            // valence changes nothing, a valence of 3 to 7 is the atom's
+            // explicit (lambda) valence, and any other is refused.
             if (valence >= kFirstValenceField && valence <= kLastValenceField) {
+                if (valence == element::StandardValence(s.AtomElement[i])) break;
+                if (valence < charge::kFirstExplicitValence) {
+                    SetOver(kErrValency);
+                    break;
+                }
                 s.AtomValence[i] = static_cast<byte>(valence);
                 s.AtomCharge[i] = charge::kNone;
                 valenceWritten = true;
@@ -572,12 +606,16 @@ bool WriteBondRows(MolfileRead& r) {
     return true;
 }
 
-// The entries of an "M  CHG" line into the atoms' codes; the charges of the
-// atom lines no longer count.
+// The entries of an "M  CHG" line into the atoms' codes.  The first such
+// line sets the charges of the atom lines aside; a later line adds its
+// entries to those of the lines before it.
 bool ReadChargeLine(MolfileRead& r, std::string_view line) {
     NamingState& s = St();
-    r.chargeProblem = false;
-    s.CationCentre = 0;
+    if (!r.chargeLineRead) {
+        r.chargeProblem = false;
+        s.CationCentre = 0;
+        r.chargeLineRead = true;
+    }
     long entries = 0;
     if (!NumberField(line, 7, 3, false, &entries)) return Fails(kErrInvalidMolfile);
     for (long k = 1; k <= entries; ++k) {
@@ -667,8 +705,30 @@ void SetExplicitValences(int n) {
     }
 }
 
-// The drawn components: at most two, TwoComponents set; a single component
-// loses its hydrogen atoms (the rest renumbered), otherwise every atom keeps
+// Every hydrogen atom is a plain one: uncharged, of no stated valence but
+// its own, on one single bond to an atom that is no hydrogen.  A structure
+// of two components loses such hydrogen atoms only, as no part of it owes
+// its place to them.
+bool OnlyPlainHydrogens(int n) {
+    NamingState& s = St();
+    for (int i = 1; i <= n; ++i) {
+        if (s.AtomElement[i] != kHydrogen) continue;
+        if (s.AtomValence[i] != charge::kNone) return false;
+        int bonds = 0;
+        const byte* row = BondRow(i);
+        for (int j = 1; j <= n; ++j) {
+            if (row[j - 1] == 0) continue;
+            if (row[j - 1] != Cell(BondCell::kSingle) || s.AtomElement[j] == kHydrogen) return false;
+            ++bonds;
+        }
+        if (bonds != 1) return false;
+    }
+    return true;
+}
+
+// The drawn components: at most two, TwoComponents set.  The model loses
+// the drawn hydrogen atoms (the rest renumbered): a single component all of
+// them, two components when every one is plain; otherwise every atom keeps
 // its number.
 bool SettleComponents(const MolfileRead& r) {
     NamingState& s = St();
@@ -683,7 +743,7 @@ bool SettleComponents(const MolfileRead& r) {
     if (components >= 3) return Fails(kErrTooManyComponents);
     s.TwoComponents = components == 2 ? 1 : 0;
 
-    if (components == 1 && r.hydrogens) {
+    if (r.hydrogens && (components == 1 || OnlyPlainHydrogens(n))) {
         RemoveAtoms(AtomSet{});
     } else {
         for (int i = 1; i <= n; ++i) s.AtomLocantIndex[i] = static_cast<byte>(i);
@@ -691,10 +751,200 @@ bool SettleComponents(const MolfileRead& r) {
     return true;
 }
 
-// The stereo request that the reader writes, kept by the thread.
+// The stereo request that the reader writes, kept by the thread, and the
+// molfile without its plain hydrogen atoms when the reader needs one.
 struct KeptRequest {
     std::string Text;
+    std::string Reduced;
+    std::vector<int> Number;     // per drawn atom: its number in the reduced molfile, 0 left out
+    std::vector<byte> Hydrogens; // per atom of the reduced molfile: the hydrogen atoms left out on it
 };
+
+// The three-column text of an atom number.
+void AddNumber3(std::string& out, long v) {
+    char t[8];
+    std::snprintf(t, sizeof t, "%3ld", v);
+    out += t;
+}
+
+// A molfile that draws more atoms than the model holds may owe them to its
+// hydrogen atoms, which never enter the model.  The plain ones among them
+// are taken out of the text before it is read: symbol H, no mass, charge or
+// valence but its own, named by no "M  CHG" entry, on one single bond
+// without stereo mark to an atom that is no hydrogen, whose valence does
+// not rest on its hydrogen atoms (no P, As, Sb, Bi, S, Se, Te, Cl, Br or I),
+// that carries no charge, stated valence or "M  CHG" entry and whose bonds,
+// the hydrogen atoms counted, are ones its element allows.  The hydrogen
+// atoms on a stereo mark stay drawn for the stereo request; the others stay
+// for the reader's own checks and removal.  The reduced molfile draws the
+// other atoms in their order, their bonds and the property lines with the
+// atom numbers of "M  CHG" entries renumbered.  False (and the molfile read
+// as it stands) when the text has no more atoms than the model holds, when
+// a field the reduction reads is no number, or when the atoms left are
+// still too many.
+bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
+    Lines lines(text);
+    std::string_view header[3];
+    for (std::string_view& h : header) h = lines.Next();
+    const std::string_view counts = lines.Next();
+    long atoms = 0, bonds = 0;
+    if (!NumberField(counts, 1, 3, false, &atoms) || !NumberField(counts, 4, 3, false, &bonds)) return false;
+    if (atoms <= kMaxAtoms || atoms > kMaxDrawnAtoms || bonds < 0) return false;
+
+    std::vector<std::string_view> atomLines(static_cast<std::size_t>(atoms) + 1);
+    std::vector<char> hydrogen(atomLines.size(), 0);  // 1: a hydrogen atom, 2: also a plain one so far
+    std::vector<int> bondCount(atomLines.size(), 0), partner(atomLines.size(), 0);
+    std::vector<byte> element(atomLines.size(), 0);
+    std::vector<char> host(atomLines.size(), 0);  // 1: may lose its plain hydrogen atoms
+    std::vector<int> orders(3 * atomLines.size(), 0);  // singles, doubles, triples per atom
+    for (long i = 1; i <= atoms; ++i) {
+        const std::string_view line = lines.Next();
+        atomLines[static_cast<std::size_t>(i)] = line;
+        long mass = 0, chargeCode = 0, valence = 0;
+        if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 21, 10, true) ||
+            !NumberField(line, 35, 2, false, &mass) || !NumberField(line, 37, 3, false, &chargeCode) ||
+            !NumberField(line, 49, 3, false, &valence))
+            return false;
+        char symbol[3];
+        FieldInto(line, 32, 3, symbol);
+        const std::size_t u = static_cast<std::size_t>(i);
+        element[u] = symbol[2] == ' ' ? LookUpSymbol(symbol) : 0;
+        if (element[u] == kHydrogen) {
+            const bool plain = mass == 0 && chargeCode == charge_field::kNone &&
+                               (valence == 0 || valence == StandardValence(kHydrogen));
+            hydrogen[u] = plain ? 2 : 1;
+        } else if (element[u] != 0 && chargeCode == charge_field::kNone && valence == 0) {
+            // The elements whose explicit valence the bond sum gives.
+            switch (element[u]) {
+                case kPhosphorus: case kArsenic: case kAntimony: case kBismuth: case kSulfur: case kSelenium:
+                case kTellurium: case kChlorine: case kBromine: case kIodine:
+                    break;
+                default:
+                    host[u] = 1;
+            }
+        }
+    }
+    std::vector<std::string_view> bondLines(static_cast<std::size_t>(bonds));
+    std::vector<long> bondA(bondLines.size()), bondB(bondLines.size());
+    for (std::size_t b = 0; b < bondLines.size(); ++b) {
+        const std::string_view line = lines.Next();
+        bondLines[b] = line;
+        long a = 0, c = 0, t = 0, st = 0;
+        if (!NumberField(line, 1, 3, false, &a) || !NumberField(line, 4, 3, false, &c) ||
+            !NumberField(line, 7, 3, false, &t) || !NumberField(line, 10, 3, false, &st))
+            return false;
+        if (a < 1 || a > atoms || c < 1 || c > atoms) return false;
+        bondA[b] = a;
+        bondB[b] = c;
+        if (t < Cell(BondCell::kSingle) || t > Cell(BondCell::kTriple)) {
+            // A bond of no plain order leaves both atoms as drawn.
+            host[static_cast<std::size_t>(a)] = host[static_cast<std::size_t>(c)] = 0;
+        } else {
+            ++orders[3 * static_cast<std::size_t>(a) + static_cast<std::size_t>(t - 1)];
+            ++orders[3 * static_cast<std::size_t>(c) + static_cast<std::size_t>(t - 1)];
+        }
+        for (long x : {a, c}) {
+            const long y = x == a ? c : a;
+            char& h = hydrogen[static_cast<std::size_t>(x)];
+            ++bondCount[static_cast<std::size_t>(x)];
+            partner[static_cast<std::size_t>(x)] = static_cast<int>(y);
+            if (h == 2 && (t != Cell(BondCell::kSingle) || st != 0 || hydrogen[static_cast<std::size_t>(y)] != 0))
+                h = 1;
+        }
+    }
+    // The rest of the text: an atom that an "M  CHG" entry names is no
+    // plain hydrogen atom, whatever its charge.
+    std::vector<std::string_view> rest;
+    while (!lines.AtEnd()) rest.push_back(lines.Next());
+    // The atom field of each entry of a charge line, to each(column, atom);
+    // false when one of them is not a whole number, which the reduction
+    // could not renumber.
+    auto chargeEntries = [](std::string_view line, auto&& each) {
+        if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
+        if (line.substr(0, 6) != "M  CHG") return true;
+        long entries = 0;
+        if (!NumberField(line, 7, 3, false, &entries)) return false;
+        for (long e = 1; e <= entries; ++e) {
+            const std::size_t col = 10 + 8 * static_cast<std::size_t>(e - 1);
+            if (col > line.size()) break;  // the reader reads the later entries blank
+            long atom = 0;
+            if (col + 3 > line.size() || !NumberField(line, col + 1, 3, false, &atom)) return false;
+            each(col + 1, atom);
+        }
+        return true;
+    };
+    for (std::string_view line : rest)
+        if (!chargeEntries(line, [&](std::size_t, long atom) {
+                if (atom < 1 || atom > atoms) return;
+                if (hydrogen[static_cast<std::size_t>(atom)]) hydrogen[static_cast<std::size_t>(atom)] = 1;
+                host[static_cast<std::size_t>(atom)] = 0;
+            }))
+            return false;
+    for (std::size_t u = 1; u < atomLines.size(); ++u)
+        if (host[u] && !BondPatternAllowed(element[u], charge::kNone, orders[3 * u], orders[3 * u + 1],
+                                           orders[3 * u + 2]))
+            host[u] = 0;
+
+    k.Number.assign(atomLines.size(), 0);
+    k.Hydrogens.assign(atomLines.size(), 0);
+    long kept = 0;
+    for (long i = 1; i <= atoms; ++i) {
+        const std::size_t u = static_cast<std::size_t>(i);
+        if (hydrogen[u] == 2 && bondCount[u] == 1 && host[static_cast<std::size_t>(partner[u])]) continue;
+        k.Number[u] = static_cast<int>(++kept);
+    }
+    if (kept > kMaxAtoms || kept == atoms) return false;
+    for (long i = 1; i <= atoms; ++i) {
+        const std::size_t u = static_cast<std::size_t>(i);
+        if (k.Number[u] == 0) {
+            byte& h = k.Hydrogens[static_cast<std::size_t>(k.Number[static_cast<std::size_t>(partner[u])])];
+            if (h < kMaxAtoms) ++h;
+        }
+    }
+
+    std::string& out = k.Reduced;
+    out.clear();
+    for (std::string_view h : header) (out += h) += '\n';
+    long keptBonds = 0;
+    for (std::size_t b = 0; b < bondLines.size(); ++b)
+        if (k.Number[static_cast<std::size_t>(bondA[b])] && k.Number[static_cast<std::size_t>(bondB[b])]) ++keptBonds;
+    AddNumber3(out, kept);
+    AddNumber3(out, keptBonds);
+    if (counts.size() > 6) out += counts.substr(6);
+    out += '\n';
+    for (long i = 1; i <= atoms; ++i)
+        if (k.Number[static_cast<std::size_t>(i)]) (out += atomLines[static_cast<std::size_t>(i)]) += '\n';
+    for (std::size_t b = 0; b < bondLines.size(); ++b) {
+        const int a = k.Number[static_cast<std::size_t>(bondA[b])], c = k.Number[static_cast<std::size_t>(bondB[b])];
+        if (!a || !c) continue;
+        AddNumber3(out, a);
+        AddNumber3(out, c);
+        if (bondLines[b].size() > 6) out += bondLines[b].substr(6);
+        out += '\n';
+    }
+    for (std::string_view line : rest) {
+        std::string renumbered(line);
+        chargeEntries(line, [&](std::size_t col, long atom) {
+            if (atom < 1 || atom > atoms) return;
+            char t[8];
+            std::snprintf(t, sizeof t, "%3d", k.Number[static_cast<std::size_t>(atom)]);
+            renumbered.replace(col - 1, 3, t);
+        });
+        (out += renumbered) += '\n';
+    }
+    return true;
+}
+
+// The molfile text into the model and the stereo request.
+bool ReadMolfileText(const char* text, std::string& request, std::size_t limit) {
+    MolfileRead r(text, request, limit);
+    if (!ReadCountsLine(r)) return false;
+    AllocateBondMatrix();
+    if (!ReadAtomLines(r) || !ReadBondLines(r) || !WriteBondRows(r) || !ReadPropertyLines(r)) return false;
+    if (!SettleReadErrors(r)) return false;
+    SetExplicitValences(static_cast<int>(r.atoms));
+    return SettleComponents(r);
+}
 
 }  // namespace
 
@@ -703,15 +953,25 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     if (!text || !std::strstr(text, "M  END")) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
     common::ThreadKept<KeptRequest> kept;
-    std::string& request = kept.get().Text;
-    MolfileRead r(text, request, static_cast<std::size_t>(capacity) - 8);
-    if (!ReadCountsLine(r)) return false;
-    AllocateBondMatrix();
-    if (!ReadAtomLines(r) || !ReadBondLines(r) || !WriteBondRows(r) || !ReadPropertyLines(r)) return false;
-    if (!SettleReadErrors(r)) return false;
-    SetExplicitValences(static_cast<int>(r.atoms));
-    if (!SettleComponents(r)) return false;
-    std::memcpy(ctText, request.c_str(), request.size() + 1);
+    KeptRequest& k = kept.get();
+    const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
+    if (WithoutPlainHydrogens(text, k)) {
+        if (!ReadMolfileText(k.Reduced.c_str(), k.Text, limit)) return false;
+        // The hydrogen atoms left out count on their atoms, as the removed
+        // ones do; the locants keep an entry for every drawn atom.
+        NamingState& s = St();
+        for (int m = 1; m <= s.AtomCount; ++m) {
+            const byte reduced = s.AtomLocantIndex[m];
+            if (reduced >= 1 && reduced < k.Hydrogens.size())
+                s.AtomHCount[m] = static_cast<byte>(s.AtomHCount[m] + k.Hydrogens[reduced]);
+        }
+        s.DrawnAtomCount = static_cast<std::int32_t>(k.Number.size() - 1);
+        for (std::size_t i = 1; i < k.Number.size(); ++i)
+            if (k.Number[i] == 0) s.DrawnAtomLeftOut.set(i);
+    } else if (!ReadMolfileText(text, k.Text, limit)) {
+        return false;
+    }
+    std::memcpy(ctText, k.Text.c_str(), k.Text.size() + 1);
     return true;
 }
 

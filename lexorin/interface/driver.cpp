@@ -45,8 +45,7 @@ void FormatLocants(const LocantText* table, std::string& loc) {
     const NamingState& s = St();
     loc.clear();
     int count = s.LocantOrderCount <= kMaxAtoms ? s.LocantOrderCount : kMaxAtoms;
-    for (int i = 1; i <= count; ++i) {
-        byte v = s.LocantOrder[i];
+    auto entry = [&](byte v) {
         LocantText e;
         if (v == 0 || v > kMaxAtoms) e.assign(" ");
         else e = table[v];
@@ -54,6 +53,17 @@ void FormatLocants(const LocantText* table, std::string& loc) {
         else LocantCodesToText(e);
         loc += e.view();
         loc += '_';
+    };
+    if (s.DrawnAtomCount > 0) {
+        // One entry per drawn atom: a blank for each atom the stereo request
+        // left out, the answer's entries in turn for the others.
+        int k = 0;
+        for (int i = 1; i <= s.DrawnAtomCount && i <= kMaxDrawnAtoms; ++i) {
+            if (s.DrawnAtomLeftOut.test(static_cast<std::size_t>(i))) entry(0);
+            else entry(++k <= count ? s.LocantOrder[k] : 0);
+        }
+    } else {
+        for (int i = 1; i <= count; ++i) entry(s.LocantOrder[i]);
     }
     if (!loc.empty()) loc.pop_back();
 }

@@ -17,14 +17,19 @@ void RemoveAtoms(const AtomSet& remove) {
     NamingState& s = St();
     const int n = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
 
-    // Hydrogen counts of the atoms that stay, in their new numbering.
+    // Hydrogen counts of the atoms that stay, in their new numbering: the
+    // counts of earlier removals move with their atoms, and the hydrogen
+    // atoms removed now are added.
+    byte hydrogens[kMaxAtoms + 2] = {};
     int k = 0;
     for (int i = 1; i <= n; ++i) {
         if (s.AtomElement[i] == element::kHydrogen || remove.has(static_cast<unsigned>(i))) continue;
         ++k;
+        hydrogens[k] = s.AtomHCount[i];
         for (int j = 1; j <= n; ++j)
-            if (j != i && s.AtomElement[j] == element::kHydrogen && Bond(i, j) != 0) ++s.AtomHCount[k];
+            if (j != i && s.AtomElement[j] == element::kHydrogen && Bond(i, j) != 0) ++hydrogens[k];
     }
+    for (int i = 1; i <= kMaxAtoms; ++i) s.AtomHCount[i] = hydrogens[i];
 
     // The atoms that stay, in order; each records its number before.
     byte keep[kMaxAtoms + 1] = {};
@@ -58,6 +63,14 @@ void RemoveAtoms(const AtomSet& remove) {
         for (int j = 1; j <= kMaxAtoms; ++j) row[j - 1] = (i <= kept && j <= kept) ? cell(keep[i], keep[j]) : 0;
     }
     s.AtomCount = static_cast<byte>(kept);
+}
+
+void CarryInputNumbers(const AtomBytes& before) {
+    NamingState& s = St();
+    for (int k = 1; k <= s.AtomCount && k <= kMaxAtoms; ++k) {
+        const byte former = s.AtomLocantIndex[k];
+        if (former >= 1 && former <= kMaxAtoms && before[former] != 0) s.AtomLocantIndex[k] = before[former];
+    }
 }
 
 void CheckAtomsAndCharges() {

@@ -14,6 +14,12 @@ void CheckAtomsAndCharges();
 // records the former number of each atom in AtomLocantIndex.
 void RemoveAtoms(const AtomSet& remove);
 
+// After a RemoveAtoms: the former number of each atom in AtomLocantIndex
+// becomes the input number that the former atom had in before (the former
+// number stays where before has none), so that a model renumbered twice
+// keeps the numbers its atoms were read with.
+void CarryInputNumbers(const AtomBytes& before);
+
 // True (with error 270) when the group holds an O, S, Se or Te atom singly
 // bonded to an acyclic link carbon that carries a double bond to an acyclic
 // N, O, S, Se or Te atom.

@@ -6,6 +6,9 @@
 namespace lexorin {
 
 constexpr int kMaxAtoms = 125;          // atoms per structure
+// Atoms a molfile may draw: its counts line has three digits for them.  Past
+// kMaxAtoms only the drawn hydrogen atoms that leave the model make room.
+constexpr int kMaxDrawnAtoms = 999;
 constexpr int kMaxRings = 62;           // rings per structure
 constexpr int kRingSlots = 64;          // RingSets / RingSystemSets / AssemblySets
 constexpr int kMaxRingAtoms = 44;       // atoms per chain, ring system or ring assembly

@@ -151,9 +151,11 @@ void ClearAtomModel() {
     NamingState& s = St();
     s.AtomCount = 0;
     s.LocantOrderCount = 0;
+    s.DrawnAtomCount = 0;
+    s.DrawnAtomLeftOut.reset();
     for (byte* a : {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomHCount, s.AtomLocantIndex, s.AtomCipCode,
                     s.AtomDoubleBondCode, s.AtomStereoUnits, s.StereoUnitBlock, s.FullAtomElement,
-                    s.FullAtomValence, s.RetrySavedElements})
+                    s.FullAtomValence, s.FullAtomLocantIndex, s.RetrySavedElements})
         std::memset(a, 0, sizeof(AtomBytes));
     std::memset(s.LocantOrder, 0, sizeof s.LocantOrder);
     std::memset(s.FullNeighbours, 0, sizeof s.FullNeighbours);

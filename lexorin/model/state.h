@@ -7,6 +7,7 @@
 // arrays counted from 1 by the naming rules are declared one entry longer.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <cstdio>
 
@@ -84,6 +85,14 @@ struct NamingState {
     AtomBytes AtomDoubleBondCode = {};
     byte LocantOrder[kMaxAtoms + 1] = {};  // [1..125]
     byte LocantOrderCount = 0;
+    // A molfile of more drawn atoms than the model holds, read without the
+    // hydrogen atoms that the stereo request did not need: the number of its
+    // drawn atoms, and which of them were left out (0: every drawn atom
+    // reached the stereo request).  Written by the molfile reader; read
+    // when the locants are written, which gives each left-out atom a blank
+    // entry.
+    std::int32_t DrawnAtomCount = 0;
+    std::bitset<kMaxDrawnAtoms + 1> DrawnAtomLeftOut;
     // The stereo descriptors of the whole input as the stereo answer gave
     // them, indexed by atom number 1..125 (kMaxAtoms + 1 bytes each): block
     // 1 the CIP codes, block 2 the double-bond codes.  Allocated and filled by the stereo round trip,
@@ -138,6 +147,9 @@ struct NamingState {
     std::int32_t RosdalCNumber = 0;
     AtomBytes FullAtomElement = {};
     AtomBytes FullAtomValence = {};
+    // The input number (AtomLocantIndex) of each atom of the whole structure,
+    // saved with it for the second component.
+    AtomBytes FullAtomLocantIndex = {};
     byte FullNeighbours[kMaxAtoms + 1][kMaxNeighbours + 1] = {};
     byte SaltNameFlag = 0;
     // 1: the anionic acid group of this component is a dibasic acid with one

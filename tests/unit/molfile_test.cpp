@@ -91,7 +91,7 @@ TEST(Molfile, EveryFailureHasItsNumber) {
     const ErrorCase cases[] = {
         {"no M  END", noEnd, lexorin::kErrInvalidMolfile},
         {"atom count 0", zero, lexorin::kErrNoAtoms},
-        {"V3000 counts line", v3000, lexorin::kErrNoAtoms},
+        {"V3000 counts line", v3000, lexorin::kErrInvalidMolfile},
         {"atom count 126", bigCount, lexorin::kErrTooManyAtoms},
         {"atom list count", Molfile(Ethanol(), kEthanolBonds, {}, 1), lexorin::kErrSubstructure},
         {"query atom", withAtom({"Q", 0, 1}), lexorin::kErrInvalidAtom},
@@ -420,17 +420,235 @@ TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
     EXPECT_EQ(r.request.substr(0, 5), "  9\r\n") << "the request keeps every input atom";
     lexorin::FreeNamingData();
 
-    // Two components keep their hydrogens.
+    // Two components lose their plain hydrogens as well; the atoms keep
+    // their input numbers and hydrogen counts.
     atoms.push_back({"C", 5, 5});
     atoms.push_back({"H", 5, 6});
     bonds.push_back({10, 11, 1});
     std::string mol = Molfile(atoms, bonds);
     r = ReadDirect(mol);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(St().AtomCount, 11);
+    EXPECT_EQ(St().AtomCount, 4);
     EXPECT_EQ(St().TwoComponents, 1);
-    EXPECT_EQ(St().AtomLocantIndex[11], 11);
+    EXPECT_EQ(St().AtomLocantIndex[3], 4);
+    EXPECT_EQ(St().AtomLocantIndex[4], 10);
+    EXPECT_EQ(St().AtomHCount[4], 1);
+    EXPECT_EQ(r.request.substr(0, 5), " 11\r\n") << "the request keeps every input atom";
     lexorin::FreeNamingData();
+
+    // A hydrogen atom that is not a plain one (here bonded to another
+    // hydrogen) keeps every hydrogen atom of two components in the model.
+    atoms.push_back({"H", 6, 6});
+    bonds.push_back({11, 12, 1});
+    r = ReadDirect(Molfile(atoms, bonds));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomCount, 12);
+    EXPECT_EQ(St().AtomLocantIndex[12], 12);
+    lexorin::FreeNamingData();
+}
+
+// A valence field is never a charge: the element's standard valence
+// changes nothing, 3 to 7 is an explicit valence, 1 or 2 on an element of
+// another standard valence is refused.
+TEST(MolfileModel, ValenceFieldIsNeverACharge) {
+    struct Case {
+        const char* symbol;
+        int neighbours, order, field;
+        int error;  // 0: read
+        int code;   // AtomValence of the atom when read
+    } cases[] = {
+        {"Se", 2, 1, 2, 0, 0}, {"Te", 2, 1, 2, 0, 0}, {"O", 1, 2, 2, 0, 0},  {"S", 2, 1, 2, 0, 0},
+        {"Si", 4, 1, 4, 0, 0}, {"P", 3, 1, 3, 0, 0},  {"N", 3, 1, 3, 0, 0},  {"C", 4, 1, 4, 0, 0},
+        {"Br", 1, 1, 1, 0, 0}, {"B", 3, 1, 3, 0, 0},  {"S", 2, 1, 4, 0, 4},  {"P", 3, 1, 5, 0, 5},
+        {"N", 3, 1, 1, lexorin::kErrValency, 0}, {"C", 2, 1, 2, lexorin::kErrValency, 0},
+        {"O", 1, 1, 1, lexorin::kErrValency, 0}, {"Cl", 1, 1, 2, lexorin::kErrValency, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.symbol) + " valence field " + std::to_string(c.field));
+        std::vector<MolAtom> atoms = {{c.symbol, 0, 0, 0, c.field}};
+        std::vector<MolBond> bonds;
+        for (int i = 0; i < c.neighbours; ++i) {
+            atoms.push_back({"C", 1.0 + i, 1});
+            bonds.push_back({1, i + 2, c.order});
+        }
+        Read r = ReadDirect(Molfile(atoms, bonds));
+        EXPECT_EQ(r.ok, c.error == 0);
+        if (c.error) {
+            EXPECT_EQ(St().ErrorNumber, c.error);
+        } else {
+            EXPECT_EQ(St().AtomValence[1], c.code);
+            EXPECT_EQ(St().AtomCharge[1], 0);
+            EXPECT_EQ(St().CationCentre, 0);
+        }
+        lexorin::FreeNamingData();
+    }
+}
+
+// The charge lines of one molfile add up: a later line keeps the charges,
+// the onium centre still to be chosen and the charge problem of the lines
+// before it; only the first sets the atom block's charges aside.
+TEST(MolfileModel, LaterChargeLinesKeepEarlierOnes) {
+    auto atoms = Carbons(4);
+    atoms[2].charge = 3;  // +1 in the atom block, set aside by the first line
+    Read r = ReadDirect(Molfile(atoms, Chain(4), {"M  CHG  1   2  -1", "M  CHG  1   1   0", "M  CHG  1   4   1"}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomValence[2], lexorin::charge::kMinus1);
+    EXPECT_EQ(St().AtomValence[1], lexorin::charge::kNone);
+    EXPECT_EQ(St().AtomValence[3], lexorin::charge::kPlus1);
+    EXPECT_EQ(St().AtomValence[4], lexorin::charge::kPlus1);
+    EXPECT_EQ(St().CationCentre, lexorin::kCationCentreUnchosen);
+    lexorin::FreeNamingData();
+
+    // A fluoronium of the first line stays refused after a second line.
+    r = ReadDirect(Molfile({{"C", 0, 0}, {"F", 1, 0}, {"C", 2, 0}}, {{1, 2, 1}, {1, 3, 1}},
+                           {"M  CHG  1   2   1", "M  CHG  1   3   0"}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(St().ErrorNumber, lexorin::kErrChargesTooComplex);
+}
+
+// A blank coordinate field reads as 0 and goes to the stereo request as 0.
+TEST(MolfileModel, BlankCoordinateGoesOutAsZero) {
+    for (std::size_t field : {0u, 10u}) {
+        SCOPED_TRACE(field);
+        std::string mol = Molfile(Ethanol(), kEthanolBonds);
+        const std::size_t line = mol.find("\n", mol.find("V2000")) + 1;
+        mol.replace(line + field, 10, std::string(10, ' '));
+        Read r = ReadDirect(mol);
+        ASSERT_TRUE(r.ok);
+        const std::string first = r.request.substr(5, r.request.find("\r\n", 5) - 5);
+        EXPECT_EQ(first, field == 0 ? "0     00000 0  6  0 0 0" : "    00000 0 0  6  0 0 0");
+        lexorin::FreeNamingData();
+        EXPECT_EQ(lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR).name, "Ethanol");
+    }
+}
+
+// A chain of n carbons drawn with all its hydrogen atoms, these in the
+// middle of the atom block so that the atoms after them are renumbered.
+struct DrawnChain {
+    std::vector<MolAtom> atoms;
+    std::vector<MolBond> bonds;
+};
+DrawnChain ChainWithHydrogens(int n, int hydrogensFirst) {
+    DrawnChain d;
+    std::vector<int> carbon(static_cast<std::size_t>(n) + 1), hydrogenOf;
+    for (int i = 1; i <= hydrogensFirst; ++i) {
+        d.atoms.push_back({"C", 1.5 * i, 0});
+        carbon[static_cast<std::size_t>(i)] = static_cast<int>(d.atoms.size());
+    }
+    for (int i = 1; i <= n; ++i)
+        for (int h = 0; h < (i == 1 || i == n ? 3 : 2); ++h) {
+            d.atoms.push_back({"H", 1.5 * i, h ? 1.0 : -1.0});
+            hydrogenOf.push_back(i);
+        }
+    for (int i = hydrogensFirst + 1; i <= n; ++i) {
+        d.atoms.push_back({"C", 1.5 * i, 0});
+        carbon[static_cast<std::size_t>(i)] = static_cast<int>(d.atoms.size());
+    }
+    for (int i = 1; i < n; ++i) d.bonds.push_back({carbon[static_cast<std::size_t>(i)], carbon[static_cast<std::size_t>(i) + 1], 1});
+    for (std::size_t k = 0; k < hydrogenOf.size(); ++k)
+        d.bonds.push_back({carbon[static_cast<std::size_t>(hydrogenOf[k])], hydrogensFirst + 1 + static_cast<int>(k), 1});
+    return d;
+}
+
+// Past 125 drawn atoms the plain hydrogen atoms are left out before the
+// model is built: the limit counts the other atoms, the hydrogen counts and
+// input numbers stay, and the locants keep one entry per drawn atom.
+TEST(MolfileModel, DrawnHydrogenAtomsPastTheAtomLimit) {
+    DrawnChain d = ChainWithHydrogens(42, 20);  // 42 carbons, 86 hydrogens
+    Read r = ReadDirect(Molfile(d.atoms, d.bonds));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().AtomCount, 42);
+    EXPECT_EQ(St().AtomHCount[1], 3);
+    EXPECT_EQ(St().AtomHCount[2], 2);
+    EXPECT_EQ(St().AtomHCount[42], 3);
+    EXPECT_EQ(St().AtomLocantIndex[21], 21);  // numbers of the reduced molfile
+    EXPECT_EQ(St().DrawnAtomCount, 128);
+    EXPECT_TRUE(St().DrawnAtomLeftOut.test(21));
+    EXPECT_FALSE(St().DrawnAtomLeftOut.test(107));
+    EXPECT_EQ(r.request.substr(0, 5), " 42\r\n");
+    lexorin::FreeNamingData();
+
+    auto named = lexorin_test::Name(Molfile(d.atoms, d.bonds).c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+    EXPECT_EQ(named.name, "Dotetracontane");
+    std::vector<std::string> entries;
+    std::stringstream ss(named.locants);
+    for (std::string e; std::getline(ss, e, '_');) entries.push_back(e);
+    ASSERT_EQ(entries.size(), 128u);
+    EXPECT_EQ(entries[0], "1");
+    EXPECT_EQ(entries[19], "20");
+    EXPECT_EQ(entries[20], " ");    // the first hydrogen atom
+    EXPECT_EQ(entries[106], "21");  // the carbon after the hydrogen atoms
+    EXPECT_EQ(entries[127], "42");
+
+    // A charge line is renumbered with the atoms; the hydrogen atoms of its
+    // atom stay for the reader, which counts them as ever: the chain ends in
+    // an ammonium nitrogen (input atom 128).
+    DrawnChain a = ChainWithHydrogens(42, 20);
+    a.atoms[127].symbol = "N";
+    r = ReadDirect(Molfile(a.atoms, a.bonds, {"M  CHG  1 128   1"}));
+    ASSERT_TRUE(r.ok) << St().ErrorNumber;
+    EXPECT_EQ(r.request.substr(0, 5), " 45\r\n");
+    EXPECT_EQ(St().AtomCount, 42);
+    EXPECT_EQ(St().AtomElement[42], lexorin::element::kNitrogen);
+    EXPECT_EQ(St().AtomValence[42], lexorin::charge::kPlus1);
+    EXPECT_EQ(St().AtomHCount[42], 3);
+    EXPECT_EQ(St().AtomHCount[41], 2);
+    lexorin::FreeNamingData();
+}
+
+// Which hydrogen atoms leave a molfile of more than 125 drawn atoms, and
+// what the others give.
+TEST(MolfileModel, OnlyPlainHydrogenAtomsLeaveALargeMolfile) {
+    struct Case {
+        const char* label;
+        int heavy, drawnHydrogen;  // first carbon's hydrogen atoms changed
+        const char* change;
+        int error;
+        int atoms;  // AtomCount when read
+    } cases[] = {
+        {"plain", 42, 3, "", 0, 42},
+        // A carbon of five bonds keeps its hydrogen atoms for the bond check.
+        {"pentavalent carbon", 42, 4, "", lexorin::kErrValency, 0},
+        // A wedge to a hydrogen atom keeps it for the stereo request; the
+        // model loses it after the request is written.
+        {"wedge to a hydrogen", 42, 3, "wedge", 0, 42},
+        // A charged hydrogen atom stays drawn for the reader, which removes
+        // it from one component as it removes every hydrogen atom.
+        {"charged hydrogen", 42, 3, "charge", 0, 42},
+        // Too many atoms that are no hydrogen.
+        {"126 carbons", 126, 3, "", lexorin::kErrTooManyAtoms, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DrawnChain d = ChainWithHydrogens(c.heavy, c.heavy);
+        // The hydrogen atoms follow the carbons; those of carbon 1 come first.
+        for (int h = 3; h < c.drawnHydrogen; ++h) {
+            d.atoms.push_back({"H", -1, 1.0 * h});
+            d.bonds.push_back({1, static_cast<int>(d.atoms.size()), 1});
+        }
+        std::vector<std::string> props;
+        if (std::string(c.change) == "wedge") {
+            for (MolBond& b : d.bonds)
+                if (b.a == 1 && b.b == c.heavy + 1) b.stereo = 1;
+        } else if (std::string(c.change) == "charge") {
+            props.push_back("M  CHG  1" + std::string(c.heavy + 1 < 100 ? "  " : " ") + std::to_string(c.heavy + 1) +
+                            "   1");
+        }
+        Read r = ReadDirect(Molfile(d.atoms, d.bonds, props));
+        EXPECT_EQ(r.ok, c.error == 0);
+        if (c.error) {
+            auto named = lexorin_test::Name(Molfile(d.atoms, d.bonds, props).c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+            EXPECT_EQ(named.name, Err(c.error));
+        } else {
+            EXPECT_EQ(St().AtomCount, c.atoms);
+            if (c.change[0]) {
+                EXPECT_EQ(r.request.substr(0, 5), " 43\r\n") << "the hydrogen atom stays drawn";
+            } else {
+                EXPECT_EQ(r.request.substr(0, 5), " 42\r\n");
+            }
+        }
+        lexorin::FreeNamingData();
+    }
 }
 
 TEST(MolfileModel, LimitsAndReleases) {

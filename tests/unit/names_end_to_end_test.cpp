@@ -1915,6 +1915,52 @@ const Row kRows[] = {
     {"ad2a_semicarbazone_silanyl_propylsilanyl", "NC(=O)NN=C([SiH3])[SiH2]CCC",
      "1-[(Semicarbazono-silanyl-methyl)-silanyl]-propane",
      "1-[(Semicarbazono-silanyl-methyl)-silanyl]-propane"},
+    // The molfile reader on valence fields, charge lines, blank coordinates
+    // and drawn hydrogen atoms.  A valence field of the element's standard
+    // valence (written with --keep-valence, or by hand on the O of acetone and
+    // the P of trimethylphosphine) changes nothing; the betaine carries a
+    // second charge line that keeps the charges of the first; the ethanol
+    // molfile has a blank x field on its first atom.  The _h_atoms molfiles
+    // are drawn with all hydrogen atoms (--explicit-h) and are named as the
+    // same structures without them: salts, two organic parts, and molfiles
+    // of more than 125 drawn atoms (with a wedge to a hydrogen atom in the
+    // chlorotetratetracontanol).
+    {"ad3_dimethylselane_valence", "C[Se]C", "Methylselanylmethane",
+     "Methylselanylmethane"},
+    {"ad3_selenophene_valence", "c1cc[se]c1", "Selenophene",
+     "Selenophene"},
+    {"ad3_tellurane_valence", "C1CC[Te]CC1", "Tetrahydro-telluropyran",
+     "Tellurane"},
+    {"ad3_acetone_valence", "CC(=O)C", "Propan-2-one",
+     "Propan-2-one"},
+    {"ad3_dimethylsilinane_valence", "C[Si]1(C)CCCCC1", "1,1-Dimethyl-silinane",
+     "1,1-Dimethyl-silacyclohexane"},
+    {"ad3_trimethylphosphine_valence", "CP(C)C", "Trimethyl-phosphane",
+     "Trimethyl-phosphane"},
+    {"ad3_betaine_two_charge_lines", "CC(=O)OC(CC(=O)[O-])C[N+](C)(C)C", "ERR-214 = Charge(s) too complex",
+     "ERR-214 = Charge(s) too complex"},
+    {"ad3_ethanol_blank_x", "CCO", "Ethanol",
+     "Ethanol"},
+    {"ad3_methylamine_sulfuric_h_atoms", "CN.OS(=O)(=O)O", "Methylamine; compound with sulfuric acid",
+     "Methylamine; compound with sulfuric acid"},
+    {"ad3_methylamine_phosphoric_h_atoms", "CN.OP(=O)(O)O", "Methylamine; compound with phosphoric acid",
+     "Methylamine; compound with phosphoric acid"},
+    {"ad3_methylammonium_hso4_h_atoms", "C[NH3+].OS(=O)(=O)[O-]", "Methyl-ammonium; hydrogen sulfate",
+     "Methyl-ammonium; hydrogen sulfate"},
+    {"ad3_methylamine_nitric_h_atoms", "CN.O[N+](=O)[O-]", "Methylamine; compound with nitric acid",
+     "Methylamine; compound with nitric acid"},
+    {"ad3_acetamide_oxalic_h_atoms", "CC(N)=O.OC(=O)C(=O)O", "Oxalic acid; compound with acetamide",
+     "Oxalic acid; compound with acetamide"},
+    {"ad3_stereo_both_components_h_atoms", "C[C@@H](O)C(=O)O.CC[C@H](C)N", "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine",
+     "(R)-2-Hydroxy-propionic acid; compound with (S)-#sec!-butylamine"},
+    {"ad3_tripalmitin_h_atoms", "CCCCCCCCCCCCCCCC(=O)OCC(COC(=O)CCCCCCCCCCCCCCC)OC(=O)CCCCCCCCCCCCCCC", "Hexadecanoic acid 2,3-bis-hexadecanoyloxy-propyl ester",
+     "Hexadecanoic acid 2,3-bis-hexadecanoyloxy-propyl ester"},
+    {"ad3_glyceride_s_h_atoms", "CCCCCCCCCCCCCCCC(=O)OC[C@H](OC(=O)CCCCCCCCCCCCCCC)COC(=O)CCCCCCCCCCCCCCCCC", "Octadecanoic acid (S)-2,3-bis-hexadecanoyloxy-propyl ester",
+     "Octadecanoic acid (S)-2,3-bis-hexadecanoyloxy-propyl ester"},
+    {"ad3_chloro_tetratetracontanol_h_atoms", "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC[C@H](O)[C@@H](Cl)CC", "(3S,4S)-3-Chloro-tetratetracontan-4-ol",
+     "(3S,4S)-3-Chloro-tetratetracontan-4-ol"},
+    {"ad3_tetracontene_pair_h_atoms", "CCCCCCCCCCCCCCCCCCCC/C=C/CCCCCCCCCCCCCCCCCC.CCCCCCCCCCCCCCCCCCCCC(=O)O", "(E)-Tetracont-19-ene; compound with henicosanoic acid",
+     "(E)-Tetracont-19-ene; compound with henicosanoic acid"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
