@@ -16,6 +16,12 @@ namespace lexorin {
 void SeparateComponents(Name255& componentText, int capacity);
 // Finds the rings and ring systems of the current component.
 bool PerceiveRings();
+// Refuses, right after the structure is read and before its stereo is
+// asked for, a ring system that no name can hold: more than 44 atoms (224),
+// or in a structure of one component more closure bonds than rings it may
+// have (344); what ring perception would refuse later, without the cost of
+// the stereo ranking of a large cage.  True when the rings may be named.
+bool RingSystemsMayBeNamed();
 // Finds the characteristic groups of the current component.
 bool PerceiveGroups();
 // Finds the ring assemblies; 0 when they break a limit (error set), else 1.

@@ -613,6 +613,21 @@ void AppendRingSystemRecord(RingSystemRec*& list, const RingSystemRec& record) {
     last->next = copy;
 }
 
+bool RingSystemsMayBeNamed() {
+    NamingState& s = St();
+    const RingSystemOutline outline = OutlineRingSystems(s.AtomCount);
+    if (!outline.Searchable) return true;  // the ring search refuses it
+    if (!s.TwoComponents && outline.ClosureBonds > kMaxRings) {
+        Fail(kErrTooManySubRings);
+        return false;
+    }
+    if (outline.LargestSystem > kMaxRingAtoms) {
+        Fail(kErrRingSystemTooLarge);
+        return false;
+    }
+    return true;
+}
+
 bool PerceiveRings() {
     NamingState& s = St();
     // Outputs of an earlier call that were not released yet are rebuilt.

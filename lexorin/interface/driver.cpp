@@ -222,8 +222,8 @@ bool ReadStructure(const char* structure, const char* format) {
     }
     if (word == "MOLFILE") {
         char* ctText = exchange.get().Start();
-        if (ReadMolfile(structure, ctText, kCtTextSize)) StereoRoundTrip(ctText, false);
-        else St().AbortFlag = 1;
+        if (!ReadMolfile(structure, ctText, kCtTextSize)) St().AbortFlag = 1;
+        else if (RingSystemsMayBeNamed()) StereoRoundTrip(ctText, false);
         return !Aborted();
     }
     Fail(kErrUnknownFormat);

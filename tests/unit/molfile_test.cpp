@@ -742,12 +742,14 @@ TEST(MolfileRealInputs, CipValidationSuite) {
     lexorin_test::TempDictDir dict;
     // Isotope labels (213), an iodine triple bond (263) and wedges drawn at
     // ring atoms of aromatic rings or at cumulenes, as for atropisomers,
-    // helicenes and cyclophanes (333) are refused by rule, and three
-    // macrocycles whose ring systems hold more than 44 atoms stop at ring
-    // perception (224); every other file reads.
-    const std::vector<std::string> refused263 = {"VS170"}, refused224 = {"VS063", "VS078", "VS120"};
+    // helicenes and cyclophanes (333) are refused by rule, and four
+    // macrocycles whose ring systems hold more than 44 atoms are refused as
+    // soon as they are read, before their stereo is asked for (224); every
+    // other file reads.
+    const std::vector<std::string> refused263 = {"VS170"};
+    const std::vector<std::string> refused224 = {"VS063", "VS078", "VS120", "VS164"};
     const std::vector<std::string> refused333 = {"VS010", "VS011", "VS023", "VS055", "VS057", "VS072",
-                                                 "VS073", "VS086", "VS124", "VS155", "VS158", "VS164"};
+                                                 "VS073", "VS086", "VS124", "VS155", "VS158"};
     auto listed = [](const std::vector<std::string>& ids, const std::string& id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
@@ -774,7 +776,7 @@ TEST(MolfileRealInputs, CipValidationSuite) {
             EXPECT_TRUE(CallPastTheReader(call, text)) << call.result << " " << name;
         }
     }
-    EXPECT_EQ(read + isotopes, 287);
+    EXPECT_EQ(read + isotopes, 288);
 }
 
 }  // namespace
