@@ -86,6 +86,11 @@ private:
                 }
             if (sum > 3) mancude_ = false;
         }
+        // A ring-assembly component cites its ring double bonds: the assembly
+        // name gives every component's ene locants, primed, and a group left
+        // out would lose them (bicyclobutyl-1,3,2'-triene).  A benzene ring
+        // stays mancude: its assembly is named as phenyls without locants.
+        if (mode_ == 0 && n != 6) mancude_ = false;
         // A mancude ring's double bonds decide its numbering only when they
         // carry Z/E descriptors: the name gives them no locants, so the
         // descriptors must stand at the lowest ones (1, 3, 5, ...), where a
