@@ -1819,6 +1819,19 @@ const Row kRows[] = {
      "1,1';3',1''-Tercyclobutane-1,3,1',1'',3''-pentaene"},
     {"ad1_tercyclobutane_mancude_middle", "C1CCC1C1=CC=C1C1CCC1", "[1,1';2',1'']Tercyclobutane-1'(4'),2'-diene",
      "1,1';2',1''-Tercyclobutane-1'(4'),2'-diene"},
+    // OPSIN reads no ene locants after a bracketed von Baeyer assembly; the name
+    // was checked by hand (the double bonds 7=2' and 5'=7'').
+    {"ad1_ter_norbornane_link_dienes", "C1CC2CCC1C2=C1CC2CC1CC2=C1C2CCC1CC2",
+     "[7,2';5',7'']Ter[bicyclo[2.2.1]heptane]-7(2'),5'(7'')-diene",
+     "7,2';5',7''-Ter[bicyclo[2.2.1]heptane]-7(2'),5'(7'')-diene"},
+    // Hetero-monocycle and dictionary members: their names have no place for a
+    // double bond between three or more members (they read as another compound).
+    {"ad1_terpiperidine_link_dienes_refused", "C1CNCCC1=C1CNCC(=C2CCNCC2)C1",
+     "ERR-357 = Ring assembly of three or more hetero or fused rings with a double bond between two of them: currently not supported",
+     "ERR-357 = Ring assembly of three or more hetero or fused rings with a double bond between two of them: currently not supported"},
+    {"ad1_terindene_link_dienes_refused", "C1CC(=C2CC(=C3CCc4ccccc43)c3ccccc32)c2ccccc21",
+     "ERR-357 = Ring assembly of three or more hetero or fused rings with a double bond between two of them: currently not supported",
+     "ERR-357 = Ring assembly of three or more hetero or fused rings with a double bond between two of them: currently not supported"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
