@@ -1824,14 +1824,15 @@ const Row kRows[] = {
     {"ad1_ter_norbornane_link_dienes", "C1CC2CCC1C2=C1CC2CC1CC2=C1C2CCC1CC2",
      "[7,2';5',7'']Ter[bicyclo[2.2.1]heptane]-7(2'),5'(7'')-diene",
      "7,2';5',7''-Ter[bicyclo[2.2.1]heptane]-7(2'),5'(7'')-diene"},
-    // Hetero-monocycle and dictionary members: their names have no place for a
+    // Saturated hetero-monocycle members: their names have no place for a
     // double bond between three or more members (they read as another compound).
     {"ad1_terpiperidine_link_dienes_refused", "C1CNCCC1=C1CNCC(=C2CCNCC2)C1",
-     "ERR-357 = Ring assembly of three or more hetero or fused rings with a double bond between two of them: currently not supported",
-     "ERR-357 = Ring assembly of three or more hetero or fused rings with a double bond between two of them: currently not supported"},
-    {"ad1_terindene_link_dienes_refused", "C1CC(=C2CC(=C3CCc4ccccc43)c3ccccc32)c2ccccc21",
-     "ERR-357 = Ring assembly of three or more hetero or fused rings with a double bond between two of them: currently not supported",
-     "ERR-357 = Ring assembly of three or more hetero or fused rings with a double bond between two of them: currently not supported"},
+     "ERR-357 = Ring assembly of three or more saturated hetero rings with a double bond between two of them: currently not supported",
+     "ERR-357 = Ring assembly of three or more saturated hetero rings with a double bond between two of them: currently not supported"},
+    // With ring double bonds the hetero-monocycle stem is the unsaturated name,
+    // and its indicated hydrogen leaves the double bonds between the members.
+    {"ad1_terpyridine_link_dienes_kept", "C1=CNC=CC1=C1C=CC(=C2C=CNC=C2)C=N1",
+     "1#H!,1''#H!-[4,2';5',4'']Terpyridine", "1#H!,1''#H!-4,2';5',4''-Terpyridine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

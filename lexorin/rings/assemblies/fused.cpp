@@ -108,12 +108,6 @@ void NameFusedRingAssembly(SkeletonRecord& r, byte& isParentNode, byte& bondOrde
     NamingState& s = St();
     AssemblyWork w;
     if (!StartAssemblyNaming(w, r, isParentNode, ownAtom, parentAtom, parentGroups)) return;
-    // The name of dictionary members holds their hydro prefixes and
-    // indicated hydrogen, not the double bonds between three or more of them.
-    if (CitedLinkDoubles(w) > 0) {
-        Fail(kErrAssemblyLinkDoubleBond);
-        return;
-    }
     const int n = w.n;
     const int dir = w.direction;
     TakeAssemblyDirection(r, dir);

@@ -464,9 +464,11 @@ bool MemberUnsaturation(AssemblyNaming& an) {
                    static_cast<char>(marker::kFixedClose3);
         ++linkCount;
     }
-    if (linkCount > 0 && type == skeleton_type::kSmallHeteroMonocycle) {
-        // The stem of a hetero-monocycle assembly holds its member's double
-        // bonds; it has no place for the bonds between the members.
+    if (linkCount > 0 && type == skeleton_type::kSmallHeteroMonocycle && an.x == 0) {
+        // The stem of a hetero-monocycle assembly without ring double bonds
+        // is the saturated member name: it has no place for the bonds between
+        // the members.  (With ring double bonds the stem is the unsaturated
+        // name, whose hydro prefixes and indicated hydrogen leave them.)
         Fail(kErrAssemblyLinkDoubleBond);
         return false;
     }
