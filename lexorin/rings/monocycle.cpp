@@ -235,11 +235,15 @@ private:
             if (r_.PrevLinkAtom) links.add(r_.PrevLinkAtom);
             if (r_.NextLinkAtom) links.add(r_.NextLinkAtom);
             const int n = Ascending(links, starts);
-            const Criterion per[7] = {Atoms(links), Atoms(Single(attachment_)), Atoms(groupRing_), unsat[0],
-                                      unsat[1], unsat[2], unsat[3]};
-            const Criterion pass[7] = {Atoms(links), Atoms(Single(attachment_)), Atoms(groupRing_, true),
-                                       unsat[0], unsat[1], unsat[2], unsat[3]};
-            FromStarts(starts, n, per, 7, pass, 7);
+            // A middle member: of its two link atoms the one to the previous
+            // member comes first, so that the two directions of the assembly
+            // give the same junction locants and its groups, multiple bonds
+            // and substituents choose between them (not the drawing).
+            const Criterion per[8] = {Atoms(links), Atoms(Single(r_.PrevLinkAtom)), Atoms(Single(attachment_)),
+                                      Atoms(groupRing_), unsat[0], unsat[1], unsat[2], unsat[3]};
+            const Criterion pass[8] = {Atoms(links), Atoms(Single(r_.PrevLinkAtom)), Atoms(Single(attachment_)),
+                                       Atoms(groupRing_, true), unsat[0], unsat[1], unsat[2], unsat[3]};
+            FromStarts(starts, n, per, 8, pass, 8);
         } else {
             byte start = 0;
             if (substitute_ == 1 && substituteStart_) start = substituteStart_;

@@ -1833,6 +1833,14 @@ const Row kRows[] = {
     // and its indicated hydrogen leaves the double bonds between the members.
     {"ad1_terpyridine_link_dienes_kept", "C1=CNC=CC1=C1C=CC(=C2C=CNC=C2)C=N1",
      "1#H!,1''#H!-[4,2';5',4'']Terpyridine", "1#H!,1''#H!-4,2';5',4''-Terpyridine"},
+    // Drawn from the other end: a middle ring numbers its link to the previous
+    // ring first in either direction, so the principal group, not the drawing,
+    // chooses the direction of the assembly.
+    {"ad1_quatercyclohexane_link_enone_reversed", "C1C(C2CCC(C3CCCCC3)CC2)CCCC1=C1CCCCC1=O",
+     "[1,1';3',1'';4'',1''']Quatercyclohexan-1(1')-en-2-one",
+     "1,1';3',1'';4'',1'''-Quatercyclohexan-1(1')-en-2-one"},
+    {"ad1_tercyclohexanone_reversed", "C1CCCCC1C1CCCCC1C1CCCCC1=O", "[1,1';2',1'']Tercyclohexan-2-one",
+     "1,1';2',1''-Tercyclohexan-2-one"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
