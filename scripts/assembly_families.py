@@ -28,7 +28,7 @@ OPSIN reads no ene locants after a two-member "bicyclo...yl" or
 "1,1'-bicyclo...ane" form (the junction locants in brackets kept, the bond
 between the members as the ene 1(1')), which names the same structure.
 
-  /usr/bin/python3 scripts/assembly_families.py --build build --out /tmp/assemblies
+  /usr/bin/python3 scripts/assembly_families.py --build build --out /tmp/assemblies [--explicit-h]
 """
 import argparse
 import collections
@@ -235,7 +235,7 @@ def rows():
 
 MULTIPLIERS = ["", "", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca", "undeca",
                "dodeca"]
-TWO_MEMBERS = re.compile(r"(\[[^\]]*\])?([Bb]icyclo)([a-z]+?)yl(iden)?-([0-9',()]+)-([a-z]*?)en(?=e|-|$)")
+TWO_MEMBERS = re.compile(r"(\[[^\]]*\])?([Bb]icyclo)([a-z]+?)yl(idene?)?-([0-9',()]+)-([a-z]*?)en(?=e|-|$)")
 
 
 def readable(name):
@@ -258,6 +258,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--build", default="build", help="build directory with the host and the dictionary")
     ap.add_argument("--out", required=True, help="working directory for molfiles and results")
+    ap.add_argument("--explicit-h", action="store_true", help="draw every hydrogen atom in the molfiles")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     rs = rows()
@@ -266,8 +267,8 @@ def main():
         for r in rs:
             f.write("%s\t%s\n" % (r.smiles, r.id))
     mols = os.path.join(args.out, "mols")
-    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "mkmol.py"), "-o", mols, "--quiet", smi_path],
-                   check=True)
+    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "mkmol.py"), "-o", mols, "--quiet", smi_path] +
+                   (["--explicit-h"] if args.explicit_h else []), check=True)
     host = os.path.join(args.build, "lexorin")
     names = {}
     files = [os.path.join(mols, r.id + ".mol") for r in rs]
