@@ -1841,6 +1841,14 @@ const Row kRows[] = {
      "1,1';3',1'';4'',1'''-Quatercyclohexan-1(1')-en-2-one"},
     {"ad1_tercyclohexanone_reversed", "C1CCCCC1C1CCCCC1C1CCCCC1=O", "[1,1';2',1'']Tercyclohexan-2-one",
      "1,1';2',1''-Tercyclohexan-2-one"},
+    // Larger rings of alternating double bonds cite their ene locants (and their
+    // Z/E descriptors at them) inside an assembly too.
+    {"ad1_bicyclodecyl_decaene", "C1=CC=CC=C(C=CC=C1)C1=CC=CC=CC=CC=C1",
+     "(1E,3Z,5Z,7Z,9Z,1'E,3'Z,5'Z,7'Z,9'Z)-Bicyclodecyl-1,3,5,7,9,1',3',5',7',9'-decaene",
+     "(1E,3Z,5Z,7Z,9Z,1'E,3'Z,5'Z,7'Z,9'Z)-Bicyclodecyl-1,3,5,7,9,1',3',5',7',9'-decaene"},
+    {"ad1_tercyclooctane_dodecaene", "C1=CC=CC=CC(=C1)C1=CC=CC=CC=C1C1=CC=CC=CC=C1",
+     "[1,1';2',1'']Tercyclooctane-1,3,5,7,1'(8'),2',4',6',1'',3'',5'',7''-dodecaene",
+     "1,1';2',1''-Tercyclooctane-1,3,5,7,1'(8'),2',4',6',1'',3'',5'',7''-dodecaene"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
