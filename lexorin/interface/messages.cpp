@@ -90,6 +90,7 @@ const Message kMessages[] = {
     {kErrStageMissing, "This naming stage is not available in this version"},
     {kErrTooManyRingCandidates, "Senior ring system cannot be selected: currently up to 36 ring candidates allowed"},
     {kErrRingRecordMalformed, "Ring dictionary record does not fit its ring system (name, marks or numbering)"},
+    {kErrAssemblyLinkDoubleBond, "Ring assembly of three or more saturated hetero rings with a double bond between two of them: currently not supported"},
     {kErrInputStructure, "Error in your input ROSDAL/MOLFILE structure"},
 };
 

@@ -86,6 +86,11 @@ private:
                 }
             if (sum > 3) mancude_ = false;
         }
+        // A ring-assembly component cites its ring double bonds: the assembly
+        // name gives every component's ene locants, primed, and a group left
+        // out would lose them (bicyclobutyl-1,3,2'-triene).  A benzene ring
+        // stays mancude: its assembly is named as phenyls without locants.
+        if (mode_ == 0 && n != 6) mancude_ = false;
         // A mancude ring's double bonds decide its numbering only when they
         // carry Z/E descriptors: the name gives them no locants, so the
         // descriptors must stand at the lowest ones (1, 3, 5, ...), where a
@@ -230,11 +235,15 @@ private:
             if (r_.PrevLinkAtom) links.add(r_.PrevLinkAtom);
             if (r_.NextLinkAtom) links.add(r_.NextLinkAtom);
             const int n = Ascending(links, starts);
-            const Criterion per[7] = {Atoms(links), Atoms(Single(attachment_)), Atoms(groupRing_), unsat[0],
-                                      unsat[1], unsat[2], unsat[3]};
-            const Criterion pass[7] = {Atoms(links), Atoms(Single(attachment_)), Atoms(groupRing_, true),
-                                       unsat[0], unsat[1], unsat[2], unsat[3]};
-            FromStarts(starts, n, per, 7, pass, 7);
+            // A middle member: of its two link atoms the one to the previous
+            // member comes first, so that the two directions of the assembly
+            // give the same junction locants and its groups, multiple bonds
+            // and substituents choose between them (not the drawing).
+            const Criterion per[8] = {Atoms(links), Atoms(Single(r_.PrevLinkAtom)), Atoms(Single(attachment_)),
+                                      Atoms(groupRing_), unsat[0], unsat[1], unsat[2], unsat[3]};
+            const Criterion pass[8] = {Atoms(links), Atoms(Single(r_.PrevLinkAtom)), Atoms(Single(attachment_)),
+                                       Atoms(groupRing_, true), unsat[0], unsat[1], unsat[2], unsat[3]};
+            FromStarts(starts, n, per, 8, pass, 8);
         } else {
             byte start = 0;
             if (substitute_ == 1 && substituteStart_) start = substituteStart_;

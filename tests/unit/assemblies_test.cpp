@@ -211,6 +211,35 @@ TEST_F(Assembly, UnsaturationGroupsOfTheMembersArePrimed) {
     }
 }
 
+// A double bond to the next member joins the member's group in the order of
+// its first number, already primed; a member without a group of its own
+// gets the link item alone.
+TEST_F(Assembly, LinkDoubleBondsJoinTheMembersGroups) {
+    struct Case {
+        std::vector<const char*> members;
+        std::vector<const char*> links;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"", "", ""}, {"1\xC8" "1'\xC9", "4'\xC8" "1''\xC9", ""}, "tercyclohexane-1\xC8" "1'\xC9,4'\xC8" "1''\xC9"},
+        {{"-%2,5%-diene", "", "-%2,5%-diene"}, {"1\xC8" "1'\xC9", "4'\xC8" "1''\xC9", ""},
+         "tercyclohexane-1\xC8" "1'\xC9,2,5,4'\xC8" "1''\xC9,2'',5''"},
+        {{"-%1,5%-diene", "-%1%-ene", ""}, {"3\xC8" "1'\xC9", "", ""}, "tercyclohexane-1,3\xC8" "1'\xC9,5,1'"},
+        {{"", "-%2%-ene", ""}, {"", "4'\xC8" "1''\xC9", ""}, "tercyclohexane-2',4'\xC8" "1''\xC9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        lexorin::PString<lexorin::kMaxRingName> names[lexorin::kMaxAssemblyRings + 1];
+        std::string links[lexorin::kMaxAssemblyRings + 1];
+        int n = 0;
+        for (const char* m : c.members) names[++n].assign(m);
+        for (std::size_t k = 0; k < c.links.size(); ++k) links[k + 1] = c.links[k];
+        lexorin::RingName name("tercyclohexane");
+        lexorin::AddPrimesToComponentName(name, n, '%', names, links);
+        EXPECT_EQ(name.str(), c.expected);
+    }
+}
+
 TEST_F(Assembly, LocantNumbersOfAMemberName) {
     std::vector<int> v;
     lexorin::ParseLocantString(lexorin::PString<200>("-%1,3%-diene"), '%', v);

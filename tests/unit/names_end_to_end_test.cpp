@@ -1961,6 +1961,84 @@ const Row kRows[] = {
      "(3S,4S)-3-Chloro-tetratetracontan-4-ol"},
     {"ad3_tetracontene_pair_h_atoms", "CCCCCCCCCCCCCCCCCCCC/C=C/CCCCCCCCCCCCCCCCCC.CCCCCCCCCCCCCCCCCCCCC(=O)O", "(E)-Tetracont-19-ene; compound with henicosanoic acid",
      "(E)-Tetracont-19-ene; compound with henicosanoic acid"},
+    // Ring assemblies of three or more identical rings joined by double bonds
+    // cite those bonds as enes with compound locants (two rings keep
+    // "ylidene"); rings of alternating double bonds other than benzene cite
+    // their ene locants inside an assembly.  OPSIN reads no ene locants after
+    // a two-member "bicyclo...yl" name: those rows were read back through the
+    // equivalent "1,1'-bicyclo...ane" form.
+    {"ad1_tercyclohexane_link_dienes", "C1CCC(=C2CCC(=C3CCCCC3)CC2)CC1", "[1,1';4',1'']Tercyclohexane-1(1'),4'(1'')-diene",
+     "1,1';4',1''-Tercyclohexane-1(1'),4'(1'')-diene"},
+    {"ad1_quatercyclohexane_link_enone", "O=C1CCCCC1=C1CCCC(C1)C1CCC(CC1)C1CCCCC1", "[1,1';3',1'';4'',1''']Quatercyclohexan-1(1')-en-2-one",
+     "1,1';3',1'';4'',1'''-Quatercyclohexan-1(1')-en-2-one"},
+    {"ad1_tercyclohexane_hexaene_dione", "O=C1C=CC(=C2CCC(=C3C=CC(=O)C=C3)CC2)C=C1", "[1,1';4',1'']Tercyclohexane-1(1'),2,5,4'(1''),2'',5''-hexaene-4,4''-dione",
+     "1,1';4',1''-Tercyclohexane-1(1'),2,5,4'(1''),2'',5''-hexaene-4,4''-dione"},
+    {"ad1_bicyclobutyl_triene", "C1=CC(C1)C1=CC=C1", "Bicyclobutyl-1,3,2'-triene",
+     "Bicyclobutyl-1,3,2'-triene"},
+    {"ad1_bicyclobutyl_cyclobutadiene", "C1CCC1C1=CC=C1", "Bicyclobutyl-1,3-diene",
+     "Bicyclobutyl-1,3-diene"},
+    {"ad1_bicyclobutyl_diene", "C1=CC(C1)C1=CCC1", "Bicyclobutyl-1,2'-diene",
+     "Bicyclobutyl-1,2'-diene"},
+    {"ad1_tercyclopentane_link_dienes", "C1CCCC1=C1CCC(=C2CCCC2)C1", "[1,1';3',1'']Tercyclopentane-1(1'),3'(1'')-diene",
+     "1,1';3',1''-Tercyclopentane-1(1'),3'(1'')-diene"},
+    {"ad1_tercyclobutane_link_dienes", "C1CCC1=C1CC(=C2CCC2)C1", "[1,1';3',1'']Tercyclobutane-1(1'),3'(1'')-diene",
+     "1,1';3',1''-Tercyclobutane-1(1'),3'(1'')-diene"},
+    {"ad1_tercycloheptane_link_ene", "C1CCCCCC1=C1CCCCCC1C1CCCCCC1", "[1,1';2',1'']Tercycloheptan-1(1')-ene",
+     "1,1';2',1''-Tercycloheptan-1(1')-ene"},
+    {"ad1_tercycloheptane_link_dienone", "O=C1CCCCCC1=C1CCCC(=C2CCCCCC2)CC1", "[1,1';4',1'']Tercycloheptane-1(1'),4'(1'')-dien-2-one",
+     "1,1';4',1''-Tercycloheptane-1(1'),4'(1'')-dien-2-one"},
+    {"ad1_quatercyclohexane_link_trienes", "C1CCC(=C2CCC(=C3CCC(=C4CCCCC4)CC3)CC2)CC1", "[1,1';4',1'';4'',1''']Quatercyclohexane-1(1'),4'(1''),4''(1''')-triene",
+     "1,1';4',1'';4'',1'''-Quatercyclohexane-1(1'),4'(1''),4''(1''')-triene"},
+    {"ad1_tercyclohexane_propylidene", "CC(C)=C1CCC(=C2CCC(=C3CCCCC3)CC2)CC1", "4-Isopropylidene-[1,1';4',1'']tercyclohexane-1(1'),4'(1'')-diene",
+     "4-Isopropylidene-1,1';4',1''-tercyclohexane-1(1'),4'(1'')-diene"},
+    {"ad1_tercyclohexane_methyl_link_ene", "CC1CCC(=C2CCC(CC2)C2CCCCC2)CC1", "4-Methyl-[1,1';4',1'']tercyclohexan-1(1')-ene",
+     "4-Methyl-1,1';4',1''-tercyclohexan-1(1')-ene"},
+    {"ad1_tercyclohexane_ring_ene_link", "C1=CC(=C2CCC(=C3CCCCC3)CC2)CCC1", "[1,1';4',1'']Tercyclohexane-1(1'),2,4'(1'')-triene",
+     "1,1';4',1''-Tercyclohexane-1(1'),2,4'(1'')-triene"},
+    {"ad1_bicyclohexylidene_unchanged", "C1CCC(=C2CCCCC2)CC1", "Bicyclohexylidene",
+     "Bicyclohexylidene"},
+    {"ad1_tercyclohexane_cyclopentylidene", "C1CCC(=C2CCC(=C3CCCCC3)CC2)CC1=C1CCCC1", "3-Cyclopentylidene-[1,1';4',1'']tercyclohexane-1(1'),4'(1'')-diene",
+     "3-Cyclopentylidene-1,1';4',1''-tercyclohexane-1(1'),4'(1'')-diene"},
+    {"ad1_bicyclooctyl_octaene", "C1=CC=CC=CC=C1C1=CC=CC=CC=C1", "Bicyclooctyl-1,3,5,7,1',3',5',7'-octaene",
+     "Bicyclooctyl-1,3,5,7,1',3',5',7'-octaene"},
+    {"ad1_bicyclopentyl_cyclopentadienes", "C1=CC(C=C1)C1C=CC=C1", "Bicyclopentyl-2,4,2',4'-tetraene",
+     "Bicyclopentyl-2,4,2',4'-tetraene"},
+    {"ad1_bicycloheptyl_hexaene", "C1=CC=CC(C=C1)C1C=CC=CC=C1", "Bicycloheptyl-2,4,6,2',4',6'-hexaene",
+     "Bicycloheptyl-2,4,6,2',4',6'-hexaene"},
+    {"ad1_tercyclobutane_mancude_ends", "C1=CC(=C1)C1=CC(C1)C1=CC=C1", "[1,1';3',1'']Tercyclobutane-1,3,1',1'',3''-pentaene",
+     "1,1';3',1''-Tercyclobutane-1,3,1',1'',3''-pentaene"},
+    {"ad1_tercyclobutane_mancude_middle", "C1CCC1C1=CC=C1C1CCC1", "[1,1';2',1'']Tercyclobutane-1'(4'),2'-diene",
+     "1,1';2',1''-Tercyclobutane-1'(4'),2'-diene"},
+    // OPSIN reads no ene locants after a bracketed von Baeyer assembly; the name
+    // was checked by hand (the double bonds 7=2' and 5'=7'').
+    {"ad1_ter_norbornane_link_dienes", "C1CC2CCC1C2=C1CC2CC1CC2=C1C2CCC1CC2",
+     "[7,2';5',7'']Ter[bicyclo[2.2.1]heptane]-7(2'),5'(7'')-diene",
+     "7,2';5',7''-Ter[bicyclo[2.2.1]heptane]-7(2'),5'(7'')-diene"},
+    // Saturated hetero-monocycle members: their names have no place for a
+    // double bond between three or more members (they read as another compound).
+    {"ad1_terpiperidine_link_dienes_refused", "C1CNCCC1=C1CNCC(=C2CCNCC2)C1",
+     "ERR-357 = Ring assembly of three or more saturated hetero rings with a double bond between two of them: currently not supported",
+     "ERR-357 = Ring assembly of three or more saturated hetero rings with a double bond between two of them: currently not supported"},
+    // With ring double bonds the hetero-monocycle stem is the unsaturated name,
+    // and its indicated hydrogen leaves the double bonds between the members.
+    {"ad1_terpyridine_link_dienes_kept", "C1=CNC=CC1=C1C=CC(=C2C=CNC=C2)C=N1",
+     "1#H!,1''#H!-[4,2';5',4'']Terpyridine", "1#H!,1''#H!-4,2';5',4''-Terpyridine"},
+    // Drawn from the other end: a middle ring numbers its link to the previous
+    // ring first in either direction, so the principal group, not the drawing,
+    // chooses the direction of the assembly.
+    {"ad1_quatercyclohexane_link_enone_reversed", "C1C(C2CCC(C3CCCCC3)CC2)CCCC1=C1CCCCC1=O",
+     "[1,1';3',1'';4'',1''']Quatercyclohexan-1(1')-en-2-one",
+     "1,1';3',1'';4'',1'''-Quatercyclohexan-1(1')-en-2-one"},
+    {"ad1_tercyclohexanone_reversed", "C1CCCCC1C1CCCCC1C1CCCCC1=O", "[1,1';2',1'']Tercyclohexan-2-one",
+     "1,1';2',1''-Tercyclohexan-2-one"},
+    // Larger rings of alternating double bonds cite their ene locants (and their
+    // Z/E descriptors at them) inside an assembly too.
+    {"ad1_bicyclodecyl_decaene", "C1=CC=CC=C(C=CC=C1)C1=CC=CC=CC=CC=C1",
+     "(1E,3Z,5Z,7Z,9Z,1'E,3'Z,5'Z,7'Z,9'Z)-Bicyclodecyl-1,3,5,7,9,1',3',5',7',9'-decaene",
+     "(1E,3Z,5Z,7Z,9Z,1'E,3'Z,5'Z,7'Z,9'Z)-Bicyclodecyl-1,3,5,7,9,1',3',5',7',9'-decaene"},
+    {"ad1_tercyclooctane_dodecaene", "C1=CC=CC=CC(=C1)C1=CC=CC=CC=C1C1=CC=CC=CC=C1",
+     "[1,1';2',1'']Tercyclooctane-1,3,5,7,1'(8'),2',4',6',1'',3'',5'',7''-dodecaene",
+     "1,1';2',1''-Tercyclooctane-1,3,5,7,1'(8'),2',4',6',1'',3'',5'',7''-dodecaene"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -10,6 +10,8 @@
 // assembly until the next one is set up.
 #pragma once
 
+#include <string>
+
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/state.h"
 
@@ -52,8 +54,10 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& assembly, byte& isParentNode);
 
 // Appends "-" and the unsaturation locants of the members' names (the text
 // between the first two delimiters '%' or '!' of each), those of member c
-// with c-1 primes, joined by ','.
+// with c-1 primes, joined by ','.  `linkItems` (indexed by member, may be
+// null) adds an already primed locant item to a member's group, in the order
+// of its first number: the double bond to the next member.
 void AddPrimesToComponentName(RingName& name, int componentCount, byte delimiter,
-                              const PString<kMaxRingName>* memberNames);
+                              const PString<kMaxRingName>* memberNames, const std::string* linkItems = nullptr);
 
 }  // namespace lexorin

@@ -6,10 +6,12 @@
 #include "lexorin/rings/assemblies/direction.h"
 #include "lexorin/model/skeleton_types.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "lexorin/model/errors.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/markers.h"
@@ -96,9 +98,16 @@ bool SubstituentEntries(const AssemblyWork& w, int d, EntryList& list) {
 
 // The ene (E) or yne (Y) lists of one direction, read from the names that
 // the members got in that direction.
+// A double bond between two members counts as an ene of the earlier one, at
+// the locant of its link atom.
 void BondLists(const AssemblyWork& w, int d, byte delimiter, std::vector<int> (&lists)[kMaxAssemblyRings + 1]) {
-    for (int j = 1; j <= w.n && j <= kMaxAssemblyRings; ++j)
+    for (int j = 1; j <= w.n && j <= kMaxAssemblyRings; ++j) {
         ParseLocantString(St().AssemblyMemberName1[d][j], delimiter, lists[j]);
+        if (delimiter != marker::kEneGroup || !CitedLinkDouble(w, d, j)) continue;
+        const int v = MemberLocant(w, d, St().AssemblyNextLinkAtom[d][j]);
+        if (static_cast<int>(lists[j].size()) >= kMaxBondLocants) continue;
+        lists[j].insert(std::upper_bound(lists[j].begin(), lists[j].end(), v), v);
+    }
 }
 
 bool BondEntries(const AssemblyWork& w, int d, int mode, EntryList& list) {
@@ -278,6 +287,26 @@ void TakeAssemblyDirection(SkeletonRecord& record, int direction) {
     }
 }
 
+bool CitedLinkDouble(const AssemblyWork& w, int direction, int c) {
+    const NamingState& s = St();
+    if (w.n < 3 || direction < 1 || direction > 2 || c < 1 || c >= w.n || c >= kMaxAssemblyRings) return false;
+    return BondValue(s.AssemblyNextLinkAtom[direction][c], s.AssemblyPrevLinkAtom[direction][c + 1]) ==
+           Cell(BondCell::kDouble);
+}
+
+int CitedLinkDoubles(const AssemblyWork& w) {
+    int count = 0;
+    for (int c = 1; c < w.n && c < kMaxAssemblyRings; ++c)
+        if (CitedLinkDouble(w, 1, c)) ++count;
+    return count;
+}
+
+int MemberLocant(const AssemblyWork& w, int direction, int atom) {
+    const int p = AssemblyPosition(direction, atom, Atoms(w));
+    if (p <= 0 || w.m <= 0) return 0;
+    return p - w.m * ((p - 1) / w.m);
+}
+
 bool CompareJunctionPositions(AssemblyWork& w) {
     const int count = Atoms(w);
     const std::vector<byte> j1 = Junctions(w, 1), j2 = Junctions(w, 2);
@@ -333,7 +362,9 @@ void ChooseAssemblyDirection(AssemblyWork& w) {
     const bool groups = CompareAssemblyNumberings(w, kAssemblyAtoms, w.groupRing);
     s.RingSubstAtomCount = 0;
     if (stop(groups)) return;
-    const int dbl = w.record->BondCounts[2], tpl = w.record->BondCounts[3];
+    // Double bonds between members count with the members' own.
+    const bool memberEnes = !w.dictionary && w.type != skeleton_type::kSmallHeteroMonocycle;
+    const int dbl = w.record->BondCounts[2] + (memberEnes ? CitedLinkDoubles(w) : 0), tpl = w.record->BondCounts[3];
     if (w.dictionary || w.type == skeleton_type::kSmallHeteroMonocycle) {
         if (dbl > 0 && stop(CompareAssemblyNumberings(w, kAssemblyAtoms, s.AssemblyHydroAtoms))) return;
     } else if (dbl > 0 && tpl > 0) {

@@ -66,4 +66,16 @@ void TakeAssemblyDirection(SkeletonRecord& record, int direction);
 // Position (1-based) of atom in the locant table of a direction; 0 if absent.
 int AssemblyPosition(int direction, int atom, int atomCount);
 
+// Whether member c and member c+1 of a direction are joined by a double bond
+// that the name cites as an ene: an assembly of three or more members has no
+// ylidene form for it.  Two members keep "ylidene".
+bool CitedLinkDouble(const AssemblyWork& w, int direction, int c);
+
+// The number of such double bonds (the same in both directions).
+int CitedLinkDoubles(const AssemblyWork& w);
+
+// The locant of an atom within its member in a direction (1 to m); 0 if the
+// atom is not in the locant table.
+int MemberLocant(const AssemblyWork& w, int direction, int atom);
+
 }  // namespace lexorin

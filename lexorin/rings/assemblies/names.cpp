@@ -104,14 +104,56 @@ void TakeOutLambdaGroup(std::string& name, std::size_t k) {
 
 }  // namespace
 
+namespace {
+
+// The leading number of a locant item; 0 when it has none.
+int LeadingNumber(std::string_view item) {
+    int v = 0;
+    for (char c : item) {
+        if (!IsDigit(c)) break;
+        v = v * 10 + (c - '0');
+        if (v > kMaxAtoms) break;
+    }
+    return v;
+}
+
+// Puts a locant item into a member's comma-separated group, before the
+// first item with a higher number (a compound locant counts by its first).
+void MergeLocantItem(std::string& group, const std::string& item) {
+    if (item.empty()) return;
+    if (group.empty()) {
+        group = item;
+        return;
+    }
+    const int v = LeadingNumber(item);
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i <= group.size(); ++i) {
+        const byte ch = i < group.size() ? static_cast<byte>(group[i]) : ',';
+        if (ch == marker::kFixedOpen3 || ch == '(') ++depth;
+        if ((ch == marker::kFixedClose3 || ch == ')') && depth > 0) --depth;
+        if (ch != ',' || depth > 0) continue;
+        if (LeadingNumber(std::string_view(group).substr(start, i - start)) > v) {
+            group.insert(start, item + ",");
+            return;
+        }
+        start = i + 1;
+    }
+    group += "," + item;
+}
+
+}  // namespace
+
 void AddPrimesToComponentName(RingName& name, int componentCount, byte delimiter,
-                              const PString<kMaxRingName>* memberNames) {
+                              const PString<kMaxRingName>* memberNames, const std::string* linkItems) {
     std::string out(name.view());
     out += '-';
     for (int c = 1; c <= componentCount && c <= kMaxAssemblyRings; ++c) {
         std::string group;
-        if (!BondGroup(memberNames[c].view(), static_cast<char>(delimiter), group)) continue;
-        if (c > 1) {
+        const bool own = BondGroup(memberNames[c].view(), static_cast<char>(delimiter), group);
+        const bool link = linkItems && !linkItems[c].empty();
+        if (!own && !link) continue;
+        if (own && c > 1) {
             const std::string P = Primes(c - 1);
             std::string primed;
             for (std::size_t i = 0; i < group.size(); ++i) {
@@ -124,6 +166,7 @@ void AddPrimesToComponentName(RingName& name, int componentCount, byte delimiter
             if (!(!group.empty() && static_cast<byte>(group.back()) == marker::kFixedClose3)) primed += P;
             group = primed;
         }
+        if (link) MergeLocantItem(group, linkItems[c]);
         out += group;
         if (c < componentCount) out += ',';
     }
@@ -399,7 +442,6 @@ bool MemberUnsaturation(AssemblyNaming& an) {
     std::string (&ch)[kMaxAssemblyRings + 1] = an.ch;
     PString<kMaxRingName> (&memberHouse)[kMaxAssemblyRings + 1] = an.memberHouse;
     const byte type = an.type;
-    const int x = an.x;
     const int y = an.y;
     bool& whole = an.whole;
     bool& bracket = an.bracket;
@@ -410,8 +452,29 @@ bool MemberUnsaturation(AssemblyNaming& an) {
     // direction.
     for (int c = 1; c <= n; ++c)
         if (!Store(memberHouse[c], ch[c])) return false;
+    // A double bond between member c and c+1 of three or more members is an
+    // ene of member c: the compound locant of its two link atoms, 1(1').
+    std::string links[kMaxAssemblyRings + 1] = {};
+    int linkCount = 0;
+    for (int c = 1; c < n && c < kMaxAssemblyRings; ++c) {
+        if (!CitedLinkDouble(an.w, an.dir, c)) continue;
+        links[c] = std::to_string(MemberLocant(an.w, an.dir, s.AssemblyNextLinkAtom[an.dir][c])) + Primes(c - 1) +
+                   static_cast<char>(marker::kFixedOpen3) +
+                   std::to_string(MemberLocant(an.w, an.dir, s.AssemblyPrevLinkAtom[an.dir][c + 1])) + Primes(c) +
+                   static_cast<char>(marker::kFixedClose3);
+        ++linkCount;
+    }
+    if (linkCount > 0 && type == skeleton_type::kSmallHeteroMonocycle && an.x == 0) {
+        // The stem of a hetero-monocycle assembly without ring double bonds
+        // is the saturated member name: it has no place for the bonds between
+        // the members.  (With ring double bonds the stem is the unsaturated
+        // name, whose hydro prefixes and indicated hydrogen leave them.)
+        Fail(kErrAssemblyLinkDoubleBond);
+        return false;
+    }
+    const int x = an.x + linkCount;
     for (std::string* t : {&house, &cas}) {
-        if (type == skeleton_type::kSmallHeteroMonocycle || whole) {
+        if (type == skeleton_type::kSmallHeteroMonocycle || (whole && linkCount == 0)) {
             if (type == skeleton_type::kSmallHeteroMonocycle && bracket) *t += "]";
             continue;
         }
@@ -423,7 +486,7 @@ bool MemberUnsaturation(AssemblyNaming& an) {
             if (bracket) *t += "]";
             RingName work;
             if (!Store(work, *t)) return false;
-            AddPrimesToComponentName(work, n, marker::kEneGroup, memberHouse);
+            AddPrimesToComponentName(work, n, marker::kEneGroup, memberHouse, links);
             if (Aborted()) return false;
             *t = work.str();
             *t += x == 1 ? "-ene" : "-" + std::string(s.MultiplyingPrefixes[x <= kMaxSubstituents ? x : 1].view()) + "ene";

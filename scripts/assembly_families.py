@@ -1,0 +1,337 @@
+#!/usr/bin/python3
+"""Ring assemblies whose members are joined by double bonds, and assemblies
+of rings of alternating double bonds.
+
+Generates rows of two to four carbocyclic rings of 4 to 7 members, all alike
+or mixed, joined in a chain (the middle rings at 1,2-, 1,3- or 1,4-
+positions) with one to three of the links double bonds, and decorates them:
+nothing, an oxo group next to a link, a methyl group, a propan-2-ylidene
+group, a ring double bond in the first or in a middle ring, and the
+quinone-methide pattern (oxo and two ring double bonds) on both end rings.
+A second family joins rings of alternating double bonds (cyclobutadiene,
+cyclopentadiene, cycloheptatriene, cyclooctatetraene) by single bonds to
+each other and to saturated rings or rings with one double bond.  The
+structures of the issue that asked for these names are added as they are.
+Every structure is written twice, the second time with its atom order
+reversed, so that the naming meets its atoms in the other order.
+
+It names them with the host, runs the OPSIN round trip on both styles and
+counts, per family:
+
+  * other-structure: a name that OPSIN reads as another structure;
+  * drawings-differ: the two drawings of a structure got different names;
+  * not-read: OPSIN does not read the name (check those by hand);
+  * error: the host gave a numbered error.
+
+OPSIN reads no ene locants after a two-member "bicyclo...yl" or
+"bicyclo...ylidene" name; such a name is read as the equivalent
+"1,1'-bicyclo...ane" form (the junction locants in brackets kept, the bond
+between the members as the ene 1(1')), which names the same structure.
+
+  /usr/bin/python3 scripts/assembly_families.py --build build --out /tmp/assemblies [--explicit-h]
+"""
+import argparse
+import collections
+import csv
+import itertools
+import os
+import re
+import subprocess
+import sys
+
+from rdkit import Chem
+from rdkit import RDLogger
+
+RDLogger.DisableLog("rdApp.*")
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOLS = os.path.join(HERE, "..", "..", "shared", "tools")
+
+SIZES = (4, 5, 6, 7)
+MIXED_2 = [(4, 5), (4, 6), (5, 6), (5, 7), (6, 7), (4, 7)]
+MIXED_3 = [(5, 6, 5), (6, 5, 6), (4, 6, 4), (7, 6, 7), (6, 6, 5), (5, 5, 6), (6, 7, 6), (4, 5, 6)]
+MIXED_4 = [(6, 6, 6, 5), (5, 6, 6, 5), (6, 5, 5, 6), (4, 6, 6, 4)]
+DECORATIONS = ("plain", "oxo", "methyl", "ylidene", "ene-first", "ene-middle", "quinoid")
+
+ISSUE = [
+    ("C1CCC(=C2CCC(=C3CCCCC3)CC2)CC1", "issue"),
+    ("O=C1CCCCC1=C1CCCC(C1)C1CCC(CC1)C1CCCCC1", "issue"),
+    ("O=C1C=CC(=C2CCC(=C3C=CC(=O)C=C3)CC2)C=C1", "issue"),
+    ("C1=CC(C1)C1=CC=C1", "issue"),
+    ("C1CCC1C1=CC=C1", "issue"),
+    ("C1=CC(C1)C1=CCC1", "issue"),
+    ("C1CCCCC1=C1CCCCC1", "issue"),
+    ("O=C1CCCCC1=C1CCCCC1", "issue"),
+]
+
+
+def build(sizes, nexts, orders, decoration, enes=None):
+    """One chain of rings: ring k bonded from its atom nexts[k] to atom 0 of
+    ring k+1 with bond order orders[k]; `enes` maps a ring to ring bonds
+    (i, i+1) that are double.  None when the decoration does not fit."""
+    m = Chem.RWMol()
+    base = []
+    for s in sizes:
+        base.append(m.GetNumAtoms())
+        for _ in range(s):
+            m.AddAtom(Chem.Atom(6))
+        for i in range(s):
+            m.AddBond(base[-1] + i, base[-1] + (i + 1) % s, Chem.BondType.SINGLE)
+    n = len(sizes)
+    link = [set() for _ in range(n)]
+    for k in range(n - 1):
+        a = base[k] + nexts[k]
+        b = base[k + 1]
+        m.AddBond(a, b, Chem.BondType.DOUBLE if orders[k] == 2 else Chem.BondType.SINGLE)
+        link[k].add(nexts[k])
+        link[k + 1].add(0)
+    busy = [set() for _ in range(n)]  # ring atoms with a double bond
+    for k in range(n - 1):
+        if orders[k] == 2:
+            busy[k].add(nexts[k])
+            busy[k + 1].add(0)
+
+    def ring_double(k, i):
+        s = sizes[k]
+        j = (i + 1) % s
+        if i in busy[k] or j in busy[k]:
+            return False
+        m.GetBondBetweenAtoms(base[k] + i, base[k] + j).SetBondType(Chem.BondType.DOUBLE)
+        busy[k].update((i, j))
+        return True
+
+    def free(k, i):
+        return i not in link[k] and i not in busy[k] and i < sizes[k]
+
+    def exo(k, i, smiles_atom, order):
+        if not free(k, i):
+            return False
+        idx = m.AddAtom(Chem.Atom(smiles_atom))
+        m.AddBond(base[k] + i, idx, Chem.BondType.DOUBLE if order == 2 else Chem.BondType.SINGLE)
+        if order == 2:
+            busy[k].add(i)
+        return idx
+
+    for k, bonds in (enes or {}).items():
+        for i in bonds:
+            if not ring_double(k, i):
+                return None
+    last = n - 1
+    if decoration == "oxo":
+        i = 1 if free(0, 1) else sizes[0] - 1
+        if not exo(0, i, 8, 2):
+            return None
+    elif decoration == "methyl":
+        if not exo(last, 2, 6, 1):
+            return None
+    elif decoration == "ylidene":
+        c = exo(last, 2, 6, 2)
+        if not c:
+            return None
+        for _ in range(2):
+            t = m.AddAtom(Chem.Atom(6))
+            m.AddBond(c, t, Chem.BondType.SINGLE)
+    elif decoration == "ene-first":
+        if not ring_double(0, 2 if sizes[0] >= 5 else 1):
+            return None
+    elif decoration == "ene-middle":
+        if n < 3:
+            return None
+        s = sizes[1]
+        for i in range(1, s):
+            if ring_double(1, i):
+                break
+        else:
+            return None
+    elif decoration == "quinoid":
+        for k in {0, last}:
+            s = sizes[k]
+            if s < 6 or link[k] != {0}:
+                return None
+            if not (ring_double(k, 1) and ring_double(k, s - 2) and exo(k, 3, 8, 2)):
+                return None
+    try:
+        mol = m.GetMol()
+        Chem.SanitizeMol(mol)
+    except Exception:
+        return None
+    return Chem.MolToSmiles(mol)
+
+
+def middle_positions(s):
+    """Next-link atoms of a middle ring of s atoms (its previous one is 0):
+    1,2-, 1,3- and 1,4-positions that are distinct."""
+    return [p for p in (1, 2, 3) if p <= s // 2]
+
+
+Row = collections.namedtuple("Row", "id smiles family")
+
+
+def rows():
+    out = []
+    seen = set()
+
+    def add(family, smi):
+        if smi is None or smi in seen:
+            return
+        seen.add(smi)
+        k = len(out) // 2 + 1
+        mol = Chem.MolFromSmiles(smi)
+        rev = Chem.MolToSmiles(Chem.RenumberAtoms(mol, list(range(mol.GetNumAtoms()))[::-1]), canonical=False)
+        out.append(Row("as%04d_f" % k, smi, family))
+        out.append(Row("as%04d_r" % k, rev, family))
+
+    for smi, fam in ISSUE:
+        add(fam, Chem.MolToSmiles(Chem.MolFromSmiles(smi)))
+
+    # Chains with double links.
+    chains = []
+    for n in (2, 3, 4):
+        same = [tuple([s] * n) for s in SIZES]
+        mixed = {2: MIXED_2, 3: MIXED_3, 4: MIXED_4}[n]
+        for sizes in same + mixed:
+            kind = "same" if len(set(sizes)) == 1 else "mixed"
+            for orders in itertools.product((1, 2), repeat=n - 1):
+                if 2 not in orders:
+                    continue
+                # one next-link position shared by the middle rings keeps the
+                # family small; each is tried
+                options = sorted(set(itertools.chain.from_iterable(middle_positions(s) for s in sizes[1:-1]))) or [0]
+                for p in options:
+                    nexts = [0] + [p if p in middle_positions(s) else 2 for s in sizes[1:-1]]
+                    chains.append(("%s-%d-doubles%d" % (kind, n, orders.count(2)), sizes, nexts, orders))
+    for fam, sizes, nexts, orders in chains:
+        for d in DECORATIONS:
+            add(fam, build(sizes, nexts, orders, d))
+
+    # Rings of alternating double bonds joined by single bonds.
+    mancude = {4: [0, 2], 5: [0, 2], 7: [0, 2, 4], 8: [0, 2, 4, 6]}
+    for n in (2, 3):
+        sizes_of_n = set(itertools.product((4, 5, 7, 8, 6), repeat=n)) if n == 2 else \
+            set(itertools.product((4, 7), repeat=n)) | {(s,) * n for s in (5, 8)} | {(4, 6, 4), (6, 4, 6)}
+        for sizes in sorted(sizes_of_n):
+            if sizes.count(6) == n:
+                continue
+            for pattern in itertools.product(("mancude", "saturated", "one-ene"), repeat=n):
+                if "mancude" not in pattern:
+                    continue
+                enes = {}
+                ok = True
+                for k, (s, kind) in enumerate(zip(sizes, pattern)):
+                    if kind == "mancude":
+                        if s not in mancude:
+                            ok = False
+                            break
+                        enes[k] = mancude[s]
+                    elif kind == "one-ene":
+                        enes[k] = [1]
+                if not ok:
+                    continue
+                nexts = [0] + [2] * (n - 2)
+                for d in ("plain", "methyl", "oxo"):
+                    add("mancude-%d" % n, build(sizes, nexts, [1] * (n - 1), d, enes))
+    return out
+
+
+MULTIPLIERS = ["", "", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca", "undeca",
+               "dodeca"]
+TWO_MEMBERS = re.compile(r"(\[[^\]]*\])?([Bb]icyclo)([a-z]+?)yl(idene?)?-([0-9',()]+)-([a-z]*?)en(?=e|-|$)")
+
+
+def readable(name):
+    """The form of a name that OPSIN reads.  OPSIN reads no ene locants after
+    a two-member "bicyclo...yl" or "bicyclo...ylidene"; such a name becomes
+    the equivalent "1,1'-bicyclo...ane" form, the double bond between the
+    members cited as the ene 1(1')."""
+    def swap(m):
+        locants = m.group(5)
+        count = len(re.findall(r"\d+'*(?:\([^)]*\))?", locants))
+        if m.group(4):
+            locants = "1(1')," + locants
+            count += 1
+        mult = MULTIPLIERS[count] if count < len(MULTIPLIERS) else m.group(6)
+        return (m.group(1) or "1,1'-") + m.group(2) + m.group(3) + "ane-" + locants + "-" + mult + "en"
+    return TWO_MEMBERS.sub(swap, name)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", default="build", help="build directory with the host and the dictionary")
+    ap.add_argument("--out", required=True, help="working directory for molfiles and results")
+    ap.add_argument("--explicit-h", action="store_true", help="draw every hydrogen atom in the molfiles")
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    rs = rows()
+    smi_path = os.path.join(args.out, "assemblies.smi")
+    with open(smi_path, "w") as f:
+        for r in rs:
+            f.write("%s\t%s\n" % (r.smiles, r.id))
+    mols = os.path.join(args.out, "mols")
+    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "mkmol.py"), "-o", mols, "--quiet", smi_path] +
+                   (["--explicit-h"] if args.explicit_h else []), check=True)
+    host = os.path.join(args.build, "lexorin")
+    names = {}
+    files = [os.path.join(mols, r.id + ".mol") for r in rs]
+    for k in range(0, len(files), 400):
+        res = subprocess.run([host, "-d", os.path.join(args.build, "dict")] + files[k:k + 400],
+                             capture_output=True, text=True)
+        for line in res.stdout.splitlines():
+            f = line.split("\t")
+            if len(f) >= 4:
+                names[f[0]] = (f[2], f[3])
+    rt_in = os.path.join(args.out, "rt_in.tsv")
+    with open(rt_in, "w") as f:
+        for r in rs:
+            h, c = names.get(r.id, ("ERR-none", "ERR-none"))
+            f.write("%s~H\t%s\t%s\n" % (r.id, r.smiles, readable(h)))
+            f.write("%s~C\t%s\t%s\n" % (r.id, r.smiles, readable(c)))
+    rt_out = os.path.join(args.out, "rt_out.tsv")
+    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "roundtrip.py"), "--no-header", "-o", rt_out, rt_in],
+                   check=True, capture_output=True)
+    rt = {}
+    with open(rt_out) as f:
+        for rec in csv.DictReader(f, delimiter="\t"):
+            rt[rec["id"]] = rec
+    total = collections.Counter()
+    per_family = collections.defaultdict(collections.Counter)
+    report = open(os.path.join(args.out, "faults.tsv"), "w")
+    report.write("id\tstyle\tfamily\tfault\tsmiles\tname\n")
+    for r in rs:
+        for style, col in (("H", 0), ("C", 1)):
+            name = names.get(r.id, ("ERR-none", "ERR-none"))[col]
+            rec = rt.get("%s~%s" % (r.id, style), {})
+            total["names"] += 1
+            per_family[r.family]["names"] += 1
+            kind = None
+            if name.startswith("ERR"):
+                kind = "error"
+            elif rec.get("status") != "parsed":
+                kind = "not-read"
+            elif rec.get("constitution") != "same":
+                kind = "other-structure"
+            if kind:
+                total[kind] += 1
+                per_family[r.family][kind] += 1
+                report.write("%s\t%s\t%s\t%s\t%s\t%s\n" % (r.id, style, r.family, kind, r.smiles, name))
+    for r in rs:
+        if not r.id.endswith("_f"):
+            continue
+        other = r.id[:-2] + "_r"
+        if names.get(r.id) != names.get(other):
+            total["drawings-differ"] += 1
+            per_family[r.family]["drawings-differ"] += 1
+            report.write("%s\t-\t%s\tdrawings-differ\t%s\t%s | %s\n" % (
+                r.id[:-2], r.family, r.smiles, names.get(r.id, ("",))[0], names.get(other, ("",))[0]))
+    report.close()
+    print("structures %d (each drawn twice), names %d (both styles)" % (len(rs) // 2, total["names"]))
+    keys = ["other-structure", "drawings-differ", "not-read", "error"]
+    print("%-22s %6s %s" % ("family", "names", " ".join("%15s" % k for k in keys)))
+    for fam in sorted(per_family):
+        c = per_family[fam]
+        print("%-22s %6d %s" % (fam, c["names"], " ".join("%15d" % c[k] for k in keys)))
+    print("%-22s %6d %s" % ("total", total["names"], " ".join("%15d" % total[k] for k in keys)))
+    print("faults listed in", os.path.join(args.out, "faults.tsv"))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
