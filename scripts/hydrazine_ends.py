@@ -25,18 +25,15 @@ structure.
 """
 import argparse
 import collections
-import csv
 import os
 import re
-import subprocess
 
+from family_names import name_and_read_back
 from rdkit import Chem
 from rdkit import RDLogger
 
 RDLogger.DisableLog("rdApp.*")
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = os.path.join(HERE, "..", "..", "shared", "tools")
 
 # Alcohol parts: SMILES that ends in the atom carrying the ester chalcogen;
 # the chalcogen and the hydrazine part are appended.
@@ -122,36 +119,7 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     rs = rows()
-    smi_path = os.path.join(args.out, "hydrazine_ends.smi")
-    with open(smi_path, "w") as f:
-        for r in rs:
-            f.write("%s\t%s\n" % (r.smiles, r.id))
-    mols = os.path.join(args.out, "mols")
-    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "mkmol.py"), "-o", mols, "--quiet", smi_path],
-                   check=True)
-    host = os.path.join(args.build, "lexorin")
-    names = {}
-    files = [os.path.join(mols, r.id + ".mol") for r in rs]
-    for k in range(0, len(files), 400):
-        res = subprocess.run([host, "-d", os.path.join(args.build, "dict")] + files[k:k + 400],
-                             capture_output=True, text=True)
-        for line in res.stdout.splitlines():
-            f = line.split("\t")
-            if len(f) >= 4:
-                names[f[0]] = (f[2], f[3])
-    rt_in = os.path.join(args.out, "rt_in.tsv")
-    with open(rt_in, "w") as f:
-        for r in rs:
-            h, c = names.get(r.id, ("ERR-none", "ERR-none"))
-            f.write("%s~H\t%s\t%s\n" % (r.id, r.smiles, h))
-            f.write("%s~C\t%s\t%s\n" % (r.id, r.smiles, c))
-    rt_out = os.path.join(args.out, "rt_out.tsv")
-    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "roundtrip.py"), "--no-header", "-o", rt_out, rt_in],
-                   check=True, capture_output=True)
-    rt = {}
-    with open(rt_out) as f:
-        for rec in csv.DictReader(f, delimiter="\t"):
-            rt[rec["id"]] = rec
+    names, rt = name_and_read_back(rs, args.out, args.build, "hydrazine_ends")
     total = collections.Counter()
     per_family = collections.defaultdict(collections.Counter)
     report = open(os.path.join(args.out, "faults.tsv"), "w")

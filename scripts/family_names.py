@@ -1,0 +1,49 @@
+"""Names a family of generated structures with one build and reads every
+house and CAS name back with OPSIN; shared by the family scripts.
+
+name_and_read_back(rows, out, build, stem) writes OUT/STEM.smi, makes the
+molfiles with mkmol.py (extra_mkmol: its further flags), names them with the
+build's host and runs roundtrip.py on every name (readable: the text that
+OPSIN is given for a name).  It returns names, {id: (house, cas)}, and rt,
+{"ID~H" or "ID~C": roundtrip record}."""
+
+import csv
+import os
+import subprocess
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOLS = os.path.join(HERE, "..", "..", "shared", "tools")
+
+
+def name_and_read_back(rows, out, build, stem, extra_mkmol=(), readable=lambda name: name):
+    smi_path = os.path.join(out, stem + ".smi")
+    with open(smi_path, "w") as f:
+        for r in rows:
+            f.write("%s\t%s\n" % (r.smiles, r.id))
+    mols = os.path.join(out, "mols")
+    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "mkmol.py"), "-o", mols, "--quiet", smi_path] +
+                   list(extra_mkmol), check=True)
+    host = os.path.join(build, "lexorin")
+    names = {}
+    files = [os.path.join(mols, r.id + ".mol") for r in rows]
+    for k in range(0, len(files), 400):
+        res = subprocess.run([host, "-d", os.path.join(build, "dict")] + files[k:k + 400],
+                             capture_output=True, text=True)
+        for line in res.stdout.splitlines():
+            f = line.split("\t")
+            if len(f) >= 4:
+                names[f[0]] = (f[2], f[3])
+    rt_in = os.path.join(out, "rt_in.tsv")
+    with open(rt_in, "w") as f:
+        for r in rows:
+            h, c = names.get(r.id, ("ERR-none", "ERR-none"))
+            f.write("%s~H\t%s\t%s\n" % (r.id, r.smiles, readable(h)))
+            f.write("%s~C\t%s\t%s\n" % (r.id, r.smiles, readable(c)))
+    rt_out = os.path.join(out, "rt_out.tsv")
+    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "roundtrip.py"), "--no-header", "-o", rt_out, rt_in],
+                   check=True, capture_output=True)
+    rt = {}
+    with open(rt_out) as f:
+        for rec in csv.DictReader(f, delimiter="\t"):
+            rt[rec["id"]] = rec
+    return names, rt
