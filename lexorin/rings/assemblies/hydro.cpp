@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lexorin/model/errors.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/locants.h"
@@ -37,6 +38,16 @@ struct MemberHydro {
 };
 
 bool IsDictionaryType(byte t) { return t >= skeleton_type::kFirstDictionaryNamed && t <= skeleton_type::kLastDictionaryNamed; }
+
+// Whether two of three or more dictionary members are joined by a double bond.
+bool DictionaryLinkDouble(const SkeletonRecord& assembly, int n) {
+    if (n < 3 || !IsDictionaryType(assembly.SkeletonType)) return false;
+    const NamingState& s = St();
+    for (int c = 1; c < n && c < kMaxAssemblyRings; ++c)
+        if (BondValue(s.AssemblyNextLinkAtom[1][c], s.AssemblyPrevLinkAtom[1][c + 1]) == Cell(BondCell::kDouble))
+            return true;
+    return false;
+}
 
 bool Front(RingName& name, const std::string& text, byte parent) {
     std::string t = text + name.str();
@@ -113,6 +124,14 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
     // A saturated hetero-monocycle assembly whose name needs no hydro prefix.
     if (saturated && r.SkeletonType == skeleton_type::kSmallHeteroMonocycle && first->AltNumberingsFlag == 0) return;
 
+    // Three or more dictionary members with a double bond between two of
+    // them: the name cites no bond between members, so a reader pairs every
+    // ring atom that no prefix saturates, across the links as well.  Each
+    // saturated atom is then cited, also one whose hydrogen an exocyclic
+    // double bond would otherwise imply ([1,1';3',1'']terindene with its
+    // 2'H); left out, its bonds read as another arrangement.
+    const bool linkDouble = DictionaryLinkDouble(r, n);
+
     MemberHydro members[kMaxAssemblyRings + 1];
     std::string primes;
     for (int c = 1; c <= n; ++c) {
@@ -150,7 +169,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
             if (e >= M) {
                 for (HydroEntry& h : entries) {
                     h.hydro = false;
-                    if (!U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
+                    if (linkDouble || !U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
                 }
             } else {
                 const int d = static_cast<int>(entries.size()) - 2 * (M - e);
@@ -175,7 +194,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
                             accepted = true;
                             last = h.atom;
                             h.hydro = false;
-                            if (!U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
+                            if (linkDouble || !U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
                             break;
                         }
                     }
