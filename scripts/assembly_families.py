@@ -90,6 +90,14 @@ DICTIONARY = {
                      ["[*:1]{a}C1c2ccccc2Sc2ccc({b}[*:2])cc21"]),
 }
 
+# Hetero monocycles with ring double bonds, joined the same way.
+HETERO = {
+    "pyran": (["[*:1]{a}C1C=COC=C1", "[*:1]{a}C1CCOC=C1", "[*:1]{a}C1CC(=O)OC=C1"],
+              ["[*:1]{a}C1CC({b}[*:2])C=CO1", "[*:1]{a}C1C=COCC1{b}[*:2]"]),
+    "pyridine": (["[*:1]{a}C1C=CNC=C1", "[*:1]{a}C1CCNC=C1", "[*:1]{a}C1C=CN=CC1"],
+                 ["[*:1]{a}C1CC({b}[*:2])C=CN1", "[*:1]{a}C1C=CNCC1{b}[*:2]"]),
+}
+
 
 def dictionary_chain(ends, middles, orders):
     """A chain: end, middles, end; orders[k] (1 or 2) joins member k and
@@ -281,8 +289,10 @@ def rows():
                 for d in ("plain", "methyl", "oxo"):
                     add("mancude-%d" % n, build(sizes, nexts, [1] * (n - 1), d, enes))
 
-    # Dictionary members joined by double bonds.
-    for kind, (ends, middles) in DICTIONARY.items():
+    # Dictionary members and unsaturated hetero monocycles joined by double
+    # bonds.
+    kinds = [("dict", k, v) for k, v in DICTIONARY.items()] + [("hetero", k, v) for k, v in HETERO.items()]
+    for group, kind, (ends, middles) in kinds:
         for n in (3, 4):
             for orders in itertools.product((1, 2), repeat=n - 1):
                 if 2 not in orders:
@@ -291,7 +301,7 @@ def rows():
                     for mids in itertools.product(middles, repeat=n - 2):
                         if n == 4 and len(set(mids)) > 1 and e1 != e2:
                             continue
-                        add("dict-%s-%d" % (kind, n), dictionary_chain((e1, e2), mids, orders))
+                        add("%s-%s-%d" % (group, kind, n), dictionary_chain((e1, e2), mids, orders))
     for smi in DICTIONARY_ISSUE:
         add("dict-issue", Chem.MolToSmiles(Chem.MolFromSmiles(smi)))
     return out
@@ -323,10 +333,10 @@ def main():
     ap.add_argument("--build", default="build", help="build directory with the host and the dictionary")
     ap.add_argument("--out", required=True, help="working directory for molfiles and results")
     ap.add_argument("--explicit-h", action="store_true", help="draw every hydrogen atom in the molfiles")
-    ap.add_argument("--only", default="", help="name only the families whose name starts so (e.g. dict-)")
+    ap.add_argument("--only", default="", help="name only the families whose name starts so, comma-separated (dict-,hetero-)")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    rs = [r for r in rows() if r.family.startswith(args.only)]
+    rs = [r for r in rows() if r.family.startswith(tuple(args.only.split(",")))]
     smi_path = os.path.join(args.out, "assemblies.smi")
     with open(smi_path, "w") as f:
         for r in rs:

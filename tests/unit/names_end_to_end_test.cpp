@@ -2054,6 +2054,14 @@ const Row kRows[] = {
     {"ad6_terchromene_link_dienes", "c1ccc2c(c1)OCCC2=C1CC(=C2CCOc3ccccc32)c2ccccc2O1",
      "2,3,2'',3''-Tetrahydro-3'#H!-[4,2';4',4'']terchromene",
      "2,3,2'',3''-Tetrahydro-3'#H!-[4,2';4',4'']ter[1-benzopyran]"},
+    // Hetero monocycles with ring double bonds the same way: the middle
+    // member's 3'H.
+    {"ad6_terpyran_link_dienes", "C1=COC=CC1=C1CC(=C2C=COC=C2)C=CO1",
+     "3'#H!-[4,2';4',4'']Terpyran",
+     "3'#H!-4,2';4',4''-Terpyran"},
+    {"ad6_terpyridine_link_dienes_3h", "C1=CNC=CC1=C1CC(=C2C=CNC=C2)C=CN1",
+     "1#H!,1'#H!,3'#H!,1''#H!-[4,2';4',4'']Terpyridine",
+     "1#H!,1'#H!,3'#H!,1''#H!-4,2';4',4''-Terpyridine"},
     // Members whose own unsaturation leaves the link double bonds keep their
     // names: a quinoid middle member, and CID2861's ter[benzo[f]chromene].
     {"ad6_ternaphthalene_quinoid_link_dienes", "O=C1C=CC(=C2C=CC(=C3C=CC(=O)c4ccccc43)c3ccccc32)c2ccccc21",

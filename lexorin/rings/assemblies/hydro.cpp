@@ -39,9 +39,12 @@ struct MemberHydro {
 
 bool IsDictionaryType(byte t) { return t >= skeleton_type::kFirstDictionaryNamed && t <= skeleton_type::kLastDictionaryNamed; }
 
-// Whether two of three or more dictionary members are joined by a double bond.
-bool DictionaryLinkDouble(const SkeletonRecord& assembly, int n) {
-    if (n < 3 || !IsDictionaryType(assembly.SkeletonType)) return false;
+// Whether two of three or more dictionary or hetero-monocycle members are
+// joined by a double bond.
+bool MembersLinkDouble(const SkeletonRecord& assembly, int n) {
+    const bool hydroNamed =
+        IsDictionaryType(assembly.SkeletonType) || assembly.SkeletonType == skeleton_type::kSmallHeteroMonocycle;
+    if (n < 3 || !hydroNamed) return false;
     const NamingState& s = St();
     for (int c = 1; c < n && c < kMaxAssemblyRings; ++c)
         if (BondValue(s.AssemblyNextLinkAtom[1][c], s.AssemblyPrevLinkAtom[1][c + 1]) == Cell(BondCell::kDouble))
@@ -124,13 +127,14 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
     // A saturated hetero-monocycle assembly whose name needs no hydro prefix.
     if (saturated && r.SkeletonType == skeleton_type::kSmallHeteroMonocycle && first->AltNumberingsFlag == 0) return;
 
-    // Three or more dictionary members with a double bond between two of
-    // them: the name cites no bond between members, so a reader pairs every
-    // ring atom that no prefix saturates, across the links as well.  Each
-    // saturated atom is then cited, also one whose hydrogen an exocyclic
-    // double bond would otherwise imply ([1,1';3',1'']terindene with its
-    // 2'H); left out, its bonds read as another arrangement.
-    const bool linkDouble = DictionaryLinkDouble(r, n);
+    // Three or more dictionary or hetero-monocycle members with a double bond
+    // between two of them: the name cites no bond between members, so a
+    // reader pairs every ring atom that no prefix saturates, across the links
+    // as well.  Each saturated atom is then cited, also one whose hydrogen an
+    // exocyclic double bond would otherwise imply ([1,1';3',1'']terindene
+    // with its 2'H, [4,2';4',4'']terpyran with its 3'H); left out, its bonds
+    // read as another arrangement.
+    const bool linkDouble = MembersLinkDouble(r, n);
 
     MemberHydro members[kMaxAssemblyRings + 1];
     std::string primes;
