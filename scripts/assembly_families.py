@@ -53,6 +53,12 @@ MIXED_3 = [(5, 6, 5), (6, 5, 6), (4, 6, 4), (7, 6, 7), (6, 6, 5), (5, 5, 6), (6,
 MIXED_4 = [(6, 6, 6, 5), (5, 6, 6, 5), (6, 5, 5, 6), (4, 6, 6, 4)]
 DECORATIONS = ("plain", "oxo", "methyl", "ylidene", "ene-first", "ene-middle", "quinoid")
 
+DICTIONARY_ISSUE = [
+    "C1CC(=C2CC(=C3CCc4ccccc43)c3ccccc32)c2ccccc21",
+    "CC(=CCCC1(C=CC2=C(O1)C=CC3=C2C(=O)C(=O)C(=C4C(=C5C(=O)C6=C(C7=C(C=C6)OC(C=C7)(C)CCC=C(C)C)C(=O)C5=O)"
+    "C(=C8C(=C4O)C=CC9=C8C=CC(O9)(C)CCC=C(C)C)O)C3=O)C)C",
+]
+
 ISSUE = [
     ("C1CCC(=C2CCC(=C3CCCCC3)CC2)CC1", "issue"),
     ("O=C1CCCCC1=C1CCCC(C1)C1CCC(CC1)C1CCCCC1", "issue"),
@@ -63,6 +69,58 @@ ISSUE = [
     ("C1CCCCC1=C1CCCCC1", "issue"),
     ("O=C1CCCCC1=C1CCCCC1", "issue"),
 ]
+
+
+# Dictionary members: each kind has end members (one link, "{a}" the bond
+# symbol towards the neighbour) and middle members (two links, "{a}" towards
+# the previous member, "{b}" towards the next one).
+DICTIONARY = {
+    "indene": (["[*:1]{a}C1CCc2ccccc21", "[*:1]{a}C1C=Cc2ccccc21", "[*:1]{a}C1CC(=O)c2ccccc21"],
+               ["[*:1]{a}C1CC({b}[*:2])c2ccccc21", "[*:1]{a}C1C(=O)C({b}[*:2])c2ccccc21",
+                "[*:1]{a}C1C({b}[*:2])Cc2ccccc21"]),
+    "naphthalene": (["[*:1]{a}C1CCCc2ccccc21", "[*:1]{a}C1C=CCc2ccccc21", "[*:1]{a}C1C=CC(=O)c2ccccc21"],
+                    ["[*:1]{a}C1C=CC({b}[*:2])c2ccccc21", "[*:1]{a}C1CCC({b}[*:2])c2ccccc21",
+                     "[*:1]{a}C1CC({b}[*:2])Cc2ccccc21"]),
+    "fluorene": (["[*:1]{a}C1c2ccccc2-c2ccccc21"],
+                 ["[*:1]{a}C1c2ccccc2-c2cc({b}[*:2])ccc21", "[*:1]{a}C1c2ccccc2-c2c1cccc2C{b}[*:2]"]),
+    "chromene": (["[*:1]{a}C1CCOc2ccccc21", "[*:1]{a}C1C=COc2ccccc21", "[*:1]{a}C1CC(=O)Oc2ccccc21"],
+                 ["[*:1]{a}C1C({b}[*:2])COc2ccccc21", "[*:1]{a}C1C=C({b}[*:2])Oc2ccccc21",
+                  "[*:1]{a}C1CC({b}[*:2])Oc2ccccc21"]),
+    "thioxanthene": (["[*:1]{a}C1c2ccccc2Sc2ccccc21"],
+                     ["[*:1]{a}C1c2ccccc2Sc2ccc({b}[*:2])cc21"]),
+}
+
+# Hetero monocycles with ring double bonds, joined the same way.
+HETERO = {
+    "pyran": (["[*:1]{a}C1C=COC=C1", "[*:1]{a}C1CCOC=C1", "[*:1]{a}C1CC(=O)OC=C1"],
+              ["[*:1]{a}C1CC({b}[*:2])C=CO1", "[*:1]{a}C1C=COCC1{b}[*:2]"]),
+    "pyridine": (["[*:1]{a}C1C=CNC=C1", "[*:1]{a}C1CCNC=C1", "[*:1]{a}C1C=CN=CC1"],
+                 ["[*:1]{a}C1CC({b}[*:2])C=CN1", "[*:1]{a}C1C=CNCC1{b}[*:2]"]),
+}
+
+
+def dictionary_chain(ends, middles, orders):
+    """A chain: end, middles, end; orders[k] (1 or 2) joins member k and
+    k+1.  None when a member cannot take its bonds."""
+    sym = {1: "", 2: "="}
+    parts = []
+    # the link between member k and k+1 (from 0) is map number k+1
+    parts.append(ends[0].format(a=sym[orders[0]]))
+    for k, mid in enumerate(middles):
+        text = mid.replace("[*:2]", "[*:next]").replace("[*:1]", "[*:%d]" % (k + 1)).replace(
+            "[*:next]", "[*:%d]" % (k + 2))
+        parts.append(text.format(a=sym[orders[k]], b=sym[orders[k + 1]]))
+    last = ends[1].replace("[*:1]", "[*:%d]" % (len(middles) + 1)).format(a=sym[orders[-1]])
+    parts.append(last)
+    try:
+        mol = Chem.MolFromSmiles(".".join(parts))
+        if mol is None:
+            return None
+        mol = Chem.molzip(mol)
+        Chem.SanitizeMol(mol)
+    except Exception:
+        return None
+    return Chem.MolToSmiles(mol)
 
 
 def build(sizes, nexts, orders, decoration, enes=None):
@@ -230,6 +288,22 @@ def rows():
                 nexts = [0] + [2] * (n - 2)
                 for d in ("plain", "methyl", "oxo"):
                     add("mancude-%d" % n, build(sizes, nexts, [1] * (n - 1), d, enes))
+
+    # Dictionary members and unsaturated hetero monocycles joined by double
+    # bonds.
+    kinds = [("dict", k, v) for k, v in DICTIONARY.items()] + [("hetero", k, v) for k, v in HETERO.items()]
+    for group, kind, (ends, middles) in kinds:
+        for n in (3, 4):
+            for orders in itertools.product((1, 2), repeat=n - 1):
+                if 2 not in orders:
+                    continue
+                for e1, e2 in itertools.combinations_with_replacement(ends, 2):
+                    for mids in itertools.product(middles, repeat=n - 2):
+                        if n == 4 and len(set(mids)) > 1 and e1 != e2:
+                            continue
+                        add("%s-%s-%d" % (group, kind, n), dictionary_chain((e1, e2), mids, orders))
+    for smi in DICTIONARY_ISSUE:
+        add("dict-issue", Chem.MolToSmiles(Chem.MolFromSmiles(smi)))
     return out
 
 
@@ -259,9 +333,10 @@ def main():
     ap.add_argument("--build", default="build", help="build directory with the host and the dictionary")
     ap.add_argument("--out", required=True, help="working directory for molfiles and results")
     ap.add_argument("--explicit-h", action="store_true", help="draw every hydrogen atom in the molfiles")
+    ap.add_argument("--only", default="", help="name only the families whose name starts so, comma-separated (dict-,hetero-)")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    rs = rows()
+    rs = [r for r in rows() if r.family.startswith(tuple(args.only.split(",")))]
     smi_path = os.path.join(args.out, "assemblies.smi")
     with open(smi_path, "w") as f:
         for r in rs:

@@ -2039,6 +2039,41 @@ const Row kRows[] = {
     {"ad1_tercyclooctane_dodecaene", "C1=CC=CC=CC(=C1)C1=CC=CC=CC=C1C1=CC=CC=CC=C1",
      "[1,1';2',1'']Tercyclooctane-1,3,5,7,1'(8'),2',4',6',1'',3'',5'',7''-dodecaene",
      "1,1';2',1''-Tercyclooctane-1,3,5,7,1'(8'),2',4',6',1'',3'',5'',7''-dodecaene"},
+    // Three or more dictionary members joined by double bonds: every saturated
+    // ring atom is cited (a middle member's 2'H, a ketone member's 2H), so the
+    // link double bonds are the only way to pair the rest.
+    {"ad6_terindene_link_dienes", "C1CC(=C2CC(=C3CCc4ccccc43)c3ccccc32)c2ccccc21",
+     "2,3,2'',3''-Tetrahydro-2'#H!-[1,1';3',1'']terindene",
+     "2,3,2'',3''-Tetrahydro-2'#H!-[1,1';3',1'']terindene"},
+    {"ad6_terindene_trione_link_dienes", "O=C1C(=C2CC(=O)c3ccccc32)c2ccccc2C1=C1CC(=O)c2ccccc21",
+     "2#H!,2''#H!-[1,1';3',1'']Terindene-3,2',3''-trione",
+     "2#H!,2''#H!-[1,1';3',1'']Terindene-3,2',3''-trione"},
+    {"ad6_quaternaphthalene_link_trienes", "C1=CC(=C2CC(=C3CC(=C4CCCc5ccccc54)c4ccccc4C3)c3ccccc3C2)c2ccccc2C1",
+     "3,4-Dihydro-2#H!,2'#H!,4'#H!,2''#H!,4''#H!,4'''#H!-[1,1';3',1'';3'',1''']quaternaphthalene",
+     "3,4-Dihydro-2#H!,2'#H!,4'#H!,2''#H!,4''#H!,4'''#H!-[1,1';3',1'';3'',1''']quaternaphthalene"},
+    {"ad6_terchromene_link_dienes", "c1ccc2c(c1)OCCC2=C1CC(=C2CCOc3ccccc32)c2ccccc2O1",
+     "2,3,2'',3''-Tetrahydro-3'#H!-[4,2';4',4'']terchromene",
+     "2,3,2'',3''-Tetrahydro-3'#H!-[4,2';4',4'']ter[1-benzopyran]"},
+    // Hetero monocycles with ring double bonds the same way: the middle
+    // member's 3'H.
+    {"ad6_terpyran_link_dienes", "C1=COC=CC1=C1CC(=C2C=COC=C2)C=CO1",
+     "3'#H!-[4,2';4',4'']Terpyran",
+     "3'#H!-4,2';4',4''-Terpyran"},
+    {"ad6_terpyridine_link_dienes_3h", "C1=CNC=CC1=C1CC(=C2C=CNC=C2)C=CN1",
+     "1#H!,1'#H!,3'#H!,1''#H!-[4,2';4',4'']Terpyridine",
+     "1#H!,1'#H!,3'#H!,1''#H!-4,2';4',4''-Terpyridine"},
+    // Members whose own unsaturation leaves the link double bonds keep their
+    // names: a quinoid middle member, and CID2861's ter[benzo[f]chromene].
+    {"ad6_ternaphthalene_quinoid_link_dienes", "O=C1C=CC(=C2C=CC(=C3C=CC(=O)c4ccccc43)c3ccccc32)c2ccccc21",
+     "[1,1';4',1'']Ternaphthalene-4,4''-dione",
+     "[1,1';4',1'']Ternaphthalene-4,4''-dione"},
+    {"ad6_ter_benzochromene_hexaone",
+     "CC(=CCCC1(C=CC2=C(O1)C=CC3=C2C(=O)C(=O)C(=C4C(=C5C(=O)C6=C(C7=C(C=C6)OC(C=C7)(C)CCC=C(C)C)"
+     "C(=O)C5=O)C(=C8C(=C4O)C=CC9=C8C=CC(O9)(C)CCC=C(C)C)O)C3=O)C)C",
+     "7',10'-Dihydroxy-3,3',3''-trimethyl-3,3',3''-tris-(4-methyl-pent-3-enyl)-3#H!,3'#H!,3''#H!-"
+     "[8,8';9',8'']ter[benzo[f]chromene]-7,9,10,7'',9'',10''-hexaone",
+     "7',10'-Dihydroxy-3,3',3''-trimethyl-3,3',3''-tris-(4-methyl-pent-3-enyl)-3#H!,3'#H!,3''#H!-"
+     "[8,8';9',8'']ter[benzo[f][1]benzopyran]-7,9,10,7'',9'',10''-hexaone"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lexorin/model/errors.h"
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/locants.h"
@@ -37,6 +38,19 @@ struct MemberHydro {
 };
 
 bool IsDictionaryType(byte t) { return t >= skeleton_type::kFirstDictionaryNamed && t <= skeleton_type::kLastDictionaryNamed; }
+
+// Whether two of three or more dictionary or hetero-monocycle members are
+// joined by a double bond.
+bool MembersLinkDouble(const SkeletonRecord& assembly, int n) {
+    const bool hydroNamed =
+        IsDictionaryType(assembly.SkeletonType) || assembly.SkeletonType == skeleton_type::kSmallHeteroMonocycle;
+    if (n < 3 || !hydroNamed) return false;
+    const NamingState& s = St();
+    for (int c = 1; c < n && c < kMaxAssemblyRings; ++c)
+        if (BondValue(s.AssemblyNextLinkAtom[1][c], s.AssemblyPrevLinkAtom[1][c + 1]) == Cell(BondCell::kDouble))
+            return true;
+    return false;
+}
 
 bool Front(RingName& name, const std::string& text, byte parent) {
     std::string t = text + name.str();
@@ -113,6 +127,15 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
     // A saturated hetero-monocycle assembly whose name needs no hydro prefix.
     if (saturated && r.SkeletonType == skeleton_type::kSmallHeteroMonocycle && first->AltNumberingsFlag == 0) return;
 
+    // Three or more dictionary or hetero-monocycle members with a double bond
+    // between two of them: the name cites no bond between members, so a
+    // reader pairs every ring atom that no prefix saturates, across the links
+    // as well.  Each saturated atom is then cited, also one whose hydrogen an
+    // exocyclic double bond would otherwise imply ([1,1';3',1'']terindene
+    // with its 2'H, [4,2';4',4'']terpyran with its 3'H); left out, its bonds
+    // read as another arrangement.
+    const bool linkDouble = MembersLinkDouble(r, n);
+
     MemberHydro members[kMaxAssemblyRings + 1];
     std::string primes;
     for (int c = 1; c <= n; ++c) {
@@ -150,7 +173,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
             if (e >= M) {
                 for (HydroEntry& h : entries) {
                     h.hydro = false;
-                    if (!U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
+                    if (linkDouble || !U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
                 }
             } else {
                 const int d = static_cast<int>(entries.size()) - 2 * (M - e);
@@ -175,7 +198,7 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
                             accepted = true;
                             last = h.atom;
                             h.hydro = false;
-                            if (!U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
+                            if (linkDouble || !U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
                             break;
                         }
                     }
