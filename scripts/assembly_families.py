@@ -32,20 +32,17 @@ between the members as the ene 1(1')), which names the same structure.
 """
 import argparse
 import collections
-import csv
 import itertools
 import os
 import re
-import subprocess
 import sys
 
+from family_names import name_and_read_back
 from rdkit import Chem
 from rdkit import RDLogger
 
 RDLogger.DisableLog("rdApp.*")
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = os.path.join(HERE, "..", "..", "shared", "tools")
 
 SIZES = (4, 5, 6, 7)
 MIXED_2 = [(4, 5), (4, 6), (5, 6), (5, 7), (6, 7), (4, 7)]
@@ -337,36 +334,8 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     rs = [r for r in rows() if r.family.startswith(tuple(args.only.split(",")))]
-    smi_path = os.path.join(args.out, "assemblies.smi")
-    with open(smi_path, "w") as f:
-        for r in rs:
-            f.write("%s\t%s\n" % (r.smiles, r.id))
-    mols = os.path.join(args.out, "mols")
-    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "mkmol.py"), "-o", mols, "--quiet", smi_path] +
-                   (["--explicit-h"] if args.explicit_h else []), check=True)
-    host = os.path.join(args.build, "lexorin")
-    names = {}
-    files = [os.path.join(mols, r.id + ".mol") for r in rs]
-    for k in range(0, len(files), 400):
-        res = subprocess.run([host, "-d", os.path.join(args.build, "dict")] + files[k:k + 400],
-                             capture_output=True, text=True)
-        for line in res.stdout.splitlines():
-            f = line.split("\t")
-            if len(f) >= 4:
-                names[f[0]] = (f[2], f[3])
-    rt_in = os.path.join(args.out, "rt_in.tsv")
-    with open(rt_in, "w") as f:
-        for r in rs:
-            h, c = names.get(r.id, ("ERR-none", "ERR-none"))
-            f.write("%s~H\t%s\t%s\n" % (r.id, r.smiles, readable(h)))
-            f.write("%s~C\t%s\t%s\n" % (r.id, r.smiles, readable(c)))
-    rt_out = os.path.join(args.out, "rt_out.tsv")
-    subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "roundtrip.py"), "--no-header", "-o", rt_out, rt_in],
-                   check=True, capture_output=True)
-    rt = {}
-    with open(rt_out) as f:
-        for rec in csv.DictReader(f, delimiter="\t"):
-            rt[rec["id"]] = rec
+    names, rt = name_and_read_back(rs, args.out, args.build, "assemblies",
+                                   ["--explicit-h"] if args.explicit_h else [], readable)
     total = collections.Counter()
     per_family = collections.defaultdict(collections.Counter)
     report = open(os.path.join(args.out, "faults.tsv"), "w")
