@@ -37,7 +37,7 @@ import os
 import re
 import sys
 
-from family_names import name_and_read_back
+from family_names import count_drawing_pairs, name_and_read_back, print_counts
 from rdkit import Chem
 from rdkit import RDLogger
 
@@ -357,23 +357,11 @@ def main():
                 total[kind] += 1
                 per_family[r.family][kind] += 1
                 report.write("%s\t%s\t%s\t%s\t%s\t%s\n" % (r.id, style, r.family, kind, r.smiles, name))
-    for r in rs:
-        if not r.id.endswith("_f"):
-            continue
-        other = r.id[:-2] + "_r"
-        if names.get(r.id) != names.get(other):
-            total["drawings-differ"] += 1
-            per_family[r.family]["drawings-differ"] += 1
-            report.write("%s\t-\t%s\tdrawings-differ\t%s\t%s | %s\n" % (
-                r.id[:-2], r.family, r.smiles, names.get(r.id, ("",))[0], names.get(other, ("",))[0]))
+    count_drawing_pairs(rs, names, total, per_family, report, lambda r: r.family)
     report.close()
     print("structures %d (each drawn twice), names %d (both styles)" % (len(rs) // 2, total["names"]))
     keys = ["other-structure", "drawings-differ", "not-read", "error"]
-    print("%-22s %6s %s" % ("family", "names", " ".join("%15s" % k for k in keys)))
-    for fam in sorted(per_family):
-        c = per_family[fam]
-        print("%-22s %6d %s" % (fam, c["names"], " ".join("%15d" % c[k] for k in keys)))
-    print("%-22s %6d %s" % ("total", total["names"], " ".join("%15d" % total[k] for k in keys)))
+    print_counts(per_family, total, keys, 22)
     print("faults listed in", os.path.join(args.out, "faults.tsv"))
 
 

@@ -47,3 +47,26 @@ def name_and_read_back(rows, out, build, stem, extra_mkmol=(), readable=lambda n
         for rec in csv.DictReader(f, delimiter="\t"):
             rt[rec["id"]] = rec
     return names, rt
+
+
+def count_drawing_pairs(rows, names, total, per_family, report, family_of):
+    """Counts the structures whose two drawings (ids ending _f and _r) got
+    different names, and lists them in the report."""
+    for r in rows:
+        if not r.id.endswith("_f"):
+            continue
+        other = r.id[:-2] + "_r"
+        if names.get(r.id) != names.get(other):
+            total["drawings-differ"] += 1
+            per_family[family_of(r)]["drawings-differ"] += 1
+            report.write("%s\t-\t%s\tdrawings-differ\t%s\t%s | %s\n" % (
+                r.id[:-2], r.family, r.smiles, names.get(r.id, ("",))[0], names.get(other, ("",))[0]))
+
+
+def print_counts(per_family, total, keys, width):
+    """The table of counts per family and in total."""
+    print("%-*s %6s %s" % (width, "family", "names", " ".join("%15s" % k for k in keys)))
+    for fam in sorted(per_family):
+        c = per_family[fam]
+        print("%-*s %6d %s" % (width, fam, c["names"], " ".join("%15d" % c[k] for k in keys)))
+    print("%-*s %6d %s" % (width, "total", total["names"], " ".join("%15d" % total[k] for k in keys)))
