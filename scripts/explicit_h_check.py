@@ -25,7 +25,7 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MKMOL = "/work/shared/tools/mkmol.py"
+MKMOL = os.path.join(ROOT, "..", "shared", "tools", "mkmol.py")
 TABLE = os.path.join(ROOT, "tests/unit/names_end_to_end_test.cpp")
 
 
