@@ -613,19 +613,27 @@ void AppendRingSystemRecord(RingSystemRec*& list, const RingSystemRec& record) {
     last->next = copy;
 }
 
+namespace {
+
+// The error that refuses what the outline shows no name can hold, kErrNone
+// when the rings may be searched: more closure bonds than rings a structure
+// may have (counted only where the outline is that of one component), then
+// a ring system of more atoms than a name holds.  An atom of too many
+// neighbours is left to the search, which refuses it.
+ErrorCode UnnameableRingsError(const RingSystemOutline& outline, bool oneComponent) {
+    if (!outline.Searchable) return kErrNone;
+    if (oneComponent && outline.ClosureBonds > kMaxRings) return kErrTooManySubRings;
+    if (outline.LargestSystem > kMaxRingAtoms) return kErrRingSystemTooLarge;
+    return kErrNone;
+}
+
+}  // namespace
+
 bool RingSystemsMayBeNamed() {
     NamingState& s = St();
-    const RingSystemOutline outline = OutlineRingSystems(s.AtomCount);
-    if (!outline.Searchable) return true;  // the ring search refuses it
-    if (!s.TwoComponents && outline.ClosureBonds > kMaxRings) {
-        Fail(kErrTooManySubRings);
-        return false;
-    }
-    if (outline.LargestSystem > kMaxRingAtoms) {
-        Fail(kErrRingSystemTooLarge);
-        return false;
-    }
-    return true;
+    const ErrorCode error = UnnameableRingsError(OutlineRingSystems(s.AtomCount), !s.TwoComponents);
+    if (error != kErrNone) Fail(error);
+    return error == kErrNone;
 }
 
 bool PerceiveRings() {
@@ -646,17 +654,11 @@ bool PerceiveRings() {
     // before it: more rings than a structure may have (the search finds one
     // per closure bond), a ring system of more atoms than a name holds (its
     // atoms are those of the bonds on cycles, whichever rings are chosen).
-    // An atom of too many neighbours is left to the search, which refuses it.
     const RingSystemOutline outline = OutlineRingSystems(s.AtomCount);
-    if (outline.Searchable) {
-        if (outline.ClosureBonds > kMaxRings) {
-            Fail(kErrTooManySubRings);
-            return true;  // only AbortFlag tells the failure, as after the search
-        }
-        if (outline.LargestSystem > kMaxRingAtoms) {
-            Fail(kErrRingSystemTooLarge);
-            return false;
-        }
+    if (const ErrorCode error = UnnameableRingsError(outline, true); error != kErrNone) {
+        Fail(error);
+        // Too many rings is told by AbortFlag alone, as after the search.
+        return error == kErrTooManySubRings;
     }
 
     std::vector<FoundRing> rings = BuildAdjacencyAndFindRings(s.AtomCount, outline);
