@@ -767,6 +767,193 @@ void AddNumber3(std::string& out, long v) {
     out += t;
 }
 
+// What the reduction reads of a molfile's atoms and bonds, per drawn atom
+// 1..atoms and per bond line.
+struct DrawnStructure {
+    long atoms = 0;
+    std::vector<std::string_view> atomLines;
+    std::vector<char> hydrogen;  // 1: a hydrogen atom, 2: also a plain one so far
+    std::vector<int> bondCount, partner;
+    std::vector<byte> element;
+    std::vector<char> host;      // 1: may lose its plain hydrogen atoms
+    std::vector<int> orders;     // singles, doubles, triples per atom
+    std::vector<std::string_view> bondLines;
+    std::vector<long> bondA, bondB;
+    std::vector<std::string_view> rest;  // the lines after the bond block
+
+    explicit DrawnStructure(long n)
+        : atoms(n), atomLines(static_cast<std::size_t>(n) + 1), hydrogen(atomLines.size(), 0),
+          bondCount(atomLines.size(), 0), partner(atomLines.size(), 0), element(atomLines.size(), 0),
+          host(atomLines.size(), 0), orders(3 * atomLines.size(), 0) {}
+};
+
+// The atom lines: which atoms are plain hydrogen atoms, which may be hosts;
+// false when a field the reduction reads is no number.
+bool ReadDrawnAtoms(Lines& lines, DrawnStructure& d) {
+    for (long i = 1; i <= d.atoms; ++i) {
+        const std::string_view line = lines.Next();
+        const std::size_t u = static_cast<std::size_t>(i);
+        d.atomLines[u] = line;
+        long mass = 0, chargeCode = 0, valence = 0;
+        if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 21, 10, true) ||
+            !NumberField(line, 35, 2, false, &mass) || !NumberField(line, 37, 3, false, &chargeCode) ||
+            !NumberField(line, 49, 3, false, &valence))
+            return false;
+        char symbol[3];
+        FieldInto(line, 32, 3, symbol);
+        d.element[u] = symbol[2] == ' ' ? LookUpSymbol(symbol) : 0;
+        if (d.element[u] == kHydrogen) {
+            const bool plain = mass == 0 && chargeCode == charge_field::kNone &&
+                               (valence == 0 || valence == StandardValence(kHydrogen));
+            d.hydrogen[u] = plain ? 2 : 1;
+        } else if (d.element[u] != 0 && chargeCode == charge_field::kNone && valence == 0) {
+            // The elements whose explicit valence the bond sum gives.
+            switch (d.element[u]) {
+                case kPhosphorus: case kArsenic: case kAntimony: case kBismuth: case kSulfur: case kSelenium:
+                case kTellurium: case kChlorine: case kBromine: case kIodine:
+                    break;
+                default:
+                    d.host[u] = 1;
+            }
+        }
+    }
+    return true;
+}
+
+// The bond lines: the bond orders of each atom, and the hydrogen atoms that
+// a bond of another order, a stereo mark or a hydrogen partner keeps drawn;
+// false when a field is no number or names no drawn atom.
+bool ReadDrawnBonds(Lines& lines, long bonds, DrawnStructure& d) {
+    d.bondLines.resize(static_cast<std::size_t>(bonds));
+    d.bondA.resize(d.bondLines.size());
+    d.bondB.resize(d.bondLines.size());
+    for (std::size_t b = 0; b < d.bondLines.size(); ++b) {
+        const std::string_view line = lines.Next();
+        d.bondLines[b] = line;
+        long a = 0, c = 0, t = 0, st = 0;
+        if (!NumberField(line, 1, 3, false, &a) || !NumberField(line, 4, 3, false, &c) ||
+            !NumberField(line, 7, 3, false, &t) || !NumberField(line, 10, 3, false, &st))
+            return false;
+        if (a < 1 || a > d.atoms || c < 1 || c > d.atoms) return false;
+        d.bondA[b] = a;
+        d.bondB[b] = c;
+        if (t < Cell(BondCell::kSingle) || t > Cell(BondCell::kTriple)) {
+            // A bond of no plain order leaves both atoms as drawn.
+            d.host[static_cast<std::size_t>(a)] = d.host[static_cast<std::size_t>(c)] = 0;
+        } else {
+            ++d.orders[3 * static_cast<std::size_t>(a) + static_cast<std::size_t>(t - 1)];
+            ++d.orders[3 * static_cast<std::size_t>(c) + static_cast<std::size_t>(t - 1)];
+        }
+        for (long x : {a, c}) {
+            const long y = x == a ? c : a;
+            char& h = d.hydrogen[static_cast<std::size_t>(x)];
+            ++d.bondCount[static_cast<std::size_t>(x)];
+            d.partner[static_cast<std::size_t>(x)] = static_cast<int>(y);
+            if (h == 2 && (t != Cell(BondCell::kSingle) || st != 0 || d.hydrogen[static_cast<std::size_t>(y)] != 0))
+                h = 1;
+        }
+    }
+    return true;
+}
+
+// The atom field of each entry of a charge line, to each(column, atom);
+// false when one of them is not a whole number, which the reduction could
+// not renumber.
+template <typename Each>
+bool ForEachChargeEntry(std::string_view line, Each&& each) {
+    if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
+    if (line.substr(0, 6) != "M  CHG") return true;
+    long entries = 0;
+    if (!NumberField(line, 7, 3, false, &entries)) return false;
+    for (long e = 1; e <= entries; ++e) {
+        const std::size_t col = 10 + 8 * static_cast<std::size_t>(e - 1);
+        if (col > line.size()) break;  // the reader reads the later entries blank
+        long atom = 0;
+        if (col + 3 > line.size() || !NumberField(line, col + 1, 3, false, &atom)) return false;
+        each(col + 1, atom);
+    }
+    return true;
+}
+
+// The hosts that keep their hydrogen atoms whatever they are: an atom that
+// an "M  CHG" entry names (a hydrogen atom named there is no plain one),
+// and one whose bonds, the hydrogen atoms counted, its element refuses;
+// false when a charge entry is no number.
+bool SettleHosts(DrawnStructure& d) {
+    for (std::string_view line : d.rest)
+        if (!ForEachChargeEntry(line, [&](std::size_t, long atom) {
+                if (atom < 1 || atom > d.atoms) return;
+                const std::size_t u = static_cast<std::size_t>(atom);
+                if (d.hydrogen[u]) d.hydrogen[u] = 1;
+                d.host[u] = 0;
+            }))
+            return false;
+    for (std::size_t u = 1; u < d.atomLines.size(); ++u)
+        if (d.host[u] && !BondPatternAllowed(d.element[u], charge::kNone, d.orders[3 * u], d.orders[3 * u + 1],
+                                             d.orders[3 * u + 2]))
+            d.host[u] = 0;
+    return true;
+}
+
+// The number of each drawn atom in the reduced molfile (0: left out) and the
+// hydrogen atoms left out on each kept one; false when nothing is left out
+// or the kept atoms are still too many.
+bool NumberKeptAtoms(const DrawnStructure& d, KeptRequest& k, long& kept) {
+    k.Number.assign(d.atomLines.size(), 0);
+    k.Hydrogens.assign(d.atomLines.size(), 0);
+    kept = 0;
+    for (std::size_t u = 1; u < d.atomLines.size(); ++u) {
+        if (d.hydrogen[u] == 2 && d.bondCount[u] == 1 && d.host[static_cast<std::size_t>(d.partner[u])]) continue;
+        k.Number[u] = static_cast<int>(++kept);
+    }
+    if (kept > kMaxAtoms || kept == d.atoms) return false;
+    for (std::size_t u = 1; u < d.atomLines.size(); ++u) {
+        if (k.Number[u] == 0) {
+            byte& h = k.Hydrogens[static_cast<std::size_t>(k.Number[static_cast<std::size_t>(d.partner[u])])];
+            if (h < kMaxAtoms) ++h;
+        }
+    }
+    return true;
+}
+
+// The reduced molfile: the header, a counts line of the kept atoms and
+// bonds, their lines renumbered and the property lines with the atom
+// numbers of "M  CHG" entries renumbered.
+void WriteReducedMolfile(const std::string_view (&header)[3], std::string_view counts, const DrawnStructure& d,
+                         long kept, KeptRequest& k) {
+    std::string& out = k.Reduced;
+    out.clear();
+    for (std::string_view h : header) (out += h) += '\n';
+    auto number = [&](long atom) { return k.Number[static_cast<std::size_t>(atom)]; };
+    long keptBonds = 0;
+    for (std::size_t b = 0; b < d.bondLines.size(); ++b)
+        if (number(d.bondA[b]) && number(d.bondB[b])) ++keptBonds;
+    AddNumber3(out, kept);
+    AddNumber3(out, keptBonds);
+    if (counts.size() > 6) out += counts.substr(6);
+    out += '\n';
+    for (long i = 1; i <= d.atoms; ++i)
+        if (number(i)) (out += d.atomLines[static_cast<std::size_t>(i)]) += '\n';
+    for (std::size_t b = 0; b < d.bondLines.size(); ++b) {
+        const int a = number(d.bondA[b]), c = number(d.bondB[b]);
+        if (!a || !c) continue;
+        AddNumber3(out, a);
+        AddNumber3(out, c);
+        if (d.bondLines[b].size() > 6) out += d.bondLines[b].substr(6);
+        out += '\n';
+    }
+    for (std::string_view line : d.rest) {
+        std::string renumbered(line);
+        ForEachChargeEntry(line, [&](std::size_t col, long atom) {
+            if (atom < 1 || atom > d.atoms) return;
+            char t[8];
+            std::snprintf(t, sizeof t, "%3d", number(atom));
+            renumbered.replace(col - 1, 3, t);
+        });
+        (out += renumbered) += '\n';
+    }
+}
+
 // A molfile that draws more atoms than the model holds may owe them to its
 // hydrogen atoms, which never enter the model.  The plain ones among them
 // are taken out of the text before it is read: symbol H, no mass, charge or
@@ -791,147 +978,12 @@ bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
     if (!NumberField(counts, 1, 3, false, &atoms) || !NumberField(counts, 4, 3, false, &bonds)) return false;
     if (atoms <= kMaxAtoms || atoms > kMaxDrawnAtoms || bonds < 0) return false;
 
-    std::vector<std::string_view> atomLines(static_cast<std::size_t>(atoms) + 1);
-    std::vector<char> hydrogen(atomLines.size(), 0);  // 1: a hydrogen atom, 2: also a plain one so far
-    std::vector<int> bondCount(atomLines.size(), 0), partner(atomLines.size(), 0);
-    std::vector<byte> element(atomLines.size(), 0);
-    std::vector<char> host(atomLines.size(), 0);  // 1: may lose its plain hydrogen atoms
-    std::vector<int> orders(3 * atomLines.size(), 0);  // singles, doubles, triples per atom
-    for (long i = 1; i <= atoms; ++i) {
-        const std::string_view line = lines.Next();
-        atomLines[static_cast<std::size_t>(i)] = line;
-        long mass = 0, chargeCode = 0, valence = 0;
-        if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 21, 10, true) ||
-            !NumberField(line, 35, 2, false, &mass) || !NumberField(line, 37, 3, false, &chargeCode) ||
-            !NumberField(line, 49, 3, false, &valence))
-            return false;
-        char symbol[3];
-        FieldInto(line, 32, 3, symbol);
-        const std::size_t u = static_cast<std::size_t>(i);
-        element[u] = symbol[2] == ' ' ? LookUpSymbol(symbol) : 0;
-        if (element[u] == kHydrogen) {
-            const bool plain = mass == 0 && chargeCode == charge_field::kNone &&
-                               (valence == 0 || valence == StandardValence(kHydrogen));
-            hydrogen[u] = plain ? 2 : 1;
-        } else if (element[u] != 0 && chargeCode == charge_field::kNone && valence == 0) {
-            // The elements whose explicit valence the bond sum gives.
-            switch (element[u]) {
-                case kPhosphorus: case kArsenic: case kAntimony: case kBismuth: case kSulfur: case kSelenium:
-                case kTellurium: case kChlorine: case kBromine: case kIodine:
-                    break;
-                default:
-                    host[u] = 1;
-            }
-        }
-    }
-    std::vector<std::string_view> bondLines(static_cast<std::size_t>(bonds));
-    std::vector<long> bondA(bondLines.size()), bondB(bondLines.size());
-    for (std::size_t b = 0; b < bondLines.size(); ++b) {
-        const std::string_view line = lines.Next();
-        bondLines[b] = line;
-        long a = 0, c = 0, t = 0, st = 0;
-        if (!NumberField(line, 1, 3, false, &a) || !NumberField(line, 4, 3, false, &c) ||
-            !NumberField(line, 7, 3, false, &t) || !NumberField(line, 10, 3, false, &st))
-            return false;
-        if (a < 1 || a > atoms || c < 1 || c > atoms) return false;
-        bondA[b] = a;
-        bondB[b] = c;
-        if (t < Cell(BondCell::kSingle) || t > Cell(BondCell::kTriple)) {
-            // A bond of no plain order leaves both atoms as drawn.
-            host[static_cast<std::size_t>(a)] = host[static_cast<std::size_t>(c)] = 0;
-        } else {
-            ++orders[3 * static_cast<std::size_t>(a) + static_cast<std::size_t>(t - 1)];
-            ++orders[3 * static_cast<std::size_t>(c) + static_cast<std::size_t>(t - 1)];
-        }
-        for (long x : {a, c}) {
-            const long y = x == a ? c : a;
-            char& h = hydrogen[static_cast<std::size_t>(x)];
-            ++bondCount[static_cast<std::size_t>(x)];
-            partner[static_cast<std::size_t>(x)] = static_cast<int>(y);
-            if (h == 2 && (t != Cell(BondCell::kSingle) || st != 0 || hydrogen[static_cast<std::size_t>(y)] != 0))
-                h = 1;
-        }
-    }
-    // The rest of the text: an atom that an "M  CHG" entry names is no
-    // plain hydrogen atom, whatever its charge.
-    std::vector<std::string_view> rest;
-    while (!lines.AtEnd()) rest.push_back(lines.Next());
-    // The atom field of each entry of a charge line, to each(column, atom);
-    // false when one of them is not a whole number, which the reduction
-    // could not renumber.
-    auto chargeEntries = [](std::string_view line, auto&& each) {
-        if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
-        if (line.substr(0, 6) != "M  CHG") return true;
-        long entries = 0;
-        if (!NumberField(line, 7, 3, false, &entries)) return false;
-        for (long e = 1; e <= entries; ++e) {
-            const std::size_t col = 10 + 8 * static_cast<std::size_t>(e - 1);
-            if (col > line.size()) break;  // the reader reads the later entries blank
-            long atom = 0;
-            if (col + 3 > line.size() || !NumberField(line, col + 1, 3, false, &atom)) return false;
-            each(col + 1, atom);
-        }
-        return true;
-    };
-    for (std::string_view line : rest)
-        if (!chargeEntries(line, [&](std::size_t, long atom) {
-                if (atom < 1 || atom > atoms) return;
-                if (hydrogen[static_cast<std::size_t>(atom)]) hydrogen[static_cast<std::size_t>(atom)] = 1;
-                host[static_cast<std::size_t>(atom)] = 0;
-            }))
-            return false;
-    for (std::size_t u = 1; u < atomLines.size(); ++u)
-        if (host[u] && !BondPatternAllowed(element[u], charge::kNone, orders[3 * u], orders[3 * u + 1],
-                                           orders[3 * u + 2]))
-            host[u] = 0;
-
-    k.Number.assign(atomLines.size(), 0);
-    k.Hydrogens.assign(atomLines.size(), 0);
+    DrawnStructure d(atoms);
+    if (!ReadDrawnAtoms(lines, d) || !ReadDrawnBonds(lines, bonds, d)) return false;
+    while (!lines.AtEnd()) d.rest.push_back(lines.Next());
     long kept = 0;
-    for (long i = 1; i <= atoms; ++i) {
-        const std::size_t u = static_cast<std::size_t>(i);
-        if (hydrogen[u] == 2 && bondCount[u] == 1 && host[static_cast<std::size_t>(partner[u])]) continue;
-        k.Number[u] = static_cast<int>(++kept);
-    }
-    if (kept > kMaxAtoms || kept == atoms) return false;
-    for (long i = 1; i <= atoms; ++i) {
-        const std::size_t u = static_cast<std::size_t>(i);
-        if (k.Number[u] == 0) {
-            byte& h = k.Hydrogens[static_cast<std::size_t>(k.Number[static_cast<std::size_t>(partner[u])])];
-            if (h < kMaxAtoms) ++h;
-        }
-    }
-
-    std::string& out = k.Reduced;
-    out.clear();
-    for (std::string_view h : header) (out += h) += '\n';
-    long keptBonds = 0;
-    for (std::size_t b = 0; b < bondLines.size(); ++b)
-        if (k.Number[static_cast<std::size_t>(bondA[b])] && k.Number[static_cast<std::size_t>(bondB[b])]) ++keptBonds;
-    AddNumber3(out, kept);
-    AddNumber3(out, keptBonds);
-    if (counts.size() > 6) out += counts.substr(6);
-    out += '\n';
-    for (long i = 1; i <= atoms; ++i)
-        if (k.Number[static_cast<std::size_t>(i)]) (out += atomLines[static_cast<std::size_t>(i)]) += '\n';
-    for (std::size_t b = 0; b < bondLines.size(); ++b) {
-        const int a = k.Number[static_cast<std::size_t>(bondA[b])], c = k.Number[static_cast<std::size_t>(bondB[b])];
-        if (!a || !c) continue;
-        AddNumber3(out, a);
-        AddNumber3(out, c);
-        if (bondLines[b].size() > 6) out += bondLines[b].substr(6);
-        out += '\n';
-    }
-    for (std::string_view line : rest) {
-        std::string renumbered(line);
-        chargeEntries(line, [&](std::size_t col, long atom) {
-            if (atom < 1 || atom > atoms) return;
-            char t[8];
-            std::snprintf(t, sizeof t, "%3d", k.Number[static_cast<std::size_t>(atom)]);
-            renumbered.replace(col - 1, 3, t);
-        });
-        (out += renumbered) += '\n';
-    }
+    if (!SettleHosts(d) || !NumberKeptAtoms(d, k, kept)) return false;
+    WriteReducedMolfile(header, counts, d, kept, k);
     return true;
 }
 
