@@ -108,117 +108,84 @@ std::vector<HydroEntry> Entries(const SkeletonRecord& assembly, int c, int m, co
     return out;
 }
 
-}  // namespace
-
-void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
+// A wholly saturated assembly: the perhydro form without locants, M double
+// bonds of each of the n members saturated.
+void FrontPerhydro(SkeletonRecord& r, byte M, int n, byte& isParentNode) {
+    if (M == 0) return;
     NamingState& s = St();
-    const int n = r.ComponentCount;
-    if (n < 2 || n > kMaxAssemblyRings) {
-        Fail(kErrAssemblyTooManyRings);
-        return;
-    }
-    const int m = r.AtomCount / n;
-    const bool saturated = r.BondCounts[2] == 0;
-    SkeletonRecord* first = s.AssemblyComponents[1][1];
-    if (!first) {
-        Fail(kErrRingAnalysis);
-        return;
-    }
-    // A saturated hetero-monocycle assembly whose name needs no hydro prefix.
-    if (saturated && r.SkeletonType == skeleton_type::kSmallHeteroMonocycle && first->AltNumberingsFlag == 0) return;
+    const int k = 2 * M * n;
+    const std::string prefix =
+        std::string(s.MultiplyingPrefixes[k <= kMaxSubstituents ? k : kMaxSubstituents].view()) + "hydro-";
+    RingName house = r.Name1, cas = r.Name2;
+    if (!Front(house, prefix, isParentNode)) return;
+    if (!cas.empty() && !Front(cas, prefix, isParentNode)) return;
+    r.Name1 = house;
+    r.Name2 = cas;
+}
 
-    // Three or more dictionary or hetero-monocycle members with a double bond
-    // between two of them: the name cites no bond between members, so a
-    // reader pairs every ring atom that no prefix saturates, across the links
-    // as well.  Each saturated atom is then cited, also one whose hydrogen an
-    // exocyclic double bond would otherwise imply ([1,1';3',1'']terindene
-    // with its 2'H, [4,2';4',4'']terpyran with its 3'H); left out, its bonds
-    // read as another arrangement.
-    const bool linkDouble = MembersLinkDouble(r, n);
-
-    MemberHydro members[kMaxAssemblyRings + 1];
-    std::string primes;
-    for (int c = 1; c <= n; ++c) {
-        SkeletonRecord* comp = s.AssemblyComponents[1][c];
-        if (!comp) {
-            Fail(kErrRingAnalysis);
-            return;
+// The hydro locants and indicated hydrogen of member c, whose M double
+// bonds its saturated atoms H leave out: the atoms that must stay saturated
+// for the rest to pair become indicated hydrogen (an atom of U, whose
+// hydrogen an exocyclic double bond implies, only where the members are
+// linked by a double bond), the others hydro locants; false after a failure.
+bool CiteMemberHydro(const SkeletonRecord& r, const SkeletonRecord& comp, int c, int m, const AtomSet& own,
+                     const AtomSet& H, const AtomSet& U, const AtomSet& X, byte M, bool linkDouble,
+                     const std::string& primes, MemberHydro& out) {
+    std::vector<HydroEntry> entries = Entries(r, c, m, H, primes);
+    if (Aborted()) return false;
+    auto indicate = [&](HydroEntry& h) {
+        h.hydro = false;
+        if (linkDouble || !U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
+    };
+    const int e = comp.BondCounts[2];
+    if (e >= M) {
+        for (HydroEntry& h : entries) indicate(h);
+    } else {
+        const int d = static_cast<int>(entries.size()) - 2 * (M - e);
+        if (d < 0) {
+            // Fewer hydro atoms than the missing double bonds need.
+            Fail(kErrHydroAssembly);
+            return false;
         }
-        AtomSet own;
-        const int count = comp->AtomCount <= kMaxRingAtoms ? comp->AtomCount : kMaxRingAtoms;
-        for (int i = 1; i <= count; ++i) own.add(comp->AtomList[i]);
-        const AtomSet H = own & s.AssemblyHydroAtoms, U = own & s.AssemblySetC, X = own & s.RingAtomSet;
-        MemberHydro& out = members[c];
-        if (!H.empty()) {
-            byte M = 0;
-            CanPairAll(*comp, X, own, M);
-            if (saturated) {
-                // Wholly saturated: the perhydro form without locants.
-                if (M > 0) {
-                    const int k = 2 * M * n;
-                    const std::string prefix =
-                        std::string(s.MultiplyingPrefixes[k <= kMaxSubstituents ? k : kMaxSubstituents].view()) +
-                        "hydro-";
-                    RingName house = r.Name1, cas = r.Name2;
-                    if (!Front(house, prefix, isParentNode)) return;
-                    if (!cas.empty() && !Front(cas, prefix, isParentNode)) return;
-                    r.Name1 = house;
-                    r.Name2 = cas;
-                }
-                return;
-            }
-            std::vector<HydroEntry> entries = Entries(r, c, m, H, primes);
-            if (Aborted()) return;
-            const int e = comp->BondCounts[2];
-            if (e >= M) {
-                for (HydroEntry& h : entries) {
-                    h.hydro = false;
-                    if (linkDouble || !U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
-                }
-            } else {
-                const int d = static_cast<int>(entries.size()) - 2 * (M - e);
-                if (d < 0) {
-                    // Fewer hydro atoms than the missing double bonds need.
-                    Fail(kErrHydroAssembly);
-                    return;
-                }
-                AtomSet T = own - comp->MarkedAtomsA - X;
-                byte last = 0;
-                for (int placed = 0; placed < d; ++placed) {
-                    if (last) T.remove(last);
-                    bool accepted = false;
-                    for (HydroEntry& h : entries) {
-                        if (h.tried) continue;
-                        h.tried = true;
-                        AtomSet trial = T;
-                        trial.remove(h.atom);
-                        byte best = 0;
-                        CanPairAll(*comp, X, trial, best);
-                        if (best >= M) {
-                            accepted = true;
-                            last = h.atom;
-                            h.hydro = false;
-                            if (linkDouble || !U.has(h.atom)) out.indicated += h.text + static_cast<char>(marker::kItalicH) + ",";
-                            break;
-                        }
-                    }
-                    if (!accepted) {
-                        Fail(kErrHydroAssembly);
-                        return;
-                    }
+        AtomSet T = own - comp.MarkedAtomsA - X;
+        byte last = 0;
+        for (int placed = 0; placed < d; ++placed) {
+            if (last) T.remove(last);
+            bool accepted = false;
+            for (HydroEntry& h : entries) {
+                if (h.tried) continue;
+                h.tried = true;
+                AtomSet trial = T;
+                trial.remove(h.atom);
+                byte best = 0;
+                CanPairAll(comp, X, trial, best);
+                if (best >= M) {
+                    accepted = true;
+                    last = h.atom;
+                    indicate(h);
+                    break;
                 }
             }
-            for (const HydroEntry& h : entries)
-                if (h.hydro) {
-                    ++out.count;
-                    out.locants += h.text + ",";
-                }
-            if (!out.locants.empty()) out.locants.pop_back();
-            if (!out.indicated.empty() && out.indicated.back() == ',') out.indicated.pop_back();
+            if (!accepted) {
+                Fail(kErrHydroAssembly);
+                return false;
+            }
         }
-        primes += "'";
     }
+    for (const HydroEntry& h : entries)
+        if (h.hydro) {
+            ++out.count;
+            out.locants += h.text + ",";
+        }
+    if (!out.locants.empty()) out.locants.pop_back();
+    if (!out.indicated.empty() && out.indicated.back() == ',') out.indicated.pop_back();
+    return true;
+}
 
+// The members' indicated hydrogen and then their hydro locants, in member
+// order, in front of both names of the assembly.
+void FrontMemberHydro(SkeletonRecord& r, const MemberHydro* members, int n, byte& isParentNode) {
+    NamingState& s = St();
     // The indicated hydrogen of the members, then '-' and the name.
     std::string house = kNothingYet + r.Name1.str(), cas = r.Name2.empty() ? std::string() : kNothingYet + r.Name2.str();
     for (int c = n; c >= 1; --c) {
@@ -261,6 +228,60 @@ void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
         if (!join(cas, false)) return;
         r.Name2.assign(cas);
     }
+}
+
+}  // namespace
+
+void AddAssemblyHydroPrefixes(SkeletonRecord& r, byte& isParentNode) {
+    NamingState& s = St();
+    const int n = r.ComponentCount;
+    if (n < 2 || n > kMaxAssemblyRings) {
+        Fail(kErrAssemblyTooManyRings);
+        return;
+    }
+    const int m = r.AtomCount / n;
+    const bool saturated = r.BondCounts[2] == 0;
+    SkeletonRecord* first = s.AssemblyComponents[1][1];
+    if (!first) {
+        Fail(kErrRingAnalysis);
+        return;
+    }
+    // A saturated hetero-monocycle assembly whose name needs no hydro prefix.
+    if (saturated && r.SkeletonType == skeleton_type::kSmallHeteroMonocycle && first->AltNumberingsFlag == 0) return;
+
+    // Three or more dictionary or hetero-monocycle members with a double bond
+    // between two of them: the name cites no bond between members, so a
+    // reader pairs every ring atom that no prefix saturates, across the links
+    // as well.  Each saturated atom is then cited, also one whose hydrogen an
+    // exocyclic double bond would otherwise imply ([1,1';3',1'']terindene
+    // with its 2'H, [4,2';4',4'']terpyran with its 3'H); left out, its bonds
+    // read as another arrangement.
+    const bool linkDouble = MembersLinkDouble(r, n);
+
+    MemberHydro members[kMaxAssemblyRings + 1];
+    std::string primes;
+    for (int c = 1; c <= n; ++c) {
+        SkeletonRecord* comp = s.AssemblyComponents[1][c];
+        if (!comp) {
+            Fail(kErrRingAnalysis);
+            return;
+        }
+        AtomSet own;
+        const int count = comp->AtomCount <= kMaxRingAtoms ? comp->AtomCount : kMaxRingAtoms;
+        for (int i = 1; i <= count; ++i) own.add(comp->AtomList[i]);
+        const AtomSet H = own & s.AssemblyHydroAtoms, U = own & s.AssemblySetC, X = own & s.RingAtomSet;
+        if (!H.empty()) {
+            byte M = 0;
+            CanPairAll(*comp, X, own, M);
+            if (saturated) {
+                FrontPerhydro(r, M, n, isParentNode);
+                return;
+            }
+            if (!CiteMemberHydro(r, *comp, c, m, own, H, U, X, M, linkDouble, primes, members[c])) return;
+        }
+        primes += "'";
+    }
+    FrontMemberHydro(r, members, n, isParentNode);
 }
 
 }  // namespace lexorin
