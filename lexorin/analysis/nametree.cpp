@@ -495,7 +495,11 @@ bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
         } else if (ch.Atoms.size() == 3) {
             int second = BondValue(ch.Atoms[2], ch.Atoms[3]);
             if (second == 2 || second == 3) {
-                if (g.LocantKind > 1) {
+                // A group of several locants by its own scheme; a count of
+                // like groups tells nothing here: the others lie off the
+                // parent, and which record carries the count follows the
+                // atom order.
+                if (g.LocantKind >= group::kFirstLocantScheme) {
                     s.TreeFlagC = 1;
                 } else {
                     int sum = 0;

@@ -278,6 +278,35 @@ void SetParentPathRange(int n) {
     for (int i = 1; i <= n && i <= kMaxChainAtoms; ++i) path.push_back(static_cast<byte>(i));
 }
 
+// A direction that the constitution leaves open, on a chain whose suffix
+// groups carry ester or amide parts on one end only ("... acid monomethyl
+// ester"): the name cites that part without a locant, which reads it at C1,
+// so the end with the part comes first.  False when this decided.
+bool OrientChainByLinkedGroups(PathRecord& c) {
+    const NamingState& s = St();
+    const int n = static_cast<int>(c.Atoms.size());
+    if (n < 2 || (s.ParentGroups[1] && s.ParentGroups[1]->Code == group::kAmine)) return true;
+    auto linked = [&](int atom) {
+        for (int i = 1; i <= kMaxSubstituents && s.ParentGroups[i]; ++i)
+            if (s.ParentGroups[i]->LinkAtomCount > 0 && s.ParentGroups[i]->AttachmentAtom == atom) return true;
+        return false;
+    };
+    LocantList forward, backward;
+    for (int p = 1; p <= n; ++p) {
+        if (linked(c.Atoms[p])) forward.push_back(static_cast<byte>(p));
+        if (linked(c.Atoms[n - p + 1])) backward.push_back(static_cast<byte>(p));
+    }
+    const int d = CompareLocantLists(backward, forward);
+    if (forward.empty() || d == 0) return true;
+    if (d < 0) {
+        Reverse(c.Atoms);
+        Reverse(c.Flags);
+        Recompute(c);
+        SetParentPathRange(n);
+    }
+    return false;
+}
+
 // A direction that every rule leaves open is taken from the stereo
 // descriptors: the one whose Z double bonds and then R centres have the
 // lower locants comes first.  The direction stays open to the alphabetical
@@ -934,6 +963,7 @@ void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
                                                      {kOrientBySubstituents, substituents}});
         bool open = undecided;
         if (undecided && groupAtoms) open = OrientChainByCriterion(chain, kOrientByTemporaryBonds, *groupAtoms);
+        if (open) open = OrientChainByLinkedGroups(chain);
         if (open) OrientChainByDescriptors(chain);
         SettleDirection(chain, undecided);
     } else {

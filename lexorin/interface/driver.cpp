@@ -550,7 +550,11 @@ std::int32_t RunChoosingTies(const char* structure, const char* format, const ch
         if (Run(structure, format, dictionaryDir, name, casName, locants, notes) != 0) continue;
         // A candidate whose name differs in words is another choice of
         // parent or prefixes, which these rules do not weigh: the first stays.
-        if (NameLetters(name) != NameLetters(bestName) || NameLetters(casName) != NameLetters(bestCas)) continue;
+        // The CAS name tells: a house name may differ in words only where a
+        // retained name stands for one indicated-hydrogen form of a ring
+        // ("porphyrin" for 21H,23H-porphin) and the candidate numbers the
+        // ring with the other one.
+        if (NameLetters(casName) != NameLetters(bestCas)) continue;
         if (!TieAnswerBefore(name, casName, bestName, bestCas)) continue;
         bestName = name;
         bestCas = casName;

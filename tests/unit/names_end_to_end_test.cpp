@@ -2319,6 +2319,53 @@ const Row kRows[] = {
     // A hand-made 3D file whose carbon lies in one plane with its four
     // ligands: no configuration, and note 1 (see StereoLeftOpenIn3D).
     {"3d_bcfm_flat_centre", "FC(Cl)Br", "Bromo-chloro-fluoro-methane", "Bromo-chloro-fluoro-methane"},
+    // A substituent's R/S descriptor stands inside the substituent's marks,
+    // after its locant, where the structure holds another stereocentre,
+    // specified or not; in front of the name it reads as the parent's.  A
+    // lone centre of the whole structure keeps the leading descriptor.  Each
+    // drawn in two atom orders.
+    {"piperidinyl_ethanol_ring_centre_f", "CC(O)[C@@H]1CCCCN1", "1-((S)-Piperidin-2-yl)-ethanol",
+     "1-((S)-Piperidin-2-yl)-ethanol"},
+    {"piperidinyl_ethanol_ring_centre_r", "N1CCCC[C@H]1C(O)C", "1-((S)-Piperidin-2-yl)-ethanol",
+     "1-((S)-Piperidin-2-yl)-ethanol"},
+    {"piperidinyl_ethanol_chain_centre_f", "C[C@H](O)C1CCCCN1", "(S)-1-Piperidin-2-yl-ethanol",
+     "(S)-1-Piperidin-2-yl-ethanol"},
+    {"piperidinyl_ethanol_chain_centre_r", "N1CCCCC1[C@@H](O)C", "(S)-1-Piperidin-2-yl-ethanol",
+     "(S)-1-Piperidin-2-yl-ethanol"},
+    {"piperidinyl_ethanol_both_centres_f", "C[C@H](O)[C@@H]1CCCCN1", "(S)-1-((S)-Piperidin-2-yl)-ethanol",
+     "(S)-1-((S)-Piperidin-2-yl)-ethanol"},
+    {"piperidinyl_ethanol_both_centres_r", "N1CCCC[C@H]1[C@@H](O)C", "(S)-1-((S)-Piperidin-2-yl)-ethanol",
+     "(S)-1-((S)-Piperidin-2-yl)-ethanol"},
+    {"tetrahydrofuranyl_ethanediol_ring_centre_f", "OCC(O)[C@@H]1OCCC1", "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol",
+     "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol"},
+    {"tetrahydrofuranyl_ethanediol_ring_centre_r", "C1CCO[C@H]1C(O)CO", "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol",
+     "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol"},
+    {"piperidinyl_ethanone_lone_centre_f", "CC(=O)[C@@H]1CCCCN1", "(S)-1-Piperidin-2-yl-ethanone",
+     "(S)-1-Piperidin-2-yl-ethanone"},
+    {"piperidinyl_ethanone_lone_centre_r", "N1CCCC[C@H]1C(=O)C", "(S)-1-Piperidin-2-yl-ethanone",
+     "(S)-1-Piperidin-2-yl-ethanone"},
+    // The monoester of a meso diacid: the locant-free "monomethyl ester" sets
+    // C1 at the ester end, so the two mirror images are named apart.
+    {"meso_tartaric_monomethyl_ester_f", "COC(=O)[C@@H](O)[C@@H](O)C(=O)O", "(2S,3R)-2,3-Dihydroxy-succinic acid monomethyl ester",
+     "(2S,3R)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    {"meso_tartaric_monomethyl_ester_r", "OC(=O)[C@H](O)[C@H](O)C(=O)OC", "(2S,3R)-2,3-Dihydroxy-succinic acid monomethyl ester",
+     "(2S,3R)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    {"meso_tartaric_monomethyl_ester_mirror_f", "COC(=O)[C@H](O)[C@H](O)C(=O)O", "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester",
+     "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    {"meso_tartaric_monomethyl_ester_mirror_r", "OC(=O)[C@@H](O)[C@@H](O)C(=O)OC", "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester",
+     "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    // Equal propionic acid parents: the one whose porphyrin takes 21H,23H
+    // (the retained "porphyrin") and the lower locants, from either order.
+    {"protoporphyrin_f", "CC1=C(CCC(=O)O)c2cc3nc(cc4[nH]c(cc5nc(cc1[nH]2)C(C)=C5C=C)c(C)c4C=C)C(C)=C3CCC(=O)O", "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-porphyrin-2-yl]-propionic acid",
+     "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
+    {"protoporphyrin_r", "OC(=O)CCC1=C(C)c2cc3c(C=C)c(C)c(cc4nc(cc5[nH]c(cc1n2)c(CCC(O)=O)c5C)C(C)=C4C=C)[nH]3", "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-porphyrin-2-yl]-propionic acid",
+     "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
+    // A three-carbon ene alcohol parent keeps its locants whichever hydroxy
+    // group comes first in the drawing.
+    {"bis_oxiranyl_propenol_f", "CC(C1C(O1)C=CC2C(O2)C(C=C)O)O", "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol",
+     "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol"},
+    {"bis_oxiranyl_propenol_r", "OC(C1OC1C=CC1OC1C(O)C=C)C", "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol",
+     "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -531,6 +531,11 @@ void GroupPartB(Fold& f) {
     JoinGroupPrefix(gp);
 }
 
+// A parent prefix whose substituents are cited without locants.
+bool OneCarbonParentText(const std::string& pt) {
+    return IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"});
+}
+
 }  // namespace
 
 // The length of the stereo descriptor texts that lead a prefix text: the
@@ -571,6 +576,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     const byte treeLetter = f.c->Path[1];
 
     bool optional = false;   // the child part opens with the optional mark
+    bool enclosedDescriptors = false;  // the child part opens with its locant, a mark and its descriptors
     bool ownLocants = false;  // the child's name opens with its own locants, after a cited locant
     if (f.c->Compound == 0) {
         LocantText l;
@@ -606,7 +612,19 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
         std::size_t ze = 0;
         std::string d = Descriptors(f.cn, b.DescriptorLocants, &ze);
         if (Aborted()) return;
-        if (ze > 0 && d.size() == ze) {
+        // Before the locant an R/S descriptor reads as one of the parent's;
+        // where the structure holds another stereocentre (specified or not)
+        // it goes inside the substituent's own marks, after its locant:
+        // "1-((S)-piperidin-2-yl)-ethanol".  A one-carbon parent drops the
+        // locant (as the no-locant mark does), and then nothing stands
+        // between the descriptor and its substituent.
+        const bool oneCarbonParent = OneCarbonParentText(f.ParentText());
+        const bool rs = !d.empty() && d.size() > ze;
+        const bool locantShown = !noLocant && !(f.locant.size() == 1 && static_cast<byte>(f.locant[0]) == marker::kNoLocant);
+        if (rs && locantShown && !oneCarbonParent && SeveralStereocentres()) {
+            f.joined = f.locant + "-" + marker::Text(kOptionalOpen) + d;
+            enclosedDescriptors = true;
+        } else if (ze > 0 && d.size() == ze) {
             // A Z/E descriptor of a plain substituent goes with the
             // substituent's name, inside the marks and after its locant:
             // "4-((E)-pent-2-enyl)", not "((E)-4-pent-2-enyl)", which reads
@@ -621,7 +639,12 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     }
 
     const std::string ct = f.c->Text.str();
-    if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
+    if (enclosedDescriptors) {
+        // The marks are the substituent's own: a ring name loses its flag,
+        // which would let them go.
+        const bool ringName = !ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName;
+        f.joined += ct.substr(ringName ? 1 : 0) + marker::Text(kOptionalClose);
+    } else if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
     else if (optional) f.joined += ct + marker::Text(kOptionalClose);
     else if (ownLocants) f.joined += "(" + ct + ")";
     else f.joined += ct;
@@ -641,8 +664,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             }
         }
         std::string pt = f.ParentText();
-        f.oneCarbon = IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"}) ||
-                      f.locant == kLocantNone;
+        f.oneCarbon = OneCarbonParentText(pt) || f.locant == kLocantNone;
         if (f.oneCarbon) {
             // The child's locant goes; stereo descriptors in front of it stay
             // ("(R)-1-piperidin-3-yl" on methyl is "(R)-piperidin-3-yl").
