@@ -25,12 +25,17 @@ For each molfile the script writes into WORK_DIR:
   its first atom (the other atoms at 0): still a drawing, whose answer must
   be the drawing's.
 
-The last lines give, per version, the files written, the differing answers
+The files are written once per WORK_DIR (three processes make the
+conformers) and kept: a second run with another build names the same
+files, so that two builds are compared on one set.  The last lines give,
+per version, the files written, the differing answers
 and their kinds (refused, a descriptor more or less, other names); with
 --list every differing structure is printed with both answers."""
 
 import argparse
 import glob
+import json
+import multiprocessing
 import os
 import subprocess
 import sys
@@ -156,6 +161,30 @@ def kind(before, after):
     return "other notes"
 
 
+def write_versions(job):
+    """Writes the versions of one molfile into work: {version: path} and
+    whether its drawing settles every configuration."""
+    path, work = job
+    key = os.path.splitext(os.path.basename(path))[0]
+    parts = split_molfile(open(path).read())
+    if parts is None:
+        return key, {}, None
+    out = {"orig": join(key + "|orig", *parts),
+           "rcsb": rcsb_layout(key + "|rcsb", parts),
+           "stray0001": stray_height(key + "|stray0001", parts, 0.0001),
+           "stray15": stray_height(key + "|stray15", parts, 1.5)}
+    block, settled = conformer(key + "|3d", path)
+    if block is not None:
+        out["3d"] = block
+    written = {}
+    for v, t in out.items():
+        target = os.path.join(work, "%s.%s.mol" % (key, v))
+        with open(target, "w") as f:
+            f.write(t)
+        written[v] = target
+    return key, written, settled
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("build")
@@ -168,26 +197,20 @@ def main():
     paths = sorted(glob.glob(os.path.join(args.source, "*.mol")))
     if args.limit:
         paths = paths[:args.limit]
-    files = {v: [] for v in ("orig",) + VERSIONS}
-    settled = {}
-    for path in paths:
-        key = os.path.splitext(os.path.basename(path))[0]
-        text = open(path).read()
-        parts = split_molfile(text)
-        if parts is None:
-            continue
-        out = {"orig": join(key + "|orig", *parts),
-               "rcsb": rcsb_layout(key + "|rcsb", parts),
-               "stray0001": stray_height(key + "|stray0001", parts, 0.0001),
-               "stray15": stray_height(key + "|stray15", parts, 1.5)}
-        block, settled[key] = conformer(key + "|3d", path)
-        if block is not None:
-            out["3d"] = block
-        for v, t in out.items():
-            target = os.path.join(args.work, "%s.%s.mol" % (key, v))
-            with open(target, "w") as f:
-                f.write(t)
-            files[v].append(target)
+    made = os.path.join(args.work, "written.json")
+    if os.path.exists(made):
+        with open(made) as f:
+            files, settled = json.load(f)
+    else:
+        files = {v: [] for v in ("orig",) + VERSIONS}
+        settled = {}
+        with multiprocessing.Pool(3) as pool:
+            for key, written, ok in pool.imap(write_versions, [(p, args.work) for p in paths], chunksize=20):
+                settled[key] = ok
+                for v, target in written.items():
+                    files[v].append(target)
+        with open(made, "w") as f:
+            json.dump([files, settled], f)
     answers = host_answers([f for v in files for f in files[v]], args.build)
     for v in VERSIONS:
         kinds, open_units = Counter(), 0

@@ -1052,7 +1052,10 @@ bool ReadPropertyLines(MolfileRead& r) {
         if (StartsWith(line, kEndLine)) break;
         if (starts("A")) {
             if (!AliasOfAnElement(r, line)) return Fails(kErrAtomAlias);
-            r.lines.Next();  // the alias text
+            // The alias text, unless the alias line is the last before the
+            // end.
+            Lines text = r.lines;
+            if (!StartsWith(text.Next(), kEndLine)) r.lines = text;
         } else if (starts("G")) {
             r.lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {

@@ -147,6 +147,8 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         {"alias of an element atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), 0},
         {"alias lines of every atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "C1", "A    2", "C2", "A    3", "O1"}),
          0},
+        {"alias line without its text, then data items",
+         Molfile(Ethanol(), kEthanolBonds, {"A    1"}) + "> <NOTE>\nA    9\nM  RAD  1   1   2\n", 0},
         {"alias of atom N+1", Molfile(Ethanol(), kEthanolBonds, {"A    4", "X"}), lexorin::kErrAtomAlias},
         {"alias of atom 0", Molfile(Ethanol(), kEthanolBonds, {"A    0", "X"}), lexorin::kErrAtomAlias},
         {"alias of no number", Molfile(Ethanol(), kEthanolBonds, {"A   x1", "X"}), lexorin::kErrAtomAlias},
