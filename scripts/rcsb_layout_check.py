@@ -213,7 +213,7 @@ def main():
             json.dump([files, settled], f)
     answers = host_answers([f for v in files for f in files[v]], args.build)
     for v in VERSIONS:
-        kinds, open_units = Counter(), 0
+        kinds, open_kinds = Counter(), Counter()
         for target in files[v]:
             key = os.path.basename(target).rsplit(".", 2)[0]
             before = answers.get(key + "|orig")
@@ -223,16 +223,17 @@ def main():
             same = after is not None and (after == before if v != "3d" else after[:3] == before[:3])
             if same:
                 continue
-            if v == "3d" and not settled.get(key):
-                open_units += 1
-                continue
             k = kind(before, after)
+            if v == "3d" and not settled.get(key):
+                open_kinds[k] += 1
+                continue
             kinds[k] += 1
             if args.list:
                 print("%s\t%s\t%s\t->\t%s" % (v, key, " | ".join(before[:3]),
                                               " | ".join(after[:3]) if after else "missing"))
         summary = ", ".join("%s %d" % kv for kv in kinds.most_common()) or "none"
-        extra = ("  (drawings that leave a configuration open, given one in space: %d)" % open_units
+        extra = ("\n  drawings that leave a configuration open, given one in space: %d (%s)"
+                 % (sum(open_kinds.values()), ", ".join("%s %d" % kv for kv in open_kinds.most_common()) or "none")
                  if v == "3d" else "")
         print("%s: molfiles %d  differing answers: %d  (%s)%s" % (v, len(files[v]), sum(kinds.values()),
                                                                  summary, extra))
