@@ -1,6 +1,7 @@
 // The molfile reader: reads a V2000 fixed-column molfile into the molecule
 // model, checks its elements, charges and bond patterns, and writes the
 // request text of the stereo round trip.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -69,6 +70,20 @@ constexpr long kMinus3 = 7;
 // valence of 0 (a free ion); 0 and any other value state nothing.
 constexpr long kFirstValenceField = 1;
 constexpr long kZeroValenceField = 15;
+
+// The topology field of a bond line (columns 16-18): 0 leaves the bond
+// free; 1 (in a ring) and 2 (in a chain) make it a query bond.
+constexpr std::size_t kBondTopologyColumn = 16;
+
+// A molfile is a model in space, not a drawing, when at least this many of
+// its atoms stand off the plane of its median height (by more than the first
+// share of its median bond length, measured in space: more than the
+// rounding of the coordinate fields) and one of them by more than the
+// second share.  One atom away from a plane that all the others share,
+// whatever its height, is a stray value of a drawing.
+constexpr int kLeastAtomsOffThePlane = 2;
+constexpr double kOffThePlaneShare = 0.001;
+constexpr double kModelDepthShare = 0.1;
 
 // The bond type field of a bond line (columns 7-9): 0 none, then the bond
 // orders single, double and triple; the query types above them are not
@@ -321,14 +336,36 @@ void MarkComponent(int atom, AtomSet& seen) {
     }
 }
 
+// The symbol of a three-column symbol field: the characters between the
+// blanks on either side, whether the writer puts the symbol at the left of
+// the field ("C  ", "Cl ") or at its right ("  C", " Cl").  A field that
+// ends early (a NUL) reads blank from there.
+std::string_view SymbolOfField(const char* field3) {
+    std::size_t end = 0;
+    while (end < 3 && field3[end]) ++end;
+    std::size_t from = 0;
+    while (from < end && field3[from] == ' ') ++from;
+    while (end > from && field3[end - 1] == ' ') --end;
+    return {field3 + from, end - from};
+}
+
 // The atomic number of a symbol field; 0 when no element has the symbol.
 byte LookUpSymbol(const char* field3) {
-    char pair[2] = {field3[0], field3[0] ? field3[1] : ' '};
+    const std::string_view symbol = SymbolOfField(field3);
+    if (symbol.empty() || symbol.size() > 2) return 0;
+    char pair[2] = {symbol[0], symbol.size() == 2 ? symbol[1] : ' '};
     for (char& c : pair)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     for (std::size_t i = 0; i < 88; ++i)
         if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) return kElementSymbolNumbers[i];
     return 0;
+}
+
+// The query symbols of an atom line: an atom list (L), any atom (A), any
+// heteroatom (Q), any atom of a bond (*).
+bool QuerySymbol(const char* field3) {
+    const std::string_view symbol = SymbolOfField(field3);
+    return symbol == "L" || symbol == "A" || symbol == "Q" || symbol == "*";
 }
 
 }  // namespace
@@ -435,6 +472,11 @@ struct MolfileRead {
     // The coordinates of each atom as the request states them (the fields
     // without their points), 1..atoms.
     std::vector<long long> x, y;
+    // The coordinates of each atom as numbers, 1..atoms, and where its
+    // height stands in the request (offset and length).
+    std::vector<double> px, py, pz;
+    std::vector<std::pair<std::size_t, std::size_t>> heightText;
+    bool element[kMaxAtoms + 1] = {};  // per atom: its symbol is an element
     bool hydrogens = false;      // an atom line names hydrogen
     bool chargeProblem = false;  // a charge the naming does not take
     bool chargeLineRead = false;  // an "M  CHG" line has been read
@@ -483,6 +525,10 @@ bool ReadCountsLine(MolfileRead& r) {
     r.request += "\r\n";
     r.x.assign(n + 1, 0);
     r.y.assign(n + 1, 0);
+    r.px.assign(n + 1, 0);
+    r.py.assign(n + 1, 0);
+    r.pz.assign(n + 1, 0);
+    r.heightText.assign(n + 1, {0, 0});
     r.request.reserve(n * n * 5 + n * 48);
     return true;
 }
@@ -528,6 +574,25 @@ long long RequestNumber(std::string_view t) {
     return negative ? -v : v;
 }
 
+// The value of a coordinate field (10 columns from col) that NumberField
+// has passed: an optional sign, digits and at most one point.
+double CoordinateValue(std::string_view line, std::size_t col) {
+    double v = 0, scale = 0;
+    bool negative = false;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const char c = ColumnChar(line, col - 1 + i);
+        if (c == '-') {
+            negative = true;
+        } else if (c == '.') {
+            scale = 1;
+        } else if (c >= '0' && c <= '9') {
+            if (scale > 0) v += (c - '0') * (scale /= 10);
+            else v = v * 10 + (c - '0');
+        }
+    }
+    return negative ? -v : v;
+}
+
 // Atom i's line: its element, mass and charge into the model, and its
 // request line (coordinates, element, mass) appended.
 bool ReadAtomLine(MolfileRead& r, int i) {
@@ -551,20 +616,23 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     if (NonZeroNumber(line, 21, 10)) req.AddWithoutPoints(line, 21, 10);
     else req.Add('0');
     const long long height = RequestNumber(std::string_view(req.text + zStart, req.size - zStart));
+    const std::size_t u = static_cast<std::size_t>(i);
+    r.heightText[u] = {r.request.size() + zStart, req.size - zStart};
+    r.px[u] = CoordinateValue(line, 1);
+    r.py[u] = CoordinateValue(line, 11);
+    r.pz[u] = CoordinateValue(line, 21);
     req.Add(' ');
     if (i == 1) r.firstHeight = height;
     else if (height != r.firstHeight) r.inSpace = true;
     char symbol[4] = {};
     FieldInto(line, 32, 3, symbol);
-    // One of the query symbols, blanks after it.
-    const bool query = (symbol[0] == 'L' || symbol[0] == 'A' || symbol[0] == 'Q' || symbol[0] == '*') &&
-                       symbol[1] == ' ' && symbol[2] == ' ';
-    if (query) {
+    if (QuerySymbol(symbol)) {
         SetFirst(kErrInvalidAtom);
         s.AtomElement[i] = 0;
     } else {
         byte element = 0;
-        if (!ElementNumberOfSymbol(symbol, element)) SetOver(kErrNotOrganic);
+        if (ElementNumberOfSymbol(symbol, element)) r.element[i] = true;
+        else SetOver(kErrNotOrganic);
         s.AtomElement[i] = element;
         req.AddSigned(element);
         req.Add(' ');
@@ -589,9 +657,72 @@ bool ReadAtomLine(MolfileRead& r, int i) {
 bool ReadAtomLines(MolfileRead& r) {
     for (int i = 1; i <= r.atoms; ++i)
         if (!ReadAtomLine(r, i)) return false;
-    St().RequestInSpace = r.inSpace ? 1 : 0;
     if (r.carbons == 0) SetFirst(kErrInorganic);
     return true;
+}
+
+// The middle value of values (the mean of the two middle ones for an even
+// count); the order of values is changed.
+double Median(std::vector<double>& values) {
+    const std::size_t half = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half), values.end());
+    const double upper = values[half];
+    if (values.size() % 2) return upper;
+    return (*std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half)) + upper) / 2;
+}
+
+// Whether the atoms' heights spread as a model's do: at least two atoms off
+// the plane of the median height, and the model at least a tenth of its
+// median bond length deep.  A drawing may carry a stray height on one atom
+// (0.0001, or 1.5 where every other atom stands at 0); that never makes it
+// a model.  A model that lies flat (benzene in space) reads as its
+// drawing, which has the same configurations.
+bool SpreadAsAModel(const MolfileRead& r) {
+    const int n = static_cast<int>(r.atoms);
+    std::vector<double> lengths;
+    for (int i = 1; i <= n; ++i) {
+        const byte* row = BondRow(i);
+        for (int j = i + 1; j <= n; ++j) {
+            if (row[j - 1] == Cell(BondCell::kNone)) continue;
+            const std::size_t a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+            const double dx = r.px[a] - r.px[b], dy = r.py[a] - r.py[b], dz = r.pz[a] - r.pz[b];
+            lengths.push_back(std::sqrt(dx * dx + dy * dy + dz * dz));
+        }
+    }
+    if (lengths.empty()) return false;
+    const double bond = Median(lengths);
+    if (!(bond > 0)) return false;
+    std::vector<double> heights(r.pz.begin() + 1, r.pz.end());
+    const double plane = Median(heights);
+    int off = 0;
+    double depth = 0;
+    for (std::size_t a = 1; a < r.pz.size(); ++a) {
+        const double h = std::fabs(r.pz[a] - plane);
+        if (h > kOffThePlaneShare * bond) ++off;
+        depth = std::max(depth, h);
+    }
+    return off >= kLeastAtomsOffThePlane && depth > kModelDepthShare * bond;
+}
+
+// Whether the molfile is a model in space, into the state.  A drawing whose
+// atoms stand at different heights goes to the stereo library as a
+// drawing: every height of its request reads 0, so its configurations come
+// from its wedges and hashes.
+void SettleHeights(MolfileRead& r) {
+    const bool model = r.inSpace && SpreadAsAModel(r);
+    St().RequestInSpace = model ? 1 : 0;
+    if (!r.inSpace || model) return;
+    // Each height text becomes "0", in place: the request only shrinks.
+    std::string& q = r.request;
+    std::size_t to = r.heightText[1].first, from = to;
+    for (std::size_t a = 1; a < r.heightText.size(); ++a) {
+        const auto [at, length] = r.heightText[a];
+        while (from < at) q[to++] = q[from++];
+        q[to++] = '0';
+        from = at + length;
+    }
+    while (from < q.size()) q[to++] = q[from++];
+    q.resize(to);
 }
 
 // The bond lines into the bond matrix: the order in both cells of the pair,
@@ -609,6 +740,8 @@ bool ReadBondLines(MolfileRead& r) {
             SetOver(kErrQueryFeature);
             continue;
         }
+        // A bond that must lie in a ring or in a chain belongs to a query.
+        if (NumberAt(line, kBondTopologyColumn, 3) != 0) SetOver(kErrQueryFeature);
         Bond(a, b) = static_cast<byte>(t);
         Bond(b, a) = static_cast<byte>(t);
         const bool eitherDouble = t == Cell(BondCell::kDouble) &&
@@ -879,9 +1012,33 @@ bool ReadChargeLine(MolfileRead& r, std::string_view line) {
     return true;
 }
 
+// An atom alias line ("A  aaa", its text on the next line) that only
+// labels an atom whose symbol is an element: the atom stays as its line
+// draws it.  An alias of any other atom stands for what the drawing leaves
+// out.
+bool AliasOfAnElement(const MolfileRead& r, std::string_view line) {
+    long atom = 0;
+    if (!NumberField(line, 4, 3, false, &atom)) return false;
+    return atom >= 1 && atom <= r.atoms && r.element[atom];
+}
+
+// A property line of query features whose entries (as in "M  CHG": a count
+// in columns 7-9, then atom and value in 8 columns each) give some atom a
+// value other than 0, which leaves the feature off.
+bool QueryValueSet(std::string_view line) {
+    const long entries = NumberAt(line, 7, 3);
+    for (long k = 1; k <= entries; ++k) {
+        const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
+        if (col > line.size()) break;
+        if (NumberAt(line, col + 5, 3) != 0) return true;
+    }
+    return false;
+}
+
 // The atom lists and texts skipped, then the property lines up to the first
-// error: aliases refused, group and skip lines passed over, charges read,
-// radicals and isotopes refused.
+// error: aliases of elements passed over, other aliases refused, group and
+// skip lines passed over, charges read, radicals, isotopes, atom lists and
+// the query counts of ring bonds, substituents and unsaturation refused.
 bool ReadPropertyLines(MolfileRead& r) {
     NamingState& s = St();
     r.lines.Skip(r.lists > 0 ? r.lists : 0);
@@ -893,8 +1050,13 @@ bool ReadPropertyLines(MolfileRead& r) {
         // The molfile ends here: what follows (the data items of an SD
         // record) is no property line.
         if (StartsWith(line, kEndLine)) break;
-        if (starts("A")) return Fails(kErrAtomAlias);
-        if (starts("G")) {
+        if (starts("A")) {
+            if (!AliasOfAnElement(r, line)) return Fails(kErrAtomAlias);
+            // The alias text, unless the alias line is the last before the
+            // end.
+            Lines text = r.lines;
+            if (!StartsWith(text.Next(), kEndLine)) r.lines = text;
+        } else if (starts("G")) {
             r.lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {
             long skipped = 0;
@@ -906,6 +1068,10 @@ bool ReadPropertyLines(MolfileRead& r) {
             SetOver(kErrRadical);
         } else if (starts("M  ISO")) {
             SetOver(kErrIsotope);
+        } else if (starts("M  ALS")) {
+            SetOver(kErrSubstructure);
+        } else if ((starts("M  RBC") || starts("M  SUB") || starts("M  UNS")) && QueryValueSet(line)) {
+            SetOver(kErrQueryFeature);
         }
     }
     return true;
@@ -1066,7 +1232,7 @@ bool ReadDrawnAtoms(Lines& lines, DrawnStructure& d) {
             return false;
         char symbol[3];
         FieldInto(line, 32, 3, symbol);
-        d.element[u] = symbol[2] == ' ' ? LookUpSymbol(symbol) : 0;
+        d.element[u] = LookUpSymbol(symbol);
         if (d.element[u] == kHydrogen) {
             const bool plain = mass == 0 && chargeCode == charge_field::kNone &&
                                (valence == 0 || valence == StandardValence(kHydrogen));
@@ -1221,7 +1387,21 @@ void WriteReducedMolfile(const std::string_view (&header)[3], std::string_view c
         if (d.bondLines[b].size() > 6) out += d.bondLines[b].substr(6);
         out += '\n';
     }
-    for (std::string_view line : d.rest) {
+    for (std::size_t i = 0; i < d.rest.size(); ++i) {
+        const std::string_view line = d.rest[i];
+        long aliased = 0;
+        if (StartsWith(line, "A") && NumberField(line, 4, 3, false, &aliased) && aliased >= 1 && aliased <= d.atoms) {
+            // An alias line and its text go with their atom: renumbered, or
+            // left out with a hydrogen atom that is left out.
+            std::string_view text;
+            if (i + 1 < d.rest.size() && !StartsWith(d.rest[i + 1], kEndLine)) text = d.rest[++i];
+            if (!number(aliased)) continue;
+            out += "A  ";
+            AddNumber3(out, number(aliased));
+            if (line.size() > 6) out += line.substr(6);
+            ((out += '\n') += text) += '\n';
+            continue;
+        }
         std::string renumbered(line);
         ForEachChargeEntry(line, [&](std::size_t col, long atom, long) {
             if (atom < 1 || atom > d.atoms) return;
@@ -1277,7 +1457,9 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
     MolfileRead r(text, request, marks, limit);
     if (!ReadCountsLine(r)) return false;
     AllocateBondMatrix();
-    if (!ReadAtomLines(r) || !ReadBondLines(r) || !WriteBondRows(r) || !ReadPropertyLines(r)) return false;
+    if (!ReadAtomLines(r) || !ReadBondLines(r)) return false;
+    SettleHeights(r);
+    if (!WriteBondRows(r) || !ReadPropertyLines(r)) return false;
     if (!SettleReadErrors(r)) return false;
     if (!ImplicitOniumHydrogens(r)) return false;
     SetExplicitValences(static_cast<int>(r.atoms));

@@ -97,6 +97,18 @@ TEST(Molfile, EveryFailureHasItsNumber) {
     // The lines after the end say nothing about the connection table.
     std::string zeroThenData = zero + "> <NOTE>\nM  V30 BEGIN CTAB\n$$$$\n";
     auto threeParts = Carbons(3);
+    // Ethanol with one atom drawn by another symbol.
+    auto withSymbol = [](int atom, const char* symbol) {
+        auto atoms = Ethanol();
+        atoms[static_cast<std::size_t>(atom - 1)].symbol = symbol;
+        return atoms;
+    };
+    // Ethanol with its bond lines extended by the columns 13-18 given.
+    auto withBondColumns = [](const char* columns) {
+        std::string t = Molfile(Ethanol(), kEthanolBonds);
+        const std::size_t bond = t.find("  1  2  1  0");
+        return t.insert(bond + 12, columns);
+    };
     const ErrorCase cases[] = {
         {"no M  END", noEnd, lexorin::kErrInvalidMolfile},
         {"atom count 0", zero, lexorin::kErrNoAtoms},
@@ -130,7 +142,40 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         // group perception.
         {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), lexorin::kErrChargesTooComplex},
         {"no carbon", Molfile({{"N", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}}), lexorin::kErrInorganic},
-        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), lexorin::kErrAtomAlias},
+        // An alias of an element atom only labels it; one of an atom the
+        // drawing does not hold, or of a pseudo atom, is refused as before.
+        {"alias of an element atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), 0},
+        {"alias lines of every atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "C1", "A    2", "C2", "A    3", "O1"}),
+         0},
+        {"alias line without its text, then data items",
+         Molfile(Ethanol(), kEthanolBonds, {"A    1"}) + "> <NOTE>\nA    9\nM  RAD  1   1   2\n", 0},
+        {"alias of atom N+1", Molfile(Ethanol(), kEthanolBonds, {"A    4", "X"}), lexorin::kErrAtomAlias},
+        {"alias of atom 0", Molfile(Ethanol(), kEthanolBonds, {"A    0", "X"}), lexorin::kErrAtomAlias},
+        {"alias of no number", Molfile(Ethanol(), kEthanolBonds, {"A   x1", "X"}), lexorin::kErrAtomAlias},
+        {"alias of an R atom", Molfile(withSymbol(3, "R"), kEthanolBonds, {"A    3", "OMe"}), lexorin::kErrNotOrganic},
+        {"alias of an R# atom", Molfile(withSymbol(3, "R#"), kEthanolBonds, {"A    3", "R1"}), lexorin::kErrNotOrganic},
+        {"alias of an A atom", Molfile(withSymbol(3, "A"), kEthanolBonds, {"A    3", "OMe"}), lexorin::kErrInvalidAtom},
+        {"alias of a * atom", Molfile(withSymbol(3, "*"), kEthanolBonds, {"A    3", "OMe"}), lexorin::kErrInvalidAtom},
+        // Symbols stand anywhere in their three columns.
+        {"right-aligned symbols", Molfile(withSymbol(3, "  O"), kEthanolBonds), 0},
+        {"centred symbol", Molfile(withSymbol(3, " O"), kEthanolBonds), 0},
+        {"right-aligned two-letter symbol", Molfile(withSymbol(3, " Cl"), kEthanolBonds), 0},
+        {"right-aligned xenon", Molfile(withSymbol(3, " Xe"), kEthanolBonds), lexorin::kErrNotOrganic},
+        {"right-aligned query atom", Molfile(withSymbol(3, "  Q"), kEthanolBonds), lexorin::kErrInvalidAtom},
+        {"three letters", Molfile(withSymbol(3, "Clx"), kEthanolBonds), lexorin::kErrNotOrganic},
+        // Query features of the property block and the bond lines; a value
+        // of 0 leaves the feature off.
+        {"M  ALS atom list", Molfile(Ethanol(), kEthanolBonds, {"M  ALS   3  2 F O   S   "}), lexorin::kErrSubstructure},
+        {"M  RBC ring-bond count", Molfile(Ethanol(), kEthanolBonds, {"M  RBC  1   2   2"}), lexorin::kErrQueryFeature},
+        {"M  SUB substitution count", Molfile(Ethanol(), kEthanolBonds, {"M  SUB  1   3  -2"}), lexorin::kErrQueryFeature},
+        {"M  UNS unsaturated atom", Molfile(Ethanol(), kEthanolBonds, {"M  UNS  1   1   1"}), lexorin::kErrQueryFeature},
+        {"M  SUB of a later entry", Molfile(Ethanol(), kEthanolBonds, {"M  SUB  2   1   0   2   1"}),
+         lexorin::kErrQueryFeature},
+        {"M  RBC, SUB and UNS left off", Molfile(Ethanol(), kEthanolBonds,
+                                                {"M  RBC  1   2   0", "M  SUB  1   3   0", "M  UNS  1   1   0"}), 0},
+        {"bond in a ring", withBondColumns("  0  1"), lexorin::kErrQueryFeature},
+        {"bond in a chain", withBondColumns("  0  2"), lexorin::kErrQueryFeature},
+        {"bond topology 0", withBondColumns("  0  0  0"), 0},
         {"three components", Molfile(threeParts, {}), lexorin::kErrTooManyComponents},
         {"bond to atom 0", Molfile(Ethanol(), {{0, 2, 1}, {2, 3, 1}}), lexorin::kErrInvalidMolfile},
         {"bond to atom N+1", Molfile(Ethanol(), {{1, 2, 1}, {2, 4, 1}}), lexorin::kErrInvalidMolfile},
@@ -204,6 +249,8 @@ TEST(MolfileModel, HeightsReachTheRequestOfAStructureInSpace) {
         {"    2.0000", "    2.0000", "    00000     00000     20000  6  0 0 0\r\n    12990     07500     20000  8  0 0 0\r\n",
          false},
         {"    0.0000", "   -1.2500", "    00000     00000 0  6  0 0 0\r\n    12990     07500    -12500  8  0 0 0\r\n", true},
+        // A height below the rounding of the coordinates is a drawing's.
+        {"    0.0000", "    0.0001", "    00000     00000 0  6  0 0 0\r\n    12990     07500 0  8  0 0 0\r\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.z2);
@@ -211,6 +258,40 @@ TEST(MolfileModel, HeightsReachTheRequestOfAStructureInSpace) {
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.request.substr(5, std::strlen(c.lines)), c.lines);
         EXPECT_EQ(St().RequestInSpace, c.inSpace ? 1 : 0);
+        lexorin::FreeNamingData();
+    }
+}
+
+// A drawing may carry a stray height on one atom: it stays a drawing, and
+// every height of its request reads 0.  Two atoms off the plane of the
+// others, one of them by more than a tenth of a bond, make a model.
+TEST(MolfileModel, OneStrayHeightLeavesADrawing) {
+    const struct {
+        std::vector<const char*> heights;  // of the atoms of ethanol
+        bool inSpace;
+    } cases[] = {
+        {{"    0.0000", "    1.5000", "    0.0000"}, false},
+        {{"    0.0000", "    0.0000", " -100.0000"}, false},
+        {{"    0.0000", "    0.0001", "   -0.0001"}, false},
+        {{"    0.0100", "    0.0000", "   -0.0100"}, false},  // flat: a tenth of a bond deep at most
+        {{"    0.0000", "    1.5000", "   -1.0000"}, true},
+        {{"    0.5000", "    0.0000", "    0.0100"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.heights[0]) + c.heights[1] + c.heights[2]);
+        std::string t = Molfile(Ethanol(), kEthanolBonds);
+        std::size_t at = t.find("V2000");
+        for (const char* h : c.heights) {
+            at = t.find('\n', at) + 1;
+            t.replace(at + 20, 10, h);
+        }
+        Read r = ReadDirect(t);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(St().RequestInSpace, c.inSpace ? 1 : 0);
+        const std::string atomsBlock = r.request.substr(5, r.request.find("\r\n  0  1  0") - 5);
+        if (!c.inSpace)
+            EXPECT_EQ(atomsBlock, "    00000     00000 0  6  0 0 0\r\n    13000     07500 0  6  0 0 0\r\n"
+                                  "    26000     00000 0  8  0 0 0");
         lexorin::FreeNamingData();
     }
 }
@@ -682,8 +763,24 @@ TEST(Molfile, AliasAndChargeLinesAfterTheEnd) {
          }(),
          "Ethanol"},
         {"large record", large + "> <NOTE>\nM  CHG  1   1   1\nA    1\n$$$$\n", "Dotetracontane"},
-        // An alias line before the end is still one.
-        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}) + "> <NOTE>\nx\n", nullptr},
+        // The layout of the PDB's ligand files: an alias line pair per atom,
+        // then data items.  Past the atom limit the alias lines of the
+        // hydrogen atoms left out go with them, the others are renumbered.
+        {"alias line pairs, data items", Molfile(Ethanol(), kEthanolBonds, {"A    1", "C1", "A    2", "C2", "A    3", "O1"}) +
+                                             "> <MODEL_ID>\nEOH\n\n$$$$\n",
+         "Ethanol"},
+        {"large record with alias lines", [&] {
+             std::vector<std::string> aliases;
+             for (std::size_t i = 1; i <= chain.atoms.size(); ++i) {
+                 aliases.push_back("A  " + std::string(i < 10 ? "  " : i < 100 ? " " : "") + std::to_string(i));
+                 aliases.push_back(chain.atoms[i - 1].symbol + std::to_string(i));
+             }
+             return Molfile(chain.atoms, chain.bonds, aliases) + "> <MODEL_ID>\nC42\n\n$$$$\n";
+         }(),
+         "Dotetracontane"},
+        // An alias line before the end is still one: of an atom not drawn,
+        // it is refused.
+        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    9", "CH3"}) + "> <NOTE>\nx\n", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -886,7 +983,17 @@ TEST(MolfileModel, SymbolsInAnyCase) {
     EXPECT_EQ(e, 17);
     EXPECT_TRUE(lexorin::ElementNumberOfSymbol("Pu ", e));
     EXPECT_EQ(e, 94);
-    EXPECT_TRUE(lexorin::ElementNumberOfSymbol("CLx", e)) << "the third character is dropped";
+    // The whole field is read, blanks on either side left out.
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol(" Cl", e));
+    EXPECT_EQ(e, 17);
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol("  C", e));
+    EXPECT_EQ(e, 6);
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol(" N ", e));
+    EXPECT_EQ(e, 7);
+    St().ErrorNumber = 0;
+    EXPECT_FALSE(lexorin::ElementNumberOfSymbol("CLx", e)) << "three letters name no element";
+    EXPECT_FALSE(lexorin::ElementNumberOfSymbol("C l", e));
+    EXPECT_FALSE(lexorin::ElementNumberOfSymbol("   ", e));
     St().ErrorNumber = 0;
     EXPECT_FALSE(lexorin::ElementNumberOfSymbol("He ", e));
     EXPECT_EQ(e, 1);

@@ -2317,7 +2317,8 @@ const Row kRows[] = {
      "4-((R)-1-Hydroxy-2-methylamino-ethyl)-benzene-1,2-diol"},
     {"3d_z_butene_xz_plane", "C/C=C\\C", "(Z)-But-2-ene", "(Z)-But-2-ene"},
     // A hand-made 3D file whose carbon lies in one plane with its four
-    // ligands: no configuration, and note 1 (see StereoLeftOpenIn3D).
+    // ligands, the plane tilted out of the x,y plane: no configuration, and
+    // note 1 (see StereoLeftOpenIn3D).
     {"3d_bcfm_flat_centre", "FC(Cl)Br", "Bromo-chloro-fluoro-methane", "Bromo-chloro-fluoro-methane"},
     // A substituent's R/S descriptor stands inside the substituent's marks,
     // after its locant, where the structure holds another stereocentre,
@@ -2366,6 +2367,36 @@ const Row kRows[] = {
      "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol"},
     {"bis_oxiranyl_propenol_r", "OC(C1OC1C=CC1OC1C(O)C=C)C", "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol",
      "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol"},
+    // Models in space that stand in their principal axes (as RDKit turns
+    // them): three of the four atoms of bromochlorofluoromethane lie within
+    // a few hundredths of an angstrom of one height, and the ring of
+    // 1-phenylethanol lies in the x,y plane; both are models all the same.
+    // (E)-But-2-ene lies flat at height 0 and reads as its drawing.
+    {"3d_bcfm_principal_axes", "F[C@H](Cl)Br", "(R)-Bromo-chloro-fluoro-methane", "(R)-Bromo-chloro-fluoro-methane"},
+    {"3d_phenylethanol_principal_axes", "C[C@H](O)c1ccccc1", "(S)-1-Phenyl-ethanol", "(S)-1-Phenyl-ethanol"},
+    {"3d_e_but_2_ene_flat", "C/C=C/C", "(E)-But-2-ene", "(E)-But-2-ene"},
+    // Drawings with one stray height: a model in space needs two atoms off
+    // the plane of the others, so their wedges and hashes stand.  Taken as
+    // models, the first (z = 0.0001 on one atom) lost both descriptors with
+    // note 1, the second (z = 1.5 on one atom) was named as its mirror
+    // image, "(2S,3R)-", and the hashed bromochlorofluoromethane (z = 0.04
+    // on its fluorine) lost its descriptor.
+    {"bromochlorobutane_stray_height_small", "C[C@H](Cl)[C@@H](C)Br", "(2R,3S)-2-Bromo-3-chloro-butane",
+     "(2R,3S)-2-Bromo-3-chloro-butane"},
+    {"bromochlorobutane_stray_height_large", "C[C@H](Cl)[C@@H](C)Br", "(2R,3S)-2-Bromo-3-chloro-butane",
+     "(2R,3S)-2-Bromo-3-chloro-butane"},
+    {"bcfm_hash_stray_height", "F[C@H](Cl)Br", "(R)-Bromo-chloro-fluoro-methane", "(R)-Bromo-chloro-fluoro-methane"},
+    // Files in the layout of the PDB's ligand files: each symbol
+    // right-aligned in its three columns ("  C", " Cl"), an alias line pair
+    // per atom naming it (N, CA, HB1, ...) and SD data items after "M  END"
+    // (the whole text reaches the library).  Both ended in ERR-210, and
+    // with the symbols moved left the aliases ended in ERR-244.  An alias
+    // of an R group stays refused by its symbol.
+    {"alanine_pdb_ligand", "N[C@@H](C)C(=O)O", "(S)-2-Amino-propionic acid", "(S)-2-Amino-propionic acid"},
+    {"bromochloronaphthalene_right_aligned", "Clc1cccc2c(Br)cccc12", "1-Bromo-5-chloro-naphthalene",
+     "1-Bromo-5-chloro-naphthalene"},
+    {"acetate_r_group_alias", "CC(=O)O*", "ERR-210 = Atom(s) out of organic component range",
+     "ERR-210 = Atom(s) out of organic component range"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -2502,6 +2533,8 @@ TEST(NamesEndToEnd, StereoLeftOpenIn3D) {
     } cases[] = {
         {"3d_bcfm_flat_centre", true},
         {"3d_bcfm_1", false},
+        {"3d_bcfm_principal_axes", false},
+        {"bcfm_hash_stray_height", false},
         {"3d_z_butene_xz_plane", false},
     };
     const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";
