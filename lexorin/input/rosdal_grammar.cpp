@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/characters.h"
 #include "lexorin/input/rosdal_parse.h"
 #include "lexorin/model/state.h"
 
@@ -19,7 +20,7 @@ char Peek(int k) { return At(R().Pos + k); }
 bool Failed() { return R().Error != 0; }
 void Fault(std::int32_t code) { R().Error = code; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsAtomTerminator(char c) { return c != '\0' && std::strchr("!#,-.:;=?", c) != nullptr; }
 bool IsSeparator(char c) { return c == ';' || c == ':' || c == ','; }
