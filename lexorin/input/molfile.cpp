@@ -23,21 +23,6 @@ using namespace element;
 
 namespace {
 
-// The elements 1 to 94 except the noble gases, as upper-case pairs.
-const char* const kElementSymbols[] = {
-    "H ", "LI", "BE", "B ", "C ", "N ", "O ", "F ", "NA", "MG", "AL", "SI", "P ", "S ", "CL", "K ", "CA", "SC",
-    "TI", "V ", "CR", "MN", "FE", "CO", "NI", "CU", "ZN", "GA", "GE", "AS", "SE", "BR", "RB", "SR", "Y ", "ZR",
-    "NB", "MO", "TC", "RU", "RH", "PD", "AG", "CD", "IN", "SN", "SB", "TE", "I ", "CS", "BA", "LA", "CE", "PR",
-    "ND", "PM", "SM", "EU", "GD", "TB", "DY", "HO", "ER", "TM", "YB", "LU", "HF", "TA", "W ", "RE", "OS", "IR",
-    "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "FR", "RA", "AC", "TH", "PA", "U ", "NP", "PU"};
-const byte kElementSymbolNumbers[] = {
-    1,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-    32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 55, 56, 57, 58, 59, 60, 61,
-    62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 87, 88, 89, 90,
-    91, 92, 93, 94};
-static_assert(sizeof kElementSymbols / sizeof kElementSymbols[0] == 88);
-static_assert(sizeof kElementSymbolNumbers == 88);
-
 constexpr std::size_t kPropertyLine = 80;
 
 // The version word of the counts line (columns 35-39).
@@ -321,13 +306,17 @@ void MarkComponent(int atom, AtomSet& seen) {
     }
 }
 
-// The atomic number of a symbol field; 0 when no element has the symbol.
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The atomic number of a symbol field, read in either case; 0 when no
+// element up to plutonium has the symbol, and for the noble gases.
 byte LookUpSymbol(const char* field3) {
-    char pair[2] = {field3[0], field3[0] ? field3[1] : ' '};
-    for (char& c : pair)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (std::size_t i = 0; i < 88; ++i)
-        if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) return kElementSymbolNumbers[i];
+    const char pair[2] = {UpperCase(field3[0]), field3[0] ? UpperCase(field3[1]) : ' '};
+    for (int z = 1; z <= kPlutonium; ++z) {
+        if (common::elements::IsNobleGas(z)) continue;
+        const char* symbol = common::elements::Symbol(z);
+        if (symbol[0] == pair[0] && (symbol[1] ? UpperCase(symbol[1]) : ' ') == pair[1]) return static_cast<byte>(z);
+    }
     return 0;
 }
 

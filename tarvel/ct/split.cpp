@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/elements.h"
 #include "tarvel/ct/ct.h"
 #include "tarvel/log/log.h"
 
@@ -17,11 +18,7 @@ namespace tarvel {
 
 namespace {
 
-constexpr char kElements[] =
-    "H HeLiBeB C N O F NeNaMgAlSiP S ClArK CaScTiV CrMnFeCoNiCuZnGaGeAsSeBrKrRbSrY ZrNbMoTcRuRhPdAgCdInSnSbTeI "
-    "XeCsBaLaCePrNdPmSmEuGdTbDyHoErTmYbLuHfTaW ReOsIrPtAuHgTlPbBiPoAtRnFrRaAcThPaU NpPuAmCmBkCfEsFmMdNoLr";
-constexpr int kTableElements = 103;
-const char kDigits[] = "nubtqphsoe";
+namespace elements = common::elements;
 
 // Main-group valences: the row of a blank-padded symbol in kValenceSymbols.
 constexpr char kValenceSymbols[] = "C  Si Ge Sn Pb N  P  As Sb Bi O  S  Se Te Po H  F  Cl Br I  At ";
@@ -61,9 +58,10 @@ constexpr int kBlankColumn = 26;
 constexpr struct ElementTable {
     std::uint8_t number[26][27] = {};
     constexpr ElementTable() {
-        for (int i = 0; i < kTableElements; ++i) {
-            const char a = kElements[2 * i], b = kElements[2 * i + 1];
-            number[a - 'A'][b == ' ' ? kBlankColumn : b - 'a'] = static_cast<std::uint8_t>(i + 1);
+        for (int z = 1; z <= elements::kLastWithSymbol; ++z) {
+            const char* symbol = elements::Symbol(z);
+            const char a = symbol[0], b = symbol[1];
+            number[a - 'A'][b == '\0' ? kBlankColumn : b - 'a'] = static_cast<std::uint8_t>(z);
         }
     }
 } kElementTable;
@@ -73,19 +71,15 @@ bool IsSymbol(const char* sym, const char* s) { return std::strcmp(sym, s) == 0;
 }  // namespace
 
 void ElementSymbol(int number, char* buf) {
-    if (number >= 1 && number <= kTableElements) {
-        buf[0] = kElements[2 * number - 2];
-        char second = kElements[2 * number - 1];
-        buf[1] = second == ' ' ? '\0' : second;
+    if (number >= 1 && number <= elements::kLastWithSymbol) {
+        const char* symbol = elements::Symbol(number);
+        buf[0] = symbol[0];
+        buf[1] = symbol[1];
         buf[2] = '\0';
         return;
     }
     // A systematic symbol from the last three decimal digits, hundreds first.
-    unsigned v = static_cast<unsigned>(number < 0 ? 0 : number) % 1000u;
-    buf[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kDigits[v / 100])));
-    buf[1] = kDigits[(v / 10) % 10];
-    buf[2] = kDigits[v % 10];
-    buf[3] = '\0';
+    elements::SystematicSymbol(static_cast<unsigned>(number < 0 ? 0 : number), buf);
 }
 
 int AtomicNumber(const char* symbol) {
@@ -95,17 +89,15 @@ int AtomicNumber(const char* symbol) {
     if (n >= 3) {
         int value = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            const char* at = std::strchr(kDigits, std::tolower(static_cast<unsigned char>(symbol[i])));
+            const char* at = std::strchr(elements::kSystematicDigits, std::tolower(static_cast<unsigned char>(symbol[i])));
             if (!at || !*at || value > 100000000) return 0;
-            value = value * 10 + static_cast<int>(at - kDigits);
+            value = value * 10 + static_cast<int>(at - elements::kSystematicDigits);
         }
         return value;
     }
     char pair[2] = {symbol[0], n == 2 ? symbol[1] : ' '};
     if (pair[0] >= 'A' && pair[0] <= 'Z' && (pair[1] == ' ' || (pair[1] >= 'a' && pair[1] <= 'z')))
         return kElementTable.number[pair[0] - 'A'][pair[1] == ' ' ? kBlankColumn : pair[1] - 'a'];
-    for (int i = 0; i < kTableElements; ++i)
-        if (kElements[2 * i] == pair[0] && kElements[2 * i + 1] == pair[1]) return i + 1;
     return 0;
 }
 

@@ -6,18 +6,12 @@
 #include <string>
 
 #include "common/characters.h"
+#include "common/elements.h"
 #include "tarvel/formats/formula.h"
 
 namespace tarvel {
 
 namespace {
-
-// Symbols of the elements 1 to 120, three characters each, blank-padded.
-const char kFormulaSymbols[] =
-    "H  He Li Be B  C  N  O  F  Ne Na Mg Al Si P  S  Cl Ar K  Ca Sc Ti V  Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br "
-    "Kr Rb Sr Y  Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I  Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb "
-    "Lu Hf Ta W  Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U  Np Pu Am Cm Bk Cf Es Fm Md No Lr "
-    "UnqUnpUnhUnsUnoUneUunUuuUubUutUuqUupUuhUusUuoUueUbn";
 
 struct MassRow {
     const char* symbol;
@@ -295,10 +289,19 @@ std::string GeneralText(double value) {
 }  // namespace
 
 bool FormulaSymbolValid(const char* symbol) {
+    // The first three characters, blank-padded, against the symbol of every
+    // element 1 to 120 (systematic above lawrencium), blank-padded.
     char padded[4] = {' ', ' ', ' ', '\0'};
     for (int i = 0; i < 3 && symbol[i]; ++i) padded[i] = symbol[i];
-    for (int i = 0; kFormulaSymbols[i * 3]; ++i)
-        if (std::memcmp(kFormulaSymbols + i * 3, padded, 3) == 0) return true;
+    for (int z = 1; z <= common::elements::kLast; ++z) {
+        char known[4] = {' ', ' ', ' ', '\0'};
+        if (const char* s = common::elements::Symbol(z)) {
+            for (int i = 0; s[i]; ++i) known[i] = s[i];
+        } else {
+            common::elements::SystematicSymbol(static_cast<unsigned>(z), known);
+        }
+        if (std::memcmp(known, padded, 3) == 0) return true;
+    }
     return false;
 }
 
