@@ -20,38 +20,6 @@ namespace {
 
 namespace elements = common::elements;
 
-// Main-group valences: the row of a blank-padded symbol in kValenceSymbols.
-constexpr char kValenceSymbols[] = "C  Si Ge Sn Pb N  P  As Sb Bi O  S  Se Te Po H  F  Cl Br I  At ";
-const int kStandard[] = {4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1};
-const int kMaximum[] = {4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 4, 6, 6, 6, 6, 1, 1, 7, 7, 7, 7};
-
-constexpr int kValenceRows = static_cast<int>(sizeof kValenceSymbols - 1) / 3;
-
-// Three characters as one number, the first lowest.
-constexpr std::uint32_t Packed(char a, char b, char c) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16;
-}
-
-// The rows of kValenceSymbols as packed numbers.
-constexpr struct ValenceKeys {
-    std::uint32_t key[kValenceRows] = {};
-    constexpr ValenceKeys() {
-        for (int row = 0; row < kValenceRows; ++row)
-            key[row] = Packed(kValenceSymbols[row * 3], kValenceSymbols[row * 3 + 1], kValenceSymbols[row * 3 + 2]);
-    }
-} kValenceKeys;
-
-int ValenceRow(const char* sym) {
-    char padded[3] = {' ', ' ', ' '};
-    for (int i = 0; i < 3 && sym[i]; ++i) padded[i] = sym[i];
-    const std::uint32_t key = Packed(padded[0], padded[1], padded[2]);
-    for (int row = 0; row < kValenceRows; ++row)
-        if (kValenceKeys.key[row] == key) return row;
-    return -1;
-}
-
 // The atomic number of a symbol of an upper-case letter and a lower-case
 // letter or a blank, by table; 0 where no element has it.
 constexpr int kBlankColumn = 26;
@@ -65,6 +33,15 @@ constexpr struct ElementTable {
         }
     }
 } kElementTable;
+
+// The element of a symbol as the valence check reads it: its first three
+// characters, blanks after them left out.
+int ValenceElement(const char* sym) {
+    std::size_t n = 0;
+    while (n < 3 && sym[n]) ++n;
+    while (n > 0 && sym[n - 1] == ' ') --n;
+    return elements::NumberOfSymbol(std::string_view(sym, n));
+}
 
 bool IsSymbol(const char* sym, const char* s) { return std::strcmp(sym, s) == 0; }
 
@@ -226,13 +203,15 @@ int CT::ValenceCheck(FragRec& fr, int mode) {
         for (int j = 1; j <= n; ++j) {
             AtomRec& a = fr.atoms[j - 1];
             if (!a.used()) continue;
-            int row = ValenceRow(a.SYM);
-            if (row < 0) continue;
+            const int element = ValenceElement(a.SYM);
+            const int highest = elements::HighestValence(element);
+            if (highest == 0) continue;
+            const int standard = elements::StandardValence(element);
             bool hyper = false;
-            int t = kStandard[row] - a.RA - sum[j] - absChg(a);
+            int t = standard - a.RA - sum[j] - absChg(a);
             if (t < 0) {
                 hyper = true;
-                t += kMaximum[row] - kStandard[row];
+                t += highest - standard;
                 t = t < 1 ? 0 : t % 2;
             }
             if (a.HC == 0) {
