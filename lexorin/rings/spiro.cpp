@@ -144,14 +144,7 @@ private:
         for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups_) {
             groupCount_ += CollectParentGroups(groups_, groupRing_, groupAtoms_);
-            if (s.HeteroGroupFlag) {
-                for (int a = groupRing_.next(0); a > 0 && a <= kMaxAtoms; a = groupRing_.next(a)) {
-                    if (!ring_.has(static_cast<unsigned>(a))) continue;
-                    byte& v = s.AtomValence[a];
-                    if (v == 4 || v == 5) v = 0;
-                    else if (v == 6) v = (groupCount_ > 0 && groups_[1]->LocantKind > 1) ? 0 : 4;
-                }
-            }
+            ReleaseOxideValences(groupRing_, &ring_, groupCount_, groups_);
         }
     }
 

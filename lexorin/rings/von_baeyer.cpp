@@ -142,14 +142,7 @@ private:
         if (RingKekuleForms(w_.ring, forms_) && rings::KeepFormsOfStereoDoubleBonds(r_, forms_)) w_.forms = &forms_;
         if (w_.parent == 1) {
             w_.groupCount += CollectParentGroups(w_.groups, w_.groupRing, w_.groupAtoms);
-            if (s.HeteroGroupFlag) {
-                for (int a = w_.groupRing.next(0); a > 0 && a <= kMaxAtoms; a = w_.groupRing.next(a)) {
-                    if (!w_.ring.has(static_cast<unsigned>(a))) continue;
-                    byte& v = s.AtomValence[a];
-                    if (v == 4 || v == 5) v = 0;
-                    else if (v == 6) v = (w_.groupCount > 0 && w_.groups[1]->LocantKind > 1) ? 0 : 4;
-                }
-            }
+            ReleaseOxideValences(w_.groupRing, &w_.ring, w_.groupCount, w_.groups);
         }
         w_.letter = marker::kNoLetter;
         if (w_.substitute == 1 && r_.AltNumberingsFlag) {
