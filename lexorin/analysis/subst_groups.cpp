@@ -1087,22 +1087,7 @@ void HalogenPseudohalogenPrefix(const GroupRecord& g, GroupRecord& target, int e
         const int a = g.Atoms[k];
         if (a != carbon && a != nitrogen && a != firstAtom) target.Atoms.push_back(static_cast<byte>(a));
     }
-    if (target.Atoms.size() == 1) {
-        if (const char* halo = HaloPrefixText(Element(target.Atoms[1]))) target.Text.assign(halo);
-        return;
-    }
-    std::string_view text = g.Text.view();
-    const std::size_t hash = text.find('#');
-    if (hash == std::string_view::npos || hash + 2 > text.size()) return;
-    const std::string_view word = text.substr(hash + 2, 30);
-    static const char* const kWords[][2] = {{"azidocarbonimidoyl", "%azido"},
-                                            {"isocyanatocarbonimidoyl", "%isocyanato"},
-                                            {"isothiocyanatocarbonimidoyl", "%isothiocyanato"},
-                                            {"isoselenocyanatocarbonimidoyl", "%isoselenocyanato"},
-                                            {"isotellurocyanatocarbonimidoyl", "%isotellurocyanato"},
-                                            {"isocyanocarbonimidoyl", "%isocyano"}};
-    for (const auto& row : kWords)
-        if (word == row[0]) target.Text.assign(row[1]);
+    SetCarbonimidoylEndPrefix(target, g);
 }
 
 void ChalcogenHFamily(CallState& cs, GroupRecord& g) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/characters.h"
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/model/skeleton_types.h"
 
@@ -22,7 +23,7 @@ thread_local StyleHandOver g_handOver;
 
 std::string Str(const Name255& t) { return t.str(); }
 
-bool IsLower(byte c) { return c >= 'a' && c <= 'z'; }
+using common::IsLower;
 
 // The text without the flag bytes that stems drop (marker::IsDroppedFlag);
 // keepRingFlags keeps the ring-name and compound flags.

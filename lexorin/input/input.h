@@ -32,10 +32,6 @@ void IntToStrSigned(std::int32_t value, PString<12>& text);
 // it names no accepted element.
 bool ElementNumberOfSymbol(const char* field3, byte& element);
 
-// True when an atom of this element and AtomValence code may have this many
-// single, double and triple bonds.
-bool BondPatternAllowed(int element, int code, int singles, int doubles, int triples);
-
 // Checks the bond pattern of every atom; false with ErrorNumber 263 and
 // AbortFlag set at the first atom that breaks it.
 bool CheckMolfileValences();

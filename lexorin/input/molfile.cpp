@@ -24,21 +24,6 @@ using namespace element;
 
 namespace {
 
-// The elements 1 to 94 except the noble gases, as upper-case pairs.
-const char* const kElementSymbols[] = {
-    "H ", "LI", "BE", "B ", "C ", "N ", "O ", "F ", "NA", "MG", "AL", "SI", "P ", "S ", "CL", "K ", "CA", "SC",
-    "TI", "V ", "CR", "MN", "FE", "CO", "NI", "CU", "ZN", "GA", "GE", "AS", "SE", "BR", "RB", "SR", "Y ", "ZR",
-    "NB", "MO", "TC", "RU", "RH", "PD", "AG", "CD", "IN", "SN", "SB", "TE", "I ", "CS", "BA", "LA", "CE", "PR",
-    "ND", "PM", "SM", "EU", "GD", "TB", "DY", "HO", "ER", "TM", "YB", "LU", "HF", "TA", "W ", "RE", "OS", "IR",
-    "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "FR", "RA", "AC", "TH", "PA", "U ", "NP", "PU"};
-const byte kElementSymbolNumbers[] = {
-    1,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-    32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 55, 56, 57, 58, 59, 60, 61,
-    62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 87, 88, 89, 90,
-    91, 92, 93, 94};
-static_assert(sizeof kElementSymbols / sizeof kElementSymbols[0] == 88);
-static_assert(sizeof kElementSymbolNumbers == 88);
-
 constexpr std::size_t kPropertyLine = 80;
 
 // The version word of the counts line (columns 35-39).
@@ -268,12 +253,6 @@ bool Fails(ErrorCode e) {
     return false;
 }
 
-bool In(int pattern, std::initializer_list<int> list) {
-    for (int p : list)
-        if (p == pattern) return true;
-    return false;
-}
-
 // The cell holds a bond order 1 to 3 plus the stereo mark.
 constexpr bool Marked(byte cell, BondCell mark) {
     return cell >= Cell(mark) + Cell(BondCell::kSingle) && cell <= Cell(mark) + Cell(BondCell::kTriple);
@@ -349,15 +328,19 @@ std::string_view SymbolOfField(const char* field3) {
     return {field3 + from, end - from};
 }
 
-// The atomic number of a symbol field; 0 when no element has the symbol.
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The atomic number of a symbol field, read in either case; 0 when no
+// element up to plutonium has the symbol, and for the noble gases.
 byte LookUpSymbol(const char* field3) {
     const std::string_view symbol = SymbolOfField(field3);
     if (symbol.empty() || symbol.size() > 2) return 0;
-    char pair[2] = {symbol[0], symbol.size() == 2 ? symbol[1] : ' '};
-    for (char& c : pair)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (std::size_t i = 0; i < 88; ++i)
-        if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) return kElementSymbolNumbers[i];
+    const char pair[2] = {UpperCase(symbol[0]), symbol.size() == 2 ? UpperCase(symbol[1]) : ' '};
+    for (int z = 1; z <= kPlutonium; ++z) {
+        if (common::elements::IsNobleGas(z)) continue;
+        const char* known = common::elements::Symbol(z);
+        if (known[0] == pair[0] && (known[1] ? UpperCase(known[1]) : ' ') == pair[1]) return static_cast<byte>(z);
+    }
     return 0;
 }
 
@@ -376,57 +359,6 @@ bool ElementNumberOfSymbol(const char* field3, byte& element) {
     element = kHydrogen;
     St().ErrorNumber = kErrNotOrganic;
     return false;
-}
-
-bool BondPatternAllowed(int element, int code, int singles, int doubles, int triples) {
-    if (singles == 0 && doubles == 0 && triples == 0) return true;
-    // A charged hydrogen atom has no bond: its charge would leave the
-    // structure with the atom.
-    if (element == kHydrogen) return !charge::IsCharge(code);
-    if (element < kBoron || element > kBismuth) return true;
-    if (singles > 9 || doubles > 9 || triples > 9) return false;  // no pattern holds ten bonds of one order
-    const int p = singles * 100 + doubles * 10 + triples;
-    if (code != charge::kNone && code != charge::kPlus1 && code != charge::kMinus1)
-        return element != kFluorine || p == 100;
-    switch (element) {
-        case kCarbon: case kSilicon: case kGermanium: case kTin: case kLead:
-            if (code == charge::kNone) return singles + 2 * doubles + 3 * triples <= 4;
-            if (code == charge::kPlus1) return In(p, {300, 200, 100, 110, 10, 500, 400});
-            return In(p, {300, 200, 100, 110, 10, 1});
-        case kNitrogen:
-            // Four single bonds make an ammonium centre, which carries a
-            // charge.
-            if (code == charge::kNone) return In(p, {100, 200, 10, 300, 110, 1, 210, 20, 101, 120, 11, 310, 500});
-            if (code == charge::kPlus1) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101});
-            return In(p, {100, 200, 10});
-        case kOxygen:
-            if (code == charge::kNone) return In(p, {100, 200, 10});
-            if (code == charge::kPlus1) return In(p, {100, 200, 10, 300, 110, 1});
-            return p == 100;
-        case kFluorine:
-            return p == 100;
-        case kSulfur: case kSelenium: case kTellurium:
-            if (code == charge::kNone)
-                return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201, 600, 410, 220, 30, 301});
-            if (code == charge::kPlus1) return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201});
-            return p == 100;
-        case kPhosphorus: case kArsenic: case kAntimony: case kBismuth:
-            if (In(p, {300, 200, 100, 110, 10, 1, 500, 310, 120, 201, 11, 400, 210, 20, 101})) return true;
-            return code != charge::kNone && In(p, {600, 410, 301, 220, 111});
-        case kChlorine: case kBromine: case kIodine:
-            if (code == charge::kMinus1) return false;
-            return In(p, {200, 100, 400, 300, 210, 110, 10, 600, 500, 410, 310, 220, 120, 20, 700, 510, 320, 130, 30});
-        case kBoron:
-            if (code == charge::kNone) return In(p, {200, 100, 300, 110, 10, 210, 310});
-            if (code == charge::kPlus1) return In(p, {200, 100});
-            return In(p, {200, 100, 300, 110, 10, 210, 20, 101, 1, 400});
-        case kMercury:
-            if (code == charge::kNone) return In(p, {100, 200, 10});
-            if (code == charge::kPlus1) return p == 100;
-            return In(p, {100, 200, 10, 300, 110});
-        default:
-            return true;
-    }
 }
 
 bool CheckMolfileValences() {

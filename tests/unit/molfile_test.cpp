@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/analysis/analysis.h"
