@@ -708,43 +708,55 @@ void SpatialAtomParity(WorkFrag& wf, int j, int trace) {
 
 }  // namespace
 
+namespace {
+
+// The parity of atom j of a drawing, from the 2D positions of its ligands
+// and the wedge and hash marks at it: a status code where the drawing
+// cannot give one, a parity present that differs gives code 19.
+void PlanarAtomParity(WorkFrag& wf, int j, int trace) {
+    WorkAtom& a = wf.atoms[j];
+    const int n = static_cast<int>(a.nb.size());
+    int code = 0, drawn = 0;
+    if (n != 3 && n != 4) {
+        code = 1;
+    } else {
+        Vec p[4];
+        int z[4] = {0, 0, 0, 0};
+        int marked = 0;
+        for (int k = 0; k < n; ++k) {
+            const WorkBond& lb = wf.bonds[a.nb[k].bond];
+            if (!(lb.typ == 1 || (lb.typ == 2 && a.element != 0))) code = 8;
+            z[k] = DirectionAt(lb, j);
+            marked += z[k] != 0;
+            p[k] = Scaled(a, wf.atoms[a.nb[k].atom]);
+        }
+        if (code == 0 && n == 3 && marked > 2) code = 7;
+        if (code == 0) code = FourLigands(p, z, &drawn);
+        if (code != 0 && code != 5 && code != 6) drawn = 0;
+    }
+    if (trace) LogPrintf("atom %d par1 %d par2 %d\n", j + 1, a.parity, drawn);
+    if (code) a.code = code;
+    if (drawn) {
+        if (a.parity == 0) a.parity = drawn;
+        else if (a.parity != drawn) a.code = 19;
+    }
+}
+
+}  // namespace
+
 void AtomParities(WorkFrag& wf, int trace) {
+    // A fragment is read one way throughout: as a model in space or as a
+    // drawing.  In space the centres that stand unmarked are taken too.
+    const bool spatial = wf.spatial;
+    void (*const parity)(WorkFrag&, int, int) = spatial ? SpatialAtomParity : PlanarAtomParity;
     for (int j = 0; j < wf.nAtom; ++j) {
         WorkAtom& a = wf.atoms[j];
         if (a.fisher) continue;
         const bool marked = a.stereo >= 1 && a.stereo <= 3;
-        if (!marked && !(wf.spatial && a.stereo == 0 && (FourCoordinate(wf, a) || OxideCentre(wf, a)))) continue;
+        if (!marked && !(spatial && a.stereo == 0 && (FourCoordinate(wf, a) || OxideCentre(wf, a)))) continue;
         if (WavyAt(wf, j)) continue;
         if (AmineNitrogen(a) || ProtonShiftTwins(wf, j)) continue;
-        if (wf.spatial) {
-            SpatialAtomParity(wf, j, trace);
-            continue;
-        }
-        const int n = static_cast<int>(a.nb.size());
-        int code = 0, drawn = 0;
-        if (n != 3 && n != 4) {
-            code = 1;
-        } else {
-            Vec p[4];
-            int z[4] = {0, 0, 0, 0};
-            int marked = 0;
-            for (int k = 0; k < n; ++k) {
-                const WorkBond& lb = wf.bonds[a.nb[k].bond];
-                if (!(lb.typ == 1 || (lb.typ == 2 && a.element != 0))) code = 8;
-                z[k] = DirectionAt(lb, j);
-                marked += z[k] != 0;
-                p[k] = Scaled(a, wf.atoms[a.nb[k].atom]);
-            }
-            if (code == 0 && n == 3 && marked > 2) code = 7;
-            if (code == 0) code = FourLigands(p, z, &drawn);
-            if (code != 0 && code != 5 && code != 6) drawn = 0;
-        }
-        if (trace) LogPrintf("atom %d par1 %d par2 %d\n", j + 1, a.parity, drawn);
-        if (code) a.code = code;
-        if (drawn) {
-            if (a.parity == 0) a.parity = drawn;
-            else if (a.parity != drawn) a.code = 19;
-        }
+        parity(wf, j, trace);
     }
 }
 
