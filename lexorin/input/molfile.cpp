@@ -74,6 +74,10 @@ constexpr double kModelDepthShare = 0.1;
 // orders single, double and triple; the query types above them are not
 // accepted.
 constexpr long kLastPlainBondType = 3;
+// The bonds of an ammonium or phosphonium atom, its hydrogen atoms counted.
+constexpr int kOniumBonds = 4;
+// The most hydrogen atoms that the request adds to cationic atoms.
+constexpr std::size_t kMostAddedHydrogens = 3 * kMaxAtoms;
 
 // The stereo field of a bond line (columns 10-12).
 namespace bond_stereo_field {
@@ -403,12 +407,17 @@ struct MolfileRead {
     std::size_t matrixStart = 0;  // where the rows of the request begin
     // The coordinates of each atom as the request states them (the fields
     // without their points), 1..atoms.
-    std::vector<long long> x, y;
+    std::vector<long long> x, y, z;
     // The coordinates of each atom as numbers, 1..atoms, and where its
     // height stands in the request (offset and length).
     std::vector<double> px, py, pz;
     std::vector<std::pair<std::size_t, std::size_t>> heightText;
     bool element[kMaxAtoms + 1] = {};  // per atom: its symbol is an element
+    // The bonds to hydrogen atoms that the request leaves out (pairs of atom
+    // numbers), and the atom that each hydrogen atom added at the end of the
+    // request is bonded to.
+    std::vector<std::pair<int, int>> cut;
+    std::vector<int> addedHydrogenHosts;
     bool hydrogens = false;      // an atom line names hydrogen
     bool chargeProblem = false;  // a charge the naming does not take
     bool chargeLineRead = false;  // an "M  CHG" line has been read
@@ -461,6 +470,7 @@ bool ReadCountsLine(MolfileRead& r) {
     r.py.assign(n + 1, 0);
     r.pz.assign(n + 1, 0);
     r.heightText.assign(n + 1, {0, 0});
+    r.z.assign(n + 1, 0);
     r.request.reserve(n * n * 5 + n * 48);
     return true;
 }
@@ -554,6 +564,7 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     r.py[u] = CoordinateValue(line, 11);
     r.pz[u] = CoordinateValue(line, 21);
     req.Add(' ');
+    r.z[static_cast<std::size_t>(i)] = height;
     if (i == 1) r.firstHeight = height;
     else if (height != r.firstHeight) r.inSpace = true;
     char symbol[4] = {};
@@ -719,22 +730,38 @@ bool WriteBondRows(MolfileRead& r) {
 }
 
 // The rows of the request written again from the bond matrix and the marked
-// cells, without the bonds that cut names (pairs of atom numbers).
-bool RewriteBondRows(MolfileRead& r, const std::vector<std::pair<int, int>>& cut) {
+// cells, without the bonds that r.cut names (pairs of atom numbers), with a
+// column and a row for each hydrogen atom added at the end of the request.
+bool RewriteBondRows(MolfileRead& r) {
     const int n = static_cast<int>(r.atoms);
+    const int added = static_cast<int>(r.addedHydrogenHosts.size());
     r.request.resize(r.matrixStart);
     std::size_t m = 0;
-    for (int i = 1; i <= n; ++i) {
-        char rowText[kMaxAtoms * 5 + kCellTextRoom];
+    // A cell of an added hydrogen's column or row: its bond to its host.
+    auto addedCell = [&](int atom, int k) {
+        return r.addedHydrogenHosts[static_cast<std::size_t>(k)] == atom ? Cell(BondCell::kSingle)
+                                                                         : Cell(BondCell::kNone);
+    };
+    for (int i = 1; i <= n + added; ++i) {
+        char rowText[(kMaxAtoms + kMostAddedHydrogens) * kCellTextRoom];
         std::size_t len = 0;
-        const byte* row = BondRow(i);
-        for (int j = 1; j <= n; ++j) {
-            byte v = row[j - 1];
-            if (m < r.marks.size() && r.marks[m].Row == i && r.marks[m].Column == j) v = r.marks[m++].Value;
-            for (const auto& [a, b] : cut)
-                if ((a == i && b == j) || (a == j && b == i)) v = Cell(BondCell::kNone);
+        auto put = [&](byte v) {
             std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
             len += kCellTexts.Length[v];
+        };
+        if (i > n) {
+            for (int j = 1; j <= n; ++j) put(addedCell(j, i - n - 1));
+            for (int j = 1; j <= added; ++j) put(Cell(BondCell::kNone));
+        } else {
+            const byte* row = BondRow(i);
+            for (int j = 1; j <= n; ++j) {
+                byte v = row[j - 1];
+                if (m < r.marks.size() && r.marks[m].Row == i && r.marks[m].Column == j) v = r.marks[m++].Value;
+                for (const auto& [a, b] : r.cut)
+                    if ((a == i && b == j) || (a == j && b == i)) v = Cell(BondCell::kNone);
+                put(v);
+            }
+            for (int k = 0; k < added; ++k) put(addedCell(i, k));
         }
         if (!r.Add(std::string_view(rowText, len)) || !r.Add("\r\n")) return Fails(kErrStereoTextTooLong);
     }
@@ -789,7 +816,8 @@ constexpr double kDirectionLength = 100;
 bool ImplicitOniumHydrogens(MolfileRead& r) {
     NamingState& s = St();
     const int n = static_cast<int>(r.atoms);
-    std::vector<std::pair<int, int>> cut;
+    std::vector<std::pair<int, int>>& cut = r.cut;
+    cut.clear();
     for (int c = 1; c <= n; ++c) {
         if ((s.AtomElement[c] != kNitrogen && s.AtomElement[c] != kPhosphorus) || s.AtomCharge[c] != charge::kPlus1)
             continue;
@@ -892,8 +920,60 @@ bool ImplicitOniumHydrogens(MolfileRead& r) {
             r.marks.insert(r.marks.begin() + static_cast<std::ptrdiff_t>(at), {c, target, value});
         }
     }
-    if (cut.empty()) return true;
-    return RewriteBondRows(r, cut);
+    return true;
+}
+
+// A cationic nitrogen or phosphorus atom that carries hydrogen atoms reaches
+// the request with its hydrogen atoms drawn, each an atom line at the end of
+// the atom block (at the position of its host) with its single bond, so
+// that the stereo library, which reads no charges, sees four bonds where an
+// ammonium or phosphonium ion has them: the ranking of a centre beside it
+// then counts the hydrogen of the cation (an N-H+ ligand outranks the
+// neutral amine it would read otherwise), and such an atom as a centre
+// comes with its hydrogen as the fourth ligand.  The answer's lines of the
+// added atoms are read past.  The bonds ImplicitOniumHydrogens left out
+// count as none: the hydrogen atom added in their place stands on the
+// centre, where the implicit one is taken to stand.
+bool DrawnOniumHydrogens(MolfileRead& r) {
+    NamingState& s = St();
+    const int n = static_cast<int>(r.atoms);
+    r.addedHydrogenHosts.clear();
+    for (int c = 1; c <= n; ++c) {
+        if ((s.AtomElement[c] != kNitrogen && s.AtomElement[c] != kPhosphorus) || s.AtomCharge[c] != charge::kPlus1)
+            continue;
+        int bonds = 0;
+        const byte* row = BondRow(c);
+        for (int j = 1; j <= n; ++j) {
+            const byte order = row[j - 1];
+            if (order < Cell(BondCell::kSingle) || order > Cell(BondCell::kTriple)) continue;
+            bool left = false;
+            for (const auto& [a, b] : r.cut) left = left || (a == c && b == j) || (a == j && b == c);
+            if (!left) bonds += order;
+        }
+        for (int h = bonds; h < kOniumBonds; ++h) {
+            if (r.addedHydrogenHosts.size() >= kMostAddedHydrogens) return Fails(kErrStereoTextTooLong);
+            r.addedHydrogenHosts.push_back(c);
+        }
+    }
+    s.RequestAddedHydrogens = static_cast<byte>(r.addedHydrogenHosts.size());
+    if (r.addedHydrogenHosts.empty()) return r.cut.empty() || RewriteBondRows(r);
+    // The count line and the atom lines of the added atoms, then the rows.
+    const std::size_t countEnd = r.request.find("\r\n");
+    if (countEnd == std::string::npos || countEnd > r.matrixStart) return Fails(kErrStereoTextTooLong);
+    std::string head = std::to_string(n + static_cast<int>(r.addedHydrogenHosts.size()));
+    while (head.size() < 3) head.insert(head.begin(), ' ');
+    std::string atoms = r.request.substr(countEnd, r.matrixStart - countEnd);
+    // A drawing's heights all read 0 in the request; its added atoms too.
+    const auto height = [&](std::size_t u) { return s.RequestInSpace ? r.z[u] : 0LL; };
+    for (int host : r.addedHydrogenHosts) {
+        const std::size_t u = static_cast<std::size_t>(host);
+        atoms += std::to_string(r.x[u]) + " " + std::to_string(r.y[u]) + " " + std::to_string(height(u)) + " " +
+                 std::to_string(kHydrogen) + " 0 0 0\r\n";
+    }
+    if (head.size() + atoms.size() > r.limit) return Fails(kErrStereoTextTooLong);
+    r.request = head + atoms;
+    r.matrixStart = r.request.size();
+    return RewriteBondRows(r);
 }
 
 // The entries of an "M  CHG" line into the atoms' codes.  The first such
@@ -1393,7 +1473,7 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
     SettleHeights(r);
     if (!WriteBondRows(r) || !ReadPropertyLines(r)) return false;
     if (!SettleReadErrors(r)) return false;
-    if (!ImplicitOniumHydrogens(r)) return false;
+    if (!ImplicitOniumHydrogens(r) || !DrawnOniumHydrogens(r)) return false;
     SetExplicitValences(static_cast<int>(r.atoms));
     return SettleComponents(r);
 }
@@ -1403,6 +1483,7 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
 bool ReadMolfile(const char* text, char* ctText, int capacity) {
     ClearEitherDoubleBonds();
     St().RequestInSpace = 0;
+    St().RequestAddedHydrogens = 0;
     if (!text || !std::strstr(text, kEndLine.data())) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
     common::ThreadKept<KeptRequest> kept;

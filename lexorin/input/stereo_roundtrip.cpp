@@ -185,7 +185,12 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     std::size_t pieces = 0;
     if (!FirstNumbers(line, head, pieces) || pieces == 0 || head[0] == kInvalidCount || head[0] < 0)
         return Malformed();
-    const long n = head[0];
+    // The hydrogen atoms that the molfile reader added to the request stand
+    // last; their lines and columns belong to no input atom.
+    const long added = rosdalMode ? 0 : s.RequestAddedHydrogens;
+    const long all = head[0];
+    if (all < added) return Malformed();
+    const long n = all - added;
     if (n > kMaxAtoms) {
         s.LocantOrderCount = kMaxAtoms;
         return true;
@@ -208,8 +213,9 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     byte given[kMaxAtoms + 1] = {};
     AtomSet hydrogens;
     int k = 0;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= all; ++i) {
         if (!lines.Next(line)) return Malformed();
+        if (i > n) continue;
         long v[3];  // element number, CIP sign, stereo units
         if (!FirstNumbers(line, v, pieces)) return Malformed();
         const long number = v[0], rs = v[1], units = v[2];
@@ -242,11 +248,11 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     common::ThreadKept<DescriptorCells> kept;
     std::vector<DescriptorCell>& cells = kept.get().Cells;
     k = 0;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= all; ++i) {
         if (!lines.Next(line)) return Malformed();
         std::size_t count = 0;
-        if (!DescriptorRow(line, count, cells) || count < static_cast<std::size_t>(n)) return Malformed();
-        if (hydrogens.has(static_cast<unsigned>(i))) continue;
+        if (!DescriptorRow(line, count, cells) || count < static_cast<std::size_t>(all)) return Malformed();
+        if (i > n || hydrogens.has(static_cast<unsigned>(i))) continue;
         ++k;
         // m: the place of column j among the atoms that are no hydrogens.
         int column = 0, m = 0;

@@ -116,6 +116,10 @@ struct NamingState {
     // round trip notes a unit they leave open.  Written by the molfile
     // reader before every round trip.
     byte RequestInSpace = 0;
+    // The hydrogen atoms that the molfile reader added at the end of the
+    // stereo request (those of cationic N and P atoms); the answer's last
+    // lines and columns, which belong to no input atom.
+    std::int32_t RequestAddedHydrogens = 0;
     // Per model atom, what the stereo answer says it could carry, drawn or
     // not: stereo::kUnitCentre (a stereocentre) and stereo::kUnitDoubleBond (an
     // end of a stereogenic double bond).  A lone descriptor of a node keeps

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -954,6 +956,73 @@ TEST(MolfileModel, OniumCentreWithItsHydrogenAtomDrawn) {
         EXPECT_EQ(lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR).name,
                   c.descriptor + ("Ethyl-methyl-propyl-" + ending));
     }
+}
+
+// A cationic N or P atom reaches the stereo request with all its hydrogen
+// atoms drawn, the undrawn ones as atom lines after the others, at the
+// position of their host, each with its single bond: four bonds in all.
+// The model does not change, and the answer's lines of the added atoms
+// belong to no input atom.
+TEST(MolfileModel, CationicAtomsDrawTheirHydrogenAtomsInTheRequest) {
+    struct Case {
+        const char* label;
+        std::vector<MolAtom> atoms;
+        std::vector<MolBond> bonds;
+        int added;
+    } cases[] = {
+        {"trimethylammonium", {{"N", 0, 0, 3}, {"C", 1, 0}, {"C", -1, 0}, {"C", 0, 1}}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}}, 1},
+        {"methylammonium", {{"C", 1, 0}, {"N", 0, 0, 3}}, {{1, 2, 1}}, 3},
+        {"dimethyliminium", {{"C", 1, 0}, {"N", 0, 0, 3}, {"C", -1, 0}}, {{1, 2, 2}, {2, 3, 1}}, 1},
+        {"trimethylphosphonium", {{"P", 0, 0, 3}, {"C", 1, 0}, {"C", -1, 0}, {"C", 0, 1}}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}}, 1},
+        {"tetramethylammonium",
+         {{"N", 0, 0, 3}, {"C", 1, 0}, {"C", -1, 0}, {"C", 0, 1}, {"C", 0, -1}},
+         {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}},
+         0},
+        {"trimethylamine", {{"N", 0, 0}, {"C", 1, 0}, {"C", -1, 0}, {"C", 0, 1}}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int n = static_cast<int>(c.atoms.size());
+        Read r = ReadDirect(Molfile(c.atoms, c.bonds));
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(St().AtomCount, n);
+        EXPECT_EQ(St().RequestAddedHydrogens, c.added);
+        std::vector<std::string> lines;
+        std::stringstream ss(r.request);
+        for (std::string l; std::getline(ss, l, '\n');) lines.push_back(l);
+        const int all = n + c.added;
+        ASSERT_EQ(static_cast<int>(lines.size()), 1 + 2 * all);
+        EXPECT_EQ(std::atoi(lines[0].c_str()), all);
+        int host = 0;
+        for (int i = 1; i <= n; ++i)
+            if (c.atoms[static_cast<std::size_t>(i - 1)].charge) host = i;
+        for (int k = 1; k <= c.added; ++k) {
+            SCOPED_TRACE(k);
+            // The atom line: the host's coordinates, hydrogen.
+            std::stringstream atom(lines[static_cast<std::size_t>(n + k)]);
+            long x = -1, y = -1, z = -1, e = -1;
+            atom >> x >> y >> z >> e;
+            EXPECT_EQ(e, 1);
+            EXPECT_EQ(x, std::lround(c.atoms[static_cast<std::size_t>(host - 1)].x * 10000));
+            // Its row and column: one single bond, to the host.
+            std::stringstream row(lines[static_cast<std::size_t>(all + n + k)]);
+            std::vector<int> cells;
+            for (int v; row >> v;) cells.push_back(v);
+            ASSERT_EQ(static_cast<int>(cells.size()), all);
+            for (int j = 1; j <= all; ++j) EXPECT_EQ(cells[static_cast<std::size_t>(j - 1)], j == host ? 1 : 0) << j;
+            std::stringstream hostRow(lines[static_cast<std::size_t>(all + host)]);
+            std::vector<int> hostCells;
+            for (int v; hostRow >> v;) hostCells.push_back(v);
+            ASSERT_EQ(static_cast<int>(hostCells.size()), all);
+            EXPECT_EQ(hostCells[static_cast<std::size_t>(n + k - 1)], 1);
+        }
+        lexorin::FreeNamingData();
+    }
+    // The whole call: the answer's lines of the added atom are read past,
+    // and the locants keep one entry per drawn atom.
+    auto named = lexorin_test::Name(Molfile(cases[0].atoms, cases[0].bonds).c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+    EXPECT_EQ(named.name, "Trimethyl-ammonium");
+    EXPECT_EQ(std::count(named.locants.begin(), named.locants.end(), '_'), 3);
 }
 
 TEST(MolfileModel, LimitsAndReleases) {

@@ -2397,6 +2397,69 @@ const Row kRows[] = {
      "1-Bromo-5-chloro-naphthalene"},
     {"acetate_r_group_alias", "CC(=O)O*", "ERR-210 = Atom(s) out of organic component range",
      "ERR-210 = Atom(s) out of organic component range"},
+    // Descriptors only at real stereocentres.  A wedge at an uncharged
+    // nitrogen on three ligands (a pyrrole N, an amine N) named it R or S in
+    // a drawing, though it is no centre; a P carrying both P=O and OH was
+    // named although a proton moved makes the two equal (Open Babel's 3D
+    // file marks it too).  A P=O with three different ligands stays a centre.
+    {"isopropyl_pyrrole_carboxylic_acid_wedge_at_n", "CC(C)n1cccc1C(=O)O", "1-Isopropyl-1#H!-pyrrole-2-carboxylic acid",
+     "1-Isopropyl-1#H!-pyrrole-2-carboxylic acid"},
+    {"3d_isopropyl_pyrrole_carboxylic_acid_wedge_at_n", "CC(C)n1cccc1C(=O)O",
+     "1-Isopropyl-1#H!-pyrrole-2-carboxylic acid",
+     "1-Isopropyl-1#H!-pyrrole-2-carboxylic acid"},
+    {"ethyl_methyl_amino_propanol_wedge_at_n", "OCCCN(C)CC", "3-(Ethyl-methyl-amino)-propan-1-ol",
+     "3-(Ethyl-methyl-amino)-propan-1-ol"},
+    {"ethyl_methyl_phosphate_wedge_at_p", "CCO[P@](=O)(O)OC", "Phosphoric acid ethyl ester methyl ester",
+     "Phosphoric acid ethyl ester methyl ester"},
+    {"3d_ethyl_methyl_phosphate", "CCO[P@](=O)(O)OC", "Phosphoric acid ethyl ester methyl ester",
+     "Phosphoric acid ethyl ester methyl ester"},
+    {"3d_ethyl_methyl_phosphate_open_babel", "CCO[P@](=O)(O)OC", "Phosphoric acid ethyl ester methyl ester",
+     "Phosphoric acid ethyl ester methyl ester"},
+    {"ethyl_phenyl_phosphinate_wedge_at_p", "CC[P@](=O)(OC)c1ccccc1", "(S)-Ethyl-phenyl-phosphinic acid methyl ester",
+     "(S)-Ethyl-phenyl-phosphinic acid methyl ester"},
+    // 3D molfiles without marks (RDKit conformers, bond stereo cleared): the
+    // S of a sulfoxide, sulfinyl or sulfonimidoyl group and the P of a P=O or
+    // P=S group take their configuration from the positions (they had none).
+    {"3d_methyl_phenyl_sulfoxide", "C[S@](=O)c1ccccc1", "((S)-Methanesulfinyl)-benzene",
+     "((S)-Methanesulfinyl)-benzene"},
+    {"3d_methanesulfinyl_acetic_acid", "C[S@](=O)CC(=O)O", "((S)-Methanesulfinyl)-acetic acid",
+     "((S)-Methanesulfinyl)-acetic acid"},
+    {"3d_methanesulfonimidoyl_benzene", "C[S@@](=N)(=O)c1ccccc1", "((R)-Methanesulfonimidoyl)-benzene",
+     "((R)-Methanesulfonimidoyl)-benzene"},
+    {"3d_ethyl_phenyl_phosphinate", "CC[P@](=O)(OC)c1ccccc1", "(S)-Ethyl-phenyl-phosphinic acid methyl ester",
+     "(S)-Ethyl-phenyl-phosphinic acid methyl ester"},
+    {"3d_phenyl_phosphonothioate", "CO[P@](=S)(OCC)c1ccccc1",
+     "(S)-Phenyl-phosphonothioic acid #O!-ethyl ester #O!-methyl ester",
+     "(S)-Phenyl-phosphonothioic acid #O!-ethyl ester #O!-methyl ester"},
+    // A ligand with N-H+ outranks the neutral amine it was read as (the
+    // request now draws the cation's hydrogen): (S), which was (R), in the
+    // drawing and in space, with and without hydrogen atoms.  A phosphonium
+    // P-H+ centre in space takes its configuration from the positions (OPSIN
+    // does not read the phosphonium name with its descriptor); an ammonium
+    // N-H+ centre in space stays without one.
+    {"hydroxy_anilino_propyl_dimethylammonium", "C[NH+](C)C[C@@H](O)CN(C)c1ccccc1",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium"},
+    {"3d_hydroxy_anilino_propyl_dimethylammonium", "C[NH+](C)C[C@@H](O)CN(C)c1ccccc1",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium"},
+    {"3d_hydroxy_anilino_propyl_dimethylammonium_no_h", "C[NH+](C)C[C@@H](O)CN(C)c1ccccc1",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium"},
+    {"3d_ethyl_methyl_phenyl_phosphonium", "CC[P@H+](C)c1ccccc1", "(S)-Ethyl-methyl-phenyl-phosphonium",
+     "(S)-Ethyl-methyl-phenyl-phosphonium"},
+    {"3d_ethyl_methyl_propyl_ammonium", "CC[N@H+](C)CCC", "Ethyl-methyl-propyl-ammonium",
+     "Ethyl-methyl-propyl-ammonium"},
+    // Centres in space that the positions leave open, no descriptor and note
+    // 1 (see StereoLeftOpenIn3D): cis-1,3-dimethylcyclopentane as Open
+    // Babel lays it out with one ring bond stretched to 2.2 A (the centre's
+    // ligands disagree; it was named (1S,3S); the name reads back as the
+    // one centre it cites), and a phosphonium P moved into one plane with
+    // its ligands (named without the note).
+    {"3d_dimethylcyclopentane_stretched_ring_bond", "C[C@@H]1CC[C@H](C)C1", "(3S)-1,3-Dimethyl-cyclopentane",
+     "(3S)-1,3-Dimethyl-cyclopentane"},
+    {"3d_ethyl_methyl_phenyl_phosphonium_flat", "CC[P@H+](C)c1ccccc1", "Ethyl-methyl-phenyl-phosphonium",
+     "Ethyl-methyl-phenyl-phosphonium"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -2532,6 +2595,11 @@ TEST(NamesEndToEnd, StereoLeftOpenIn3D) {
         bool note;
     } cases[] = {
         {"3d_bcfm_flat_centre", true},
+        {"3d_dimethylcyclopentane_stretched_ring_bond", true},
+        {"3d_ethyl_methyl_phenyl_phosphonium_flat", true},
+        {"3d_ethyl_methyl_phenyl_phosphonium", false},
+        {"3d_methyl_phenyl_sulfoxide", false},
+        {"3d_ethyl_methyl_propyl_ammonium", false},
         {"3d_bcfm_1", false},
         {"3d_bcfm_principal_axes", false},
         {"bcfm_hash_stray_height", false},
