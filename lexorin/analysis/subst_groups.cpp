@@ -1493,9 +1493,23 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
         g.AuxAtom1 = g.AuxAtom2 = 0;
     } else if (g.Code == group::kCarbaldehyde || g.Code == group::kKetone) {
         PString<kMaxGroupAtoms> rest;
+        bool oxime = false;
+        int carbon = 0;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
-            if (Element(g.Atoms[k]) == element::kCarbon) ReleaseCarbon(cs, g.Atoms[k]);
+            if (Element(g.Atoms[k]) == element::kCarbon) {
+                ReleaseCarbon(cs, g.Atoms[k]);
+                carbon = g.Atoms[k];
+            }
             else rest.push_back(g.Atoms[k]);
+            if (Element(g.Atoms[k]) == element::kNitrogen) oxime = true;
+        }
+        // An aldoxime entered at its oxygen is an aminooxy prefix, as a
+        // ketoxime is: its carbon, released above, is the ylidene chain on
+        // the nitrogen ("ethylideneaminooxy").  "Hydroxyiminomethyl" would
+        // turn the group round and drop what the carbon carries.
+        if (g.Code == group::kCarbaldehyde && oxime && carbon != 0) {
+            g.Text.assign("one@" + kCompoundText + "aminooxy");
+            g.AttachmentAtom = static_cast<byte>(carbon);
         }
         g.Atoms = rest;
         g.Code = group::kPrefixOnly;

@@ -2460,6 +2460,105 @@ const Row kRows[] = {
      "(3S)-1,3-Dimethyl-cyclopentane"},
     {"3d_ethyl_methyl_phenyl_phosphonium_flat", "CC[P@H+](C)c1ccccc1", "Ethyl-methyl-phenyl-phosphonium",
      "Ethyl-methyl-phenyl-phosphonium"},
+    // An aldoxime ether on the principal chain's side is an ylideneaminooxy
+    // prefix, as a ketoxime ether is: its carbon keeps what it carries (the
+    // first three were all "3-Hydroxyiminomethyl-propionic acid", the name
+    // of ON=CCCC(=O)O).  On the other side the oxime stays an alkoxyimino.
+    {"ethylideneaminooxy_propionic_acid", "OC(=O)CCON=CC", "3-Ethylideneaminooxy-propionic acid",
+     "3-Ethylideneaminooxy-propionic acid"},
+    {"benzylideneaminooxy_propionic_acid", "OC(=O)CCON=Cc1ccccc1", "3-Benzylideneaminooxy-propionic acid",
+     "3-Benzylideneaminooxy-propionic acid"},
+    {"benzylideneaminooxy_propionic_acid_r", "c1ccccc1C=NOCCC(=O)O", "3-Benzylideneaminooxy-propionic acid",
+     "3-Benzylideneaminooxy-propionic acid"},
+    {"methyleneaminooxy_propionic_acid", "OC(=O)CCON=C", "3-Methyleneaminooxy-propionic acid",
+     "3-Methyleneaminooxy-propionic acid"},
+    {"ethylideneaminooxy_benzoic_acid", "OC(=O)c1ccc(ON=CC)cc1", "4-Ethylideneaminooxy-benzoic acid",
+     "4-Ethylideneaminooxy-benzoic acid"},
+    {"methoxyiminomethyl_benzoic_acid", "OC(=O)c1ccc(C=NOC)cc1", "4-(Methoxyimino-methyl)-benzoic acid",
+     "4-(Methoxyimino-methyl)-benzoic acid"},
+    // A compound prefix that lists unlocated substituents of an inner group
+    // is enclosed before the next group or an onium takes it: unenclosed,
+    // "ethyl-methyl-sulfamoylamino" reads as ethyl on one nitrogen and methyl
+    // on the other, "(4-chloro-phenylcarbamoyl)-methyl-ammonium" as two
+    // substituents of the nitrogen.  One substituent without hyphen, or a
+    // prefix that opens with its locant, stays as it was.
+    {"ethyl_methyl_sulfamoylamino_benzene", "CCN(C)S(=O)(=O)Nc1ccccc1", "[(Ethyl-methyl-sulfamoyl)-amino]-benzene",
+     "[(Ethyl-methyl-sulfamoyl)-amino]-benzene"},
+    {"ethyl_methyl_sulfamoylamino_benzene_r", "c1ccccc1NS(=O)(=O)N(C)CC", "[(Ethyl-methyl-sulfamoyl)-amino]-benzene",
+     "[(Ethyl-methyl-sulfamoyl)-amino]-benzene"},
+    {"dimethylsulfamoylamino_acetic_acid", "CN(C)S(=O)(=O)NCC(=O)O", "[(Dimethyl-sulfamoyl)-amino]-acetic acid",
+     "[(Dimethyl-sulfamoyl)-amino]-acetic acid"},
+    {"ethylsulfamoylamino_benzene", "CCNS(=O)(=O)Nc1ccccc1", "Ethylsulfamoylamino-benzene",
+     "Ethylsulfamoylamino-benzene"},
+    {"ethyl_methyl_carbamoylsulfamoyl_propionic_acid", "CCN(C)C(=O)NS(=O)(=O)CCC(=O)O",
+     "3-[(Ethyl-methyl-carbamoyl)-sulfamoyl]-propionic acid",
+     "3-[(Ethyl-methyl-carbamoyl)-sulfamoyl]-propionic acid"},
+    {"chlorophenylcarbamoylmethyl_ammonium", "[NH3+]CC(=O)Nc1ccc(Cl)cc1",
+     "[(4-Chloro-phenylcarbamoyl)-methyl]-ammonium",
+     "[(4-Chloro-phenylcarbamoyl)-methyl]-ammonium"},
+    {"chlorophenylcarbamoylmethyl_ammonium_r", "c1cc(Cl)ccc1NC(=O)C[NH3+]",
+     "[(4-Chloro-phenylcarbamoyl)-methyl]-ammonium",
+     "[(4-Chloro-phenylcarbamoyl)-methyl]-ammonium"},
+    {"isopropylcarbamoylmethyl_ammonium", "[NH3+]CC(=O)NC(C)C", "(Isopropylcarbamoyl-methyl)-ammonium",
+     "(Isopropylcarbamoyl-methyl)-ammonium"},
+    {"phenylcarbamoylmethyl_ammonium", "[NH3+]CC(=O)Nc1ccccc1", "Phenylcarbamoylmethyl-ammonium",
+     "Phenylcarbamoylmethyl-ammonium"},
+    {"chlorophenylcarbamoyl_ethyl_ammonium", "[NH3+]C(C)C(=O)Nc1ccc(Cl)cc1",
+     "1-(4-Chloro-phenylcarbamoyl)-ethyl-ammonium",
+     "1-(4-Chloro-phenylcarbamoyl)-ethyl-ammonium"},
+    // Perhydro names of dictionary rings with ring ketones cite every pair of
+    // hydro atoms that can hold a double bond: with the carbonyl carbons
+    // opposite each other (glycoluril) the rest pair up to fewer double bonds
+    // than there are hydro atoms, and the names were two H short
+    // ("Tetrahydro-").  Ring oxygens carry none ("Dihydro-" stays).
+    {"glycoluril", "O=C1NC2NC(=O)NC2N1", "Hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione",
+     "Hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione"},
+    {"glycoluril_r", "N1C2NC(=O)NC2NC1=O", "Hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione",
+     "Hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione"},
+    {"tetramethylglycoluril", "CN1C(=O)N(C)C2C1N(C)C(=O)N2C",
+     "1,3,4,6-Tetramethyl-hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione",
+     "1,3,4,6-Tetramethyl-hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione"},
+    {"hexahydropentalene_2_5_dione", "O=C1CC2CC(=O)CC2C1", "Hexahydro-pentalene-2,5-dione",
+     "Hexahydro-pentalene-2,5-dione"},
+    {"hexahydropyrrolopyrrole_2_5_dione", "O=C1CC2NC(=O)CC2N1", "Hexahydro-pyrrolo[3,2-b]pyrrole-2,5-dione",
+     "Hexahydro-pyrrolo[3,2-b]pyrrole-2,5-dione"},
+    {"tetraoxapentalene_2_5_dione", "O=C1OC2OC(=O)OC2O1", "Dihydro-1,3,4,6-tetraoxa-pentalene-2,5-dione",
+     "Dihydro-1,3,4,6-tetraoxa-pentalene-2,5-dione"},
+    // A diacid whose parent only its R/S descriptors number, with two
+    // different ester or amide parts: each part stands at its locant, or the
+    // name does not say which end carries which descriptor (both mirror
+    // images were "... ethyl ester methyl ester").  Where the descriptors
+    // read the same from either end the parts stay without locants.  OPSIN
+    // reads no locanted amide parts ("5-ethylamide"): the amide rows were
+    // checked in the substitutive form it reads ("N5-ethyl-N3-methyl-
+    // piperidine-3,5-dicarboxamide").
+    {"piperidine_dicarboxylate_ethyl_methyl", "CCOC(=O)[C@@H]1CNC[C@H](C(=O)OC)C1",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 5-ethyl ester 3-methyl ester",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 5-ethyl ester 3-methyl ester"},
+    {"piperidine_dicarboxylate_ethyl_methyl_mirror", "CCOC(=O)[C@H]1CNC[C@@H](C(=O)OC)C1",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 3-ethyl ester 5-methyl ester",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 3-ethyl ester 5-methyl ester"},
+    {"piperidine_dicarboxylate_ethyl_methyl_trans", "CCOC(=O)[C@@H]1CNC[C@@H](C(=O)OC)C1",
+     "(3S,5S)-Piperidine-3,5-dicarboxylic acid ethyl ester methyl ester",
+     "(3S,5S)-Piperidine-3,5-dicarboxylic acid ethyl ester methyl ester"},
+    {"hydroxypiperidine_dicarboxamide_two_amides",
+     "CCOC[C@@H](CC(C)C)NC(=O)[C@@H]1CNC[C@H](C(=O)N(c2ccc(C(C)C)cn2)C2CC2)[C@@H]1O",
+     "(3R,4R,5S)-4-Hydroxy-piperidine-3,5-dicarboxylic acid 5-[cyclopropyl-(5-isopropyl-pyridin-2-yl)-amide] "
+     "3-[((R)-1-ethoxymethyl-3-methyl-butyl)-amide]",
+     "(3R,4R,5S)-4-Hydroxy-piperidine-3,5-dicarboxylic acid 5-[cyclopropyl-(5-isopropyl-pyridin-2-yl)-amide] "
+     "3-[((R)-1-ethoxymethyl-3-methyl-butyl)-amide]"},
+    {"hydroxypiperidine_dicarboxamide_two_amides_r",
+     "O[C@H]1[C@@H](C(N(C2CC2)c2ncc(C(C)C)cc2)=O)CNC[C@H]1C(=O)N[C@H](CC(C)C)COCC",
+     "(3R,4R,5S)-4-Hydroxy-piperidine-3,5-dicarboxylic acid 5-[cyclopropyl-(5-isopropyl-pyridin-2-yl)-amide] "
+     "3-[((R)-1-ethoxymethyl-3-methyl-butyl)-amide]",
+     "(3R,4R,5S)-4-Hydroxy-piperidine-3,5-dicarboxylic acid 5-[cyclopropyl-(5-isopropyl-pyridin-2-yl)-amide] "
+     "3-[((R)-1-ethoxymethyl-3-methyl-butyl)-amide]"},
+    {"piperidine_dicarboxamide_ethyl_methyl", "CCNC(=O)[C@@H]1CNC[C@H](C(=O)NC)C1",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 5-ethylamide 3-methylamide",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 5-ethylamide 3-methylamide"},
+    {"dimethylglutarate_ethyl_methyl", "CCOC(=O)[C@@H](C)C[C@@H](C)C(=O)OC",
+     "(2R,4S)-2,4-Dimethyl-pentanedioic acid 5-ethyl ester 1-methyl ester",
+     "(2R,4S)-2,4-Dimethyl-pentanedioic acid 5-ethyl ester 1-methyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -4,6 +4,8 @@
 // tops of later name trees (methyl ester, amide brackets), substituent chains
 // (acyl names), one-carbon parents (chloromethyl, benzyl), characteristic
 // groups (methoxycarbonyl, methylamino, benzenesulfonyl) or the plain "-".
+#include <cctype>
+
 #include "lexorin/assembly/prefixes/prefixes.h"
 #include "lexorin/model/skeleton_types.h"
 
@@ -79,6 +81,29 @@ bool RingTakesNoLocant(const SkeletonRecord& r) {
     if (r.SkeletonType != skeleton_type::kCarboMonocycle || r.AssemblyRole != 0 || St().TreeFlagD != 'A') return false;
     int d = r.BondCounts[2], t = r.BondCounts[3];
     return (d == 0 && t == 0) || (t == 0 && 2 * d == r.AtomCount);
+}
+
+// Whether a joined text lists substituents of its own inner stem, without
+// locants, before that stem ("ethyl-methyl-carbamoyl", "(2-chloro-phenyl-
+// carbamoyl)-methyl"): outside brackets a hyphen stands before a word.  A
+// text that opens with a locant ("2-hydroxy-ethyl", "N-methyl") or a name
+// whose hyphens stand before locants ("toluene-4-sulfonyl") does not;
+// stereo descriptors in front count for nothing.
+bool ListsUnlocatedSubstituents(std::string_view j) {
+    j.remove_prefix(std::min(j.size(), DescriptorHeadLength(j)));  // "(S)-2-carbamoyl-ethyl" opens with 2
+    if (j.empty()) return false;
+    const unsigned char first = static_cast<unsigned char>(j[0]);
+    if (std::isdigit(first) || j[0] == '@' || j[0] == '/') return false;
+    if (j[0] == '#' && j.size() >= 3 && std::isupper(static_cast<unsigned char>(j[1])) && j[2] == '!') return false;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < j.size(); ++i) {
+        if (j[i] == '(' || j[i] == '[' || j[i] == '{') ++depth;
+        else if (j[i] == ')' || j[i] == ']' || j[i] == '}') --depth;
+        else if (j[i] == '-' && depth == 0 && i > 0 && std::isalpha(static_cast<unsigned char>(j[i + 1])) &&
+                 (std::isalpha(static_cast<unsigned char>(j[i - 1])) || j[i - 1] == ')' || j[i - 1] == ']'))
+            return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -383,7 +408,13 @@ void JoinAminoPrefix(GroupPart& gp) {
         f.p->JoinMode = f.p->LocantMode == kGroupNode ? kJoinAloneGroupLocant : kJoinBracketed;
         bool special =
             f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone || f.c->JoinMode == kJoinAloneGroupLocant;
-        if (!special) {
+        // A group child that lists substituents of its own ("ethyl-methyl-
+        // carbamoyl") is enclosed: joined straight on, they would read as
+        // shared out over the child and this group ("ethyl-methyl-
+        // carbamoylsulfamoyl").
+        if (!special && f.cn->NodeKind == kGroupNode && ListsUnlocatedSubstituents(j)) {
+            j = "(" + j + ")-" + t;
+        } else if (!special) {
             j += t;
         } else {
             std::string tail = j.size() >= 6 ? j.substr(j.size() - 6) : std::string();
@@ -500,7 +531,12 @@ void JoinGroupPrefix(GroupPart& gp) {
         }
         return;
     }
-    if (atTop) {
+    if (atTop && f.ParentGroupCode() == group::kOnium && ListsUnlocatedSubstituents(j)) {
+        // The one substituent of an onium is enclosed where it lists
+        // substituents of its own: "(phenylcarbamoyl)-methyl-ammonium"
+        // would read as two substituents of the nitrogen.
+        j = "(" + j + ")-" + t;
+    } else if (atTop) {
         j += (hydroperoxide ? " " : "-") + t;
     } else if (CodeIn(f.ParentGroupCode(), {{group::kFirstWholeNitrogenAcid, group::kLastWholeNitrogenAcid},
                                             {group::kCarboxamidine, group::kCarboxamidine},
