@@ -139,14 +139,17 @@ void LaterTreeJoin(Fold& f) {
         j += "-" + t;
     } else {
         // A ring child's descriptors stand before its italic locant
-        // ("(R)-O-(...)"); in the oxime they go inside the child's marks, as
-        // a chain child's do: "O-((R)-tetrahydro-furan-3-yl)-oxime".
+        // ("(R)-O-..."); in the oxime they go inside the child's marks, as a
+        // chain child's do: "O-((R)-tetrahydro-furan-3-yl)-oxime",
+        // "O-((R)-piperidin-3-yl)-oxime".
         const std::size_t at = DescriptorHeadLength(j);
-        const std::size_t open = at > 0 && childRing ? j.find('(', at) : std::string::npos;
-        if (open != std::string::npos && open > at && j[open - 1] == '-') {
+        if (at > 0 && at + 1 < j.size() && marker::IsItalicDesignator(static_cast<byte>(j[at])) && j[at + 1] == '-') {
             std::string head = j.substr(0, at);
             SettleDescriptors(head, at);
-            j = j.substr(at, open + 1 - at) + head + j.substr(open + 1);
+            const std::string locant = j.substr(at, 2);
+            const std::string child = j.substr(at + 2);
+            if (!child.empty() && child[0] == '(') j = locant + "(" + head + child.substr(1);
+            else j = locant + "(" + head + child + ")";
         }
         j = "(" + kFc + j + "-" + t + ")";
     }
