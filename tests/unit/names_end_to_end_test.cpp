@@ -2320,8 +2320,9 @@ const Row kRows[] = {
     // ligands: no configuration, and note 1 (see StereoLeftOpenIn3D).
     {"3d_bcfm_flat_centre", "FC(Cl)Br", "Bromo-chloro-fluoro-methane", "Bromo-chloro-fluoro-methane"},    // Sulfoxides, sulfones and phosphoryl groups drawn charge-separated (S+
     // or P+ with a terminal O-, S+2 with two) are named as the neutral
-    // drawing (they ended in error 270, the S+2 sulfone in 214), also with
-    // the hydrogen atoms drawn; a sulfonium without O- stays an onium.
+    // drawing, also with the hydrogen atoms drawn: the groups outside rings
+    // ended in error 270, the S+2 sulfone in 214 (the ring sulfoxide was
+    // named already).  A sulfonium without O- stays an onium.
     {"methanesulfinyl_benzene_charge_separated", "C[S+]([O-])c1ccccc1", "Methanesulfinyl-benzene",
      "Methanesulfinyl-benzene"},
     {"triethylphosphine_oxide_charge_separated", "CC[P+](CC)(CC)[O-]", "(Diethyl-phosphoryl)-ethane",
