@@ -80,6 +80,11 @@ void LoadChain(ParentAtoms& p, const PathRecord& c) {
     for (std::size_t k = 1; k <= c.Atoms.size(); ++k) p.atoms[++p.count] = c.Atoms[k];
 }
 
+void LoadPath(ParentAtoms& p, const PString<kMaxChainAtoms>& path) {
+    p.count = 0;
+    for (std::size_t k = 1; k <= path.size(); ++k) p.atoms[++p.count] = path[k];
+}
+
 // The attachment atom and (for 'M' groups or with links) the link atoms.
 AtomSet TouchSet(const GroupRecord& g) {
     AtomSet a;
@@ -842,9 +847,16 @@ bool PlaceFunctionalParentGroup(ParentAtoms& parent, GroupRecord* first) {
     if (parent_kind::IsRingWithGroups(s.ParentKind)) {
         if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return false; }
         LoadRing(parent, *s.MasterRing);
-    } else {
-        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return false; }
+    } else if (s.MasterChain) {
         LoadChain(parent, *s.MasterChain);
+    } else if (first->AttachmentAtom == 0 && !s.ParentPath.empty()) {
+        // An acid whose every ester link is a heteroatom outside the rings
+        // (the N of an oxime or hydroxylamine ester) has no chain through
+        // them: the links themselves decide the functional parent.
+        LoadPath(parent, s.ParentPath);
+    } else {
+        Fail(kErrMasterChainEmpty);
+        return false;
     }
     if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 ||
         first->ClassLetter == group::kClassEsterAcid) {

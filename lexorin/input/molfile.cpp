@@ -707,6 +707,42 @@ bool ReadBondLines(MolfileRead& r) {
     return true;
 }
 
+// A double bond drawn as "either" has no configuration; in a drawing the
+// stereo library would still read one from the coordinates, and a layout
+// that puts a ligand on the bond's axis, which it cannot read, would fail
+// the whole request.  The request says "no configuration" in its own terms:
+// one single bond at one end of the bond goes out as a wavy bond.  It goes
+// to a ligand with only single bonds and no wedge or hash at it, where it
+// takes nothing from another double bond or centre; without such a ligand
+// the bond goes out plain.  A model in space reads its configurations from
+// the positions and keeps its bonds as drawn.
+void MarkEitherDoubleBondsWavy(const MolfileRead& r) {
+    NamingState& s = St();
+    // A model in space states its configurations by its positions; a
+    // drawing with a stray height is still a drawing.
+    if (s.RequestInSpace) return;
+    const int n = r.atoms < kMaxAtoms ? static_cast<int>(r.atoms) : kMaxAtoms;
+    auto plainSingles = [&](int x) {
+        for (int y = 1; y <= n; ++y)
+            if (Bond(x, y) != Cell(BondCell::kNone) && Bond(x, y) != Cell(BondCell::kSingle)) return false;
+        return true;
+    };
+    auto wavyAt = [&](int end, int partner) {
+        if (s.AtomElement[end] != kCarbon && s.AtomElement[end] != kNitrogen) return false;
+        for (int x = 1; x <= n; ++x) {
+            if (x == end || x == partner || Bond(end, x) != Cell(BondCell::kSingle) || !plainSingles(x)) continue;
+            Bond(end, x) = static_cast<byte>(Cell(BondCell::kSingle) + Cell(BondCell::kStereoEitherMark));
+            return true;
+        }
+        return false;
+    };
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            if (s.EitherDoubleBonds[a].has(static_cast<unsigned>(b)) && Bond(a, b) == Cell(BondCell::kDouble) &&
+                !wavyAt(a, b))
+                wavyAt(b, a);
+}
+
 // Each row at once: a blank and the signed number of each cell (" " +
 // Signed), then the line end.  The request has seen the marks: the cells
 // keep the bond orders.
@@ -1471,6 +1507,7 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
     AllocateBondMatrix();
     if (!ReadAtomLines(r) || !ReadBondLines(r)) return false;
     SettleHeights(r);
+    MarkEitherDoubleBondsWavy(r);
     if (!WriteBondRows(r) || !ReadPropertyLines(r)) return false;
     if (!SettleReadErrors(r)) return false;
     if (!ImplicitOniumHydrogens(r) || !DrawnOniumHydrogens(r)) return false;

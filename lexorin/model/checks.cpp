@@ -105,6 +105,56 @@ void CheckAtomsAndCharges() {
     if ((s.ComponentFlagA || s.ComponentFlagB) && single == 0) s.CationCentre = 0;
 }
 
+namespace {
+
+// Whether an atom of element e with charge code can be the centre of such
+// pairs, and how many O- atoms its charge pairs with.
+bool OxideCentreCharge(int e, byte code, int& pairs) {
+    if (code == charge::kPlus1) pairs = 1;
+    else if (code == charge::kPlus2 && e == element::kSulfur) pairs = 2;
+    else return false;
+    return e == element::kSulfur || e == element::kPhosphorus;
+}
+
+// The neutral valence is one the element has without a lambda of its own:
+// 4 or 6 for sulfur (sulfoxide, sulfone), 5 for phosphorus (phosphoryl).
+bool NeutralOxideValence(int e, int valence) {
+    if (e == element::kSulfur) return valence == 4 || valence == 6;
+    return e == element::kPhosphorus && valence == 5;
+}
+
+}  // namespace
+
+void NeutraliseOxideChargePairs() {
+    NamingState& s = St();
+    if (s.CationCentre != kCationCentreUnchosen) return;
+    const int n = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+    for (int c = 1; c <= n; ++c) {
+        const int e = s.AtomElement[c];
+        int pairs = 0;
+        if (s.AtomValence[c] != s.AtomCharge[c] || !OxideCentreCharge(e, s.AtomCharge[c], pairs)) continue;
+        // The terminal O- atoms on single bonds, in atom order.
+        int oxygens[2] = {}, found = 0;
+        for (int o = 1; o <= n && found < pairs; ++o) {
+            if (o == c || Bond(c, o) != Cell(BondCell::kSingle) || s.AtomElement[o] != element::kOxygen ||
+                s.AtomCharge[o] != charge::kMinus1 || s.AtomValence[o] != charge::kMinus1 || s.AtomHCount[o] != 0 ||
+                BondOrderSum(o) != 1)
+                continue;
+            oxygens[found++] = o;
+        }
+        if (found < pairs || !NeutralOxideValence(e, BondOrderSum(c) + s.AtomHCount[c] + pairs)) continue;
+        for (int k = 0; k < pairs; ++k) {
+            const int o = oxygens[k];
+            Bond(c, o) = Bond(o, c) = Cell(BondCell::kDouble);
+            s.AtomCharge[o] = s.AtomValence[o] = charge::kNone;
+        }
+        s.AtomCharge[c] = s.AtomValence[c] = charge::kNone;
+    }
+    for (int a = 1; a <= n; ++a)
+        if (s.AtomCharge[a] != charge::kNone) return;
+    s.CationCentre = 0;
+}
+
 bool CheckUnsupportedGroup(const GroupRecord& g) {
     NamingState& s = St();
     if (g.Variant != 2 || g.LinkAtomCount == 0) return false;

@@ -2559,6 +2559,85 @@ const Row kRows[] = {
     {"dimethylglutarate_ethyl_methyl", "CCOC(=O)[C@@H](C)C[C@@H](C)C(=O)OC",
      "(2R,4S)-2,4-Dimethyl-pentanedioic acid 5-ethyl ester 1-methyl ester",
      "(2R,4S)-2,4-Dimethyl-pentanedioic acid 5-ethyl ester 1-methyl ester"},
+    // ligands: no configuration, and note 1 (see StereoLeftOpenIn3D).
+    {"3d_bcfm_flat_centre", "FC(Cl)Br", "Bromo-chloro-fluoro-methane", "Bromo-chloro-fluoro-methane"},    // Sulfoxides, sulfones and phosphoryl groups drawn charge-separated (S+
+    // or P+ with a terminal O-, S+2 with two) are named as the neutral
+    // drawing, also with the hydrogen atoms drawn: the groups outside rings
+    // ended in error 270, the S+2 sulfone in 214 (the ring sulfoxide was
+    // named already).  A sulfonium without O- stays an onium.
+    {"methanesulfinyl_benzene_charge_separated", "C[S+]([O-])c1ccccc1", "Methanesulfinyl-benzene",
+     "Methanesulfinyl-benzene"},
+    {"triethylphosphine_oxide_charge_separated", "CC[P+](CC)(CC)[O-]", "(Diethyl-phosphoryl)-ethane",
+     "(Diethyl-phosphoryl)-ethane"},
+    {"triethylphosphine_oxide_charge_separated_h_atoms", "CC[P+](CC)(CC)[O-]", "(Diethyl-phosphoryl)-ethane",
+     "(Diethyl-phosphoryl)-ethane"},
+    {"phosphinic_dimethylamide_charge_separated", "C[P+]([O-])(c1ccccc1)N(C)C",
+     "Dimethyl-(methyl-phenyl-phosphoryl)-amine",
+     "Dimethyl-(methyl-phenyl-phosphoryl)-amine"},
+    {"thiane_oxide_charge_separated", "C1CC[S+]([O-])CC1", "Tetrahydro-thiopyran 1-oxide",
+     "Tetrahydro-thiopyran 1-oxide"},
+    {"dimethyl_sulfone_doubly_charged", "C[S+2]([O-])([O-])C", "Methanesulfonylmethane", "Methanesulfonylmethane"},
+    {"methyl_tolyl_sulfoxide_r_charge_separated", "C[S@@+]([O-])c1ccc(C)cc1",
+     "1-((R)-Methanesulfinyl)-4-methyl-benzene",
+     "1-((R)-Methanesulfinyl)-4-methyl-benzene"},
+    {"methyl_tolyl_sulfoxide_r_charge_separated_h_atoms", "C[S@@+]([O-])c1ccc(C)cc1",
+     "1-((R)-Methanesulfinyl)-4-methyl-benzene",
+     "1-((R)-Methanesulfinyl)-4-methyl-benzene"},
+    {"diethyl_methylphosphonate_charge_separated", "CCO[P+]([O-])(OCC)C", "Methyl-phosphonic acid diethyl ester",
+     "Methyl-phosphonic acid diethyl ester"},
+    {"methanesulfinyl_propionic_acid_charge_separated", "OC(=O)CC[S+]([O-])C", "3-Methanesulfinyl-propionic acid",
+     "3-Methanesulfinyl-propionic acid"},
+    {"trimethylsulfonium", "C[S+](C)C", "Trimethyl-sulfonium", "Trimethyl-sulfonium"},
+    // An amide or oxime class name whose ring substituent carries a lone R/S
+    // descriptor: the descriptor stays inside the substituent's marks, as a
+    // chain substituent's does (error 290, or an unclosed mark, before).
+    // The oxime's own C=N configuration is not cited in these class names.
+    {"cyclohexanecarboxamide_tetrahydronaphthyl_r", "O=C(N[C@@H]1CCCc2ccccc21)C1CCCCC1",
+     "Cyclohexanecarboxylic acid ((R)-1,2,3,4-tetrahydro-naphthalen-1-yl)-amide",
+     "Cyclohexanecarboxylic acid ((R)-1,2,3,4-tetrahydro-naphthalen-1-yl)-amide"},
+    {"cyclohexanecarboxamide_tetrahydronaphthyl_s", "C1CCC(CC1)C(=O)N[C@H]1CCCc2ccccc12",
+     "Cyclohexanecarboxylic acid ((S)-1,2,3,4-tetrahydro-naphthalen-1-yl)-amide",
+     "Cyclohexanecarboxylic acid ((S)-1,2,3,4-tetrahydro-naphthalen-1-yl)-amide"},
+    {"cyclopentanecarboxamide_tetrahydrofuranyl_r", "O=C(N[C@@H]1CCOC1)C1CCCC1",
+     "Cyclopentanecarboxylic acid ((R)-tetrahydro-furan-3-yl)-amide",
+     "Cyclopentanecarboxylic acid ((R)-tetrahydro-furan-3-yl)-amide"},
+    {"acetaldoxime_quinuclidinyl_r", "C/C=N/O[C@H]1CN2CCC1CC2",
+     "Acetaldehyde #O!-((R)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime",
+     "Acetaldehyde #O!-((R)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime"},
+    {"acetaldoxime_quinuclidinyl_s", "C1CN2CCC1[C@@H](C2)O/N=C/C",
+     "Acetaldehyde #O!-((S)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime",
+     "Acetaldehyde #O!-((S)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime"},
+    {"acetone_oxime_quinuclidinyl_r", "CC(C)=NO[C@H]1CN2CCC1CC2",
+     "Propan-2-one #O!-((R)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime",
+     "Propan-2-one #O!-((R)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime"},
+    {"acetaldoxime_piperidinyl_r", "CC=NO[C@@H]1CCCNC1", "Acetaldehyde #O!-((R)-piperidin-3-yl)-oxime",
+     "Acetaldehyde #O!-((R)-piperidin-3-yl)-oxime"},
+    {"acetaldoxime_indanyl_r", "CC=NO[C@@H]1CCc2ccccc21", "Acetaldehyde #O!-((R)-indan-1-yl)-oxime",
+     "Acetaldehyde #O!-((R)-indan-1-yl)-oxime"},
+    // Monoesters of inorganic acids whose only ester link is a nitrogen
+    // outside the rings (oxime and hydroxylamine O-esters): error 347
+    // before.
+    {"thiohydroximate_sulfate_dimethylaminoethyl", "CN(C)CCSC(Cc1ccccc1)=NOS(=O)(=O)O",
+     "Sulfuric acid mono-[1-(2-dimethylamino-ethylsulfanyl)-2-phenyl-ethylideneamino] ester",
+     "Sulfuric acid mono-[1-(2-dimethylamino-ethylsulfanyl)-2-phenyl-ethylideneamino] ester"},
+    {"sinigrin", "OS(=O)(=O)ON=C(CC=C)S[C@@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O",
+     "Sulfuric acid mono-[1-((2S,3R,4S,5S,6R)-3,4,5-trihydroxy-6-hydroxymethyl-tetrahydro-pyran-2-ylsulfanyl)-but-3-enylideneamino] ester",
+     "Sulfuric acid mono-[1-((2S,3R,4S,5S,6R)-3,4,5-trihydroxy-6-hydroxymethyl-tetrahydro-pyran-2-ylsulfanyl)-but-3-enylideneamino] ester"},
+    {"acetone_oxime_sulfate", "OS(=O)(=O)ON=C(C)C", "Sulfuric acid monoisopropylideneamino ester",
+     "Sulfuric acid monoisopropylideneamino ester"},
+    {"acetone_oxime_phosphate", "CC(C)=NOP(=O)(O)O", "Phosphoric acid monoisopropylideneamino ester",
+     "Phosphoric acid monoisopropylideneamino ester"},
+    {"isopropylhydroxylamine_sulfate", "CC(C)NOS(=O)(=O)O", "Sulfuric acid monoisopropylamino ester",
+     "Sulfuric acid monoisopropylamino ester"},
+    // Open Babel's 2D layouts (obabel --gen2d) with the double bonds drawn
+    // as "either": one puts the ring carbon's hydroxy-allylidene neighbour
+    // on the axis of the exocyclic C=C, which ended the call in error 333.
+    {"hydroxyallylidene_oxa_aza_tricycle_obabel", "CN(C)c1ccc(C=CC(O)=C2C(=O)N(C)C3(C)CC2c2ccccc2O3)cc1",
+     "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9,10-dimethyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one",
+     "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9,10-dimethyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one"},
+    {"hydroxyallylidene_oxa_aza_tricycle_nh_obabel", "CN(C)c1ccc(C=CC(O)=C2C(=O)NC3(C)CC2c2ccccc2O3)cc1",
+     "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9-methyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one",
+     "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9-methyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -2628,6 +2707,31 @@ TEST(NamesEndToEnd, AtomLocantsOfAnAlphabeticallyNumberedChain) {
         ASSERT_FALSE(mol.empty());
         lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
         EXPECT_EQ(r.locants, c.locants);
+    }
+}
+
+// A charge-separated drawing (S+ or P+ with terminal O-, S+2 with two) and
+// the neutral drawing of the same structure, written by RDKit's own writer
+// with the same atoms in the same order (the charges only in "M  CHG", the
+// valence fields filled), give one answer: the names, the locant of every
+// atom and the notes.
+TEST(NamesEndToEnd, ChargeSeparatedDrawingsAnswerAsNeutralOnes) {
+    const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";
+    for (const char* base : {"methanesulfinyl_benzene", "phosphinic_dimethylamide", "dimethyl_sulfone", "ethyl_phosphate",
+                             "methyl_tolyl_sulfoxide_r_h_atoms"}) {
+        SCOPED_TRACE(base);
+        const std::string charged = ReadFile(dir + base + "_charge_separated_rdkit.mol");
+        const std::string neutral = ReadFile(dir + base + "_neutral_rdkit.mol");
+        ASSERT_FALSE(charged.empty());
+        ASSERT_FALSE(neutral.empty());
+        const lexorin_test::NamingResult c = lexorin_test::Name(charged.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        const lexorin_test::NamingResult n = lexorin_test::Name(neutral.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        EXPECT_EQ(c.result, 0) << c.name;
+        EXPECT_EQ(c.result, n.result);
+        EXPECT_EQ(c.name, n.name);
+        EXPECT_EQ(c.cas, n.cas);
+        EXPECT_EQ(c.locants, n.locants);
+        EXPECT_EQ(c.notes, n.notes);
     }
 }
 

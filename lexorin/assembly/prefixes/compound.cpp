@@ -109,6 +109,15 @@ bool ListsUnlocatedSubstituents(std::string_view j) {
 // ---------------------------------------------------------------------------
 // Later name trees.
 
+// The descriptors in the first n bytes of j keep their place: their movable
+// marks become fixed ones, which no later step takes out of the text.
+void SettleDescriptors(std::string& j, std::size_t n) {
+    for (std::size_t i = 0; i < n && i < j.size(); ++i) {
+        if (static_cast<byte>(j[i]) == marker::kFixedOpen2) j[i] = static_cast<char>(marker::kFixedOpen1);
+        else if (static_cast<byte>(j[i]) == marker::kFixedClose2) j[i] = static_cast<char>(marker::kFixedClose1);
+    }
+}
+
 void LaterTreeJoin(Fold& f) {
     f.DeleteMarkerPair('+', '-', static_cast<char>(marker::kNoLocantDash));
     std::string t = f.ParentText();
@@ -125,10 +134,17 @@ void LaterTreeJoin(Fold& f) {
     }
     const bool childRing = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
     if (t == "amide" || (t == "hydrazide" && !f.ChildCompound() && !childRing)) {
-        if (!j.empty() && j.back() == ')') {
+        // The child's own marks go; its stereo descriptors stand before
+        // them ("(R)-(...-yl)"), and the opener after them goes with the
+        // closer, or the class word would leave one unclosed.
+        const std::size_t at = DescriptorHeadLength(j);
+        if (!j.empty() && j.back() == ')' && (at == 0 || (at < j.size() && j[at] == '('))) {
             j.pop_back();
-            if (!j.empty() && j[0] == '(') j.erase(0, 1);
+            if (at < j.size() && j[at] == '(') j.erase(at, 1);
         }
+        // Inside the amide's marks the descriptors are the child's and stay
+        // there: "((R)-tetrahydro-furan-3-yl)-amide".
+        SettleDescriptors(j, at);
     }
     if (t == "amide") {
         if (IsIn(j, {"#SEC<butyl", "#SEC<butylidene", "#TERT<butyl", "#O<tolyl", "#M<tolyl", "#P<tolyl", "isopropyl"}))
@@ -147,6 +163,19 @@ void LaterTreeJoin(Fold& f) {
     } else if (t == "hydrazide") {
         j += "-" + t;
     } else {
+        // A ring child's descriptors stand before its italic locant
+        // ("(R)-O-..."); in the oxime they go inside the child's marks, as a
+        // chain child's do: "O-((R)-tetrahydro-furan-3-yl)-oxime",
+        // "O-((R)-piperidin-3-yl)-oxime".
+        const std::size_t at = DescriptorHeadLength(j);
+        if (at > 0 && at + 1 < j.size() && marker::IsItalicDesignator(static_cast<byte>(j[at])) && j[at + 1] == '-') {
+            std::string head = j.substr(0, at);
+            SettleDescriptors(head, at);
+            const std::string locant = j.substr(at, 2);
+            const std::string child = j.substr(at + 2);
+            if (!child.empty() && child[0] == '(') j = locant + "(" + head + child.substr(1);
+            else j = locant + "(" + head + child + ")";
+        }
         j = "(" + kFc + j + "-" + t + ")";
     }
 }
