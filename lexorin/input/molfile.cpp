@@ -434,7 +434,14 @@ struct MolfileRead {
     std::size_t matrixStart = 0;  // where the rows of the request begin
     // The coordinates of each atom as the request states them (the fields
     // without their points), 1..atoms.
-    std::vector<long long> x, y;
+    std::vector<long long> x, y, z;
+    // Where each atom's line begins in the request, 1..atoms, and where the
+    // line after the last one begins.
+    std::vector<std::size_t> atomLineStart;
+    bool massStated[kMaxAtoms + 1] = {};  // per atom: its mass field names an isotope
+    // The bonds that the request leaves out (atom pairs): those of a
+    // cationic centre to the hydrogen atom it holds implicit.
+    std::vector<std::pair<int, int>> cut;
     bool hydrogens = false;      // an atom line names hydrogen
     bool chargeProblem = false;  // a charge the naming does not take
     bool chargeLineRead = false;  // an "M  CHG" line has been read
@@ -483,6 +490,8 @@ bool ReadCountsLine(MolfileRead& r) {
     r.request += "\r\n";
     r.x.assign(n + 1, 0);
     r.y.assign(n + 1, 0);
+    r.z.assign(n + 1, 0);
+    r.atomLineStart.assign(n + 2, 0);
     r.request.reserve(n * n * 5 + n * 48);
     return true;
 }
@@ -551,6 +560,7 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     if (NonZeroNumber(line, 21, 10)) req.AddWithoutPoints(line, 21, 10);
     else req.Add('0');
     const long long height = RequestNumber(std::string_view(req.text + zStart, req.size - zStart));
+    r.z[static_cast<std::size_t>(i)] = height;
     req.Add(' ');
     if (i == 1) r.firstHeight = height;
     else if (height != r.firstHeight) r.inSpace = true;
@@ -578,11 +588,14 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     const bool massDigit = (mass[0] >= '0' && mass[0] <= '9') || (mass[1] >= '0' && mass[1] <= '9');
     req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
     req.Add(' ');
-    if (NumberAt(line, 35, 2) != 0) SetFirst(kErrIsotope);
+    r.massStated[i] = NumberAt(line, 35, 2) != 0;
+    if (r.massStated[i]) SetFirst(kErrIsotope);
 
     ReadChargeFields(r, i, line);
     req.Add("0 0\r\n");
+    r.atomLineStart[static_cast<std::size_t>(i)] = r.request.size();
     if (!r.Add(std::string_view(req.text, req.size))) return Fails(kErrStereoTextTooLong);
+    r.atomLineStart[static_cast<std::size_t>(i) + 1] = r.request.size();
     return true;
 }
 
@@ -654,19 +667,27 @@ bool WriteBondRows(MolfileRead& r) {
 }
 
 // The rows of the request written again from the bond matrix and the marked
-// cells, without the bonds that cut names (pairs of atom numbers).
-bool RewriteBondRows(MolfileRead& r, const std::vector<std::pair<int, int>>& cut) {
+// cells, without the bonds of r.cut, and without the rows and columns of the
+// atoms that leftOut names (when given: nonzero for an atom left out, by atom
+// number 1..atoms).
+bool RewriteBondRows(MolfileRead& r, const char* leftOut = nullptr) {
     const int n = static_cast<int>(r.atoms);
     r.request.resize(r.matrixStart);
     std::size_t m = 0;
+    auto out = [&](int i) { return leftOut && leftOut[i]; };
     for (int i = 1; i <= n; ++i) {
+        if (out(i)) {
+            while (m < r.marks.size() && r.marks[m].Row == i) ++m;
+            continue;
+        }
         char rowText[kMaxAtoms * 5 + kCellTextRoom];
         std::size_t len = 0;
         const byte* row = BondRow(i);
         for (int j = 1; j <= n; ++j) {
             byte v = row[j - 1];
             if (m < r.marks.size() && r.marks[m].Row == i && r.marks[m].Column == j) v = r.marks[m++].Value;
-            for (const auto& [a, b] : cut)
+            if (out(j)) continue;
+            for (const auto& [a, b] : r.cut)
                 if ((a == i && b == j) || (a == j && b == i)) v = Cell(BondCell::kNone);
             std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
             len += kCellTexts.Length[v];
@@ -724,7 +745,8 @@ constexpr double kDirectionLength = 100;
 bool ImplicitOniumHydrogens(MolfileRead& r) {
     NamingState& s = St();
     const int n = static_cast<int>(r.atoms);
-    std::vector<std::pair<int, int>> cut;
+    std::vector<std::pair<int, int>>& cut = r.cut;
+    cut.clear();
     for (int c = 1; c <= n; ++c) {
         if ((s.AtomElement[c] != kNitrogen && s.AtomElement[c] != kPhosphorus) || s.AtomCharge[c] != charge::kPlus1)
             continue;
@@ -828,7 +850,113 @@ bool ImplicitOniumHydrogens(MolfileRead& r) {
         }
     }
     if (cut.empty()) return true;
-    return RewriteBondRows(r, cut);
+    return RewriteBondRows(r);
+}
+
+// Whether the stereo library counts the hydrogen atoms of an atom of element
+// e as the drawing gives them when they are left out of the request: an
+// element of one valence that the library takes as its own (C 4, N 3, O 2)
+// and whose bonds, the hydrogen atoms counted, do not pass it.
+bool CountsItsOwnHydrogens(int e, int bondSum) {
+    return (e == kCarbon || e == kNitrogen || e == kOxygen) && bondSum <= StandardValence(e);
+}
+
+// The stereo request without the plain hydrogen atoms, which tell the
+// stereo library nothing that the atoms holding them do not: each one it
+// would walk at every sphere of its rankings, and a CH2 or CH3 it would rank
+// as a centre of four ligands.  A hydrogen atom is left out when it is plain
+// (no isotope, no charge, no valence but its own, one single bond without a
+// mark) and so is the atom that holds it: carbon, nitrogen or oxygen,
+// uncharged, of no stated valence, on bonds that its valence allows with
+// the hydrogen atoms counted (so the library counts them back as implicit),
+// the end of no marked bond (a drawn centre keeps its ligands as drawn).  An
+// atom that keeps one hydrogen atom drawn (a wedge or hash on it, an
+// isotope, a charge) keeps them all, as does the atom of a cationic centre;
+// a hydrogen atom on another hydrogen atom stays.  In a structure in space
+// the one hydrogen atom of an atom of four ligands on single bonds stays,
+// as its position gives that centre's configuration; and nothing is left
+// out when the atoms left would all stand at one height.  The atoms of the
+// request keep their order; St().RequestSourceAtom names the molfile atom
+// of each, so that the answer and the locants keep every drawn atom.
+bool LeaveOutPlainHydrogens(MolfileRead& r) {
+    NamingState& s = St();
+    const int n = static_cast<int>(r.atoms);
+    if (!r.hydrogens) return true;
+    char marked[kMaxAtoms + 1] = {};  // an end of a marked bond
+    for (const MarkedCell& m : r.marks)
+        if (kUnmarked.value[m.Value] != m.Value) marked[m.Row] = marked[m.Column] = 1;
+    char out[kMaxAtoms + 1] = {};    // a hydrogen atom that leaves the request
+    char keeps[kMaxAtoms + 1] = {};  // an atom that keeps its hydrogen atoms drawn
+    int holder[kMaxAtoms + 1] = {}, held[kMaxAtoms + 1] = {};  // of a hydrogen atom; hydrogen atoms of an atom
+    for (int h = 1; h <= n; ++h) {
+        if (s.AtomElement[h] != kHydrogen) continue;
+        int partner = 0, bonds = 0;
+        bool single = true;
+        const byte* row = BondRow(h);
+        for (int j = 1; j <= n; ++j) {
+            if (row[j - 1] == Cell(BondCell::kNone)) continue;
+            ++bonds;
+            partner = j;
+            single = single && row[j - 1] == Cell(BondCell::kSingle);
+        }
+        if (bonds != 1 || s.AtomElement[partner] == kHydrogen) continue;
+        const bool plain = single && !marked[h] && !r.massStated[h] && s.AtomCharge[h] == charge::kNone &&
+                           (r.valenceField[h] == 0 || r.valenceField[h] == StandardValence(kHydrogen));
+        holder[h] = partner;
+        ++held[partner];
+        if (plain) out[h] = 1;
+        else keeps[partner] = 1;
+    }
+    for (int a = 1; a <= n; ++a) {
+        if (!held[a] || keeps[a]) continue;
+        if (s.AtomCharge[a] != charge::kNone || r.valenceField[a] != 0 || marked[a] ||
+            !CountsItsOwnHydrogens(s.AtomElement[a], BondOrderSum(a)))
+            keeps[a] = 1;
+        if (r.inSpace && held[a] == 1) {
+            int singles = 0, ligands = 0;
+            const byte* row = BondRow(a);
+            for (int j = 1; j <= n; ++j) {
+                if (row[j - 1] == Cell(BondCell::kNone)) continue;
+                ++ligands;
+                singles += row[j - 1] == Cell(BondCell::kSingle);
+            }
+            if (ligands == 4 && singles == 4) keeps[a] = 1;
+        }
+    }
+    int kept = 0;
+    bool heights = false;
+    long long firstHeight = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (out[i] && keeps[holder[i]]) out[i] = 0;
+        if (out[i]) continue;
+        if (++kept == 1) firstHeight = r.z[static_cast<std::size_t>(i)];
+        else if (r.z[static_cast<std::size_t>(i)] != firstHeight) heights = true;
+    }
+    if (kept == n || (r.inSpace && !heights)) return true;
+
+    // In place: the counts line of the kept atoms, then their lines moved
+    // up in order, then the rows.
+    std::string& t = r.request;
+    char count[8];
+    const int written = std::snprintf(count, sizeof count, "%3d\r\n", kept);
+    const std::size_t head = r.atomLineStart[1];
+    t.replace(0, head, count, static_cast<std::size_t>(written));
+    std::size_t to = static_cast<std::size_t>(written);
+    s.RequestSourceCount = static_cast<byte>(n);
+    int k = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (out[i]) continue;
+        s.RequestSourceAtom[++k] = static_cast<byte>(i);
+        // Every line stands where it stood, shifted by the new counts line.
+        const std::size_t start = r.atomLineStart[static_cast<std::size_t>(i)];
+        const std::size_t from = start - head + static_cast<std::size_t>(written);
+        const std::size_t length = r.atomLineStart[static_cast<std::size_t>(i) + 1] - start;
+        std::memmove(&t[to], &t[from], length);
+        to += length;
+    }
+    t.resize(to);
+    r.matrixStart = to;
+    return RewriteBondRows(r, out);
 }
 
 // The entries of an "M  CHG" line into the atoms' codes.  The first such
@@ -1279,7 +1407,7 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
     AllocateBondMatrix();
     if (!ReadAtomLines(r) || !ReadBondLines(r) || !WriteBondRows(r) || !ReadPropertyLines(r)) return false;
     if (!SettleReadErrors(r)) return false;
-    if (!ImplicitOniumHydrogens(r)) return false;
+    if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r)) return false;
     SetExplicitValences(static_cast<int>(r.atoms));
     return SettleComponents(r);
 }
@@ -1311,6 +1439,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         return false;
     }
     std::memcpy(ctText, k.Text.c_str(), k.Text.size() + 1);
+
     return true;
 }
 

@@ -98,6 +98,14 @@ struct NamingState {
     // entry.
     std::int32_t DrawnAtomCount = 0;
     std::bitset<kMaxDrawnAtoms + 1> DrawnAtomLeftOut;
+    // A stereo request that left out plain hydrogen atoms of the molfile it
+    // was read from: the atoms of that molfile (0: the request holds every
+    // one of them, in order), and per request atom the molfile atom it
+    // stands for.  Written by the molfile reader; read by the stereo round
+    // trip, which gives the answer's atoms their molfile numbers and keeps a
+    // locant entry for every atom of the molfile.
+    byte RequestSourceCount = 0;
+    byte RequestSourceAtom[kMaxAtoms + 1] = {};  // [1..125]
     // The stereo descriptors of the whole input as the stereo answer gave
     // them, indexed by atom number 1..125 (kMaxAtoms + 1 bytes each): block
     // 1 the CIP codes, block 2 the double-bond codes.  Allocated and filled by the stereo round trip,
