@@ -282,6 +282,9 @@ struct UnmarkedCells {
 };
 constexpr UnmarkedCells kUnmarked;
 
+// The text of eight empty cells of a request row.
+constexpr char kEightEmptyCells[] = "  0  0  0  0  0  0  0  0";
+
 // Per cell value: its text in a request row, two blanks and the number
 // ("  0", "  12", "  110"), padded to a fixed room so that a row is written
 // with one fixed-size copy per cell.
@@ -313,8 +316,8 @@ void MarkComponent(int atom, AtomSet& seen) {
     while (top > 0) {
         const int x = stack[--top];
         const byte* row = BondRow(x);
-        for (int y = 1; y <= n; ++y)
-            if (row[y - 1] != 0 && !seen.has(static_cast<unsigned>(y))) {
+        for (int y = NextBondColumn(row, 1, n); y <= n; y = NextBondColumn(row, y + 1, n))
+            if (!seen.has(static_cast<unsigned>(y))) {
                 seen.add(static_cast<unsigned>(y));
                 stack[top++] = y;
             }
@@ -397,7 +400,8 @@ bool CheckMolfileValences() {
     for (int i = 1; i <= s.AtomCount; ++i) {
         int count[4] = {0, 0, 0, 0};
         const byte* row = BondRow(i);
-        for (int j = 1; j <= s.AtomCount; ++j) {
+        const int n = s.AtomCount;
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
             byte c = row[j - 1];
             if (c >= Cell(BondCell::kSingle) && c <= Cell(BondCell::kTriple)) ++count[c];
         }
@@ -655,6 +659,14 @@ bool WriteBondRows(MolfileRead& r) {
         std::size_t len = 0;
         byte* row = BondRow(i);
         for (int j = 0; j < n; ++j) {
+            // Eight empty cells (most of a row) at once.
+            std::uint64_t eight;
+            if (j + 8 <= n && (std::memcpy(&eight, row + j, sizeof eight), eight == 0)) {
+                std::memcpy(rowText + len, kEightEmptyCells, sizeof kEightEmptyCells - 1);
+                len += sizeof kEightEmptyCells - 1;
+                j += 7;
+                continue;
+            }
             const byte v = row[j];
             std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
             len += kCellTexts.Length[v];
@@ -893,8 +905,7 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
         int partner = 0, bonds = 0;
         bool single = true;
         const byte* row = BondRow(h);
-        for (int j = 1; j <= n; ++j) {
-            if (row[j - 1] == Cell(BondCell::kNone)) continue;
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
             ++bonds;
             partner = j;
             single = single && row[j - 1] == Cell(BondCell::kSingle);
@@ -915,8 +926,7 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
         if (r.inSpace && held[a] == 1) {
             int singles = 0, ligands = 0;
             const byte* row = BondRow(a);
-            for (int j = 1; j <= n; ++j) {
-                if (row[j - 1] == Cell(BondCell::kNone)) continue;
+            for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
                 ++ligands;
                 singles += row[j - 1] == Cell(BondCell::kSingle);
             }

@@ -17,9 +17,9 @@ int BondOrderSum(int a) {
     if (!InModel(a)) return 0;
     const byte* row = BondRow(a);
     int sum = 0;
-    for (int b = 1; b <= ModelAtoms(); ++b) {
+    const int n = ModelAtoms();
+    for (int b = NextBondColumn(row, 1, n); b <= n; b = NextBondColumn(row, b + 1, n)) {
         const byte c = row[b - 1];
-        if (c == Cell(BondCell::kNone)) continue;
         if (c == Cell(BondCell::kDouble) || c == Cell(BondCell::kHiddenDouble)) sum += 2;
         else if (c == Cell(BondCell::kTriple)) sum += 3;
         else sum += 1;
@@ -40,8 +40,9 @@ void RemoveAtoms(const AtomSet& remove) {
         if (s.AtomElement[i] == element::kHydrogen || remove.has(static_cast<unsigned>(i))) continue;
         ++k;
         hydrogens[k] = s.AtomHCount[i];
-        for (int j = 1; j <= n; ++j)
-            if (j != i && s.AtomElement[j] == element::kHydrogen && Bond(i, j) != 0) ++hydrogens[k];
+        const byte* row = BondRow(i);
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n))
+            if (j != i && s.AtomElement[j] == element::kHydrogen) ++hydrogens[k];
     }
     for (int i = 1; i <= kMaxAtoms; ++i) s.AtomHCount[i] = hydrogens[i];
 

@@ -10,6 +10,7 @@
 #include <bitset>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "lexorin/model/errors.h"
 #include "lexorin/model/limits.h"
@@ -361,6 +362,21 @@ inline byte* BondRow(int i) {
     if (row) [[likely]]
         return row;
     return BondScratchRow();
+}
+
+// The first column j >= from (1-based, at most n <= 125) whose cell in row
+// is not empty, or n + 1 when none is: the walk over an atom's bonds passes
+// eight empty cells at a time.
+inline int NextBondColumn(const byte* row, int from, int n) {
+    int j = from < 1 ? 1 : from;
+    for (; j + 7 <= n; j += 8) {
+        std::uint64_t cells;
+        std::memcpy(&cells, row + (j - 1), sizeof cells);
+        if (cells != 0) break;
+    }
+    for (; j <= n; ++j)
+        if (row[j - 1] != 0) return j;
+    return n + 1;
 }
 
 // Bond matrix cell of atoms i and j (1..125), in the row of i; any other
