@@ -947,7 +947,7 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
     // In place: the counts line of the kept atoms, then their lines moved
     // up in order, then the rows.
     std::string& t = r.request;
-    char count[8];
+    char count[16];
     const int written = std::snprintf(count, sizeof count, "%3d\r\n", kept);
     const std::size_t head = r.atomLineStart[1];
     t.replace(0, head, count, static_cast<std::size_t>(written));
