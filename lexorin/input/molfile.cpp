@@ -280,6 +280,9 @@ struct UnmarkedCells {
 };
 constexpr UnmarkedCells kUnmarked;
 
+// The text of eight empty cells of a request row.
+constexpr char kEightEmptyCells[] = "  0  0  0  0  0  0  0  0";
+
 // Per cell value: its text in a request row, two blanks and the number
 // ("  0", "  12", "  110"), padded to a fixed room so that a row is written
 // with one fixed-size copy per cell.
@@ -311,8 +314,8 @@ void MarkComponent(int atom, AtomSet& seen) {
     while (top > 0) {
         const int x = stack[--top];
         const byte* row = BondRow(x);
-        for (int y = 1; y <= n; ++y)
-            if (row[y - 1] != 0 && !seen.has(static_cast<unsigned>(y))) {
+        for (int y = NextBondColumn(row, 1, n); y <= n; y = NextBondColumn(row, y + 1, n))
+            if (!seen.has(static_cast<unsigned>(y))) {
                 seen.add(static_cast<unsigned>(y));
                 stack[top++] = y;
             }
@@ -370,7 +373,8 @@ bool CheckMolfileValences() {
     for (int i = 1; i <= s.AtomCount; ++i) {
         int count[4] = {0, 0, 0, 0};
         const byte* row = BondRow(i);
-        for (int j = 1; j <= s.AtomCount; ++j) {
+        const int n = s.AtomCount;
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
             byte c = row[j - 1];
             if (c >= Cell(BondCell::kSingle) && c <= Cell(BondCell::kTriple)) ++count[c];
         }
@@ -418,6 +422,12 @@ struct MolfileRead {
     // request is bonded to.
     std::vector<std::pair<int, int>> cut;
     std::vector<int> addedHydrogenHosts;
+    // Where each atom's line begins in the request, 1..atoms, and where the
+    // line after the last one begins.
+    std::vector<std::size_t> atomLineStart;
+    bool massStated[kMaxAtoms + 1] = {};  // per atom: its mass field names an isotope
+    // Per atom: a plain hydrogen atom that the request leaves out.
+    char leftOut[kMaxAtoms + 1] = {};
     bool hydrogens = false;      // an atom line names hydrogen
     bool chargeProblem = false;  // a charge the naming does not take
     bool chargeLineRead = false;  // an "M  CHG" line has been read
@@ -471,6 +481,7 @@ bool ReadCountsLine(MolfileRead& r) {
     r.pz.assign(n + 1, 0);
     r.heightText.assign(n + 1, {0, 0});
     r.z.assign(n + 1, 0);
+    r.atomLineStart.assign(n + 2, 0);
     r.request.reserve(n * n * 5 + n * 48);
     return true;
 }
@@ -589,11 +600,14 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     const bool massDigit = (mass[0] >= '0' && mass[0] <= '9') || (mass[1] >= '0' && mass[1] <= '9');
     req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
     req.Add(' ');
-    if (NumberAt(line, 35, 2) != 0) SetFirst(kErrIsotope);
+    r.massStated[i] = NumberAt(line, 35, 2) != 0;
+    if (r.massStated[i]) SetFirst(kErrIsotope);
 
     ReadChargeFields(r, i, line);
     req.Add("0 0\r\n");
+    r.atomLineStart[static_cast<std::size_t>(i)] = r.request.size();
     if (!r.Add(std::string_view(req.text, req.size))) return Fails(kErrStereoTextTooLong);
+    r.atomLineStart[static_cast<std::size_t>(i) + 1] = r.request.size();
     return true;
 }
 
@@ -659,11 +673,14 @@ void SettleHeights(MolfileRead& r) {
     std::string& q = r.request;
     std::size_t to = r.heightText[1].first, from = to;
     for (std::size_t a = 1; a < r.heightText.size(); ++a) {
+        // The line of atom a begins after the heights of the atoms before it.
+        r.atomLineStart[a] -= from - to;
         const auto [at, length] = r.heightText[a];
         while (from < at) q[to++] = q[from++];
         q[to++] = '0';
         from = at + length;
     }
+    r.atomLineStart[r.heightText.size()] -= from - to;
     while (from < q.size()) q[to++] = q[from++];
     q.resize(to);
 }
@@ -754,6 +771,14 @@ bool WriteBondRows(MolfileRead& r) {
         std::size_t len = 0;
         byte* row = BondRow(i);
         for (int j = 0; j < n; ++j) {
+            // Eight empty cells (most of a row) at once.
+            std::uint64_t eight;
+            if (j + 8 <= n && (std::memcpy(&eight, row + j, sizeof eight), eight == 0)) {
+                std::memcpy(rowText + len, kEightEmptyCells, sizeof kEightEmptyCells - 1);
+                len += sizeof kEightEmptyCells - 1;
+                j += 7;
+                continue;
+            }
             const byte v = row[j];
             std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
             len += kCellTexts.Length[v];
@@ -766,19 +791,25 @@ bool WriteBondRows(MolfileRead& r) {
 }
 
 // The rows of the request written again from the bond matrix and the marked
-// cells, without the bonds that r.cut names (pairs of atom numbers), with a
+// cells, without the bonds that r.cut names (pairs of atom numbers) and
+// without the rows and columns of the atoms that r.leftOut names, with a
 // column and a row for each hydrogen atom added at the end of the request.
 bool RewriteBondRows(MolfileRead& r) {
     const int n = static_cast<int>(r.atoms);
     const int added = static_cast<int>(r.addedHydrogenHosts.size());
     r.request.resize(r.matrixStart);
     std::size_t m = 0;
+    auto out = [&](int i) { return i <= n && r.leftOut[i] != 0; };
     // A cell of an added hydrogen's column or row: its bond to its host.
     auto addedCell = [&](int atom, int k) {
         return r.addedHydrogenHosts[static_cast<std::size_t>(k)] == atom ? Cell(BondCell::kSingle)
                                                                          : Cell(BondCell::kNone);
     };
     for (int i = 1; i <= n + added; ++i) {
+        if (out(i)) {
+            while (m < r.marks.size() && r.marks[m].Row == i) ++m;
+            continue;
+        }
         char rowText[(kMaxAtoms + kMostAddedHydrogens) * kCellTextRoom];
         std::size_t len = 0;
         auto put = [&](byte v) {
@@ -996,7 +1027,9 @@ bool DrawnOniumHydrogens(MolfileRead& r) {
     // The count line and the atom lines of the added atoms, then the rows.
     const std::size_t countEnd = r.request.find("\r\n");
     if (countEnd == std::string::npos || countEnd > r.matrixStart) return Fails(kErrStereoTextTooLong);
-    std::string head = std::to_string(n + static_cast<int>(r.addedHydrogenHosts.size()));
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) kept += r.leftOut[i] == 0;
+    std::string head = std::to_string(kept + static_cast<int>(r.addedHydrogenHosts.size()));
     while (head.size() < 3) head.insert(head.begin(), ' ');
     std::string atoms = r.request.substr(countEnd, r.matrixStart - countEnd);
     // A drawing's heights all read 0 in the request; its added atoms too.
@@ -1009,6 +1042,110 @@ bool DrawnOniumHydrogens(MolfileRead& r) {
     if (head.size() + atoms.size() > r.limit) return Fails(kErrStereoTextTooLong);
     r.request = head + atoms;
     r.matrixStart = r.request.size();
+    return RewriteBondRows(r);
+}
+
+// Whether the stereo library counts the hydrogen atoms of an atom of element
+// e as the drawing gives them when they are left out of the request: an
+// element of one valence that the library takes as its own (C 4, N 3, O 2)
+// and whose bonds, the hydrogen atoms counted, do not pass it.
+bool CountsItsOwnHydrogens(int e, int bondSum) {
+    return (e == kCarbon || e == kNitrogen || e == kOxygen) && bondSum <= StandardValence(e);
+}
+
+// The stereo request without the plain hydrogen atoms, which tell the
+// stereo library nothing that the atoms holding them do not: each one it
+// would walk at every sphere of its rankings, and a CH2 or CH3 it would rank
+// as a centre of four ligands.  A hydrogen atom is left out when it is plain
+// (no isotope, no charge, no valence but its own, one single bond without a
+// mark) and so is the atom that holds it: carbon, nitrogen or oxygen,
+// uncharged, of no stated valence, on bonds that its valence allows with
+// the hydrogen atoms counted (so the library counts them back as implicit),
+// the end of no marked bond (a drawn centre keeps its ligands as drawn).  An
+// atom that keeps one hydrogen atom drawn (a wedge or hash on it, an
+// isotope, a charge) keeps them all, as does the atom of a cationic centre;
+// a hydrogen atom on another hydrogen atom stays.  In a structure in space
+// the one hydrogen atom of an atom of four ligands on single bonds stays,
+// as its position gives that centre's configuration; and nothing is left
+// out when the atoms left would all stand at one height.  The atoms of the
+// request keep their order; St().RequestSourceAtom names the molfile atom
+// of each, so that the answer and the locants keep every drawn atom.
+bool LeaveOutPlainHydrogens(MolfileRead& r) {
+    NamingState& s = St();
+    const int n = static_cast<int>(r.atoms);
+    if (!r.hydrogens) return true;
+    char marked[kMaxAtoms + 1] = {};  // an end of a marked bond
+    for (const MarkedCell& m : r.marks)
+        if (kUnmarked.value[m.Value] != m.Value) marked[m.Row] = marked[m.Column] = 1;
+    char* out = r.leftOut;  // a hydrogen atom that leaves the request
+    char keeps[kMaxAtoms + 1] = {};  // an atom that keeps its hydrogen atoms drawn
+    int holder[kMaxAtoms + 1] = {}, held[kMaxAtoms + 1] = {};  // of a hydrogen atom; hydrogen atoms of an atom
+    for (int h = 1; h <= n; ++h) {
+        if (s.AtomElement[h] != kHydrogen) continue;
+        int partner = 0, bonds = 0;
+        bool single = true;
+        const byte* row = BondRow(h);
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
+            ++bonds;
+            partner = j;
+            single = single && row[j - 1] == Cell(BondCell::kSingle);
+        }
+        if (bonds != 1 || s.AtomElement[partner] == kHydrogen) continue;
+        const bool plain = single && !marked[h] && !r.massStated[h] && s.AtomCharge[h] == charge::kNone &&
+                           (r.valenceField[h] == 0 || r.valenceField[h] == StandardValence(kHydrogen));
+        holder[h] = partner;
+        ++held[partner];
+        if (plain) out[h] = 1;
+        else keeps[partner] = 1;
+    }
+    for (int a = 1; a <= n; ++a) {
+        if (!held[a] || keeps[a]) continue;
+        if (s.AtomCharge[a] != charge::kNone || r.valenceField[a] != 0 || marked[a] ||
+            !CountsItsOwnHydrogens(s.AtomElement[a], BondOrderSum(a)))
+            keeps[a] = 1;
+        if (s.RequestInSpace && held[a] == 1) {
+            int singles = 0, ligands = 0;
+            const byte* row = BondRow(a);
+            for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
+                ++ligands;
+                singles += row[j - 1] == Cell(BondCell::kSingle);
+            }
+            if (ligands == 4 && singles == 4) keeps[a] = 1;
+        }
+    }
+    int kept = 0;
+    bool heights = false;
+    long long firstHeight = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (out[i] && keeps[holder[i]]) out[i] = 0;
+        if (out[i]) continue;
+        if (++kept == 1) firstHeight = r.z[static_cast<std::size_t>(i)];
+        else if (r.z[static_cast<std::size_t>(i)] != firstHeight) heights = true;
+    }
+    if (kept == n || (s.RequestInSpace && !heights)) return true;
+
+    // In place: the counts line of the kept atoms, then their lines moved
+    // up in order, then the rows.
+    std::string& t = r.request;
+    char count[16];
+    const int written = std::snprintf(count, sizeof count, "%3d\r\n", kept);
+    const std::size_t head = r.atomLineStart[1];
+    t.replace(0, head, count, static_cast<std::size_t>(written));
+    std::size_t to = static_cast<std::size_t>(written);
+    s.RequestSourceCount = static_cast<byte>(n);
+    int k = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (out[i]) continue;
+        s.RequestSourceAtom[++k] = static_cast<byte>(i);
+        // Every line stands where it stood, shifted by the new counts line.
+        const std::size_t start = r.atomLineStart[static_cast<std::size_t>(i)];
+        const std::size_t from = start - head + static_cast<std::size_t>(written);
+        const std::size_t length = r.atomLineStart[static_cast<std::size_t>(i) + 1] - start;
+        std::memmove(&t[to], &t[from], length);
+        to += length;
+    }
+    t.resize(to);
+    r.matrixStart = to;
     return RewriteBondRows(r);
 }
 
@@ -1510,7 +1647,7 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
     MarkEitherDoubleBondsWavy(r);
     if (!WriteBondRows(r) || !ReadPropertyLines(r)) return false;
     if (!SettleReadErrors(r)) return false;
-    if (!ImplicitOniumHydrogens(r) || !DrawnOniumHydrogens(r)) return false;
+    if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r) || !DrawnOniumHydrogens(r)) return false;
     SetExplicitValences(static_cast<int>(r.atoms));
     return SettleComponents(r);
 }
@@ -1543,6 +1680,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         return false;
     }
     std::memcpy(ctText, k.Text.c_str(), k.Text.size() + 1);
+
     return true;
 }
 

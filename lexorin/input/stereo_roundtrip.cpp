@@ -196,6 +196,16 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         return true;
     }
     s.LocantOrderCount = static_cast<byte>(n);
+    // A molfile request that left out plain hydrogen atoms: each answer atom
+    // is named by its molfile atom, and every molfile atom keeps its entry
+    // in the locants (in a molfile answer each atom's entry is its own).
+    const bool leftOut = !rosdalMode && s.RequestSourceCount > 0;
+    if (leftOut) {
+        if (n > s.RequestSourceCount) return Malformed();
+        s.LocantOrderCount = s.RequestSourceCount;
+        for (int i = 1; i <= s.RequestSourceCount; ++i) s.LocantOrder[i] = static_cast<byte>(i);
+    }
+    auto source = [&](int i) -> int { return leftOut ? s.RequestSourceAtom[i] : i; };
 
     // A molfile model may have lost its explicit hydrogens after reading:
     // model[i] is the model atom of input atom i (0 for a removed atom).
@@ -206,7 +216,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             if (input >= 1 && input <= kMaxAtoms) model[input] = static_cast<byte>(m);
         }
     }
-    auto target = [&](int k) -> int { return rosdalMode ? k : model[k]; };
+    auto target = [&](int k) -> int { return rosdalMode ? k : model[source(k)]; };
 
     // Per request atom, for a structure in space: what the answer gave it.
     const bool inSpace = !rosdalMode && s.RequestInSpace;
@@ -228,7 +238,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         const bool hydrogen = rosdalMode && number <= element::kHydrogen;
         if (!hydrogen) {
             ++k;
-            s.LocantOrder[i] = static_cast<byte>(k);
+            if (!leftOut) s.LocantOrder[i] = static_cast<byte>(k);
             int t = target(k);
             if (t >= 1 && t <= kMaxAtoms && units > 0) {
                 const byte bits = static_cast<byte>(units & (stereo::kUnitCentre | stereo::kUnitDoubleBond));
@@ -266,7 +276,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             given[i] |= kDoubleBondGiven;
             given[j] |= kDoubleBondGiven;
             // A double bond drawn as "either" keeps no configuration.
-            if (s.EitherDoubleBonds[i].has(static_cast<unsigned>(j))) continue;
+            if (s.EitherDoubleBonds[source(i)].has(static_cast<unsigned>(source(j)))) continue;
             int a = target(k), b = target(m);
             if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) continue;
             s.AtomDoubleBondCode[a] = s.AtomDoubleBondCode[b] = static_cast<byte>(value);

@@ -5,7 +5,6 @@
 #include "lexorin/model/locants.h"
 
 #include <cstring>
-#include <vector>
 
 #include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
@@ -18,9 +17,9 @@ int BondOrderSum(int a) {
     if (!InModel(a)) return 0;
     const byte* row = BondRow(a);
     int sum = 0;
-    for (int b = 1; b <= ModelAtoms(); ++b) {
+    const int n = ModelAtoms();
+    for (int b = NextBondColumn(row, 1, n); b <= n; b = NextBondColumn(row, b + 1, n)) {
         const byte c = row[b - 1];
-        if (c == Cell(BondCell::kNone)) continue;
         if (c == Cell(BondCell::kDouble) || c == Cell(BondCell::kHiddenDouble)) sum += 2;
         else if (c == Cell(BondCell::kTriple)) sum += 3;
         else sum += 1;
@@ -41,8 +40,9 @@ void RemoveAtoms(const AtomSet& remove) {
         if (s.AtomElement[i] == element::kHydrogen || remove.has(static_cast<unsigned>(i))) continue;
         ++k;
         hydrogens[k] = s.AtomHCount[i];
-        for (int j = 1; j <= n; ++j)
-            if (j != i && s.AtomElement[j] == element::kHydrogen && Bond(i, j) != 0) ++hydrogens[k];
+        const byte* row = BondRow(i);
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n))
+            if (j != i && s.AtomElement[j] == element::kHydrogen) ++hydrogens[k];
     }
     for (int i = 1; i <= kMaxAtoms; ++i) s.AtomHCount[i] = hydrogens[i];
 
@@ -69,14 +69,16 @@ void RemoveAtoms(const AtomSet& remove) {
     }
     // The rows of the atoms that stay, moved up in their new order and
     // their cells to the new columns; the rows and columns after them cleared.
-    std::vector<byte> old(static_cast<std::size_t>(kMaxAtoms) * kMaxAtoms);
-    for (int i = 1; i <= kMaxAtoms; ++i)
-        std::memcpy(&old[static_cast<std::size_t>(i - 1) * kMaxAtoms], BondRow(i), kMaxAtoms);
-    auto cell = [&](int i, int j) { return old[static_cast<std::size_t>(i - 1) * kMaxAtoms + (j - 1)]; };
-    for (int i = 1; i <= kMaxAtoms; ++i) {
+    // In place: an atom's new number is never above its old one, so row i
+    // is written from row keep[i] >= i, which no earlier step has written,
+    // and cell j from cell keep[j] >= j of it, which is not yet written.
+    for (int i = 1; i <= kept; ++i) {
+        const byte* from = BondRow(keep[i]);
         byte* row = BondRow(i);
-        for (int j = 1; j <= kMaxAtoms; ++j) row[j - 1] = (i <= kept && j <= kept) ? cell(keep[i], keep[j]) : 0;
+        for (int j = 1; j <= kept; ++j) row[j - 1] = from[keep[j] - 1];
+        std::memset(row + kept, 0, static_cast<std::size_t>(kMaxAtoms - kept));
     }
+    for (int i = kept + 1; i <= kMaxAtoms; ++i) std::memset(BondRow(i), 0, kMaxAtoms);
     s.AtomCount = static_cast<byte>(kept);
 }
 

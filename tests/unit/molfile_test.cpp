@@ -537,7 +537,7 @@ TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
     EXPECT_EQ(Bond(2, 3), 1);
     EXPECT_EQ(Bond(1, 3), 0);
     EXPECT_EQ(Bond(1, 4), 0);
-    EXPECT_EQ(r.request.substr(0, 5), "  9\r\n") << "the request keeps every input atom";
+    EXPECT_EQ(r.request.substr(0, 5), "  3\r\n") << "the request leaves the plain hydrogen atoms out";
     lexorin::FreeNamingData();
 
     // Two components lose their plain hydrogens as well; the atoms keep
@@ -553,7 +553,7 @@ TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
     EXPECT_EQ(St().AtomLocantIndex[3], 4);
     EXPECT_EQ(St().AtomLocantIndex[4], 10);
     EXPECT_EQ(St().AtomHCount[4], 1);
-    EXPECT_EQ(r.request.substr(0, 5), " 11\r\n") << "the request keeps every input atom";
+    EXPECT_EQ(r.request.substr(0, 5), "  4\r\n") << "the request leaves the plain hydrogen atoms out";
     lexorin::FreeNamingData();
 
     // A hydrogen atom that is not a plain one (here bonded to another
@@ -564,6 +564,92 @@ TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(St().AtomCount, 12);
     EXPECT_EQ(St().AtomLocantIndex[12], 12);
+    EXPECT_EQ(r.request.substr(0, 5), "  6\r\n") << "the hydrogen atoms bonded to each other stay";
+    lexorin::FreeNamingData();
+}
+
+// Butan-2-ol drawn with all its hydrogen atoms, the centre's own one (atom
+// 6) first and the others after the carbons and the oxygen: C2 at the
+// origin, the methyl carbon to the right, the oxygen up, the ethyl group to
+// the left and the centre's hydrogen atom down.  A wedge on the centre's
+// hydrogen atom (toward the viewer) makes it R, a hash S; a wedge on the
+// methyl bond makes it S (the CIP labels RDKit gives the same molfiles).
+std::vector<MolAtom> ButanolAtoms() {
+    std::vector<MolAtom> a = {{"C", 1, 0},  {"C", 0, 0},     {"O", 0, 1},    {"C", -1, 0},   {"C", -2, 0.5},
+                              {"H", 0, -1}, {"H", 1.5, -0.8}, {"H", 1.8, 0.5}, {"H", 1.2, 0.9}, {"H", 0.8, 1.5},
+                              {"H", -1, -1}, {"H", -1.4, 0.8}, {"H", -2.5, 1.3}, {"H", -2.8, -0.1}, {"H", -2, 1.5}};
+    return a;
+}
+const std::vector<MolBond> kButanolBonds = {{1, 2, 1},  {2, 3, 1},  {2, 4, 1},  {4, 5, 1},  {2, 6, 1},
+                                            {1, 7, 1},  {1, 8, 1},  {1, 9, 1},  {3, 10, 1}, {4, 11, 1},
+                                            {4, 12, 1}, {5, 13, 1}, {5, 14, 1}, {5, 15, 1}};
+
+// The stereo request leaves the plain hydrogen atoms out and the locants
+// keep an entry for each drawn atom: the name and the locants are those of
+// the request that holds every atom.  A hydrogen atom that bears the
+// centre's mark stays and gives the centre's configuration; both ends of a
+// marked bond keep their hydrogen atoms as drawn.
+TEST(MolfileModel, PlainHydrogenAtomsLeaveTheStereoRequest) {
+    struct Case {
+        const char* label;
+        int markedBond;  // index into kButanolBonds, -1 none
+        int stereo;      // 1 wedge, 6 hash
+        const char* count;   // the count line of the request
+        const char* name;
+    } cases[] = {
+        {"no mark", -1, 0, "  5\r\n", "Butan-2-ol"},
+        {"wedge on the centre's hydrogen atom", 4, 1, "  6\r\n", "(R)-Butan-2-ol"},
+        {"hash on the centre's hydrogen atom", 4, 6, "  6\r\n", "(S)-Butan-2-ol"},
+        {"wedge on the methyl bond", 0, 1, "  9\r\n", "(S)-Butan-2-ol"},
+    };
+    std::string unmarkedLocants;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<MolBond> bonds = kButanolBonds;
+        if (c.markedBond >= 0) {
+            bonds[static_cast<std::size_t>(c.markedBond)].stereo = c.stereo;
+            // The methyl bond drawn from the centre, so that its narrow end is C2.
+            if (c.markedBond == 0) std::swap(bonds[0].a, bonds[0].b);
+        }
+        const std::string mol = Molfile(ButanolAtoms(), bonds);
+        Read r = ReadDirect(mol);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.request.substr(0, 5), c.count);
+        lexorin::FreeNamingData();
+        auto named = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        if (c.name) {
+            EXPECT_EQ(named.name, c.name);
+        }
+        // One entry per drawn atom; those of the hydrogen atoms blank.
+        std::vector<std::string> entries;
+        std::stringstream in(named.locants);
+        for (std::string e; std::getline(in, e, '_');) entries.push_back(e);
+        ASSERT_EQ(entries.size(), 15u) << named.locants;
+        for (std::size_t i = 5; i < entries.size(); ++i) EXPECT_EQ(entries[i], " ") << i;
+        if (c.markedBond < 0) unmarkedLocants = named.locants;
+        else EXPECT_EQ(named.locants, unmarkedLocants);
+    }
+
+}
+
+// In space the one hydrogen atom of an atom of four ligands stays in the
+// request (its position gives that centre's configuration); the hydrogen
+// atoms of CH2 and CH3 groups leave it.
+TEST(MolfileModel, HydrogenAtomOfACentreInSpaceStays) {
+    std::string mol = Molfile(ButanolAtoms(), kButanolBonds);
+    // Lift the oxygen and the centre's hydrogen atom out of the plane.
+    auto lift = [&](const char* from, const char* to, int nth) {
+        std::size_t at = 0;
+        for (int k = 0; k <= nth; ++k) at = mol.find(from, k == 0 ? 0 : at + 1);
+        ASSERT_NE(at, std::string::npos);
+        mol.replace(at, std::strlen(to), to);
+    };
+    lift("    0.0000 O", "    0.8000 O", 0);
+    lift("    0.0000 H", "   -0.8000 H", 0);
+    Read r = ReadDirect(mol);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().RequestInSpace, 1);
+    EXPECT_EQ(r.request.substr(0, 5), "  6\r\n");
     lexorin::FreeNamingData();
 }
 
