@@ -817,13 +817,15 @@ bool RewriteBondRows(MolfileRead& r) {
             len += kCellTexts.Length[v];
         };
         if (i > n) {
-            for (int j = 1; j <= n; ++j) put(addedCell(j, i - n - 1));
+            for (int j = 1; j <= n; ++j)
+                if (!out(j)) put(addedCell(j, i - n - 1));
             for (int j = 1; j <= added; ++j) put(Cell(BondCell::kNone));
         } else {
             const byte* row = BondRow(i);
             for (int j = 1; j <= n; ++j) {
                 byte v = row[j - 1];
                 if (m < r.marks.size() && r.marks[m].Row == i && r.marks[m].Column == j) v = r.marks[m++].Value;
+                if (out(j)) continue;
                 for (const auto& [a, b] : r.cut)
                     if ((a == i && b == j) || (a == j && b == i)) v = Cell(BondCell::kNone);
                 put(v);
