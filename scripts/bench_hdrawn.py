@@ -24,19 +24,13 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bench import percentile  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHARED = os.path.join(ROOT, "..", "shared")
 TABLE = os.path.join(SHARED, "data", "names", "pubchem_names.tsv")
 MKMOL = os.path.join(SHARED, "tools", "mkmol.py")
-
-
-def percentile(values, p):
-    """The p-th percentile (nearest rank) of values; None when empty."""
-    if not values:
-        return None
-    v = sorted(values)
-    k = max(0, min(len(v) - 1, int(round(p / 100.0 * len(v) + 0.5)) - 1))
-    return v[k]
 
 
 def make_molfiles(folder, count):

@@ -41,6 +41,9 @@ import subprocess
 import sys
 from collections import Counter
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import family_names  # noqa: E402
+
 from rdkit import Chem
 from rdkit.Chem import AllChem
 from rdkit import RDLogger
@@ -120,16 +123,7 @@ def conformer(title, path):
 
 def host_answers(files, build):
     """{title: (result, house, cas, locants, notes)} of the build's host."""
-    host = os.path.join(build, "lexorin")
-    answers = {}
-    for k in range(0, len(files), 400):
-        res = subprocess.run([host, "-d", os.path.join(build, "dict")] + files[k:k + 400],
-                             capture_output=True, text=True, errors="replace")
-        for line in res.stdout.splitlines():
-            f = line.split("\t")
-            if len(f) >= 6:
-                answers[f[0]] = tuple(f[1:6])
-    return answers
+    return family_names.host_fields(files, build)
 
 
 def descriptors(name):
