@@ -292,9 +292,10 @@ TEST(MolfileModel, OneStrayHeightLeavesADrawing) {
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(St().RequestInSpace, c.inSpace ? 1 : 0);
         const std::string atomsBlock = r.request.substr(5, r.request.find("\r\n  0  1  0") - 5);
-        if (!c.inSpace)
+        if (!c.inSpace) {
             EXPECT_EQ(atomsBlock, "    00000     00000 0  6  0 0 0\r\n    13000     07500 0  6  0 0 0\r\n"
                                   "    26000     00000 0  8  0 0 0");
+        }
         lexorin::FreeNamingData();
     }
 }
