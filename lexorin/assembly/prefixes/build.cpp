@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin::prefixes {
 
@@ -101,6 +102,7 @@ void ParentLocantText(BuildState& b, int itemIndex, LocantText& locant) {
         }
         if (const NameTreeNode* n = b.NodeOf(item); n && !Aborted())
             FormatPrimedLocant(*n, b.Lists->SuffixLocants, locant, flag, 0);
+        CiteTieLocant(locant.view());
     }
     s.TreeFlagA = savedTreeFlagA;
 }
