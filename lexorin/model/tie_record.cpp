@@ -99,7 +99,10 @@ TieLocant TieLocantOf(std::string_view locant) {
 void CiteFirstTieLocants(std::string_view head) {
     if (!Recording()) return;
     TieRecord& r = St().TieCited;
+    const int from = r.firstCount;
     ForEachLocant(head, [&](std::string_view one) { Push(r.firstCited, r.firstCount, TieLocantOf(one)); });
+    // The prefix's locants as a set, in ascending order.
+    std::sort(r.firstCited + from, r.firstCited + r.firstCount);
     Push(r.firstCited, r.firstCount, kTieLevelEnd);
 }
 
