@@ -30,10 +30,10 @@ def name_and_read_back(rows, out, build, stem, extra_mkmol=(), readable=lambda n
     return names, read_back(rows, names, out, readable)
 
 
-def host_answers(files, build):
+def host_fields(files, build):
     """Names molfiles with the build's host: {id: (result, house, cas,
-    notes)}, the id being what the host prints for the file (its title line,
-    or else its path)."""
+    locants, notes)}, the id being what the host prints for the file (its
+    title line, or else its path)."""
     host = os.path.join(build, "lexorin")
     answers = {}
     for k in range(0, len(files), 400):
@@ -42,8 +42,14 @@ def host_answers(files, build):
         for line in res.stdout.splitlines():
             f = line.split("\t")
             if len(f) >= 6:
-                answers[f[0]] = (f[1], f[2], f[3], f[5])
+                answers[f[0]] = tuple(f[1:6])
     return answers
+
+
+def host_answers(files, build):
+    """Names molfiles with the build's host: {id: (result, house, cas,
+    notes)}."""
+    return {k: (v[0], v[1], v[2], v[4]) for k, v in host_fields(files, build).items()}
 
 
 def read_back_kind(name, rec):

@@ -24,6 +24,13 @@ Every 3D answer falls in one class:
 
   /usr/bin/python3 scripts/stereo_3d_check.py BUILD_DIR WORK_DIR \\
       [--sample N] [--orientations 30] [--seed 1] [--list FILE]
+      [--writer openbabel|rdkit] [--without-h] [--clear-marks]
+
+--writer rdkit writes each turned conformer with RDKit's molfile writer
+instead, --without-h writes it without its hydrogen atoms (RDKit's writer
+only), and --clear-marks sets the stereo field of every bond line to 0 (no
+wedge, hash, wavy or "either" mark): the files other programs write from a
+model without marks.
 
 BUILD_DIR holds lexorin and dict/.  WORK_DIR receives the molfiles; the
 embedded conformers are kept there (conformers.sdf) so that a second build
@@ -104,14 +111,32 @@ def rotation(rng):
             [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)]]
 
 
-def turned_block(mol, m):
+def turned_block(mol, m, without_h=False):
     work = Chem.Mol(mol)
+    if without_h:
+        work = Chem.RemoveHs(work)
     conf = work.GetConformer()
     for i in range(work.GetNumAtoms()):
         p = conf.GetAtomPosition(i)
         v = (p.x, p.y, p.z)
         conf.SetAtomPosition(i, Point3D(*(sum(m[r][c] * v[c] for c in range(3)) for r in range(3))))
     return Chem.MolToMolBlock(work)
+
+
+def cleared_marks(text):
+    """The molfile with the stereo field of every bond line set to 0."""
+    lines = text.split("\n")
+    if len(lines) < 4:
+        return text
+    counts = lines[3]
+    try:
+        atoms, bonds = int(counts[0:3]), int(counts[3:6])
+    except ValueError:
+        return text
+    for i in range(4 + atoms, min(4 + atoms + bonds, len(lines))):
+        line = lines[i].ljust(12)
+        lines[i] = line[:9] + "  0" + line[12:]
+    return "\n".join(lines)
 
 
 def name_all(build, files):
@@ -230,9 +255,11 @@ def prepare(args):
         for t in range(args.orientations):
             fid = "%s_t%02d" % (sid, t)
             path = os.path.join(mols3d, fid + ".mol")
-            block = turned_block(mol, rotation(rng))
+            block = turned_block(mol, rotation(rng), args.without_h)
             if not os.path.exists(path):
-                text = pybel.readstring("mol", block).write("mol")
+                text = block if args.writer == "rdkit" else pybel.readstring("mol", block).write("mol")
+                if args.clear_marks:
+                    text = cleared_marks(text)
                 lines = text.split("\n")
                 lines[0] = fid
                 with open(path, "w") as f:
@@ -250,6 +277,9 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--shared", default=SHARED)
     ap.add_argument("--list")
+    ap.add_argument("--writer", choices=("openbabel", "rdkit"), default="openbabel")
+    ap.add_argument("--without-h", action="store_true")
+    ap.add_argument("--clear-marks", action="store_true")
     args = ap.parse_args()
 
     index, mols2d = prepare(args)

@@ -234,7 +234,8 @@ struct AnswerAtom {
 
 // The third number of an answer's atom line: an atom that the ranking
 // makes a stereocentre (four ligands, an implicit hydrogen counted, of four
-// different ranks) and an atom at the end of a double bond whose ends both
+// different ranks; in space also any other centre whose positions left it
+// open, of ligands of different ranks) and an atom at the end of a double bond whose ends both
 // carry two ligands of different ranks (a lone hydrogen or lone pair
 // counted as the lower), outside rings of up to eight atoms (where the
 // perception gives no Z/E either).  Either
@@ -360,6 +361,18 @@ void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<Ans
             if (!endDistinct(j, l->atom) || !endDistinct(l->atom, j)) continue;
             atoms[o].units |= kUnitDoubleBond;
         }
+    }
+    // A centre of a model in space whose positions left it open (a
+    // sulfoxide S, a phosphonium P among them) is a stereocentre of the
+    // ranking without its R/S when its ligands are told apart.
+    for (const auto& [frag, j] : SpatialOpenCentres()) {
+        if (frag != f || j < 1 || j > n) continue;
+        const int o = org[j];
+        if (o < 1 || o >= static_cast<int>(atoms.size()) || atoms[o].rs != 0) continue;
+        int ranks[kUnitLigandLimit];
+        std::size_t count = 0;
+        for (const UnitLigand* l = t.Begin(j); l != t.End(j); ++l) ranks[count++] = l->rank;
+        if (count >= 3 && distinct(ranks, count)) atoms[o].units |= kUnitCentre;
     }
 }
 

@@ -84,6 +84,25 @@ const char* HaloPrefixText(byte e) {
     }
 }
 
+void SetCarbonimidoylEndPrefix(GroupRecord& target, const GroupRecord& group) {
+    if (target.Atoms.size() == 1) {
+        if (const char* halo = HaloPrefixText(static_cast<byte>(Element(target.Atoms[1])))) target.Text.assign(halo);
+        return;
+    }
+    const std::string_view text = group.Text.view();
+    const std::size_t hash = text.find('#');
+    if (hash == std::string_view::npos || hash + 2 > text.size()) return;
+    const std::string_view word = text.substr(hash + 2, 30);
+    static const char* const kWords[][2] = {{"azidocarbonimidoyl", "%azido"},
+                                            {"isocyanatocarbonimidoyl", "%isocyanato"},
+                                            {"isothiocyanatocarbonimidoyl", "%isothiocyanato"},
+                                            {"isoselenocyanatocarbonimidoyl", "%isoselenocyanato"},
+                                            {"isotellurocyanatocarbonimidoyl", "%isotellurocyanato"},
+                                            {"isocyanocarbonimidoyl", "%isocyano"}};
+    for (const auto& row : kWords)
+        if (word == row[0]) target.Text.assign(row[1]);
+}
+
 namespace {
 
 // The non-link atoms of the record of one element, in atom order.

@@ -67,6 +67,12 @@ bool AddLinkAtom(GroupRecord& record, int atom);
 // The prefix text of a lone halogen atom left of a group ("%chloro"), or
 // nullptr for another element.
 const char* HaloPrefixText(byte element);
+// The prefix that stands for what a carbonimidoyl halide or pseudohalide
+// holds beside its C=N once that is cited as an imino prefix: the atoms left
+// in target are either one halogen atom ("%chloro") or a pseudohalogen,
+// whose prefix ("%azido", "%isocyanato" ...) is read off the group's word
+// (group's text after its marker).  Any other word leaves target's text.
+void SetCarbonimidoylEndPrefix(GroupRecord& target, const GroupRecord& group);
 
 // Built-in rules.
 void CarbodiimideRule();

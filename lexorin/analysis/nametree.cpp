@@ -496,7 +496,11 @@ bool SuffixNodes(NameTreeNode*& list, bool ringRoot, int count) {
         } else if (ch.Atoms.size() == 3) {
             int second = BondValue(ch.Atoms[2], ch.Atoms[3]);
             if (second == 2 || second == 3) {
-                if (g.LocantKind > 1) {
+                // A group of several locants by its own scheme; a count of
+                // like groups tells nothing here: the others lie off the
+                // parent, and which record carries the count follows the
+                // atom order.
+                if (g.LocantKind >= group::kFirstLocantScheme) {
                     s.TreeFlagC = 1;
                 } else {
                     int sum = 0;
@@ -724,24 +728,7 @@ void SettleChainEndGroup(PathRecord& chain) {
                     imine = true;
                     for (std::size_t m = 1; m <= g->Atoms.size(); ++m)
                         if (g->Atoms[m] != a && g->Atoms[m] != e) work.Atoms.push_back(g->Atoms[m]);
-                    if (work.Atoms.size() == 1) {
-                        if (const char* halo = HaloPrefixText(Element(work.Atoms[1]))) work.Text.assign(halo);
-                    } else {
-                        std::string_view text = g->Text.view();
-                        std::size_t hash = text.find('#');
-                        std::string_view word = hash == std::string_view::npos || hash + 2 > text.size()
-                                                    ? std::string_view()
-                                                    : text.substr(hash + 2, 30);
-                        static const char* const kWords[][2] = {
-                            {"azidocarbonimidoyl", "%azido"},
-                            {"isocyanatocarbonimidoyl", "%isocyanato"},
-                            {"isothiocyanatocarbonimidoyl", "%isothiocyanato"},
-                            {"isoselenocyanatocarbonimidoyl", "%isoselenocyanato"},
-                            {"isotellurocyanatocarbonimidoyl", "%isotellurocyanato"},
-                            {"isocyanocarbonimidoyl", "%isocyano"}};
-                        for (const auto& row : kWords)
-                            if (word == row[0]) work.Text.assign(row[1]);
-                    }
+                    SetCarbonimidoylEndPrefix(work, *g);
                 } else if (g->Code == kCarbaldehyde) {
                     g->Text.assign(g->LinkAtomCount == 0 ? "%hydroxyimino" : "%oxyimino");
                     g->Code = kPrefixOnly;

@@ -80,6 +80,11 @@ void LoadChain(ParentAtoms& p, const PathRecord& c) {
     for (std::size_t k = 1; k <= c.Atoms.size(); ++k) p.atoms[++p.count] = c.Atoms[k];
 }
 
+void LoadPath(ParentAtoms& p, const PString<kMaxChainAtoms>& path) {
+    p.count = 0;
+    for (std::size_t k = 1; k <= path.size(); ++k) p.atoms[++p.count] = path[k];
+}
+
 // The attachment atom and (for 'M' groups or with links) the link atoms.
 AtomSet TouchSet(const GroupRecord& g) {
     AtomSet a;
@@ -276,6 +281,35 @@ void SetParentPathRange(int n) {
     PString<kMaxChainAtoms>& path = St().ParentPath;
     path.clear();
     for (int i = 1; i <= n && i <= kMaxChainAtoms; ++i) path.push_back(static_cast<byte>(i));
+}
+
+// A direction that the constitution leaves open, on a chain whose suffix
+// groups carry ester or amide parts on one end only ("... acid monomethyl
+// ester"): the name cites that part without a locant, which reads it at C1,
+// so the end with the part comes first.  False when this decided.
+bool OrientChainByLinkedGroups(PathRecord& c) {
+    const NamingState& s = St();
+    const int n = static_cast<int>(c.Atoms.size());
+    if (n < 2 || (s.ParentGroups[1] && s.ParentGroups[1]->Code == group::kAmine)) return true;
+    auto linked = [&](int atom) {
+        for (int i = 1; i <= kMaxSubstituents && s.ParentGroups[i]; ++i)
+            if (s.ParentGroups[i]->LinkAtomCount > 0 && s.ParentGroups[i]->AttachmentAtom == atom) return true;
+        return false;
+    };
+    LocantList forward, backward;
+    for (int p = 1; p <= n; ++p) {
+        if (linked(c.Atoms[p])) forward.push_back(static_cast<byte>(p));
+        if (linked(c.Atoms[n - p + 1])) backward.push_back(static_cast<byte>(p));
+    }
+    const int d = CompareLocantLists(backward, forward);
+    if (forward.empty() || d == 0) return true;
+    if (d < 0) {
+        Reverse(c.Atoms);
+        Reverse(c.Flags);
+        Recompute(c);
+        SetParentPathRange(n);
+    }
+    return false;
 }
 
 // A direction that every rule leaves open is taken from the stereo
@@ -813,9 +847,16 @@ bool PlaceFunctionalParentGroup(ParentAtoms& parent, GroupRecord* first) {
     if (parent_kind::IsRingWithGroups(s.ParentKind)) {
         if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return false; }
         LoadRing(parent, *s.MasterRing);
-    } else {
-        if (!s.MasterChain) { Fail(kErrMasterChainEmpty); return false; }
+    } else if (s.MasterChain) {
         LoadChain(parent, *s.MasterChain);
+    } else if (first->AttachmentAtom == 0 && !s.ParentPath.empty()) {
+        // An acid whose every ester link is a heteroatom outside the rings
+        // (the N of an oxime or hydroxylamine ester) has no chain through
+        // them: the links themselves decide the functional parent.
+        LoadPath(parent, s.ParentPath);
+    } else {
+        Fail(kErrMasterChainEmpty);
+        return false;
     }
     if (FunctionalParentNameA(parent) || first->AttachmentAtom == 0 ||
         first->ClassLetter == group::kClassEsterAcid) {
@@ -934,6 +975,7 @@ void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
                                                      {kOrientBySubstituents, substituents}});
         bool open = undecided;
         if (undecided && groupAtoms) open = OrientChainByCriterion(chain, kOrientByTemporaryBonds, *groupAtoms);
+        if (open) open = OrientChainByLinkedGroups(chain);
         if (open) OrientChainByDescriptors(chain);
         SettleDirection(chain, undecided);
     } else {

@@ -1087,22 +1087,7 @@ void HalogenPseudohalogenPrefix(const GroupRecord& g, GroupRecord& target, int e
         const int a = g.Atoms[k];
         if (a != carbon && a != nitrogen && a != firstAtom) target.Atoms.push_back(static_cast<byte>(a));
     }
-    if (target.Atoms.size() == 1) {
-        if (const char* halo = HaloPrefixText(Element(target.Atoms[1]))) target.Text.assign(halo);
-        return;
-    }
-    std::string_view text = g.Text.view();
-    const std::size_t hash = text.find('#');
-    if (hash == std::string_view::npos || hash + 2 > text.size()) return;
-    const std::string_view word = text.substr(hash + 2, 30);
-    static const char* const kWords[][2] = {{"azidocarbonimidoyl", "%azido"},
-                                            {"isocyanatocarbonimidoyl", "%isocyanato"},
-                                            {"isothiocyanatocarbonimidoyl", "%isothiocyanato"},
-                                            {"isoselenocyanatocarbonimidoyl", "%isoselenocyanato"},
-                                            {"isotellurocyanatocarbonimidoyl", "%isotellurocyanato"},
-                                            {"isocyanocarbonimidoyl", "%isocyano"}};
-    for (const auto& row : kWords)
-        if (word == row[0]) target.Text.assign(row[1]);
+    SetCarbonimidoylEndPrefix(target, g);
 }
 
 void ChalcogenHFamily(CallState& cs, GroupRecord& g) {
@@ -1508,9 +1493,23 @@ void OximeFamily(CallState& cs, GroupRecord& g) {
         g.AuxAtom1 = g.AuxAtom2 = 0;
     } else if (g.Code == group::kCarbaldehyde || g.Code == group::kKetone) {
         PString<kMaxGroupAtoms> rest;
+        bool oxime = false;
+        int carbon = 0;
         for (std::size_t k = 1; k <= g.Atoms.size(); ++k) {
-            if (Element(g.Atoms[k]) == element::kCarbon) ReleaseCarbon(cs, g.Atoms[k]);
+            if (Element(g.Atoms[k]) == element::kCarbon) {
+                ReleaseCarbon(cs, g.Atoms[k]);
+                carbon = g.Atoms[k];
+            }
             else rest.push_back(g.Atoms[k]);
+            if (Element(g.Atoms[k]) == element::kNitrogen) oxime = true;
+        }
+        // An aldoxime entered at its oxygen is an aminooxy prefix, as a
+        // ketoxime is: its carbon, released above, is the ylidene chain on
+        // the nitrogen ("ethylideneaminooxy").  "Hydroxyiminomethyl" would
+        // turn the group round and drop what the carbon carries.
+        if (g.Code == group::kCarbaldehyde && oxime && carbon != 0) {
+            g.Text.assign("one@" + kCompoundText + "aminooxy");
+            g.AttachmentAtom = static_cast<byte>(carbon);
         }
         g.Atoms = rest;
         g.Code = group::kPrefixOnly;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/characters.h"
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/skeleton_types.h"
 #include "lexorin/model/tie_record.h"
 
@@ -23,7 +25,7 @@ thread_local StyleHandOver g_handOver;
 
 std::string Str(const Name255& t) { return t.str(); }
 
-bool IsLower(byte c) { return c >= 'a' && c <= 'z'; }
+using common::IsLower;
 
 // The text without the flag bytes that stems drop (marker::IsDroppedFlag);
 // keepRingFlags keeps the ring-name and compound flags.
@@ -98,8 +100,10 @@ void StripPartLocant(PartText& part) {
     }
 }
 
-// Appends the non-empty parts [1..count], each after a blank.
-void AppendNameParts(NameWork& w, Name255& text, int count) {
+// Appends the non-empty parts [1..count], each after a blank.  A chain
+// parent whose direction stays open loses the parts' locants, unless
+// keepChainLocants (its descriptors set the direction).
+void AppendNameParts(NameWork& w, Name255& text, int count, bool keepChainLocants = false) {
     if (count > kMaxParts) count = kMaxParts;
     PartText* parts = w.NameParts.get();
     const byte* atoms = w.Lists.PartAtoms;
@@ -123,7 +127,7 @@ void AppendNameParts(NameWork& w, Name255& text, int count) {
         } else if (w.RootKind == kGroupNode) {
             strip = plus;
         } else if (PathRecord* chain = w.Root->chain()) {
-            strip = chain->Settle == 1 || sentinel || plus;
+            strip = (chain->Settle == 1 && !keepChainLocants) || sentinel || plus;
         }
         if (strip) StripPartLocant(part);
         if (sentinel) continue;
@@ -176,6 +180,75 @@ void EncloseMultipliedAmide(PartText& part) {
     part.assign(t);
 }
 
+// The R/S descriptor of an atom, cited or not yet; 0 for none.
+int RsDescriptor(int atom) {
+    if (atom < 1 || atom > kMaxAtoms) return 0;
+    const byte c = St().AtomCipCode[atom];
+    if (c == stereo::kCipR || c == stereo::kCipRCited) return stereo::kCipR;
+    if (c == stereo::kCipS || c == stereo::kCipSCited) return stereo::kCipS;
+    return 0;
+}
+
+// Whether the R/S descriptors cited on a ring parent read differently in
+// one of its other numberings: a parent whose constitution leaves the
+// numbering open is then numbered by its descriptors, and parts that differ
+// must stand at their own locants, or the name does not say which end
+// carries which descriptor ("(3R,5S)-... 5-ethyl ester 3-methyl ester").
+// Dictionary-named systems list each atom's locant per numbering; the
+// other ring kinds list the atom at each position.
+bool DescriptorsFixRingNumbering(const SkeletonRecord& ring) {
+    const int n = ring.AtomCount < kMaxRingAtoms ? ring.AtomCount : kMaxRingAtoms;
+    bool cited = false;
+    for (int i = 1; i <= n; ++i)
+        if (RsDescriptor(ring.AtomList[i]) != 0) cited = true;
+    if (!cited) return false;
+    const bool dictionary = ring.SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
+                            ring.SkeletonType <= skeleton_type::kLastDictionaryNamed;
+    for (int k = 2; k <= kNumberings && ring.Numberings[k][1].number != 0; ++k) {
+        for (int i = 1; i <= n; ++i) {
+            int here = 0, there = 0;
+            if (dictionary) {
+                here = ring.AtomList[i];
+                for (int j = 1; j <= n; ++j)
+                    if (ring.Numberings[k][j].number == ring.Numberings[1][i].number &&
+                        ring.Numberings[k][j].letter == ring.Numberings[1][i].letter)
+                        there = ring.AtomList[j];
+            } else {
+                here = ring.Numberings[1][i].number;
+                there = ring.Numberings[k][i].number;
+            }
+            if (there != 0 && RsDescriptor(here) != RsDescriptor(there)) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the R/S descriptors of a parent chain read differently from its
+// other end, so that its direction is set by them (the chain's atoms stand
+// in numbering order, or its reverse).
+bool DescriptorsFixChainDirection(const PathRecord& chain) {
+    const std::size_t n = chain.Atoms.size();
+    for (std::size_t i = 1; i <= n; ++i)
+        if (RsDescriptor(chain.Atoms[i]) != RsDescriptor(chain.Atoms[n + 1 - i])) return true;
+    return false;
+}
+
+// Whether the parts are not all one text once their locants are set aside
+// (two equal parts need no locant).
+bool PartsDiffer(const PartText* parts, int count) {
+    const auto stem = [](const PartText& p) {
+        std::string_view v = p.view();
+        if (!v.empty() && v.front() >= '0' && v.front() <= '9') {
+            const std::size_t dash = v.find('-');
+            if (dash != std::string_view::npos) v.remove_prefix(dash + 1);
+        }
+        return v;
+    };
+    for (int i = 2; i <= count; ++i)
+        if (stem(parts[i]) != stem(parts[1])) return true;
+    return false;
+}
+
 void OrderPrefixesWithLocants(NameWork& w, int& count) {
     NamingState& s = St();
     PartText* parts = w.NameParts.get();
@@ -208,6 +281,8 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
                 }
             }
         }
+        if (L.NumberingUndecided == 1 && count >= 2 && PartsDiffer(parts, count) && DescriptorsFixRingNumbering(*ring))
+            L.NumberingUndecided = 0;
         ring->UndecidedNumberingFlag = L.NumberingUndecided;
         if (L.NumberingUndecided == 1) {
             byte n = static_cast<byte>(count);
@@ -525,7 +600,10 @@ void JoinOrderedParts(NameWork& w, Name255& name) {
     int count = 0;
     OrderPrefixesWithLocants(w, count);
     if (Aborted()) return;
-    AppendNameParts(w, name, count);
+    const PathRecord* chain = w.Root->chain();
+    const bool keepChainLocants =
+        chain && chain->Settle == 1 && PartsDiffer(w.NameParts.get(), count) && DescriptorsFixChainDirection(*chain);
+    AppendNameParts(w, name, count, keepChainLocants);
 }
 
 // The stem of the part just built: a found part (its italic designator

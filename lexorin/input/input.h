@@ -27,13 +27,10 @@ void RestoreStereoCodes();
 // A blank, "-" for a negative value, then the decimal digits.
 void IntToStrSigned(std::int32_t value, PString<12>& text);
 
-// Looks up the first two characters of a symbol field (any case); false with
-// element 1 and ErrorNumber 210 when the pair names no accepted element.
+// Looks up the symbol of a three-column symbol field (any case, blanks on
+// either side of it ignored); false with element 1 and ErrorNumber 210 when
+// it names no accepted element.
 bool ElementNumberOfSymbol(const char* field3, byte& element);
-
-// True when an atom of this element and AtomValence code may have this many
-// single, double and triple bonds.
-bool BondPatternAllowed(int element, int code, int singles, int doubles, int triples);
 
 // Checks the bond pattern of every atom; false with ErrorNumber 263 and
 // AbortFlag set at the first atom that breaks it.

@@ -1,6 +1,7 @@
 // The molfile reader: reads a V2000 fixed-column molfile into the molecule
 // model, checks its elements, charges and bond patterns, and writes the
 // request text of the stereo round trip.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,21 +23,6 @@ namespace lexorin {
 using namespace element;
 
 namespace {
-
-// The elements 1 to 94 except the noble gases, as upper-case pairs.
-const char* const kElementSymbols[] = {
-    "H ", "LI", "BE", "B ", "C ", "N ", "O ", "F ", "NA", "MG", "AL", "SI", "P ", "S ", "CL", "K ", "CA", "SC",
-    "TI", "V ", "CR", "MN", "FE", "CO", "NI", "CU", "ZN", "GA", "GE", "AS", "SE", "BR", "RB", "SR", "Y ", "ZR",
-    "NB", "MO", "TC", "RU", "RH", "PD", "AG", "CD", "IN", "SN", "SB", "TE", "I ", "CS", "BA", "LA", "CE", "PR",
-    "ND", "PM", "SM", "EU", "GD", "TB", "DY", "HO", "ER", "TM", "YB", "LU", "HF", "TA", "W ", "RE", "OS", "IR",
-    "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "FR", "RA", "AC", "TH", "PA", "U ", "NP", "PU"};
-const byte kElementSymbolNumbers[] = {
-    1,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-    32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 55, 56, 57, 58, 59, 60, 61,
-    62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 87, 88, 89, 90,
-    91, 92, 93, 94};
-static_assert(sizeof kElementSymbols / sizeof kElementSymbols[0] == 88);
-static_assert(sizeof kElementSymbolNumbers == 88);
 
 constexpr std::size_t kPropertyLine = 80;
 
@@ -70,10 +56,28 @@ constexpr long kMinus3 = 7;
 constexpr long kFirstValenceField = 1;
 constexpr long kZeroValenceField = 15;
 
+// The topology field of a bond line (columns 16-18): 0 leaves the bond
+// free; 1 (in a ring) and 2 (in a chain) make it a query bond.
+constexpr std::size_t kBondTopologyColumn = 16;
+
+// A molfile is a model in space, not a drawing, when at least this many of
+// its atoms stand off the plane of its median height (by more than the first
+// share of its median bond length, measured in space: more than the
+// rounding of the coordinate fields) and one of them by more than the
+// second share.  One atom away from a plane that all the others share,
+// whatever its height, is a stray value of a drawing.
+constexpr int kLeastAtomsOffThePlane = 2;
+constexpr double kOffThePlaneShare = 0.001;
+constexpr double kModelDepthShare = 0.1;
+
 // The bond type field of a bond line (columns 7-9): 0 none, then the bond
 // orders single, double and triple; the query types above them are not
 // accepted.
 constexpr long kLastPlainBondType = 3;
+// The bonds of an ammonium or phosphonium atom, its hydrogen atoms counted.
+constexpr int kOniumBonds = 4;
+// The most hydrogen atoms that the request adds to cationic atoms.
+constexpr std::size_t kMostAddedHydrogens = 3 * kMaxAtoms;
 
 // The stereo field of a bond line (columns 10-12).
 namespace bond_stereo_field {
@@ -253,12 +257,6 @@ bool Fails(ErrorCode e) {
     return false;
 }
 
-bool In(int pattern, std::initializer_list<int> list) {
-    for (int p : list)
-        if (p == pattern) return true;
-    return false;
-}
-
 // The cell holds a bond order 1 to 3 plus the stereo mark.
 constexpr bool Marked(byte cell, BondCell mark) {
     return cell >= Cell(mark) + Cell(BondCell::kSingle) && cell <= Cell(mark) + Cell(BondCell::kTriple);
@@ -281,6 +279,9 @@ struct UnmarkedCells {
     }
 };
 constexpr UnmarkedCells kUnmarked;
+
+// The text of eight empty cells of a request row.
+constexpr char kEightEmptyCells[] = "  0  0  0  0  0  0  0  0";
 
 // Per cell value: its text in a request row, two blanks and the number
 // ("  0", "  12", "  110"), padded to a fixed room so that a row is written
@@ -313,22 +314,48 @@ void MarkComponent(int atom, AtomSet& seen) {
     while (top > 0) {
         const int x = stack[--top];
         const byte* row = BondRow(x);
-        for (int y = 1; y <= n; ++y)
-            if (row[y - 1] != 0 && !seen.has(static_cast<unsigned>(y))) {
+        for (int y = NextBondColumn(row, 1, n); y <= n; y = NextBondColumn(row, y + 1, n))
+            if (!seen.has(static_cast<unsigned>(y))) {
                 seen.add(static_cast<unsigned>(y));
                 stack[top++] = y;
             }
     }
 }
 
-// The atomic number of a symbol field; 0 when no element has the symbol.
+// The symbol of a three-column symbol field: the characters between the
+// blanks on either side, whether the writer puts the symbol at the left of
+// the field ("C  ", "Cl ") or at its right ("  C", " Cl").  A field that
+// ends early (a NUL) reads blank from there.
+std::string_view SymbolOfField(const char* field3) {
+    std::size_t end = 0;
+    while (end < 3 && field3[end]) ++end;
+    std::size_t from = 0;
+    while (from < end && field3[from] == ' ') ++from;
+    while (end > from && field3[end - 1] == ' ') --end;
+    return {field3 + from, end - from};
+}
+
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The atomic number of a symbol field, read in either case; 0 when no
+// element up to plutonium has the symbol, and for the noble gases.
 byte LookUpSymbol(const char* field3) {
-    char pair[2] = {field3[0], field3[0] ? field3[1] : ' '};
-    for (char& c : pair)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (std::size_t i = 0; i < 88; ++i)
-        if (kElementSymbols[i][0] == pair[0] && kElementSymbols[i][1] == pair[1]) return kElementSymbolNumbers[i];
+    const std::string_view symbol = SymbolOfField(field3);
+    if (symbol.empty() || symbol.size() > 2) return 0;
+    const char pair[2] = {UpperCase(symbol[0]), symbol.size() == 2 ? UpperCase(symbol[1]) : ' '};
+    for (int z = 1; z <= kPlutonium; ++z) {
+        if (common::elements::IsNobleGas(z)) continue;
+        const char* known = common::elements::Symbol(z);
+        if (known[0] == pair[0] && (known[1] ? UpperCase(known[1]) : ' ') == pair[1]) return static_cast<byte>(z);
+    }
     return 0;
+}
+
+// The query symbols of an atom line: an atom list (L), any atom (A), any
+// heteroatom (Q), any atom of a bond (*).
+bool QuerySymbol(const char* field3) {
+    const std::string_view symbol = SymbolOfField(field3);
+    return symbol == "L" || symbol == "A" || symbol == "Q" || symbol == "*";
 }
 
 }  // namespace
@@ -341,63 +368,13 @@ bool ElementNumberOfSymbol(const char* field3, byte& element) {
     return false;
 }
 
-bool BondPatternAllowed(int element, int code, int singles, int doubles, int triples) {
-    if (singles == 0 && doubles == 0 && triples == 0) return true;
-    // A charged hydrogen atom has no bond: its charge would leave the
-    // structure with the atom.
-    if (element == kHydrogen) return !charge::IsCharge(code);
-    if (element < kBoron || element > kBismuth) return true;
-    if (singles > 9 || doubles > 9 || triples > 9) return false;  // no pattern holds ten bonds of one order
-    const int p = singles * 100 + doubles * 10 + triples;
-    if (code != charge::kNone && code != charge::kPlus1 && code != charge::kMinus1)
-        return element != kFluorine || p == 100;
-    switch (element) {
-        case kCarbon: case kSilicon: case kGermanium: case kTin: case kLead:
-            if (code == charge::kNone) return singles + 2 * doubles + 3 * triples <= 4;
-            if (code == charge::kPlus1) return In(p, {300, 200, 100, 110, 10, 500, 400});
-            return In(p, {300, 200, 100, 110, 10, 1});
-        case kNitrogen:
-            // Four single bonds make an ammonium centre, which carries a
-            // charge.
-            if (code == charge::kNone) return In(p, {100, 200, 10, 300, 110, 1, 210, 20, 101, 120, 11, 310, 500});
-            if (code == charge::kPlus1) return In(p, {100, 200, 10, 300, 110, 1, 400, 210, 20, 101});
-            return In(p, {100, 200, 10});
-        case kOxygen:
-            if (code == charge::kNone) return In(p, {100, 200, 10});
-            if (code == charge::kPlus1) return In(p, {100, 200, 10, 300, 110, 1});
-            return p == 100;
-        case kFluorine:
-            return p == 100;
-        case kSulfur: case kSelenium: case kTellurium:
-            if (code == charge::kNone)
-                return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201, 600, 410, 220, 30, 301});
-            if (code == charge::kPlus1) return In(p, {100, 200, 10, 400, 210, 20, 300, 110, 1, 500, 310, 120, 101, 201});
-            return p == 100;
-        case kPhosphorus: case kArsenic: case kAntimony: case kBismuth:
-            if (In(p, {300, 200, 100, 110, 10, 1, 500, 310, 120, 201, 11, 400, 210, 20, 101})) return true;
-            return code != charge::kNone && In(p, {600, 410, 301, 220, 111});
-        case kChlorine: case kBromine: case kIodine:
-            if (code == charge::kMinus1) return false;
-            return In(p, {200, 100, 400, 300, 210, 110, 10, 600, 500, 410, 310, 220, 120, 20, 700, 510, 320, 130, 30});
-        case kBoron:
-            if (code == charge::kNone) return In(p, {200, 100, 300, 110, 10, 210, 310});
-            if (code == charge::kPlus1) return In(p, {200, 100});
-            return In(p, {200, 100, 300, 110, 10, 210, 20, 101, 1, 400});
-        case kMercury:
-            if (code == charge::kNone) return In(p, {100, 200, 10});
-            if (code == charge::kPlus1) return p == 100;
-            return In(p, {100, 200, 10, 300, 110});
-        default:
-            return true;
-    }
-}
-
 bool CheckMolfileValences() {
     NamingState& s = St();
     for (int i = 1; i <= s.AtomCount; ++i) {
         int count[4] = {0, 0, 0, 0};
         const byte* row = BondRow(i);
-        for (int j = 1; j <= s.AtomCount; ++j) {
+        const int n = s.AtomCount;
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
             byte c = row[j - 1];
             if (c >= Cell(BondCell::kSingle) && c <= Cell(BondCell::kTriple)) ++count[c];
         }
@@ -434,7 +411,23 @@ struct MolfileRead {
     std::size_t matrixStart = 0;  // where the rows of the request begin
     // The coordinates of each atom as the request states them (the fields
     // without their points), 1..atoms.
-    std::vector<long long> x, y;
+    std::vector<long long> x, y, z;
+    // The coordinates of each atom as numbers, 1..atoms, and where its
+    // height stands in the request (offset and length).
+    std::vector<double> px, py, pz;
+    std::vector<std::pair<std::size_t, std::size_t>> heightText;
+    bool element[kMaxAtoms + 1] = {};  // per atom: its symbol is an element
+    // The bonds to hydrogen atoms that the request leaves out (pairs of atom
+    // numbers), and the atom that each hydrogen atom added at the end of the
+    // request is bonded to.
+    std::vector<std::pair<int, int>> cut;
+    std::vector<int> addedHydrogenHosts;
+    // Where each atom's line begins in the request, 1..atoms, and where the
+    // line after the last one begins.
+    std::vector<std::size_t> atomLineStart;
+    bool massStated[kMaxAtoms + 1] = {};  // per atom: its mass field names an isotope
+    // Per atom: a plain hydrogen atom that the request leaves out.
+    char leftOut[kMaxAtoms + 1] = {};
     bool hydrogens = false;      // an atom line names hydrogen
     bool chargeProblem = false;  // a charge the naming does not take
     bool chargeLineRead = false;  // an "M  CHG" line has been read
@@ -483,6 +476,12 @@ bool ReadCountsLine(MolfileRead& r) {
     r.request += "\r\n";
     r.x.assign(n + 1, 0);
     r.y.assign(n + 1, 0);
+    r.px.assign(n + 1, 0);
+    r.py.assign(n + 1, 0);
+    r.pz.assign(n + 1, 0);
+    r.heightText.assign(n + 1, {0, 0});
+    r.z.assign(n + 1, 0);
+    r.atomLineStart.assign(n + 2, 0);
     r.request.reserve(n * n * 5 + n * 48);
     return true;
 }
@@ -528,6 +527,25 @@ long long RequestNumber(std::string_view t) {
     return negative ? -v : v;
 }
 
+// The value of a coordinate field (10 columns from col) that NumberField
+// has passed: an optional sign, digits and at most one point.
+double CoordinateValue(std::string_view line, std::size_t col) {
+    double v = 0, scale = 0;
+    bool negative = false;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const char c = ColumnChar(line, col - 1 + i);
+        if (c == '-') {
+            negative = true;
+        } else if (c == '.') {
+            scale = 1;
+        } else if (c >= '0' && c <= '9') {
+            if (scale > 0) v += (c - '0') * (scale /= 10);
+            else v = v * 10 + (c - '0');
+        }
+    }
+    return negative ? -v : v;
+}
+
 // Atom i's line: its element, mass and charge into the model, and its
 // request line (coordinates, element, mass) appended.
 bool ReadAtomLine(MolfileRead& r, int i) {
@@ -551,20 +569,24 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     if (NonZeroNumber(line, 21, 10)) req.AddWithoutPoints(line, 21, 10);
     else req.Add('0');
     const long long height = RequestNumber(std::string_view(req.text + zStart, req.size - zStart));
+    const std::size_t u = static_cast<std::size_t>(i);
+    r.heightText[u] = {r.request.size() + zStart, req.size - zStart};
+    r.px[u] = CoordinateValue(line, 1);
+    r.py[u] = CoordinateValue(line, 11);
+    r.pz[u] = CoordinateValue(line, 21);
     req.Add(' ');
+    r.z[static_cast<std::size_t>(i)] = height;
     if (i == 1) r.firstHeight = height;
     else if (height != r.firstHeight) r.inSpace = true;
     char symbol[4] = {};
     FieldInto(line, 32, 3, symbol);
-    // One of the query symbols, blanks after it.
-    const bool query = (symbol[0] == 'L' || symbol[0] == 'A' || symbol[0] == 'Q' || symbol[0] == '*') &&
-                       symbol[1] == ' ' && symbol[2] == ' ';
-    if (query) {
+    if (QuerySymbol(symbol)) {
         SetFirst(kErrInvalidAtom);
         s.AtomElement[i] = 0;
     } else {
         byte element = 0;
-        if (!ElementNumberOfSymbol(symbol, element)) SetOver(kErrNotOrganic);
+        if (ElementNumberOfSymbol(symbol, element)) r.element[i] = true;
+        else SetOver(kErrNotOrganic);
         s.AtomElement[i] = element;
         req.AddSigned(element);
         req.Add(' ');
@@ -578,20 +600,89 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     const bool massDigit = (mass[0] >= '0' && mass[0] <= '9') || (mass[1] >= '0' && mass[1] <= '9');
     req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
     req.Add(' ');
-    if (NumberAt(line, 35, 2) != 0) SetFirst(kErrIsotope);
+    r.massStated[i] = NumberAt(line, 35, 2) != 0;
+    if (r.massStated[i]) SetFirst(kErrIsotope);
 
     ReadChargeFields(r, i, line);
     req.Add("0 0\r\n");
+    r.atomLineStart[static_cast<std::size_t>(i)] = r.request.size();
     if (!r.Add(std::string_view(req.text, req.size))) return Fails(kErrStereoTextTooLong);
+    r.atomLineStart[static_cast<std::size_t>(i) + 1] = r.request.size();
     return true;
 }
 
 bool ReadAtomLines(MolfileRead& r) {
     for (int i = 1; i <= r.atoms; ++i)
         if (!ReadAtomLine(r, i)) return false;
-    St().RequestInSpace = r.inSpace ? 1 : 0;
     if (r.carbons == 0) SetFirst(kErrInorganic);
     return true;
+}
+
+// The middle value of values (the mean of the two middle ones for an even
+// count); the order of values is changed.
+double Median(std::vector<double>& values) {
+    const std::size_t half = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half), values.end());
+    const double upper = values[half];
+    if (values.size() % 2) return upper;
+    return (*std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half)) + upper) / 2;
+}
+
+// Whether the atoms' heights spread as a model's do: at least two atoms off
+// the plane of the median height, and the model at least a tenth of its
+// median bond length deep.  A drawing may carry a stray height on one atom
+// (0.0001, or 1.5 where every other atom stands at 0); that never makes it
+// a model.  A model that lies flat (benzene in space) reads as its
+// drawing, which has the same configurations.
+bool SpreadAsAModel(const MolfileRead& r) {
+    const int n = static_cast<int>(r.atoms);
+    std::vector<double> lengths;
+    for (int i = 1; i <= n; ++i) {
+        const byte* row = BondRow(i);
+        for (int j = i + 1; j <= n; ++j) {
+            if (row[j - 1] == Cell(BondCell::kNone)) continue;
+            const std::size_t a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+            const double dx = r.px[a] - r.px[b], dy = r.py[a] - r.py[b], dz = r.pz[a] - r.pz[b];
+            lengths.push_back(std::sqrt(dx * dx + dy * dy + dz * dz));
+        }
+    }
+    if (lengths.empty()) return false;
+    const double bond = Median(lengths);
+    if (!(bond > 0)) return false;
+    std::vector<double> heights(r.pz.begin() + 1, r.pz.end());
+    const double plane = Median(heights);
+    int off = 0;
+    double depth = 0;
+    for (std::size_t a = 1; a < r.pz.size(); ++a) {
+        const double h = std::fabs(r.pz[a] - plane);
+        if (h > kOffThePlaneShare * bond) ++off;
+        depth = std::max(depth, h);
+    }
+    return off >= kLeastAtomsOffThePlane && depth > kModelDepthShare * bond;
+}
+
+// Whether the molfile is a model in space, into the state.  A drawing whose
+// atoms stand at different heights goes to the stereo library as a
+// drawing: every height of its request reads 0, so its configurations come
+// from its wedges and hashes.
+void SettleHeights(MolfileRead& r) {
+    const bool model = r.inSpace && SpreadAsAModel(r);
+    St().RequestInSpace = model ? 1 : 0;
+    if (!r.inSpace || model) return;
+    // Each height text becomes "0", in place: the request only shrinks.
+    std::string& q = r.request;
+    std::size_t to = r.heightText[1].first, from = to;
+    for (std::size_t a = 1; a < r.heightText.size(); ++a) {
+        // The line of atom a begins after the heights of the atoms before it.
+        r.atomLineStart[a] -= from - to;
+        const auto [at, length] = r.heightText[a];
+        while (from < at) q[to++] = q[from++];
+        q[to++] = '0';
+        from = at + length;
+    }
+    r.atomLineStart[r.heightText.size()] -= from - to;
+    while (from < q.size()) q[to++] = q[from++];
+    q.resize(to);
 }
 
 // The bond lines into the bond matrix: the order in both cells of the pair,
@@ -609,6 +700,8 @@ bool ReadBondLines(MolfileRead& r) {
             SetOver(kErrQueryFeature);
             continue;
         }
+        // A bond that must lie in a ring or in a chain belongs to a query.
+        if (NumberAt(line, kBondTopologyColumn, 3) != 0) SetOver(kErrQueryFeature);
         Bond(a, b) = static_cast<byte>(t);
         Bond(b, a) = static_cast<byte>(t);
         const bool eitherDouble = t == Cell(BondCell::kDouble) &&
@@ -631,6 +724,42 @@ bool ReadBondLines(MolfileRead& r) {
     return true;
 }
 
+// A double bond drawn as "either" has no configuration; in a drawing the
+// stereo library would still read one from the coordinates, and a layout
+// that puts a ligand on the bond's axis, which it cannot read, would fail
+// the whole request.  The request says "no configuration" in its own terms:
+// one single bond at one end of the bond goes out as a wavy bond.  It goes
+// to a ligand with only single bonds and no wedge or hash at it, where it
+// takes nothing from another double bond or centre; without such a ligand
+// the bond goes out plain.  A model in space reads its configurations from
+// the positions and keeps its bonds as drawn.
+void MarkEitherDoubleBondsWavy(const MolfileRead& r) {
+    NamingState& s = St();
+    // A model in space states its configurations by its positions; a
+    // drawing with a stray height is still a drawing.
+    if (s.RequestInSpace) return;
+    const int n = r.atoms < kMaxAtoms ? static_cast<int>(r.atoms) : kMaxAtoms;
+    auto plainSingles = [&](int x) {
+        for (int y = 1; y <= n; ++y)
+            if (Bond(x, y) != Cell(BondCell::kNone) && Bond(x, y) != Cell(BondCell::kSingle)) return false;
+        return true;
+    };
+    auto wavyAt = [&](int end, int partner) {
+        if (s.AtomElement[end] != kCarbon && s.AtomElement[end] != kNitrogen) return false;
+        for (int x = 1; x <= n; ++x) {
+            if (x == end || x == partner || Bond(end, x) != Cell(BondCell::kSingle) || !plainSingles(x)) continue;
+            Bond(end, x) = static_cast<byte>(Cell(BondCell::kSingle) + Cell(BondCell::kStereoEitherMark));
+            return true;
+        }
+        return false;
+    };
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            if (s.EitherDoubleBonds[a].has(static_cast<unsigned>(b)) && Bond(a, b) == Cell(BondCell::kDouble) &&
+                !wavyAt(a, b))
+                wavyAt(b, a);
+}
+
 // Each row at once: a blank and the signed number of each cell (" " +
 // Signed), then the line end.  The request has seen the marks: the cells
 // keep the bond orders.
@@ -642,6 +771,14 @@ bool WriteBondRows(MolfileRead& r) {
         std::size_t len = 0;
         byte* row = BondRow(i);
         for (int j = 0; j < n; ++j) {
+            // Eight empty cells (most of a row) at once.
+            std::uint64_t eight;
+            if (j + 8 <= n && (std::memcpy(&eight, row + j, sizeof eight), eight == 0)) {
+                std::memcpy(rowText + len, kEightEmptyCells, sizeof kEightEmptyCells - 1);
+                len += sizeof kEightEmptyCells - 1;
+                j += 7;
+                continue;
+            }
             const byte v = row[j];
             std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
             len += kCellTexts.Length[v];
@@ -654,22 +791,46 @@ bool WriteBondRows(MolfileRead& r) {
 }
 
 // The rows of the request written again from the bond matrix and the marked
-// cells, without the bonds that cut names (pairs of atom numbers).
-bool RewriteBondRows(MolfileRead& r, const std::vector<std::pair<int, int>>& cut) {
+// cells, without the bonds that r.cut names (pairs of atom numbers) and
+// without the rows and columns of the atoms that r.leftOut names, with a
+// column and a row for each hydrogen atom added at the end of the request.
+bool RewriteBondRows(MolfileRead& r) {
     const int n = static_cast<int>(r.atoms);
+    const int added = static_cast<int>(r.addedHydrogenHosts.size());
     r.request.resize(r.matrixStart);
     std::size_t m = 0;
-    for (int i = 1; i <= n; ++i) {
-        char rowText[kMaxAtoms * 5 + kCellTextRoom];
+    auto out = [&](int i) { return i <= n && r.leftOut[i] != 0; };
+    // A cell of an added hydrogen's column or row: its bond to its host.
+    auto addedCell = [&](int atom, int k) {
+        return r.addedHydrogenHosts[static_cast<std::size_t>(k)] == atom ? Cell(BondCell::kSingle)
+                                                                         : Cell(BondCell::kNone);
+    };
+    for (int i = 1; i <= n + added; ++i) {
+        if (out(i)) {
+            while (m < r.marks.size() && r.marks[m].Row == i) ++m;
+            continue;
+        }
+        char rowText[(kMaxAtoms + kMostAddedHydrogens) * kCellTextRoom];
         std::size_t len = 0;
-        const byte* row = BondRow(i);
-        for (int j = 1; j <= n; ++j) {
-            byte v = row[j - 1];
-            if (m < r.marks.size() && r.marks[m].Row == i && r.marks[m].Column == j) v = r.marks[m++].Value;
-            for (const auto& [a, b] : cut)
-                if ((a == i && b == j) || (a == j && b == i)) v = Cell(BondCell::kNone);
+        auto put = [&](byte v) {
             std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
             len += kCellTexts.Length[v];
+        };
+        if (i > n) {
+            for (int j = 1; j <= n; ++j)
+                if (!out(j)) put(addedCell(j, i - n - 1));
+            for (int j = 1; j <= added; ++j) put(Cell(BondCell::kNone));
+        } else {
+            const byte* row = BondRow(i);
+            for (int j = 1; j <= n; ++j) {
+                byte v = row[j - 1];
+                if (m < r.marks.size() && r.marks[m].Row == i && r.marks[m].Column == j) v = r.marks[m++].Value;
+                if (out(j)) continue;
+                for (const auto& [a, b] : r.cut)
+                    if ((a == i && b == j) || (a == j && b == i)) v = Cell(BondCell::kNone);
+                put(v);
+            }
+            for (int k = 0; k < added; ++k) put(addedCell(i, k));
         }
         if (!r.Add(std::string_view(rowText, len)) || !r.Add("\r\n")) return Fails(kErrStereoTextTooLong);
     }
@@ -724,7 +885,8 @@ constexpr double kDirectionLength = 100;
 bool ImplicitOniumHydrogens(MolfileRead& r) {
     NamingState& s = St();
     const int n = static_cast<int>(r.atoms);
-    std::vector<std::pair<int, int>> cut;
+    std::vector<std::pair<int, int>>& cut = r.cut;
+    cut.clear();
     for (int c = 1; c <= n; ++c) {
         if ((s.AtomElement[c] != kNitrogen && s.AtomElement[c] != kPhosphorus) || s.AtomCharge[c] != charge::kPlus1)
             continue;
@@ -827,8 +989,166 @@ bool ImplicitOniumHydrogens(MolfileRead& r) {
             r.marks.insert(r.marks.begin() + static_cast<std::ptrdiff_t>(at), {c, target, value});
         }
     }
-    if (cut.empty()) return true;
-    return RewriteBondRows(r, cut);
+    return true;
+}
+
+// A cationic nitrogen or phosphorus atom that carries hydrogen atoms reaches
+// the request with its hydrogen atoms drawn, each an atom line at the end of
+// the atom block (at the position of its host) with its single bond, so
+// that the stereo library, which reads no charges, sees four bonds where an
+// ammonium or phosphonium ion has them: the ranking of a centre beside it
+// then counts the hydrogen of the cation (an N-H+ ligand outranks the
+// neutral amine it would read otherwise), and such an atom as a centre
+// comes with its hydrogen as the fourth ligand.  The answer's lines of the
+// added atoms are read past.  The bonds ImplicitOniumHydrogens left out
+// count as none: the hydrogen atom added in their place stands on the
+// centre, where the implicit one is taken to stand.
+bool DrawnOniumHydrogens(MolfileRead& r) {
+    NamingState& s = St();
+    const int n = static_cast<int>(r.atoms);
+    r.addedHydrogenHosts.clear();
+    for (int c = 1; c <= n; ++c) {
+        if ((s.AtomElement[c] != kNitrogen && s.AtomElement[c] != kPhosphorus) || s.AtomCharge[c] != charge::kPlus1)
+            continue;
+        int bonds = 0;
+        const byte* row = BondRow(c);
+        for (int j = 1; j <= n; ++j) {
+            const byte order = row[j - 1];
+            if (order < Cell(BondCell::kSingle) || order > Cell(BondCell::kTriple)) continue;
+            bool left = false;
+            for (const auto& [a, b] : r.cut) left = left || (a == c && b == j) || (a == j && b == c);
+            if (!left) bonds += order;
+        }
+        for (int h = bonds; h < kOniumBonds; ++h) {
+            if (r.addedHydrogenHosts.size() >= kMostAddedHydrogens) return Fails(kErrStereoTextTooLong);
+            r.addedHydrogenHosts.push_back(c);
+        }
+    }
+    s.RequestAddedHydrogens = static_cast<byte>(r.addedHydrogenHosts.size());
+    if (r.addedHydrogenHosts.empty()) return r.cut.empty() || RewriteBondRows(r);
+    // The count line and the atom lines of the added atoms, then the rows.
+    const std::size_t countEnd = r.request.find("\r\n");
+    if (countEnd == std::string::npos || countEnd > r.matrixStart) return Fails(kErrStereoTextTooLong);
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) kept += r.leftOut[i] == 0;
+    std::string head = std::to_string(kept + static_cast<int>(r.addedHydrogenHosts.size()));
+    while (head.size() < 3) head.insert(head.begin(), ' ');
+    std::string atoms = r.request.substr(countEnd, r.matrixStart - countEnd);
+    // A drawing's heights all read 0 in the request; its added atoms too.
+    const auto height = [&](std::size_t u) { return s.RequestInSpace ? r.z[u] : 0LL; };
+    for (int host : r.addedHydrogenHosts) {
+        const std::size_t u = static_cast<std::size_t>(host);
+        atoms += std::to_string(r.x[u]) + " " + std::to_string(r.y[u]) + " " + std::to_string(height(u)) + " " +
+                 std::to_string(kHydrogen) + " 0 0 0\r\n";
+    }
+    if (head.size() + atoms.size() > r.limit) return Fails(kErrStereoTextTooLong);
+    r.request = head + atoms;
+    r.matrixStart = r.request.size();
+    return RewriteBondRows(r);
+}
+
+// Whether the stereo library counts the hydrogen atoms of an atom of element
+// e as the drawing gives them when they are left out of the request: an
+// element of one valence that the library takes as its own (C 4, N 3, O 2)
+// and whose bonds, the hydrogen atoms counted, do not pass it.
+bool CountsItsOwnHydrogens(int e, int bondSum) {
+    return (e == kCarbon || e == kNitrogen || e == kOxygen) && bondSum <= StandardValence(e);
+}
+
+// The stereo request without the plain hydrogen atoms, which tell the
+// stereo library nothing that the atoms holding them do not: each one it
+// would walk at every sphere of its rankings, and a CH2 or CH3 it would rank
+// as a centre of four ligands.  A hydrogen atom is left out when it is plain
+// (no isotope, no charge, no valence but its own, one single bond without a
+// mark) and so is the atom that holds it: carbon, nitrogen or oxygen,
+// uncharged, of no stated valence, on bonds that its valence allows with
+// the hydrogen atoms counted (so the library counts them back as implicit),
+// the end of no marked bond (a drawn centre keeps its ligands as drawn).  An
+// atom that keeps one hydrogen atom drawn (a wedge or hash on it, an
+// isotope, a charge) keeps them all, as does the atom of a cationic centre;
+// a hydrogen atom on another hydrogen atom stays.  In a structure in space
+// the one hydrogen atom of an atom of four ligands on single bonds stays,
+// as its position gives that centre's configuration; and nothing is left
+// out when the atoms left would all stand at one height.  The atoms of the
+// request keep their order; St().RequestSourceAtom names the molfile atom
+// of each, so that the answer and the locants keep every drawn atom.
+bool LeaveOutPlainHydrogens(MolfileRead& r) {
+    NamingState& s = St();
+    const int n = static_cast<int>(r.atoms);
+    if (!r.hydrogens) return true;
+    char marked[kMaxAtoms + 1] = {};  // an end of a marked bond
+    for (const MarkedCell& m : r.marks)
+        if (kUnmarked.value[m.Value] != m.Value) marked[m.Row] = marked[m.Column] = 1;
+    char* out = r.leftOut;  // a hydrogen atom that leaves the request
+    char keeps[kMaxAtoms + 1] = {};  // an atom that keeps its hydrogen atoms drawn
+    int holder[kMaxAtoms + 1] = {}, held[kMaxAtoms + 1] = {};  // of a hydrogen atom; hydrogen atoms of an atom
+    for (int h = 1; h <= n; ++h) {
+        if (s.AtomElement[h] != kHydrogen) continue;
+        int partner = 0, bonds = 0;
+        bool single = true;
+        const byte* row = BondRow(h);
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
+            ++bonds;
+            partner = j;
+            single = single && row[j - 1] == Cell(BondCell::kSingle);
+        }
+        if (bonds != 1 || s.AtomElement[partner] == kHydrogen) continue;
+        const bool plain = single && !marked[h] && !r.massStated[h] && s.AtomCharge[h] == charge::kNone &&
+                           (r.valenceField[h] == 0 || r.valenceField[h] == StandardValence(kHydrogen));
+        holder[h] = partner;
+        ++held[partner];
+        if (plain) out[h] = 1;
+        else keeps[partner] = 1;
+    }
+    for (int a = 1; a <= n; ++a) {
+        if (!held[a] || keeps[a]) continue;
+        if (s.AtomCharge[a] != charge::kNone || r.valenceField[a] != 0 || marked[a] ||
+            !CountsItsOwnHydrogens(s.AtomElement[a], BondOrderSum(a)))
+            keeps[a] = 1;
+        if (s.RequestInSpace && held[a] == 1) {
+            int singles = 0, ligands = 0;
+            const byte* row = BondRow(a);
+            for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
+                ++ligands;
+                singles += row[j - 1] == Cell(BondCell::kSingle);
+            }
+            if (ligands == 4 && singles == 4) keeps[a] = 1;
+        }
+    }
+    int kept = 0;
+    bool heights = false;
+    long long firstHeight = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (out[i] && keeps[holder[i]]) out[i] = 0;
+        if (out[i]) continue;
+        if (++kept == 1) firstHeight = r.z[static_cast<std::size_t>(i)];
+        else if (r.z[static_cast<std::size_t>(i)] != firstHeight) heights = true;
+    }
+    if (kept == n || (s.RequestInSpace && !heights)) return true;
+
+    // In place: the counts line of the kept atoms, then their lines moved
+    // up in order, then the rows.
+    std::string& t = r.request;
+    char count[16];
+    const int written = std::snprintf(count, sizeof count, "%3d\r\n", kept);
+    const std::size_t head = r.atomLineStart[1];
+    t.replace(0, head, count, static_cast<std::size_t>(written));
+    std::size_t to = static_cast<std::size_t>(written);
+    s.RequestSourceCount = static_cast<byte>(n);
+    int k = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (out[i]) continue;
+        s.RequestSourceAtom[++k] = static_cast<byte>(i);
+        // Every line stands where it stood, shifted by the new counts line.
+        const std::size_t start = r.atomLineStart[static_cast<std::size_t>(i)];
+        const std::size_t from = start - head + static_cast<std::size_t>(written);
+        const std::size_t length = r.atomLineStart[static_cast<std::size_t>(i) + 1] - start;
+        std::memmove(&t[to], &t[from], length);
+        to += length;
+    }
+    t.resize(to);
+    r.matrixStart = to;
+    return RewriteBondRows(r);
 }
 
 // The entries of an "M  CHG" line into the atoms' codes.  The first such
@@ -879,9 +1199,33 @@ bool ReadChargeLine(MolfileRead& r, std::string_view line) {
     return true;
 }
 
+// An atom alias line ("A  aaa", its text on the next line) that only
+// labels an atom whose symbol is an element: the atom stays as its line
+// draws it.  An alias of any other atom stands for what the drawing leaves
+// out.
+bool AliasOfAnElement(const MolfileRead& r, std::string_view line) {
+    long atom = 0;
+    if (!NumberField(line, 4, 3, false, &atom)) return false;
+    return atom >= 1 && atom <= r.atoms && r.element[atom];
+}
+
+// A property line of query features whose entries (as in "M  CHG": a count
+// in columns 7-9, then atom and value in 8 columns each) give some atom a
+// value other than 0, which leaves the feature off.
+bool QueryValueSet(std::string_view line) {
+    const long entries = NumberAt(line, 7, 3);
+    for (long k = 1; k <= entries; ++k) {
+        const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
+        if (col > line.size()) break;
+        if (NumberAt(line, col + 5, 3) != 0) return true;
+    }
+    return false;
+}
+
 // The atom lists and texts skipped, then the property lines up to the first
-// error: aliases refused, group and skip lines passed over, charges read,
-// radicals and isotopes refused.
+// error: aliases of elements passed over, other aliases refused, group and
+// skip lines passed over, charges read, radicals, isotopes, atom lists and
+// the query counts of ring bonds, substituents and unsaturation refused.
 bool ReadPropertyLines(MolfileRead& r) {
     NamingState& s = St();
     r.lines.Skip(r.lists > 0 ? r.lists : 0);
@@ -893,8 +1237,13 @@ bool ReadPropertyLines(MolfileRead& r) {
         // The molfile ends here: what follows (the data items of an SD
         // record) is no property line.
         if (StartsWith(line, kEndLine)) break;
-        if (starts("A")) return Fails(kErrAtomAlias);
-        if (starts("G")) {
+        if (starts("A")) {
+            if (!AliasOfAnElement(r, line)) return Fails(kErrAtomAlias);
+            // The alias text, unless the alias line is the last before the
+            // end.
+            Lines text = r.lines;
+            if (!StartsWith(text.Next(), kEndLine)) r.lines = text;
+        } else if (starts("G")) {
             r.lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {
             long skipped = 0;
@@ -906,6 +1255,10 @@ bool ReadPropertyLines(MolfileRead& r) {
             SetOver(kErrRadical);
         } else if (starts("M  ISO")) {
             SetOver(kErrIsotope);
+        } else if (starts("M  ALS")) {
+            SetOver(kErrSubstructure);
+        } else if ((starts("M  RBC") || starts("M  SUB") || starts("M  UNS")) && QueryValueSet(line)) {
+            SetOver(kErrQueryFeature);
         }
     }
     return true;
@@ -1066,7 +1419,7 @@ bool ReadDrawnAtoms(Lines& lines, DrawnStructure& d) {
             return false;
         char symbol[3];
         FieldInto(line, 32, 3, symbol);
-        d.element[u] = symbol[2] == ' ' ? LookUpSymbol(symbol) : 0;
+        d.element[u] = LookUpSymbol(symbol);
         if (d.element[u] == kHydrogen) {
             const bool plain = mass == 0 && chargeCode == charge_field::kNone &&
                                (valence == 0 || valence == StandardValence(kHydrogen));
@@ -1221,7 +1574,21 @@ void WriteReducedMolfile(const std::string_view (&header)[3], std::string_view c
         if (d.bondLines[b].size() > 6) out += d.bondLines[b].substr(6);
         out += '\n';
     }
-    for (std::string_view line : d.rest) {
+    for (std::size_t i = 0; i < d.rest.size(); ++i) {
+        const std::string_view line = d.rest[i];
+        long aliased = 0;
+        if (StartsWith(line, "A") && NumberField(line, 4, 3, false, &aliased) && aliased >= 1 && aliased <= d.atoms) {
+            // An alias line and its text go with their atom: renumbered, or
+            // left out with a hydrogen atom that is left out.
+            std::string_view text;
+            if (i + 1 < d.rest.size() && !StartsWith(d.rest[i + 1], kEndLine)) text = d.rest[++i];
+            if (!number(aliased)) continue;
+            out += "A  ";
+            AddNumber3(out, number(aliased));
+            if (line.size() > 6) out += line.substr(6);
+            ((out += '\n') += text) += '\n';
+            continue;
+        }
         std::string renumbered(line);
         ForEachChargeEntry(line, [&](std::size_t col, long atom, long) {
             if (atom < 1 || atom > d.atoms) return;
@@ -1277,9 +1644,12 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
     MolfileRead r(text, request, marks, limit);
     if (!ReadCountsLine(r)) return false;
     AllocateBondMatrix();
-    if (!ReadAtomLines(r) || !ReadBondLines(r) || !WriteBondRows(r) || !ReadPropertyLines(r)) return false;
+    if (!ReadAtomLines(r) || !ReadBondLines(r)) return false;
+    SettleHeights(r);
+    MarkEitherDoubleBondsWavy(r);
+    if (!WriteBondRows(r) || !ReadPropertyLines(r)) return false;
     if (!SettleReadErrors(r)) return false;
-    if (!ImplicitOniumHydrogens(r)) return false;
+    if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r) || !DrawnOniumHydrogens(r)) return false;
     SetExplicitValences(static_cast<int>(r.atoms));
     return SettleComponents(r);
 }
@@ -1289,6 +1659,7 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
 bool ReadMolfile(const char* text, char* ctText, int capacity) {
     ClearEitherDoubleBonds();
     St().RequestInSpace = 0;
+    St().RequestAddedHydrogens = 0;
     if (!text || !std::strstr(text, kEndLine.data())) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
     common::ThreadKept<KeptRequest> kept;
@@ -1311,6 +1682,7 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
         return false;
     }
     std::memcpy(ctText, k.Text.c_str(), k.Text.size() + 1);
+
     return true;
 }
 

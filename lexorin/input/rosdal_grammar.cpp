@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "common/characters.h"
+#include "common/elements.h"
 #include "lexorin/input/rosdal_parse.h"
 #include "lexorin/model/state.h"
 
@@ -19,7 +21,7 @@ char Peek(int k) { return At(R().Pos + k); }
 bool Failed() { return R().Error != 0; }
 void Fault(std::int32_t code) { R().Error = code; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsAtomTerminator(char c) { return c != '\0' && std::strchr("!#,-.:;=?", c) != nullptr; }
 bool IsSeparator(char c) { return c == ';' || c == ':' || c == ','; }
@@ -36,17 +38,6 @@ int BondSymbolValue(char c) {
         default: return -1;
     }
 }
-
-// Two-letter element symbols of atomic numbers 2 to 103, in order.
-constexpr const char* kTwoLetterElements[] = {
-    "HE", "LI", "BE", nullptr, nullptr, nullptr, nullptr, nullptr, "NE", "NA", "MG", "AL", "SI", nullptr,
-    nullptr, "CL", "AR", nullptr, "CA", "SC", "TI", nullptr, "CR", "MN", "FE", "CO", "NI", "CU", "ZN", "GA",
-    "GE", "AS", "SE", "BR", "KR", "RB", "SR", nullptr, "ZR", "NB", "MO", "TC", "RU", "RH", "PD", "AG", "CD",
-    "IN", "SN", "SB", "TE", nullptr, "XE", "CS", "BA", "LA", "CE", "PR", "ND", "PM", "SM", "EU", "GD", "TB",
-    "DY", "HO", "ER", "TM", "YB", "LU", "HF", "TA", nullptr, "RE", "OS", "IR", "PT", "AU", "HG", "TL", "PB",
-    "BI", "PO", "AT", "RN", "FR", "RA", "AC", "TH", "PA", nullptr, "NP", "PU", "AM", "CM", "BK", "CF", "ES",
-    "FM", "MD", "NO", "LR"};
-static_assert(sizeof kTwoLetterElements / sizeof kTwoLetterElements[0] == 102, "atomic numbers 2 to 103");
 
 struct NamedCode {
     const char* symbol;
@@ -367,11 +358,12 @@ void ReadElementRange(int atom, bool withHydrogen) {
     r.AtomCode[atom] = static_cast<std::uint16_t>(low * 256 + high);
 }
 
-// The code of a two-letter symbol; 0 when it is none.
+// The code of a two-letter symbol, written in upper case; 0 when it is
+// none.
 std::uint16_t LookupTwoLetterSymbol(char a, char b) {
-    for (int z = 2; z <= 103; ++z) {
-        const char* s = kTwoLetterElements[z - 2];
-        if (s && s[0] == a && s[1] == b) return static_cast<std::uint16_t>(z);
+    for (int z = 2; z <= common::elements::kLastWithSymbol; ++z) {
+        const char* s = common::elements::Symbol(z);
+        if (s[1] && s[0] == a && s[1] - 'a' + 'A' == b) return static_cast<std::uint16_t>(z);
     }
     for (const NamedCode& n : kTwoLetterSpecials)
         if (n.symbol[0] == a && n.symbol[1] == b) return n.code;

@@ -2,6 +2,7 @@
 // lexical pass that normalises it in place, and the number readers.
 #include <cstring>
 
+#include "common/characters.h"
 #include "lexorin/input/rosdal_parse.h"
 #include "lexorin/model/state.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 thread_local RosdalParse g_parse;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::int32_t ReadUnsigned(std::int32_t bound, std::int32_t noDigitCode) {

@@ -185,12 +185,27 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     std::size_t pieces = 0;
     if (!FirstNumbers(line, head, pieces) || pieces == 0 || head[0] == kInvalidCount || head[0] < 0)
         return Malformed();
-    const long n = head[0];
+    // The hydrogen atoms that the molfile reader added to the request stand
+    // last; their lines and columns belong to no input atom.
+    const long added = rosdalMode ? 0 : s.RequestAddedHydrogens;
+    const long all = head[0];
+    if (all < added) return Malformed();
+    const long n = all - added;
     if (n > kMaxAtoms) {
         s.LocantOrderCount = kMaxAtoms;
         return true;
     }
     s.LocantOrderCount = static_cast<byte>(n);
+    // A molfile request that left out plain hydrogen atoms: each answer atom
+    // is named by its molfile atom, and every molfile atom keeps its entry
+    // in the locants (in a molfile answer each atom's entry is its own).
+    const bool leftOut = !rosdalMode && s.RequestSourceCount > 0;
+    if (leftOut) {
+        if (n > s.RequestSourceCount) return Malformed();
+        s.LocantOrderCount = s.RequestSourceCount;
+        for (int i = 1; i <= s.RequestSourceCount; ++i) s.LocantOrder[i] = static_cast<byte>(i);
+    }
+    auto source = [&](int i) -> int { return leftOut ? s.RequestSourceAtom[i] : i; };
 
     // A molfile model may have lost its explicit hydrogens after reading:
     // model[i] is the model atom of input atom i (0 for a removed atom).
@@ -201,15 +216,16 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             if (input >= 1 && input <= kMaxAtoms) model[input] = static_cast<byte>(m);
         }
     }
-    auto target = [&](int k) -> int { return rosdalMode ? k : model[k]; };
+    auto target = [&](int k) -> int { return rosdalMode ? k : model[source(k)]; };
 
     // Per request atom, for a structure in space: what the answer gave it.
     const bool inSpace = !rosdalMode && s.RequestInSpace;
     byte given[kMaxAtoms + 1] = {};
     AtomSet hydrogens;
     int k = 0;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= all; ++i) {
         if (!lines.Next(line)) return Malformed();
+        if (i > n) continue;
         long v[3];  // element number, CIP sign, stereo units
         if (!FirstNumbers(line, v, pieces)) return Malformed();
         const long number = v[0], rs = v[1], units = v[2];
@@ -222,7 +238,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         const bool hydrogen = rosdalMode && number <= element::kHydrogen;
         if (!hydrogen) {
             ++k;
-            s.LocantOrder[i] = static_cast<byte>(k);
+            if (!leftOut) s.LocantOrder[i] = static_cast<byte>(k);
             int t = target(k);
             if (t >= 1 && t <= kMaxAtoms && units > 0) {
                 const byte bits = static_cast<byte>(units & (stereo::kUnitCentre | stereo::kUnitDoubleBond));
@@ -242,11 +258,11 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     common::ThreadKept<DescriptorCells> kept;
     std::vector<DescriptorCell>& cells = kept.get().Cells;
     k = 0;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= all; ++i) {
         if (!lines.Next(line)) return Malformed();
         std::size_t count = 0;
-        if (!DescriptorRow(line, count, cells) || count < static_cast<std::size_t>(n)) return Malformed();
-        if (hydrogens.has(static_cast<unsigned>(i))) continue;
+        if (!DescriptorRow(line, count, cells) || count < static_cast<std::size_t>(all)) return Malformed();
+        if (i > n || hydrogens.has(static_cast<unsigned>(i))) continue;
         ++k;
         // m: the place of column j among the atoms that are no hydrogens.
         int column = 0, m = 0;
@@ -260,7 +276,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             given[i] |= kDoubleBondGiven;
             given[j] |= kDoubleBondGiven;
             // A double bond drawn as "either" keeps no configuration.
-            if (s.EitherDoubleBonds[i].has(static_cast<unsigned>(j))) continue;
+            if (s.EitherDoubleBonds[source(i)].has(static_cast<unsigned>(source(j)))) continue;
             int a = target(k), b = target(m);
             if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) continue;
             s.AtomDoubleBondCode[a] = s.AtomDoubleBondCode[b] = static_cast<byte>(value);

@@ -346,6 +346,7 @@ bool NameComponent(LocantText* table) {
 // and capitalised in both styles; false when the call is to end.
 bool NameStructure(LocantText* table) {
     NamingState& s = St();
+    NeutraliseOxideChargePairs();
     if (s.TwoComponents) {
         for (int i = 1; i <= kDictKeyLength; ++i) s.DictKey[i] = 9;
         s.TwoComponents = DictFindKey(&s.DictKey[1], s.DictSectionEnd) ? 1 : 0;

@@ -4,6 +4,7 @@
 // gives them and as name assembly marks them once cited).
 #pragma once
 
+#include "lexorin/model/elements.h"
 #include "lexorin/model/pstring.h"
 
 namespace lexorin {
@@ -18,9 +19,11 @@ constexpr byte kMinus1 = 2;
 constexpr byte kFirstExplicitValence = 3;
 constexpr byte kLastExplicitValence = 7;
 // The lambda valences the hydrides of a chalcogen (S, Se, Te) are named
-// with (the standard valences are those of lexorin/model/elements.h).
-constexpr byte kChalcogenLambdaLow = 4;
-constexpr byte kChalcogenLambdaHigh = 6;
+// with: the standard valence plus 2, and the highest (the valence itself is
+// the code).
+constexpr byte kChalcogenLambdaLow = static_cast<byte>(element::StandardValence(element::kSulfur) + 2);
+constexpr byte kChalcogenLambdaHigh = static_cast<byte>(element::HighestLambda(element::kSulfur));
+static_assert(kChalcogenLambdaLow >= kFirstExplicitValence && kChalcogenLambdaHigh <= kLastExplicitValence);
 constexpr byte kPlus2 = 8;
 constexpr byte kPlus3 = 9;
 constexpr byte kPlus4 = 10;

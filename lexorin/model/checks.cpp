@@ -5,7 +5,6 @@
 #include "lexorin/model/locants.h"
 
 #include <cstring>
-#include <vector>
 
 #include "lexorin/model/errors.h"
 #include "lexorin/model/atom_codes.h"
@@ -18,9 +17,9 @@ int BondOrderSum(int a) {
     if (!InModel(a)) return 0;
     const byte* row = BondRow(a);
     int sum = 0;
-    for (int b = 1; b <= ModelAtoms(); ++b) {
+    const int n = ModelAtoms();
+    for (int b = NextBondColumn(row, 1, n); b <= n; b = NextBondColumn(row, b + 1, n)) {
         const byte c = row[b - 1];
-        if (c == Cell(BondCell::kNone)) continue;
         if (c == Cell(BondCell::kDouble) || c == Cell(BondCell::kHiddenDouble)) sum += 2;
         else if (c == Cell(BondCell::kTriple)) sum += 3;
         else sum += 1;
@@ -41,8 +40,9 @@ void RemoveAtoms(const AtomSet& remove) {
         if (s.AtomElement[i] == element::kHydrogen || remove.has(static_cast<unsigned>(i))) continue;
         ++k;
         hydrogens[k] = s.AtomHCount[i];
-        for (int j = 1; j <= n; ++j)
-            if (j != i && s.AtomElement[j] == element::kHydrogen && Bond(i, j) != 0) ++hydrogens[k];
+        const byte* row = BondRow(i);
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n))
+            if (j != i && s.AtomElement[j] == element::kHydrogen) ++hydrogens[k];
     }
     for (int i = 1; i <= kMaxAtoms; ++i) s.AtomHCount[i] = hydrogens[i];
 
@@ -69,14 +69,16 @@ void RemoveAtoms(const AtomSet& remove) {
     }
     // The rows of the atoms that stay, moved up in their new order and
     // their cells to the new columns; the rows and columns after them cleared.
-    std::vector<byte> old(static_cast<std::size_t>(kMaxAtoms) * kMaxAtoms);
-    for (int i = 1; i <= kMaxAtoms; ++i)
-        std::memcpy(&old[static_cast<std::size_t>(i - 1) * kMaxAtoms], BondRow(i), kMaxAtoms);
-    auto cell = [&](int i, int j) { return old[static_cast<std::size_t>(i - 1) * kMaxAtoms + (j - 1)]; };
-    for (int i = 1; i <= kMaxAtoms; ++i) {
+    // In place: an atom's new number is never above its old one, so row i
+    // is written from row keep[i] >= i, which no earlier step has written,
+    // and cell j from cell keep[j] >= j of it, which is not yet written.
+    for (int i = 1; i <= kept; ++i) {
+        const byte* from = BondRow(keep[i]);
         byte* row = BondRow(i);
-        for (int j = 1; j <= kMaxAtoms; ++j) row[j - 1] = (i <= kept && j <= kept) ? cell(keep[i], keep[j]) : 0;
+        for (int j = 1; j <= kept; ++j) row[j - 1] = from[keep[j] - 1];
+        std::memset(row + kept, 0, static_cast<std::size_t>(kMaxAtoms - kept));
     }
+    for (int i = kept + 1; i <= kMaxAtoms; ++i) std::memset(BondRow(i), 0, kMaxAtoms);
     s.AtomCount = static_cast<byte>(kept);
 }
 
@@ -103,6 +105,56 @@ void CheckAtomsAndCharges() {
         if (charge::IsSingleCharge(s.AtomValence[i])) ++single;
     }
     if ((s.ComponentFlagA || s.ComponentFlagB) && single == 0) s.CationCentre = 0;
+}
+
+namespace {
+
+// Whether an atom of element e with charge code can be the centre of such
+// pairs, and how many O- atoms its charge pairs with.
+bool OxideCentreCharge(int e, byte code, int& pairs) {
+    if (code == charge::kPlus1) pairs = 1;
+    else if (code == charge::kPlus2 && e == element::kSulfur) pairs = 2;
+    else return false;
+    return e == element::kSulfur || e == element::kPhosphorus;
+}
+
+// The neutral valence is one the element has without a lambda of its own:
+// 4 or 6 for sulfur (sulfoxide, sulfone), 5 for phosphorus (phosphoryl).
+bool NeutralOxideValence(int e, int valence) {
+    if (e == element::kSulfur) return valence == 4 || valence == 6;
+    return e == element::kPhosphorus && valence == 5;
+}
+
+}  // namespace
+
+void NeutraliseOxideChargePairs() {
+    NamingState& s = St();
+    if (s.CationCentre != kCationCentreUnchosen) return;
+    const int n = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+    for (int c = 1; c <= n; ++c) {
+        const int e = s.AtomElement[c];
+        int pairs = 0;
+        if (s.AtomValence[c] != s.AtomCharge[c] || !OxideCentreCharge(e, s.AtomCharge[c], pairs)) continue;
+        // The terminal O- atoms on single bonds, in atom order.
+        int oxygens[2] = {}, found = 0;
+        for (int o = 1; o <= n && found < pairs; ++o) {
+            if (o == c || Bond(c, o) != Cell(BondCell::kSingle) || s.AtomElement[o] != element::kOxygen ||
+                s.AtomCharge[o] != charge::kMinus1 || s.AtomValence[o] != charge::kMinus1 || s.AtomHCount[o] != 0 ||
+                BondOrderSum(o) != 1)
+                continue;
+            oxygens[found++] = o;
+        }
+        if (found < pairs || !NeutralOxideValence(e, BondOrderSum(c) + s.AtomHCount[c] + pairs)) continue;
+        for (int k = 0; k < pairs; ++k) {
+            const int o = oxygens[k];
+            Bond(c, o) = Bond(o, c) = Cell(BondCell::kDouble);
+            s.AtomCharge[o] = s.AtomValence[o] = charge::kNone;
+        }
+        s.AtomCharge[c] = s.AtomValence[c] = charge::kNone;
+    }
+    for (int a = 1; a <= n; ++a)
+        if (s.AtomCharge[a] != charge::kNone) return;
+    s.CationCentre = 0;
 }
 
 bool CheckUnsupportedGroup(const GroupRecord& g) {

@@ -9,6 +9,15 @@ namespace lexorin {
 // in the organic range and charged at most once (errors 210 and 214).
 void CheckAtomsAndCharges();
 
+// Sulfoxides, sulfones and phosphoryl groups drawn charge-separated (an
+// S+ or P+ atom singly bonded to terminal O- atoms, S+2 with two of them)
+// become the neutral drawing: each such O- takes a double bond to the centre
+// and both lose their charges, so that every later stage sees the groups as
+// the neutral drawing draws them.  A centre whose neutral form would have a
+// valence other than 4 or 6 (S) or 5 (P) is left as drawn (an onium).
+// CationCentre goes back to 0 when no charge is left.
+void NeutraliseOxideChargePairs();
+
 // The sum of the bond orders of atom a's bonds to the other atoms of the
 // model (its drawn hydrogen atoms among them while the model holds them): a
 // double bond counts 2, also one the name tree restored or group perception

@@ -2,6 +2,8 @@
 // ones the naming rules single out.
 #pragma once
 
+#include "common/elements.h"
+
 namespace lexorin::element {
 
 constexpr int kNone = 0;
@@ -53,54 +55,52 @@ constexpr bool IsHalogen(int e) { return e == kFluorine || e == kChlorine || e =
 // 3, H+ 0).
 enum class ChargeShift { kRaises, kLowers, kLowersEitherWay };
 
-// The valences of an element: its standard valence (as an uncharged atom of
-// it has, and as a molfile's valence field may state it), the highest lambda
-// valence a name may cite for it (0: the name never cites its valence; the
-// others are the standard valence plus 2, 4, ...), and how a charge moves its
-// valence.
+// How the naming rules weigh an element's valence: whether a name may cite
+// it as a lambda valence (the standard valence plus 2, 4, ... up to the
+// highest valence of common/elements.h) and how a charge moves it.  The
+// standard valence itself is that of common/elements.h.
 struct ElementValences {
     int element;
-    int standard;
-    int highestLambda;
+    bool citesLambda;
     ChargeShift shift;
 };
 
-// The elements that have a standard valence; every other element (a metal
-// of several valences) has none of its own.
+// The elements that have a standard valence in a name; every other element
+// (a metal of several valences) has none of its own.
 constexpr ElementValences kElementValences[] = {
-    {kHydrogen, 1, 0, ChargeShift::kLowersEitherWay},
-    {kLithium, 1, 0, ChargeShift::kLowers},
-    {kBeryllium, 2, 0, ChargeShift::kLowers},
-    {kBoron, 3, 0, ChargeShift::kLowers},
-    {kCarbon, 4, 0, ChargeShift::kLowersEitherWay},
-    {kNitrogen, 3, 0, ChargeShift::kRaises},
-    {kOxygen, 2, 0, ChargeShift::kRaises},
-    {kFluorine, 1, 0, ChargeShift::kRaises},
-    {kSodium, 1, 0, ChargeShift::kLowers},
-    {kMagnesium, 2, 0, ChargeShift::kLowers},
-    {kAluminium, 3, 0, ChargeShift::kLowers},
-    {kSilicon, 4, 0, ChargeShift::kLowersEitherWay},
-    {kPhosphorus, 3, 5, ChargeShift::kRaises},
-    {kSulfur, 2, 6, ChargeShift::kRaises},
-    {kChlorine, 1, 7, ChargeShift::kRaises},
-    {kPotassium, 1, 0, ChargeShift::kLowers},
-    {kCalcium, 2, 0, ChargeShift::kLowers},
-    {kZinc, 2, 0, ChargeShift::kLowers},
-    {kGermanium, 4, 0, ChargeShift::kLowersEitherWay},
-    {kArsenic, 3, 5, ChargeShift::kRaises},
-    {kSelenium, 2, 6, ChargeShift::kRaises},
-    {kBromine, 1, 7, ChargeShift::kRaises},
-    {kRubidium, 1, 0, ChargeShift::kLowers},
-    {kStrontium, 2, 0, ChargeShift::kLowers},
-    {kTin, 4, 0, ChargeShift::kLowersEitherWay},
-    {kAntimony, 3, 5, ChargeShift::kRaises},
-    {kTellurium, 2, 6, ChargeShift::kRaises},
-    {kIodine, 1, 7, ChargeShift::kRaises},
-    {kCaesium, 1, 0, ChargeShift::kLowers},
-    {kBarium, 2, 0, ChargeShift::kLowers},
-    {kMercury, 2, 0, ChargeShift::kLowers},
-    {kLead, 4, 0, ChargeShift::kLowersEitherWay},
-    {kBismuth, 3, 5, ChargeShift::kRaises},
+    {kHydrogen, false, ChargeShift::kLowersEitherWay},
+    {kLithium, false, ChargeShift::kLowers},
+    {kBeryllium, false, ChargeShift::kLowers},
+    {kBoron, false, ChargeShift::kLowers},
+    {kCarbon, false, ChargeShift::kLowersEitherWay},
+    {kNitrogen, false, ChargeShift::kRaises},
+    {kOxygen, false, ChargeShift::kRaises},
+    {kFluorine, false, ChargeShift::kRaises},
+    {kSodium, false, ChargeShift::kLowers},
+    {kMagnesium, false, ChargeShift::kLowers},
+    {kAluminium, false, ChargeShift::kLowers},
+    {kSilicon, false, ChargeShift::kLowersEitherWay},
+    {kPhosphorus, true, ChargeShift::kRaises},
+    {kSulfur, true, ChargeShift::kRaises},
+    {kChlorine, true, ChargeShift::kRaises},
+    {kPotassium, false, ChargeShift::kLowers},
+    {kCalcium, false, ChargeShift::kLowers},
+    {kZinc, false, ChargeShift::kLowers},
+    {kGermanium, false, ChargeShift::kLowersEitherWay},
+    {kArsenic, true, ChargeShift::kRaises},
+    {kSelenium, true, ChargeShift::kRaises},
+    {kBromine, true, ChargeShift::kRaises},
+    {kRubidium, false, ChargeShift::kLowers},
+    {kStrontium, false, ChargeShift::kLowers},
+    {kTin, false, ChargeShift::kLowersEitherWay},
+    {kAntimony, true, ChargeShift::kRaises},
+    {kTellurium, true, ChargeShift::kRaises},
+    {kIodine, true, ChargeShift::kRaises},
+    {kCaesium, false, ChargeShift::kLowers},
+    {kBarium, false, ChargeShift::kLowers},
+    {kMercury, false, ChargeShift::kLowers},
+    {kLead, false, ChargeShift::kLowersEitherWay},
+    {kBismuth, true, ChargeShift::kRaises},
 };
 
 // The valences of element e; nullptr when it has no standard valence.
@@ -113,16 +113,21 @@ constexpr const ElementValences* ValencesOf(int e) {
 // The standard valence of an element: 0 for an element that has none of its
 // own (a metal of several valences).
 constexpr int StandardValence(int e) {
+    return ValencesOf(e) ? common::elements::StandardValence(e) : 0;
+}
+
+// The highest lambda valence a name may cite for element e; 0 when the name
+// never cites its valence.
+constexpr int HighestLambda(int e) {
     const ElementValences* v = ValencesOf(e);
-    return v ? v->standard : 0;
+    return v && v->citesLambda ? common::elements::HighestValence(e) : 0;
 }
 
 // An element whose valence a name may cite as a lambda valence (P, As, Sb,
 // Bi; S, Se, Te; Cl, Br, I): its uncharged atoms take their valence from
 // their bonds.
 constexpr bool IsLambdaElement(int e) {
-    const ElementValences* v = ValencesOf(e);
-    return v && v->highestLambda > 0;
+    return HighestLambda(e) > 0;
 }
 
 // The explicit (lambda) valence of an uncharged atom of a lambda element
@@ -132,10 +137,10 @@ constexpr bool IsLambdaElement(int e) {
 // lambda5), and s itself past the highest lambda valence; 0 for every other
 // element.
 constexpr int ExplicitValence(int e, int s) {
-    const ElementValences* v = ValencesOf(e);
-    if (!v || v->highestLambda == 0 || s <= v->standard) return 0;
-    const int raised = s + (s - v->standard) % 2;
-    return raised > v->highestLambda ? s : raised;
+    const int highest = HighestLambda(e), standard = StandardValence(e);
+    if (highest == 0 || s <= standard) return 0;
+    const int raised = s + (s - standard) % 2;
+    return raised > highest ? s : raised;
 }
 
 // The valence of an atom of element e that carries charge q (0 when q is
@@ -144,7 +149,7 @@ constexpr int ExplicitValence(int e, int s) {
 constexpr int ChargedValence(int e, int q) {
     const ElementValences* v = ValencesOf(e);
     if (!v) return -1;
-    int valence = v->standard;
+    int valence = StandardValence(e);
     switch (v->shift) {
         case ChargeShift::kRaises: valence += q; break;
         case ChargeShift::kLowers: valence -= q; break;
@@ -168,3 +173,12 @@ constexpr bool IsOrganicRangeElement(int e) {
 }
 
 }  // namespace lexorin::element
+
+namespace lexorin {
+
+// True when an atom of this element and AtomValence code (the charge or
+// explicit valence of lexorin/model/atom_codes.h) may have this many single,
+// double and triple bonds.
+bool BondPatternAllowed(int element, int code, int singles, int doubles, int triples);
+
+}  // namespace lexorin

@@ -117,6 +117,7 @@ constexpr byte kSlotCompound = 0xFE;
 constexpr byte kSlotSimple = 0xFF;
 
 // Marks of the prefix builders.
+constexpr byte kNoLocant = '+';        // the no-locant mark: the item is cited without a locant
 constexpr byte kNoLocantDash = 0xFD;   // may follow the no-locant mark '+' in place of its '-'
 constexpr byte kUnbondedEntry = 0xEF;  // leads an entry left out of the first numbering selection
 // Optional brackets around a substituent with Z/E descriptors: they become

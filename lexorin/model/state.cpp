@@ -154,6 +154,7 @@ void ClearAtomModel() {
     s.LocantOrderCount = 0;
     s.DrawnAtomCount = 0;
     s.DrawnAtomLeftOut.reset();
+    s.RequestSourceCount = 0;
     for (byte* a : {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomHCount, s.AtomLocantIndex, s.AtomCipCode,
                     s.AtomDoubleBondCode, s.AtomStereoUnits, s.StereoUnitBlock, s.FullAtomElement,
                     s.FullAtomValence, s.FullAtomLocantIndex, s.RetrySavedElements})

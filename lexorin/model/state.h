@@ -10,6 +10,7 @@
 #include <bitset>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "lexorin/model/errors.h"
 #include "lexorin/model/limits.h"
@@ -144,6 +145,14 @@ struct NamingState {
     // entry.
     std::int32_t DrawnAtomCount = 0;
     std::bitset<kMaxDrawnAtoms + 1> DrawnAtomLeftOut;
+    // A stereo request that left out plain hydrogen atoms of the molfile it
+    // was read from: the atoms of that molfile (0: the request holds every
+    // one of them, in order), and per request atom the molfile atom it
+    // stands for.  Written by the molfile reader; read by the stereo round
+    // trip, which gives the answer's atoms their molfile numbers and keeps a
+    // locant entry for every atom of the molfile.
+    byte RequestSourceCount = 0;
+    byte RequestSourceAtom[kMaxAtoms + 1] = {};  // [1..125]
     // The stereo descriptors of the whole input as the stereo answer gave
     // them, indexed by atom number 1..125 (kMaxAtoms + 1 bytes each): block
     // 1 the CIP codes, block 2 the double-bond codes.  Allocated and filled by the stereo round trip,
@@ -162,6 +171,10 @@ struct NamingState {
     // round trip notes a unit they leave open.  Written by the molfile
     // reader before every round trip.
     byte RequestInSpace = 0;
+    // The hydrogen atoms that the molfile reader added at the end of the
+    // stereo request (those of cationic N and P atoms); the answer's last
+    // lines and columns, which belong to no input atom.
+    std::int32_t RequestAddedHydrogens = 0;
     // Per model atom, what the stereo answer says it could carry, drawn or
     // not: stereo::kUnitCentre (a stereocentre) and stereo::kUnitDoubleBond (an
     // end of a stereogenic double bond).  A lone descriptor of a node keeps
@@ -399,6 +412,21 @@ inline byte* BondRow(int i) {
     if (row) [[likely]]
         return row;
     return BondScratchRow();
+}
+
+// The first column j >= from (1-based, at most n <= 125) whose cell in row
+// is not empty, or n + 1 when none is: the walk over an atom's bonds passes
+// eight empty cells at a time.
+inline int NextBondColumn(const byte* row, int from, int n) {
+    int j = from < 1 ? 1 : from;
+    for (; j + 7 <= n; j += 8) {
+        std::uint64_t cells;
+        std::memcpy(&cells, row + (j - 1), sizeof cells);
+        if (cells != 0) break;
+    }
+    for (; j <= n; ++j)
+        if (row[j - 1] != 0) return j;
+    return n + 1;
 }
 
 // Bond matrix cell of atoms i and j (1..125), in the row of i; any other

@@ -168,17 +168,9 @@ bool Call::Locant(int atom, std::string& text) const {
 }
 
 bool Call::SetUpGroups() {
-    NamingState& s = St();
     if (parent != 1 || !groups) return true;
     groupCount += CollectParentGroups(groups, groupRing, groupAtoms);
-    if (s.HeteroGroupFlag) {
-        for (int a = groupRing.next(0); a > 0 && a <= kMaxAtoms; a = groupRing.next(a)) {
-            if (!ring.has(static_cast<unsigned>(a))) continue;
-            byte& v = s.AtomValence[a];
-            if (v == 4 || v == 5) v = 0;
-            else if (v == 6) v = (groupCount > 0 && groups[1]->LocantKind > 1) ? 0 : 4;
-        }
-    }
+    ReleaseOxideValences(groupRing, &ring, groupCount, groups);
     return true;
 }
 

@@ -121,8 +121,19 @@ bool Call::HydroPrefixes() {
     };
 
     if (D == 0 && !coded) {
-        // Fully saturated: the multiplied "hydro-" without locants.
-        if (M > 0) prefix = multiplier(2 * M) + "hydro-";
+        // Fully saturated: the multiplied "hydro-" without locants.  Ring
+        // ketones can leave more hydro atoms than the mancude pairs of the
+        // rest cover (the NH and CH atoms of glycoluril, whose carbonyl
+        // carbons sit opposite each other): every pair of the hydro atoms
+        // that can hold a double bond is cited, and only an odd one left
+        // over stays unwritten, as indicated hydrogen does in a perhydro
+        // name.  A hydro atom that takes no part in the mancude system (a
+        // lambda-5 phosphorus between ring oxygens) adds nothing.
+        int pairable = 0;
+        for (const HydroLocant& h : T)
+            if (!excluded.has(static_cast<unsigned>(h.atom))) ++pairable;
+        const int pairs = std::max<int>(M, pairable / 2);
+        if (M > 0) prefix = multiplier(2 * pairs) + "hydro-";
     } else if (D >= M) {
         // Every hydro atom is an indicated hydrogen.
         for (const HydroLocant& h : T)

@@ -26,6 +26,8 @@ namespace lexorin {
 namespace {
 
 using marker::Text;
+using rings::AppendRingText;
+using rings::PrependRingText;
 
 constexpr int kCandidateCap = 36;
 constexpr std::size_t kMaxHydroText = 44;
@@ -119,21 +121,6 @@ private:
     int Size() const { return r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms; }
     int D() const { return r_.BondCounts[2]; }
 
-    static bool Put(RingName& name, std::string_view text) {
-        if (name.append(text)) return true;
-        Fail(kErrTextTooLong);
-        return false;
-    }
-    static bool Front(RingName& name, std::string_view text) {
-        RingName out;
-        if (!out.append(text) || !out.append(name)) {
-            Fail(kErrTextTooLong);
-            return false;
-        }
-        name = out;
-        return true;
-    }
-
     void SetUp() {
         NamingState& s = St();
         s.RingSubstAtomCount = 0;
@@ -149,13 +136,7 @@ private:
         for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups_) {
             groupCount_ += CollectParentGroups(groups_, groupRing_, groupAtoms_);
-            if (s.HeteroGroupFlag) {
-                for (int a = groupRing_.next(0); a > 0 && a <= kMaxAtoms; a = groupRing_.next(a)) {
-                    byte& v = s.AtomValence[a];
-                    if (v == 4 || v == 5) v = 0;
-                    else if (v == 6) v = (groupCount_ > 0 && groups_[1]->LocantKind > 1) ? 0 : 4;
-                }
-            }
+            ReleaseOxideValences(groupRing_, nullptr, groupCount_, groups_);
         }
         // Composition, by element in HeteroOrder.
         for (int i = 1; i <= n; ++i) {
@@ -192,14 +173,10 @@ private:
 
     void Pass(int mode, const AtomSet& set, bool groupCount, bool& decided) {
         if (decided) return;
-        NamingState& s = St();
         LocantListArray lists;
-        byte ok = 0, ref = outer_;
-        if (groupCount) s.RingSubstAtomCount = static_cast<byte>(groupCount_);
-        LocantListsForCandidates(ring_, groupAtoms_, set, ref, candidates_, mode, ok, lists);
-        byte undecided = KeepLowestCandidates(lists, ok, candidates_);
-        if (groupCount) s.RingSubstAtomCount = 0;
-        if (!undecided) decided = true;
+        byte ok = 0;
+        rings::CriterionLocantLists(ring_, groupAtoms_, set, outer_, candidates_, mode, groupCount, groupCount_, ok, lists);
+        if (!KeepLowestCandidates(lists, ok, candidates_)) decided = true;
     }
 
     void ChooseNumbering() {
@@ -434,7 +411,7 @@ private:
                 cas = digits + "-" + cas;
             }
         }
-        if (!Put(house_, house) || !Put(cas_, cas) || !Put(bareName, bare)) return false;
+        if (!AppendRingText(house_, house) || !AppendRingText(cas_, cas) || !AppendRingText(bareName, bare)) return false;
         return true;
     }
 
@@ -458,7 +435,7 @@ private:
             cas_.assign("furazan");
             trivial_ = true;
         }
-        if (house_.view() != cas_.view() && perhydro && !Front(cas_, "perhydro-")) return false;
+        if (house_.view() != cas_.view() && perhydro && !PrependRingText(cas_, "perhydro-")) return false;
         for (const FixedCasName& f : kFixedCasNames)
             if (house_.view() == f.house) {
                 cas_.assign(f.cas);
@@ -485,18 +462,18 @@ private:
             }
         if (!lambda.empty()) {
             lambda.back() = '-';
-            if (!Front(house_, lambda)) return false;
+            if (!PrependRingText(house_, lambda)) return false;
             // The lambda locant stands with the ring name, after a hydro
             // prefix: "perhydro-1$l%6&-1,2-thiazine" (in front of it, the
             // hydro prefix would read as part of the locant's name).
             const std::string_view perhydro = "perhydro-";
             if (cas_.view().substr(0, perhydro.size()) == perhydro) {
                 RingName rest;
-                if (!rest.append(cas_.view().substr(perhydro.size())) || !Front(rest, lambda) ||
-                    !Front(rest, perhydro))
+                if (!rest.append(cas_.view().substr(perhydro.size())) || !PrependRingText(rest, lambda) ||
+                    !PrependRingText(rest, perhydro))
                     return false;
                 cas_ = rest;
-            } else if (!Front(cas_, lambda)) {
+            } else if (!PrependRingText(cas_, lambda)) {
                 return false;
             }
         }
@@ -508,8 +485,8 @@ private:
     bool HydroAndLeadFlags() {
         std::string p, ih;
         if (!Hydro(p, ih)) return false;
-        if (!Front(house_, p + ih)) return false;
-        if (!seTe_ && !Front(cas_, p + ih)) return false;
+        if (!PrependRingText(house_, p + ih)) return false;
+        if (!seTe_ && !PrependRingText(cas_, p + ih)) return false;
         if (substitute_ == 0 && parent_ == 0) {
             const byte lead = (!(p + ih).empty() || (house_.size() >= 2 && house_[2] == marker::kLambda))
                                   ? marker::kFlagRingName
@@ -519,7 +496,7 @@ private:
             // enclosed: glued to the substituent locant before it, it would
             // read "5-1,2-dithiolan-3-yl".
             const byte casLead = (!cas_.empty() && cas_[1] >= '0' && cas_[1] <= '9') ? marker::kFlagRingName : lead;
-            if (!Front(house_, Text(lead)) || !Front(cas_, Text(casLead))) return false;
+            if (!PrependRingText(house_, Text(lead)) || !PrependRingText(cas_, Text(casLead))) return false;
         }
         if (silicon_ && !Replacement(0)) return false;
         return true;
@@ -665,11 +642,11 @@ private:
         else stem += std::string(s.MultiplyingPrefixes[n].view());
         stem.insert(stem.size() - 1, "#");
         RingName name;
-        if (!Put(name, stem)) return false;
+        if (!AppendRingText(name, stem)) return false;
         const bool parentForm = parent_ == 1 || substitute_ == 1;
         if (r_.BondCounts[2] == 0 && r_.BondCounts[3] == 0) {
             if (parentForm) {
-                if (!Put(name, "ne")) return false;
+                if (!AppendRingText(name, "ne")) return false;
             } else {
                 name.resize(name.size() - 1);
             }
@@ -740,7 +717,7 @@ private:
         } else if (substitute_ == 0) {
             t = (parent_ == 1 ? "&" : Text(marker::kFlagRingName)) + t;
         }
-        if (!Front(name, t)) return false;
+        if (!PrependRingText(name, t)) return false;
         if (mode == 1) {
             house_ = name;
         } else {
@@ -798,7 +775,7 @@ private:
             if (valence_ == 2 && code && stereo::IsDoubleBondDescriptor(*code)) {
                 const std::string mk =
                     "-(" + Text(*code == stereo::kDoubleBondZ ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")-";
-                if (!Put(house_, mk) || (!cas_.empty() && !Put(cas_, mk))) return false;
+                if (!AppendRingText(house_, mk) || (!cas_.empty() && !AppendRingText(cas_, mk))) return false;
                 *code = *code == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
             }
         } else {
@@ -806,7 +783,7 @@ private:
                 L = "(" + L + Text(*code == stereo::kDoubleBondZ ? marker::kPlaceholderZ : marker::kPlaceholderE) + ")";
                 *code = *code == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
             }
-            if (!Put(house_, "-" + L + "-") || (!cas_.empty() && !Put(cas_, "-" + L + "-"))) return false;
+            if (!AppendRingText(house_, "-" + L + "-") || (!cas_.empty() && !AppendRingText(cas_, "-" + L + "-"))) return false;
         }
         AppendYlEnding(valence_, house_);
         if (!cas_.empty()) AppendYlEnding(valence_, cas_);

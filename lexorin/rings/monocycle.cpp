@@ -189,12 +189,10 @@ private:
         LocantListArray lists;
         for (int k = 0; k < passCount; ++k) {
             const Criterion& c = passes[k];
-            byte ok = 0, ref = outer_;
-            if (c.groupCount) s.RingSubstAtomCount = static_cast<byte>(groupCount_);
-            LocantListsForCandidates(ring_, groupAtoms_, c.set, ref, candidates_, c.mode, ok, lists);
-            byte undecided = KeepLowestCandidates(lists, ok, candidates_);
-            if (c.groupCount) s.RingSubstAtomCount = 0;
-            if (!undecided) {
+            byte ok = 0;
+            rings::CriterionLocantLists(ring_, groupAtoms_, c.set, outer_, candidates_, c.mode, c.groupCount, groupCount_, ok,
+                                        lists);
+            if (!KeepLowestCandidates(lists, ok, candidates_)) {
                 for (int i = 2; i <= kMaxRingAtoms; ++i) candidates_[i].clear();
                 count_ = 1;
                 return;
@@ -308,12 +306,6 @@ private:
         }
     }
 
-    bool Put(RingName& name, std::string_view text) {
-        if (name.append(text)) return true;
-        Fail(kErrTextTooLong);
-        return false;
-    }
-
     void WriteName() {
         NamingState& s = St();
         const int n = Size();
@@ -326,20 +318,20 @@ private:
         const bool mancudeName = mancude_ && !(stereoNumbered_ && !DoubleBondsAtOddLocants(r_));
         RingName name;
         if (whole) {
-            if (!Put(name, "cyclo")) return;
+            if (!rings::AppendRingText(name, "cyclo")) return;
             if (n <= 4) {
-                if (n >= 1 && !Put(name, s.AlkaneStems[n].view())) return;
-                if (!Put(name, "a")) return;
-            } else if (!Put(name, s.MultiplyingPrefixes[n].view())) {
+                if (n >= 1 && !rings::AppendRingText(name, s.AlkaneStems[n].view())) return;
+                if (!rings::AppendRingText(name, "a")) return;
+            } else if (!rings::AppendRingText(name, s.MultiplyingPrefixes[n].view())) {
                 return;
             }
             if (mancudeName) {
-                if (dbl <= kMaxSubstituents && !Put(name, s.MultiplyingPrefixes[dbl].view())) return;
-                if (!Put(name, "ene")) return;
+                if (dbl <= kMaxSubstituents && !rings::AppendRingText(name, s.MultiplyingPrefixes[dbl].view())) return;
+                if (!rings::AppendRingText(name, "ene")) return;
             }
             if (saturated) {
                 if (parent_ == 1 || substitute_ == 1) {
-                    if (!Put(name, "ne")) return;
+                    if (!rings::AppendRingText(name, "ne")) return;
                 } else {
                     name.resize(name.size() - 1);
                 }
@@ -370,7 +362,7 @@ private:
                         if (stereo::IsDoubleBondDescriptor(code)) {
                             const byte placeholder =
                                 code == stereo::kDoubleBondZ ? marker::kPlaceholderZ : marker::kPlaceholderE;
-                            if (!Put(name, "-(") || !Put(name, marker::Text(placeholder)) || !Put(name, ")-")) return;
+                            if (!rings::AppendRingText(name, "-(") || !rings::AppendRingText(name, marker::Text(placeholder)) || !rings::AppendRingText(name, ")-")) return;
                             code = code == stereo::kDoubleBondZ ? stereo::kDoubleBondZCited : stereo::kDoubleBondECited;
                         }
                     }

@@ -82,4 +82,21 @@ inline int CollectParentGroups(GroupRecord* const* groups, AtomSet& attachments,
     return count;
 }
 
+// When the principal groups are oxides of ring atoms (HeteroGroupFlag), the
+// oxide's own name cites what raised their valence: an attachment atom's
+// explicit valence 4 or 5 is cleared, and 6 falls to 4, or is cleared too
+// when the first group stands for more than one oxide.  With `ring`, only
+// the attachment atoms of that ring system are touched.
+inline void ReleaseOxideValences(const AtomSet& attachments, const AtomSet* ring, int groupCount,
+                                 GroupRecord* const* groups) {
+    NamingState& s = St();
+    if (!s.HeteroGroupFlag) return;
+    for (int a = attachments.next(0); a > 0 && a <= kMaxAtoms; a = attachments.next(a)) {
+        if (ring && !ring->has(static_cast<unsigned>(a))) continue;
+        byte& v = s.AtomValence[a];
+        if (v == 4 || v == 5) v = 0;
+        else if (v == 6) v = (groupCount > 0 && groups[1]->LocantKind > 1) ? 0 : 4;
+    }
+}
+
 }  // namespace lexorin

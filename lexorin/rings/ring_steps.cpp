@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "lexorin/model/atom_codes.h"
+#include "lexorin/model/errors.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/elements.h"
@@ -143,6 +144,44 @@ int ParentIndicatedHydrogen(const SkeletonRecord& record, const AtomSet& ring, c
         if (left >= parent) return a;
     }
     return 0;
+}
+
+void CriterionLocantLists(const AtomSet& ring, const AtomSet& groupAtoms, const AtomSet& criterion, byte outer,
+                          const CandidateArray& candidates, int mode, bool countGroups, int groupCount, byte& ok,
+                          LocantListArray& lists) {
+    NamingState& s = St();
+    byte ref = outer;
+    ok = 0;
+    if (countGroups) s.RingSubstAtomCount = static_cast<byte>(groupCount);
+    LocantListsForCandidates(ring, groupAtoms, criterion, ref, candidates, mode, ok, lists);
+    if (countGroups) s.RingSubstAtomCount = 0;
+}
+
+bool AppendRingText(RingName& name, std::string_view text) {
+    if (name.append(text)) return true;
+    Fail(kErrTextTooLong);
+    return false;
+}
+
+bool PrependRingText(RingName& name, std::string_view text) {
+    RingName out;
+    if (!out.append(text) || !out.append(name)) {
+        Fail(kErrTextTooLong);
+        return false;
+    }
+    name = out;
+    return true;
+}
+
+bool PrependRingFlag(RingName& name, byte flag) {
+    RingName out;
+    out.push_back(flag);
+    if (!out.append(name)) {
+        Fail(kErrTextTooLong);
+        return false;
+    }
+    name = out;
+    return true;
 }
 
 }  // namespace lexorin::rings

@@ -4,6 +4,7 @@
 // indicated hydrogen that a ring ketone's parent needs of its own.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "lexorin/model/fragments.h"
@@ -51,6 +52,24 @@ constexpr int kPrefixesToOrder = 2;
 // then), the note.
 void SettleNumbering(bool decided, SkeletonRecord& record, CandidateArray& candidates, const AtomSet& ring,
                      const AtomSet& notPrefixes, int junction);
+
+// The locant lists of the candidate numberings under one lowest-locant
+// criterion (mode and criterion atoms as LocantListsForCandidates takes
+// them, `outer` the reference atom outside the ring); with `countGroups`
+// the `groupCount` principal groups on the ring are counted among the
+// criterion's atoms for this criterion only.
+void CriterionLocantLists(const AtomSet& ring, const AtomSet& groupAtoms, const AtomSet& criterion, byte outer,
+                          const CandidateArray& candidates, int mode, bool countGroups, int groupCount, byte& ok,
+                          LocantListArray& lists);
+
+// Appends text to a ring name; false, with the error of a text too long,
+// when it does not fit.
+bool AppendRingText(RingName& name, std::string_view text);
+
+// Puts text, or one flag byte, in front of a ring name; false as
+// AppendRingText.
+bool PrependRingText(RingName& name, std::string_view text);
+bool PrependRingFlag(RingName& name, byte flag);
 
 // The shortest path from `from` to `to` along the bonds that `linked(a, b)`
 // accepts, both ends included; empty when `to` cannot be reached or the

@@ -64,7 +64,7 @@ public:
         Choose();
         numbering_ = candidates_[1];
         house_.clear();
-        if (!Put(descriptor)) return;
+        if (!rings::AppendRingText(house_, descriptor)) return;
         const int n = r_.AtomCount;
         std::string stem(St().MultiplyingPrefixes[n].view());
         if (stem.empty()) {
@@ -72,10 +72,10 @@ public:
             return;
         }
         stem.insert(stem.size() - 1, "#");
-        if (!Put(stem)) return;
+        if (!rings::AppendRingText(house_, stem)) return;
         if (r_.BondCounts[2] == 0 && r_.BondCounts[3] == 0) {
             if (parent_ == 1) {
-                if (!Put("ne")) return;
+                if (!rings::AppendRingText(house_, "ne")) return;
             } else {
                 house_.resize(house_.size() - 1);
             }
@@ -102,15 +102,9 @@ public:
             if (parent_ == 0) {
                 AppendLocantYl(house_, valence_, attachment_);
                 if (Aborted()) return;
-                if (!house_.empty() && house_[1] != marker::kFlagRingName) {
-                    RingName led;
-                    led.push_back(marker::kFlagCompound);
-                    if (!led.append(house_)) {
-                        Fail(kErrTextTooLong);
-                        return;
-                    }
-                    house_ = led;
-                }
+                if (!house_.empty() && house_[1] != marker::kFlagRingName &&
+                    !rings::PrependRingFlag(house_, marker::kFlagCompound))
+                    return;
             }
         }
         r_.Name1 = house_;
@@ -128,12 +122,6 @@ private:
     Numbering numbering_;
     RingName house_;
 
-    bool Put(std::string_view t) {
-        if (house_.append(t)) return true;
-        Fail(kErrTextTooLong);
-        return false;
-    }
-
     void SetUp() {
         NamingState& s = St();
         s.RingSubstAtomCount = 0;
@@ -144,14 +132,7 @@ private:
         for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups_) {
             groupCount_ += CollectParentGroups(groups_, groupRing_, groupAtoms_);
-            if (s.HeteroGroupFlag) {
-                for (int a = groupRing_.next(0); a > 0 && a <= kMaxAtoms; a = groupRing_.next(a)) {
-                    if (!ring_.has(static_cast<unsigned>(a))) continue;
-                    byte& v = s.AtomValence[a];
-                    if (v == 4 || v == 5) v = 0;
-                    else if (v == 6) v = (groupCount_ > 0 && groups_[1]->LocantKind > 1) ? 0 : 4;
-                }
-            }
+            ReleaseOxideValences(groupRing_, &ring_, groupCount_, groups_);
         }
     }
 
@@ -353,10 +334,8 @@ private:
         if (decided) return;
         NamingState& s = St();
         LocantListArray lists;
-        byte ok = 0, ref = outer_;
-        if (groupCount) s.RingSubstAtomCount = static_cast<byte>(groupCount_);
-        LocantListsForCandidates(ring_, groupAtoms_, set, ref, candidates_, mode, ok, lists);
-        if (groupCount) s.RingSubstAtomCount = 0;
+        byte ok = 0;
+        rings::CriterionLocantLists(ring_, groupAtoms_, set, outer_, candidates_, mode, groupCount, groupCount_, ok, lists);
         if (spiroDouble && ok) {
             // A hypervalent spiro atom doubly bonded to locant 1 comes first.
             int x = 0;
@@ -448,7 +427,7 @@ private:
         t += "-";
         if (d > 1 && d <= kMaxSubstituents) t += std::string(s.MultiplyingPrefixes[d].view());
         t += "ene";
-        return Put(t);
+        return rings::AppendRingText(house_, t);
     }
 };
 

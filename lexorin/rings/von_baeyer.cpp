@@ -91,8 +91,8 @@ public:
             if (Aborted()) return;
         }
         if (!house_.empty() && house_[1] != marker::kFlagRetainedName && house_[1] != marker::kFlagRingName) {
-            if (!Lead(house_, marker::kFlagCompound)) return;
-            if (!cas_.empty() && !Lead(cas_, marker::kFlagCompound)) return;
+            if (!rings::PrependRingFlag(house_, marker::kFlagCompound)) return;
+            if (!cas_.empty() && !rings::PrependRingFlag(cas_, marker::kFlagCompound)) return;
         }
         Store();
     }
@@ -103,22 +103,6 @@ private:
     Numbering numbering_;
     RingName house_, cas_;
     KekuleForms forms_;
-
-    static bool Put(RingName& name, std::string_view t) {
-        if (name.append(t)) return true;
-        Fail(kErrTextTooLong);
-        return false;
-    }
-    static bool Lead(RingName& name, byte flag) {
-        RingName out;
-        out.push_back(flag);
-        if (!out.append(name)) {
-            Fail(kErrTextTooLong);
-            return false;
-        }
-        name = out;
-        return true;
-    }
 
     void Store() {
         r_.Name1 = house_;
@@ -142,14 +126,7 @@ private:
         if (RingKekuleForms(w_.ring, forms_) && rings::KeepFormsOfStereoDoubleBonds(r_, forms_)) w_.forms = &forms_;
         if (w_.parent == 1) {
             w_.groupCount += CollectParentGroups(w_.groups, w_.groupRing, w_.groupAtoms);
-            if (s.HeteroGroupFlag) {
-                for (int a = w_.groupRing.next(0); a > 0 && a <= kMaxAtoms; a = w_.groupRing.next(a)) {
-                    if (!w_.ring.has(static_cast<unsigned>(a))) continue;
-                    byte& v = s.AtomValence[a];
-                    if (v == 4 || v == 5) v = 0;
-                    else if (v == 6) v = (w_.groupCount > 0 && w_.groups[1]->LocantKind > 1) ? 0 : 4;
-                }
-            }
+            ReleaseOxideValences(w_.groupRing, &w_.ring, w_.groupCount, w_.groups);
         }
         w_.letter = marker::kNoLetter;
         if (w_.substitute == 1 && r_.AltNumberingsFlag) {
@@ -169,7 +146,7 @@ private:
             t += std::to_string(w_.sizes[k] - 2);
             t += k < 2 ? "." : "]";
         }
-        if (!Put(house_, t)) return;
+        if (!rings::AppendRingText(house_, t)) return;
         if (!vonbaeyer::AppendNumeralStem(house_, r_.AtomCount)) {
             Fail(kErrTextTooLong);
             return;
@@ -306,7 +283,7 @@ private:
         }
         r_.UndecidedNumberingFlag = kept > 1 ? 1 : 0;
         numbering_ = candidates[1];
-        if (!Put(house_, r_.VonBaeyerDescriptor.view())) return;
+        if (!rings::AppendRingText(house_, r_.VonBaeyerDescriptor.view())) return;
         if (!vonbaeyer::AppendNumeralStem(house_, n)) Fail(kErrTextTooLong);
     }
 
@@ -321,7 +298,7 @@ private:
         // A substitute goes into its template's name whole (the template
         // gives the substituent form), as the parent does.
         if (w_.parent == 1 || w_.substitute == 1) {
-            if (!Put(house_, "ne")) return false;
+            if (!rings::AppendRingText(house_, "ne")) return false;
         } else if (!house_.empty()) {
             house_.resize(house_.size() - 1);
         }
@@ -384,7 +361,7 @@ private:
             t += "-";
             if (d > 1 && d <= kMaxSubstituents) t += std::string(s.MultiplyingPrefixes[d].view());
             t += "ene";
-            if (!Put(house_, t)) return;
+            if (!rings::AppendRingText(house_, t)) return;
         }
         if (r_.BondCounts[3] > 0) rings::AppendYneLocants(r_, numbering_, house_);
     }

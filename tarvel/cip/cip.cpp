@@ -801,6 +801,23 @@ int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     return tie ? 1 : 0;
 }
 
+int CipRanker::TwinHydrogenLeaves(int centre, int count, const int* ligands) {
+    if (int rc = Prepare()) return rc;
+    if (centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands || hc_[centre] + count != 4) return 0;
+    auto leaf = [&](int atom) {
+        if (atom < 1 || atom > n_ || z_[atom] != 1 || hc_[atom] != 0 || nb_[atom].size() != 1) return false;
+        const auto& e = nb_[atom][0];
+        return e.first == centre && e.second == 1;
+    };
+    for (int p = 0; p < count; ++p) {
+        if (!leaf(ligands[p])) continue;
+        for (int q = p + 1; q < count; ++q)
+            if (leaf(ligands[q]) && mass_[ligands[p]] == mass_[ligands[q]] && desc_[ligands[p]] == desc_[ligands[q]])
+                return 1;
+    }
+    return 0;
+}
+
 // The atoms reachable from ligand without passing the centre.
 std::vector<char> CipRanker::Reachable(int ligand) const {
     std::vector<char> seen(static_cast<std::size_t>(n_) + 1, 0);
@@ -1080,6 +1097,16 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     // constitution separates them, so the descriptors change nothing
     // (a traced request ranks them again and shows it).
     if (second && !trace && RanksToldApart(ct, f, j, count, slots)) return 0;
+    // Two hydrogen atoms that only this atom holds tie whatever the other
+    // ligands are, and the tie writes no rank: the ranking is not run (a
+    // traced request runs it and shows it).  An atom drawn with its
+    // hydrogen atoms (CH2, CH3, NH2 of an ammonium) costs no more than the
+    // same atom drawn without them.
+    if (!trace) {
+        const int twins = ranker.TwinHydrogenLeaves(j, count, neighbours);
+        if (twins < 0) return twins;
+        if (twins) return 0;
+    }
     int r = ranker.CipRankCenter(j, count, neighbours);
     if (r < 0) return r;
     if (r == 1 && ranker.HydrogenCount(j) + count == 4) return 0;

@@ -51,6 +51,13 @@ public:
     int Load();
     // 0: all ligands distinguished; 1: ties remain; or a negative code.
     int CipRankCenter(int centre, int count, const int* ligands);
+    // 1 when the ranking of centre would end in a tie that writes no rank:
+    // its hydrogen atoms and ligands make four, and two of the ligands are
+    // hydrogen atoms that only the centre holds, on single bonds, with the
+    // same mass, no hydrogen atoms and no descriptor of their own (twins
+    // that compare equal at every sphere, however far the rest of the
+    // ligands reach); 0 otherwise, or a table code.
+    int TwinHydrogenLeaves(int centre, int count, const int* ligands);
     // The rank of the ligand rooted at atom; 0 when no ligand has it.
     int CipLigandRank(int atom) const;
     bool NodeLimitReached() const { return limitReached_; }

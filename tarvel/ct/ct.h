@@ -297,7 +297,11 @@ inline int CT::ct_GetLigands(int f, int j, int* count, int limit, int* neighbour
 }
 
 // The atomic numbers that the stereo perception names.
+constexpr int kHydrogenNumber = 1;
 constexpr int kNitrogenNumber = 7;
+constexpr int kOxygenNumber = 8;
+constexpr int kPhosphorusNumber = 15;
+constexpr int kSulfurNumber = 16;
 
 // The atomic number of an element symbol; 0 when it names no element.
 int AtomicNumber(const char* symbol);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/elements.h"
 #include "tarvel/ct/ct.h"
 #include "tarvel/log/log.h"
 
@@ -17,43 +18,7 @@ namespace tarvel {
 
 namespace {
 
-constexpr char kElements[] =
-    "H HeLiBeB C N O F NeNaMgAlSiP S ClArK CaScTiV CrMnFeCoNiCuZnGaGeAsSeBrKrRbSrY ZrNbMoTcRuRhPdAgCdInSnSbTeI "
-    "XeCsBaLaCePrNdPmSmEuGdTbDyHoErTmYbLuHfTaW ReOsIrPtAuHgTlPbBiPoAtRnFrRaAcThPaU NpPuAmCmBkCfEsFmMdNoLr";
-constexpr int kTableElements = 103;
-const char kDigits[] = "nubtqphsoe";
-
-// Main-group valences: the row of a blank-padded symbol in kValenceSymbols.
-constexpr char kValenceSymbols[] = "C  Si Ge Sn Pb N  P  As Sb Bi O  S  Se Te Po H  F  Cl Br I  At ";
-const int kStandard[] = {4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1};
-const int kMaximum[] = {4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 4, 6, 6, 6, 6, 1, 1, 7, 7, 7, 7};
-
-constexpr int kValenceRows = static_cast<int>(sizeof kValenceSymbols - 1) / 3;
-
-// Three characters as one number, the first lowest.
-constexpr std::uint32_t Packed(char a, char b, char c) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16;
-}
-
-// The rows of kValenceSymbols as packed numbers.
-constexpr struct ValenceKeys {
-    std::uint32_t key[kValenceRows] = {};
-    constexpr ValenceKeys() {
-        for (int row = 0; row < kValenceRows; ++row)
-            key[row] = Packed(kValenceSymbols[row * 3], kValenceSymbols[row * 3 + 1], kValenceSymbols[row * 3 + 2]);
-    }
-} kValenceKeys;
-
-int ValenceRow(const char* sym) {
-    char padded[3] = {' ', ' ', ' '};
-    for (int i = 0; i < 3 && sym[i]; ++i) padded[i] = sym[i];
-    const std::uint32_t key = Packed(padded[0], padded[1], padded[2]);
-    for (int row = 0; row < kValenceRows; ++row)
-        if (kValenceKeys.key[row] == key) return row;
-    return -1;
-}
+namespace elements = common::elements;
 
 // The atomic number of a symbol of an upper-case letter and a lower-case
 // letter or a blank, by table; 0 where no element has it.
@@ -61,31 +26,37 @@ constexpr int kBlankColumn = 26;
 constexpr struct ElementTable {
     std::uint8_t number[26][27] = {};
     constexpr ElementTable() {
-        for (int i = 0; i < kTableElements; ++i) {
-            const char a = kElements[2 * i], b = kElements[2 * i + 1];
-            number[a - 'A'][b == ' ' ? kBlankColumn : b - 'a'] = static_cast<std::uint8_t>(i + 1);
+        for (int z = 1; z <= elements::kLastWithSymbol; ++z) {
+            const char* symbol = elements::Symbol(z);
+            const char a = symbol[0], b = symbol[1];
+            number[a - 'A'][b == '\0' ? kBlankColumn : b - 'a'] = static_cast<std::uint8_t>(z);
         }
     }
 } kElementTable;
+
+// The element of a symbol as the valence check reads it: its first three
+// characters, blanks after them left out.
+int ValenceElement(const char* sym) {
+    std::size_t n = 0;
+    while (n < 3 && sym[n]) ++n;
+    while (n > 0 && sym[n - 1] == ' ') --n;
+    return elements::NumberOfSymbol(std::string_view(sym, n));
+}
 
 bool IsSymbol(const char* sym, const char* s) { return std::strcmp(sym, s) == 0; }
 
 }  // namespace
 
 void ElementSymbol(int number, char* buf) {
-    if (number >= 1 && number <= kTableElements) {
-        buf[0] = kElements[2 * number - 2];
-        char second = kElements[2 * number - 1];
-        buf[1] = second == ' ' ? '\0' : second;
+    if (number >= 1 && number <= elements::kLastWithSymbol) {
+        const char* symbol = elements::Symbol(number);
+        buf[0] = symbol[0];
+        buf[1] = symbol[1];
         buf[2] = '\0';
         return;
     }
     // A systematic symbol from the last three decimal digits, hundreds first.
-    unsigned v = static_cast<unsigned>(number < 0 ? 0 : number) % 1000u;
-    buf[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kDigits[v / 100])));
-    buf[1] = kDigits[(v / 10) % 10];
-    buf[2] = kDigits[v % 10];
-    buf[3] = '\0';
+    elements::SystematicSymbol(static_cast<unsigned>(number < 0 ? 0 : number), buf);
 }
 
 int AtomicNumber(const char* symbol) {
@@ -95,17 +66,15 @@ int AtomicNumber(const char* symbol) {
     if (n >= 3) {
         int value = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            const char* at = std::strchr(kDigits, std::tolower(static_cast<unsigned char>(symbol[i])));
+            const char* at = std::strchr(elements::kSystematicDigits, std::tolower(static_cast<unsigned char>(symbol[i])));
             if (!at || !*at || value > 100000000) return 0;
-            value = value * 10 + static_cast<int>(at - kDigits);
+            value = value * 10 + static_cast<int>(at - elements::kSystematicDigits);
         }
         return value;
     }
     char pair[2] = {symbol[0], n == 2 ? symbol[1] : ' '};
     if (pair[0] >= 'A' && pair[0] <= 'Z' && (pair[1] == ' ' || (pair[1] >= 'a' && pair[1] <= 'z')))
         return kElementTable.number[pair[0] - 'A'][pair[1] == ' ' ? kBlankColumn : pair[1] - 'a'];
-    for (int i = 0; i < kTableElements; ++i)
-        if (kElements[2 * i] == pair[0] && kElements[2 * i + 1] == pair[1]) return i + 1;
     return 0;
 }
 
@@ -234,13 +203,15 @@ int CT::ValenceCheck(FragRec& fr, int mode) {
         for (int j = 1; j <= n; ++j) {
             AtomRec& a = fr.atoms[j - 1];
             if (!a.used()) continue;
-            int row = ValenceRow(a.SYM);
-            if (row < 0) continue;
+            const int element = ValenceElement(a.SYM);
+            const int highest = elements::HighestValence(element);
+            if (highest == 0) continue;
+            const int standard = elements::StandardValence(element);
             bool hyper = false;
-            int t = kStandard[row] - a.RA - sum[j] - absChg(a);
+            int t = standard - a.RA - sum[j] - absChg(a);
             if (t < 0) {
                 hyper = true;
-                t += kMaximum[row] - kStandard[row];
+                t += highest - standard;
                 t = t < 1 ? 0 : t % 2;
             }
             if (a.HC == 0) {

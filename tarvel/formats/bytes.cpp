@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/characters.h"
 #include "tarvel/log/log.h"
 
 namespace tarvel {
@@ -10,7 +11,7 @@ namespace tarvel {
 namespace {
 #include "tarvel/formats/ebcdic_table.inc"
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
 
 // The first of the first n characters of text for which stops(c) holds.  A
 // terminator within them is such a character (it is no digit or letter), and

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/characters.h"
 #include "tarvel/ct/ct.h"
 #include "tarvel/formats/formula.h"
 
@@ -12,8 +13,8 @@ namespace tarvel {
 
 namespace {
 
-bool Upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool Lower(char c) { return c >= 'a' && c <= 'z'; }
+using common::IsLower;
+using common::IsUpper;
 
 // Copies text into out (room for outSize characters and the NUL).
 void CopyText(const std::string& text, char* out, int outSize) {
@@ -31,7 +32,7 @@ int mf_NormFormula(FormulaParseState& state, char* text, int size) {
     if (std::strpbrk(text, "#,;:@") || std::strstr(text, "$99$")) return 0;
     for (std::size_t i = 0; i < len; ++i) {
         if (text[i] == '-' && text[i + 1] != ')') return 0;
-        if (Lower(text[i]) && (i == 0 || !Upper(text[i - 1]))) return 0;
+        if (IsLower(text[i]) && (i == 0 || !IsUpper(text[i - 1]))) return 0;
     }
     std::string copy;
     for (std::size_t i = 0; i < len; ++i)
@@ -88,8 +89,8 @@ int mf_MakeMofoText(FormulaParseState& state, char* text, char* out, int outSize
     bool replaced = false;
     for (std::size_t i = 0; i < t.size();) {
         char c = t[i];
-        bool inSymbol = Lower(c) && i > 0 && (Upper(t[i - 1]) || (i > 1 && Lower(t[i - 1]) && Upper(t[i - 2])));
-        if (!Lower(c) || inSymbol) {
+        bool inSymbol = IsLower(c) && i > 0 && (IsUpper(t[i - 1]) || (i > 1 && IsLower(t[i - 1]) && IsUpper(t[i - 2])));
+        if (!IsLower(c) || inSymbol) {
             ++i;
             continue;
         }

@@ -5,18 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "common/characters.h"
+#include "common/elements.h"
 #include "tarvel/formats/formula.h"
 
 namespace tarvel {
 
 namespace {
-
-// Symbols of the elements 1 to 120, three characters each, blank-padded.
-const char kFormulaSymbols[] =
-    "H  He Li Be B  C  N  O  F  Ne Na Mg Al Si P  S  Cl Ar K  Ca Sc Ti V  Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br "
-    "Kr Rb Sr Y  Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I  Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb "
-    "Lu Hf Ta W  Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U  Np Pu Am Cm Bk Cf Es Fm Md No Lr "
-    "UnqUnpUnhUnsUnoUneUunUuuUubUutUuqUupUuhUusUuoUueUbn";
 
 struct MassRow {
     const char* symbol;
@@ -46,9 +41,9 @@ const MassRow kMasses[] = {
 };
 static_assert(sizeof kMasses / sizeof kMasses[0] == 105, "mass table rows");
 
-bool Upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool Lower(char c) { return c >= 'a' && c <= 'z'; }
-bool Digit(char c) { return c >= '0' && c <= '9'; }
+using common::IsLower;
+using common::IsUpper;
+using common::IsDigit;
 
 // Product and sum of counts: a negative value stands for "undefined".
 double Product(double a, double b) {
@@ -64,7 +59,7 @@ int SymbolAt(const char* text, int p, char sym[4]) {
     std::memcpy(sym, "   ", 4);
     int n = 0;
     sym[n++] = text[p];
-    while (n < 3 && Lower(text[p + n])) {
+    while (n < 3 && IsLower(text[p + n])) {
         sym[n] = text[p + n];
         ++n;
     }
@@ -108,7 +103,7 @@ double ReadNumber(FormulaParseState& state, const char* text, int* pos) {
     bool negative = false;
     if (text[p] == '-') negative = true, ++p;
     int start = p;
-    while (Digit(text[p]) || text[p] == '.' || text[p] == '/') ++p;
+    while (IsDigit(text[p]) || text[p] == '.' || text[p] == '/') ++p;
     *pos = p;
     int n = p - start;
     if (n == 0) return 1;
@@ -194,7 +189,7 @@ int ReadSymbol(FormulaParseState& state, char* text, int* pos, bool drop, char* 
         while (q >= 0 && (text[q] == '\'' || text[q] == 'g' || text[q] == 'm')) --q;
         int markers = markerEnd - q;
         int digitEnd = q;
-        while (q >= 0 && Digit(text[q])) --q;
+        while (q >= 0 && IsDigit(text[q])) --q;
         int digits = digitEnd - q;
         if (q < 0 || text[q] == '(') {
             if (markers > 3) return 2;
@@ -239,7 +234,7 @@ double TakeCharge(std::string& text, const char* key, bool* found) {
     *found = at != std::string::npos;
     if (!*found) return 0;
     std::size_t end = at + std::strlen(key);
-    while (end < text.size() && (Digit(text[end]) || text[end] == '.')) ++end;
+    while (end < text.size() && (IsDigit(text[end]) || text[end] == '.')) ++end;
     std::string number = text.substr(at + std::strlen(key), end - at - std::strlen(key));
     text.erase(at, end - at);
     if (number.empty()) return 1;
@@ -294,10 +289,19 @@ std::string GeneralText(double value) {
 }  // namespace
 
 bool FormulaSymbolValid(const char* symbol) {
+    // The first three characters, blank-padded, against the symbol of every
+    // element 1 to 120 (systematic above lawrencium), blank-padded.
     char padded[4] = {' ', ' ', ' ', '\0'};
     for (int i = 0; i < 3 && symbol[i]; ++i) padded[i] = symbol[i];
-    for (int i = 0; kFormulaSymbols[i * 3]; ++i)
-        if (std::memcmp(kFormulaSymbols + i * 3, padded, 3) == 0) return true;
+    for (int z = 1; z <= common::elements::kLast; ++z) {
+        char known[4] = {' ', ' ', ' ', '\0'};
+        if (const char* s = common::elements::Symbol(z)) {
+            for (int i = 0; s[i]; ++i) known[i] = s[i];
+        } else {
+            common::elements::SystematicSymbol(static_cast<unsigned>(z), known);
+        }
+        if (std::memcmp(known, padded, 3) == 0) return true;
+    }
     return false;
 }
 
@@ -359,13 +363,13 @@ int CheckFormulaText(const char* text, int* errPos) {
     if (!text[0] || !CheckBrackets(text)) return kMfBadText;
     for (int i = 0; text[i]; ++i) {
         char c = text[i];
-        if (!(Digit(c) || Upper(c) || Lower(c) || c == ' ' || std::strchr(".()[]{}+-*/'", c))) {
+        if (!(IsDigit(c) || IsUpper(c) || IsLower(c) || c == ' ' || std::strchr(".()[]{}+-*/'", c))) {
             *errPos = i;
             return kMfBadText;
         }
     }
     for (int i = 0; text[i]; ++i) {
-        if (!Upper(text[i])) continue;
+        if (!IsUpper(text[i])) continue;
         char sym[4];
         int len = SymbolAt(text, i, sym);
         if (len == 1 && (sym[0] == 'D' || sym[0] == 'T')) sym[0] = 'H';
@@ -381,7 +385,7 @@ int CheckFormulaText(const char* text, int* errPos) {
 int ListFormulaEntries(FormulaParseState& state, char* text, FormulaEntries& fe, int* errPos) {
     for (int i = 0; text[i];) {
         char c = text[i];
-        if (!(Upper(c) || (!fe.drop && (c == '+' || c == '-')))) {
+        if (!(IsUpper(c) || (!fe.drop && (c == '+' || c == '-')))) {
             ++i;
             continue;
         }
@@ -439,7 +443,7 @@ int CountFormulaEntries(FormulaParseState& state, char* text, FormulaEntries& fe
     double factor = ReadNumber(state, text, &pos);
     for (;;) {
         char c = text[pos];
-        if (Upper(c)) {
+        if (IsUpper(c)) {
             char entry[9];
             if (ReadSymbol(state, text, &pos, fe.drop, entry) != 0) continue;
             double m = ReadNumber(state, text, &pos);
@@ -483,7 +487,7 @@ int WriteFormulaMass(FormulaParseState& state, const FormulaEntries& fe, char* o
         if (hasMassNumber) {
             int v = 0;
             for (int i = 3; i < 7; ++i)
-                if (Digit(e[i])) v = v * 10 + (e[i] - '0');
+                if (IsDigit(e[i])) v = v * 10 + (e[i] - '0');
             m = v;
         } else {
             char two[3] = {e[0], e[1], '\0'};

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/characters.h"
 namespace tarvel {
 
 namespace {
@@ -21,9 +22,9 @@ struct Stop {
     int code;
 };
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLetter(char c) { return IsUpper(c) || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
+using common::IsUpper;
+bool IsLetter(char c) { return IsUpper(c) || common::IsLower(c); }
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Characters that the notation reads; every other byte is skipped.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/elements.h"
 #include "tarvel/ct/ct.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
@@ -30,19 +31,11 @@ constexpr std::uint8_t kStoredZero = 128;
 // Stages reported with the output-room failure.
 enum Stage { kStageCompDesc = 1, kStageHeader, kStageHeaderBlock, kStageComponent, kStageCoordinates, kStageClosing };
 
-struct StandardValence {
-    const char* symbol;
-    int valence;
-};
-const StandardValence kStandardValences[] = {
-    {"C", 4},  {"Si", 4}, {"Ge", 4}, {"Sn", 4}, {"Pb", 4}, {"N", 3},  {"P", 3},
-    {"As", 3}, {"Sb", 3}, {"Bi", 3}, {"O", 2},  {"S", 2},  {"Se", 2}, {"Te", 2},
-    {"Po", 2}, {"H", 1},  {"F", 1},  {"Cl", 1}, {"Br", 1}, {"I", 1},  {"At", 1}};
-
+// The standard valence of an element symbol where the valence check weighs
+// the element's valence (H and groups 14 to 17); -1 for any other symbol.
 int StandardValenceOf(const char* symbol) {
-    for (int i = static_cast<int>(sizeof kStandardValences / sizeof kStandardValences[0]) - 1; i >= 0; --i)
-        if (std::strcmp(kStandardValences[i].symbol, symbol) == 0) return kStandardValences[i].valence;
-    return -1;
+    const int z = common::elements::NumberOfSymbol(symbol);
+    return common::elements::HighestValence(z) > 0 ? common::elements::StandardValence(z) : -1;
 }
 
 bool ListFlagOfCode(int code) {

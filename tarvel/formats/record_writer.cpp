@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/elements.h"
 #include "tarvel/ct/ct.h"
 #include "tarvel/formats/bytes.h"
 #include "tarvel/formats/formula.h"
@@ -30,13 +31,6 @@ constexpr int kDescLimit = 512;
 constexpr std::uint8_t kStoredZero = 128;
 constexpr int kMaxNibble = 15;
 constexpr int kSingleBond = 1, kTripleBond = 3;
-
-// The standard valence of each atomic number 0 to 120.
-const std::uint8_t kElementValence[121] = {
-    0, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 2, 2, 2, 2, 2,
-    3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 2, 2, 2, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 3, 3, 3, 3,
-    3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6, 7, 2, 2, 2, 1, 2, 1, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6,
-    5, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6, 7, 2, 2, 2, 1, 2, 1, 4, 3, 2, 1, 0, 1, 2};
 
 struct Section {
     int type = 0;
@@ -429,7 +423,7 @@ int RecordBuilder::AtomLists(FragLists& fl) {
         anyPi = anyPi || piValue;
         if (ra.a.VA) {
             int va = ra.a.VA == kStoredZero ? 0 : ra.a.VA;
-            if (ra.atomicNumber < 1 || ra.atomicNumber > 120 || va != kElementValence[ra.atomicNumber])
+            if (!common::elements::InTable(ra.atomicNumber) || va != common::elements::StandardValence(ra.atomicNumber))
                 PutByte(valences, j), PutByte(valences, va), ++valenceCount;
         }
         if (ra.charge) PutByte(charges, j), PutByte(charges, (ra.charge + 128) & 0xFF), ++chargeCount;

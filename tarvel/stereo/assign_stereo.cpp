@@ -52,6 +52,17 @@ int WriteBondDesc(CT& ct, int f, int slot, char* desc) {
     return ct.ct_SetBondAt(f, slot, &w);
 }
 
+// An N or P atom on four single bonds: an onium ion, whose hydrogen count
+// the request (carrying no charges) gives one more than it has; that
+// hydrogen is none of its own, and a drawn one is no twin of it.
+bool OniumOfFourBonds(const CtAtom& a, const std::vector<Ligand>& ligands) {
+    if (a.atomicNumber != kNitrogenNumber && a.atomicNumber != kPhosphorusNumber) return false;
+    if (ligands.size() != 4) return false;
+    for (const Ligand& l : ligands)
+        if (l.bond.TYPE != 1) return false;
+    return true;
+}
+
 int ClearStereo(CT& ct, int f, int trace) {
     if (trace) LogPrintf("clearing stereo at H\n");
     char desc[kDescTextLimit + 1];
@@ -83,7 +94,7 @@ int ClearStereo(CT& ct, int f, int trace) {
         if (a.ST != kStTetrahedral && a.ST != kStDoubleBond && a.ST != kStAxial) continue;
 
         if (!ReadLigands(ct, f, j, &ligands)) return kCtEAtom;
-        int protium = a.HC, deuterium = 0, tritium = 0;
+        int protium = OniumOfFourBonds(a, ligands) ? 0 : a.HC, deuterium = 0, tritium = 0;
         for (const Ligand& l : ligands) {
             CtAtom n;
             ct_InitAtom(n, nullptr);
@@ -381,7 +392,10 @@ int CompareStereo(CT& ct, int trace, StereoLists* lists, bool* haveLists) {
 // implicit hydrogen: the answer's centre units and the centres that a
 // structure in space takes unmarked, an ammonium centre among them, which
 // the request counts one hydrogen more) or is a carbon (the unmarked
-// stereogenic carbons that make a fragment relative).  Ring atoms of
+// stereogenic carbons that make a fragment relative), and an S or P of
+// three or four ligands whose multiple bonds are all double (a sulfoxide, a
+// sulfonimidoyl group, a P=O: centres that a structure in space takes
+// unmarked, and the answer's word on those it leaves open).  Ring atoms of
 // aromatic and other small-ring double bonds, the atom of a carbonyl, a
 // sulfonyl or any other double bond to an end of one ligand, and nitrogens
 // and the like on three ligands, are read nowhere: the perception, the
@@ -394,7 +408,7 @@ bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
     int count = 0, neighbours[kLigandLimit], slots[kLigandLimit];
     if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) return true;
     char desc[kDescTextLimit + 1];
-    bool single = true;
+    bool single = true, oxideShape = true;
     // The marks and orders first; the ring searches only when no mark decides.
     bool ringTest[kLigandLimit] = {};
     for (int k = 0; k < count; ++k) {
@@ -405,7 +419,13 @@ bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
         if (b.TYPE == 1) continue;
         single = false;
         ringTest[k] = b.TYPE != 2 || ranker.CanEndDoubleBond(neighbours[k]);
+        oxideShape = oxideShape && b.TYPE == 2;
     }
+    // The S or P of an oxide group, which a model in space takes as a
+    // centre marked or not (the answer then tells a centre it left open).
+    if (!single && oxideShape && (a.atomicNumber == kSulfurNumber || a.atomicNumber == kPhosphorusNumber) &&
+        (count == 3 || count == 4))
+        return true;
     for (int k = 0; k < count; ++k)
         if (ringTest[k] && !ranker.OnRingOfAtMost(j, neighbours[k], kSmallRingLimit)) return true;
     return single && (count == 4 || (count == 3 && a.HC == 1) || a.atomicNumber == 6);

@@ -229,7 +229,10 @@ int AssignFragmentDescriptors(CT& ct, int f, WorkFrag& wf, int trace, FragmentDe
             } else if (HasListItem(desc, "R") || HasListItem(desc, "S")) {
                 const bool expressed =
                     w.fisher ? ExpressFischerCentre(ct, f, wf, j) : ExpressByMark(ct, f, wf, j, trace);
-                if (!expressed) {
+                // A structure in space takes its configurations from the
+                // positions, which need no mark: a projection that lays the
+                // ligands on one line leaves such a centre as it stands.
+                if (!expressed && !wf.spatial) {
                     w.code = kCodeNoMark;
                     set.relative = true;
                 }

@@ -10,11 +10,20 @@
 // a model in space: its parities come from the positions in space, in the
 // same sense (the viewer on the side of positive z), and a mark only says
 // that the centre at its narrow end keeps its configuration where that is
-// not plain (three ligands and a lone pair: a phosphine, a sulfoxide; an
-// amine nitrogen never).  An element whose
-// positions do not settle it (ligands in one plane with the centre, a
-// substituent on the axis of its double bond, a double bond turned half
-// way) keeps no parity and no status code: it is left open, not failed.
+// not plain (three ligands and a lone pair: a phosphine; an amine nitrogen
+// never).  The S of a sulfoxide, a sulfinyl or a sulfonimidoyl group and the
+// P of a P=O or P=S group take their configuration from the positions,
+// marked or not, as a carbon centre does.  An element whose positions do
+// not settle it (ligands in one plane with the centre, a centre whose
+// ligands do not stand on the sides of one tetrahedron, a substituent on
+// the axis of its double bond, a double bond turned half way) keeps no
+// parity and no status code: it is left open, not failed.
+//
+// In a drawing and in space alike, an uncharged nitrogen on three ligands
+// (an amine; a cationic one comes with its hydrogen drawn) and a P that
+// carries both a P=O and an OH or both a P=S and an SH (a proton moved
+// between them makes the two ligands equal) are no centres: a mark at them changes
+// nothing.
 #include "tarvel/stereo/perceive.h"
 
 #include <algorithm>
@@ -40,6 +49,10 @@ constexpr int kLeftOpen = -2;
 // about 3.1, three ligands of a tetrahedral centre with the centre itself
 // about 0.8).
 constexpr double kFlatVolume = 0.1;
+// The least size of a signed volume of three ligand directions that counts
+// against the sign of the whole (a regular tetrahedron gives about 0.77
+// for each three).
+constexpr double kDisagreeingPart = 0.02;
 // The least share of a substituent's unit direction off the axis of its
 // double bond, and the least |cos| of the angle about the axis between the
 // substituents that decide the configuration (the two of one end stand at
@@ -81,14 +94,34 @@ Vec3 Toward(const WorkAtom& a, const WorkAtom& b) {
     return Unit({static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y, static_cast<double>(b.z) - a.z});
 }
 
+double Triple(Vec3 a, Vec3 b, Vec3 c) {
+    return a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
+}
+
 // The parity of four ligand directions in space (in neighbour order; the
 // centre itself, 0, in place of a missing fourth ligand), in the sense of
 // the drawn parity: +1 when, the first toward the viewer, the other three
-// turn counter-clockwise.  0 when they lie (nearly) in one plane.
+// turn counter-clockwise.  0 when they lie (nearly) in one plane, or when
+// the ligands taken three at a time disagree: the volume of the four
+// directions is the sum of the signed volumes of each three (the one left
+// out at an odd place counted negative), and at a tetrahedral centre they
+// all have its sign; one of the other sign means that a ligand stands on
+// the wrong side of the others' plane (a distorted layout), which names no
+// configuration.
 int SpatialParity(const Vec3 p[4]) {
-    const Vec3 a = p[1] - p[0], b = p[2] - p[0], c = p[3] - p[0];
-    const double volume = a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
+    double volume = 0;
+    double part[4];
+    for (int k = 0; k < 4; ++k) {
+        Vec3 o[3];
+        int m = 0;
+        for (int i = 0; i < 4; ++i)
+            if (i != k) o[m++] = p[i];
+        part[k] = (k % 2 ? -1 : 1) * Triple(o[0], o[1], o[2]);
+        volume += part[k];
+    }
     if (volume > -kFlatVolume && volume < kFlatVolume) return 0;
+    for (double v : part)
+        if ((v < -kDisagreeingPart && volume > 0) || (v > kDisagreeingPart && volume < 0)) return 0;
     return volume < 0 ? 1 : -1;
 }
 
@@ -425,6 +458,11 @@ bool AxialSystems(WorkFrag& wf) {
 
 }  // namespace
 
+std::vector<std::pair<int, int>>& SpatialOpenCentres() {
+    thread_local std::vector<std::pair<int, int>> open;
+    return open;
+}
+
 bool IsWavy(const WorkBond& b) { return b.stereo == kWavyFrom || b.stereo == kWavyTo; }
 
 int DirectionAt(const WorkBond& b, int atom) {
@@ -551,12 +589,64 @@ void CheckCumuleneEnds(WorkFrag& wf, int trace) {
 
 namespace {
 
-// Four ligands on single bonds (an ammonium centre among them, which the
-// request, carrying no charges, counts one hydrogen more), or three and one
-// hydrogen that is not drawn: in space such an atom has its configuration
-// whether the molfile marks it or not, as a model in space is read.  An atom
-// of three ligands and a lone pair (an amine, a phosphine, a sulfoxide) is
-// taken only where a mark says that its configuration stands.
+// An O or S ligand of centre c whose other neighbours are all hydrogen
+// atoms; hydrogens: its hydrogen atoms, drawn and not.
+bool EndChalcogen(const WorkFrag& wf, int ligand, int c, int* hydrogens) {
+    const WorkAtom& l = wf.atoms[ligand];
+    if (l.atomicNumber != kOxygenNumber && l.atomicNumber != kSulfurNumber) return false;
+    int drawn = 0;
+    for (const WorkNeighbour& nb : l.nb) {
+        if (nb.atom == c) continue;
+        if (wf.atoms[nb.atom].atomicNumber != kHydrogenNumber) return false;
+        ++drawn;
+    }
+    *hydrogens = drawn + l.hydrog;
+    return true;
+}
+
+// A P carrying both a P=O and an OH, or both a P=S and an SH (an O- of the
+// drawing reads as OH in the request, which carries no charges): a proton
+// moved from the one to the other makes them equal, so the P is no centre.
+// A P=S beside an OH (a phosphorothioate) stays one: its ligands differ
+// whichever atom holds the proton.
+bool ProtonShiftTwins(const WorkFrag& wf, int j) {
+    const WorkAtom& a = wf.atoms[j];
+    if (a.atomicNumber != kPhosphorusNumber) return false;
+    bool doubly[2] = {false, false}, protonated[2] = {false, false};  // O, S
+    for (const WorkNeighbour& nb : a.nb) {
+        int hydrogens = 0;
+        if (!EndChalcogen(wf, nb.atom, j, &hydrogens)) continue;
+        const int typ = wf.bonds[nb.bond].typ;
+        const int e = wf.atoms[nb.atom].atomicNumber == kSulfurNumber ? 1 : 0;
+        doubly[e] = doubly[e] || (typ == 2 && hydrogens == 0);
+        protonated[e] = protonated[e] || (typ == 1 && hydrogens > 0);
+    }
+    return (doubly[0] && protonated[0]) || (doubly[1] && protonated[1]);
+}
+
+// An uncharged nitrogen on three ligands, a drawn hydrogen among them or
+// not: an amine, whose configuration is not cited.  A cationic one reaches
+// the perception with its hydrogen drawn, on four ligands.
+bool AmineNitrogen(const WorkAtom& a) {
+    return a.atomicNumber == kNitrogenNumber && a.nb.size() == 3 && a.hydrog == 0;
+}
+
+// A nitrogen on four single bonds one of which goes to a hydrogen atom: the
+// cationic N-H centre, which a model in space does not describe (such
+// centres invert in solution and are seldom cited).
+bool CationicNitrogenWithHydrogen(const WorkFrag& wf, const WorkAtom& a) {
+    if (a.atomicNumber != kNitrogenNumber || a.nb.size() != 4) return false;
+    for (const WorkNeighbour& nb : a.nb)
+        if (wf.atoms[nb.atom].atomicNumber == kHydrogenNumber) return true;
+    return false;
+}
+
+// Four ligands on single bonds (an ammonium or phosphonium centre among
+// them, which the request, carrying no charges, counts one hydrogen more),
+// or three and one hydrogen that is not drawn: in space such an atom has its
+// configuration whether the molfile marks it or not, as a model in space is
+// read.  An atom of three ligands and a lone pair (an amine, a phosphine)
+// is taken only where a mark says that its configuration stands.
 bool FourCoordinate(const WorkFrag& wf, const WorkAtom& a) {
     const std::size_t n = a.nb.size();
     if (!(n == 4 || (n == 3 && a.hydrog == 1))) return false;
@@ -565,18 +655,41 @@ bool FourCoordinate(const WorkFrag& wf, const WorkAtom& a) {
     return true;
 }
 
+// The S of a sulfoxide or sulfinyl group (three ligands, one of them =O), of
+// a sulfonimidoyl group (four, one =O and one =N) and the P of a P=O or P=S
+// group (four, one of them doubly bonded): in space its configuration stands
+// as a carbon centre's does, marked or not.
+bool OxideCentre(const WorkFrag& wf, const WorkAtom& a) {
+    const std::size_t n = a.nb.size();
+    if (a.hydrog != 0) return false;
+    int toO = 0, toN = 0, toS = 0, doubles = 0;
+    for (const WorkNeighbour& nb : a.nb) {
+        const int typ = wf.bonds[nb.bond].typ;
+        if (typ == 1) continue;
+        if (typ != 2) return false;
+        ++doubles;
+        const int e = wf.atoms[nb.atom].atomicNumber;
+        toO += e == kOxygenNumber, toN += e == kNitrogenNumber, toS += e == kSulfurNumber;
+    }
+    if (a.atomicNumber == kSulfurNumber)
+        return (n == 3 && doubles == 1 && toO == 1) || (n == 4 && doubles == 2 && toO == 1 && toN == 1);
+    if (a.atomicNumber == kPhosphorusNumber) return n == 4 && doubles == 1 && toO + toS == 1;
+    return false;
+}
+
 // The parity of atom j of a structure in space, from the directions
 // of its ligands.  An atom that cannot be a centre (not three or four
 // ligands, a multiple bond to a carbon centre) or whose ligands lie in one
-// plane with it gets none and no status code; a parity present that
-// differs gives code 19, as on a drawing.  A nitrogen on three ligands gets
-// none, marked or not: every amine nitrogen of a model is pyramidal, and
-// its configuration (that of a bridgehead too) is not cited.
+// plane with it or disagree gets none and no status code; a parity present
+// that differs gives code 19, as on a drawing.  A nitrogen on three ligands
+// gets none, marked or not: every amine nitrogen of a model is pyramidal,
+// and its configuration (that of a bridgehead too) is not cited; nor does a
+// cationic N-H centre.
 void SpatialAtomParity(WorkFrag& wf, int j, int trace) {
     WorkAtom& a = wf.atoms[j];
     const int n = static_cast<int>(a.nb.size());
     if (n != 3 && n != 4) return;
-    if (n == 3 && a.hydrog == 0 && a.atomicNumber == kNitrogenNumber) return;
+    if (CationicNitrogenWithHydrogen(wf, a)) return;
     Vec3 p[4];
     for (int k = 0; k < n; ++k) {
         const WorkBond& lb = wf.bonds[a.nb[k].bond];
@@ -585,49 +698,65 @@ void SpatialAtomParity(WorkFrag& wf, int j, int trace) {
     }
     const int placed = SpatialParity(p);
     if (trace) LogPrintf("atom %d par1 %d par2 %d\n", j + 1, a.parity, placed);
-    if (placed == 0) return;
+    if (placed == 0) {
+        SpatialOpenCentres().push_back({wf.frag, j + 1});
+        return;
+    }
     if (a.parity == 0) a.parity = placed;
     else if (a.parity != placed) a.code = 19;
 }
 
 }  // namespace
 
+namespace {
+
+// The parity of atom j of a drawing, from the 2D positions of its ligands
+// and the wedge and hash marks at it: a status code where the drawing
+// cannot give one, a parity present that differs gives code 19.
+void PlanarAtomParity(WorkFrag& wf, int j, int trace) {
+    WorkAtom& a = wf.atoms[j];
+    const int n = static_cast<int>(a.nb.size());
+    int code = 0, drawn = 0;
+    if (n != 3 && n != 4) {
+        code = 1;
+    } else {
+        Vec p[4];
+        int z[4] = {0, 0, 0, 0};
+        int marked = 0;
+        for (int k = 0; k < n; ++k) {
+            const WorkBond& lb = wf.bonds[a.nb[k].bond];
+            if (!(lb.typ == 1 || (lb.typ == 2 && a.element != 0))) code = 8;
+            z[k] = DirectionAt(lb, j);
+            marked += z[k] != 0;
+            p[k] = Scaled(a, wf.atoms[a.nb[k].atom]);
+        }
+        if (code == 0 && n == 3 && marked > 2) code = 7;
+        if (code == 0) code = FourLigands(p, z, &drawn);
+        if (code != 0 && code != 5 && code != 6) drawn = 0;
+    }
+    if (trace) LogPrintf("atom %d par1 %d par2 %d\n", j + 1, a.parity, drawn);
+    if (code) a.code = code;
+    if (drawn) {
+        if (a.parity == 0) a.parity = drawn;
+        else if (a.parity != drawn) a.code = 19;
+    }
+}
+
+}  // namespace
+
 void AtomParities(WorkFrag& wf, int trace) {
+    // A fragment is read one way throughout: as a model in space or as a
+    // drawing.  In space the centres that stand unmarked are taken too.
+    const bool spatial = wf.spatial;
+    void (*const parity)(WorkFrag&, int, int) = spatial ? SpatialAtomParity : PlanarAtomParity;
     for (int j = 0; j < wf.nAtom; ++j) {
         WorkAtom& a = wf.atoms[j];
         if (a.fisher) continue;
         const bool marked = a.stereo >= 1 && a.stereo <= 3;
-        if (!marked && !(wf.spatial && a.stereo == 0 && FourCoordinate(wf, a))) continue;
+        if (!marked && !(spatial && a.stereo == 0 && (FourCoordinate(wf, a) || OxideCentre(wf, a)))) continue;
         if (WavyAt(wf, j)) continue;
-        if (wf.spatial) {
-            SpatialAtomParity(wf, j, trace);
-            continue;
-        }
-        const int n = static_cast<int>(a.nb.size());
-        int code = 0, drawn = 0;
-        if (n != 3 && n != 4) {
-            code = 1;
-        } else {
-            Vec p[4];
-            int z[4] = {0, 0, 0, 0};
-            int marked = 0;
-            for (int k = 0; k < n; ++k) {
-                const WorkBond& lb = wf.bonds[a.nb[k].bond];
-                if (!(lb.typ == 1 || (lb.typ == 2 && a.element != 0))) code = 8;
-                z[k] = DirectionAt(lb, j);
-                marked += z[k] != 0;
-                p[k] = Scaled(a, wf.atoms[a.nb[k].atom]);
-            }
-            if (code == 0 && n == 3 && marked > 2) code = 7;
-            if (code == 0) code = FourLigands(p, z, &drawn);
-            if (code != 0 && code != 5 && code != 6) drawn = 0;
-        }
-        if (trace) LogPrintf("atom %d par1 %d par2 %d\n", j + 1, a.parity, drawn);
-        if (code) a.code = code;
-        if (drawn) {
-            if (a.parity == 0) a.parity = drawn;
-            else if (a.parity != drawn) a.code = 19;
-        }
+        if (AmineNitrogen(a) || ProtonShiftTwins(wf, j)) continue;
+        parity(wf, j, trace);
     }
 }
 

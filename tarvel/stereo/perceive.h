@@ -5,6 +5,9 @@
 // at different heights) takes its parities from the positions instead.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "tarvel/stereo/work.h"
 
 namespace tarvel {
@@ -27,6 +30,12 @@ enum WorkMark {
     kWedgeFrom = 10, kHashFrom = 11, kWavyFrom = 12,
     kWedgeTo = 13, kHashTo = 14, kWavyTo = 15,
 };
+
+// The atoms (fragment, table number) of a structure in space that the
+// perception took as centres and whose positions left their configuration
+// open (flat, or ligands that disagree), as the last perception of the
+// thread found them; the driver empties the list before each perception.
+std::vector<std::pair<int, int>>& SpatialOpenCentres();
 
 // Runs every check in order; the results are in the parities, classes and
 // status codes of the fragment.

@@ -473,6 +473,7 @@ int DescribeFragment(CT& ct, WorkFrag& wf, int offset, int trace, int& result) {
 
 int Stereo2D(CT& ct, int options, int trace) {
     StereoErrorList_Reset(-1);
+    SpatialOpenCentres().clear();
     // The thread's work molecule keeps its room from call to call; a
     // perception begun while it is in use takes one of its own.
     common::ThreadKept<WorkCT> held;

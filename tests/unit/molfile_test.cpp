@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "lexorin/input/input.h"
+#include "lexorin/model/elements.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/analysis/analysis.h"
@@ -97,6 +100,18 @@ TEST(Molfile, EveryFailureHasItsNumber) {
     // The lines after the end say nothing about the connection table.
     std::string zeroThenData = zero + "> <NOTE>\nM  V30 BEGIN CTAB\n$$$$\n";
     auto threeParts = Carbons(3);
+    // Ethanol with one atom drawn by another symbol.
+    auto withSymbol = [](int atom, const char* symbol) {
+        auto atoms = Ethanol();
+        atoms[static_cast<std::size_t>(atom - 1)].symbol = symbol;
+        return atoms;
+    };
+    // Ethanol with its bond lines extended by the columns 13-18 given.
+    auto withBondColumns = [](const char* columns) {
+        std::string t = Molfile(Ethanol(), kEthanolBonds);
+        const std::size_t bond = t.find("  1  2  1  0");
+        return t.insert(bond + 12, columns);
+    };
     const ErrorCase cases[] = {
         {"no M  END", noEnd, lexorin::kErrInvalidMolfile},
         {"atom count 0", zero, lexorin::kErrNoAtoms},
@@ -130,7 +145,40 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         // group perception.
         {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), lexorin::kErrChargesTooComplex},
         {"no carbon", Molfile({{"N", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}}), lexorin::kErrInorganic},
-        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), lexorin::kErrAtomAlias},
+        // An alias of an element atom only labels it; one of an atom the
+        // drawing does not hold, or of a pseudo atom, is refused as before.
+        {"alias of an element atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), 0},
+        {"alias lines of every atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "C1", "A    2", "C2", "A    3", "O1"}),
+         0},
+        {"alias line without its text, then data items",
+         Molfile(Ethanol(), kEthanolBonds, {"A    1"}) + "> <NOTE>\nA    9\nM  RAD  1   1   2\n", 0},
+        {"alias of atom N+1", Molfile(Ethanol(), kEthanolBonds, {"A    4", "X"}), lexorin::kErrAtomAlias},
+        {"alias of atom 0", Molfile(Ethanol(), kEthanolBonds, {"A    0", "X"}), lexorin::kErrAtomAlias},
+        {"alias of no number", Molfile(Ethanol(), kEthanolBonds, {"A   x1", "X"}), lexorin::kErrAtomAlias},
+        {"alias of an R atom", Molfile(withSymbol(3, "R"), kEthanolBonds, {"A    3", "OMe"}), lexorin::kErrNotOrganic},
+        {"alias of an R# atom", Molfile(withSymbol(3, "R#"), kEthanolBonds, {"A    3", "R1"}), lexorin::kErrNotOrganic},
+        {"alias of an A atom", Molfile(withSymbol(3, "A"), kEthanolBonds, {"A    3", "OMe"}), lexorin::kErrInvalidAtom},
+        {"alias of a * atom", Molfile(withSymbol(3, "*"), kEthanolBonds, {"A    3", "OMe"}), lexorin::kErrInvalidAtom},
+        // Symbols stand anywhere in their three columns.
+        {"right-aligned symbols", Molfile(withSymbol(3, "  O"), kEthanolBonds), 0},
+        {"centred symbol", Molfile(withSymbol(3, " O"), kEthanolBonds), 0},
+        {"right-aligned two-letter symbol", Molfile(withSymbol(3, " Cl"), kEthanolBonds), 0},
+        {"right-aligned xenon", Molfile(withSymbol(3, " Xe"), kEthanolBonds), lexorin::kErrNotOrganic},
+        {"right-aligned query atom", Molfile(withSymbol(3, "  Q"), kEthanolBonds), lexorin::kErrInvalidAtom},
+        {"three letters", Molfile(withSymbol(3, "Clx"), kEthanolBonds), lexorin::kErrNotOrganic},
+        // Query features of the property block and the bond lines; a value
+        // of 0 leaves the feature off.
+        {"M  ALS atom list", Molfile(Ethanol(), kEthanolBonds, {"M  ALS   3  2 F O   S   "}), lexorin::kErrSubstructure},
+        {"M  RBC ring-bond count", Molfile(Ethanol(), kEthanolBonds, {"M  RBC  1   2   2"}), lexorin::kErrQueryFeature},
+        {"M  SUB substitution count", Molfile(Ethanol(), kEthanolBonds, {"M  SUB  1   3  -2"}), lexorin::kErrQueryFeature},
+        {"M  UNS unsaturated atom", Molfile(Ethanol(), kEthanolBonds, {"M  UNS  1   1   1"}), lexorin::kErrQueryFeature},
+        {"M  SUB of a later entry", Molfile(Ethanol(), kEthanolBonds, {"M  SUB  2   1   0   2   1"}),
+         lexorin::kErrQueryFeature},
+        {"M  RBC, SUB and UNS left off", Molfile(Ethanol(), kEthanolBonds,
+                                                {"M  RBC  1   2   0", "M  SUB  1   3   0", "M  UNS  1   1   0"}), 0},
+        {"bond in a ring", withBondColumns("  0  1"), lexorin::kErrQueryFeature},
+        {"bond in a chain", withBondColumns("  0  2"), lexorin::kErrQueryFeature},
+        {"bond topology 0", withBondColumns("  0  0  0"), 0},
         {"three components", Molfile(threeParts, {}), lexorin::kErrTooManyComponents},
         {"bond to atom 0", Molfile(Ethanol(), {{0, 2, 1}, {2, 3, 1}}), lexorin::kErrInvalidMolfile},
         {"bond to atom N+1", Molfile(Ethanol(), {{1, 2, 1}, {2, 4, 1}}), lexorin::kErrInvalidMolfile},
@@ -204,6 +252,8 @@ TEST(MolfileModel, HeightsReachTheRequestOfAStructureInSpace) {
         {"    2.0000", "    2.0000", "    00000     00000     20000  6  0 0 0\r\n    12990     07500     20000  8  0 0 0\r\n",
          false},
         {"    0.0000", "   -1.2500", "    00000     00000 0  6  0 0 0\r\n    12990     07500    -12500  8  0 0 0\r\n", true},
+        // A height below the rounding of the coordinates is a drawing's.
+        {"    0.0000", "    0.0001", "    00000     00000 0  6  0 0 0\r\n    12990     07500 0  8  0 0 0\r\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.z2);
@@ -211,6 +261,40 @@ TEST(MolfileModel, HeightsReachTheRequestOfAStructureInSpace) {
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.request.substr(5, std::strlen(c.lines)), c.lines);
         EXPECT_EQ(St().RequestInSpace, c.inSpace ? 1 : 0);
+        lexorin::FreeNamingData();
+    }
+}
+
+// A drawing may carry a stray height on one atom: it stays a drawing, and
+// every height of its request reads 0.  Two atoms off the plane of the
+// others, one of them by more than a tenth of a bond, make a model.
+TEST(MolfileModel, OneStrayHeightLeavesADrawing) {
+    const struct {
+        std::vector<const char*> heights;  // of the atoms of ethanol
+        bool inSpace;
+    } cases[] = {
+        {{"    0.0000", "    1.5000", "    0.0000"}, false},
+        {{"    0.0000", "    0.0000", " -100.0000"}, false},
+        {{"    0.0000", "    0.0001", "   -0.0001"}, false},
+        {{"    0.0100", "    0.0000", "   -0.0100"}, false},  // flat: a tenth of a bond deep at most
+        {{"    0.0000", "    1.5000", "   -1.0000"}, true},
+        {{"    0.5000", "    0.0000", "    0.0100"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.heights[0]) + c.heights[1] + c.heights[2]);
+        std::string t = Molfile(Ethanol(), kEthanolBonds);
+        std::size_t at = t.find("V2000");
+        for (const char* h : c.heights) {
+            at = t.find('\n', at) + 1;
+            t.replace(at + 20, 10, h);
+        }
+        Read r = ReadDirect(t);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(St().RequestInSpace, c.inSpace ? 1 : 0);
+        const std::string atomsBlock = r.request.substr(5, r.request.find("\r\n  0  1  0") - 5);
+        if (!c.inSpace)
+            EXPECT_EQ(atomsBlock, "    00000     00000 0  6  0 0 0\r\n    13000     07500 0  6  0 0 0\r\n"
+                                  "    26000     00000 0  8  0 0 0");
         lexorin::FreeNamingData();
     }
 }
@@ -453,7 +537,7 @@ TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
     EXPECT_EQ(Bond(2, 3), 1);
     EXPECT_EQ(Bond(1, 3), 0);
     EXPECT_EQ(Bond(1, 4), 0);
-    EXPECT_EQ(r.request.substr(0, 5), "  9\r\n") << "the request keeps every input atom";
+    EXPECT_EQ(r.request.substr(0, 5), "  3\r\n") << "the request leaves the plain hydrogen atoms out";
     lexorin::FreeNamingData();
 
     // Two components lose their plain hydrogens as well; the atoms keep
@@ -469,7 +553,7 @@ TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
     EXPECT_EQ(St().AtomLocantIndex[3], 4);
     EXPECT_EQ(St().AtomLocantIndex[4], 10);
     EXPECT_EQ(St().AtomHCount[4], 1);
-    EXPECT_EQ(r.request.substr(0, 5), " 11\r\n") << "the request keeps every input atom";
+    EXPECT_EQ(r.request.substr(0, 5), "  4\r\n") << "the request leaves the plain hydrogen atoms out";
     lexorin::FreeNamingData();
 
     // A hydrogen atom that is not a plain one (here bonded to another
@@ -480,6 +564,92 @@ TEST(MolfileModel, ExplicitHydrogensOfOneComponentGo) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(St().AtomCount, 12);
     EXPECT_EQ(St().AtomLocantIndex[12], 12);
+    EXPECT_EQ(r.request.substr(0, 5), "  6\r\n") << "the hydrogen atoms bonded to each other stay";
+    lexorin::FreeNamingData();
+}
+
+// Butan-2-ol drawn with all its hydrogen atoms, the centre's own one (atom
+// 6) first and the others after the carbons and the oxygen: C2 at the
+// origin, the methyl carbon to the right, the oxygen up, the ethyl group to
+// the left and the centre's hydrogen atom down.  A wedge on the centre's
+// hydrogen atom (toward the viewer) makes it R, a hash S; a wedge on the
+// methyl bond makes it S (the CIP labels RDKit gives the same molfiles).
+std::vector<MolAtom> ButanolAtoms() {
+    std::vector<MolAtom> a = {{"C", 1, 0},  {"C", 0, 0},     {"O", 0, 1},    {"C", -1, 0},   {"C", -2, 0.5},
+                              {"H", 0, -1}, {"H", 1.5, -0.8}, {"H", 1.8, 0.5}, {"H", 1.2, 0.9}, {"H", 0.8, 1.5},
+                              {"H", -1, -1}, {"H", -1.4, 0.8}, {"H", -2.5, 1.3}, {"H", -2.8, -0.1}, {"H", -2, 1.5}};
+    return a;
+}
+const std::vector<MolBond> kButanolBonds = {{1, 2, 1},  {2, 3, 1},  {2, 4, 1},  {4, 5, 1},  {2, 6, 1},
+                                            {1, 7, 1},  {1, 8, 1},  {1, 9, 1},  {3, 10, 1}, {4, 11, 1},
+                                            {4, 12, 1}, {5, 13, 1}, {5, 14, 1}, {5, 15, 1}};
+
+// The stereo request leaves the plain hydrogen atoms out and the locants
+// keep an entry for each drawn atom: the name and the locants are those of
+// the request that holds every atom.  A hydrogen atom that bears the
+// centre's mark stays and gives the centre's configuration; both ends of a
+// marked bond keep their hydrogen atoms as drawn.
+TEST(MolfileModel, PlainHydrogenAtomsLeaveTheStereoRequest) {
+    struct Case {
+        const char* label;
+        int markedBond;  // index into kButanolBonds, -1 none
+        int stereo;      // 1 wedge, 6 hash
+        const char* count;   // the count line of the request
+        const char* name;
+    } cases[] = {
+        {"no mark", -1, 0, "  5\r\n", "Butan-2-ol"},
+        {"wedge on the centre's hydrogen atom", 4, 1, "  6\r\n", "(R)-Butan-2-ol"},
+        {"hash on the centre's hydrogen atom", 4, 6, "  6\r\n", "(S)-Butan-2-ol"},
+        {"wedge on the methyl bond", 0, 1, "  9\r\n", "(S)-Butan-2-ol"},
+    };
+    std::string unmarkedLocants;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<MolBond> bonds = kButanolBonds;
+        if (c.markedBond >= 0) {
+            bonds[static_cast<std::size_t>(c.markedBond)].stereo = c.stereo;
+            // The methyl bond drawn from the centre, so that its narrow end is C2.
+            if (c.markedBond == 0) std::swap(bonds[0].a, bonds[0].b);
+        }
+        const std::string mol = Molfile(ButanolAtoms(), bonds);
+        Read r = ReadDirect(mol);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.request.substr(0, 5), c.count);
+        lexorin::FreeNamingData();
+        auto named = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        if (c.name) {
+            EXPECT_EQ(named.name, c.name);
+        }
+        // One entry per drawn atom; those of the hydrogen atoms blank.
+        std::vector<std::string> entries;
+        std::stringstream in(named.locants);
+        for (std::string e; std::getline(in, e, '_');) entries.push_back(e);
+        ASSERT_EQ(entries.size(), 15u) << named.locants;
+        for (std::size_t i = 5; i < entries.size(); ++i) EXPECT_EQ(entries[i], " ") << i;
+        if (c.markedBond < 0) unmarkedLocants = named.locants;
+        else EXPECT_EQ(named.locants, unmarkedLocants);
+    }
+
+}
+
+// In space the one hydrogen atom of an atom of four ligands stays in the
+// request (its position gives that centre's configuration); the hydrogen
+// atoms of CH2 and CH3 groups leave it.
+TEST(MolfileModel, HydrogenAtomOfACentreInSpaceStays) {
+    std::string mol = Molfile(ButanolAtoms(), kButanolBonds);
+    // Lift the oxygen and the centre's hydrogen atom out of the plane.
+    auto lift = [&](const char* from, const char* to, int nth) {
+        std::size_t at = 0;
+        for (int k = 0; k <= nth; ++k) at = mol.find(from, k == 0 ? 0 : at + 1);
+        ASSERT_NE(at, std::string::npos);
+        mol.replace(at, std::strlen(to), to);
+    };
+    lift("    0.0000 O", "    0.8000 O", 0);
+    lift("    0.0000 H", "   -0.8000 H", 0);
+    Read r = ReadDirect(mol);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(St().RequestInSpace, 1);
+    EXPECT_EQ(r.request.substr(0, 5), "  6\r\n");
     lexorin::FreeNamingData();
 }
 
@@ -682,8 +852,24 @@ TEST(Molfile, AliasAndChargeLinesAfterTheEnd) {
          }(),
          "Ethanol"},
         {"large record", large + "> <NOTE>\nM  CHG  1   1   1\nA    1\n$$$$\n", "Dotetracontane"},
-        // An alias line before the end is still one.
-        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}) + "> <NOTE>\nx\n", nullptr},
+        // The layout of the PDB's ligand files: an alias line pair per atom,
+        // then data items.  Past the atom limit the alias lines of the
+        // hydrogen atoms left out go with them, the others are renumbered.
+        {"alias line pairs, data items", Molfile(Ethanol(), kEthanolBonds, {"A    1", "C1", "A    2", "C2", "A    3", "O1"}) +
+                                             "> <MODEL_ID>\nEOH\n\n$$$$\n",
+         "Ethanol"},
+        {"large record with alias lines", [&] {
+             std::vector<std::string> aliases;
+             for (std::size_t i = 1; i <= chain.atoms.size(); ++i) {
+                 aliases.push_back("A  " + std::string(i < 10 ? "  " : i < 100 ? " " : "") + std::to_string(i));
+                 aliases.push_back(chain.atoms[i - 1].symbol + std::to_string(i));
+             }
+             return Molfile(chain.atoms, chain.bonds, aliases) + "> <MODEL_ID>\nC42\n\n$$$$\n";
+         }(),
+         "Dotetracontane"},
+        // An alias line before the end is still one: of an atom not drawn,
+        // it is refused.
+        {"alias line", Molfile(Ethanol(), kEthanolBonds, {"A    9", "CH3"}) + "> <NOTE>\nx\n", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -858,6 +1044,73 @@ TEST(MolfileModel, OniumCentreWithItsHydrogenAtomDrawn) {
     }
 }
 
+// A cationic N or P atom reaches the stereo request with all its hydrogen
+// atoms drawn, the undrawn ones as atom lines after the others, at the
+// position of their host, each with its single bond: four bonds in all.
+// The model does not change, and the answer's lines of the added atoms
+// belong to no input atom.
+TEST(MolfileModel, CationicAtomsDrawTheirHydrogenAtomsInTheRequest) {
+    struct Case {
+        const char* label;
+        std::vector<MolAtom> atoms;
+        std::vector<MolBond> bonds;
+        int added;
+    } cases[] = {
+        {"trimethylammonium", {{"N", 0, 0, 3}, {"C", 1, 0}, {"C", -1, 0}, {"C", 0, 1}}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}}, 1},
+        {"methylammonium", {{"C", 1, 0}, {"N", 0, 0, 3}}, {{1, 2, 1}}, 3},
+        {"dimethyliminium", {{"C", 1, 0}, {"N", 0, 0, 3}, {"C", -1, 0}}, {{1, 2, 2}, {2, 3, 1}}, 1},
+        {"trimethylphosphonium", {{"P", 0, 0, 3}, {"C", 1, 0}, {"C", -1, 0}, {"C", 0, 1}}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}}, 1},
+        {"tetramethylammonium",
+         {{"N", 0, 0, 3}, {"C", 1, 0}, {"C", -1, 0}, {"C", 0, 1}, {"C", 0, -1}},
+         {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}},
+         0},
+        {"trimethylamine", {{"N", 0, 0}, {"C", 1, 0}, {"C", -1, 0}, {"C", 0, 1}}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int n = static_cast<int>(c.atoms.size());
+        Read r = ReadDirect(Molfile(c.atoms, c.bonds));
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(St().AtomCount, n);
+        EXPECT_EQ(St().RequestAddedHydrogens, c.added);
+        std::vector<std::string> lines;
+        std::stringstream ss(r.request);
+        for (std::string l; std::getline(ss, l, '\n');) lines.push_back(l);
+        const int all = n + c.added;
+        ASSERT_EQ(static_cast<int>(lines.size()), 1 + 2 * all);
+        EXPECT_EQ(std::atoi(lines[0].c_str()), all);
+        int host = 0;
+        for (int i = 1; i <= n; ++i)
+            if (c.atoms[static_cast<std::size_t>(i - 1)].charge) host = i;
+        for (int k = 1; k <= c.added; ++k) {
+            SCOPED_TRACE(k);
+            // The atom line: the host's coordinates, hydrogen.
+            std::stringstream atom(lines[static_cast<std::size_t>(n + k)]);
+            long x = -1, y = -1, z = -1, e = -1;
+            atom >> x >> y >> z >> e;
+            EXPECT_EQ(e, 1);
+            EXPECT_EQ(x, std::lround(c.atoms[static_cast<std::size_t>(host - 1)].x * 10000));
+            // Its row and column: one single bond, to the host.
+            std::stringstream row(lines[static_cast<std::size_t>(all + n + k)]);
+            std::vector<int> cells;
+            for (int v; row >> v;) cells.push_back(v);
+            ASSERT_EQ(static_cast<int>(cells.size()), all);
+            for (int j = 1; j <= all; ++j) EXPECT_EQ(cells[static_cast<std::size_t>(j - 1)], j == host ? 1 : 0) << j;
+            std::stringstream hostRow(lines[static_cast<std::size_t>(all + host)]);
+            std::vector<int> hostCells;
+            for (int v; hostRow >> v;) hostCells.push_back(v);
+            ASSERT_EQ(static_cast<int>(hostCells.size()), all);
+            EXPECT_EQ(hostCells[static_cast<std::size_t>(n + k - 1)], 1);
+        }
+        lexorin::FreeNamingData();
+    }
+    // The whole call: the answer's lines of the added atom are read past,
+    // and the locants keep one entry per drawn atom.
+    auto named = lexorin_test::Name(Molfile(cases[0].atoms, cases[0].bonds).c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+    EXPECT_EQ(named.name, "Trimethyl-ammonium");
+    EXPECT_EQ(std::count(named.locants.begin(), named.locants.end(), '_'), 3);
+}
+
 TEST(MolfileModel, LimitsAndReleases) {
     Read r = ReadDirect(Molfile(Carbons(125), Chain(125)));
     EXPECT_TRUE(r.ok);
@@ -886,7 +1139,17 @@ TEST(MolfileModel, SymbolsInAnyCase) {
     EXPECT_EQ(e, 17);
     EXPECT_TRUE(lexorin::ElementNumberOfSymbol("Pu ", e));
     EXPECT_EQ(e, 94);
-    EXPECT_TRUE(lexorin::ElementNumberOfSymbol("CLx", e)) << "the third character is dropped";
+    // The whole field is read, blanks on either side left out.
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol(" Cl", e));
+    EXPECT_EQ(e, 17);
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol("  C", e));
+    EXPECT_EQ(e, 6);
+    EXPECT_TRUE(lexorin::ElementNumberOfSymbol(" N ", e));
+    EXPECT_EQ(e, 7);
+    St().ErrorNumber = 0;
+    EXPECT_FALSE(lexorin::ElementNumberOfSymbol("CLx", e)) << "three letters name no element";
+    EXPECT_FALSE(lexorin::ElementNumberOfSymbol("C l", e));
+    EXPECT_FALSE(lexorin::ElementNumberOfSymbol("   ", e));
     St().ErrorNumber = 0;
     EXPECT_FALSE(lexorin::ElementNumberOfSymbol("He ", e));
     EXPECT_EQ(e, 1);

@@ -123,31 +123,31 @@ const Row kRows[] = {
     {"isopropyl_methyl_carbonate", "COC(=O)OC(C)C", "Carbonic acid isopropyl ester methyl ester",
      "Carbonic acid isopropyl ester methyl ester"},
     // Whole structures that keep their substituents, Z/E descriptors of substituents, salts and adducts.
-    {"whole_dmf", "CN(C)C=O", "#N!,#N!-Dimethyl-formamide", "#N!,#N!-Dimethyl-formamide"},
-    {"whole_otolylformamide", "CC1=CC=CC=C1NC=O", "#N!-#o!-Tolyl-formamide", "#N!-#o!-Tolyl-formamide"},
-    {"whole_anilide_iso", "CC(C)C(=O)NC1=CC(=C(C=C1)[N+](=O)[O-])C(F)(F)F",
+    {"dmf", "CN(C)C=O", "#N!,#N!-Dimethyl-formamide", "#N!,#N!-Dimethyl-formamide"},
+    {"otolylformamide", "CC1=CC=CC=C1NC=O", "#N!-#o!-Tolyl-formamide", "#N!-#o!-Tolyl-formamide"},
+    {"anilide_iso", "CC(C)C(=O)NC1=CC(=C(C=C1)[N+](=O)[O-])C(F)(F)F",
      "#N!-(4-Nitro-3-trifluoromethyl-phenyl)-isobutyramide", "#N!-(4-Nitro-3-trifluoromethyl-phenyl)-isobutyramide"},
-    {"whole_benzophenone", "C1=CC=C(C=C1)C(=O)C2=CC=CC=C2", "Diphenyl-methanone", "Diphenyl-methanone"},
-    {"whole_arylketone", "COC1=CC(=C(C=C1)C(=O)C2=CC=CC=C2)O", "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone",
+    {"benzophenone", "C1=CC=C(C=C1)C(=O)C2=CC=CC=C2", "Diphenyl-methanone", "Diphenyl-methanone"},
+    {"arylketone", "COC1=CC(=C(C=C1)C(=O)C2=CC=CC=C2)O", "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone",
      "(2-Hydroxy-4-methoxy-phenyl)-phenyl-methanone"},
-    {"whole_ez_oxiranyl", "CCCCC/C=C/CC1C(O1)CCCCCCCC(=O)O", "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid",
+    {"ez_oxiranyl", "CCCCC/C=C/CC1C(O1)CCCCCCCC(=O)O", "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid",
      "8-[3-((E)-Oct-2-enyl)-oxiranyl]-octanoic acid"},
-    {"whole_ez_diol", "CCCCCCCC/C=C/CCCCCCCC1=CC(=CC=C1O)O", "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol",
+    {"ez_diol", "CCCCCCCC/C=C/CCCCCCCC1=CC(=CC=C1O)O", "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol",
      "2-((E)-Heptadec-8-enyl)-benzene-1,4-diol"},
-    {"whole_ez_amine", "CCCCCCCC/C=C/CCCCCCCCN", "((E)-Octadec-9-enyl)amine", "((E)-Octadec-9-enyl)amine"},
-    {"whole_comp_platinum", "C1CC(C1)(C(=O)O)C(=O)O.[Pt]", "Cyclobutane-1,1-dicarboxylic acid; compound with platinum",
+    {"ez_amine", "CCCCCCCC/C=C/CCCCCCCCN", "((E)-Octadec-9-enyl)amine", "((E)-Octadec-9-enyl)amine"},
+    {"comp_platinum", "C1CC(C1)(C(=O)O)C(=O)O.[Pt]", "Cyclobutane-1,1-dicarboxylic acid; compound with platinum",
      "Cyclobutane-1,1-dicarboxylic acid; compound with platinum"},
-    {"whole_comp_borane", "B.CNC", "Dimethyl-amine; compound with borane", "Dimethyl-amine; compound with borane"},
-    {"whole_comp_bf4", "[B-](F)(F)(F)F.CCC[N+](CCC)(CCC)CCC", "Tetrapropyl-ammonium; tetrafluoroborate",
+    {"comp_borane", "B.CNC", "Dimethyl-amine; compound with borane", "Dimethyl-amine; compound with borane"},
+    {"comp_bf4", "[B-](F)(F)(F)F.CCC[N+](CCC)(CCC)CCC", "Tetrapropyl-ammonium; tetrafluoroborate",
      "Tetrapropyl-ammonium; tetrafluoroborate"},
-    {"whole_salt_tosylate", "CC[N+](C)(C)CC1=CC=CC=C1Br.CC1=CC=C(C=C1)S(=O)(=O)[O-]",
+    {"salt_tosylate", "CC[N+](C)(C)CC1=CC=CC=C1Br.CC1=CC=C(C=C1)S(=O)(=O)[O-]",
      "(2-Bromo-benzyl)-ethyl-dimethyl-ammonium; toluene-4-sulfonate",
      "(2-Bromo-benzyl)-ethyl-dimethyl-ammonium; toluene-4-sulfonate"},
-    {"whole_oxalo", "C1=CC(=C(C=C1I)C(=O)O)NC(=O)C(=O)O", "5-Iodo-2-(oxalo-amino)-benzoic acid",
+    {"oxalo", "C1=CC(=C(C=C1I)C(=O)O)NC(=O)C(=O)O", "5-Iodo-2-(oxalo-amino)-benzoic acid",
      "5-Iodo-2-(oxalo-amino)-benzoic acid"},
-    {"whole_methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
+    {"methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
      "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine"},
-    {"whole_methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
+    {"methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
     // Thioformic acids are named whole like formic acid; an S-ester names
     // its chalcogen, an O-ester reads right without it.
     {"thioformic_s_methyl", "C(=O)SC", "Thioformic acid #S!-methyl ester", "Thioformic acid #S!-methyl ester"},
@@ -367,17 +367,17 @@ const Row kRows[] = {
     {"amid_proguanil", "CC(C)N=C(N)N=C(N)NC1=CC=C(C=C1)Cl", "1-(4-Chloro-phenyl)-4-isopropyl-biguanide",
      "1-(4-Chloro-phenyl)-4-isopropyl-biguanide"},
     // arsenic and boron acids, alkoxysilanes, disulfides, sulfamic acids, sulfites
-    {"misc_arsanilic", "C1=CC(=CC=C1N)[As](=O)(O)O", "(4-Amino-phenyl)-arsonic acid", "(4-Amino-phenyl)-arsonic acid"},
-    {"misc_cacodylic", "C[As](=O)(C)O", "Dimethyl-arsinic acid", "Dimethyl-arsinic acid"},
-    {"misc_phenylboronic", "B(C1=CC=CC=C1)(O)O", "Phenyl-boronic acid", "Phenyl-boronic acid"},
-    {"misc_borinic_ester", "B(C1=CC=CC=C1)(C2=CC=CC=C2)OCCN", "Diphenyl-borinic acid 2-amino-ethyl ester", "Diphenyl-borinic acid 2-amino-ethyl ester"},
-    {"misc_trimethyl_borate", "B(OC)(OC)OC", "Boric acid trimethyl ester", "Boric acid trimethyl ester"},
-    {"misc_tetraethoxysilane", "CCO[Si](OCC)(OCC)OCC", "Tetraethoxy-silane", "Tetraethoxy-silane"},
-    {"misc_triethoxyvinylsilane", "CCO[Si](C=C)(OCC)OCC", "Triethoxy-vinyl-silane", "Triethoxy-vinyl-silane"},
-    {"misc_diethyl_disulfide", "CCSSCC", "Ethyldisulfanyl-ethane", "Ethyldisulfanyl-ethane"},
-    {"misc_cystine", "C(C(C(=O)O)N)SSCC(C(=O)O)N", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid"},
-    {"misc_cyclamic", "C1CCC(CC1)NS(=O)(=O)O", "Cyclohexyl-sulfamic acid", "Cyclohexyl-sulfamic acid"},
-    {"misc_dimethyl_sulfite", "COS(=O)OC", "Sulfurous acid dimethyl ester", "Sulfurous acid dimethyl ester"},
+    {"arsanilic", "C1=CC(=CC=C1N)[As](=O)(O)O", "(4-Amino-phenyl)-arsonic acid", "(4-Amino-phenyl)-arsonic acid"},
+    {"cacodylic", "C[As](=O)(C)O", "Dimethyl-arsinic acid", "Dimethyl-arsinic acid"},
+    {"phenylboronic", "B(C1=CC=CC=C1)(O)O", "Phenyl-boronic acid", "Phenyl-boronic acid"},
+    {"borinic_ester", "B(C1=CC=CC=C1)(C2=CC=CC=C2)OCCN", "Diphenyl-borinic acid 2-amino-ethyl ester", "Diphenyl-borinic acid 2-amino-ethyl ester"},
+    {"trimethyl_borate", "B(OC)(OC)OC", "Boric acid trimethyl ester", "Boric acid trimethyl ester"},
+    {"tetraethoxysilane", "CCO[Si](OCC)(OCC)OCC", "Tetraethoxy-silane", "Tetraethoxy-silane"},
+    {"triethoxyvinylsilane", "CCO[Si](C=C)(OCC)OCC", "Triethoxy-vinyl-silane", "Triethoxy-vinyl-silane"},
+    {"diethyl_disulfide", "CCSSCC", "Ethyldisulfanyl-ethane", "Ethyldisulfanyl-ethane"},
+    {"cystine", "C(C(C(=O)O)N)SSCC(C(=O)O)N", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid", "2-Amino-3-(2-amino-2-carboxy-ethyldisulfanyl)-propionic acid"},
+    {"cyclamic", "C1CCC(CC1)NS(=O)(=O)O", "Cyclohexyl-sulfamic acid", "Cyclohexyl-sulfamic acid"},
+    {"dimethyl_sulfite", "COS(=O)OC", "Sulfurous acid dimethyl ester", "Sulfurous acid dimethyl ester"},
     // Acetyl halides, formic acid and its esters, and thio acid S-esters.
     {"acetyl_chloride", "CC(=O)Cl", "Acetyl chloride", "Acetyl chloride"},
     {"trichloroacetyl_fluoride", "C(=O)(C(Cl)(Cl)Cl)F", "Trichloro-acetyl fluoride", "Trichloro-acetyl fluoride"},
@@ -1641,16 +1641,16 @@ const Row kRows[] = {
     {"spiro_oxacyclododecane_indenyl_benzoic", "OC(=O)c1ccc(cc1)C1CCCCCCCCCOC12C=Cc1ccccc12", "4-Spiro[oxacyclododecane-2,1'-indene]-3-yl-benzoic acid",
      "4-Spiro[oxacyclododecane-2,1'-indene]-3-yl-benzoic acid"},
     // The same prefix on the carbon and the nitrogen of a methanesulfonamide: C and N locants.
-    {"ms_diphenyl", "O=S(=O)(Cc1ccccc1)Nc1ccccc1", "#C!,#N!-Diphenyl-methanesulfonamide",
+    {"methanesulfonamide_diphenyl", "O=S(=O)(Cc1ccccc1)Nc1ccccc1", "#C!,#N!-Diphenyl-methanesulfonamide",
      "#C!,#N!-Diphenyl-methanesulfonamide"},
-    {"ms_triphenyl_nn", "O=S(=O)(Cc1ccccc1)N(c1ccccc1)c1ccccc1", "#C!,#N!,#N!-Triphenyl-methanesulfonamide",
+    {"methanesulfonamide_triphenyl_nn", "O=S(=O)(Cc1ccccc1)N(c1ccccc1)c1ccccc1", "#C!,#N!,#N!-Triphenyl-methanesulfonamide",
      "#C!,#N!,#N!-Triphenyl-methanesulfonamide"},
-    {"ms_triphenyl_cc", "O=S(=O)(C(c1ccccc1)c1ccccc1)Nc1ccccc1", "#C!,#C!,#N!-Triphenyl-methanesulfonamide",
+    {"methanesulfonamide_triphenyl_cc", "O=S(=O)(C(c1ccccc1)c1ccccc1)Nc1ccccc1", "#C!,#C!,#N!-Triphenyl-methanesulfonamide",
      "#C!,#C!,#N!-Triphenyl-methanesulfonamide"},
-    {"ms_chloro_dicyclohexyl", "O=S(=O)(C(Cl)C1CCCCC1)NC1CCCCC1",
+    {"methanesulfonamide_chloro_dicyclohexyl", "O=S(=O)(C(Cl)C1CCCCC1)NC1CCCCC1",
      "#C!-Chloro-#C!,#N!-dicyclohexyl-methanesulfonamide",
      "#C!-Chloro-#C!,#N!-dicyclohexyl-methanesulfonamide"},
-    {"ms_bis_chlorophenyl", "O=S(=O)(Cc1ccc(Cl)cc1)Nc1ccc(Cl)cc1",
+    {"methanesulfonamide_bis_chlorophenyl", "O=S(=O)(Cc1ccc(Cl)cc1)Nc1ccc(Cl)cc1",
      "#C!,#N!-Bis-(4-chloro-phenyl)-methanesulfonamide",
      "#C!,#N!-Bis-(4-chloro-phenyl)-methanesulfonamide"},
     // Carbazic and dithiocarbazic acid esters on an alcohol part with a senior group: named from the ester atom.
@@ -1776,10 +1776,10 @@ const Row kRows[] = {
     // Named after the fused system above on the same thread, the large hetero
     // monocycle keeps the numbering it gets alone: the hydro atoms of the
     // dictionary ring named before do not carry over to it.
-    {"ac_dioxolo_benzodiazepine", "CC1=NN=C(c2ccc(N)cc2)c2cc3c(cc2C1)OCO3",
+    {"dioxolo_benzodiazepine", "CC1=NN=C(c2ccc(N)cc2)c2cc3c(cc2C1)OCO3",
      "4-(8-Methyl-9#H!-[1,3]dioxolo[4,5-h][2,3]benzodiazepin-5-yl)-phenylamine",
      "4-(8-Methyl-9#H!-[1,3]dioxolo[4,5-h][2,3]benzodiazepin-5-yl)-phenylamine"},
-    {"ac_diazacycloundecapentaene", "C/C1=N/N=C(c2ccc(N)cc2)\\C=C\\C=C(OCO)/C=C/C1",
+    {"diazacycloundecapentaene", "C/C1=N/N=C(c2ccc(N)cc2)\\C=C\\C=C(OCO)/C=C/C1",
      "[(1Z,2E,4E,6E,8E)-3-(4-Amino-phenyl)-11-methyl-1,2-diazacycloundeca-2,4,6,8,11-pentaen-7-yloxy]-methanol",
      "[(1Z,2E,4E,6E,8E)-3-(4-Amino-phenyl)-11-methyl-1,2-diazacycloundeca-2,4,6,8,11-pentaen-7-yloxy]-methanol"},
     // Hydrogens on a thiol or sulfide chalcogen (drawn as atoms, or as the valence field):
@@ -2375,8 +2375,327 @@ const Row kRows[] = {
      "4-((R)-1-Hydroxy-2-methylamino-ethyl)-benzene-1,2-diol"},
     {"3d_z_butene_xz_plane", "C/C=C\\C", "(Z)-But-2-ene", "(Z)-But-2-ene"},
     // A hand-made 3D file whose carbon lies in one plane with its four
-    // ligands: no configuration, and note 1 (see StereoLeftOpenIn3D).
+    // ligands, the plane tilted out of the x,y plane: no configuration, and
+    // note 1 (see StereoLeftOpenIn3D).
     {"3d_bcfm_flat_centre", "FC(Cl)Br", "Bromo-chloro-fluoro-methane", "Bromo-chloro-fluoro-methane"},
+    // A substituent's R/S descriptor stands inside the substituent's marks,
+    // after its locant, where the structure holds another stereocentre,
+    // specified or not; in front of the name it reads as the parent's.  A
+    // lone centre of the whole structure keeps the leading descriptor.  Each
+    // drawn in two atom orders.
+    {"piperidinyl_ethanol_ring_centre_f", "CC(O)[C@@H]1CCCCN1", "1-((S)-Piperidin-2-yl)-ethanol",
+     "1-((S)-Piperidin-2-yl)-ethanol"},
+    {"piperidinyl_ethanol_ring_centre_r", "N1CCCC[C@H]1C(O)C", "1-((S)-Piperidin-2-yl)-ethanol",
+     "1-((S)-Piperidin-2-yl)-ethanol"},
+    {"piperidinyl_ethanol_chain_centre_f", "C[C@H](O)C1CCCCN1", "(S)-1-Piperidin-2-yl-ethanol",
+     "(S)-1-Piperidin-2-yl-ethanol"},
+    {"piperidinyl_ethanol_chain_centre_r", "N1CCCCC1[C@@H](O)C", "(S)-1-Piperidin-2-yl-ethanol",
+     "(S)-1-Piperidin-2-yl-ethanol"},
+    {"piperidinyl_ethanol_both_centres_f", "C[C@H](O)[C@@H]1CCCCN1", "(S)-1-((S)-Piperidin-2-yl)-ethanol",
+     "(S)-1-((S)-Piperidin-2-yl)-ethanol"},
+    {"piperidinyl_ethanol_both_centres_r", "N1CCCC[C@H]1[C@@H](O)C", "(S)-1-((S)-Piperidin-2-yl)-ethanol",
+     "(S)-1-((S)-Piperidin-2-yl)-ethanol"},
+    {"tetrahydrofuranyl_ethanediol_ring_centre_f", "OCC(O)[C@@H]1OCCC1", "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol",
+     "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol"},
+    {"tetrahydrofuranyl_ethanediol_ring_centre_r", "C1CCO[C@H]1C(O)CO", "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol",
+     "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol"},
+    {"piperidinyl_ethanone_lone_centre_f", "CC(=O)[C@@H]1CCCCN1", "(S)-1-Piperidin-2-yl-ethanone",
+     "(S)-1-Piperidin-2-yl-ethanone"},
+    {"piperidinyl_ethanone_lone_centre_r", "N1CCCC[C@H]1C(=O)C", "(S)-1-Piperidin-2-yl-ethanone",
+     "(S)-1-Piperidin-2-yl-ethanone"},
+    // The monoester of a meso diacid: the locant-free "monomethyl ester" sets
+    // C1 at the ester end, so the two mirror images are named apart.
+    {"meso_tartaric_monomethyl_ester_f", "COC(=O)[C@@H](O)[C@@H](O)C(=O)O", "(2S,3R)-2,3-Dihydroxy-succinic acid monomethyl ester",
+     "(2S,3R)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    {"meso_tartaric_monomethyl_ester_r", "OC(=O)[C@H](O)[C@H](O)C(=O)OC", "(2S,3R)-2,3-Dihydroxy-succinic acid monomethyl ester",
+     "(2S,3R)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    {"meso_tartaric_monomethyl_ester_mirror_f", "COC(=O)[C@H](O)[C@H](O)C(=O)O", "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester",
+     "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    {"meso_tartaric_monomethyl_ester_mirror_r", "OC(=O)[C@@H](O)[C@@H](O)C(=O)OC", "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester",
+     "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    // Equal propionic acid parents: the one whose porphyrin takes 21H,23H
+    // (the retained "porphyrin") and the lower locants, from either order.
+    {"protoporphyrin_f", "CC1=C(CCC(=O)O)c2cc3nc(cc4[nH]c(cc5nc(cc1[nH]2)C(C)=C5C=C)c(C)c4C=C)C(C)=C3CCC(=O)O", "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-porphyrin-2-yl]-propionic acid",
+     "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
+    {"protoporphyrin_r", "OC(=O)CCC1=C(C)c2cc3c(C=C)c(C)c(cc4nc(cc5[nH]c(cc1n2)c(CCC(O)=O)c5C)C(C)=C4C=C)[nH]3", "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-porphyrin-2-yl]-propionic acid",
+     "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
+    // A three-carbon ene alcohol parent keeps its locants whichever hydroxy
+    // group comes first in the drawing.
+    {"bis_oxiranyl_propenol_f", "CC(C1C(O1)C=CC2C(O2)C(C=C)O)O", "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol",
+     "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol"},
+    {"bis_oxiranyl_propenol_r", "OC(C1OC1C=CC1OC1C(O)C=C)C", "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol",
+     "1-(3-{2-[3-(1-Hydroxy-ethyl)-oxiranyl]-vinyl}-oxiranyl)-prop-2-en-1-ol"},
+    // Models in space that stand in their principal axes (as RDKit turns
+    // them): three of the four atoms of bromochlorofluoromethane lie within
+    // a few hundredths of an angstrom of one height, and the ring of
+    // 1-phenylethanol lies in the x,y plane; both are models all the same.
+    // (E)-But-2-ene lies flat at height 0 and reads as its drawing.
+    {"3d_bcfm_principal_axes", "F[C@H](Cl)Br", "(R)-Bromo-chloro-fluoro-methane", "(R)-Bromo-chloro-fluoro-methane"},
+    {"3d_phenylethanol_principal_axes", "C[C@H](O)c1ccccc1", "(S)-1-Phenyl-ethanol", "(S)-1-Phenyl-ethanol"},
+    {"3d_e_but_2_ene_flat", "C/C=C/C", "(E)-But-2-ene", "(E)-But-2-ene"},
+    // Drawings with one stray height: a model in space needs two atoms off
+    // the plane of the others, so their wedges and hashes stand.  Taken as
+    // models, the first (z = 0.0001 on one atom) lost both descriptors with
+    // note 1, the second (z = 1.5 on one atom) was named as its mirror
+    // image, "(2S,3R)-", and the hashed bromochlorofluoromethane (z = 0.04
+    // on its fluorine) lost its descriptor.
+    {"bromochlorobutane_stray_height_small", "C[C@H](Cl)[C@@H](C)Br", "(2R,3S)-2-Bromo-3-chloro-butane",
+     "(2R,3S)-2-Bromo-3-chloro-butane"},
+    {"bromochlorobutane_stray_height_large", "C[C@H](Cl)[C@@H](C)Br", "(2R,3S)-2-Bromo-3-chloro-butane",
+     "(2R,3S)-2-Bromo-3-chloro-butane"},
+    {"bcfm_hash_stray_height", "F[C@H](Cl)Br", "(R)-Bromo-chloro-fluoro-methane", "(R)-Bromo-chloro-fluoro-methane"},
+    // Files in the layout of the PDB's ligand files: each symbol
+    // right-aligned in its three columns ("  C", " Cl"), an alias line pair
+    // per atom naming it (N, CA, HB1, ...) and SD data items after "M  END"
+    // (the whole text reaches the library).  Both ended in ERR-210, and
+    // with the symbols moved left the aliases ended in ERR-244.  An alias
+    // of an R group stays refused by its symbol.
+    {"alanine_pdb_ligand", "N[C@@H](C)C(=O)O", "(S)-2-Amino-propionic acid", "(S)-2-Amino-propionic acid"},
+    {"bromochloronaphthalene_right_aligned", "Clc1cccc2c(Br)cccc12", "1-Bromo-5-chloro-naphthalene",
+     "1-Bromo-5-chloro-naphthalene"},
+    {"acetate_r_group_alias", "CC(=O)O*", "ERR-210 = Atom(s) out of organic component range",
+     "ERR-210 = Atom(s) out of organic component range"},
+    // Descriptors only at real stereocentres.  A wedge at an uncharged
+    // nitrogen on three ligands (a pyrrole N, an amine N) named it R or S in
+    // a drawing, though it is no centre; a P carrying both P=O and OH was
+    // named although a proton moved makes the two equal (Open Babel's 3D
+    // file marks it too).  A P=O with three different ligands stays a centre.
+    {"isopropyl_pyrrole_carboxylic_acid_wedge_at_n", "CC(C)n1cccc1C(=O)O", "1-Isopropyl-1#H!-pyrrole-2-carboxylic acid",
+     "1-Isopropyl-1#H!-pyrrole-2-carboxylic acid"},
+    {"3d_isopropyl_pyrrole_carboxylic_acid_wedge_at_n", "CC(C)n1cccc1C(=O)O",
+     "1-Isopropyl-1#H!-pyrrole-2-carboxylic acid",
+     "1-Isopropyl-1#H!-pyrrole-2-carboxylic acid"},
+    {"ethyl_methyl_amino_propanol_wedge_at_n", "OCCCN(C)CC", "3-(Ethyl-methyl-amino)-propan-1-ol",
+     "3-(Ethyl-methyl-amino)-propan-1-ol"},
+    {"ethyl_methyl_phosphate_wedge_at_p", "CCO[P@](=O)(O)OC", "Phosphoric acid ethyl ester methyl ester",
+     "Phosphoric acid ethyl ester methyl ester"},
+    {"3d_ethyl_methyl_phosphate", "CCO[P@](=O)(O)OC", "Phosphoric acid ethyl ester methyl ester",
+     "Phosphoric acid ethyl ester methyl ester"},
+    {"3d_ethyl_methyl_phosphate_open_babel", "CCO[P@](=O)(O)OC", "Phosphoric acid ethyl ester methyl ester",
+     "Phosphoric acid ethyl ester methyl ester"},
+    {"ethyl_phenyl_phosphinate_wedge_at_p", "CC[P@](=O)(OC)c1ccccc1", "(S)-Ethyl-phenyl-phosphinic acid methyl ester",
+     "(S)-Ethyl-phenyl-phosphinic acid methyl ester"},
+    // 3D molfiles without marks (RDKit conformers, bond stereo cleared): the
+    // S of a sulfoxide, sulfinyl or sulfonimidoyl group and the P of a P=O or
+    // P=S group take their configuration from the positions (they had none).
+    {"3d_methyl_phenyl_sulfoxide", "C[S@](=O)c1ccccc1", "((S)-Methanesulfinyl)-benzene",
+     "((S)-Methanesulfinyl)-benzene"},
+    {"3d_methanesulfinyl_acetic_acid", "C[S@](=O)CC(=O)O", "((S)-Methanesulfinyl)-acetic acid",
+     "((S)-Methanesulfinyl)-acetic acid"},
+    {"3d_methanesulfonimidoyl_benzene", "C[S@@](=N)(=O)c1ccccc1", "((R)-Methanesulfonimidoyl)-benzene",
+     "((R)-Methanesulfonimidoyl)-benzene"},
+    {"3d_ethyl_phenyl_phosphinate", "CC[P@](=O)(OC)c1ccccc1", "(S)-Ethyl-phenyl-phosphinic acid methyl ester",
+     "(S)-Ethyl-phenyl-phosphinic acid methyl ester"},
+    {"3d_phenyl_phosphonothioate", "CO[P@](=S)(OCC)c1ccccc1",
+     "(S)-Phenyl-phosphonothioic acid #O!-ethyl ester #O!-methyl ester",
+     "(S)-Phenyl-phosphonothioic acid #O!-ethyl ester #O!-methyl ester"},
+    // A ligand with N-H+ outranks the neutral amine it was read as (the
+    // request now draws the cation's hydrogen): (S), which was (R), in the
+    // drawing and in space, with and without hydrogen atoms.  A phosphonium
+    // P-H+ centre in space takes its configuration from the positions (OPSIN
+    // does not read the phosphonium name with its descriptor); an ammonium
+    // N-H+ centre in space stays without one.
+    {"hydroxy_anilino_propyl_dimethylammonium", "C[NH+](C)C[C@@H](O)CN(C)c1ccccc1",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium"},
+    {"3d_hydroxy_anilino_propyl_dimethylammonium", "C[NH+](C)C[C@@H](O)CN(C)c1ccccc1",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium"},
+    {"3d_hydroxy_anilino_propyl_dimethylammonium_no_h", "C[NH+](C)C[C@@H](O)CN(C)c1ccccc1",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium",
+     "[(S)-2-Hydroxy-3-(methyl-phenyl-amino)-propyl]-dimethyl-ammonium"},
+    {"3d_ethyl_methyl_phenyl_phosphonium", "CC[P@H+](C)c1ccccc1", "(S)-Ethyl-methyl-phenyl-phosphonium",
+     "(S)-Ethyl-methyl-phenyl-phosphonium"},
+    {"3d_ethyl_methyl_propyl_ammonium", "CC[N@H+](C)CCC", "Ethyl-methyl-propyl-ammonium",
+     "Ethyl-methyl-propyl-ammonium"},
+    // Centres in space that the positions leave open, no descriptor and note
+    // 1 (see StereoLeftOpenIn3D): cis-1,3-dimethylcyclopentane as Open
+    // Babel lays it out with one ring bond stretched to 2.2 A (the centre's
+    // ligands disagree; it was named (1S,3S); the name reads back as the
+    // one centre it cites), and a phosphonium P moved into one plane with
+    // its ligands (named without the note).
+    {"3d_dimethylcyclopentane_stretched_ring_bond", "C[C@@H]1CC[C@H](C)C1", "(3S)-1,3-Dimethyl-cyclopentane",
+     "(3S)-1,3-Dimethyl-cyclopentane"},
+    {"3d_ethyl_methyl_phenyl_phosphonium_flat", "CC[P@H+](C)c1ccccc1", "Ethyl-methyl-phenyl-phosphonium",
+     "Ethyl-methyl-phenyl-phosphonium"},
+    // An aldoxime ether on the principal chain's side is an ylideneaminooxy
+    // prefix, as a ketoxime ether is: its carbon keeps what it carries (the
+    // first three were all "3-Hydroxyiminomethyl-propionic acid", the name
+    // of ON=CCCC(=O)O).  On the other side the oxime stays an alkoxyimino.
+    {"ethylideneaminooxy_propionic_acid", "OC(=O)CCON=CC", "3-Ethylideneaminooxy-propionic acid",
+     "3-Ethylideneaminooxy-propionic acid"},
+    {"benzylideneaminooxy_propionic_acid", "OC(=O)CCON=Cc1ccccc1", "3-Benzylideneaminooxy-propionic acid",
+     "3-Benzylideneaminooxy-propionic acid"},
+    {"benzylideneaminooxy_propionic_acid_r", "c1ccccc1C=NOCCC(=O)O", "3-Benzylideneaminooxy-propionic acid",
+     "3-Benzylideneaminooxy-propionic acid"},
+    {"methyleneaminooxy_propionic_acid", "OC(=O)CCON=C", "3-Methyleneaminooxy-propionic acid",
+     "3-Methyleneaminooxy-propionic acid"},
+    {"ethylideneaminooxy_benzoic_acid", "OC(=O)c1ccc(ON=CC)cc1", "4-Ethylideneaminooxy-benzoic acid",
+     "4-Ethylideneaminooxy-benzoic acid"},
+    {"methoxyiminomethyl_benzoic_acid", "OC(=O)c1ccc(C=NOC)cc1", "4-(Methoxyimino-methyl)-benzoic acid",
+     "4-(Methoxyimino-methyl)-benzoic acid"},
+    // A compound prefix that lists unlocated substituents of an inner group
+    // is enclosed before the next group or an onium takes it: unenclosed,
+    // "ethyl-methyl-sulfamoylamino" reads as ethyl on one nitrogen and methyl
+    // on the other, "(4-chloro-phenylcarbamoyl)-methyl-ammonium" as two
+    // substituents of the nitrogen.  One substituent without hyphen, or a
+    // prefix that opens with its locant, stays as it was.
+    {"ethyl_methyl_sulfamoylamino_benzene", "CCN(C)S(=O)(=O)Nc1ccccc1", "[(Ethyl-methyl-sulfamoyl)-amino]-benzene",
+     "[(Ethyl-methyl-sulfamoyl)-amino]-benzene"},
+    {"ethyl_methyl_sulfamoylamino_benzene_r", "c1ccccc1NS(=O)(=O)N(C)CC", "[(Ethyl-methyl-sulfamoyl)-amino]-benzene",
+     "[(Ethyl-methyl-sulfamoyl)-amino]-benzene"},
+    {"dimethylsulfamoylamino_acetic_acid", "CN(C)S(=O)(=O)NCC(=O)O", "[(Dimethyl-sulfamoyl)-amino]-acetic acid",
+     "[(Dimethyl-sulfamoyl)-amino]-acetic acid"},
+    {"ethylsulfamoylamino_benzene", "CCNS(=O)(=O)Nc1ccccc1", "Ethylsulfamoylamino-benzene",
+     "Ethylsulfamoylamino-benzene"},
+    {"ethyl_methyl_carbamoylsulfamoyl_propionic_acid", "CCN(C)C(=O)NS(=O)(=O)CCC(=O)O",
+     "3-[(Ethyl-methyl-carbamoyl)-sulfamoyl]-propionic acid",
+     "3-[(Ethyl-methyl-carbamoyl)-sulfamoyl]-propionic acid"},
+    {"chlorophenylcarbamoylmethyl_ammonium", "[NH3+]CC(=O)Nc1ccc(Cl)cc1",
+     "[(4-Chloro-phenylcarbamoyl)-methyl]-ammonium",
+     "[(4-Chloro-phenylcarbamoyl)-methyl]-ammonium"},
+    {"chlorophenylcarbamoylmethyl_ammonium_r", "c1cc(Cl)ccc1NC(=O)C[NH3+]",
+     "[(4-Chloro-phenylcarbamoyl)-methyl]-ammonium",
+     "[(4-Chloro-phenylcarbamoyl)-methyl]-ammonium"},
+    {"isopropylcarbamoylmethyl_ammonium", "[NH3+]CC(=O)NC(C)C", "(Isopropylcarbamoyl-methyl)-ammonium",
+     "(Isopropylcarbamoyl-methyl)-ammonium"},
+    {"phenylcarbamoylmethyl_ammonium", "[NH3+]CC(=O)Nc1ccccc1", "Phenylcarbamoylmethyl-ammonium",
+     "Phenylcarbamoylmethyl-ammonium"},
+    {"chlorophenylcarbamoyl_ethyl_ammonium", "[NH3+]C(C)C(=O)Nc1ccc(Cl)cc1",
+     "1-(4-Chloro-phenylcarbamoyl)-ethyl-ammonium",
+     "1-(4-Chloro-phenylcarbamoyl)-ethyl-ammonium"},
+    // Perhydro names of dictionary rings with ring ketones cite every pair of
+    // hydro atoms that can hold a double bond: with the carbonyl carbons
+    // opposite each other (glycoluril) the rest pair up to fewer double bonds
+    // than there are hydro atoms, and the names were two H short
+    // ("Tetrahydro-").  Ring oxygens carry none ("Dihydro-" stays).
+    {"glycoluril", "O=C1NC2NC(=O)NC2N1", "Hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione",
+     "Hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione"},
+    {"glycoluril_r", "N1C2NC(=O)NC2NC1=O", "Hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione",
+     "Hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione"},
+    {"tetramethylglycoluril", "CN1C(=O)N(C)C2C1N(C)C(=O)N2C",
+     "1,3,4,6-Tetramethyl-hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione",
+     "1,3,4,6-Tetramethyl-hexahydro-1,3,4,6-tetraaza-pentalene-2,5-dione"},
+    {"hexahydropentalene_2_5_dione", "O=C1CC2CC(=O)CC2C1", "Hexahydro-pentalene-2,5-dione",
+     "Hexahydro-pentalene-2,5-dione"},
+    {"hexahydropyrrolopyrrole_2_5_dione", "O=C1CC2NC(=O)CC2N1", "Hexahydro-pyrrolo[3,2-b]pyrrole-2,5-dione",
+     "Hexahydro-pyrrolo[3,2-b]pyrrole-2,5-dione"},
+    {"tetraoxapentalene_2_5_dione", "O=C1OC2OC(=O)OC2O1", "Dihydro-1,3,4,6-tetraoxa-pentalene-2,5-dione",
+     "Dihydro-1,3,4,6-tetraoxa-pentalene-2,5-dione"},
+    // A diacid whose parent only its R/S descriptors number, with two
+    // different ester or amide parts: each part stands at its locant, or the
+    // name does not say which end carries which descriptor (both mirror
+    // images were "... ethyl ester methyl ester").  Where the descriptors
+    // read the same from either end the parts stay without locants.  OPSIN
+    // reads no locanted amide parts ("5-ethylamide"): the amide rows were
+    // checked in the substitutive form it reads ("N5-ethyl-N3-methyl-
+    // piperidine-3,5-dicarboxamide").
+    {"piperidine_dicarboxylate_ethyl_methyl", "CCOC(=O)[C@@H]1CNC[C@H](C(=O)OC)C1",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 5-ethyl ester 3-methyl ester",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 5-ethyl ester 3-methyl ester"},
+    {"piperidine_dicarboxylate_ethyl_methyl_mirror", "CCOC(=O)[C@H]1CNC[C@@H](C(=O)OC)C1",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 3-ethyl ester 5-methyl ester",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 3-ethyl ester 5-methyl ester"},
+    {"piperidine_dicarboxylate_ethyl_methyl_trans", "CCOC(=O)[C@@H]1CNC[C@@H](C(=O)OC)C1",
+     "(3S,5S)-Piperidine-3,5-dicarboxylic acid ethyl ester methyl ester",
+     "(3S,5S)-Piperidine-3,5-dicarboxylic acid ethyl ester methyl ester"},
+    {"hydroxypiperidine_dicarboxamide_two_amides",
+     "CCOC[C@@H](CC(C)C)NC(=O)[C@@H]1CNC[C@H](C(=O)N(c2ccc(C(C)C)cn2)C2CC2)[C@@H]1O",
+     "(3R,4R,5S)-4-Hydroxy-piperidine-3,5-dicarboxylic acid 5-[cyclopropyl-(5-isopropyl-pyridin-2-yl)-amide] "
+     "3-[((R)-1-ethoxymethyl-3-methyl-butyl)-amide]",
+     "(3R,4R,5S)-4-Hydroxy-piperidine-3,5-dicarboxylic acid 5-[cyclopropyl-(5-isopropyl-pyridin-2-yl)-amide] "
+     "3-[((R)-1-ethoxymethyl-3-methyl-butyl)-amide]"},
+    {"hydroxypiperidine_dicarboxamide_two_amides_r",
+     "O[C@H]1[C@@H](C(N(C2CC2)c2ncc(C(C)C)cc2)=O)CNC[C@H]1C(=O)N[C@H](CC(C)C)COCC",
+     "(3R,4R,5S)-4-Hydroxy-piperidine-3,5-dicarboxylic acid 5-[cyclopropyl-(5-isopropyl-pyridin-2-yl)-amide] "
+     "3-[((R)-1-ethoxymethyl-3-methyl-butyl)-amide]",
+     "(3R,4R,5S)-4-Hydroxy-piperidine-3,5-dicarboxylic acid 5-[cyclopropyl-(5-isopropyl-pyridin-2-yl)-amide] "
+     "3-[((R)-1-ethoxymethyl-3-methyl-butyl)-amide]"},
+    {"piperidine_dicarboxamide_ethyl_methyl", "CCNC(=O)[C@@H]1CNC[C@H](C(=O)NC)C1",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 5-ethylamide 3-methylamide",
+     "(3R,5S)-Piperidine-3,5-dicarboxylic acid 5-ethylamide 3-methylamide"},
+    {"dimethylglutarate_ethyl_methyl", "CCOC(=O)[C@@H](C)C[C@@H](C)C(=O)OC",
+     "(2R,4S)-2,4-Dimethyl-pentanedioic acid 5-ethyl ester 1-methyl ester",
+     "(2R,4S)-2,4-Dimethyl-pentanedioic acid 5-ethyl ester 1-methyl ester"},
+    // ligands: no configuration, and note 1 (see StereoLeftOpenIn3D).
+    {"3d_bcfm_flat_centre", "FC(Cl)Br", "Bromo-chloro-fluoro-methane", "Bromo-chloro-fluoro-methane"},    // Sulfoxides, sulfones and phosphoryl groups drawn charge-separated (S+
+    // or P+ with a terminal O-, S+2 with two) are named as the neutral
+    // drawing, also with the hydrogen atoms drawn: the groups outside rings
+    // ended in error 270, the S+2 sulfone in 214 (the ring sulfoxide was
+    // named already).  A sulfonium without O- stays an onium.
+    {"methanesulfinyl_benzene_charge_separated", "C[S+]([O-])c1ccccc1", "Methanesulfinyl-benzene",
+     "Methanesulfinyl-benzene"},
+    {"triethylphosphine_oxide_charge_separated", "CC[P+](CC)(CC)[O-]", "(Diethyl-phosphoryl)-ethane",
+     "(Diethyl-phosphoryl)-ethane"},
+    {"triethylphosphine_oxide_charge_separated_h_atoms", "CC[P+](CC)(CC)[O-]", "(Diethyl-phosphoryl)-ethane",
+     "(Diethyl-phosphoryl)-ethane"},
+    {"phosphinic_dimethylamide_charge_separated", "C[P+]([O-])(c1ccccc1)N(C)C",
+     "Dimethyl-(methyl-phenyl-phosphoryl)-amine",
+     "Dimethyl-(methyl-phenyl-phosphoryl)-amine"},
+    {"thiane_oxide_charge_separated", "C1CC[S+]([O-])CC1", "Tetrahydro-thiopyran 1-oxide",
+     "Tetrahydro-thiopyran 1-oxide"},
+    {"dimethyl_sulfone_doubly_charged", "C[S+2]([O-])([O-])C", "Methanesulfonylmethane", "Methanesulfonylmethane"},
+    {"methyl_tolyl_sulfoxide_r_charge_separated", "C[S@@+]([O-])c1ccc(C)cc1",
+     "1-((R)-Methanesulfinyl)-4-methyl-benzene",
+     "1-((R)-Methanesulfinyl)-4-methyl-benzene"},
+    {"methyl_tolyl_sulfoxide_r_charge_separated_h_atoms", "C[S@@+]([O-])c1ccc(C)cc1",
+     "1-((R)-Methanesulfinyl)-4-methyl-benzene",
+     "1-((R)-Methanesulfinyl)-4-methyl-benzene"},
+    {"diethyl_methylphosphonate_charge_separated", "CCO[P+]([O-])(OCC)C", "Methyl-phosphonic acid diethyl ester",
+     "Methyl-phosphonic acid diethyl ester"},
+    {"methanesulfinyl_propionic_acid_charge_separated", "OC(=O)CC[S+]([O-])C", "3-Methanesulfinyl-propionic acid",
+     "3-Methanesulfinyl-propionic acid"},
+    {"trimethylsulfonium", "C[S+](C)C", "Trimethyl-sulfonium", "Trimethyl-sulfonium"},
+    // An amide or oxime class name whose ring substituent carries a lone R/S
+    // descriptor: the descriptor stays inside the substituent's marks, as a
+    // chain substituent's does (error 290, or an unclosed mark, before).
+    // The oxime's own C=N configuration is not cited in these class names.
+    {"cyclohexanecarboxamide_tetrahydronaphthyl_r", "O=C(N[C@@H]1CCCc2ccccc21)C1CCCCC1",
+     "Cyclohexanecarboxylic acid ((R)-1,2,3,4-tetrahydro-naphthalen-1-yl)-amide",
+     "Cyclohexanecarboxylic acid ((R)-1,2,3,4-tetrahydro-naphthalen-1-yl)-amide"},
+    {"cyclohexanecarboxamide_tetrahydronaphthyl_s", "C1CCC(CC1)C(=O)N[C@H]1CCCc2ccccc12",
+     "Cyclohexanecarboxylic acid ((S)-1,2,3,4-tetrahydro-naphthalen-1-yl)-amide",
+     "Cyclohexanecarboxylic acid ((S)-1,2,3,4-tetrahydro-naphthalen-1-yl)-amide"},
+    {"cyclopentanecarboxamide_tetrahydrofuranyl_r", "O=C(N[C@@H]1CCOC1)C1CCCC1",
+     "Cyclopentanecarboxylic acid ((R)-tetrahydro-furan-3-yl)-amide",
+     "Cyclopentanecarboxylic acid ((R)-tetrahydro-furan-3-yl)-amide"},
+    {"acetaldoxime_quinuclidinyl_r", "C/C=N/O[C@H]1CN2CCC1CC2",
+     "Acetaldehyde #O!-((R)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime",
+     "Acetaldehyde #O!-((R)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime"},
+    {"acetaldoxime_quinuclidinyl_s", "C1CN2CCC1[C@@H](C2)O/N=C/C",
+     "Acetaldehyde #O!-((S)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime",
+     "Acetaldehyde #O!-((S)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime"},
+    {"acetone_oxime_quinuclidinyl_r", "CC(C)=NO[C@H]1CN2CCC1CC2",
+     "Propan-2-one #O!-((R)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime",
+     "Propan-2-one #O!-((R)-1-aza-bicyclo[2.2.2]oct-3-yl)-oxime"},
+    {"acetaldoxime_piperidinyl_r", "CC=NO[C@@H]1CCCNC1", "Acetaldehyde #O!-((R)-piperidin-3-yl)-oxime",
+     "Acetaldehyde #O!-((R)-piperidin-3-yl)-oxime"},
+    {"acetaldoxime_indanyl_r", "CC=NO[C@@H]1CCc2ccccc21", "Acetaldehyde #O!-((R)-indan-1-yl)-oxime",
+     "Acetaldehyde #O!-((R)-indan-1-yl)-oxime"},
+    // Monoesters of inorganic acids whose only ester link is a nitrogen
+    // outside the rings (oxime and hydroxylamine O-esters): error 347
+    // before.
+    {"thiohydroximate_sulfate_dimethylaminoethyl", "CN(C)CCSC(Cc1ccccc1)=NOS(=O)(=O)O",
+     "Sulfuric acid mono-[1-(2-dimethylamino-ethylsulfanyl)-2-phenyl-ethylideneamino] ester",
+     "Sulfuric acid mono-[1-(2-dimethylamino-ethylsulfanyl)-2-phenyl-ethylideneamino] ester"},
+    {"sinigrin", "OS(=O)(=O)ON=C(CC=C)S[C@@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O",
+     "Sulfuric acid mono-[1-((2S,3R,4S,5S,6R)-3,4,5-trihydroxy-6-hydroxymethyl-tetrahydro-pyran-2-ylsulfanyl)-but-3-enylideneamino] ester",
+     "Sulfuric acid mono-[1-((2S,3R,4S,5S,6R)-3,4,5-trihydroxy-6-hydroxymethyl-tetrahydro-pyran-2-ylsulfanyl)-but-3-enylideneamino] ester"},
+    {"acetone_oxime_sulfate", "OS(=O)(=O)ON=C(C)C", "Sulfuric acid monoisopropylideneamino ester",
+     "Sulfuric acid monoisopropylideneamino ester"},
+    {"acetone_oxime_phosphate", "CC(C)=NOP(=O)(O)O", "Phosphoric acid monoisopropylideneamino ester",
+     "Phosphoric acid monoisopropylideneamino ester"},
+    {"isopropylhydroxylamine_sulfate", "CC(C)NOS(=O)(=O)O", "Sulfuric acid monoisopropylamino ester",
+     "Sulfuric acid monoisopropylamino ester"},
+    // Open Babel's 2D layouts (obabel --gen2d) with the double bonds drawn
+    // as "either": one puts the ring carbon's hydroxy-allylidene neighbour
+    // on the axis of the exocyclic C=C, which ended the call in error 333.
+    {"hydroxyallylidene_oxa_aza_tricycle_obabel", "CN(C)c1ccc(C=CC(O)=C2C(=O)N(C)C3(C)CC2c2ccccc2O3)cc1",
+     "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9,10-dimethyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one",
+     "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9,10-dimethyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one"},
+    {"hydroxyallylidene_oxa_aza_tricycle_nh_obabel", "CN(C)c1ccc(C=CC(O)=C2C(=O)NC3(C)CC2c2ccccc2O3)cc1",
+     "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9-methyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one",
+     "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9-methyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -2449,6 +2768,31 @@ TEST(NamesEndToEnd, AtomLocantsOfAnAlphabeticallyNumberedChain) {
     }
 }
 
+// A charge-separated drawing (S+ or P+ with terminal O-, S+2 with two) and
+// the neutral drawing of the same structure, written by RDKit's own writer
+// with the same atoms in the same order (the charges only in "M  CHG", the
+// valence fields filled), give one answer: the names, the locant of every
+// atom and the notes.
+TEST(NamesEndToEnd, ChargeSeparatedDrawingsAnswerAsNeutralOnes) {
+    const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";
+    for (const char* base : {"methanesulfinyl_benzene", "phosphinic_dimethylamide", "dimethyl_sulfone", "ethyl_phosphate",
+                             "methyl_tolyl_sulfoxide_r_h_atoms"}) {
+        SCOPED_TRACE(base);
+        const std::string charged = ReadFile(dir + base + "_charge_separated_rdkit.mol");
+        const std::string neutral = ReadFile(dir + base + "_neutral_rdkit.mol");
+        ASSERT_FALSE(charged.empty());
+        ASSERT_FALSE(neutral.empty());
+        const lexorin_test::NamingResult c = lexorin_test::Name(charged.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        const lexorin_test::NamingResult n = lexorin_test::Name(neutral.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        EXPECT_EQ(c.result, 0) << c.name;
+        EXPECT_EQ(c.result, n.result);
+        EXPECT_EQ(c.name, n.name);
+        EXPECT_EQ(c.cas, n.cas);
+        EXPECT_EQ(c.locants, n.locants);
+        EXPECT_EQ(c.notes, n.notes);
+    }
+}
+
 // Calls check(result) for every molfile the tests keep that is named as a
 // success; returns how many were.
 template <class Check>
@@ -2512,7 +2856,14 @@ TEST(NamesEndToEnd, StereoLeftOpenIn3D) {
         bool note;
     } cases[] = {
         {"3d_bcfm_flat_centre", true},
+        {"3d_dimethylcyclopentane_stretched_ring_bond", true},
+        {"3d_ethyl_methyl_phenyl_phosphonium_flat", true},
+        {"3d_ethyl_methyl_phenyl_phosphonium", false},
+        {"3d_methyl_phenyl_sulfoxide", false},
+        {"3d_ethyl_methyl_propyl_ammonium", false},
         {"3d_bcfm_1", false},
+        {"3d_bcfm_principal_axes", false},
+        {"bcfm_hash_stray_height", false},
         {"3d_z_butene_xz_plane", false},
     };
     const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";

@@ -273,8 +273,8 @@ TEST_F(OrderIndependence, ShuffledOrdersOnSeveralThreads) {
 // changed its answer, on this thread and on eight at once.
 TEST_F(OrderIndependence, StructuresNamedAfterTheirTriggers) {
     const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/";
-    const Input fused{"", ReadFile(dir + "end_to_end/ac_dioxolo_benzodiazepine.mol"), "MOLFILE"};
-    const Input ring{"", ReadFile(dir + "end_to_end/ac_diazacycloundecapentaene.mol"), "MOLFILE"};
+    const Input fused{"", ReadFile(dir + "end_to_end/dioxolo_benzodiazepine.mol"), "MOLFILE"};
+    const Input ring{"", ReadFile(dir + "end_to_end/diazacycloundecapentaene.mol"), "MOLFILE"};
     const Input naphthalene{"", ReadFile(dir + "end_to_end/naphthalene.mol"), "MOLFILE"};
     const Input biphenyl{"", ReadFile(dir + "end_to_end/assembly_biphenyl.mol"), "MOLFILE"};
     const Input hexamine{"", ReadFile(dir + "order/hexamine_h3.mol"), "MOLFILE"};

@@ -52,6 +52,7 @@ std::string Request(const std::vector<Atom>& atoms, const std::vector<Bond>& bon
 struct Answer {
     int result = -1;
     std::vector<int> rs;                // per atom from 1
+    std::vector<int> units;             // per atom from 1: 1 a centre of the ranking
     std::vector<std::vector<int>> zE;  // the matrix, from [1][1]
 };
 
@@ -66,10 +67,12 @@ Answer Ask(const std::vector<Atom>& atoms, const std::vector<Bond>& bonds) {
     int n = std::atoi(p);
     p = std::strchr(p, '\n') + 1;
     out.rs.assign(static_cast<std::size_t>(n) + 1, 0);
+    out.units.assign(static_cast<std::size_t>(n) + 1, 0);
     for (int i = 1; i <= n; ++i) {
         int e = 0, rs = 0, units = 0;
         std::sscanf(p, "%d %d %d", &e, &rs, &units);
         out.rs[static_cast<std::size_t>(i)] = rs;
+        out.units[static_cast<std::size_t>(i)] = units;
         p = std::strchr(p, '\n') + 1;
     }
     out.zE.assign(static_cast<std::size_t>(n) + 1, std::vector<int>(static_cast<std::size_t>(n) + 1, 0));
@@ -156,6 +159,21 @@ TEST(SpatialStereo, SameSenseAsTheDrawing) {
     EXPECT_EQ(inSpace.rs[1], drawn.rs[1]);
 }
 
+TEST(SpatialStereo, DistortedCentreIsLeftOpen) {
+    // The hydrogen laid out on the fluorine's side (about 36 degrees from
+    // it): the four ligands' volume reads the mirror image, the volumes of
+    // the ligands three at a time disagree.  No descriptor, and the answer
+    // says that a centre is left open.
+    std::vector<Atom> atoms = Halomethane();
+    atoms[4] = {1, 0.3 * kBond, 0.5 * kBond, 0.8 * kBond};
+    for (const std::vector<Atom>& turned : {atoms, Turned(atoms, 0.4, 1.1, 2.5)}) {
+        const Answer r = Ask(turned, HalomethaneBonds());
+        ASSERT_EQ(r.result, 0);
+        EXPECT_EQ(r.rs[1], 0);
+        EXPECT_EQ(r.units[1] & 1, 1);
+    }
+}
+
 TEST(SpatialStereo, FlatCentreIsLeftOpen) {
     // The four ligands in one plane with the carbon; the request is in
     // space by the fluorine's height, so no drawing rule applies.
@@ -230,6 +248,86 @@ TEST(SpatialStereo, AmineNitrogenTakesNoConfiguration) {
     const Answer carbon = Ask(atoms, bonds);
     ASSERT_EQ(carbon.result, 0);
     EXPECT_NE(carbon.rs[1], 0);
+}
+
+// Ethyl methyl sulfoxide (S 1, O 2, methyl 3, the ethyl's carbons 4 and 5)
+// and ethyl methyl methylphosphonate (P 1, O 2 doubly bonded, methyl 3, the
+// ester oxygens 4 and 6, the methyl 5 and the ethyl 7, 8), pyramidal or
+// tetrahedral at S and P, unmarked.
+std::vector<Atom> Sulfoxide() {
+    return {{16, 0, 0, 0},
+            {8, 0, 0, kBond},
+            {6, 0.943 * kBond, 0, -0.333 * kBond},
+            {6, -0.471 * kBond, 0.816 * kBond, -0.333 * kBond},
+            {6, -0.9 * kBond, 1.8 * kBond, 0}};
+}
+const std::vector<Bond> kSulfoxideBonds = {{1, 2, 2, 0}, {1, 3, 1, 0}, {1, 4, 1, 0}, {4, 5, 1, 0}};
+
+std::vector<Atom> Phosphonate() {
+    return {{15, 0, 0, 0},
+            {8, 0, 0, kBond},
+            {6, 0.943 * kBond, 0, -0.333 * kBond},
+            {8, -0.471 * kBond, 0.816 * kBond, -0.333 * kBond},
+            {6, -0.9 * kBond, 1.8 * kBond, 0},
+            {8, -0.471 * kBond, -0.816 * kBond, -0.333 * kBond},
+            {6, -0.9 * kBond, -1.8 * kBond, 0},
+            {6, -0.5 * kBond, -2.7 * kBond, 0.3 * kBond}};
+}
+// Without the ester the ethyl stands apart (an ethane) and 6 is an OH.
+std::vector<Bond> PhosphonateBonds(bool withEster, int mark = 0) {
+    std::vector<Bond> bonds = {{1, 2, 2, 0}, {1, 3, 1, mark}, {1, 4, 1, 0}, {4, 5, 1, 0}, {1, 6, 1, 0}, {7, 8, 1, 0}};
+    if (withEster) bonds.push_back({6, 7, 1, 0});
+    return bonds;
+}
+
+TEST(SpatialStereo, OxideCentresFromPositionsUnmarked) {
+    const Answer sulfoxide = Ask(Sulfoxide(), kSulfoxideBonds);
+    ASSERT_EQ(sulfoxide.result, 0);
+    EXPECT_NE(sulfoxide.rs[1], 0);
+    const Answer mirror = Ask(Mirrored(Turned(Sulfoxide(), 0.5, 2.0, 1.0)), kSulfoxideBonds);
+    ASSERT_EQ(mirror.result, 0);
+    EXPECT_EQ(mirror.rs[1], -sulfoxide.rs[1]);
+    // The ethyl methyl ester is a centre; without the ethyl, the OH at 6
+    // (the request carries no charges: also an O-) is the twin of the P=O
+    // that a proton moved makes: no centre, marked or not.
+    const Answer phosphonate = Ask(Phosphonate(), PhosphonateBonds(true));
+    ASSERT_EQ(phosphonate.result, 0);
+    EXPECT_NE(phosphonate.rs[1], 0);
+    for (int mark : {0, kWedge}) {
+        const Answer acid = Ask(Phosphonate(), PhosphonateBonds(false, mark));
+        ASSERT_EQ(acid.result, 0);
+        EXPECT_EQ(acid.rs[1], 0);
+        EXPECT_EQ(acid.units[1], 0);
+    }
+}
+
+TEST(SpatialStereo, NoCentreInADrawingEither) {
+    // The drawings (every atom at height 0) of the amine and of the acid
+    // phosphonate, marked at the nitrogen or the P: no descriptor, no
+    // failure.  The same drawing with a carbon in place of the nitrogen is
+    // a centre.
+    std::vector<Atom> amine = {{7, 0, 0, 0},          {6, kBond, 0, 0},       {6, -0.5 * kBond, 0.866 * kBond, 0},
+                               {6, -0.5 * kBond, -0.866 * kBond, 0}, {6, 1.5 * kBond, 0.866 * kBond, 0},
+                               {6, -1.5 * kBond, 0.866 * kBond, 0},  {6, -2 * kBond, 1.732 * kBond, 0}};
+    const std::vector<Bond> bonds = {{1, 2, 1, kWedge}, {1, 3, 1, 0}, {1, 4, 1, 0},
+                                     {2, 5, 1, 0},      {3, 6, 1, 0}, {6, 7, 1, 0}};
+    const Answer drawn = Ask(amine, bonds);
+    ASSERT_EQ(drawn.result, 0);
+    EXPECT_EQ(drawn.rs[1], 0);
+    amine[0].element = 6;
+    const Answer carbon = Ask(amine, bonds);
+    ASSERT_EQ(carbon.result, 0);
+    EXPECT_NE(carbon.rs[1], 0);
+    std::vector<Atom> acid = Phosphonate();
+    for (Atom& a : acid) a.z = 0;
+    acid[1].x = 0.3 * kBond;  // the P=O off the centre in the drawing
+    acid[1].y = 0.9 * kBond;
+    for (bool withEster : {false, true}) {
+        SCOPED_TRACE(withEster);
+        const Answer r = Ask(acid, PhosphonateBonds(withEster, kWedge));
+        ASSERT_EQ(r.result, 0);
+        EXPECT_EQ(r.rs[1] != 0, withEster);
+    }
 }
 
 }  // namespace

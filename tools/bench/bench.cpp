@@ -6,6 +6,15 @@
 //       names every molfile once to warm up, then REPEATS rounds over the
 //       list; writes per file: id, heavy atoms, result, median wall and
 //       median thread processor microseconds.
+//   lexorin_bench DICTDIR PAIRS pairs OUT.tsv ROUNDS
+//       PAIRS holds two molfile paths per line, tab-separated: two drawings
+//       of one structure (say, without and with its hydrogen atoms).  Names
+//       each once to warm up, then ROUNDS rounds in which each structure's
+//       two drawings are named one right after the other (the first one
+//       first in even rounds, the second one first in odd rounds); writes
+//       per line: id, heavy atoms, the result of each drawing, the fastest
+//       thread processor and wall microseconds of each, and 1 when the two
+//       answers agree (result, both names, notes), else 0.
 //   lexorin_bench DICTDIR LIST threads N...
 //       for each N, N threads make 2 x N x list-size calls between them,
 //       each taking the next structure; prints "threads N calls C seconds S
@@ -29,6 +38,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <latch>
@@ -71,29 +81,106 @@ int HeavyAtoms(const std::string& text) {
     return heavy;
 }
 
+// One molfile, its id the file name without ".mol".
+Structure ReadOne(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    Structure s;
+    std::size_t slash = path.find_last_of('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.size() > 4 && base.compare(base.size() - 4, 4, ".mol") == 0) base.resize(base.size() - 4);
+    s.id = base;
+    s.text = ss.str();
+    s.heavyAtoms = HeavyAtoms(s.text);
+    return s;
+}
+
 std::vector<Structure> Load(const char* list) {
     std::vector<Structure> out;
     std::ifstream in(list);
     std::string path;
     while (std::getline(in, path)) {
         if (path.empty()) continue;
-        std::ifstream f(path, std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        Structure s;
-        std::size_t slash = path.find_last_of('/');
-        std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (base.size() > 4 && base.compare(base.size() - 4, 4, ".mol") == 0) base.resize(base.size() - 4);
-        s.id = base;
-        s.text = ss.str();
-        s.heavyAtoms = HeavyAtoms(s.text);
-        out.push_back(std::move(s));
+        out.push_back(ReadOne(path));
     }
     return out;
 }
 
 int NameOne(const Structure& s, const char* dict, Buffers& b) {
     return LexorinName(s.text.c_str(), "MOLFILE", dict, b.name, b.cas, b.locants, b.notes);
+}
+
+// The lines of a PAIRS list: two molfile paths, tab-separated; false when
+// a line holds no tab or a file cannot be opened.
+bool LoadPairs(const char* list, std::vector<Structure>& first, std::vector<Structure>& second) {
+    std::ifstream in(list);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos) return false;
+        const std::string a = line.substr(0, tab), b = line.substr(tab + 1);
+        if (!std::ifstream(a) || !std::ifstream(b)) return false;
+        first.push_back(ReadOne(a));
+        second.push_back(ReadOne(b));
+    }
+    return !first.empty();
+}
+
+bool SameAnswer(int ra, const Buffers& a, int rb, const Buffers& b) {
+    return ra == rb && std::strcmp(a.name, b.name) == 0 && std::strcmp(a.cas, b.cas) == 0 &&
+           std::strcmp(a.notes, b.notes) == 0;
+}
+
+// Two drawings of each structure, timed one right after the other in every
+// round, so that a change of the machine's load weighs on both alike.
+int Pairs(const char* list, const char* dict, const char* outPath, int rounds) {
+    std::vector<Structure> first, second;
+    if (!LoadPairs(list, first, second)) {
+        std::cerr << "lexorin_bench: cannot read the pairs of " << list << "\n";
+        return 1;
+    }
+    const std::size_t n = first.size();
+    Buffers ba, bb;
+    std::vector<int> ra(n), rb(n);
+    std::vector<char> same(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        ra[i] = NameOne(first[i], dict, ba);
+        rb[i] = NameOne(second[i], dict, bb);
+        same[i] = SameAnswer(ra[i], ba, rb[i], bb);
+    }
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+    };
+    const double kUntimed = 1e300;
+    std::vector<double> cpuA(n, kUntimed), cpuB(n, kUntimed), wallA(n, kUntimed), wallB(n, kUntimed);
+    auto timeOne = [&](const Structure& s, Buffers& b, double& cpu, double& wall) {
+        const double c0 = cpuNow();
+        auto t0 = std::chrono::steady_clock::now();
+        NameOne(s, dict, b);
+        auto t1 = std::chrono::steady_clock::now();
+        const double c1 = cpuNow();
+        cpu = std::min(cpu, c1 - c0);
+        wall = std::min(wall, std::chrono::duration<double, std::micro>(t1 - t0).count());
+    };
+    for (int r = 0; r < rounds; ++r)
+        for (std::size_t i = 0; i < n; ++i) {
+            if (r % 2 == 0) {
+                timeOne(first[i], ba, cpuA[i], wallA[i]);
+                timeOne(second[i], bb, cpuB[i], wallB[i]);
+            } else {
+                timeOne(second[i], bb, cpuB[i], wallB[i]);
+                timeOne(first[i], ba, cpuA[i], wallA[i]);
+            }
+        }
+    std::ofstream out(outPath);
+    for (std::size_t i = 0; i < n; ++i)
+        out << first[i].id << '\t' << first[i].heavyAtoms << '\t' << ra[i] << '\t' << rb[i] << '\t' << cpuA[i] << '\t'
+            << cpuB[i] << '\t' << wallA[i] << '\t' << wallB[i] << '\t' << int(same[i]) << '\n';
+    return out ? 0 : 1;
 }
 
 int Timing(const std::vector<Structure>& set, const char* dict, const char* outPath, int repeats) {
@@ -227,10 +314,17 @@ int Memory(const std::vector<Structure>& set, const char* dict, const std::vecto
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: lexorin_bench DICTDIR LIST timing OUT.tsv REPEATS | threads N... | cpus | memory COUNT...\n";
+        std::cerr << "usage: lexorin_bench DICTDIR LIST timing OUT.tsv REPEATS | pairs OUT.tsv ROUNDS | threads N... | cpus | memory COUNT...\n";
         return 64;
     }
     const char* dict = argv[1];
+    if (std::string(argv[3]) == "pairs") {
+        if (argc != 6) {
+            std::cerr << "lexorin_bench: pairs OUT.tsv ROUNDS\n";
+            return 64;
+        }
+        return Pairs(argv[2], dict, argv[4], std::max(1, std::atoi(argv[5])));
+    }
     std::vector<Structure> set = Load(argv[2]);
     if (set.empty()) {
         std::cerr << "lexorin_bench: no molfiles in " << argv[2] << "\n";

@@ -19,18 +19,12 @@ namespace dictc {
 
 namespace {
 
-const char* const kSymbols[] = {
-    "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar",
-    "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr",
-    "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe",
-    "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf",
-    "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th",
-    "Pa", "U"};
-
+// The atomic number of an element symbol of a dictionary source, up to
+// uranium; 0 for any other text.
+constexpr int kLastSourceElement = 92;
 int ElementNumber(const std::string& symbol) {
-    for (std::size_t i = 0; i < sizeof kSymbols / sizeof *kSymbols; ++i)
-        if (symbol == kSymbols[i]) return static_cast<int>(i) + 1;
-    return 0;
+    const int z = common::elements::NumberOfSymbol(symbol);
+    return z <= kLastSourceElement ? z : 0;
 }
 
 namespace element = lexorin::element;
@@ -321,7 +315,7 @@ void CheckHydrideRecord(unsigned char lead, const std::vector<GAtom>& atoms, con
     for (int e : parent->skeleton) {
         if (e == 0) break;
         want.push_back(e);
-        skeleton += (skeleton.empty() ? "" : "-") + std::string(kSymbols[e - 1]);
+        skeleton += (skeleton.empty() ? "" : "-") + std::string(common::elements::Symbol(e));
     }
     const bool silane = lead == hydride::kSilane;
     std::vector<int> centres;
@@ -358,7 +352,7 @@ void CheckHydrideRecord(unsigned char lead, const std::vector<GAtom>& atoms, con
     }
     if (!fits) {
         std::string found;
-        for (int i : centres) found += (found.empty() ? "" : " ") + std::string(kSymbols[atoms[static_cast<std::size_t>(i)].element - 1]);
+        for (int i : centres) found += (found.empty() ? "" : " ") + std::string(common::elements::Symbol(atoms[static_cast<std::size_t>(i)].element));
         throw Error(where, "a record led by {hydride:" + name + "} needs the skeleton " + skeleton + " as its required atoms; it has " +
                                (found.empty() ? std::string("none") : found));
     }

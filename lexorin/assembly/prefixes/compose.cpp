@@ -631,6 +631,15 @@ bool ComposeWithParentText(Composition& cs) {
             S += T;
         }
     }
+    // The sulfamide prefix whose far nitrogen carries the substituents: they
+    // are enclosed with the sulfamoyl ("(ethyl-methyl-sulfamoyl)-amino");
+    // "ethyl-methyl-sulfamoylamino" would read as shared out over both
+    // nitrogen atoms.
+    const std::string sulfamoylamino = "-" + fc + "sulfamoylamino";
+    if (S.size() > sulfamoylamino.size() && EndsWith(S, sulfamoylamino)) {
+        S.resize(S.size() - sulfamoylamino.size());
+        S = "(" + S + "-sulfamoyl)-amino";
+    }
     if (S.size() > kMaxName) {
         Fail(kErrTextTooLong);
         return false;

@@ -4,6 +4,8 @@
 // tops of later name trees (methyl ester, amide brackets), substituent chains
 // (acyl names), one-carbon parents (chloromethyl, benzyl), characteristic
 // groups (methoxycarbonyl, methylamino, benzenesulfonyl) or the plain "-".
+#include <cctype>
+
 #include "lexorin/assembly/prefixes/prefixes.h"
 #include "lexorin/model/tie_record.h"
 #include "lexorin/model/skeleton_types.h"
@@ -82,8 +84,40 @@ bool RingTakesNoLocant(const SkeletonRecord& r) {
     return (d == 0 && t == 0) || (t == 0 && 2 * d == r.AtomCount);
 }
 
+// Whether a joined text lists substituents of its own inner stem, without
+// locants, before that stem ("ethyl-methyl-carbamoyl", "(2-chloro-phenyl-
+// carbamoyl)-methyl"): outside brackets a hyphen stands before a word.  A
+// text that opens with a locant ("2-hydroxy-ethyl", "N-methyl") or a name
+// whose hyphens stand before locants ("toluene-4-sulfonyl") does not;
+// stereo descriptors in front count for nothing.
+bool ListsUnlocatedSubstituents(std::string_view j) {
+    j.remove_prefix(std::min(j.size(), DescriptorHeadLength(j)));  // "(S)-2-carbamoyl-ethyl" opens with 2
+    if (j.empty()) return false;
+    const unsigned char first = static_cast<unsigned char>(j[0]);
+    if (std::isdigit(first) || j[0] == '@' || j[0] == '/') return false;
+    if (j[0] == '#' && j.size() >= 3 && std::isupper(static_cast<unsigned char>(j[1])) && j[2] == '!') return false;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < j.size(); ++i) {
+        if (j[i] == '(' || j[i] == '[' || j[i] == '{') ++depth;
+        else if (j[i] == ')' || j[i] == ']' || j[i] == '}') --depth;
+        else if (j[i] == '-' && depth == 0 && i > 0 && std::isalpha(static_cast<unsigned char>(j[i + 1])) &&
+                 (std::isalpha(static_cast<unsigned char>(j[i - 1])) || j[i - 1] == ')' || j[i - 1] == ']'))
+            return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Later name trees.
+
+// The descriptors in the first n bytes of j keep their place: their movable
+// marks become fixed ones, which no later step takes out of the text.
+void SettleDescriptors(std::string& j, std::size_t n) {
+    for (std::size_t i = 0; i < n && i < j.size(); ++i) {
+        if (static_cast<byte>(j[i]) == marker::kFixedOpen2) j[i] = static_cast<char>(marker::kFixedOpen1);
+        else if (static_cast<byte>(j[i]) == marker::kFixedClose2) j[i] = static_cast<char>(marker::kFixedClose1);
+    }
+}
 
 void LaterTreeJoin(Fold& f) {
     f.DeleteMarkerPair('+', '-', static_cast<char>(marker::kNoLocantDash));
@@ -101,10 +135,17 @@ void LaterTreeJoin(Fold& f) {
     }
     const bool childRing = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
     if (t == "amide" || (t == "hydrazide" && !f.ChildCompound() && !childRing)) {
-        if (!j.empty() && j.back() == ')') {
+        // The child's own marks go; its stereo descriptors stand before
+        // them ("(R)-(...-yl)"), and the opener after them goes with the
+        // closer, or the class word would leave one unclosed.
+        const std::size_t at = DescriptorHeadLength(j);
+        if (!j.empty() && j.back() == ')' && (at == 0 || (at < j.size() && j[at] == '('))) {
             j.pop_back();
-            if (!j.empty() && j[0] == '(') j.erase(0, 1);
+            if (at < j.size() && j[at] == '(') j.erase(at, 1);
         }
+        // Inside the amide's marks the descriptors are the child's and stay
+        // there: "((R)-tetrahydro-furan-3-yl)-amide".
+        SettleDescriptors(j, at);
     }
     if (t == "amide") {
         if (IsIn(j, {"#SEC<butyl", "#SEC<butylidene", "#TERT<butyl", "#O<tolyl", "#M<tolyl", "#P<tolyl", "isopropyl"}))
@@ -123,6 +164,19 @@ void LaterTreeJoin(Fold& f) {
     } else if (t == "hydrazide") {
         j += "-" + t;
     } else {
+        // A ring child's descriptors stand before its italic locant
+        // ("(R)-O-..."); in the oxime they go inside the child's marks, as a
+        // chain child's do: "O-((R)-tetrahydro-furan-3-yl)-oxime",
+        // "O-((R)-piperidin-3-yl)-oxime".
+        const std::size_t at = DescriptorHeadLength(j);
+        if (at > 0 && at + 1 < j.size() && marker::IsItalicDesignator(static_cast<byte>(j[at])) && j[at + 1] == '-') {
+            std::string head = j.substr(0, at);
+            SettleDescriptors(head, at);
+            const std::string locant = j.substr(at, 2);
+            const std::string child = j.substr(at + 2);
+            if (!child.empty() && child[0] == '(') j = locant + "(" + head + child.substr(1);
+            else j = locant + "(" + head + child + ")";
+        }
         j = "(" + kFc + j + "-" + t + ")";
     }
 }
@@ -384,7 +438,13 @@ void JoinAminoPrefix(GroupPart& gp) {
         f.p->JoinMode = f.p->LocantMode == kGroupNode ? kJoinAloneGroupLocant : kJoinBracketed;
         bool special =
             f.ChildIsOneCarbonChain() || f.c->JoinMode == kJoinAlone || f.c->JoinMode == kJoinAloneGroupLocant;
-        if (!special) {
+        // A group child that lists substituents of its own ("ethyl-methyl-
+        // carbamoyl") is enclosed: joined straight on, they would read as
+        // shared out over the child and this group ("ethyl-methyl-
+        // carbamoylsulfamoyl").
+        if (!special && f.cn->NodeKind == kGroupNode && ListsUnlocatedSubstituents(j)) {
+            j = "(" + j + ")-" + t;
+        } else if (!special) {
             j += t;
         } else {
             std::string tail = j.size() >= 6 ? j.substr(j.size() - 6) : std::string();
@@ -501,7 +561,12 @@ void JoinGroupPrefix(GroupPart& gp) {
         }
         return;
     }
-    if (atTop) {
+    if (atTop && f.ParentGroupCode() == group::kOnium && ListsUnlocatedSubstituents(j)) {
+        // The one substituent of an onium is enclosed where it lists
+        // substituents of its own: "(phenylcarbamoyl)-methyl-ammonium"
+        // would read as two substituents of the nitrogen.
+        j = "(" + j + ")-" + t;
+    } else if (atTop) {
         j += (hydroperoxide ? " " : "-") + t;
     } else if (CodeIn(f.ParentGroupCode(), {{group::kFirstWholeNitrogenAcid, group::kLastWholeNitrogenAcid},
                                             {group::kCarboxamidine, group::kCarboxamidine},
@@ -530,6 +595,11 @@ void GroupPartB(Fold& f) {
         return;
     }
     JoinGroupPrefix(gp);
+}
+
+// A parent prefix whose substituents are cited without locants.
+bool OneCarbonParentText(const std::string& pt) {
+    return IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"});
 }
 
 }  // namespace
@@ -572,6 +642,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     const byte treeLetter = f.c->Path[1];
 
     bool optional = false;   // the child part opens with the optional mark
+    bool enclosedDescriptors = false;  // the child part opens with its locant, a mark and its descriptors
     bool ownLocants = false;  // the child's name opens with its own locants, after a cited locant
     if (f.c->Compound == 0) {
         LocantText l;
@@ -608,7 +679,19 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
         std::size_t ze = 0;
         std::string d = Descriptors(f.cn, b.DescriptorLocants, &ze);
         if (Aborted()) return;
-        if (ze > 0 && d.size() == ze) {
+        // Before the locant an R/S descriptor reads as one of the parent's;
+        // where the structure holds another stereocentre (specified or not)
+        // it goes inside the substituent's own marks, after its locant:
+        // "1-((S)-piperidin-2-yl)-ethanol".  A one-carbon parent drops the
+        // locant (as the no-locant mark does), and then nothing stands
+        // between the descriptor and its substituent.
+        const bool oneCarbonParent = OneCarbonParentText(f.ParentText());
+        const bool rs = !d.empty() && d.size() > ze;
+        const bool locantShown = !noLocant && !(f.locant.size() == 1 && static_cast<byte>(f.locant[0]) == marker::kNoLocant);
+        if (rs && locantShown && !oneCarbonParent && SeveralStereocentres()) {
+            f.joined = f.locant + "-" + marker::Text(kOptionalOpen) + d;
+            enclosedDescriptors = true;
+        } else if (ze > 0 && d.size() == ze) {
             // A Z/E descriptor of a plain substituent goes with the
             // substituent's name, inside the marks and after its locant:
             // "4-((E)-pent-2-enyl)", not "((E)-4-pent-2-enyl)", which reads
@@ -623,7 +706,12 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     }
 
     const std::string ct = f.c->Text.str();
-    if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
+    if (enclosedDescriptors) {
+        // The marks are the substituent's own: a ring name loses its flag,
+        // which would let them go.
+        const bool ringName = !ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName;
+        f.joined += ct.substr(ringName ? 1 : 0) + marker::Text(kOptionalClose);
+    } else if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
     else if (optional) f.joined += ct + marker::Text(kOptionalClose);
     else if (ownLocants) f.joined += "(" + ct + ")";
     else f.joined += ct;
@@ -643,8 +731,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             }
         }
         std::string pt = f.ParentText();
-        f.oneCarbon = IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"}) ||
-                      f.locant == kLocantNone;
+        f.oneCarbon = OneCarbonParentText(pt) || f.locant == kLocantNone;
         if (f.oneCarbon) {
             // The child's locant goes; stereo descriptors in front of it stay
             // ("(R)-1-piperidin-3-yl" on methyl is "(R)-piperidin-3-yl").

@@ -71,6 +71,10 @@ void RetainedPrefixName(Name255& text, byte& replaced);
 void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text);
 void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& text);
 std::string Descriptors(const NameTreeNode* node, LocantText* buffer, std::size_t* zeLength = nullptr);
+// The structure holds two or more stereocentres, specified or not: a
+// descriptor in front of a prefix's locant could then be read as one of
+// another centre.
+bool SeveralStereocentres();
 
 // Acyl names.
 std::string AcylEnding(std::string_view oxo, bool unsaturated);

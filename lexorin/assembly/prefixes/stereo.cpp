@@ -228,6 +228,13 @@ void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& t
     AppendText(buffer, count, units, text);
 }
 
+bool SeveralStereocentres() {
+    int centres = 0;
+    for (int a = 1; a <= ModelAtoms() && a <= kMaxAtoms; ++a)
+        if (HasUnit(a, stereo::kUnitCentre) && ++centres >= 2) return true;
+    return false;
+}
+
 std::string Descriptors(const NameTreeNode* node, LocantText* buffer, std::size_t* zeLength) {
     if (zeLength) *zeLength = 0;
     if (!node) return {};

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/characters.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/checks.h"
@@ -25,7 +26,7 @@ constexpr std::size_t kLambdaGroup = 5;     // 0xE0, 0x1F, the digit, '"' and th
 
 std::string Primes(int count) { return std::string(count > 0 ? count : 0, '\''); }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
 
 void DropFinal(std::string& t, char c) {
     if (!t.empty() && t.back() == c) t.pop_back();
