@@ -27,6 +27,7 @@ constexpr int kMaxTreePath = 24;
 constexpr int kStackCapacity = 64;
 constexpr int kNumberings = 27;
 constexpr int kMaxRingName = 200;
+constexpr int kMaxIndicatedHydrogen = 8;  // indicated hydrogen locants a ring's name holds, as the tie choice weighs them
 constexpr int kMaxName = 255;
 constexpr int kMaxInputLength = 32692;
 constexpr int kMaxGroupAtoms = 11;

@@ -114,6 +114,12 @@ void CiteTieLocant(std::string_view locant) {
     Push(r.locants, r.locantCount, TieLocantOf(locant));
 }
 
+void CiteTieIndicatedHydrogen(const TieLocant* locants, int count) {
+    if (!Recording()) return;
+    TieRecord& r = St().TieCited;
+    for (int i = 0; i < count; ++i) Push(r.locants, r.locantCount, locants[i]);
+}
+
 void CiteTieFreeValence(std::string_view locant) {
     if (!Recording() || locant.empty() || !IsDigitByte(static_cast<byte>(locant[0]))) return;
     TieRecord& r = St().TieCited;

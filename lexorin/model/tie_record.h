@@ -25,6 +25,9 @@ void CiteFirstTieLocants(std::string_view head);
 // One locant as the name cites it: of a prefix on its parent, of a suffix.
 // Locants of numbers and N locants count; the marks of no locant do not.
 void CiteTieLocant(std::string_view locant);
+// The indicated hydrogen of a ring whose name the house style cites, in the
+// comparable form (a retained name counts the hydrogen it stands for).
+void CiteTieIndicatedHydrogen(const TieLocant* locants, int count);
 // The free valence of an ester's alcohol part on its ring ("...-3-yl ester").
 void CiteTieFreeValence(std::string_view locant);
 // One stereo descriptor: the depth of its node in the name tree, its locant
