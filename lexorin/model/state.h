@@ -87,6 +87,11 @@ using TieLocant = std::uint32_t;
 struct TieDescriptor {
     byte depth = 0;
     TieLocant locant = 0;
+    // The locant at which the outermost prefix that holds the descriptor
+    // sits on the parent of the name (0 for none), and the descriptor's node
+    // in the name tree.
+    TieLocant attachment = 0;
+    PString<kMaxTreePath> path;
     byte code = 0;  // the descriptor's placeholder marker (Z, E, R or S)
 };
 constexpr TieLocant kTieLevelEnd = 0xFFFFFFFFu;

@@ -42,6 +42,7 @@ int OrderedDescriptors(const TieRecord& r, bool doubleBonds, TieDescriptor* out)
     for (int i = 0; i < r.descriptorCount && i < kMaxTieDescriptors; ++i)
         if (IsDoubleBondCode(r.descriptors[i].code) == doubleBonds) out[n++] = r.descriptors[i];
     std::stable_sort(out, out + n, [](const TieDescriptor& x, const TieDescriptor& y) {
+        if (x.attachment != y.attachment) return x.attachment < y.attachment;
         if (x.depth != y.depth) return x.depth < y.depth;
         return x.locant < y.locant;
     });
@@ -126,7 +127,7 @@ void CiteTieFreeValence(std::string_view locant) {
     Push(r.freeValences, r.freeValenceCount, TieLocantOf(locant));
 }
 
-void CiteTieDescriptor(int depth, std::string_view locant, byte code) {
+void CiteTieDescriptor(int depth, std::string_view path, std::string_view locant, byte code) {
     if (!Recording()) return;
     TieRecord& r = St().TieCited;
     if (r.descriptorCount >= kMaxTieDescriptors) return;
@@ -134,6 +135,16 @@ void CiteTieDescriptor(int depth, std::string_view locant, byte code) {
     d.depth = static_cast<byte>(std::clamp(depth, 0, 255));
     d.locant = locant.empty() ? 0 : TieLocantOf(locant);
     d.code = code;
+    d.attachment = 0;
+    d.path.assign(path.substr(0, kMaxTreePath));
+}
+
+void CiteTieAttachment(std::string_view path, std::string_view locant) {
+    if (!Recording() || locant.empty() || !IsDigitByte(static_cast<byte>(locant[0]))) return;
+    TieRecord& r = St().TieCited;
+    const TieLocant at = TieLocantOf(locant);
+    for (int i = 0; i < r.descriptorCount && i < kMaxTieDescriptors; ++i)
+        if (r.descriptors[i].path.view().substr(0, path.size()) == path) r.descriptors[i].attachment = at;
 }
 
 // The list in ascending order.

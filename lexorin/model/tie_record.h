@@ -32,12 +32,18 @@ void CiteTieIndicatedHydrogen(const TieLocant* locants, int count);
 void CiteTieFreeValence(std::string_view locant);
 // One stereo descriptor: the depth of its node in the name tree, its locant
 // text (empty for none) and its placeholder marker.
-void CiteTieDescriptor(int depth, std::string_view locant, byte code);
+void CiteTieDescriptor(int depth, std::string_view path, std::string_view locant, byte code);
+
+// The locant at which the prefix of the name-tree node at `path` sits on
+// its parent: it holds for the descriptors of that node and of the nodes
+// under it, and a prefix further out, cited later, overrides it.
+void CiteTieAttachment(std::string_view path, std::string_view locant);
 
 // The last criteria but the name, in order: the lowest locants (first those
 // of the free valences, then every cited locant, in ascending order), then the lowest locants of the prefix cited
 // first in alphanumerical order (level by level), then the descriptors
-// read from the parent outwards in the order of their locants, Z before E
+// read from the parent outwards in the order of their locants (a prefix's
+// by the locant it sits at on the parent), Z before E
 // at the first point of difference, then R before S.  Negative when a is
 // chosen, positive when b is, 0 when they are equal.
 int CompareTieRecords(const TieRecord& a, const TieRecord& b);

@@ -1395,8 +1395,8 @@ const Row kRows[] = {
     // A ring substituent with its own R/S descriptor among several
     // substituents of one parent is enclosed with it.
     {"bis_piperidinyl_propionic", "OC(=O)C(C[C@@H]1CCCNC1)C[C@H]1CCCNC1",
-     "3-((R)-Piperidin-3-yl)-2-((S)-piperidin-3-ylmethyl)-propionic acid",
-     "3-((R)-Piperidin-3-yl)-2-((S)-piperidin-3-ylmethyl)-propionic acid"},
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid"},
     {"phenyl_piperidinyl_methanone", "O=C([C@@H]1CCCNC1)c1ccccc1",
      "Phenyl-((R)-piperidin-3-yl)-methanone",
      "Phenyl-((R)-piperidin-3-yl)-methanone"},

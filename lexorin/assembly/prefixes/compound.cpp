@@ -668,6 +668,7 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
         f.locant = l.str();
         bool noLocant = f.locant == kLocantAcetic || f.locant == kLocantNone;
         if (!noLocant) CiteTieLocant(l.view());
+        if (!noLocant && f.cn) CiteTieAttachment(f.cn->Path.view(), l.view());
         // Only a ring or a longer chain keeps the locant: a one-carbon chain
         // or a group parent drops it later, and the name then needs no marks
         // ("2,2'-bipyridinyl-6-yl-methanol").

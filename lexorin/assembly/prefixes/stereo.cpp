@@ -80,7 +80,7 @@ void CiteForTies(const NameTreeNode& node, const LocantText* buffer, int count) 
     for (int i = 1; i <= count; ++i) {
         const std::string_view e = buffer[i].view();
         if (e.empty()) continue;
-        CiteTieDescriptor(static_cast<int>(node.Path.size()), e.substr(0, e.size() - 1),
+        CiteTieDescriptor(static_cast<int>(node.Path.size()), node.Path.view(), e.substr(0, e.size() - 1),
                           static_cast<byte>(e.back()));
     }
 }
