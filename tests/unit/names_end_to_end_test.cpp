@@ -1397,6 +1397,11 @@ const Row kRows[] = {
     {"bis_piperidinyl_propionic", "OC(=O)C(C[C@@H]1CCCNC1)C[C@H]1CCCNC1",
      "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid",
      "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid"},
+    // The same drawn in the reversed atom order: the descriptors are read in
+    // the order of the locants their prefixes sit at, R at the lower one.
+    {"bis_piperidinyl_propionic_r", "C1NCCC[C@@H]1CC(C[C@H]1CNCCC1)C(=O)O",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid"},
     {"phenyl_piperidinyl_methanone", "O=C([C@@H]1CCCNC1)c1ccccc1",
      "Phenyl-((R)-piperidin-3-yl)-methanone",
      "Phenyl-((R)-piperidin-3-yl)-methanone"},
@@ -1731,6 +1736,10 @@ const Row kRows[] = {
     {"mesobromoporphyrin", "C1=CC2=NC1=C(Br)C3=CC=C(N3)C=C4C=CC(=N4)C=C5C=CC(=C2)N5", "5-Bromo-porphyrin",
      "5-Bromo-21#H!,23#H!-porphine"},
     {"coproporphyrin", "OC(=O)CCC1=C(C)C2=CC3=NC(=CC4=C(C)C(CCC(O)=O)=C(N4)C=C4N=C(C=C1N2)C(C)=C4CCC(O)=O)C(CCC(O)=O)=C3C", "3-[7,13,18-Tris-(2-carboxy-ethyl)-3,8,12,17-tetramethyl-porphyrin-2-yl]-propionic acid",
+     "3-[7,13,18-Tris-(2-carboxy-ethyl)-3,8,12,17-tetramethyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
+    // Drawn in the reversed atom order: the ring's indicated hydrogen counts
+    // among the lowest locants, and the porphyrin form (21H,23H) comes first.
+    {"coproporphyrin_r", "CC1=C(CCC(=O)O)c2cc3[nH]c(cc4nc(cc5[nH]c(cc1n2)c(C)c5CCC(=O)O)C(C)=C4CCC(=O)O)c(CCC(=O)O)c3C", "3-[7,13,18-Tris-(2-carboxy-ethyl)-3,8,12,17-tetramethyl-porphyrin-2-yl]-propionic acid",
      "3-[7,13,18-Tris-(2-carboxy-ethyl)-3,8,12,17-tetramethyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
     {"porphyrinyl_benzoic", "OC(=O)c1ccc(cc1)C1=C2C=CC(=N2)C=C2C=CC(N2)=CC2=NC(C=C2)=CC2=CC=C1N2", "4-Porphyrin-5-yl-benzoic acid",
      "4-21#H!,23#H!-Porphin-5-yl-benzoic acid"},
