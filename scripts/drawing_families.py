@@ -34,9 +34,16 @@ The drawings do not depend on the build: they are made once under
 OUT/mols (four processes, about ten minutes for the whole set) and reused,
 so a second build is named against the same molfiles.
 
+With --orders N the ways are atom orders instead: the structure as given,
+reversed and N-2 random permutations (a fixed seed per compound), each drawn
+afresh; the CIP suite's structures are drawn as well.  An answer that
+differs is put in one kind: refused (named in one order, an error in
+another), descriptors, locants or words.
+
   /usr/bin/python3 scripts/drawing_families.py --build build --out /tmp/drawings
   [--sample N --seed S]  draw N structures of the name tables chosen with seed S
   [--only-ties]          the tie families only
+  [--orders 5]           five seeded atom orders in place of the drawings
 """
 import argparse
 import collections
@@ -52,6 +59,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 TOOLS = os.path.join(ROOT, "..", "shared", "tools")
 NAMES = os.path.join(ROOT, "..", "shared", "data", "names")
+CIP = os.path.join(ROOT, "..", "shared", "data", "cip", "cip_suite_smiles.tsv")
 sys.path.insert(0, TOOLS)
 
 import mkmol  # noqa: E402
@@ -68,11 +76,16 @@ mkmol._pybel = None
 WAYS = ["plain", "reversed", "h-drawn", "kekule-1", "kekule-2", "kekule-3"]
 MAX_KEKULE = 3
 MATCHING_STEPS = 20000
+ORDERS = 0  # --orders: atom orders drawn in place of WAYS
 
 
-def compounds(sample, seed, only_ties):
+def compounds(sample, seed, only_ties, with_cip=False):
     """(key, set, source id, smiles) of every structure to draw."""
     out = []
+    if with_cip and not only_ties:
+        with open(CIP, encoding="utf-8") as f:
+            for k, rec in enumerate(csv.DictReader(f, delimiter="\t")):
+                out.append(("c%05d" % k, "cip", rec["id"], rec["smiles"]))
     if not only_ties:
         table = []
         for fname, tag in (("pubchem_names.tsv", "pubchem"), ("opsin_names.tsv", "opsin")):
@@ -205,9 +218,45 @@ def with_bond_orders(block, natoms, aromatic, doubles):
     return "\n".join(lines)
 
 
+def order_ways(count):
+    return ["plain", "reversed"] + ["order-%d" % k for k in range(1, count - 1)]
+
+
+def order_drawings(item, count):
+    """{way: block} of one compound in COUNT atom orders: as given, reversed,
+    then random permutations seeded by the compound's key."""
+    key, _, _, smi = item
+    out = {}
+    try:
+        mol = Chem.MolFromSmiles(smi)
+        if mol is None:
+            return key, out
+        given = mkmol.directional_double_bonds(smi)
+        n = mol.GetNumAtoms()
+        rng = random.Random(key)
+        orders = [list(range(n)), list(range(n))[::-1]]
+        while len(orders) < count:
+            o = list(range(n))
+            rng.shuffle(o)
+            orders.append(o)
+        for way, o in zip(order_ways(count), orders):
+            work = Chem.RenumberAtoms(mol, o)
+            # a directional double bond keeps its atoms under their new numbers
+            where = {old: new for new, old in enumerate(o)}
+            wgiven = {frozenset(where[i] for i in pair) for pair in given}
+            block = draw(work, wgiven, key)[1]
+            if "V2000" in block.split("\n")[3]:
+                out[way] = block
+    except (ValueError, RuntimeError):
+        pass
+    return key, out
+
+
 def drawings(item):
     """{way: block} of one compound, or {} when RDKit cannot draw it."""
     key, _, _, smi = item
+    if ORDERS:
+        return order_drawings(item, ORDERS)
     out = {}
     try:
         mol = Chem.MolFromSmiles(smi)
@@ -236,7 +285,7 @@ def drawings(item):
 def make_drawings(items, mols, jobs):
     # .done holds the keys and SMILES drawn, so that another sample is drawn afresh
     done = os.path.join(mols, ".done")
-    stamp = "".join("%s\t%s\n" % (it[0], it[3]) for it in items)
+    stamp = "orders %d\n" % ORDERS + "".join("%s\t%s\n" % (it[0], it[3]) for it in items)
     if os.path.exists(done) and open(done, encoding="utf-8").read() == stamp:
         return
     for w in WAYS:
@@ -306,6 +355,22 @@ def cause(answers):
     return "other"
 
 
+def order_kind(answers):
+    """The kind of difference between the answers of several atom orders:
+    refused (an error in one, a name in another), descriptors (the names
+    agree once the stereo descriptors are taken out), locants (once digits
+    are taken out) or words."""
+    houses = [a[1] for a in answers]
+    if any(h.startswith("ERR") for h in houses) and not all(h.startswith("ERR") for h in houses):
+        return "refused"
+    texts = {a[1] for a in answers} | {a[2] for a in answers}
+    if len({DESCRIPTOR.sub("", t) for t in texts}) == 1:
+        return "descriptors"
+    if len({words(DESCRIPTOR.sub("", t)) for t in texts}) == 1:
+        return "locants"
+    return "words"
+
+
 def read_back(out, rows):
     """OPSIN's reading of each answer's names: {(key, answer index, style):
     short verdict}, 'ok' when a name reads as the drawn structure."""
@@ -333,9 +398,16 @@ def main():
     ap.add_argument("--only-ties", action="store_true", help="the tie families only")
     ap.add_argument("--no-roundtrip", action="store_true", help="do not read the differing answers back with OPSIN")
     ap.add_argument("-j", "--jobs", type=int, default=4, help="drawing processes")
+    ap.add_argument("--orders", type=int, default=0,
+                    help="draw each compound in this many atom orders (as given, reversed, seeded shuffles) "
+                         "in place of the other drawings; the CIP suite is drawn too")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    items = compounds(args.sample, args.seed, args.only_ties)
+    global ORDERS, WAYS
+    if args.orders:
+        ORDERS = max(2, args.orders)
+        WAYS = order_ways(ORDERS)
+    items = compounds(args.sample, args.seed, args.only_ties, with_cip=bool(args.orders))
     mols = os.path.join(args.out, "mols")
     make_drawings(items, mols, args.jobs)
     with open(os.path.join(args.out, "compounds.tsv"), "w", encoding="utf-8") as f:
@@ -369,7 +441,7 @@ def main():
             distinct.setdefault(a, []).append(w)
         if len(distinct) == 1:
             continue
-        c = cause(list(distinct))
+        c = order_kind(list(distinct)) if ORDERS else cause(list(distinct))
         per_set[cset]["more than one answer"] += 1
         per_cause[c][cset] += 1
         differing = ",".join(w for w in got if got[w] != got["plain"])
@@ -388,7 +460,7 @@ def main():
                 " || ".join("%s [%s %s]: %s | %s | %s" % (
                     "+".join(ws), verdict.get((key, k, "H"), "-"), verdict.get((key, k, "C"), "-"),
                     a[0], a[1], a[2]) for k, (a, ws) in enumerate(ans))))
-    sets = [s for s in ("pubchem", "opsin", "ties", "onium") if s in per_set]
+    sets = [s for s in ("pubchem", "opsin", "cip", "ties", "onium") if s in per_set]
     print("%-10s %9s %9s %9s %20s" % ("set", "compounds", "drawings", "not drawn", "more than one answer"))
     for s in sets:
         c = per_set[s]
@@ -403,7 +475,7 @@ def main():
         print("%-10s %9d %20d" % (w, per_way[w]["drawn"], per_way[w]["differ"]))
     print()
     print("%-12s %s %9s" % ("cause", " ".join("%9s" % s for s in sets), "total"))
-    for c in ("error", "stereo-lost", "descriptors", "enes", "locants", "other"):
+    for c in ("error", "refused", "stereo-lost", "descriptors", "enes", "locants", "words", "other"):
         if c in per_cause:
             print("%-12s %s %9d" % (c, " ".join("%9d" % per_cause[c][s] for s in sets),
                                     sum(per_cause[c].values())))

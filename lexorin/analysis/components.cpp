@@ -14,6 +14,7 @@
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
 #include "lexorin/model/dictionary_codes.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin {
 
@@ -205,7 +206,12 @@ void SeparateComponents(Name255& text, int maxLength) {
     for (int i = 1; i <= s.AtomCount && i <= kMaxAtoms; ++i)
         if (!a.has(static_cast<unsigned>(i))) rest.add(static_cast<unsigned>(i));
     const int sizeA = SetSize(a);
-    const bool aSmaller = s.AtomCount - sizeA > sizeA;
+    bool aSmaller = s.AtomCount - sizeA > sizeA;
+    // Two parts of one size are a tie that no rule here decides: the part
+    // searched first and named in the second pass is the one the call
+    // takes, so the choice between the two names does not follow the atom
+    // order.
+    if (s.AtomCount - sizeA == sizeA && TakeTieCandidate(2) == 2) aSmaller = true;
     const AtomSet small = aSmaller ? a : rest;
     const AtomSet big = aSmaller ? rest : a;
 

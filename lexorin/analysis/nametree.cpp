@@ -20,6 +20,7 @@
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin {
 
@@ -973,14 +974,22 @@ byte ChainLocantLists(const ChainSlots& slots, int mode, bool doubleOnly, Record
 }
 
 // Lowest locants of multiple bonds, of double bonds, the flagged neighbour
-// sums, lowest locants of substituents; then the first: slots[1] is chosen.
-void DecideChain(ChainSlots& slots) {
+// sums, lowest locants of substituents: slots[1] is chosen.  Chains that
+// all of these leave equal are a tie (reported when asked, the candidate
+// the call takes put first), else the first stays.
+void DecideChain(ChainSlots& slots, bool reportTie) {
     if (!slots[2]) return;
     RecordListArray l{};
     if (!KeepLowestRecords(ChainLocantLists(slots, 1, false, l), l, slots)) return;
     if (!KeepLowestRecords(ChainLocantLists(slots, 1, true, l), l, slots)) return;
     if (!KeepBestRecords(slots, 1)) return;
     if (!KeepLowestRecords(ChainLocantLists(slots, 2, false, l), l, slots)) return;
+    if (reportTie) {
+        int count = 0;
+        while (count < kMaxRecordCandidates && slots[count + 1]) ++count;
+        const int k = TakeTieCandidate(count);
+        if (k >= 2 && k <= count) std::swap(slots[1], slots[k]);
+    }
     for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
 }
 
@@ -1009,7 +1018,7 @@ PathRecord* OrientFromMiddleEntry(PathRecord* chosen, int entry) {
         ChainSlots slots = {};
         slots[1] = chosen;
         slots[2] = other;
-        DecideChain(slots);
+        DecideChain(slots, false);
         if (slots[1] == other) { delete chosen; chosen = other; }
         else delete other;
         chosen->next = nullptr;
@@ -1036,7 +1045,7 @@ PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
     ChainSlots slots = {};
     KeepBestOffers(offers, slots);
     for (int k = 1; k <= kMaxRecordCandidates && slots[k]; ++k) FlagBranchedPathAtoms(*slots[k]);
-    DecideChain(slots);
+    DecideChain(slots, true);
 
     PathRecord* chosen = new PathRecord(*slots[1]);
     chosen->next = nullptr;

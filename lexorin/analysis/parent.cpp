@@ -4,6 +4,7 @@
 // system criteria, ties among chains to the chain comparison below.
 #include "common/thread_kept.h"
 #include "lexorin/analysis/parent.h"
+#include "lexorin/model/tie_record.h"
 
 #include <algorithm>
 #include <string>
@@ -601,16 +602,13 @@ void KeepByOutsideSubstituents(ChainCandidateArray& c) {
     for (int i = 1; i <= count; ++i) c[i] = taken[i];
 }
 
-thread_local ParentTie tParentTie;
-
-// The first tie of the call is reported; a forced candidate of it is moved
-// to the front, where the rest of the naming takes its parent from.
+// The first tie of the call is reported; the candidate the call takes is
+// moved to the front, where the rest of the naming takes its parent from.
 void TakeForcedCandidate(ChainCandidateArray& c) {
-    ParentTie& t = tParentTie;
     const int count = CandidateCount(c);
-    if (count < 2 || t.count != 0) return;
-    t.count = count;
-    if (t.forced >= 2 && t.forced <= count) std::swap(c[1], c[t.forced]);
+    if (count < 2) return;
+    const int k = TakeTieCandidate(count);
+    if (k >= 2 && k <= count) std::swap(c[1], c[k]);
 }
 
 }  // namespace
@@ -676,14 +674,7 @@ void ChooseParentChain(int kind) {
     TakeForcedCandidate(c);
 }
 
-ParentTie& ParentTieChoice() { return tParentTie; }
-
-int ForcedTieCandidate(int count) {
-    ParentTie& t = tParentTie;
-    if (count < 2 || t.count != 0) return 1;
-    t.count = count;
-    return t.forced >= 2 && t.forced <= count ? t.forced : 1;
-}
+int ForcedTieCandidate(int count) { return TakeTieCandidate(count); }
 
 namespace {
 

@@ -49,16 +49,10 @@ void FreeChainList();
 void ChooseParentChain(int kind);
 
 // Chain candidates that every rule of the choice leaves equal: the first such
-// tie of a call reports how many stay (count), and a call made with forced
-// k (2 .. count) takes the k-th of them instead of the first, so the caller
-// can name the structure once per candidate and keep one answer by a rule
-// that does not depend on the atom order.  Kept across the reset of the
-// naming state; the caller sets and clears it.
-struct ParentTie {
-    int forced = 0;
-    int count = 0;
-};
-ParentTie& ParentTieChoice();
+// tie of a call is reported in NamingState::Tie (count), and the candidate
+// the call was told to take (Tie.forced, 1 .. count) comes first, so the
+// driver can name the structure once per candidate and choose among the
+// names by the last criteria, whatever the atom order.
 // The same for a tie of count equal groups of which one is the functional
 // parent: the first such tie of a call is reported; the position (1 ..
 // count) of the group to take is returned.

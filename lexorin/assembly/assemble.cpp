@@ -9,6 +9,7 @@
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/skeleton_types.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin {
 
@@ -555,19 +556,6 @@ bool DiphosphoricDiesterOnBothEnds(const NameWork& w) {
     return parts == 2 && phosphorus[0] != 0 && phosphorus[1] != 0 && phosphorus[0] != phosphorus[1];
 }
 
-// The two ester parts of a diphosphoric diester on both ends were given the
-// locants 1 and 3 in the order of the name tree; the name cites them in
-// alphanumerical order, and the part cited first takes the lower locant, so
-// the drawing's atom order does not decide which phosphorus is 1.
-void CiteFirstDiesterPartAtOne(PartText* parts) {
-    PartText& a = parts[1];
-    PartText& b = parts[2];
-    if (a.size() < 2 || b.size() < 2 || a[1] != '1' || b[1] != '3' || a[2] != '-' || b[2] != '-') return;
-    if (PrefixSortKey(b) >= PrefixSortKey(a)) return;
-    a[1] = '3';
-    b[1] = '1';
-}
-
 // Whether the alcohol part of an ester (text: its prefix text) is a compound
 // prefix: a hyphen outside an italic run ("2-chloro-ethyl"), or a
 // characteristic group on it ("difluoromethyl").  A retained one-word name
@@ -601,6 +589,10 @@ struct FurtherWork {
     LocantText saved[kMaxParts + 1] = {};
     int partIndex = 0, found = 0, kept = 0, foundIndex = 0;
     bool oximePrefix = false;
+    // The ester parts of a diphosphoric diester on both ends wait for their
+    // locants until both are built (their nodes kept here).
+    bool diesterOnBothEnds = false;
+    const NameTreeNode* partNodes[kMaxParts + 1] = {};
 };
 
 // Orders the found parts with their locants and appends them to the name.
@@ -662,18 +654,16 @@ void TakeClassPart(FurtherWork& fw, NameTreeNode* node) {
     }
 }
 
-// Stores the part with its locant.  False when it does not fit (Fail set).
-bool StorePart(FurtherWork& fw, const NameTreeNode* node) {
-    NameWork& w = fw.w;
+// Writes part index, of text stem, with its locant.  False when it does not
+// fit (Fail set).
+bool WritePartWithLocant(FurtherWork& fw, const NameTreeNode* node, int index, std::string_view stemText) {
     PartText* parts = fw.w.NameParts.get();
     const byte cls = fw.cls;
-    LocantText (&saved)[kMaxParts + 1] = fw.saved;
-    int& partIndex = fw.partIndex;
-    const LocantText& loc = saved[partIndex];
+    const LocantText& loc = fw.saved[index];
     if (loc.empty()) {
-        parts[partIndex].assign(w.StemText);
+        parts[index].assign(stemText);
     } else {
-        if (w.StemText.size() + loc.size() + 3 > kPartCapacity) { Fail(kErrTextTooLong); return false; }
+        if (stemText.size() + loc.size() + 3 > kPartCapacity) { Fail(kErrTextTooLong); return false; }
         std::string p(loc.view());
         p += '-';
         if (IsItalicDesignator(loc[1])) {
@@ -683,15 +673,46 @@ bool StorePart(FurtherWork& fw, const NameTreeNode* node) {
         // A substituted alcohol part behind a locant is enclosed:
         // "1-(difluoromethyl) ester", where "1-difluoromethyl" would read
         // as a locant of the fluoro prefixes.
-        std::string stem(w.StemText.view());
+        std::string stem(stemText);
         const std::size_t blank = stem.rfind(' ');
         const bool numeral = loc[1] >= '0' && loc[1] <= '9';
-        if (cls != 5 && cls != 6 && cls != 7 && numeral && blank != std::string::npos && blank > 0 &&
+        if (cls != 5 && cls != 6 && cls != 7 && numeral && blank != std::string::npos && blank > 0 && node &&
             AlcoholPartIsCompound(*node, std::string_view(stem).substr(0, blank)) &&
             stem[0] != '(' && stem.size() + 2 <= kPartCapacity)
             stem = "(" + stem.substr(0, blank) + ")" + stem.substr(blank);
         p += stem;
-        parts[partIndex].assign(p);
+        parts[index].assign(p);
+    }
+    return true;
+}
+
+// Stores the part just built with its locant (a diester part on both ends
+// without it, for now).  False when it does not fit (Fail set).
+bool StorePart(FurtherWork& fw, const NameTreeNode* node) {
+    NameWork& w = fw.w;
+    const int index = fw.partIndex;
+    fw.partNodes[index] = node;
+    if (fw.diesterOnBothEnds) {
+        fw.w.NameParts[index].assign(w.StemText);
+        return true;
+    }
+    return WritePartWithLocant(fw, node, index, w.StemText.view());
+}
+
+// The two ester parts of a diphosphoric diester on both ends take the
+// locants 1 and 3 of the two phosphorus atoms; the name cites them in
+// alphanumerical order, and the part cited first takes 1, so the drawing's
+// atom order does not decide which phosphorus is 1.  Then each part is
+// written with its locant.
+bool GiveDiesterPartsLocants(FurtherWork& fw) {
+    PartText* parts = fw.w.NameParts.get();
+    if (fw.partIndex == 2 && PrefixSortKey(parts[2]) < PrefixSortKey(parts[1])) {
+        fw.saved[1].assign("3");
+        fw.saved[2].assign("1");
+    }
+    for (int i = 1; i <= fw.partIndex && i <= kMaxParts; ++i) {
+        const PartText stem = parts[i];
+        if (!WritePartWithLocant(fw, fw.partNodes[i], i, stem.view())) return false;
     }
     return true;
 }
@@ -827,10 +848,11 @@ void FurtherParts(NameWork& w, Name255& name, byte entryCount) {
     if (diesterOnBothEnds) {
         fw.saved[1].assign("1");
         fw.saved[2].assign("3");
+        fw.diesterOnBothEnds = true;
     }
     s.CurrentNode = w.Root;
     if (!BuildFurtherParts(fw)) return;
-    if (diesterOnBothEnds && fw.partIndex == 2) CiteFirstDiesterPartAtOne(w.NameParts.get());
+    if (diesterOnBothEnds && !GiveDiesterPartsLocants(fw)) return;
     std::copy(std::begin(savedAtoms), std::end(savedAtoms), L.PartAtoms);
 
     if (fw.partIndex > 1) {
@@ -954,6 +976,29 @@ bool JoinChecked(Name255& out, std::initializer_list<std::string_view> pieces) {
     return true;
 }
 
+namespace {
+
+// The free valences of the rings that hang on the parent or on a further
+// part (the alcohol part of an ester, "...-3-yl ester"; a ring prefix,
+// "...-4-yl"): the last criteria of a tie weigh them before the other
+// locants.
+void CiteRingFreeValences(const NameTreeNode* root) {
+    for (const NameTreeNode* top = root; top; top = top->NextSibling)
+        for (const NameTreeNode* c = top->FirstChild; c; c = c->NextSibling) {
+            const SkeletonRecord* ring = c->NodeKind == kRingNode ? c->skeleton() : nullptr;
+            if (!ring) continue;
+            bool inRing = false;
+            for (int k = 1; k <= ring->AtomCount && k <= kMaxRingAtoms; ++k) inRing = inRing || ring->AtomList[k] == c->OwnAtom;
+            if (!inRing) continue;
+            LocantText l;
+            Services().Locant(c->OwnAtom, 0, St().SkeletonList, l);
+            if (Aborted()) return;
+            CiteTieFreeValence(l.view());
+        }
+}
+
+}  // namespace
+
 void AssembleName(Name255& name) {
     NamingState& s = St();
     byte entryCount = s.NameTreeStack.Count;
@@ -965,6 +1010,7 @@ void AssembleName(Name255& name) {
     work->Root = s.NameTreeRoot;
     AssembleWith(*work, name);
     s.NameTreeStack.Count = entryCount;
+    if (!Aborted()) CiteRingFreeValences(s.NameTreeRoot);
 }
 
 void BeginNameStyle(byte quilvaranStyle) {

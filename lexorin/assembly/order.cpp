@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin {
 
@@ -333,6 +334,18 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     if (mode != 0) {
         countRef = static_cast<byte>(count);
         return;
+    }
+    // The locants of the prefix cited first in alphanumerical order (every
+    // entry of it), as the last criteria of a tie weigh them.
+    if (count >= 1) {
+        std::string head;
+        const Key first = SortKey(entries[1]);
+        for (int k = 1; k <= count && SortKey(entries[k]) == first; ++k) {
+            const std::string_view v = entries[k].view();
+            head.append(v.substr(0, LocantHeadLength(v)));
+            head += ',';
+        }
+        CiteFirstTieLocants(head);
     }
 
     // Placeholder N locants: the first "?" or "?'" entry reads "?", later

@@ -9,6 +9,7 @@
 
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/model/skeleton_types.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin {
 
@@ -484,6 +485,7 @@ void BuildLocantList(NameTreeNode* first, LocantText* texts) {
         texts[n].clear();
         Services().Locant(m->Position, m->ParentKind, St().SkeletonList, texts[n]);
         if (Aborted()) return;
+        CiteTieLocant(texts[n].view());
     }
     if (n >= 2) Services().SortLocantsByPrimes(texts, n);
 }

@@ -24,6 +24,7 @@
 #include "lexorin/model/common.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/parent_kinds.h"
+#include "lexorin/model/tie_record.h"
 #include "tarvel/tarvel.h"
 
 namespace lexorin {
@@ -391,8 +392,28 @@ bool NameStructure(LocantText* table) {
     return !Aborted();
 }
 
-std::int32_t Run(const char* structure, const char* format, const char* dictionaryDir, char* name, char* casName,
-                 char* locants, char* notes) {
+// One naming call: the structure, and which candidate the call takes at
+// each tie that no naming rule decides, in the order the stages meet them
+// (1 or 0: the first found).
+struct RunInput {
+    const char* structure = nullptr;
+    const char* format = nullptr;
+    const char* dictionaryDir = nullptr;
+    int tieCandidates[kMaxTies] = {};
+};
+
+// What a call reports for the choice among tie candidates: the ties it met
+// and the candidates of each, and what its name cites.
+struct RunTies {
+    int seen = 0;
+    int count[kMaxTies] = {};
+    TieRecord cited;
+};
+
+std::int32_t Run(const RunInput& input, char* name, char* casName, char* locants, char* notes, RunTies& ties) {
+    const char* structure = input.structure;
+    const char* format = input.format;
+    const char* dictionaryDir = input.dictionaryDir;
     NamingState& s = St();
     name[0] = '\0';
     casName[0] = '\0';
@@ -401,6 +422,10 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
     std::int32_t result = 1;
 
     // The run state starts clean even before the checks below can fail.
+    s.Tie = TieChoice{};
+    std::copy(std::begin(input.tieCandidates), std::end(input.tieCandidates), std::begin(s.Tie.forced));
+    s.TieCited = TieRecord{};
+    ties = RunTies{};
     s.ComponentMode = 0;
     s.TwoComponents = 0;
     ResetNamingState();
@@ -434,6 +459,7 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
         FormatLocants(table, loc);
         WriteOut(locants, kLocantsBufferSize, loc);
         MakeNotes(notes);
+        ties.cited = s.TieCited;
         result = 0;
     } else {
         MakeErrorMessage(name);
@@ -443,6 +469,10 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
         result = 1;
     }
 
+    // A call that ends in an error reports its ties too: another candidate
+    // may be named.
+    ties.seen = s.Tie.seen;
+    std::copy(std::begin(s.Tie.count), std::end(s.Tie.count), std::begin(ties.count));
     FreeNamingData();
     delete[] s.StereoAtomBlock1;
     delete[] s.StereoAtomBlock2;
@@ -453,122 +483,69 @@ std::int32_t Run(const char* structure, const char* format, const char* dictiona
     return FinalCheck(name, casName, result);
 }
 
-// The numbers of a name in the order they stand ("2-chloro-5-methyl" gives
-// 2, 5); a run of digits is one number.
-std::vector<int> NameNumbers(std::string_view name) {
-    std::vector<int> numbers;
-    int value = -1;
-    for (std::size_t i = 0; i <= name.size(); ++i) {
-        const bool digit = i < name.size() && name[i] >= '0' && name[i] <= '9';
-        if (digit) {
-            value = (value < 0 ? 0 : value * 10) + (name[i] - '0');
-            if (value > 9999) value = 9999;
-        } else if (value >= 0) {
-            numbers.push_back(value);
-            value = -1;
-        }
-    }
-    return numbers;
+// One candidate of a tie as the last criteria see it: the choices of its
+// call, what its name cites, and its answer.
+struct TieCandidate {
+    RunInput input;
+    RunTies ties;
+    std::int32_t result = 1;
+    std::string name, casName, locants, notes;
+};
+
+// The order of the last criteria: a name before an error, then the lowest
+// locants, the lowest locants of the prefix cited first in alphanumerical
+// order, the descriptors (Z before E, then R before S, at the first point
+// of difference), then the name first in alphanumerical order (the house
+// name, then the CAS name).
+bool TieCandidateBefore(const TieCandidate& a, const TieCandidate& b) {
+    if ((a.result == 0) != (b.result == 0)) return a.result == 0;
+    if (a.result != 0) return false;
+    if (int d = CompareTieRecords(a.ties.cited, b.ties.cited)) return d < 0;
+    if (a.name != b.name) return a.name < b.name;
+    return a.casName < b.casName;
 }
 
-// The locant of the last free valence cited by number ("...-17-yl ester"
-// gives 17); -1 when the name has none.
-int LastFreeValenceLocant(std::string_view name) {
-    for (std::size_t at = name.rfind("-yl"); at != std::string_view::npos && at > 0;
-         at = name.rfind("-yl", at - 1)) {
-        std::size_t from = at;
-        while (from > 0 && name[from - 1] >= '0' && name[from - 1] <= '9') --from;
-        if (from == at) {
-            if (at == 0) break;
-            continue;
-        }
-        int value = 0;
-        for (std::size_t i = from; i < at && value <= 9999; ++i) value = value * 10 + (name[i] - '0');
-        return value;
-    }
-    return -1;
+TieCandidate NameCandidate(const RunInput& input, char* name, char* casName, char* locants, char* notes) {
+    TieCandidate c;
+    c.input = input;
+    c.result = Run(input, name, casName, locants, notes, c.ties);
+    c.name = name;
+    c.casName = casName;
+    c.locants = locants;
+    c.notes = notes;
+    return c;
 }
 
-// <0 when a is the lower list at the first point of difference (a list
-// that ends first is the lower), 0 when they are equal.
-int CompareNumbers(const std::vector<int>& a, const std::vector<int>& b) {
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    return 0;
-}
-
-// Of two names that the candidates of a tie give, true when a is kept:
-// the lowest locants of the whole name (each list in ascending order),
-// then the lower locant of the free valence cited last (the alcohol part
-// of an ester), then the lower locants in the order of citation (the
-// prefix cited first), then the byte order of the house and CAS names.
-bool TieAnswerBefore(std::string_view a, std::string_view aCas, std::string_view b, std::string_view bCas) {
-    std::vector<int> na = NameNumbers(a), nb = NameNumbers(b);
-    std::vector<int> sa = na, sb = nb;
-    std::sort(sa.begin(), sa.end());
-    std::sort(sb.begin(), sb.end());
-    if (int d = CompareNumbers(sa, sb)) return d < 0;
-    const int fa = LastFreeValenceLocant(a), fb = LastFreeValenceLocant(b);
-    if (fa >= 0 && fb >= 0 && fa != fb) return fa < fb;
-    if (int d = CompareNumbers(na, nb)) return d < 0;
-    if (a != b) return a < b;
-    return aCas < bCas;
-}
-
-// The letters of a name, in lower case: two candidates' names with the same
-// letters differ only in their locants, and the locant rules can choose
+// Names the structure; at each tie that no naming rule decides, in the
+// order the stages meet them, once for each candidate (up to a bound), the
+// choices of the ties before kept, and keeps the candidate that the last
+// criteria put first, so that the drawing's atom order does not choose
 // between them.
-std::string NameLetters(std::string_view name) {
-    std::string letters;
-    for (char c : name) {
-        if (c >= 'a' && c <= 'z') letters.push_back(c);
-        else if (c >= 'A' && c <= 'Z') letters.push_back(static_cast<char>(c - 'A' + 'a'));
-    }
-    return letters;
-}
-
-// Names the structure; where the parent chain is a tie that no naming rule
-// decides, once more for each other candidate (up to a bound), keeping the
-// answer that TieAnswerBefore puts first among the names that differ from
-// the first only in their locants, so that the drawing's atom order does not
-// choose between them.
 std::int32_t RunChoosingTies(const char* structure, const char* format, const char* dictionaryDir, char* name,
                              char* casName, char* locants, char* notes) {
-    ParentTie& tie = ParentTieChoice();
-    tie = ParentTie{};
-    const std::int32_t result = Run(structure, format, dictionaryDir, name, casName, locants, notes);
-    const int count = tie.count;
-    if (result != 0 || count < 2) {
-        tie = ParentTie{};
-        return result;
+    RunInput input{structure, format, dictionaryDir, {}};
+    auto best = std::make_unique<TieCandidate>(NameCandidate(input, name, casName, locants, notes));
+    int runs = 1;
+    for (int i = 0; i < kMaxTies && i < best->ties.seen && runs < kMaxTieRuns; ++i) {
+        const int count = std::min(best->ties.count[i], kMaxTieCandidatesNamed);
+        if (count < 2) continue;
+        const RunInput base = best->input;
+        for (int k = 1; k <= count && runs < kMaxTieRuns; ++k) {
+            const int taken = base.tieCandidates[i] < 1 ? 1 : base.tieCandidates[i];
+            if (k == taken) continue;
+            RunInput other = base;
+            other.tieCandidates[i] = k;
+            ++runs;
+            auto c = std::make_unique<TieCandidate>(NameCandidate(other, name, casName, locants, notes));
+            if (TieCandidateBefore(*c, *best)) best = std::move(c);
+        }
     }
-    std::string bestName(name), bestCas(casName), bestLocants(locants), bestNotes(notes);
-    const int last = count < kMaxTieCandidatesNamed ? count : kMaxTieCandidatesNamed;
-    for (int k = 2; k <= last; ++k) {
-        tie = ParentTie{};
-        tie.forced = k;
-        if (Run(structure, format, dictionaryDir, name, casName, locants, notes) != 0) continue;
-        // A candidate whose name differs in words is another choice of
-        // parent or prefixes, which these rules do not weigh: the first stays.
-        // The CAS name tells: a house name may differ in words only where a
-        // retained name stands for one indicated-hydrogen form of a ring
-        // ("porphyrin" for 21H,23H-porphin) and the candidate numbers the
-        // ring with the other one.
-        if (NameLetters(casName) != NameLetters(bestCas)) continue;
-        if (!TieAnswerBefore(name, casName, bestName, bestCas)) continue;
-        bestName = name;
-        bestCas = casName;
-        bestLocants = locants;
-        bestNotes = notes;
-    }
-    tie = ParentTie{};
     // Each text came out of the same buffer it goes back to.
-    std::memcpy(name, bestName.c_str(), bestName.size() + 1);
-    std::memcpy(casName, bestCas.c_str(), bestCas.size() + 1);
-    std::memcpy(locants, bestLocants.c_str(), bestLocants.size() + 1);
-    std::memcpy(notes, bestNotes.c_str(), bestNotes.size() + 1);
-    return 0;
+    std::memcpy(name, best->name.c_str(), best->name.size() + 1);
+    std::memcpy(casName, best->casName.c_str(), best->casName.size() + 1);
+    std::memcpy(locants, best->locants.c_str(), best->locants.size() + 1);
+    std::memcpy(notes, best->notes.c_str(), best->notes.size() + 1);
+    return best->result;
 }
 
 }  // namespace

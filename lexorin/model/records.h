@@ -42,6 +42,11 @@ struct SkeletonRecord {
     LocantPair Numberings[kNumberings + 1][kMaxRingAtoms + 1] = {};  // [1..27][1..44]
     PString<kMaxRingName> Name1;
     PString<kMaxRingName> Name2;
+    // The locants of the ring's indicated hydrogen in the comparable form of
+    // the tie choice (the retained porphyrin keeps its 21H,23H), which the
+    // house style cites with the ring's name.
+    std::uint32_t IndicatedHydrogen[kMaxIndicatedHydrogen] = {};
+    byte IndicatedHydrogenCount = 0;
     // The von Baeyer descriptor a ring record gave ("pentacyclo[...]"); empty
     // when the von Baeyer namer works the descriptor out itself.  With it the
     // numberings hold, per slot, the atom of each locant, as the namer keeps them.

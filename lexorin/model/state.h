@@ -60,9 +60,60 @@ constexpr int kStageReplacementName = 9;
 // A ring namer stopped collecting numbering candidates at its cap; no note.
 constexpr int kStageRingCandidatesCapped = 10;
 
+// The ties of a call that no naming rule decides (equal parent chains,
+// equal groups of which one is the functional parent, equal substituent
+// chains), in the order the stages meet them: the call is told which
+// candidate to take at each (forced, 1 or 0 the first found) and reports
+// how many candidates each had (count).  Set by the driver at the start of
+// every call, so no call sees another's; past kMaxTies a tie takes its
+// first candidate.
+struct TieChoice {
+    int seen = 0;
+    int forced[kMaxTies] = {};
+    int count[kMaxTies] = {};
+};
+
+// A cited locant as the last criteria compare it: its number, then its
+// letter, then its primes; a locant of letters only (N, O, an italic
+// designator) follows every number, by its byte.
+using TieLocant = std::uint32_t;
+
+// What the stages cite of the name of one run, for the choice among the
+// candidates of a tie: the free valences of the alcohol parts of esters,
+// every locant of the prefixes and suffixes, the
+// locants of the prefix cited first in alphanumerical order at each level
+// (kTieLevelEnd after each level), and each stereo descriptor with the
+// depth of its node in the name tree and its locant.  The house style only.
+struct TieDescriptor {
+    byte depth = 0;
+    TieLocant locant = 0;
+    // The locant at which the outermost prefix that holds the descriptor
+    // sits on the parent of the name (0 for none), and the descriptor's node
+    // in the name tree.
+    TieLocant attachment = 0;
+    PString<kMaxTreePath> path;
+    byte code = 0;  // the descriptor's placeholder marker (Z, E, R or S)
+};
+constexpr TieLocant kTieLevelEnd = 0xFFFFFFFFu;
+struct TieRecord {
+    int freeValenceCount = 0;
+    TieLocant freeValences[kMaxTieLocants] = {};
+    int locantCount = 0;
+    TieLocant locants[kMaxTieLocants] = {};
+    int firstCount = 0;
+    TieLocant firstCited[kMaxTieLocants] = {};
+    int descriptorCount = 0;
+    TieDescriptor descriptors[kMaxTieDescriptors] = {};
+};
+
 struct NamingState {
     // Run control and name texts.
     std::int32_t ErrorNumber = 0;
+    // The tie candidate this call takes and the data the stages cite for
+    // the choice among candidates; reset by the driver at each call, kept
+    // over the components.
+    TieChoice Tie;
+    TieRecord TieCited;
     byte AbortFlag = 0;
     byte StageFlags[kStageLast + 1] = {};  // [kStageFirst..kStageLast], indexed by the kStage... constants above
     byte NoteFlags[kStageLast + 1] = {};   // [1..10] the notes to report, collected over the components

@@ -15,6 +15,7 @@
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/model/tie_record.h"
 #include "lexorin/rings/fused_internal.h"
 #include "lexorin/rings/ring_steps.h"
 
@@ -84,11 +85,17 @@ bool Call::ParentIndicatedHydrogen(byte pairs, std::string& text) {
     return a == 0 || Locant(a, text);
 }
 
+void Call::KeepIndicatedHydrogen(const std::string& locant) {
+    if (r.IndicatedHydrogenCount < kMaxIndicatedHydrogen)
+        r.IndicatedHydrogen[r.IndicatedHydrogenCount++] = TieLocantOf(locant);
+}
+
 bool Call::HydroPrefixes() {
     const NamingState& s = St();
     const bool coded = result == 0;  // the hydro placeholder of a template
     const std::string emptyCount(1, '\0');
     prefix.clear();
+    r.IndicatedHydrogenCount = 0;
     std::string ih;
     byte M = 0;
     CanPairAll(r, excluded, ring, M);
@@ -96,7 +103,10 @@ bool Call::HydroPrefixes() {
         std::string parentH;
         if (!ParentIndicatedHydrogen(M, parentH)) return false;
         if (coded) prefix = emptyCount + kPlaceholderEnd;
-        if (!parentH.empty()) prefix += parentH + kItalicH + (coded ? kPlaceholderEnd : '-');
+        if (!parentH.empty()) {
+            prefix += parentH + kItalicH + (coded ? kPlaceholderEnd : '-');
+            KeepIndicatedHydrogen(parentH);
+        }
         else if (coded) prefix += kPlaceholderEnd;
         return true;
     }
@@ -115,6 +125,12 @@ bool Call::HydroPrefixes() {
     const int H = static_cast<int>(T.size());
     const int D = r.BondCounts[2];
     auto multiplier = [&](int k) { return std::string(s.MultiplyingPrefixes[k >= 1 && k <= kMaxSubstituents ? k : 1].view()); };
+    // An indicated hydrogen is a locant of the name, weighed with the others
+    // where a tie leaves two numberings of the ring.
+    auto citeIH = [&](const std::string& text) {
+        ih += text + kItalicH + ",";
+        KeepIndicatedHydrogen(text);
+    };
     auto closeIH = [&]() {
         if (!ih.empty()) ih.back() = coded ? kPlaceholderEnd : '-';
         else if (coded) ih = std::string(1, kPlaceholderEnd);
@@ -137,7 +153,7 @@ bool Call::HydroPrefixes() {
     } else if (D >= M) {
         // Every hydro atom is an indicated hydrogen.
         for (const HydroLocant& h : T)
-            if (!uncited.has(static_cast<unsigned>(h.atom))) ih += h.text + kItalicH + ",";
+            if (!uncited.has(static_cast<unsigned>(h.atom))) citeIH(h.text);
         if (coded) prefix = emptyCount + kPlaceholderEnd;
         closeIH();
     } else {
@@ -161,7 +177,7 @@ bool Call::HydroPrefixes() {
                     byte pairs = 0;
                     CanPairAll(r, excluded, rest, pairs);
                     if (pairs >= M) {
-                        if (!uncited.has(static_cast<unsigned>(h.atom))) ih += h.text + kItalicH + ",";
+                        if (!uncited.has(static_cast<unsigned>(h.atom))) citeIH(h.text);
                         h.taken = true;
                         placed = true;
                         break;

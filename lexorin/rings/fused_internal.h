@@ -85,6 +85,7 @@ struct Call {
 
     // fused_hydro.cpp
     bool AnalyseHydrogens();  // step A; false when the call is to end
+    void KeepIndicatedHydrogen(const std::string& locant);  // one indicated hydrogen, for the tie choice
     bool HydroPrefixes();     // step B into `prefix`
 
 private:

@@ -1397,6 +1397,11 @@ const Row kRows[] = {
     {"bis_piperidinyl_propionic", "OC(=O)C(C[C@@H]1CCCNC1)C[C@H]1CCCNC1",
      "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid",
      "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid"},
+    // The same drawn in the reversed atom order: the descriptors are read in
+    // the order of the locants their prefixes sit at, R at the lower one.
+    {"bis_piperidinyl_propionic_r", "C1NCCC[C@@H]1CC(C[C@H]1CNCCC1)C(=O)O",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid",
+     "3-((S)-Piperidin-3-yl)-2-((R)-piperidin-3-ylmethyl)-propionic acid"},
     {"phenyl_piperidinyl_methanone", "O=C([C@@H]1CCCNC1)c1ccccc1",
      "Phenyl-((R)-piperidin-3-yl)-methanone",
      "Phenyl-((R)-piperidin-3-yl)-methanone"},
@@ -1731,6 +1736,10 @@ const Row kRows[] = {
     {"mesobromoporphyrin", "C1=CC2=NC1=C(Br)C3=CC=C(N3)C=C4C=CC(=N4)C=C5C=CC(=C2)N5", "5-Bromo-porphyrin",
      "5-Bromo-21#H!,23#H!-porphine"},
     {"coproporphyrin", "OC(=O)CCC1=C(C)C2=CC3=NC(=CC4=C(C)C(CCC(O)=O)=C(N4)C=C4N=C(C=C1N2)C(C)=C4CCC(O)=O)C(CCC(O)=O)=C3C", "3-[7,13,18-Tris-(2-carboxy-ethyl)-3,8,12,17-tetramethyl-porphyrin-2-yl]-propionic acid",
+     "3-[7,13,18-Tris-(2-carboxy-ethyl)-3,8,12,17-tetramethyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
+    // Drawn in the reversed atom order: the ring's indicated hydrogen counts
+    // among the lowest locants, and the porphyrin form (21H,23H) comes first.
+    {"coproporphyrin_r", "CC1=C(CCC(=O)O)c2cc3[nH]c(cc4nc(cc5[nH]c(cc1n2)c(C)c5CCC(=O)O)C(C)=C4CCC(=O)O)c(CCC(=O)O)c3C", "3-[7,13,18-Tris-(2-carboxy-ethyl)-3,8,12,17-tetramethyl-porphyrin-2-yl]-propionic acid",
      "3-[7,13,18-Tris-(2-carboxy-ethyl)-3,8,12,17-tetramethyl-21#H!,23#H!-porphin-2-yl]-propionic acid"},
     {"porphyrinyl_benzoic", "OC(=O)c1ccc(cc1)C1=C2C=CC(=N2)C=C2C=CC(N2)=CC2=NC(C=C2)=CC2=CC=C1N2", "4-Porphyrin-5-yl-benzoic acid",
      "4-21#H!,23#H!-Porphin-5-yl-benzoic acid"},
@@ -2238,6 +2247,64 @@ const Row kRows[] = {
      "Phosphoric acid mono-(2,4-dihydroxy-3,5,6-tris-phosphonooxy-cyclohexyl) ester"},
     {"inositol_tetrakisphosphate_r", "OC1C(OP(O)(O)=O)C(OP(O)(O)=O)C(OP(O)(O)=O)C(O)C1OP(O)(O)=O", "Phosphoric acid mono-(2,4-dihydroxy-3,5,6-tris-phosphonooxy-cyclohexyl) ester",
      "Phosphoric acid mono-(2,4-dihydroxy-3,5,6-tris-phosphonooxy-cyclohexyl) ester"},
+    // Ties that every naming rule leaves, each drawn as given and reversed
+    // (the two drawings got different names before the last criteria
+    // decided): the chain of an ester's alcohol part, of an amide's
+    // N-substituent and of a prefix, the principal chain, which acyloxy group
+    // of a phenol is the ester parent, the order of two components of one
+    // size, and a structure refused in one atom order.  The lowest locants
+    // decide first (the free valence of a ring before the other locants:
+    // estradiol dipropionate and the cholestane trisulfate stay the -3-yl
+    // and -2-yl esters), then the locants of the prefix cited first in
+    // alphanumerical order (1-hexadecyloxymethyl before 2-hexadecyloxy), then
+    // R before S at the first point of difference, then the name first in
+    // alphanumerical order (2-benzyl-3-iodo before 2-iodomethyl-3-phenyl,
+    // carbonic acid before guanidine).  OPSIN does not read the two
+    // descriptor groups of the chloropentene; the others parse back.
+    {"glycerol_hexadecyl_ether_2_acetate_f", "CCCCCCCCCCCCCCCCOCC(CO)OC(=O)C", "Acetic acid 1-hexadecyloxymethyl-2-hydroxy-ethyl ester",
+     "Acetic acid 1-hexadecyloxymethyl-2-hydroxy-ethyl ester"},
+    {"glycerol_hexadecyl_ether_2_acetate_r", "CC(=O)OC(CO)COCCCCCCCCCCCCCCCC", "Acetic acid 1-hexadecyloxymethyl-2-hydroxy-ethyl ester",
+     "Acetic acid 1-hexadecyloxymethyl-2-hydroxy-ethyl ester"},
+    {"iodomethyl_phenylpropionic_acid_f", "c1ccc(CC(CI)C(=O)O)cc1", "2-Benzyl-3-iodo-propionic acid",
+     "2-Benzyl-3-iodo-propionic acid"},
+    {"iodomethyl_phenylpropionic_acid_r", "OC(=O)C(CI)Cc1ccccc1", "2-Benzyl-3-iodo-propionic acid",
+     "2-Benzyl-3-iodo-propionic acid"},
+    {"benzyl_sulfanylpropionyl_glycine_f", "c1ccc(CC(CS)C(=O)NCC(=O)O)cc1", "(2-Benzyl-3-sulfanyl-propionylamino)-acetic acid",
+     "(2-Benzyl-3-sulfanyl-propionylamino)-acetic acid"},
+    {"benzyl_sulfanylpropionyl_glycine_r", "OC(=O)CNC(=O)C(CS)Cc1ccccc1", "(2-Benzyl-3-sulfanyl-propionylamino)-acetic acid",
+     "(2-Benzyl-3-sulfanyl-propionylamino)-acetic acid"},
+    {"phenylalaninal_acetylleucine_amide_f", "CC(C)CC(C(=O)NC(Cc1ccccc1)C=O)NC(=O)C", "2-Acetylamino-4-methyl-pentanoic acid (1-benzyl-2-oxo-ethyl)-amide",
+     "2-Acetylamino-4-methyl-pentanoic acid (1-benzyl-2-oxo-ethyl)-amide"},
+    {"phenylalaninal_acetylleucine_amide_r", "CC(=O)NC(C(NC(C=O)Cc1ccccc1)=O)CC(C)C", "2-Acetylamino-4-methyl-pentanoic acid (1-benzyl-2-oxo-ethyl)-amide",
+     "2-Acetylamino-4-methyl-pentanoic acid (1-benzyl-2-oxo-ethyl)-amide"},
+    {"chromanone_diacetate_f", "CC(=O)Oc1ccc([C@@H]2CC(=O)c3ccc(OC(C)=O)cc3O2)cc1", "Acetic acid 4-((S)-7-acetoxy-4-oxo-chroman-2-yl)-phenyl ester",
+     "Acetic acid 4-((S)-7-acetoxy-4-oxo-3,4-dihydro-2#H!-1-benzopyran-2-yl)-phenyl ester"},
+    {"chromanone_diacetate_r", "c1cc([C@H]2Oc3cc(OC(=O)C)ccc3C(=O)C2)ccc1OC(=O)C", "Acetic acid 4-((S)-7-acetoxy-4-oxo-chroman-2-yl)-phenyl ester",
+     "Acetic acid 4-((S)-7-acetoxy-4-oxo-3,4-dihydro-2#H!-1-benzopyran-2-yl)-phenyl ester"},
+    {"acetoxyphenyl_acetophenone_acetate_f", "CC(=O)Oc1ccc(CC(=O)c2ccc(OC(C)=O)cc2)cc1", "Acetic acid 4-[2-(4-acetoxy-phenyl)-acetyl]-phenyl ester",
+     "Acetic acid 4-[2-(4-acetoxy-phenyl)-acetyl]-phenyl ester"},
+    {"acetoxyphenyl_acetophenone_acetate_r", "c1cc(CC(c2ccc(OC(=O)C)cc2)=O)ccc1OC(=O)C", "Acetic acid 4-[2-(4-acetoxy-phenyl)-acetyl]-phenyl ester",
+     "Acetic acid 4-[2-(4-acetoxy-phenyl)-acetyl]-phenyl ester"},
+    {"estradiol_dipropionate_f", "CCC(=O)OC1CCC2C1(C)CCC1C2CCc2c1ccc(OC(=O)CC)c2", "Propionic acid 13-methyl-17-propionyloxy-7,8,9,11,12,13,14,15,16,17-decahydro-6#H!-cyclopenta[a]phenanthren-3-yl ester",
+     "Propionic acid 13-methyl-17-propionyloxy-7,8,9,11,12,13,14,15,16,17-decahydro-6#H!-cyclopenta[a]phenanthren-3-yl ester"},
+    {"estradiol_dipropionate_r", "CC12CCC3c4ccc(OC(CC)=O)cc4CCC3C1CCC2OC(=O)CC", "Propionic acid 13-methyl-17-propionyloxy-7,8,9,11,12,13,14,15,16,17-decahydro-6#H!-cyclopenta[a]phenanthren-3-yl ester",
+     "Propionic acid 13-methyl-17-propionyloxy-7,8,9,11,12,13,14,15,16,17-decahydro-6#H!-cyclopenta[a]phenanthren-3-yl ester"},
+    {"cholestane_trisulfate_f", "CC(C)C(C)CCC(C)C1CCC2C1(C)CCC1C2CC(OS(=O)(=O)O)C2C1(C)CC(OS(=O)(=O)O)C(OS(=O)(=O)O)C2", "Sulfuric acid mono-[10,13-dimethyl-3,6-disulfooxy-17-(1,4,5-trimethyl-hexyl)-hexadecahydro-cyclopenta[a]phenanthren-2-yl] ester",
+     "Sulfuric acid mono-[10,13-dimethyl-3,6-disulfooxy-17-(1,4,5-trimethyl-hexyl)-hexadecahydro-cyclopenta[a]phenanthren-2-yl] ester"},
+    {"cholestane_trisulfate_r", "CC12CCC3C4(C)CC(OS(O)(=O)=O)C(OS(O)(=O)=O)CC4C(OS(O)(=O)=O)CC3C1CCC2C(C)CCC(C)C(C)C", "Sulfuric acid mono-[10,13-dimethyl-3,6-disulfooxy-17-(1,4,5-trimethyl-hexyl)-hexadecahydro-cyclopenta[a]phenanthren-2-yl] ester",
+     "Sulfuric acid mono-[10,13-dimethyl-3,6-disulfooxy-17-(1,4,5-trimethyl-hexyl)-hexadecahydro-cyclopenta[a]phenanthren-2-yl] ester"},
+    {"chloro_chloroethyl_pentene_f", "C/C=C(/[C@H](Cl)C)[C@H](C)Cl", "(E)-(R)-4-Chloro-3-((S)-1-chloro-ethyl)-pent-2-ene",
+     "(E)-(R)-4-Chloro-3-((S)-1-chloro-ethyl)-pent-2-ene"},
+    {"chloro_chloroethyl_pentene_r", "Cl[C@@H](C)/C([C@@H](C)Cl)=C\\C", "(E)-(R)-4-Chloro-3-((S)-1-chloro-ethyl)-pent-2-ene",
+     "(E)-(R)-4-Chloro-3-((S)-1-chloro-ethyl)-pent-2-ene"},
+    {"guanidine_carbonic_acid_f", "NC(N)=N.OC(O)=O", "Carbonic acid; compound with guanidine",
+     "Carbonic acid; compound with guanidine"},
+    {"guanidine_carbonic_acid_r", "O=C(O)O.N=C(N)N", "Carbonic acid; compound with guanidine",
+     "Carbonic acid; compound with guanidine"},
+    {"glycerol_phosphate_oxo_phosphonooxy_f", "C(C(C(=O)OP(=O)(O)O)O)OP(=O)(O)O", "Phosphoric acid mono-(2-hydroxy-3-oxo-3-phosphonooxy-propyl) ester",
+     "Phosphoric acid mono-(2-hydroxy-3-oxo-3-phosphonooxy-propyl) ester"},
+    {"glycerol_phosphate_oxo_phosphonooxy_r", "OP(O)(=O)OCC(O)C(OP(O)(O)=O)=O", "Phosphoric acid mono-(2-hydroxy-3-oxo-3-phosphonooxy-propyl) ester",
+     "Phosphoric acid mono-(2-hydroxy-3-oxo-3-phosphonooxy-propyl) ester"},
     // Charged atoms as RDKit's default writer (Chem.MolToMolBlock) draws them:
     // the charge only in "M  CHG", the charged atom's valence in the valence
     // field (1 on O- and S-, 4 on N+, 15 on a free ion).  Each gets the name

@@ -12,6 +12,11 @@
 // charges and bonds changed, hydrogens bonded to one to three atoms) and of
 // the ROSDAL records (characters of the notation replaced), most of which
 // are malformed.
+//
+// And one compound, one answer whatever its atom order: the drawings of
+// tests/data/order/atom_orders/ are compounds whose name only a tie decides,
+// each drawn in five atom orders (NAME_0 as given, NAME_1 reversed, NAME_2 to
+// NAME_4 shuffled); every drawing of a compound gets the same answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -279,8 +284,8 @@ TEST_F(OrderIndependence, StructuresNamedAfterTheirTriggers) {
                                    "\t1_11_1_2_3_1_6_5_4_ _3_2_4_5_6_7_ _1_ _8_9_10\t";
     // An added carbon of the malformed hexamine (an H with three bonds) has
     // no input atom; the last input atom keeps its locant.
-    const std::string hexName = "#N!-Dimethylaminomethyl-#N!,#N!'-dimethyl-methanediamine";
-    const std::string hexAnswer = "0\t" + hexName + "\t" + hexName + "\t1_ _1_ _1_ _1_ _1_1\t";
+    const std::string hexName = "#N!,#N!,#N!'-Trimethyl-#N!'-methylaminomethyl-methanediamine";
+    const std::string hexAnswer = "0\t" + hexName + "\t" + hexName + "\t1_ _1_ _ _ _1_ _1_1\t";
     const struct {
         const Input* before;
         const Input* named;
@@ -300,6 +305,36 @@ TEST_F(OrderIndependence, StructuresNamedAfterTheirTriggers) {
         if (c.before) Answer(*c.before);
         EXPECT_EQ(Answer(*c.named), *c.answer);
     }
+}
+
+// Each compound of the table gets one result, one house name and one CAS
+// name from all its atom orders (the locants follow the atoms and differ).
+TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
+    const fs::path dir = fs::path(LEXORIN_TEST_DATA_DIR) / "order" / "atom_orders";
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".mol") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 10u);
+    std::string compound, first;
+    int compounds = 0;
+    for (const fs::path& f : files) {
+        const std::string stem = f.stem().string();
+        const std::string name = stem.substr(0, stem.rfind('_'));
+        SCOPED_TRACE(stem);
+        const std::string text = ReadFile(f);
+        const lexorin_test::NamingResult r = lexorin_test::Name(text.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        const std::string answer = std::to_string(r.result) + "\t" + r.name + "\t" + r.cas;
+        if (name != compound) {
+            compound = name;
+            first = answer;
+            ++compounds;
+            EXPECT_EQ(r.result, 0) << r.name;
+            continue;
+        }
+        EXPECT_EQ(answer, first);
+    }
+    EXPECT_GE(compounds, 10);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 // it by CompoundPrefix; a parent with several is composed (ComposeParent):
 // work list of entries, locants chosen afresh where the numbering is open,
 // ordering and multiplication, join, parent text and the parent's own locant.
+#include <algorithm>
 #include <memory>
 
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin::prefixes {
 
@@ -19,7 +21,11 @@ void NodeFragment(BuildState& b, PrefixItem& item, NameTreeNode& node) {
     switch (node.NodeKind) {
         case kRingNode:
             if (const SkeletonRecord* r = node.skeleton()) {
-                if (s.NameStyleQuilvaran == 1) item.Text.assign(r->Name1);
+                if (s.NameStyleQuilvaran == 1) {
+                    item.Text.assign(r->Name1);
+                    CiteTieIndicatedHydrogen(r->IndicatedHydrogen,
+                                             std::min<int>(r->IndicatedHydrogenCount, kMaxIndicatedHydrogen));
+                }
                 else if (s.NameStyleQuilvaran == 0) item.Text.assign(r->Name2.empty() ? r->Name1 : r->Name2);
             }
             break;
@@ -101,6 +107,7 @@ void ParentLocantText(BuildState& b, int itemIndex, LocantText& locant) {
         }
         if (const NameTreeNode* n = b.NodeOf(item); n && !Aborted())
             FormatPrimedLocant(*n, b.Lists->SuffixLocants, locant, flag, 0);
+        CiteTieLocant(locant.view());
     }
     s.TreeFlagA = savedTreeFlagA;
 }

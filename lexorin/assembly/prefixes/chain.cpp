@@ -4,6 +4,7 @@
 // hyphen (marker::kProtectedHyphen2); a substituent chain with multiple bonds
 // is led by the multiple-bonds flag.
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin::prefixes {
 
@@ -21,6 +22,7 @@ void AppendChainEneYne(const PathRecord& chain, int order, std::string& text) {
         if (chain.Bonds[i] != order) continue;
         LocantText n;
         Services().Locant(static_cast<int>(i), 2, s.SkeletonList, n);
+        CiteTieLocant(n.view());
         text += n.view();
         text += ',';
     }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/tie_record.h"
 #include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::prefixes {
@@ -228,6 +229,8 @@ bool ListEntries(Composition& cs, const byte* siblings, int siblingCount) {
             Services().Locant(item.LocantAtom, item.LocantMode, s.SkeletonList, l);
             if (Aborted()) return false;
             if (L.NumberingUndecided == 0) FormatPrimedLocant(*N, L.SuffixLocants, l, L.NumberingUndecided, 1);
+            CiteTieLocant(l.view());
+            CiteTieAttachment(N->Path.view(), l.view());
             entry = Cut(l.str() + "-" + entry, kPartCapacity);
         }
         if (entry.size() + item.Text.size() > kPartCapacity) {

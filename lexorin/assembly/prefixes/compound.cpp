@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "lexorin/assembly/prefixes/prefixes.h"
+#include "lexorin/model/tie_record.h"
 #include "lexorin/model/skeleton_types.h"
 
 namespace lexorin::prefixes {
@@ -666,6 +667,8 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
             FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
         f.locant = l.str();
         bool noLocant = f.locant == kLocantAcetic || f.locant == kLocantNone;
+        if (!noLocant) CiteTieLocant(l.view());
+        if (!noLocant && f.cn) CiteTieAttachment(f.cn->Path.view(), l.view());
         // Only a ring or a longer chain keeps the locant: a one-carbon chain
         // or a group parent drops it later, and the name then needs no marks
         // ("2,2'-bipyridinyl-6-yl-methanol").

@@ -12,6 +12,7 @@
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/skeleton_types.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin::prefixes {
 
@@ -71,6 +72,17 @@ void AppendText(LocantText* buffer, int count, int units, Name255& text) {
     add += marker::Text(marker::kFixedClose2);
     add += '-';
     text.append(add);  // cut at 255
+}
+
+// The descriptors of a node just written, for the choice among the
+// candidates of a tie: each with its node's depth and its locant.
+void CiteForTies(const NameTreeNode& node, const LocantText* buffer, int count) {
+    for (int i = 1; i <= count; ++i) {
+        const std::string_view e = buffer[i].view();
+        if (e.empty()) continue;
+        CiteTieDescriptor(static_cast<int>(node.Path.size()), node.Path.view(), e.substr(0, e.size() - 1),
+                          static_cast<byte>(e.back()));
+    }
 }
 
 void Entry(LocantText& e, int atomOrPosition, int mode, byte placeholder) {
@@ -188,6 +200,7 @@ void BuildDoubleBondDescriptors(const NameTreeNode& node, LocantText* buffer, Na
             }
         }
     }
+    CiteForTies(node, buffer, count);
     AppendText(buffer, count, units, text);
 }
 
@@ -211,6 +224,7 @@ void BuildRsDescriptors(const NameTreeNode& node, LocantText* buffer, Name255& t
         for (std::size_t i = 1; i <= g->Atoms.size(); ++i) take(g->Atoms[i], 0, -1);
     }
     if (Aborted()) return;
+    CiteForTies(node, buffer, count);
     AppendText(buffer, count, units, text);
 }
 

@@ -1,0 +1,173 @@
+#include "lexorin/model/tie_record.h"
+
+#include <algorithm>
+
+#include "lexorin/model/markers.h"
+
+namespace lexorin {
+namespace {
+
+constexpr TieLocant kLettersOnly = 0xFFFF0000u;
+constexpr unsigned kMaxPrimes = 0xFE;
+
+bool Recording() { return St().NameStyleQuilvaran == 1; }
+
+bool IsDigitByte(byte c) { return c >= '0' && c <= '9'; }
+
+// The locants of a head, one per run of bytes between ',' and '-'.
+template <typename Each>
+void ForEachLocant(std::string_view head, Each each) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= head.size(); ++i) {
+        if (i < head.size() && head[i] != ',' && head[i] != '-') continue;
+        if (i > from) each(head.substr(from, i - from));
+        from = i + 1;
+    }
+}
+
+void Push(TieLocant* list, int& count, TieLocant value) {
+    if (count < kMaxTieLocants) list[count++] = value;
+}
+
+// A descriptor's rank among those of its kind: Z before E, R before S.
+int DescriptorRank(byte code) {
+    return code == marker::kPlaceholderZ || code == marker::kPlaceholderR ? 0 : 1;
+}
+
+bool IsDoubleBondCode(byte code) { return code == marker::kPlaceholderZ || code == marker::kPlaceholderE; }
+
+// The descriptors of one kind in the order the comparison reads them.
+int OrderedDescriptors(const TieRecord& r, bool doubleBonds, TieDescriptor* out) {
+    int n = 0;
+    for (int i = 0; i < r.descriptorCount && i < kMaxTieDescriptors; ++i)
+        if (IsDoubleBondCode(r.descriptors[i].code) == doubleBonds) out[n++] = r.descriptors[i];
+    std::stable_sort(out, out + n, [](const TieDescriptor& x, const TieDescriptor& y) {
+        if (x.attachment != y.attachment) return x.attachment < y.attachment;
+        if (x.depth != y.depth) return x.depth < y.depth;
+        return x.locant < y.locant;
+    });
+    return n;
+}
+
+int CompareDescriptors(const TieRecord& a, const TieRecord& b, bool doubleBonds) {
+    TieDescriptor da[kMaxTieDescriptors], db[kMaxTieDescriptors];
+    const int na = OrderedDescriptors(a, doubleBonds, da);
+    const int nb = OrderedDescriptors(b, doubleBonds, db);
+    for (int i = 0; i < na && i < nb; ++i) {
+        const int ra = DescriptorRank(da[i].code), rb = DescriptorRank(db[i].code);
+        if (ra != rb) return ra < rb ? -1 : 1;
+    }
+    return 0;
+}
+
+// Term by term; of two lists equal as far as the shorter goes, the shorter.
+int CompareLists(const TieLocant* a, int na, const TieLocant* b, int nb) {
+    for (int i = 0; i < na && i < nb; ++i)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    if (na != nb) return na < nb ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
+int TakeTieCandidate(int count) {
+    TieChoice& t = St().Tie;
+    if (count < 2) return 1;
+    const int i = t.seen++;
+    if (i < 0 || i >= kMaxTies) return 1;
+    t.count[i] = count;
+    const int k = t.forced[i];
+    return k >= 2 && k <= count ? k : 1;
+}
+
+TieLocant TieLocantOf(std::string_view locant) {
+    unsigned primes = 0;
+    for (char c : locant)
+        if (c == '\'') primes = std::min(primes + 1, kMaxPrimes);
+    if (locant.empty() || !IsDigitByte(static_cast<byte>(locant[0])))
+        return kLettersOnly | (static_cast<TieLocant>(locant.empty() ? 0 : static_cast<byte>(locant[0])) << 8) |
+               primes;
+    TieLocant number = 0;
+    std::size_t i = 0;
+    for (; i < locant.size() && IsDigitByte(static_cast<byte>(locant[i])); ++i)
+        number = std::min<TieLocant>(number * 10 + static_cast<TieLocant>(locant[i] - '0'), 0xFFFE);
+    byte letter = 0;
+    for (; i < locant.size() && letter == 0; ++i)
+        if (locant[i] != '\'') letter = static_cast<byte>(locant[i]);
+    return (number << 16) | (static_cast<TieLocant>(letter) << 8) | primes;
+}
+
+void CiteFirstTieLocants(std::string_view head) {
+    if (!Recording()) return;
+    TieRecord& r = St().TieCited;
+    const int from = r.firstCount;
+    ForEachLocant(head, [&](std::string_view one) { Push(r.firstCited, r.firstCount, TieLocantOf(one)); });
+    // The prefix's locants as a set, in ascending order.
+    std::sort(r.firstCited + from, r.firstCited + r.firstCount);
+    Push(r.firstCited, r.firstCount, kTieLevelEnd);
+}
+
+void CiteTieLocant(std::string_view locant) {
+    if (!Recording() || locant.empty()) return;
+    const byte head = static_cast<byte>(locant[0]);
+    if (!IsDigitByte(head) && head != marker::kItalicN2 && head != marker::kPlaceholderN) return;
+    TieRecord& r = St().TieCited;
+    Push(r.locants, r.locantCount, TieLocantOf(locant));
+}
+
+void CiteTieIndicatedHydrogen(const TieLocant* locants, int count) {
+    if (!Recording()) return;
+    TieRecord& r = St().TieCited;
+    for (int i = 0; i < count; ++i) Push(r.locants, r.locantCount, locants[i]);
+}
+
+void CiteTieFreeValence(std::string_view locant) {
+    if (!Recording() || locant.empty() || !IsDigitByte(static_cast<byte>(locant[0]))) return;
+    TieRecord& r = St().TieCited;
+    Push(r.freeValences, r.freeValenceCount, TieLocantOf(locant));
+}
+
+void CiteTieDescriptor(int depth, std::string_view path, std::string_view locant, byte code) {
+    if (!Recording()) return;
+    TieRecord& r = St().TieCited;
+    if (r.descriptorCount >= kMaxTieDescriptors) return;
+    TieDescriptor& d = r.descriptors[r.descriptorCount++];
+    d.depth = static_cast<byte>(std::clamp(depth, 0, 255));
+    d.locant = locant.empty() ? 0 : TieLocantOf(locant);
+    d.code = code;
+    d.attachment = 0;
+    d.path.assign(path.substr(0, kMaxTreePath));
+}
+
+void CiteTieAttachment(std::string_view path, std::string_view locant) {
+    if (!Recording() || locant.empty() || !IsDigitByte(static_cast<byte>(locant[0]))) return;
+    TieRecord& r = St().TieCited;
+    const TieLocant at = TieLocantOf(locant);
+    for (int i = 0; i < r.descriptorCount && i < kMaxTieDescriptors; ++i)
+        if (r.descriptors[i].path.view().substr(0, path.size()) == path) r.descriptors[i].attachment = at;
+}
+
+// The list in ascending order.
+int Ascending(const TieLocant* list, int count, TieLocant* out) {
+    const int n = std::clamp(count, 0, kMaxTieLocants);
+    std::copy(list, list + n, out);
+    std::sort(out, out + n);
+    return n;
+}
+
+int CompareTieRecords(const TieRecord& a, const TieRecord& b) {
+    TieLocant sa[kMaxTieLocants], sb[kMaxTieLocants];
+    int na = Ascending(a.freeValences, a.freeValenceCount, sa), nb = Ascending(b.freeValences, b.freeValenceCount, sb);
+    if (int d = CompareLists(sa, na, sb, nb)) return d;
+    na = Ascending(a.locants, a.locantCount, sa);
+    nb = Ascending(b.locants, b.locantCount, sb);
+    if (int d = CompareLists(sa, na, sb, nb)) return d;
+    // The prefixes cited first differ at a locant, or not at all: a list
+    // that ends sooner (one prefix where the other has two) is not lower.
+    for (int i = 0; i < a.firstCount && i < b.firstCount && i < kMaxTieLocants; ++i)
+        if (a.firstCited[i] != b.firstCited[i]) return a.firstCited[i] < b.firstCited[i] ? -1 : 1;
+    if (int d = CompareDescriptors(a, b, true)) return d;
+    return CompareDescriptors(a, b, false);
+}
+
+}  // namespace lexorin

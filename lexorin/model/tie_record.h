@@ -1,0 +1,51 @@
+// The data on which the last criteria choose among the candidates of a tie
+// that no naming rule decides: the stages that cite locants and stereo
+// descriptors write them into NamingState::TieCited as they cite them (the
+// house style only), and the driver compares what each candidate's run
+// cited.
+#pragma once
+
+#include <string_view>
+
+#include "lexorin/model/state.h"
+
+namespace lexorin {
+
+// A tie of count candidates that no naming rule decides, met by a stage:
+// it is reported in NamingState::Tie, and the position (1 .. count) of the
+// candidate this call takes is returned.
+int TakeTieCandidate(int count);
+
+// The comparable form of one locant in the coded text the locant stage
+// writes ("2", "4" with a coded letter, "1'", an N locant).
+TieLocant TieLocantOf(std::string_view locant);
+// The locant head ("2,3-") of the prefix entry that a level of prefixes
+// cites first in alphanumerical order.
+void CiteFirstTieLocants(std::string_view head);
+// One locant as the name cites it: of a prefix on its parent, of a suffix.
+// Locants of numbers and N locants count; the marks of no locant do not.
+void CiteTieLocant(std::string_view locant);
+// The indicated hydrogen of a ring whose name the house style cites, in the
+// comparable form (a retained name counts the hydrogen it stands for).
+void CiteTieIndicatedHydrogen(const TieLocant* locants, int count);
+// The free valence of an ester's alcohol part on its ring ("...-3-yl ester").
+void CiteTieFreeValence(std::string_view locant);
+// One stereo descriptor: the depth of its node in the name tree, its locant
+// text (empty for none) and its placeholder marker.
+void CiteTieDescriptor(int depth, std::string_view path, std::string_view locant, byte code);
+
+// The locant at which the prefix of the name-tree node at `path` sits on
+// its parent: it holds for the descriptors of that node and of the nodes
+// under it, and a prefix further out, cited later, overrides it.
+void CiteTieAttachment(std::string_view path, std::string_view locant);
+
+// The last criteria but the name, in order: the lowest locants (first those
+// of the free valences, then every cited locant, in ascending order), then the lowest locants of the prefix cited
+// first in alphanumerical order (level by level), then the descriptors
+// read from the parent outwards in the order of their locants (a prefix's
+// by the locant it sits at on the parent), Z before E
+// at the first point of difference, then R before S.  Negative when a is
+// chosen, positive when b is, 0 when they are equal.
+int CompareTieRecords(const TieRecord& a, const TieRecord& b);
+
+}  // namespace lexorin
