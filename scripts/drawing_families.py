@@ -66,7 +66,7 @@ import mkmol  # noqa: E402
 from rdkit import Chem, RDLogger  # noqa: E402
 
 import tie_families  # noqa: E402
-from family_names import read_back_kind  # noqa: E402
+from family_names import atom_orders, read_back_kind  # noqa: E402
 
 RDLogger.DisableLog("rdApp.*")
 # The Open Babel cross-check of mkmol reads every drawing twice more; the
@@ -233,12 +233,7 @@ def order_drawings(item, count):
             return key, out
         given = mkmol.directional_double_bonds(smi)
         n = mol.GetNumAtoms()
-        rng = random.Random(key)
-        orders = [list(range(n)), list(range(n))[::-1]]
-        while len(orders) < count:
-            o = list(range(n))
-            rng.shuffle(o)
-            orders.append(o)
+        orders = atom_orders(n, count, key)
         for way, o in zip(order_ways(count), orders):
             work = Chem.RenumberAtoms(mol, o)
             # a directional double bond keeps its atoms under their new numbers

@@ -112,3 +112,25 @@ def print_counts(per_family, total, keys, width):
         c = per_family[fam]
         print("%-*s %6d %s" % (width, fam, c["names"], " ".join("%15d" % c[k] for k in keys)))
     print("%-*s %6d %s" % (width, "total", total["names"], " ".join("%15d" % total[k] for k in keys)))
+
+
+def atom_orders(n, count, seed):
+    """COUNT orders of n atoms: as given, reversed, then random permutations
+    (fixed seed)."""
+    import random
+    rng = random.Random(seed)
+    orders = [list(range(n)), list(range(n))[::-1]]
+    while len(orders) < count:
+        o = list(range(n))
+        rng.shuffle(o)
+        orders.append(o)
+    return orders[:max(count, 2)]
+
+
+def order_smiles(smi, count, seed):
+    """The structure in COUNT atom orders (atom_orders), as SMILES that keep
+    the order."""
+    from rdkit import Chem
+    m = Chem.MolFromSmiles(smi)
+    return [Chem.MolToSmiles(Chem.RenumberAtoms(m, o), canonical=False)
+            for o in atom_orders(m.GetNumAtoms(), count, seed)[:count]]

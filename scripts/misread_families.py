@@ -23,10 +23,9 @@ import argparse
 import collections
 import itertools
 import os
-import random
 import sys
 
-from family_names import name_and_read_back, read_back_kind
+from family_names import name_and_read_back, order_smiles, read_back_kind
 from rdkit import Chem
 from rdkit import RDLogger
 from rdkit.Chem.EnumerateStereoisomers import EnumerateStereoisomers
@@ -67,15 +66,7 @@ ENE_SUBSTITUENTS = ["C1OC1C(C)O", "C1OC1C=CC1OC1C(C)O", "C1CC1CO", "CCCO", "c1cc
 
 
 def drawings(smi, count, seed):
-    m = Chem.MolFromSmiles(smi)
-    n = m.GetNumAtoms()
-    rng = random.Random(seed)
-    orders = [list(range(n)), list(range(n))[::-1]]
-    while len(orders) < count:
-        o = list(range(n))
-        rng.shuffle(o)
-        orders.append(o)
-    return [Chem.MolToSmiles(Chem.RenumberAtoms(m, o), canonical=False) for o in orders[:count]]
+    return order_smiles(smi, count, seed)
 
 
 def structures():

@@ -28,12 +28,10 @@ descriptors differ from it counts as "wrong-descriptors".
 import argparse
 import collections
 import os
-import random
 import re
 import sys
 
-from family_names import name_and_read_back, read_back_kind
-from rdkit import Chem
+from family_names import name_and_read_back, order_smiles, read_back_kind
 from rdkit import RDLogger
 
 RDLogger.DisableLog("rdApp.*")
@@ -136,15 +134,7 @@ PARENT_TIES = [
 def drawings(smi, count, seed):
     """The structure in COUNT atom orders: as written, reversed, then random
     permutations (fixed seed)."""
-    m = Chem.MolFromSmiles(smi)
-    n = m.GetNumAtoms()
-    rng = random.Random(seed)
-    orders = [list(range(n)), list(range(n))[::-1]]
-    while len(orders) < count:
-        o = list(range(n))
-        rng.shuffle(o)
-        orders.append(o)
-    return [Chem.MolToSmiles(Chem.RenumberAtoms(m, o), canonical=False) for o in orders[:count]]
+    return order_smiles(smi, count, seed)
 
 
 def rows(count):
