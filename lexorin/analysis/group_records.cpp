@@ -93,14 +93,23 @@ void SetCarbonimidoylEndPrefix(GroupRecord& target, const GroupRecord& group) {
     const std::size_t hash = text.find('#');
     if (hash == std::string_view::npos || hash + 2 > text.size()) return;
     const std::string_view word = text.substr(hash + 2, 30);
-    static const char* const kWords[][2] = {{"azidocarbonimidoyl", "%azido"},
-                                            {"isocyanatocarbonimidoyl", "%isocyanato"},
-                                            {"isothiocyanatocarbonimidoyl", "%isothiocyanato"},
-                                            {"isoselenocyanatocarbonimidoyl", "%isoselenocyanato"},
-                                            {"isotellurocyanatocarbonimidoyl", "%isotellurocyanato"},
-                                            {"isocyanocarbonimidoyl", "%isocyano"}};
-    for (const auto& row : kWords)
-        if (word == row[0]) target.Text.assign(row[1]);
+    if (const char* prefix = PseudohalogenPrefix(word, {"carbonimidoyl"})) target.Text.assign(prefix);
+}
+
+const char* PseudohalogenPrefix(std::string_view word, std::initializer_list<std::string_view> carbonyls) {
+    static const char* const kPseudohalogens[][2] = {{"azido", "%azido"},
+                                                     {"isocyanato", "%isocyanato"},
+                                                     {"isothiocyanato", "%isothiocyanato"},
+                                                     {"isoselenocyanato", "%isoselenocyanato"},
+                                                     {"isotellurocyanato", "%isotellurocyanato"},
+                                                     {"isocyano", "%isocyano"}};
+    for (const auto& row : kPseudohalogens) {
+        const std::string_view stem = row[0];
+        if (word.substr(0, stem.size()) != stem) continue;
+        for (std::string_view carbonyl : carbonyls)
+            if (word.substr(stem.size()) == carbonyl) return row[1];
+    }
+    return nullptr;
 }
 
 namespace {

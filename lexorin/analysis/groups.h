@@ -8,6 +8,7 @@
 #pragma once
 
 #include <bitset>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,10 @@ const char* HaloPrefixText(byte element);
 // whose prefix ("%azido", "%isocyanato" ...) is read off the group's word
 // (group's text after its marker).  Any other word leaves target's text.
 void SetCarbonimidoylEndPrefix(GroupRecord& target, const GroupRecord& group);
+// The prefix of the pseudohalogen ("%azido", "%isocyanato" and its chalcogen
+// kin, "%isocyano") whose stem leads word, followed by one of the carbonyl
+// words ("carbonimidoyl"); nullptr when word is no such pair.
+const char* PseudohalogenPrefix(std::string_view word, std::initializer_list<std::string_view> carbonyls);
 
 // Built-in rules.
 void CarbodiimideRule();

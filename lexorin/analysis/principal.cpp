@@ -1066,17 +1066,9 @@ void AttachPrincipalGroups() {
 }
 
 const char* PrefixOfCarbonylWord(const char* word) {
-    static const char* const kStems[] = {"azido", "isocyanato", "isothiocyanato", "isoselenocyanato",
-                                         "isotellurocyanato", "isocyano"};
-    static const char* const kTexts[] = {"%azido", "%isocyanato", "%isothiocyanato", "%isoselenocyanato",
-                                         "%isotellurocyanato", "%isocyano"};
-    static const char* const kCarbonyls[] = {"carbonyl", "thiocarbonyl", "selenocarbonyl", "tellurocarbonyl",
-                                             "carbonimidoyl"};
-    const std::string_view w(word ? word : "");
-    for (int i = 0; i < 6; ++i)
-        for (const char* c : kCarbonyls)
-            if (w == std::string(kStems[i]) + c) return kTexts[i];
-    return "";
+    const char* prefix = PseudohalogenPrefix(
+        word ? word : "", {"carbonyl", "thiocarbonyl", "selenocarbonyl", "tellurocarbonyl", "carbonimidoyl"});
+    return prefix ? prefix : "";
 }
 
 namespace {

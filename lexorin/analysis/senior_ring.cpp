@@ -29,15 +29,16 @@ int Count(const RingCandidateArray& c) {
     return n;
 }
 
-// Keeps the candidates whose value is the largest (or, with lowest, the
-// smallest); true when two or more remain.
+// Keeps the candidates whose value (a number, or a text in alphabetical
+// order) is the largest (or, with lowest, the smallest); true when two or
+// more remain.
 template <class F>
 bool KeepByValue(RingCandidateArray& c, F value, bool lowest = false) {
     const int n = Count(c);
     if (n == 0) return true;
-    int best = value(*c[1]);
+    auto best = value(*c[1]);
     for (int i = 2; i <= n; ++i) {
-        int v = value(*c[i]);
+        auto v = value(*c[i]);
         if (lowest ? v < best : v > best) best = v;
     }
     int kept = 0;
@@ -391,21 +392,12 @@ bool KeepByNameLocants(RingCandidateArray& c, SeniorRingFlags& f, bool letters) 
         return true;
     }
     while (true) {
-        const int n = Count(c);
         auto key = [&](const SkeletonRecord& r) {
             // Keys are compared as unsigned bytes.
             std::string k = LocantCompareKey(r.Name1, start, end, letters);
             return std::basic_string<unsigned char>(k.begin(), k.end());
         };
-        auto lowest = key(*c[1]);
-        for (int i = 2; i <= n; ++i) lowest = std::min(lowest, key(*c[i]));
-        int kept = 0;
-        for (int i = 1; i <= n; ++i) {
-            SkeletonRecord* r = c[i];
-            c[i] = nullptr;
-            if (key(*r) == lowest) c[++kept] = r;
-        }
-        if (kept < 2) return false;
+        if (!KeepByValue(c, key, true)) return false;
         start = end;
         if (!FindBracketedPart(c[1]->Name1, start, end, noPair, open, close, letters)) return true;
     }
@@ -433,15 +425,7 @@ bool KeepByNameLetters(RingCandidateArray& c) {
             if (r.Name1[i] >= 'a' && r.Name1[i] <= 'z') k += static_cast<char>(r.Name1[i]);
         return k;
     };
-    std::string lowest = key(*c[1]);
-    for (int i = 2; i <= n; ++i) lowest = std::min(lowest, key(*c[i]));
-    int kept = 0;
-    for (int i = 1; i <= n; ++i) {
-        SkeletonRecord* r = c[i];
-        c[i] = nullptr;
-        if (key(*r) == lowest) c[++kept] = r;
-    }
-    return kept >= 2;
+    return KeepByValue(c, key, true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/characters.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
@@ -12,7 +13,7 @@ constexpr unsigned kMaxPrimes = 0xFE;
 
 bool Recording() { return St().NameStyleQuilvaran == 1; }
 
-bool IsDigitByte(byte c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
 
 // The locants of a head, one per run of bytes between ',' and '-'.
 template <typename Each>
@@ -84,12 +85,12 @@ TieLocant TieLocantOf(std::string_view locant) {
     unsigned primes = 0;
     for (char c : locant)
         if (c == '\'') primes = std::min(primes + 1, kMaxPrimes);
-    if (locant.empty() || !IsDigitByte(static_cast<byte>(locant[0])))
+    if (locant.empty() || !IsDigit(static_cast<byte>(locant[0])))
         return kLettersOnly | (static_cast<TieLocant>(locant.empty() ? 0 : static_cast<byte>(locant[0])) << 8) |
                primes;
     TieLocant number = 0;
     std::size_t i = 0;
-    for (; i < locant.size() && IsDigitByte(static_cast<byte>(locant[i])); ++i)
+    for (; i < locant.size() && IsDigit(static_cast<byte>(locant[i])); ++i)
         number = std::min<TieLocant>(number * 10 + static_cast<TieLocant>(locant[i] - '0'), 0xFFFE);
     byte letter = 0;
     for (; i < locant.size() && letter == 0; ++i)
@@ -110,7 +111,7 @@ void CiteFirstTieLocants(std::string_view head) {
 void CiteTieLocant(std::string_view locant) {
     if (!Recording() || locant.empty()) return;
     const byte head = static_cast<byte>(locant[0]);
-    if (!IsDigitByte(head) && head != marker::kItalicN2 && head != marker::kPlaceholderN) return;
+    if (!IsDigit(head) && head != marker::kItalicN2 && head != marker::kPlaceholderN) return;
     TieRecord& r = St().TieCited;
     Push(r.locants, r.locantCount, TieLocantOf(locant));
 }
@@ -122,7 +123,7 @@ void CiteTieIndicatedHydrogen(const TieLocant* locants, int count) {
 }
 
 void CiteTieFreeValence(std::string_view locant) {
-    if (!Recording() || locant.empty() || !IsDigitByte(static_cast<byte>(locant[0]))) return;
+    if (!Recording() || locant.empty() || !IsDigit(static_cast<byte>(locant[0]))) return;
     TieRecord& r = St().TieCited;
     Push(r.freeValences, r.freeValenceCount, TieLocantOf(locant));
 }
@@ -140,7 +141,7 @@ void CiteTieDescriptor(int depth, std::string_view path, std::string_view locant
 }
 
 void CiteTieAttachment(std::string_view path, std::string_view locant) {
-    if (!Recording() || locant.empty() || !IsDigitByte(static_cast<byte>(locant[0]))) return;
+    if (!Recording() || locant.empty() || !IsDigit(static_cast<byte>(locant[0]))) return;
     TieRecord& r = St().TieCited;
     const TieLocant at = TieLocantOf(locant);
     for (int i = 0; i < r.descriptorCount && i < kMaxTieDescriptors; ++i)

@@ -123,8 +123,7 @@ private:
 
     void SetUp() {
         NamingState& s = St();
-        s.RingSubstAtomCount = 0;
-        s.PrimeMark.clear();
+        const int n = rings::StartRingNaming(r_, ring_);
         if (substitute_ == 1 && r_.AltNumberingsFlag) {
             s.PrimeMark.assign("'");
             letter_ = marker::kNumberingPrime;
@@ -132,8 +131,6 @@ private:
         // The hydro atoms count among the numbering criteria whenever the ring
         // is named on its own or as a dictionary system's substitute ring.
         if (mode_ == 1 && hydroD_ == 0) hydroD_ = r_.BondCounts[2];
-        const int n = Size();
-        for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups_) {
             groupCount_ += CollectParentGroups(groups_, groupRing_, groupAtoms_);
             ReleaseOxideValences(groupRing_, nullptr, groupCount_, groups_);

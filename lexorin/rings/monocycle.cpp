@@ -62,14 +62,11 @@ private:
 
     void SetUp(GroupRecord* const* groups) {
         NamingState& s = St();
-        s.RingSubstAtomCount = 0;
-        s.PrimeMark.clear();
+        const int n = rings::StartRingNaming(r_, ring_);
         if (substitute_ == 1 && r_.AltNumberingsFlag) {
             s.PrimeMark.assign(&marker::kPrimeMark, 1);
             letter_ = marker::kNumberingPrime;
         }
-        const int n = Size();
-        for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups) {
             groupCount_ += CollectParentGroups(groups, groupRing_, groupAtoms_);
             if (groupCount_ == 1) singleGroupAtom_ = groups[1]->AttachmentAtom;

@@ -157,6 +157,15 @@ void CriterionLocantLists(const AtomSet& ring, const AtomSet& groupAtoms, const 
     if (countGroups) s.RingSubstAtomCount = 0;
 }
 
+int StartRingNaming(const SkeletonRecord& record, AtomSet& ring) {
+    NamingState& s = St();
+    s.RingSubstAtomCount = 0;
+    s.PrimeMark.clear();
+    const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
+    for (int i = 1; i <= n; ++i) ring.add(record.AtomList[i]);
+    return n;
+}
+
 bool AppendRingText(RingName& name, std::string_view text) {
     if (name.append(text)) return true;
     Fail(kErrTextTooLong);

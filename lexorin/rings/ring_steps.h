@@ -62,6 +62,11 @@ void CriterionLocantLists(const AtomSet& ring, const AtomSet& groupAtoms, const 
                           const CandidateArray& candidates, int mode, bool countGroups, int groupCount, byte& ok,
                           LocantListArray& lists);
 
+// The start of every ring namer's call: no ring substituent atom counted
+// and no prime mark yet, and the record's atoms (at most kMaxRingAtoms)
+// added to ring.  Their count.
+int StartRingNaming(const SkeletonRecord& record, AtomSet& ring);
+
 // Appends text to a ring name; false, with the error of a text too long,
 // when it does not fit.
 bool AppendRingText(RingName& name, std::string_view text);

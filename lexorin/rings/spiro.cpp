@@ -123,13 +123,9 @@ private:
     RingName house_;
 
     void SetUp() {
-        NamingState& s = St();
-        s.RingSubstAtomCount = 0;
-        s.PrimeMark.clear();
+        rings::StartRingNaming(r_, ring_);
         // The flag tells of this call's numbering only.
         r_.UndecidedNumberingFlag = 0;
-        const int n = r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms;
-        for (int i = 1; i <= n; ++i) ring_.add(r_.AtomList[i]);
         if (parent_ == 1 && groups_) {
             groupCount_ += CollectParentGroups(groups_, groupRing_, groupAtoms_);
             ReleaseOxideValences(groupRing_, &ring_, groupCount_, groups_);

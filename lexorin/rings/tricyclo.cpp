@@ -12,6 +12,7 @@
 #include "lexorin/model/elements.h"
 #include "lexorin/model/fragments.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/rings/ring_steps.h"
 #include "lexorin/rings/von_baeyer.h"
 #include "lexorin/model/skeleton_types.h"
 
@@ -64,32 +65,14 @@ void BridgeCandidate(const Work& w, int v, int u, int k, Numbering& path) {
         path.push_back(static_cast<byte>(u));
         return;
     }
-    byte previous[kMaxAtoms + 1] = {};
-    bool seen[kMaxAtoms + 1] = {};
-    byte queue[kMaxAtoms + 1] = {};
-    int head = 0, tail = 0;
-    queue[tail++] = static_cast<byte>(v);
-    seen[v] = true;
-    seen[u] = true;  // u is reached through k only
-    const int n = ModelAtoms();
-    while (head < tail && !seen[k]) {
-        const int a = queue[head++];
-        for (int b = 1; b <= n; ++b)
-            if (!seen[b] && RingBond(w, a, b) != 0) {
-                seen[b] = true;
-                previous[b] = static_cast<byte>(a);
-                if (tail <= kMaxAtoms) queue[tail++] = static_cast<byte>(b);
-            }
+    // u is reached through k only.
+    rings::ShortestRingPath(
+        v, k, [&](int a, int b) { return b != u && RingBond(w, a, b) != 0; }, path);
+    if (path.empty()) return;
+    if (path.size() + 1 > static_cast<std::size_t>(kMaxRingAtoms)) {
+        path.clear();
+        return;
     }
-    if (!seen[k]) return;
-    byte reversed[kMaxAtoms + 1];
-    int m = 0;
-    for (int a = k; m < kMaxAtoms; a = previous[a]) {
-        reversed[m++] = static_cast<byte>(a);
-        if (a == v) break;
-    }
-    if (m + 1 > kMaxRingAtoms) return;
-    for (int i = m - 1; i >= 0; --i) path.push_back(reversed[i]);
     path.push_back(static_cast<byte>(u));
 }
 

@@ -112,13 +112,10 @@ private:
 
     void SetUp() {
         NamingState& s = St();
-        s.RingSubstAtomCount = 0;
-        s.PrimeMark.clear();
+        rings::StartRingNaming(r_, w_.ring);
         // The flag tells of this call's numbering (a record may be named
         // more than once: pending, then as a node; once per assembly direction).
         r_.UndecidedNumberingFlag = 0;
-        const int n = r_.AtomCount <= kMaxRingAtoms ? r_.AtomCount : kMaxRingAtoms;
-        for (int i = 1; i <= n; ++i) w_.ring.add(r_.AtomList[i]);
         // A system whose double bonds have more than one arrangement (a
         // benzene or thiazole ring) is numbered and named on the arrangement
         // that gives the lowest locants, not on the drawn one.  A ring double

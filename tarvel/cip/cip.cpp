@@ -7,17 +7,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
-#include "tarvel/formats/formula.h"
+#include "common/elements.h"
 #include "common/thread_kept.h"
+#include "tarvel/formats/formula.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
 
 namespace tarvel {
 
 namespace {
+
+namespace elements = common::elements;
 
 constexpr int kLigandLimit = 40;
 constexpr int kNodesPerAtom = 100;
@@ -32,22 +36,20 @@ std::uint32_t Triple(int z, int mass) {
     return (static_cast<std::uint32_t>(z) << 16) | (static_cast<std::uint32_t>(mass) & 0xFFFFu);
 }
 
-// The trace text of a doubled atomic number.
+// The elements that a trace writes by their symbol; it writes every other
+// element by its atomic number in brackets.
+constexpr int kTracedBySymbol[] = {
+    elements::NumberOfSymbol("H"),  elements::NumberOfSymbol("C"),  elements::NumberOfSymbol("N"),
+    elements::NumberOfSymbol("O"),  elements::NumberOfSymbol("F"),  elements::NumberOfSymbol("Si"),
+    elements::NumberOfSymbol("P"),  elements::NumberOfSymbol("S"),  elements::NumberOfSymbol("Cl"),
+    elements::NumberOfSymbol("Br"), elements::NumberOfSymbol("I"),
+};
+
+// The trace text of a doubled atomic number (odd for an averaged duplicate).
 std::string ElementText(int doubled) {
-    switch (doubled) {
-        case 2: return "H";
-        case 12: return "C";
-        case 14: return "N";
-        case 16: return "O";
-        case 18: return "F";
-        case 28: return "Si";
-        case 30: return "P";
-        case 32: return "S";
-        case 34: return "Cl";
-        case 70: return "Br";
-        case 106: return "I";
-        default: break;
-    }
+    if (doubled % 2 == 0 && std::find(std::begin(kTracedBySymbol), std::end(kTracedBySymbol), doubled / 2) !=
+                                std::end(kTracedBySymbol))
+        return elements::Symbol(doubled / 2);
     char buf[32];
     if (doubled % 2) std::snprintf(buf, sizeof buf, "[%G]", doubled / 2.0);
     else std::snprintf(buf, sizeof buf, "[%d]", doubled / 2);
@@ -62,15 +64,19 @@ std::string MassText(int doubledMass) {
     return buf;
 }
 
-// The standard valence of the elements whose higher valences are written
-// with formal double bonds; 0 for the others.
+// The elements whose higher valences are written with formal double bonds:
+// P, As, Sb; S, Se, Te; Cl, Br, I.
+constexpr int kHypervalent[] = {
+    elements::NumberOfSymbol("P"),  elements::NumberOfSymbol("As"), elements::NumberOfSymbol("Sb"),
+    elements::NumberOfSymbol("S"),  elements::NumberOfSymbol("Se"), elements::NumberOfSymbol("Te"),
+    elements::NumberOfSymbol("Cl"), elements::NumberOfSymbol("Br"), elements::NumberOfSymbol("I"),
+};
+
+// The standard valence of an element of kHypervalent; 0 for the others.
 int HypervalentStandard(int z) {
-    switch (z) {
-        case 15: case 33: case 51: return 3;  // P, As, Sb
-        case 16: case 34: case 52: return 2;  // S, Se, Te
-        case 17: case 35: case 53: return 1;  // Cl, Br, I
-        default: return 0;
-    }
+    return std::find(std::begin(kHypervalent), std::end(kHypervalent), z) != std::end(kHypervalent)
+               ? elements::StandardValence(z)
+               : 0;
 }
 
 // A stable sort of v by less that keeps its merge buffer between calls:

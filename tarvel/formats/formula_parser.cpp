@@ -13,33 +13,33 @@ namespace tarvel {
 
 namespace {
 
+// Molar masses by atomic number, of the elements that have a symbol in the
+// shared element facts; row 0 stands for no element.
+constexpr double kMolarMasses[common::elements::kLastWithSymbol + 1] = {
+    0,
+    1.00794, 4.002602, 6.941, 9.01218, 10.811, 12.011, 14.0067, 15.9994,  // H to O
+    18.998403, 20.179, 22.98977, 24.305, 26.98154, 28.0855, 30.97376, 32.066,  // F to S
+    35.453, 39.948, 39.0983, 40.078, 44.95591, 47.88, 50.9415, 51.996,  // Cl to Cr
+    54.938, 55.847, 58.9932, 58.69, 63.546, 65.39, 69.723, 72.59,  // Mn to Ge
+    74.9216, 78.96, 79.904, 83.8, 85.4678, 87.62, 88.9059, 91.224,  // As to Zr
+    92.9064, 95.94, 97.9072, 101.07, 102.9055, 106.42, 107.8682, 112.41,  // Nb to Cd
+    114.82, 118.71, 121.75, 127.6, 126.9045, 131.29, 132.9054, 137.33,  // In to Ba
+    138.9055, 140.12, 140.9077, 144.24, 144.9128, 150.36, 151.96, 157.25,  // La to Gd
+    158.9254, 162.5, 164.9304, 167.26, 168.9342, 173.04, 174.967, 178.49,  // Tb to Hf
+    180.9479, 183.85, 186.207, 190.2, 192.22, 195.08, 196.9665, 200.59,  // Ta to Hg
+    204.383, 207.2, 208.9804, 208.9824, 209.9871, 222.0167, 223.0197, 226.0254,  // Tl to Ra
+    227.0278, 232.0381, 231.0359, 238.0289, 237.0482, 244.0642, 243.0614, 247.0703,  // Ac to Cm
+    247.0703, 251.0796, 252.0828, 257.0951, 258.0986, 259.1009, 260,  // Bk to Lr
+};
+
 struct MassRow {
     const char* symbol;
     double mass;
 };
 
-// Molar masses, in the alphabetical order of the English element names.
-const MassRow kMasses[] = {
-    {"Ac", 227.0278}, {"Al", 26.98154}, {"Am", 243.0614}, {"Sb", 121.75},   {"Ar", 39.948},    {"As", 74.9216},
-    {"At", 209.9871}, {"Ba", 137.33},   {"Bk", 247.0703}, {"Be", 9.01218},  {"Bi", 208.9804},  {"B", 10.811},
-    {"Br", 79.904},   {"Cd", 112.41},   {"Ca", 40.078},   {"Cf", 251.0796}, {"C", 12.011},     {"Ce", 140.12},
-    {"Cs", 132.9054}, {"Cl", 35.453},   {"Cr", 51.996},   {"Co", 58.9932},  {"Cu", 63.546},    {"Cm", 247.0703},
-    {"Dy", 162.5},    {"Es", 252.0828}, {"Er", 167.26},   {"Eu", 151.96},   {"Fm", 257.0951},  {"F", 18.998403},
-    {"Fr", 223.0197}, {"Gd", 157.25},   {"Ga", 69.723},   {"Ge", 72.59},    {"Au", 196.9665},  {"Hf", 178.49},
-    {"Ha", 260.1054}, {"He", 4.002602}, {"Ho", 164.9304}, {"H", 1.00794},   {"In", 114.82},    {"I", 126.9045},
-    {"Ir", 192.22},   {"Fe", 55.847},   {"Kr", 83.8},     {"La", 138.9055}, {"Lr", 260},       {"Pb", 207.2},
-    {"Li", 6.941},    {"Lu", 174.967},  {"Mg", 24.305},   {"Mn", 54.938},   {"Md", 258.0986},  {"Hg", 200.59},
-    {"Mo", 95.94},    {"Nd", 144.24},   {"Ne", 20.179},   {"Np", 237.0482}, {"Ni", 58.69},     {"Nb", 92.9064},
-    {"N", 14.0067},   {"No", 259.1009}, {"Os", 190.2},    {"O", 15.9994},   {"Pd", 106.42},    {"P", 30.97376},
-    {"Pt", 195.08},   {"Pu", 244.0642}, {"Po", 208.9824}, {"K", 39.0983},   {"Pr", 140.9077},  {"Pm", 144.9128},
-    {"Pa", 231.0359}, {"Ra", 226.0254}, {"Rn", 222.0167}, {"Re", 186.207},  {"Rh", 102.9055},  {"Rb", 85.4678},
-    {"Ru", 101.07},   {"Ku", 261},      {"Sm", 150.36},   {"Sc", 44.95591}, {"Se", 78.96},     {"Si", 28.0855},
-    {"Ag", 107.8682}, {"Na", 22.98977}, {"Sr", 87.62},    {"S", 32.066},    {"Ta", 180.9479},  {"Tc", 97.9072},
-    {"Te", 127.6},    {"Tb", 158.9254}, {"Tl", 204.383},  {"Th", 232.0381}, {"Tm", 168.9342},  {"Sn", 118.71},
-    {"Ti", 47.88},    {"W", 183.85},    {"U", 238.0289},  {"V", 50.9415},   {"Xe", 131.29},    {"Yb", 173.04},
-    {"Y", 88.9059},   {"Zn", 65.39},    {"Zr", 91.224},
-};
-static_assert(sizeof kMasses / sizeof kMasses[0] == 105, "mass table rows");
+// The molar masses of the two elements past lawrencium that formulas still
+// write by their old symbols (element 104 as Ku, 105 as Ha).
+constexpr MassRow kOldSymbolMasses[] = {{"Ku", 261}, {"Ha", 260.1054}};
 
 using common::IsLower;
 using common::IsUpper;
@@ -308,7 +308,11 @@ bool FormulaSymbolValid(const char* symbol) {
 bool ElementMolarMass(const char* symbol, double* mass) {
     char two[3] = {symbol[0], symbol[0] ? symbol[1] : '\0', '\0'};
     if (two[1] == ' ') two[1] = '\0';
-    for (const MassRow& row : kMasses)
+    if (const int z = common::elements::NumberOfSymbol(two)) {
+        *mass = kMolarMasses[z];
+        return true;
+    }
+    for (const MassRow& row : kOldSymbolMasses)
         if (std::strcmp(row.symbol, two) == 0) {
             *mass = row.mass;
             return true;

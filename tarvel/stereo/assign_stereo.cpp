@@ -63,6 +63,45 @@ bool OniumOfFourBonds(const CtAtom& a, const std::vector<Ligand>& ligands) {
     return true;
 }
 
+// Takes the stereo type and the descriptors off atom j.
+int ClearAtomStereo(CT& ct, int f, int j) {
+    CtAtom cleared;
+    ct_InitAtom(cleared, nullptr);
+    char empty[1] = {0};
+    cleared.ST = kStNone;
+    cleared.desc = empty;
+    return ct.ct_SetAtom(f, j, &cleared);
+}
+
+// Takes atom j's end of each bond to its ligands (as ReadLigands read them)
+// out of its stereo: the bond's slot at that end and its A and B marks
+// there.  At the end of a double bond (doubleBondEnd) each single bond also
+// loses its far slot, and j's end of it is marked U; with dropZE the bonds
+// lose their Z and E marks too.
+int ClearLigandEnds(CT& ct, int f, int j, std::vector<Ligand>& ligands, bool doubleBondEnd, bool dropZE) {
+    for (Ligand& l : ligands) {
+        const bool isFrom = l.from == j;
+        CtBond w;
+        ct_InitBond(w, nullptr);
+        (isFrom ? w.LGm : w.LGp) = 0;
+        RemoveListItem(l.desc, isFrom ? "A-" : "A+");
+        RemoveListItem(l.desc, isFrom ? "B-" : "B+");
+        if (doubleBondEnd && l.bond.TYPE == 1) {
+            (isFrom ? w.LGp : w.LGm) = 0;
+            if (!HasListItem(l.desc, isFrom ? "U-" : "U+") &&
+                AppendListItem(l.desc, isFrom ? "U-" : "U+", kDescTextLimit) != 0)
+                return kStereoEListFull;
+        }
+        if (dropZE) {
+            RemoveListItem(l.desc, "Z");
+            RemoveListItem(l.desc, "E");
+        }
+        w.desc = l.desc;
+        if (int rc = ct.ct_SetBondAt(f, l.slot, &w)) return rc;
+    }
+    return 0;
+}
+
 int ClearStereo(CT& ct, int f, int trace) {
     if (trace) LogPrintf("clearing stereo at H\n");
     char desc[kDescTextLimit + 1];
@@ -106,31 +145,10 @@ int ClearStereo(CT& ct, int f, int trace) {
         if (protium < 2 && deuterium < 2 && tritium < 2) continue;
         if (trace) LogPrintf("clear stereo at %d\n", j);
         const bool doubleBondEnd = a.ST == kStDoubleBond || a.ST == kStAxial;
-        CtAtom cleared;
-        ct_InitAtom(cleared, nullptr);
-        char empty[1] = {0};
-        cleared.ST = kStNone;
-        cleared.desc = empty;
-        if (int rc = ct.ct_SetAtom(f, j, &cleared)) return rc;
-        for (Ligand& l : ligands) {
-            const bool isFrom = l.from == j;
-            CtBond w;
-            ct_InitBond(w, nullptr);
-            (isFrom ? w.LGm : w.LGp) = 0;
-            RemoveListItem(l.desc, isFrom ? "A-" : "A+");
-            RemoveListItem(l.desc, isFrom ? "B-" : "B+");
-            if (doubleBondEnd && l.bond.TYPE == 1) {
-                (isFrom ? w.LGp : w.LGm) = 0;
-                if (!HasListItem(l.desc, isFrom ? "U-" : "U+") &&
-                    AppendListItem(l.desc, isFrom ? "U-" : "U+", kDescTextLimit) != 0)
-                    return kStereoEListFull;
-            }
-            RemoveListItem(l.desc, "Z");
-            RemoveListItem(l.desc, "E");
-            w.desc = l.desc;
-            if (int rc = ct.ct_SetBondAt(f, l.slot, &w)) return rc;
-        }
+        if (int rc = ClearAtomStereo(ct, f, j)) return rc;
+        if (int rc = ClearLigandEnds(ct, f, j, ligands, doubleBondEnd, true)) return rc;
         if (!doubleBondEnd) continue;
+        char empty[1] = {0};
         // Undo the double-bond system from this atom on.
         int at = j;
         for (int guard = 0; guard <= ct.BondCount(f); ++guard) {
@@ -164,24 +182,10 @@ int ClearRacemicCenter(CT& ct, int f) {
         }
     }
     if (!centre) return 0;
-    CtAtom w;
-    ct_InitAtom(w, nullptr);
-    char empty[1] = {0};
-    w.ST = kStNone;
-    w.desc = empty;
-    if (int rc = ct.ct_SetAtom(f, centre, &w)) return rc;
+    if (int rc = ClearAtomStereo(ct, f, centre)) return rc;
     std::vector<Ligand> ligands;
     if (!ReadLigands(ct, f, centre, &ligands)) return kCtEAtom;
-    for (Ligand& l : ligands) {
-        const bool isFrom = l.from == centre;
-        CtBond b;
-        ct_InitBond(b, nullptr);
-        (isFrom ? b.LGm : b.LGp) = 0;
-        RemoveListItem(l.desc, isFrom ? "A-" : "A+");
-        RemoveListItem(l.desc, isFrom ? "B-" : "B+");
-        b.desc = l.desc;
-        if (int rc = ct.ct_SetBondAt(f, l.slot, &b)) return rc;
-    }
+    if (int rc = ClearLigandEnds(ct, f, centre, ligands, false, false)) return rc;
     return 1;
 }
 

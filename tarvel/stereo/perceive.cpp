@@ -296,16 +296,12 @@ int SpatialEndsParity(const WorkFrag& wf, const WorkAtom& a1, const SubstituentL
     return 0;
 }
 
-// The parity of the double bond or odd cumulene between end atoms e1 and e2
-// (p1 and p2 their neighbours along it): 0 and the parity, or a code.
-int EndsParity(const WorkFrag& wf, int e1, int p1, int e2, int p2, int* parity) {
-    const SubstituentList s1 = Substituents(wf, e1, p1), s2 = Substituents(wf, e2, p2);
-    if (s1.empty() || s2.empty() || s1.size() > 2 || s2.size() > 2) return 1;
-    const WorkAtom& a1 = wf.atoms[e1];
-    const WorkAtom& a2 = wf.atoms[e2];
-    if (wf.spatial) return SpatialEndsParity(wf, a1, s1, a2, s2, parity);
-    // The side of each substituent is taken against the axis from its own
-    // end toward the other end.
+// The parity of a drawn double bond or odd cumulene, from the side of each
+// substituent against the axis from its own end toward the other end: 0 and
+// the parity, kUndrawn for atoms drawn on one another, 2 for a substituent
+// on the axis, 3 for the two of one end on one side.
+int PlanarEndsParity(const WorkFrag& wf, const WorkAtom& a1, const SubstituentList& s1, const WorkAtom& a2,
+                     const SubstituentList& s2, int* parity) {
     auto sides = [&](const WorkAtom& end, const WorkAtom& far, const SubstituentList& subs, int* t) -> int {
         Vec axis = Scaled(end, far);
         if (axis.x == 0 && axis.y == 0) return kUndrawn;
@@ -326,6 +322,19 @@ int EndsParity(const WorkFrag& wf, int e1, int p1, int e2, int p2, int* parity) 
     if (int rc = sides(a2, a1, s2, &t2)) return rc;
     *parity = t1 * t2;
     return 0;
+}
+
+// SpatialEndsParity or PlanarEndsParity, as the fragment is read.
+using EndsParityRoutine = int (*)(const WorkFrag&, const WorkAtom&, const SubstituentList&, const WorkAtom&,
+                                  const SubstituentList&, int*);
+
+// The parity of the double bond or odd cumulene between end atoms e1 and e2
+// (p1 and p2 their neighbours along it), by the routine of the fragment: 0
+// and the parity, or a code.
+int EndsParity(const WorkFrag& wf, EndsParityRoutine ends, int e1, int p1, int e2, int p2, int* parity) {
+    const SubstituentList s1 = Substituents(wf, e1, p1), s2 = Substituents(wf, e2, p2);
+    if (s1.empty() || s2.empty() || s1.size() > 2 || s2.size() > 2) return 1;
+    return ends(wf, wf.atoms[e1], s1, wf.atoms[e2], s2, parity);
 }
 
 void TakeBondParity(WorkBond& b, int drawn) {
@@ -397,6 +406,36 @@ int SpatialAxialParity(const WorkFrag& wf, const std::pair<int, int> (&ends)[2],
     return SpatialParity(p);
 }
 
+// The parity of a drawn axial system: the ligands of both end atoms, each
+// from its own end, with their wedges, taken about one centre (a lone
+// hydrogen mirrored across the axis in the plane of its end): 0 and the
+// parity, or the code of FourLigands.
+int PlanarAxialParity(const WorkFrag& wf, const std::pair<int, int> (&ends)[2], const SubstituentList& s1,
+                      const SubstituentList& s2, int* parity) {
+    Vec p[4];
+    int z[4] = {0, 0, 0, 0};
+    int m = 0;
+    for (int e = 0; e < 2; ++e) {
+        const int end = ends[e].first;
+        const SubstituentList& subs = e == 0 ? s1 : s2;
+        for (int s : subs) {
+            p[m] = Scaled(wf.atoms[end], wf.atoms[s]);
+            for (const WorkNeighbour& n : wf.atoms[end].nb)
+                if (n.atom == s) z[m] = DirectionAt(wf.bonds[n.bond], end);
+            ++m;
+        }
+        if (subs.size() == 1) {
+            // The hydrogen lies in the plane of the substituent, mirrored
+            // across the axis of the system.
+            Vec u = Scaled(wf.atoms[end], wf.atoms[ends[e].second]);
+            Vec v = p[m - 1];
+            double dot = static_cast<double>(v.x * u.x + v.y * u.y) / (kScale * kScale);
+            p[m++] = {static_cast<long long>(2 * dot * u.x) - v.x, static_cast<long long>(2 * dot * u.y) - v.y};
+        }
+    }
+    return FourLigands(p, z, parity);
+}
+
 // Axial systems: the ligands of both end atoms projected onto one centre.
 // Returns false when a failure stops the checks of the fragment.
 bool AxialSystems(WorkFrag& wf) {
@@ -423,29 +462,8 @@ bool AxialSystems(WorkFrag& wf) {
             a.parity = SpatialAxialParity(wf, ends, s1, s2);
             continue;
         }
-        Vec p[4];
-        int z[4] = {0, 0, 0, 0};
-        int m = 0;
-        for (int e = 0; e < 2; ++e) {
-            const int end = ends[e].first;
-            const SubstituentList& subs = e == 0 ? s1 : s2;
-            for (int s : subs) {
-                p[m] = Scaled(wf.atoms[end], wf.atoms[s]);
-                for (const WorkNeighbour& n : wf.atoms[end].nb)
-                    if (n.atom == s) z[m] = DirectionAt(wf.bonds[n.bond], end);
-                ++m;
-            }
-            if (subs.size() == 1) {
-                // The hydrogen lies in the plane of the substituent, mirrored
-                // across the axis of the system.
-                Vec u = Scaled(wf.atoms[end], wf.atoms[ends[e].second]);
-                Vec v = p[m - 1];
-                double dot = static_cast<double>(v.x * u.x + v.y * u.y) / (kScale * kScale);
-                p[m++] = {static_cast<long long>(2 * dot * u.x) - v.x, static_cast<long long>(2 * dot * u.y) - v.y};
-            }
-        }
         int parity = 0;
-        int rc = FourLigands(p, z, &parity);
+        const int rc = PlanarAxialParity(wf, ends, s1, s2, &parity);
         if (rc && rc < 5) {
             a.code = rc;
             return false;
@@ -761,6 +779,9 @@ void AtomParities(WorkFrag& wf, int trace) {
 }
 
 void BondParities(WorkFrag& wf, int trace) {
+    // A fragment is read one way throughout: as a model in space or as a
+    // drawing.
+    const EndsParityRoutine ends = wf.spatial ? SpatialEndsParity : PlanarEndsParity;
     for (int k = 0; k < wf.nBonds; ++k) {
         WorkBond& b = wf.bonds[k];
         if (b.stereo == kClassDoubleBond) {
@@ -770,7 +791,7 @@ void BondParities(WorkFrag& wf, int trace) {
                 continue;
             }
             int drawn = 0;
-            int rc = EndsParity(wf, b.from, b.to, b.to, b.from, &drawn);
+            int rc = EndsParity(wf, ends, b.from, b.to, b.to, b.from, &drawn);
             if (trace) LogPrintf("bond %d par1 %d par2 %d\n", k, b.parity, drawn);
             if (rc == kUndrawn || rc == kLeftOpen) continue;
             if (rc) {
@@ -791,7 +812,7 @@ void BondParities(WorkFrag& wf, int trace) {
             int p2 = Other(wf.bonds[right.back()], e2);
             if (e1 > e2) std::swap(e1, e2), std::swap(p1, p2);
             int drawn = 0;
-            int rc = EndsParity(wf, e1, p1, e2, p2, &drawn);
+            int rc = EndsParity(wf, ends, e1, p1, e2, p2, &drawn);
             if (rc == kUndrawn || rc == kLeftOpen) continue;
             if (rc) {
                 b.code = rc == 2 || rc == 3 ? rc : 1;

@@ -48,6 +48,7 @@ struct Fold {
         return ch && ch->Atoms.size() == 1;
     }
     bool ChildCompound() const { return c->Compound != 0; }
+    bool ChildCitedAtNoLocant() const { return locant == kLocantAcetic || locant == kLocantNone; }
     byte ParentGroupCode() const {
         const GroupRecord* g = pn ? pn->group() : nullptr;
         return g ? g->Code : 0;
@@ -602,6 +603,205 @@ bool OneCarbonParentText(const std::string& pt) {
     return IsIn(pt, {"methyl", "methylene", "methylidyne", "methane", "ethynyl", "vinylidene"});
 }
 
+// ---------------------------------------------------------------------------
+// The steps of one fold.
+
+// How the child part opens, and so in which marks its text goes.
+struct ChildHead {
+    bool optional = false;             // the child part opens with the optional mark
+    bool enclosedDescriptors = false;  // the child part opens with its locant, a mark and its descriptors
+    bool ownLocants = false;           // the child's name opens with its own locants, after a cited locant
+};
+
+// The child and parent items and nodes of the fold; false when the tree
+// gives the child no parent item or an item no node.
+bool FindFoldItems(Fold& f, int child) {
+    BuildState& b = f.b;
+    f.child = child;
+    f.c = &b.Item(child);
+    b.AcylMergeFlag = 0;
+    b.Lists->ClassWordText.clear();
+    std::string parentPath(f.c->Path.view());
+    if (parentPath.empty()) return false;
+    parentPath.pop_back();
+    f.parent = b.FindItem(parentPath);
+    if (f.parent == 0) return false;  // no parent item: the tree is not consistent
+    f.p = &b.Item(f.parent);
+    f.cn = b.NodeOf(*f.c);
+    f.pn = b.NodeOf(*f.p);
+    return f.cn && f.pn;
+}
+
+// The locant at which the child is cited on its parent (kLocantNone or
+// kLocantAcetic where it is cited at none), into f.locant; a cited locant
+// enters the tie record.  False when the naming was aborted.
+bool ChildLocant(Fold& f) {
+    NamingState& s = St();
+    BuildState& b = f.b;
+    const byte treeLetter = f.c->Path[1];
+    LocantText l;
+    Services().Locant(f.c->LocantAtom, f.c->LocantMode, s.SkeletonList, l);
+    if (Aborted()) return false;
+    if (f.c->Path.size() == 2) {
+        if (s.TreeFlagA && treeLetter == 'A') {
+            l.assign(kLocantAcetic);
+        } else {
+            if (SkeletonRecord* r = f.pn->skeleton()) {
+                f.primeFlag = r->UndecidedNumberingFlag;
+                if (RingTakesNoLocant(*r)) l.assign(kLocantNone);
+            } else if (PathRecord* ch = f.pn->chain()) {
+                f.primeFlag = ch->LocantsOpen() ? 1 : 0;
+                if (ch->Atoms.size() == 2 && s.TreeFlagD == 'A') l.assign(kLocantNone);
+            }
+            if (!(l == kLocantNone)) FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
+            if (s.PrincipalFlagA && l == "1") l.assign("@");
+        }
+    }
+    if (!IsIn(l.view(), {kLocantNone, kLocantAcetic, ">", "?", "/", "@"}))
+        FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
+    f.locant = l.str();
+    if (!f.ChildCitedAtNoLocant()) {
+        CiteTieLocant(l.view());
+        CiteTieAttachment(f.cn->Path.view(), l.view());
+    }
+    return true;
+}
+
+// The enclosure test: whether the child's name, which opens with locants
+// of its own, goes in parentheses after the locant it is cited at.  Only a
+// ring or a longer chain keeps that locant: a one-carbon chain or a group
+// parent drops it later, and the name then needs no marks
+// ("2,2'-bipyridinyl-6-yl-methanol").
+bool EnclosesOwnLocants(const Fold& f) {
+    if (f.ChildCitedAtNoLocant()) return false;
+    const PathRecord* parentChain = f.pn->chain();
+    const bool locantKept = f.pn->NodeKind == kRingNode || (parentChain && parentChain->Atoms.size() > 1);
+    return locantKept && marker::OpensWithOwnLocants(f.c->Text.view());
+}
+
+// The descriptor placement: the child part opens with the child's locant
+// and stereo descriptors, in the order that keeps each descriptor with its
+// own centre.  False when the naming was aborted.
+bool PlaceDescriptors(Fold& f, ChildHead& head) {
+    const bool noLocant = f.ChildCitedAtNoLocant();
+    if (!f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName) f.joined = noLocant ? "(" : f.locant + "-(";
+    else if (!noLocant) f.joined = f.locant + "-";
+    std::size_t ze = 0;
+    std::string d = Descriptors(f.cn, f.b.DescriptorLocants, &ze);
+    if (Aborted()) return false;
+    // Before the locant an R/S descriptor reads as one of the parent's;
+    // where the structure holds another stereocentre (specified or not)
+    // it goes inside the substituent's own marks, after its locant:
+    // "1-((S)-piperidin-2-yl)-ethanol".  A one-carbon parent drops the
+    // locant (as the no-locant mark does), and then nothing stands
+    // between the descriptor and its substituent.
+    const bool oneCarbonParent = OneCarbonParentText(f.ParentText());
+    const bool rs = !d.empty() && d.size() > ze;
+    const bool locantShown = !noLocant && !(f.locant.size() == 1 && static_cast<byte>(f.locant[0]) == marker::kNoLocant);
+    if (rs && locantShown && !oneCarbonParent && SeveralStereocentres()) {
+        f.joined = f.locant + "-" + marker::Text(kOptionalOpen) + d;
+        head.enclosedDescriptors = true;
+    } else if (ze > 0 && d.size() == ze) {
+        // A Z/E descriptor of a plain substituent goes with the
+        // substituent's name, inside the marks and after its locant:
+        // "4-((E)-pent-2-enyl)", not "((E)-4-pent-2-enyl)", which reads
+        // as a locant of the pentenyl itself.
+        const bool ringName = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
+        if (!ringName && !noLocant) f.joined += marker::Text(kOptionalOpen) + d;
+        else f.joined = marker::Text(kOptionalOpen) + d + f.joined;
+        head.optional = true;
+    } else {
+        f.joined = d + f.joined;
+    }
+    return true;
+}
+
+// The child's text after the head of the child part, in the marks the head
+// asks for.
+void AppendChildText(Fold& f, const ChildHead& head) {
+    const std::string ct = f.c->Text.str();
+    if (head.enclosedDescriptors) {
+        // The marks are the substituent's own: a ring name loses its flag,
+        // which would let them go.
+        const bool ringName = !ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName;
+        f.joined += ct.substr(ringName ? 1 : 0) + marker::Text(kOptionalClose);
+    } else if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
+    else if (head.optional) f.joined += ct + marker::Text(kOptionalClose);
+    else if (head.ownLocants) f.joined += "(" + ct + ")";
+    else f.joined += ct;
+}
+
+// At the top of the first name tree, a parent whose substituent takes no
+// locant (a plain carbocyclic monocycle, a two-carbon chain, a urea whose
+// locants are not in order) drops the child's locant.
+void DropLocantAtTop(Fold& f) {
+    if (f.ParentLevel() != 1 || St().TreeFlagD != 'A') return;
+    if (SkeletonRecord* r = f.pn->skeleton()) {
+        if (RingTakesNoLocant(*r)) f.locant = kLocantNone;
+    } else if (PathRecord* ch = f.pn->chain()) {
+        if (ch->Atoms.size() == 2) f.locant = kLocantNone;
+    } else if (GroupRecord* g = f.pn->group()) {
+        if (g->Code >= group::kFirstUrea && g->Code <= group::kLastUrea && !UreaInLocantOrder(*g))
+            f.locant = kLocantNone;
+    }
+}
+
+// On a one-carbon parent (or one that takes no locant) the child's locant
+// goes; stereo descriptors in front of it stay ("(R)-1-piperidin-3-yl" on
+// methyl is "(R)-piperidin-3-yl").  Sets f.oneCarbon for a one-carbon parent.
+void DropOneCarbonLocant(Fold& f) {
+    f.oneCarbon = OneCarbonParentText(f.ParentText()) || f.locant == kLocantNone;
+    if (!f.oneCarbon) return;
+    std::size_t at = DescriptorHeadLength(f.joined);
+    if (at < f.joined.size() && (f.joined[at] == '1' || f.joined[at] == '2' || f.joined[at] == '3')) {
+        f.joined.erase(at, 1);
+        while (at < f.joined.size() && (f.joined[at] == '-' || f.joined[at] == '\'')) f.joined.erase(at, 1);
+    }
+    if (f.locant == kLocantNone) f.oneCarbon = false;
+}
+
+// The join of the child part to the parent's text within the first name
+// tree (or below the top of a later one): by the rules of a group parent, a
+// one-carbon parent, a substituent chain or an ester, else with a "-".
+// False when the joined text would pass the name's bound.
+bool JoinToParent(Fold& f) {
+    DropLocantAtTop(f);
+    DropOneCarbonLocant(f);
+    if (f.pn->NodeKind == kGroupNode) {
+        f.groupFlag = true;
+        const std::string pt = f.ParentText();
+        if (StartsWith(pt, "$-")) f.SetParentText(pt.substr(2));
+    }
+    if (f.ParentLevel() >= 2 && f.pn->NodeKind == kChainNode) ChainPartA(f);
+    const std::string pt = f.ParentText();
+    if (!pt.empty() && (pt[0] == 1 || pt[0] == 2)) EsterPartA(f);
+
+    if (f.groupFlag) {
+        GroupPartB(f);
+    } else if (f.oneCarbon) {
+        OneCarbonPartB(f);
+    } else {
+        if (f.p->Text.size() + f.joined.size() + 1 >= kMaxName) {
+            Fail(kErrTextTooLong);
+            return false;
+        }
+        if (!f.b.AcylMergeFlag) f.joined += "-" + f.ParentText();
+    }
+    return true;
+}
+
+// The parent's own stereo descriptors lead the joined text (inside its
+// opening parenthesis).  False when the naming was aborted.
+bool PrefixParentDescriptors(Fold& f) {
+    std::string d = Descriptors(f.pn, f.b.DescriptorLocants);
+    if (Aborted()) return false;
+    if (!d.empty()) {
+        if (!f.joined.empty() && f.joined[0] == '(') f.joined.insert(1, d);
+        else f.joined = d + f.joined;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The length of the stereo descriptor texts that lead a prefix text: the
@@ -622,154 +822,21 @@ std::size_t DescriptorHeadLength(std::string_view j) {
 }
 
 void CompoundPrefix(BuildState& b, int child, byte& result) {
-    NamingState& s = St();
     Fold f(b);
     result = 0;
     if (child < 1 || child > kPrefixItems) return;
-    f.child = child;
-    f.c = &b.Item(child);
-    b.AcylMergeFlag = 0;
-    b.Lists->ClassWordText.clear();
-    std::string parentPath(f.c->Path.view());
-    if (parentPath.empty()) return;
-    parentPath.pop_back();
-    f.parent = b.FindItem(parentPath);
-    if (f.parent == 0) return;  // no parent item: the tree is not consistent
-    f.p = &b.Item(f.parent);
-    f.cn = b.NodeOf(*f.c);
-    f.pn = b.NodeOf(*f.p);
-    if (!f.cn || !f.pn) return;
-    const byte treeLetter = f.c->Path[1];
-
-    bool optional = false;   // the child part opens with the optional mark
-    bool enclosedDescriptors = false;  // the child part opens with its locant, a mark and its descriptors
-    bool ownLocants = false;  // the child's name opens with its own locants, after a cited locant
-    if (f.c->Compound == 0) {
-        LocantText l;
-        Services().Locant(f.c->LocantAtom, f.c->LocantMode, s.SkeletonList, l);
-        if (Aborted()) return;
-        if (f.c->Path.size() == 2) {
-            if (s.TreeFlagA && treeLetter == 'A') {
-                l.assign(kLocantAcetic);
-            } else {
-                if (SkeletonRecord* r = f.pn->skeleton()) {
-                    f.primeFlag = r->UndecidedNumberingFlag;
-                    if (RingTakesNoLocant(*r)) l.assign(kLocantNone);
-                } else if (PathRecord* ch = f.pn->chain()) {
-                    f.primeFlag = ch->LocantsOpen() ? 1 : 0;
-                    if (ch->Atoms.size() == 2 && s.TreeFlagD == 'A') l.assign(kLocantNone);
-                }
-                if (!(l == kLocantNone)) FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
-                if (s.PrincipalFlagA && l == "1") l.assign("@");
-            }
-        }
-        if (!IsIn(l.view(), {kLocantNone, kLocantAcetic, ">", "?", "/", "@"}))
-            FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
-        f.locant = l.str();
-        bool noLocant = f.locant == kLocantAcetic || f.locant == kLocantNone;
-        if (!noLocant) CiteTieLocant(l.view());
-        if (!noLocant && f.cn) CiteTieAttachment(f.cn->Path.view(), l.view());
-        // Only a ring or a longer chain keeps the locant: a one-carbon chain
-        // or a group parent drops it later, and the name then needs no marks
-        // ("2,2'-bipyridinyl-6-yl-methanol").
-        const PathRecord* parentChain = f.pn->chain();
-        const bool locantKept = f.pn->NodeKind == kRingNode || (parentChain && parentChain->Atoms.size() > 1);
-        ownLocants = !noLocant && locantKept && marker::OpensWithOwnLocants(f.c->Text.view());
-        if (!f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName) f.joined = noLocant ? "(" : f.locant + "-(";
-        else if (!noLocant) f.joined = f.locant + "-";
-        std::size_t ze = 0;
-        std::string d = Descriptors(f.cn, b.DescriptorLocants, &ze);
-        if (Aborted()) return;
-        // Before the locant an R/S descriptor reads as one of the parent's;
-        // where the structure holds another stereocentre (specified or not)
-        // it goes inside the substituent's own marks, after its locant:
-        // "1-((S)-piperidin-2-yl)-ethanol".  A one-carbon parent drops the
-        // locant (as the no-locant mark does), and then nothing stands
-        // between the descriptor and its substituent.
-        const bool oneCarbonParent = OneCarbonParentText(f.ParentText());
-        const bool rs = !d.empty() && d.size() > ze;
-        const bool locantShown = !noLocant && !(f.locant.size() == 1 && static_cast<byte>(f.locant[0]) == marker::kNoLocant);
-        if (rs && locantShown && !oneCarbonParent && SeveralStereocentres()) {
-            f.joined = f.locant + "-" + marker::Text(kOptionalOpen) + d;
-            enclosedDescriptors = true;
-        } else if (ze > 0 && d.size() == ze) {
-            // A Z/E descriptor of a plain substituent goes with the
-            // substituent's name, inside the marks and after its locant:
-            // "4-((E)-pent-2-enyl)", not "((E)-4-pent-2-enyl)", which reads
-            // as a locant of the pentenyl itself.
-            const bool ringName = !f.c->Text.empty() && f.c->Text[1] == marker::kFlagRingName;
-            if (!ringName && !noLocant) f.joined += marker::Text(kOptionalOpen) + d;
-            else f.joined = marker::Text(kOptionalOpen) + d + f.joined;
-            optional = true;
-        } else {
-            f.joined = d + f.joined;
-        }
+    if (!FindFoldItems(f, child)) return;
+    ChildHead head;
+    if (!f.c->Compound) {
+        if (!ChildLocant(f)) return;
+        head.ownLocants = EnclosesOwnLocants(f);
+        if (!PlaceDescriptors(f, head)) return;
     }
-
-    const std::string ct = f.c->Text.str();
-    if (enclosedDescriptors) {
-        // The marks are the substituent's own: a ring name loses its flag,
-        // which would let them go.
-        const bool ringName = !ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName;
-        f.joined += ct.substr(ringName ? 1 : 0) + marker::Text(kOptionalClose);
-    } else if (!ct.empty() && static_cast<byte>(ct[0]) == marker::kFlagRingName) f.joined += ct + ")";
-    else if (optional) f.joined += ct + marker::Text(kOptionalClose);
-    else if (ownLocants) f.joined += "(" + ct + ")";
-    else f.joined += ct;
+    AppendChildText(f, head);
     f.c->Path.clear();
-
-    if (f.ParentLevel() == 1 && f.p->Path[1] > 'A') {
-        LaterTreeJoin(f);
-    } else {
-        if (f.ParentLevel() == 1 && s.TreeFlagD == 'A') {
-            if (SkeletonRecord* r = f.pn->skeleton()) {
-                if (RingTakesNoLocant(*r)) f.locant = kLocantNone;
-            } else if (PathRecord* ch = f.pn->chain()) {
-                if (ch->Atoms.size() == 2) f.locant = kLocantNone;
-            } else if (GroupRecord* g = f.pn->group()) {
-                if (g->Code >= group::kFirstUrea && g->Code <= group::kLastUrea && !UreaInLocantOrder(*g))
-                    f.locant = kLocantNone;
-            }
-        }
-        std::string pt = f.ParentText();
-        f.oneCarbon = OneCarbonParentText(pt) || f.locant == kLocantNone;
-        if (f.oneCarbon) {
-            // The child's locant goes; stereo descriptors in front of it stay
-            // ("(R)-1-piperidin-3-yl" on methyl is "(R)-piperidin-3-yl").
-            std::size_t at = DescriptorHeadLength(f.joined);
-            if (at < f.joined.size() && (f.joined[at] == '1' || f.joined[at] == '2' || f.joined[at] == '3')) {
-                f.joined.erase(at, 1);
-                while (at < f.joined.size() && (f.joined[at] == '-' || f.joined[at] == '\'')) f.joined.erase(at, 1);
-            }
-            if (f.locant == kLocantNone) f.oneCarbon = false;
-        }
-        if (f.pn->NodeKind == kGroupNode) {
-            f.groupFlag = true;
-            if (StartsWith(pt, "$-")) f.SetParentText(pt.substr(2));
-        }
-        if (f.ParentLevel() >= 2 && f.pn->NodeKind == kChainNode) ChainPartA(f);
-        pt = f.ParentText();
-        if (!pt.empty() && (pt[0] == 1 || pt[0] == 2)) EsterPartA(f);
-
-        if (f.groupFlag) {
-            GroupPartB(f);
-        } else if (f.oneCarbon) {
-            OneCarbonPartB(f);
-        } else {
-            if (f.p->Text.size() + f.joined.size() + 1 >= kMaxName) {
-                Fail(kErrTextTooLong);
-                return;
-            }
-            if (!b.AcylMergeFlag) f.joined += "-" + f.ParentText();
-        }
-    }
-
-    std::string d = Descriptors(f.pn, b.DescriptorLocants);
-    if (Aborted()) return;
-    if (!d.empty()) {
-        if (!f.joined.empty() && f.joined[0] == '(') f.joined.insert(1, d);
-        else f.joined = d + f.joined;
-    }
+    if (f.ParentLevel() == 1 && f.p->Path[1] > 'A') LaterTreeJoin(f);
+    else if (!JoinToParent(f)) return;
+    if (!PrefixParentDescriptors(f)) return;
     f.p->Text.assign(f.joined);  // cut at 255
     f.p->Compound = 1;
     result = static_cast<byte>(f.parent);
