@@ -2728,6 +2728,16 @@ const Row kRows[] = {
      "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine", "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine"},
     {"tetradecahydro_acridine_stereo_r", "C1CCC[C@@H]2N[C@@H]3CCCC[C@@H]3C[C@@H]12",
      "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine", "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine"},
+    // Von Baeyer numberings whose double bonds take the same locants: the
+    // compound locants with the lower second parts, from either atom order.
+    {"aza_bicycloheptatriene", "C1=2CC=C(C=C1)N2", "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene",
+     "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene"},
+    {"aza_bicycloheptatriene_r", "N1=C2C=CC1=CC2", "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene",
+     "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene"},
+    {"bicyclooctadiene_bridgehead", "C1=2CC=C(CC1)CC2", "Bicyclo[2.2.2]octa-1(6),3-diene",
+     "Bicyclo[2.2.2]octa-1(6),3-diene"},
+    {"bicyclooctadiene_bridgehead_r", "C1=C2CCC(=CC2)C1", "Bicyclo[2.2.2]octa-1(6),3-diene",
+     "Bicyclo[2.2.2]octa-1(6),3-diene"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
