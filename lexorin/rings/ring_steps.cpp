@@ -34,12 +34,11 @@ bool RingCarriesDoubleBondStereo(const SkeletonRecord& record) {
 }
 
 void OrderByDescriptors(const Numbering* numberings, int count, int* order, const AtomSet& uncitedDoubleBonds) {
+    // Candidates past the bound keep their places behind the others.
+    for (int i = 1; i <= count; ++i) order[i] = i;
     const int n = count < kMaxDescriptorCandidates ? count : kMaxDescriptorCandidates;
     DescriptorLocants keys[kMaxDescriptorCandidates + 1];
-    for (int i = 1; i <= n; ++i) {
-        DescriptorLocantsOf(numberings[i], keys[i], uncitedDoubleBonds);
-        order[i] = i;
-    }
+    for (int i = 1; i <= n; ++i) DescriptorLocantsOf(numberings[i], keys[i], uncitedDoubleBonds);
     std::stable_sort(order + 1, order + n + 1,
                      [&](int a, int b) { return CompareDescriptorLocants(keys[a], keys[b]) < 0; });
 }
