@@ -48,7 +48,7 @@ byte KeepLowestRecordsOf(byte ok, const RecordListArray& lists, R* (&records)[kM
 
 }  // namespace
 
-void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out) {
+void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out, const AtomSet& uncitedDoubleBonds) {
     const NamingState& s = St();
     out.z.clear();
     out.r.clear();
@@ -60,7 +60,7 @@ void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out) {
         const byte cip = s.AtomCipCode[a];
         if (cip == stereo::kCipR || cip == stereo::kCipRCited) out.r.push_back(static_cast<byte>(i));
         const byte zi = s.AtomDoubleBondCode[a];
-        if (!stereo::IsDoubleBondStereo(zi)) continue;
+        if (!stereo::IsDoubleBondStereo(zi) || uncitedDoubleBonds.has(static_cast<unsigned>(a))) continue;
         // Each double bond once, from its lower position.
         for (int j = i + 1; j <= n; ++j) {
             const int b = at(j);

@@ -78,12 +78,14 @@ byte KeepBestRecords(PathRecord* (&records)[kMaxRecordCandidates + 1], int mode)
 // goes before E and R before S at the first point of difference.  A double
 // bond counts when both of its atoms carry a Z/E code and both lie in the
 // numbering; its locant is the lower of its two positions.  Cited codes
-// count as the descriptors they stand for.
+// count as the descriptors they stand for.  The double bonds of the atoms of
+// `uncitedDoubleBonds` (those the name has no place to cite) count for
+// nothing.
 struct DescriptorLocants {
     LocantList z;
     LocantList r;
 };
-void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out);
+void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out, const AtomSet& uncitedDoubleBonds = AtomSet{});
 // <0 when a gives the lower descriptor locants, 0 when they are alike.
 int CompareDescriptorLocants(const DescriptorLocants& a, const DescriptorLocants& b);
 

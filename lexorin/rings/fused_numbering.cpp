@@ -7,9 +7,12 @@
 // bytes: at equal numbers no letter (0x0E) comes before the prime ('"'),
 // the primed letters ('A' to 'D') and the letters ('a' to 'j'), so 4 < 4' <
 // 4'a < 4a.  Nothing here rewrites a letter of the record.
+#include <algorithm>
 #include <cctype>
 
+#include "lexorin/model/bond_cells.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/fused_internal.h"
@@ -159,6 +162,47 @@ struct NumberingChoice {
 namespace {
 
 AtomSet Single(byte a) { return AtomSet::of({a}); }
+
+// A coded locant as one comparable value: the number, then the letter byte.
+int CodeValue(const LocantPair& p) { return p.number * 256 + p.letter; }
+
+// The candidates that every criterion left alike, put in the order of the
+// stereo descriptors they give (Z double bonds, then R centres, at the
+// lowest locants first), so that the numbering taken now, and the first of
+// those a later choice cannot tell apart, is the one the descriptors
+// choose.  Every candidate lays the same locants over the ring, so the
+// ring atoms in the order of their coded locants compare as the locants do.
+// A name of the mancude form cites no double bond that only the drawing's
+// Kekule structure placed: such a bond counts for nothing here either.
+void OrderCandidatesByDescriptors(const SkeletonRecord& r, NumberingChoice& c, const AtomSet& ring) {
+    const int n = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
+    AtomSet uncited;
+    if (r.SkeletonType == skeleton_type::kDictionarySystem)
+        for (int i = 1; i <= n; ++i)
+            for (int j = i + 1; j <= n; ++j) {
+                const int a = r.AtomList[i], b = r.AtomList[j];
+                if (InModel(a) && InModel(b) && BondValue(a, b) == Cell(BondCell::kDouble) &&
+                    !RingDoubleBondIsFixed(ring, a, b)) {
+                    uncited.add(static_cast<unsigned>(a));
+                    uncited.add(static_cast<unsigned>(b));
+                }
+            }
+    const int count = c.count <= kMaxCandidates ? c.count : kMaxCandidates;
+    Numbering numberings[kMaxCandidates + 1];
+    for (int k = 1; k <= count; ++k) {
+        int index[kMaxRingAtoms + 1] = {};
+        for (int i = 1; i <= n; ++i) index[i] = i;
+        std::stable_sort(index + 1, index + n + 1,
+                         [&](int x, int y) { return CodeValue(c.work[k][x]) < CodeValue(c.work[k][y]); });
+        for (int i = 1; i <= n; ++i) numberings[k].push_back(r.AtomList[index[i]]);
+    }
+    int order[kMaxCandidates + 1] = {};
+    rings::OrderByDescriptors(numberings, count, order, uncited);
+    CodedNumbering held[kMaxCandidates + 1] = {};
+    for (int k = 1; k <= count; ++k) std::copy(std::begin(c.work[k]), std::end(c.work[k]), std::begin(held[k]));
+    for (int k = 1; k <= count; ++k)
+        std::copy(std::begin(held[order[k]]), std::end(held[order[k]]), std::begin(c.work[k]));
+}
 
 }  // namespace
 
@@ -347,6 +391,9 @@ void Call::ChooseNumbering() {
 
     const bool decided = c.count == 1 || DecideBySeniorAtoms(c);
     DecideBySubstituents(c, decided);
+    // Only the descriptors are left to tell the candidates of a named ring
+    // system apart (an assembly member is numbered with its assembly).
+    if (mode == 1 && r.AssemblyRole == 0 && c.count > 1) OrderCandidatesByDescriptors(r, c, ring);
     StoreNumberings(c);
 }
 

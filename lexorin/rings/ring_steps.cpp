@@ -33,25 +33,31 @@ bool RingCarriesDoubleBondStereo(const SkeletonRecord& record) {
     return false;
 }
 
+void OrderByDescriptors(const Numbering* numberings, int count, int* order, const AtomSet& uncitedDoubleBonds) {
+    // Candidates past the bound keep their places behind the others.
+    for (int i = 1; i <= count; ++i) order[i] = i;
+    const int n = count < kMaxDescriptorCandidates ? count : kMaxDescriptorCandidates;
+    DescriptorLocants keys[kMaxDescriptorCandidates + 1];
+    for (int i = 1; i <= n; ++i) DescriptorLocantsOf(numberings[i], keys[i], uncitedDoubleBonds);
+    std::stable_sort(order + 1, order + n + 1,
+                     [&](int a, int b) { return CompareDescriptorLocants(keys[a], keys[b]) < 0; });
+}
+
 void OrderNumberingsByDescriptors(SkeletonRecord& record) {
     if (record.AssemblyRole != 0 || record.SkeletonType > skeleton_type::kLastAlgorithmic ||
         record.UndecidedNumberingFlag != 1 || record.Numberings[2][1].number == 0)
         return;
     const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
     int slots[kNumberings + 1] = {};
-    DescriptorLocants keys[kNumberings + 1];
+    Numbering numberings[kNumberings + 1];
     int count = 0;
     for (int k = 1; k <= kNumberings; ++k) {
         if (record.Numberings[k][1].number == 0) continue;
         slots[++count] = k;
-        Numbering c;
-        for (int i = 1; i <= n; ++i) c.push_back(record.Numberings[k][i].number);
-        DescriptorLocantsOf(c, keys[count]);
+        for (int i = 1; i <= n; ++i) numberings[count].push_back(record.Numberings[k][i].number);
     }
     int order[kNumberings + 1] = {};
-    for (int i = 1; i <= count; ++i) order[i] = i;
-    std::stable_sort(order + 1, order + count + 1,
-                     [&](int a, int b) { return CompareDescriptorLocants(keys[a], keys[b]) < 0; });
+    OrderByDescriptors(numberings, count, order);
     bool moved = false;
     for (int i = 1; i <= count; ++i) moved = moved || order[i] != i;
     if (!moved) return;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kHeteroElements = 19;
 
 // Selection of one criterion: lists of the candidates, ok when it applies.
-enum ScoreMode { kAtoms, kBonds, kSubstituents, kValence };
+enum ScoreMode { kAtoms, kBonds, kBondPartners, kSubstituents, kValence };
 
 int Count(const CandidateArray& c) {
     int n = 0;
@@ -205,6 +205,9 @@ public:
         if (Pass(kBonds, AtomSet::of({2, 3}))) return;
         if (Pass(kBonds, AtomSet::of({2}))) return;
         if (Pass(kBonds, AtomSet::of({3}))) return;
+        // Multiple bonds at the same locants: the lower second locants of
+        // the compound ones ("1(6),2,4(7)" before "1(7),2,4").
+        if (Pass(kBondPartners, AtomSet::of({2, 3}))) return;
         if (Pass(kSubstituents, {})) return;
         if (s.HeteroGroupFlag && Pass(kAtoms, w_.groupRing)) return;
         r_.UndecidedNumberingFlag = 1;
@@ -235,6 +238,12 @@ private:
             // gives it the lowest locants, whatever the drawing's.
             BondLocants(w_, w_.forms != nullptr ? LowestKekuleForm(w_, c) : w_.form, c, set, list);
             break;
+        case kBondPartners: {
+            // The other end of each bond, in the order of the bonds' locants.
+            LocantList first;
+            BondLocants(w_, w_.forms != nullptr ? LowestKekuleForm(w_, c) : w_.form, c, set, first, &list);
+            break;
+        }
         case kSubstituents:
             for (int i = 1; i <= n; ++i)
                 for (int j = 1; j <= ModelAtoms(); ++j) {

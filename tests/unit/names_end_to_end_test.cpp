@@ -2705,6 +2705,39 @@ const Row kRows[] = {
     {"hydroxyallylidene_oxa_aza_tricycle_nh_obabel", "CN(C)c1ccc(C=CC(O)=C2C(=O)NC3(C)CC2c2ccccc2O3)cc1",
      "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9-methyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one",
      "12-[3-(4-Dimethylamino-phenyl)-1-hydroxy-allylidene]-9-methyl-8-oxa-10-aza-tricyclo[7.3.1.0%2,7&]trideca-2(7),3,5-trien-11-one"},
+    // Ring systems named from the dictionary whose numberings only the
+    // descriptors of the ring's own centres tell apart (the two rings of
+    // furo[3,2-b]furan, the ends and faces of anthracene and acridine): R
+    // takes the lowest locants at the first point of difference, whichever
+    // atom the drawing lists first (the _r rows: the reversed atom order).
+    {"isosorbide_dinitrate", "C1[C@H]([C@@H]2[C@H](O1)[C@H](CO2)O[N+](=O)[O-])O[N+](=O)[O-]",
+     "(3R,3aS,6S,6aS)-3,6-Bis-nitrooxy-hexahydro-furo[3,2-b]furan",
+     "(3R,3aS,6S,6aS)-3,6-Bis-nitrooxy-hexahydro-furo[3,2-b]furan"},
+    {"isosorbide_dinitrate_r", "[O-][N+](=O)O[C@H]1[C@H]2OC[C@H](O[N+]([O-])=O)[C@H]2OC1",
+     "(3R,3aS,6S,6aS)-3,6-Bis-nitrooxy-hexahydro-furo[3,2-b]furan",
+     "(3R,3aS,6S,6aS)-3,6-Bis-nitrooxy-hexahydro-furo[3,2-b]furan"},
+    {"isosorbide", "C1[C@H]([C@@H]2[C@H](O1)[C@H](CO2)O)O", "(3R,3aR,6S,6aR)-Hexahydro-furo[3,2-b]furan-3,6-diol",
+     "(3R,3aR,6S,6aR)-Hexahydro-furo[3,2-b]furan-3,6-diol"},
+    {"isosorbide_r", "O[C@H]1[C@H]2OC[C@H](O)[C@H]2OC1", "(3R,3aR,6S,6aR)-Hexahydro-furo[3,2-b]furan-3,6-diol",
+     "(3R,3aR,6S,6aR)-Hexahydro-furo[3,2-b]furan-3,6-diol"},
+    {"tetradecahydro_anthracene_stereo", "C1[C@H]2[C@@H](C[C@H]3[C@@H]1CCCC3)CCCC2",
+     "(4aR,8aR,9aS,10aS)-Tetradecahydro-anthracene", "(4aR,8aR,9aS,10aS)-Tetradecahydro-anthracene"},
+    {"tetradecahydro_anthracene_stereo_r", "C1CCC[C@@H]2C[C@@H]3CCCC[C@@H]3C[C@H]12",
+     "(4aR,8aR,9aS,10aS)-Tetradecahydro-anthracene", "(4aR,8aR,9aS,10aS)-Tetradecahydro-anthracene"},
+    {"tetradecahydro_acridine_stereo", "C1[C@@H]2[C@@H](N[C@H]3[C@@H]1CCCC3)CCCC2",
+     "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine", "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine"},
+    {"tetradecahydro_acridine_stereo_r", "C1CCC[C@@H]2N[C@@H]3CCCC[C@@H]3C[C@@H]12",
+     "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine", "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine"},
+    // Von Baeyer numberings whose double bonds take the same locants: the
+    // compound locants with the lower second parts, from either atom order.
+    {"aza_bicycloheptatriene", "C1=2CC=C(C=C1)N2", "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene",
+     "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene"},
+    {"aza_bicycloheptatriene_r", "N1=C2C=CC1=CC2", "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene",
+     "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene"},
+    {"bicyclooctadiene_bridgehead", "C1=2CC=C(CC1)CC2", "Bicyclo[2.2.2]octa-1(6),3-diene",
+     "Bicyclo[2.2.2]octa-1(6),3-diene"},
+    {"bicyclooctadiene_bridgehead_r", "C1=C2CCC(=CC2)C1", "Bicyclo[2.2.2]octa-1(6),3-diene",
+     "Bicyclo[2.2.2]octa-1(6),3-diene"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
