@@ -197,6 +197,12 @@ struct DictionaryState {
     byte SkipLink[kMaxPatternAtoms + 2] = {};
     AtomSet MatchedAtoms;       // atoms taken by MatchNext; distant other-ring set of MatchRingRecord
     AtomSet AdjacentOtherRing;  // ring atoms of other systems bonded to the current one
+    // The query atoms the last group match closed, with the element each had
+    // before and whether MatchedAtoms held it, so that the match can be undone.
+    byte ClosedCount = 0;
+    byte ClosedAtom[kMaxPatternAtoms + 2] = {};
+    byte ClosedElement[kMaxPatternAtoms + 2] = {};
+    byte ClosedWasMatched[kMaxPatternAtoms + 2] = {};
 
     // Settings of a run.
     byte IgnoreCharges = 0;
@@ -287,6 +293,13 @@ void BuildQuery(const AtomSet& atoms);
 // start downwards; on a match marks its atoms (QueryElement kExcludedElement,
 // MatchedAtoms) so that the next call finds a disjoint match.
 bool MatchNext(byte start);
+
+// The atoms that the last successful MatchNext closed (its attachment and
+// link atoms stay open).
+AtomSet LastMatchClosed();
+// Opens again what the last successful MatchNext closed, as it was before,
+// so that another match may take those atoms; a second call does nothing.
+void ReopenLastMatch();
 
 // Runs the current record as a ring record from query atom start downwards;
 // on a match start := the matched start atom - 1.  Mode 1 admits no ring atom
