@@ -901,8 +901,10 @@ bool StepPasses(const DictionaryState& d, const Run& run, int s, int q) {
     }
     if (op == 8 || op == 9) {
         if (run.variant == Variant::Ring) return !d.MatchedAtoms.has(d.QueryAtom[q]);
-        if (d.RingFlag == 1) return true;
-        if (d.RingFlag == 0) return p.Element != kElementAttachment || St().RingAtomSet.has(d.QueryAtom[q]);
+        if (d.RingFlag == kAttachmentAnywhere || p.Element != kElementAttachment) return true;
+        const unsigned atom = d.QueryAtom[q];
+        if (d.RingFlag == kAttachmentOnRing) return St().RingAtomSet.has(atom);
+        if (d.RingFlag == kAttachmentUntaken) return St().RingAtomSet.has(atom) || !d.MatchedAtoms.has(atom);
         return false;
     }
     return false;  // opcodes 2..5 and 10..17 never find an atom

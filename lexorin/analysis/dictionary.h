@@ -206,8 +206,15 @@ struct DictionaryState {
 
     // Settings of a run.
     byte IgnoreCharges = 0;
-    byte RingFlag = 0;
+    byte RingFlag = 0;  // which atoms a group's attachment step admits: a kAttachment... value below
 };
+
+// The passes of a group record (DictionaryState::RingFlag): the attachment
+// atoms on rings only, then on atoms that no group found before has taken
+// (ring atoms, and chain atoms that stay in the skeleton), then anywhere.
+constexpr byte kAttachmentOnRing = 0;
+constexpr byte kAttachmentAnywhere = 1;
+constexpr byte kAttachmentUntaken = 2;
 
 // The dictionary module state of this thread (constant-initialised, so
 // reaching it needs no first-use check).

@@ -115,8 +115,10 @@ bool MatchGroupRecord(GroupRecord& b) {
     const byte code = b.Text[2];
     b.Text.erase(1, b.Text.size() >= 2 ? 2 : b.Text.size());
     const GroupRecord blank = b;
-    for (int pass = s.RingAtomSet.empty() ? 1 : 0; pass <= 1; ++pass) {
-        d.RingFlag = static_cast<byte>(pass);
+    static constexpr byte kPasses[] = {kAttachmentOnRing, kAttachmentUntaken, kAttachmentAnywhere};
+    for (const byte pass : kPasses) {
+        if (pass == kAttachmentOnRing && s.RingAtomSet.empty()) continue;
+        d.RingFlag = pass;
         while (!s.AbortFlag && MatchNext(s.AtomCount)) {
             if (CodeIn(code, {group::kFirstCarbohydrazide, group::kLastCarbohydrazide})) TakeHydrazideEnd();
             b = blank;
