@@ -4,6 +4,8 @@
 // group first.  The flags later stages read are set on the way.
 #include "lexorin/analysis/groups.h"
 
+#include <algorithm>
+
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/analysis/analysis.h"
@@ -37,13 +39,42 @@ void BuildGroupQuery() {
     for (int q = 1; q <= kMaxAtoms; ++q) d.QueryCharge[q] = 0;
 }
 
+// The carbon atoms of the longest chain that starts at an acyl carbon and
+// runs through open acyclic carbon atoms (those no group has taken), the
+// acyl carbon counted.  Acyclic atoms form no cycle, so each is met once.
+int AcylChainLength(int centre) {
+    const NamingState& s = St();
+    const DictionaryState& d = Dict();
+    const int last = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+    byte stack[kMaxAtoms + 1] = {};
+    byte from[kMaxAtoms + 1] = {};
+    byte depth[kMaxAtoms + 1] = {};
+    int top = 0, longest = 1;
+    stack[++top] = static_cast<byte>(centre);
+    depth[centre] = 1;
+    while (top > 0) {
+        const int a = stack[top--];
+        longest = std::max<int>(longest, depth[a]);
+        for (int b = 1; b <= last && top < kMaxAtoms; ++b) {
+            if (b == from[a] || b == centre || BondValue(a, b) == 0 || Element(b) != element::kCarbon ||
+                s.RingAtomSet.has(static_cast<unsigned>(b)) || d.QueryElement[b] != element::kCarbon)
+                continue;
+            from[b] = static_cast<byte>(a);
+            depth[b] = static_cast<byte>(depth[a] + 1);
+            stack[++top] = static_cast<byte>(b);
+        }
+    }
+    return longest;
+}
+
 // A diacyl hydrazine (R-CO-NH-NH-CO-R') matches a hydrazide record from
 // either acyl group, and the search finds first the one the atom order puts
 // first.  Where the other acyl group matches the record as well, in the same
 // pass (both on rings, or both on chains: a ring's acyl group is matched
-// first), this stage has no rule to tell the two apart: the tie is reported,
-// and the candidate the call takes is matched, the first found or the match
-// from the other acyl group.  The current match is the one MatchNext has
+// first), the acid of the longer chain is the hydrazide; between two rings,
+// or two chains of one length, this stage has no rule to tell the two apart:
+// the tie is reported, and the candidate the call takes is matched, the
+// first found or the match from the other acyl group.  The current match is the one MatchNext has
 // just found; it is replaced, when the call takes the other, by that one.
 // The group query holds every model atom, so query and atom numbers agree.
 void TakeHydrazideEnd() {
@@ -83,6 +114,12 @@ void TakeHydrazideEnd() {
                 other = c;
     }
     if (!other) return;
+    int prefer = 0;  // 1: the first match, 2: the other end, 0: a tie
+    if (Dict().RingFlag != kAttachmentOnRing) {
+        const int here = AcylChainLength(centre), there = AcylChainLength(other);
+        if (here != there) prefer = here > there ? 1 : 2;
+    }
+    if (prefer == 1) return;
     // The match from the other end, its non-link atoms confined to the
     // other centre, the atoms doubly bonded to it and the two nitrogens.
     ReopenLastMatch();
@@ -98,7 +135,7 @@ void TakeHydrazideEnd() {
         if (!second.has(static_cast<unsigned>(a))) d.QueryElement[a] = kept[a];
     mirror = mirror && second.has(static_cast<unsigned>(other)) && second.has(static_cast<unsigned>(inner)) &&
              second.has(static_cast<unsigned>(outer));
-    if (mirror && TakeTieCandidate(2) == 2) return;
+    if (mirror && (prefer == 2 || TakeTieCandidate(2) == 2)) return;
     ReopenLastMatch();
     MatchNext(static_cast<byte>(last));  // the first match again
 }
