@@ -141,7 +141,9 @@ void TakeHydrazideEnd() {
 }
 
 // Matches the current record from every start atom: first against
-// ring-attached atoms, then anywhere; each match becomes a record of the
+// ring-attached atoms, then (a prefix-only record, such as a sulfonyl
+// bridge between a chain and the nitrogen of a cyanamide) against atoms no
+// earlier group took, then anywhere; each match becomes a record of the
 // working list, and the atoms it took are closed to the records after it.
 // The record's name is in b.Text.  False when a match cannot be recorded
 // (Fail set).
@@ -155,6 +157,7 @@ bool MatchGroupRecord(GroupRecord& b) {
     static constexpr byte kPasses[] = {kAttachmentOnRing, kAttachmentUntaken, kAttachmentAnywhere};
     for (const byte pass : kPasses) {
         if (pass == kAttachmentOnRing && s.RingAtomSet.empty()) continue;
+        if (pass == kAttachmentUntaken && code != group::kPrefixOnly) continue;
         d.RingFlag = pass;
         while (!s.AbortFlag && MatchNext(s.AtomCount)) {
             if (CodeIn(code, {group::kFirstCarbohydrazide, group::kLastCarbohydrazide})) TakeHydrazideEnd();
