@@ -74,9 +74,10 @@ int AcylChainLength(int centre) {
 // first), the acid of the longer chain is the hydrazide; between two rings,
 // or two chains of one length, this stage has no rule to tell the two apart:
 // the tie is reported, and the candidate the call takes is matched, the
-// first found or the match from the other acyl group.  The current match is the one MatchNext has
-// just found; it is replaced, when the call takes the other, by that one.
-// The group query holds every model atom, so query and atom numbers agree.
+// first found or the match from the other acyl group.  The current match is
+// the one MatchNext has just found; it is replaced, when the call takes the
+// other, by that one.  The group query holds every model atom, so query and
+// atom numbers agree.
 void TakeHydrazideEnd() {
     const NamingState& s = St();
     DictionaryState& d = Dict();
@@ -115,7 +116,7 @@ void TakeHydrazideEnd() {
     }
     if (!other) return;
     int prefer = 0;  // 1: the first match, 2: the other end, 0: a tie
-    if (Dict().RingFlag != kAttachmentOnRing) {
+    if (d.RingFlag != kAttachmentOnRing) {
         const int here = AcylChainLength(centre), there = AcylChainLength(other);
         if (here != there) prefer = here > there ? 1 : 2;
     }
