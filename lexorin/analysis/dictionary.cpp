@@ -901,8 +901,10 @@ bool StepPasses(const DictionaryState& d, const Run& run, int s, int q) {
     }
     if (op == 8 || op == 9) {
         if (run.variant == Variant::Ring) return !d.MatchedAtoms.has(d.QueryAtom[q]);
-        if (d.RingFlag == 1) return true;
-        if (d.RingFlag == 0) return p.Element != kElementAttachment || St().RingAtomSet.has(d.QueryAtom[q]);
+        if (d.RingFlag == kAttachmentAnywhere || p.Element != kElementAttachment) return true;
+        const unsigned atom = d.QueryAtom[q];
+        if (d.RingFlag == kAttachmentOnRing) return St().RingAtomSet.has(atom);
+        if (d.RingFlag == kAttachmentUntaken) return St().RingAtomSet.has(atom) || !d.MatchedAtoms.has(atom);
         return false;
     }
     return false;  // opcodes 2..5 and 10..17 never find an atom
@@ -1014,16 +1016,38 @@ int Search(const Run& run, int start) {
 bool MatchNext(byte start) {
     DictionaryState& d = Dict();
     Run run{Variant::Group, 0, nullptr};
+    d.ClosedCount = 0;
     if (Search(run, start) == 0) return false;
-    for (int s = 1; s <= d.PatternAtomCount; ++s) {
+    for (int s = 1; s <= d.PatternAtomCount && s <= kMaxPatternAtoms + 1; ++s) {
         const PatternAtom& p = d.Pattern[s];
         if (p.Opcode == kOpcodeEnd) break;
         int q = d.MatchedQueryAtom[s];
         if (q == 0 || p.Element == kElementAttachment || (p.Opcode >= 6 && p.Opcode <= 15)) continue;
+        const byte k = ++d.ClosedCount;
+        d.ClosedAtom[k] = static_cast<byte>(q);
+        d.ClosedElement[k] = d.QueryElement[q];
+        d.ClosedWasMatched[k] = d.MatchedAtoms.has(d.QueryAtom[q]) ? 1 : 0;
         d.QueryElement[q] = kExcludedElement;
         d.MatchedAtoms.add(d.QueryAtom[q]);
     }
     return true;
+}
+
+AtomSet LastMatchClosed() {
+    const DictionaryState& d = Dict();
+    AtomSet closed;
+    for (int k = 1; k <= d.ClosedCount; ++k) closed.add(d.QueryAtom[d.ClosedAtom[k]]);
+    return closed;
+}
+
+void ReopenLastMatch() {
+    DictionaryState& d = Dict();
+    for (int k = d.ClosedCount; k >= 1; --k) {
+        const byte q = d.ClosedAtom[k];
+        d.QueryElement[q] = d.ClosedElement[k];
+        if (!d.ClosedWasMatched[k]) d.MatchedAtoms.remove(d.QueryAtom[q]);
+    }
+    d.ClosedCount = 0;
 }
 
 bool MatchRingRecord(byte& start, byte mode, const AtomSet& allowed) {

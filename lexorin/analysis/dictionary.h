@@ -197,11 +197,24 @@ struct DictionaryState {
     byte SkipLink[kMaxPatternAtoms + 2] = {};
     AtomSet MatchedAtoms;       // atoms taken by MatchNext; distant other-ring set of MatchRingRecord
     AtomSet AdjacentOtherRing;  // ring atoms of other systems bonded to the current one
+    // The query atoms the last group match closed, with the element each had
+    // before and whether MatchedAtoms held it, so that the match can be undone.
+    byte ClosedCount = 0;
+    byte ClosedAtom[kMaxPatternAtoms + 2] = {};
+    byte ClosedElement[kMaxPatternAtoms + 2] = {};
+    byte ClosedWasMatched[kMaxPatternAtoms + 2] = {};
 
     // Settings of a run.
     byte IgnoreCharges = 0;
-    byte RingFlag = 0;
+    byte RingFlag = 0;  // which atoms a group's attachment step admits: a kAttachment... value below
 };
+
+// The passes of a group record (DictionaryState::RingFlag): the attachment
+// atoms on rings only, then on atoms that no group found before has taken
+// (ring atoms, and chain atoms that stay in the skeleton), then anywhere.
+constexpr byte kAttachmentOnRing = 0;
+constexpr byte kAttachmentAnywhere = 1;
+constexpr byte kAttachmentUntaken = 2;
 
 // The dictionary module state of this thread (constant-initialised, so
 // reaching it needs no first-use check).
@@ -287,6 +300,13 @@ void BuildQuery(const AtomSet& atoms);
 // start downwards; on a match marks its atoms (QueryElement kExcludedElement,
 // MatchedAtoms) so that the next call finds a disjoint match.
 bool MatchNext(byte start);
+
+// The atoms that the last successful MatchNext closed (its attachment and
+// link atoms stay open).
+AtomSet LastMatchClosed();
+// Opens again what the last successful MatchNext closed, as it was before,
+// so that another match may take those atoms; a second call does nothing.
+void ReopenLastMatch();
 
 // Runs the current record as a ring record from query atom start downwards;
 // on a match start := the matched start atom - 1.  Mode 1 admits no ring atom

@@ -4,6 +4,8 @@
 // group first.  The flags later stages read are set on the way.
 #include "lexorin/analysis/groups.h"
 
+#include <algorithm>
+
 #include "lexorin/analysis/dictionary.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/analysis/analysis.h"
@@ -16,6 +18,7 @@
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin {
 
@@ -36,8 +39,112 @@ void BuildGroupQuery() {
     for (int q = 1; q <= kMaxAtoms; ++q) d.QueryCharge[q] = 0;
 }
 
+// The carbon atoms of the longest chain that starts at an acyl carbon and
+// runs through open acyclic carbon atoms (those no group has taken), the
+// acyl carbon counted.  Acyclic atoms form no cycle, so each is met once.
+int AcylChainLength(int centre) {
+    const NamingState& s = St();
+    const DictionaryState& d = Dict();
+    const int last = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+    byte stack[kMaxAtoms + 1] = {};
+    byte from[kMaxAtoms + 1] = {};
+    byte depth[kMaxAtoms + 1] = {};
+    int top = 0, longest = 1;
+    stack[++top] = static_cast<byte>(centre);
+    depth[centre] = 1;
+    while (top > 0) {
+        const int a = stack[top--];
+        longest = std::max<int>(longest, depth[a]);
+        for (int b = 1; b <= last && top < kMaxAtoms; ++b) {
+            if (b == from[a] || b == centre || BondValue(a, b) == 0 || Element(b) != element::kCarbon ||
+                s.RingAtomSet.has(static_cast<unsigned>(b)) || d.QueryElement[b] != element::kCarbon)
+                continue;
+            from[b] = static_cast<byte>(a);
+            depth[b] = static_cast<byte>(depth[a] + 1);
+            stack[++top] = static_cast<byte>(b);
+        }
+    }
+    return longest;
+}
+
+// A diacyl hydrazine (R-CO-NH-NH-CO-R') matches a hydrazide record from
+// either acyl group, and the search finds first the one the atom order puts
+// first.  Where the other acyl group matches the record as well, in the same
+// pass (both on rings, or both on chains: a ring's acyl group is matched
+// first), the acid of the longer chain is the hydrazide; between two rings,
+// or two chains of one length, this stage has no rule to tell the two apart:
+// the tie is reported, and the candidate the call takes is matched, the
+// first found or the match from the other acyl group.  The current match is
+// the one MatchNext has just found; it is replaced, when the call takes the
+// other, by that one.  The group query holds every model atom, so query and
+// atom numbers agree.
+void TakeHydrazideEnd() {
+    const NamingState& s = St();
+    DictionaryState& d = Dict();
+    const AtomSet first = LastMatchClosed();
+    const int last = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+    // The acyl centre of the match (bonded to a nitrogen of the match and
+    // doubly bonded to a chalcogen of it), its nitrogen and the outer nitrogen.
+    int centre = 0, chalcogen = 0, inner = 0, outer = 0;
+    for (int a = first.next(0); a > 0 && a <= last && !centre; a = first.next(a)) {
+        if (Element(a) == element::kNitrogen) continue;
+        int x = 0, n = 0;
+        for (int b = first.next(0); b > 0 && b <= last; b = first.next(b)) {
+            if (element::IsChalcogen(Element(b)) && BondValue(a, b) == 2) x = b;
+            if (Element(b) == element::kNitrogen && BondValue(a, b) == 1) n = b;
+        }
+        if (x && n) {
+            centre = a;
+            chalcogen = x;
+            inner = n;
+        }
+    }
+    for (int b = first.next(0); b > 0 && b <= last && inner; b = first.next(b))
+        if (b != inner && Element(b) == element::kNitrogen && BondValue(inner, b) == 1) outer = b;
+    if (!outer) return;
+    // The other acyl centre on the outer nitrogen: open, acyclic, of the
+    // centre's element, doubly bonded to an open atom of the chalcogen's.
+    int other = 0;
+    for (int c = 1; c <= last && !other; ++c) {
+        if (c == centre || first.has(static_cast<unsigned>(c)) || BondValue(outer, c) != 1 ||
+            Element(c) != Element(centre) || s.RingAtomSet.has(static_cast<unsigned>(c)) ||
+            d.QueryElement[c] == kExcludedElement)
+            continue;
+        for (int x = 1; x <= last; ++x)
+            if (BondValue(c, x) == 2 && Element(x) == Element(chalcogen) && d.QueryElement[x] != kExcludedElement)
+                other = c;
+    }
+    if (!other) return;
+    int prefer = 0;  // 1: the first match, 2: the other end, 0: a tie
+    if (d.RingFlag != kAttachmentOnRing) {
+        const int here = AcylChainLength(centre), there = AcylChainLength(other);
+        if (here != there) prefer = here > there ? 1 : 2;
+    }
+    if (prefer == 1) return;
+    // The match from the other end, its non-link atoms confined to the
+    // other centre, the atoms doubly bonded to it and the two nitrogens.
+    ReopenLastMatch();
+    byte kept[kMaxAtoms + 1] = {};
+    for (int a = 1; a <= last; ++a) {
+        kept[a] = d.QueryElement[a];
+        const bool allowed = a == other || a == inner || a == outer || BondValue(other, a) == 2;
+        if (!allowed) d.QueryElement[a] = kExcludedElement;
+    }
+    bool mirror = MatchNext(static_cast<byte>(last));
+    const AtomSet second = LastMatchClosed();
+    for (int a = 1; a <= last; ++a)
+        if (!second.has(static_cast<unsigned>(a))) d.QueryElement[a] = kept[a];
+    mirror = mirror && second.has(static_cast<unsigned>(other)) && second.has(static_cast<unsigned>(inner)) &&
+             second.has(static_cast<unsigned>(outer));
+    if (mirror && (prefer == 2 || TakeTieCandidate(2) == 2)) return;
+    ReopenLastMatch();
+    MatchNext(static_cast<byte>(last));  // the first match again
+}
+
 // Matches the current record from every start atom: first against
-// ring-attached atoms, then anywhere; each match becomes a record of the
+// ring-attached atoms, then (a prefix-only record, such as a sulfonyl
+// bridge between a chain and the nitrogen of a cyanamide) against atoms no
+// earlier group took, then anywhere; each match becomes a record of the
 // working list, and the atoms it took are closed to the records after it.
 // The record's name is in b.Text.  False when a match cannot be recorded
 // (Fail set).
@@ -48,9 +155,13 @@ bool MatchGroupRecord(GroupRecord& b) {
     const byte code = b.Text[2];
     b.Text.erase(1, b.Text.size() >= 2 ? 2 : b.Text.size());
     const GroupRecord blank = b;
-    for (int pass = s.RingAtomSet.empty() ? 1 : 0; pass <= 1; ++pass) {
-        d.RingFlag = static_cast<byte>(pass);
+    static constexpr byte kPasses[] = {kAttachmentOnRing, kAttachmentUntaken, kAttachmentAnywhere};
+    for (const byte pass : kPasses) {
+        if (pass == kAttachmentOnRing && s.RingAtomSet.empty()) continue;
+        if (pass == kAttachmentUntaken && code != group::kPrefixOnly) continue;
+        d.RingFlag = pass;
         while (!s.AbortFlag && MatchNext(s.AtomCount)) {
+            if (CodeIn(code, {group::kFirstCarbohydrazide, group::kLastCarbohydrazide})) TakeHydrazideEnd();
             b = blank;
             b.Code = code;
             FillGroupRecord(b);

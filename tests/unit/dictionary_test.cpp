@@ -389,17 +389,47 @@ TEST_F(DictTest, ChargesHydrogenAndRingFlag) {
     lexorin::BuildQuery(AllAtoms());
     EXPECT_FALSE(lexorin::MatchNext(2));  // the maximum counts only the two optional hydrogens
 
-    // RingFlag 0: the attachment must be a ring atom; other values find nothing.
+    // The attachment on a ring atom only, on an atom no earlier group took
+    // (or a ring atom), or anywhere; other values find nothing.
     ASSERT_TRUE(LoadRecord(Hydroxy()));
     SetMolecule({C, C, O}, {{1, 2, 1}, {2, 3, 1}});
-    Dict().RingFlag = 0;
+    Dict().RingFlag = lexorin::kAttachmentOnRing;
     lexorin::BuildQuery(AllAtoms());
     EXPECT_FALSE(lexorin::MatchNext(3));
     St().RingAtomSet = AtomSet::of({2});
     EXPECT_TRUE(lexorin::MatchNext(3));
-    Dict().RingFlag = 2;
+    St().RingAtomSet.clear();
+    const struct {
+        byte pass;
+        bool taken;
+        bool found;
+    } passes[] = {{lexorin::kAttachmentUntaken, false, true},
+                  {lexorin::kAttachmentUntaken, true, false},
+                  {lexorin::kAttachmentAnywhere, true, true},
+                  {3, false, false}};
+    for (const auto& p : passes) {
+        SCOPED_TRACE(static_cast<int>(p.pass));
+        Dict().RingFlag = p.pass;
+        lexorin::BuildQuery(AllAtoms());
+        Dict().MatchedAtoms = p.taken ? AtomSet::of({2}) : AtomSet{};
+        EXPECT_EQ(lexorin::MatchNext(3), p.found);
+    }
+
+    // A match undone opens its atoms as they were, and is found again; a
+    // search that finds nothing leaves nothing to undo.
+    Dict().RingFlag = lexorin::kAttachmentAnywhere;
     lexorin::BuildQuery(AllAtoms());
+    Dict().MatchedAtoms.clear();
+    ASSERT_TRUE(lexorin::MatchNext(3));
+    EXPECT_EQ(lexorin::LastMatchClosed(), AtomSet::of({3}));
+    lexorin::ReopenLastMatch();
+    EXPECT_EQ(Dict().MatchedAtoms, AtomSet{});
+    EXPECT_EQ(Dict().QueryElement[3], O);
+    ASSERT_TRUE(lexorin::MatchNext(3));
     EXPECT_FALSE(lexorin::MatchNext(3));
+    lexorin::ReopenLastMatch();
+    EXPECT_EQ(Dict().MatchedAtoms, AtomSet::of({3}));
+    Dict().MatchedAtoms.clear();
 }
 
 TEST_F(DictTest, QueryOverSubsetsAndBadPrograms) {

@@ -355,6 +355,22 @@ const Row kRows[] = {
     {"amid_acylhydrazone", "O=C(NN=C1CCCCC1)c1ccccc1", "Benzoic acid cyclohexylidene-hydrazide",
      "Benzoic acid cyclohexylidene-hydrazide"},
     {"amid_biguanide", "NC(=N)NC(=N)N", "Biguanide", "Biguanide"},
+    // A hydrazine with an acyl group on each nitrogen: either acid can be the
+    // hydrazide.  Between two rings the lowest locants choose, whatever the
+    // atom order (2 before 4); between two chains the longer chain is the
+    // acid, though its prefix cites more locants.
+    {"diacyl_hydrazine_chlorobenzoyl_methylbenzoyl", "Cc1ccc(C(=O)NNC(=O)c2ccccc2Cl)cc1",
+     "2-Chloro-benzoic acid #N!'-(4-methyl-benzoyl)-hydrazide",
+     "2-Chloro-benzoic acid #N!'-(4-methyl-benzoyl)-hydrazide"},
+    {"diacyl_hydrazine_chlorobenzoyl_methylbenzoyl_r", "c1cc(C(NNC(c2c(Cl)cccc2)=O)=O)ccc1C",
+     "2-Chloro-benzoic acid #N!'-(4-methyl-benzoyl)-hydrazide",
+     "2-Chloro-benzoic acid #N!'-(4-methyl-benzoyl)-hydrazide"},
+    {"diacyl_hydrazine_methylbenzoyl_chlorobenzoyl", "Cc1ccccc1C(=O)NNC(=O)c1ccc(Cl)cc1",
+     "2-Methyl-benzoic acid #N!'-(4-chloro-benzoyl)-hydrazide",
+     "2-Methyl-benzoic acid #N!'-(4-chloro-benzoyl)-hydrazide"},
+    {"diacyl_hydrazine_pentanoyl_dimethylpropionyl_r", "CCCCC(=O)NNC(=O)C(C)(C)C",
+     "Pentanoic acid #N!'-(2,2-dimethyl-propionyl)-hydrazide",
+     "Pentanoic acid #N!'-(2,2-dimethyl-propionyl)-hydrazide"},
     // Open-chain amidines: the nitrogen substituents are named once, on the
     // chain, as on a ring ("#N!-methyl-benzamidine").
     {"amidine_n_methyl_acetamidine", "CC(=NC)N", "#N!-Methyl-acetamidine", "#N!-Methyl-acetamidine"},
@@ -526,6 +542,14 @@ const Row kRows[] = {
     {"n_cyanoguanidine_cimetidine", "CC1=C(N=CN1)CSCCNC(=NC)NC#N",
      "#N!-Cyano-#N!'-methyl-#N!''-[2-(5-methyl-1#H!-imidazol-4-ylmethylsulfanyl)-ethyl]-guanidine",
      "#N!-Cyano-#N!'-methyl-#N!''-[2-(5-methyl-1#H!-imidazol-4-ylmethylsulfanyl)-ethyl]-guanidine"},
+    // A sulfonyl group between a chain and the nitrogen of a cyanamide hangs
+    // on the chain from either atom order.
+    {"nonafluorobutanesulfonyl_cyanamide", "N#CNS(=O)(=O)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F",
+     "Nonafluorobutane-1-sulfonyl-cyanamide", "Nonafluorobutane-1-sulfonyl-cyanamide"},
+    {"nonafluorobutanesulfonyl_cyanamide_r", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)S(=O)(=O)NC#N",
+     "Nonafluorobutane-1-sulfonyl-cyanamide", "Nonafluorobutane-1-sulfonyl-cyanamide"},
+    {"methyl_trifluoromethanesulfonyl_cyanamide_r", "FC(F)(F)S(=O)(=O)N(C)C#N",
+     "Methyl-trifluoromethanesulfonyl-cyanamide", "Methyl-trifluoromethanesulfonyl-cyanamide"},
     {"dimethylsemicarbazide", "CN(C)C(=O)NN", "4,4-Dimethyl-semicarbazide", "4,4-Dimethyl-semicarbazide"},
     {"phenylsemicarbazide", "c1ccccc1NC(=O)NN", "4-Phenyl-semicarbazide", "4-Phenyl-semicarbazide"},
     // Substituents on the hydrazine nitrogens of a semicarbazide: every
