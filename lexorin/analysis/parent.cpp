@@ -358,9 +358,16 @@ void BuildChainCandidates(int minimumGroups) {
     // Take the best of the list, at most 35.
     ChainCandidateArray& c = cs.Chains;
     for (auto& x : c) x = nullptr;
-    int longest = 0;
-    for (PathRecord* r = s.MasterChain; r; r = r->next) longest = std::max(longest, Length(*r));
-    auto qualifies = [&](const PathRecord& r) { return best == 0 ? Length(r) == longest : r.Score == best; };
+    int longest = 0, longestBest = 0;
+    for (PathRecord* r = s.MasterChain; r; r = r->next) {
+        longest = std::max(longest, Length(*r));
+        if (r->Score == best) longestBest = std::max(longestBest, Length(*r));
+    }
+    // Of the chains with the most groups only the longest stay (below), so
+    // the shorter ones take no place among the candidates compared.
+    auto qualifies = [&](const PathRecord& r) {
+        return best == 0 ? Length(r) == longest : r.Score == best && Length(r) == longestBest;
+    };
     int taken = 0;
     s.StageFlags[kStageChainCandidatesCut] = 0;
     for (PathRecord* r = s.MasterChain; r; r = r->next) {
@@ -602,9 +609,31 @@ void KeepByOutsideSubstituents(ChainCandidateArray& c) {
     for (int i = 1; i <= count; ++i) c[i] = taken[i];
 }
 
+// More equal chains than a tie names in turn: those whose own stereo
+// descriptors (Z before E, then R before S, along the chain in the
+// direction that reads first) already lose are dropped, so the candidates
+// left do not depend on the order in which the atoms were drawn.  Within
+// the bound every candidate is named and the last criteria see all of it.
+void KeepByChainStereoPastBound(ChainCandidateArray& c) {
+    const int count = CandidateCount(c);
+    if (count <= kMaxTieCandidatesNamed) return;
+    ChainStereoKey keys[kMaxSeniorCandidates + 1];
+    int best = 1;
+    for (int i = 1; i <= count; ++i) {
+        keys[i] = LeastChainStereoKey(*c[i]);
+        if (CompareChainStereoKeys(keys[i], keys[best]) < 0) best = i;
+    }
+    int kept = 0;
+    PathRecord* taken[kMaxSeniorCandidates + 1] = {};
+    for (int i = 1; i <= count; ++i)
+        if (CompareChainStereoKeys(keys[i], keys[best]) == 0) taken[++kept] = c[i];
+    for (int i = 1; i <= count; ++i) c[i] = taken[i];
+}
+
 // The first tie of the call is reported; the candidate the call takes is
 // moved to the front, where the rest of the naming takes its parent from.
 void TakeForcedCandidate(ChainCandidateArray& c) {
+    KeepByChainStereoPastBound(c);
     const int count = CandidateCount(c);
     if (count < 2) return;
     const int k = TakeTieCandidate(count);
