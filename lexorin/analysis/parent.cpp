@@ -582,6 +582,25 @@ int CompareOutside(const OutsideKey& a, const OutsideKey& b, bool byDescriptors)
     return 0;
 }
 
+// An amine nitrogen between two chains holds its attachment on one of them
+// only, the one its perception met first: where that one is no candidate
+// (the methyl of an N-methyl amine), the nitrogen bonded to a candidate's
+// atom counts as the group on that candidate.
+bool AmineNitrogenOn(const GroupRecord& g, int atom) {
+    if (g.Code != group::kAmine || atom == g.AttachmentAtom || !InModel(g.AttachmentAtom)) return false;
+    // The attachment is a lone carbon on the nitrogen (a methyl).
+    if (Element(g.AttachmentAtom) != element::kCarbon) return false;
+    int bonded = 0;
+    for (int y = 1; y <= ModelAtoms(); ++y)
+        if (BondValue(g.AttachmentAtom, y) != 0) ++bonded;
+    if (bonded != 1) return false;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        const int x = g.Atoms[i];
+        if (Element(x) == element::kNitrogen && !IsLinkAtom(g, x) && BondValue(x, atom) == 1) return true;
+    }
+    return false;
+}
+
 // Chains that every rule before leaves equal differ in what becomes of the
 // rest: the candidate whose principal groups leave the better chains to
 // their outside substituents (a ring before a chain; each substituent chain
@@ -682,12 +701,17 @@ void ChooseParentChain(int kind) {
     if (kind == parent_kind::kCompareChainsWithGroups || kind == parent_kind::kCompareChainsThenRings ||
         kind == parent_kind::kCompareChainsThenRingsWithGroups) {
         int n = PrincipalCount();
+        AtomSet onCandidates;
+        for (int i = 1; i <= CandidateCount(c); ++i)
+            for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p) onCandidates.add(c[i]->Atoms[p]);
         for (int i = 1; i <= CandidateCount(c); ++i) {
             int score = 0, k = 0;
             for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
                 if (g->Variant == 0)
                     for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p)
-                        if (c[i]->Atoms[p] == g->AttachmentAtom) ++score;
+                        if (c[i]->Atoms[p] == g->AttachmentAtom ||
+                            (!onCandidates.has(g->AttachmentAtom) && AmineNitrogenOn(*g, c[i]->Atoms[p])))
+                            ++score;
             c[i]->Score = static_cast<byte>(std::min(score, 255));
         }
         if (!KeepBestRecords(c, 0)) {
