@@ -5,6 +5,9 @@
 #include "lexorin/model/codes.h"
 #include "lexorin/analysis/nametree.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <string_view>
@@ -973,6 +976,81 @@ byte ChainLocantLists(const ChainSlots& slots, int mode, bool doubleOnly, Record
     return ok;
 }
 
+// What hangs on a substituent chain, its stereo aside: at each position the
+// branches off the chain (the atom the substituent hangs on left out), each
+// by its atom count and its sum of elements, in ascending order.
+struct ChainShape {
+    static constexpr int kBranchesPerAtom = 6;
+    std::uint32_t branches[kMaxChainAtoms + 1][kBranchesPerAtom] = {};
+};
+
+void ShapeOf(const PathRecord& chain, ChainShape& shape) {
+    const NameTreeSets& w = t_sets;
+    const int n = ModelAtoms();
+    AtomSet seen;
+    if (InModel(w.currentAtom)) seen.add(w.currentAtom);
+    for (std::size_t p = 1; p <= chain.Atoms.size(); ++p) seen.add(chain.Atoms[p]);
+    for (std::size_t p = 1; p <= chain.Atoms.size() && p <= static_cast<std::size_t>(kMaxChainAtoms); ++p) {
+        const int a = chain.Atoms[p];
+        int k = 0;
+        for (int x = 1; x <= n && InModel(a); ++x) {
+            if (seen.has(x) || BondValue(a, x) == 0) continue;
+            // The branch from x: every atom reached without crossing the chain.
+            byte queue[kMaxAtoms + 1] = {};
+            int head = 0, tail = 0;
+            queue[tail++] = static_cast<byte>(x);
+            seen.add(x);
+            std::uint32_t atoms = 0, elements = 0;
+            while (head < tail) {
+                const int y = queue[head++];
+                ++atoms;
+                elements += static_cast<std::uint32_t>(Element(y));
+                for (int z = 1; z <= n && tail <= kMaxAtoms; ++z)
+                    if (!seen.has(z) && BondValue(y, z) != 0) {
+                        seen.add(z);
+                        queue[tail++] = static_cast<byte>(z);
+                    }
+            }
+            if (k < ChainShape::kBranchesPerAtom) shape.branches[p][k++] = (atoms << 16) | (elements & 0xFFFFu);
+        }
+        std::sort(shape.branches[p], shape.branches[p] + ChainShape::kBranchesPerAtom);
+    }
+}
+
+// Chains alike in what hangs on them at every position: the earlier
+// criteria see them as one, and their own descriptors decide.
+bool ChainShapesAlike(const ChainSlots& slots, int count) {
+    if (count < 2) return false;
+    ChainShape first, other;
+    ShapeOf(*slots[1], first);
+    for (int k = 2; k <= count; ++k) {
+        other = ChainShape{};
+        ShapeOf(*slots[k], other);
+        if (std::memcmp(&first, &other, sizeof first) != 0) return false;
+    }
+    return true;
+}
+
+// Chains that the earlier criteria leave equal (alike in shape, or more than
+// a tie names in turn): those whose own stereo descriptors, read from the
+// free valence (Z before E, then R before S), already lose are dropped, so
+// the candidates left do not depend on the order in which the atoms were
+// drawn.  The count left.
+int KeepByChainStereo(ChainSlots& slots, int count) {
+    ChainStereoKey keys[kMaxRecordCandidates + 1];
+    int best = 1;
+    for (int k = 1; k <= count; ++k) {
+        keys[k] = ChainStereoKeyOf(*slots[k], false);
+        if (CompareChainStereoKeys(keys[k], keys[best]) < 0) best = k;
+    }
+    int kept = 0;
+    PathRecord* taken[kMaxRecordCandidates + 1] = {};
+    for (int k = 1; k <= count; ++k)
+        if (CompareChainStereoKeys(keys[k], keys[best]) == 0) taken[++kept] = slots[k];
+    for (int k = 1; k <= count; ++k) slots[k] = taken[k];
+    return kept;
+}
+
 // Lowest locants of multiple bonds, of double bonds, the flagged neighbour
 // sums, lowest locants of substituents: slots[1] is chosen.  Chains that
 // all of these leave equal are a tie (reported when asked, the candidate
@@ -987,6 +1065,7 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
     if (reportTie) {
         int count = 0;
         while (count < kMaxRecordCandidates && slots[count + 1]) ++count;
+        if (count > kMaxTieCandidatesNamed || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
         const int k = TakeTieCandidate(count);
         if (k >= 2 && k <= count) std::swap(slots[1], slots[k]);
     }

@@ -358,9 +358,16 @@ void BuildChainCandidates(int minimumGroups) {
     // Take the best of the list, at most 35.
     ChainCandidateArray& c = cs.Chains;
     for (auto& x : c) x = nullptr;
-    int longest = 0;
-    for (PathRecord* r = s.MasterChain; r; r = r->next) longest = std::max(longest, Length(*r));
-    auto qualifies = [&](const PathRecord& r) { return best == 0 ? Length(r) == longest : r.Score == best; };
+    int longest = 0, longestBest = 0;
+    for (PathRecord* r = s.MasterChain; r; r = r->next) {
+        longest = std::max(longest, Length(*r));
+        if (r->Score == best) longestBest = std::max(longestBest, Length(*r));
+    }
+    // Of the chains with the most groups only the longest stay (below), so
+    // the shorter ones take no place among the candidates compared.
+    auto qualifies = [&](const PathRecord& r) {
+        return best == 0 ? Length(r) == longest : r.Score == best && Length(r) == longestBest;
+    };
     int taken = 0;
     s.StageFlags[kStageChainCandidatesCut] = 0;
     for (PathRecord* r = s.MasterChain; r; r = r->next) {
@@ -575,6 +582,25 @@ int CompareOutside(const OutsideKey& a, const OutsideKey& b, bool byDescriptors)
     return 0;
 }
 
+// An amine nitrogen between two chains holds its attachment on one of them
+// only, the one its perception met first: where that one is no candidate
+// (the methyl of an N-methyl amine), the nitrogen bonded to a candidate's
+// atom counts as the group on that candidate.
+bool AmineNitrogenOn(const GroupRecord& g, int atom) {
+    if (g.Code != group::kAmine || atom == g.AttachmentAtom || !InModel(g.AttachmentAtom)) return false;
+    // The attachment is a lone carbon on the nitrogen (a methyl).
+    if (Element(g.AttachmentAtom) != element::kCarbon) return false;
+    int bonded = 0;
+    for (int y = 1; y <= ModelAtoms(); ++y)
+        if (BondValue(g.AttachmentAtom, y) != 0) ++bonded;
+    if (bonded != 1) return false;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        const int x = g.Atoms[i];
+        if (Element(x) == element::kNitrogen && !IsLinkAtom(g, x) && BondValue(x, atom) == 1) return true;
+    }
+    return false;
+}
+
 // Chains that every rule before leaves equal differ in what becomes of the
 // rest: the candidate whose principal groups leave the better chains to
 // their outside substituents (a ring before a chain; each substituent chain
@@ -602,9 +628,31 @@ void KeepByOutsideSubstituents(ChainCandidateArray& c) {
     for (int i = 1; i <= count; ++i) c[i] = taken[i];
 }
 
+// More equal chains than a tie names in turn: those whose own stereo
+// descriptors (Z before E, then R before S, along the chain in the
+// direction that reads first) already lose are dropped, so the candidates
+// left do not depend on the order in which the atoms were drawn.  Within
+// the bound every candidate is named and the last criteria see all of it.
+void KeepByChainStereoPastBound(ChainCandidateArray& c) {
+    const int count = CandidateCount(c);
+    if (count <= kMaxTieCandidatesNamed) return;
+    ChainStereoKey keys[kMaxSeniorCandidates + 1];
+    int best = 1;
+    for (int i = 1; i <= count; ++i) {
+        keys[i] = LeastChainStereoKey(*c[i]);
+        if (CompareChainStereoKeys(keys[i], keys[best]) < 0) best = i;
+    }
+    int kept = 0;
+    PathRecord* taken[kMaxSeniorCandidates + 1] = {};
+    for (int i = 1; i <= count; ++i)
+        if (CompareChainStereoKeys(keys[i], keys[best]) == 0) taken[++kept] = c[i];
+    for (int i = 1; i <= count; ++i) c[i] = taken[i];
+}
+
 // The first tie of the call is reported; the candidate the call takes is
 // moved to the front, where the rest of the naming takes its parent from.
 void TakeForcedCandidate(ChainCandidateArray& c) {
+    KeepByChainStereoPastBound(c);
     const int count = CandidateCount(c);
     if (count < 2) return;
     const int k = TakeTieCandidate(count);
@@ -653,12 +701,17 @@ void ChooseParentChain(int kind) {
     if (kind == parent_kind::kCompareChainsWithGroups || kind == parent_kind::kCompareChainsThenRings ||
         kind == parent_kind::kCompareChainsThenRingsWithGroups) {
         int n = PrincipalCount();
+        AtomSet onCandidates;
+        for (int i = 1; i <= CandidateCount(c); ++i)
+            for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p) onCandidates.add(c[i]->Atoms[p]);
         for (int i = 1; i <= CandidateCount(c); ++i) {
             int score = 0, k = 0;
             for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
                 if (g->Variant == 0)
                     for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p)
-                        if (c[i]->Atoms[p] == g->AttachmentAtom) ++score;
+                        if (c[i]->Atoms[p] == g->AttachmentAtom ||
+                            (!onCandidates.has(g->AttachmentAtom) && AmineNitrogenOn(*g, c[i]->Atoms[p])))
+                            ++score;
             c[i]->Score = static_cast<byte>(std::min(score, 255));
         }
         if (!KeepBestRecords(c, 0)) {

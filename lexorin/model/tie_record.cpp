@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/characters.h"
+#include "lexorin/model/atom_codes.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
@@ -63,6 +64,14 @@ int CompareDescriptors(const TieRecord& a, const TieRecord& b, bool doubleBonds)
 
 // Term by term; of two lists equal as far as the shorter goes, the shorter.
 int CompareLists(const TieLocant* a, int na, const TieLocant* b, int nb) {
+    for (int i = 0; i < na && i < nb; ++i)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    if (na != nb) return na < nb ? -1 : 1;
+    return 0;
+}
+
+// Term by term; of two lists equal as far as the shorter goes, the shorter.
+int CompareByteLists(const byte* a, int na, const byte* b, int nb) {
     for (int i = 0; i < na && i < nb; ++i)
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     if (na != nb) return na < nb ? -1 : 1;
@@ -169,6 +178,47 @@ int CompareTieRecords(const TieRecord& a, const TieRecord& b) {
         if (a.firstCited[i] != b.firstCited[i]) return a.firstCited[i] < b.firstCited[i] ? -1 : 1;
     if (int d = CompareDescriptors(a, b, true)) return d;
     return CompareDescriptors(a, b, false);
+}
+
+ChainStereoKey ChainStereoKeyOf(const PathRecord& chain, bool reversed) {
+    const NamingState& s = St();
+    ChainStereoKey key;
+    const int n = static_cast<int>(chain.Atoms.size());
+    auto atomAt = [&](int p) -> int { return chain.Atoms[static_cast<std::size_t>(reversed ? n + 1 - p : p)]; };
+    auto bondAt = [&](int p) -> int {
+        const int nb = static_cast<int>(chain.Bonds.size());
+        const int q = reversed ? n - p : p;
+        return q >= 1 && q <= nb ? chain.Bonds[static_cast<std::size_t>(q)] : 0;
+    };
+    auto push = [&](byte rank) {
+        if (key.count < static_cast<int>(sizeof key.ranks)) key.ranks[key.count++] = rank;
+    };
+    for (int p = 1; p < n; ++p) {
+        const int a = atomAt(p), b = atomAt(p + 1);
+        if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms || bondAt(p) != 2) continue;
+        const byte ca = s.AtomDoubleBondCode[a], cb = s.AtomDoubleBondCode[b];
+        if (!stereo::IsDoubleBondDescriptor(ca) || !stereo::IsDoubleBondDescriptor(cb)) continue;
+        push(ca == stereo::kDoubleBondZ ? 0 : 1);
+    }
+    key.doubleBonds = key.count;
+    for (int p = 1; p <= n; ++p) {
+        const int a = atomAt(p);
+        if (a < 1 || a > kMaxAtoms || !stereo::IsCipDescriptor(s.AtomCipCode[a])) continue;
+        push(s.AtomCipCode[a] == stereo::kCipR ? 0 : 1);
+    }
+    return key;
+}
+
+int CompareChainStereoKeys(const ChainStereoKey& a, const ChainStereoKey& b) {
+    // The double bonds first, then the centres: each part term by term.
+    if (int d = CompareByteLists(a.ranks, a.doubleBonds, b.ranks, b.doubleBonds)) return d;
+    return CompareByteLists(a.ranks + a.doubleBonds, a.count - a.doubleBonds, b.ranks + b.doubleBonds,
+                            b.count - b.doubleBonds);
+}
+
+ChainStereoKey LeastChainStereoKey(const PathRecord& chain) {
+    ChainStereoKey forward = ChainStereoKeyOf(chain, false), backward = ChainStereoKeyOf(chain, true);
+    return CompareChainStereoKeys(backward, forward) < 0 ? backward : forward;
 }
 
 }  // namespace lexorin

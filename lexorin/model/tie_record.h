@@ -48,4 +48,23 @@ void CiteTieAttachment(std::string_view path, std::string_view locant);
 // chosen, positive when b is, 0 when they are equal.
 int CompareTieRecords(const TieRecord& a, const TieRecord& b);
 
+// The stereo descriptors of a chain as the last criteria read them on the
+// chain itself: first its stereogenic double bonds (Z before E), then its
+// stereocentres (R before S), each in the order of the chain's atoms from
+// Atoms[1] (or from the last atom, reversed).  One rank per descriptor, 0
+// for Z and R, 1 for E and S.  A stage that meets more equal candidates than
+// can be named in turn keeps those whose key comes first, so the candidates
+// named do not depend on the order in which the atoms were found.
+struct ChainStereoKey {
+    int doubleBonds = 0;
+    int count = 0;
+    byte ranks[2 * kMaxChainAtoms] = {};
+};
+ChainStereoKey ChainStereoKeyOf(const PathRecord& chain, bool reversed);
+// The key of either direction that comes first (a chain whose numbering is
+// still open).
+ChainStereoKey LeastChainStereoKey(const PathRecord& chain);
+// Negative when a comes first, positive when b does, 0 when they are alike.
+int CompareChainStereoKeys(const ChainStereoKey& a, const ChainStereoKey& b);
+
 }  // namespace lexorin

@@ -2762,6 +2762,31 @@ const Row kRows[] = {
      "Bicyclo[2.2.2]octa-1(6),3-diene"},
     {"bicyclooctadiene_bridgehead_r", "C1=C2CCC(=CC2)C1", "Bicyclo[2.2.2]octa-1(6),3-diene",
      "Bicyclo[2.2.2]octa-1(6),3-diene"},
+    // Nine nonane chains tie (three arms on C4 and C6 each): past the number
+    // of candidates a tie names in turn, those whose own descriptors read
+    // R first are kept, so the chain does not depend on the atom order.
+    {"chloromethylpropyl_nonanol", "C[C@@H]([C@H](C([C@@H](C([C@@H]([C@@H](C)Cl)C)([C@H](C)[C@@H](C)Cl)[C@@H](C)[C@@H](C)Cl)O)([C@H](C)[C@H](C)Cl)[C@@H](C)[C@@H](C)Cl)C)Cl",
+     "(2R,3R,7R,8R)-2,8-Dichloro-4,4-bis-((1S,2R)-2-chloro-1-methyl-propyl)-6,6-bis-((1S,2S)-2-chloro-1-methyl-propyl)-3,7-dimethyl-nonan-5-ol",
+     "(2R,3R,7R,8R)-2,8-Dichloro-4,4-bis-((1S,2R)-2-chloro-1-methyl-propyl)-6,6-bis-((1S,2S)-2-chloro-1-methyl-propyl)-3,7-dimethyl-nonan-5-ol"},
+    // Sixteen equal pentadecane chains, the substituent chains tied by
+    // their stereo only (OPSIN does not read the name; the read-back of the
+    // earlier answer failed alike).
+    {"chloroethyl_dichlorobutyl_pentadecanol", "Cl[C@@H]([C@H]([C@H](Cl)[C@@H]([C@H](Cl)[C@@H]([C@@H](Cl)C)[C@@H](Cl)C)[C@H](Br)C[C@@H](O)C[C@H](Br)[C@@H]([C@@H](Cl)[C@@H]([C@H](Cl)C)[C@H](Cl)C)[C@H](Cl)[C@H]([C@@H](Cl)C)[C@H](Cl)C)[C@@H](Cl)C)C",
+     "(2R,3R,4R,6S,10R,12R,14S)-6,10-Dibromo-2,4,12,14-tetrachloro-3,13-bis-((S)-1-chloro-ethyl)-5-[(1S,3R)-1,3-dichloro-2-((R)-1-chloro-ethyl)-butyl]-11-[(1S,2R,3R)-1,3-dichloro-2-((S)-1-chloro-ethyl)-butyl]-pentadecan-8-ol",
+     "(2R,3R,4R,6S,10R,12R,14S)-6,10-Dibromo-2,4,12,14-tetrachloro-3,13-bis-((S)-1-chloro-ethyl)-5-[(1S,3R)-1,3-dichloro-2-((R)-1-chloro-ethyl)-butyl]-11-[(1S,2R,3R)-1,3-dichloro-2-((S)-1-chloro-ethyl)-butyl]-pentadecan-8-ol"},
+    // The propyl of each 2-chloro-1-(1-chloro-ethyl)-propyl takes the arm
+    // whose centre reads R from the free valence, so the two alike
+    // substituents are one bis group from every atom order (OPSIN does not
+    // read the name; the earlier answer alike).
+    {"chloroethyl_chloropropyl_nonanol", "C[C@H]([C@H]([C@@]([C@@H]([C@@]([C@@H]([C@H](C)Cl)[C@@H](C)Cl)([C@H]([C@@H](C)Cl)[C@@H](C)Cl)[C@@H]([C@@H](C)Cl)[C@H](C)Cl)O)([C@H]([C@@H](C)Cl)[C@H](C)Cl)[C@@H]([C@H](C)Cl)[C@H](C)Cl)[C@@H](Cl)C)Cl",
+     "(2R,7R,8R)-2,8-Dichloro-4-[(1R,2R)-2-chloro-1-((S)-1-chloro-ethyl)-propyl]-4,6-bis-[(1S,2R)-2-chloro-1-((S)-1-chloro-ethyl)-propyl]-6-[(S)-2-chloro-1-((S)-1-chloro-ethyl)-propyl]-3-((R)-1-chloro-ethyl)-7-((S)-1-chloro-ethyl)-nonan-5-ol",
+     "(2R,7R,8R)-2,8-Dichloro-4-[(1R,2R)-2-chloro-1-((S)-1-chloro-ethyl)-propyl]-4,6-bis-[(1S,2R)-2-chloro-1-((S)-1-chloro-ethyl)-propyl]-6-[(S)-2-chloro-1-((S)-1-chloro-ethyl)-propyl]-3-((R)-1-chloro-ethyl)-7-((S)-1-chloro-ethyl)-nonan-5-ol"},
+    // Three N-methyl amines on equal ethyl chains: the chains tie whichever
+    // carbon the amine's perception took as its attachment, and the last
+    // criteria choose.
+    {"methoxybenzyl_trimer_methylamine", "CNCCC1=CC(=C(C=C1)OC)CC2=CC(=CC(=C2OC)CC3=C(C=CC(=C3)CCNC)OC)CCNC",
+     "(2-{4-Methoxy-3-[2-methoxy-3-[2-methoxy-5-(2-methylamino-ethyl)-benzyl]-5-(2-methylamino-ethyl)-benzyl]-phenyl}-ethyl)-methyl-amine",
+     "(2-{4-Methoxy-3-[2-methoxy-3-[2-methoxy-5-(2-methylamino-ethyl)-benzyl]-5-(2-methylamino-ethyl)-benzyl]-phenyl}-ethyl)-methyl-amine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
