@@ -610,7 +610,8 @@ void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet a
     }
     for (int i = 0; i < g.n && 2 * (pairs + 1) <= g.n; ++i)
         if (g.mate[i] < 0 && AugmentingPathFrom(g, i, true)) ++pairs;
-    // A tetrapyrrole's count stops one pair below its whole system's pairing.
+    // A tetrapyrrole's count never passes its parent hydride's double bonds:
+    // all its atoms but two paired.
     if (HoldsInnerPyrroleNitrogens(record)) {
         const int most = (n - 2) / 2;
         if (pairs > most) pairs = most;
