@@ -343,40 +343,6 @@ void PairAtomsIn(const PairTable& t, AtomSet& R, int mode, byte& score, byte& be
 
 }  // namespace
 
-void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best) {
-    best = 0;
-    PairTable t;
-    FillPairTable(t, ListCount(record), record.AtomList);
-    const int n = t.count;
-    const AtomSet P = atoms - record.MarkedAtomsA - excluded;
-    // Each pairing leaves out two listed atoms of P and scores at most 1 +
-    // half of the rest, so half the listed atoms of P is the best there is:
-    // once it is reached, no further pairing is tried.
-    AtomSet listed;
-    for (int i = 1; i <= n; ++i) listed.add(t.atom[i]);
-    const int most = (P & listed).count() / 2;
-    AtomSet work = P;
-    for (int i = 1; i <= n && !work.empty(); ++i) {
-        if (best >= most) return;
-        const int a = t.atom[i];
-        if (!work.has(a)) continue;
-        work.remove(a);
-        for (int p = 1; p <= t.partners[i]; ++p) {
-            const int b = t.atom[t.partner[i][p]];
-            if (b == a || !P.has(b)) continue;
-            AtomSet R = P;
-            R.remove(a);
-            R.remove(b);
-            if (R.empty()) {
-                if (best == 0) best = 1;
-            } else {
-                byte score = 0;
-                PairAtomsIn(t, R, 1, score, best, most);
-            }
-        }
-    }
-}
-
 void PairAtoms(int atomCount, const byte* atomList, AtomSet& R, int mode, byte& score, byte& best) {
     if (!atomList) return;
     PairTable t;
@@ -575,7 +541,83 @@ private:
     }
 };
 
+// The ring bonds of a listed atom to other listed atoms of the record.
+int ListedRingBonds(const SkeletonRecord& record, int a) {
+    int bonds = 0;
+    const int n = ListCount(record);
+    for (int i = 1; i <= n; ++i)
+        if (record.AtomList[i] != a && BondValue(a, record.AtomList[i]) != 0) ++bonds;
+    return bonds;
+}
+
+// Whether the record is a tetrapyrrole macrocycle: four pyrrole nitrogens
+// inside the ring system, each with two ring bonds to atoms of three ring
+// bonds.  Its parent hydride keeps two of them as NH (21H,23H-porphine), one
+// double bond below the largest pairing of its atoms.
+bool HoldsInnerPyrroleNitrogens(const SkeletonRecord& record) {
+    constexpr int kInnerNitrogens = 4;
+    int inner = 0;
+    const int n = ListCount(record);
+    for (int i = 1; i <= n; ++i) {
+        const int a = record.AtomList[i];
+        if (a <= 0 || a > ModelAtoms() || Element(a) != kNitrogen || ListedRingBonds(record, a) != 2) continue;
+        bool fused = true;
+        for (int k = 1; k <= n && fused; ++k) {
+            const int b = record.AtomList[k];
+            if (b != a && BondValue(a, b) != 0 && ListedRingBonds(record, b) != 3) fused = false;
+        }
+        if (fused) ++inner;
+    }
+    return inner == kInnerNitrogens;
+}
+
 }  // namespace
+
+void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best) {
+    best = 0;
+    // The listed ring atoms of the set outside A and `excluded`, with every
+    // ring bond between them: the count is the largest pairing of this graph,
+    // found by augmenting paths, so no atom order can lower it.
+    PairingGraph g;
+    const AtomSet P = atoms - record.MarkedAtomsA - excluded;
+    const int n = ListCount(record);
+    for (int i = 1; i <= n; ++i) {
+        const int a = record.AtomList[i];
+        if (a <= 0 || a > ModelAtoms() || !P.has(static_cast<unsigned>(a)) || IndexOf(g, a) >= 0) continue;
+        if (g.n >= kMaxRingAtoms) break;
+        g.atom[g.n++] = static_cast<byte>(a);
+    }
+    for (int i = 0; i < g.n; ++i) {
+        g.mate[i] = -1;
+        g.adjacent[i] = 0;
+        for (int j = 0; j < g.n; ++j)
+            if (i != j && BondValue(g.atom[i], g.atom[j]) != 0) g.adjacent[i] |= std::uint64_t{1} << j;
+    }
+    // A first pairing along the list, then one augmenting search from each
+    // atom left unpaired: an atom from which none leads stays unpaired in a
+    // largest pairing.
+    int pairs = 0;
+    for (int i = 0; i < g.n; ++i) {
+        if (g.mate[i] >= 0) continue;
+        for (std::uint64_t rest = g.adjacent[i]; rest != 0; rest &= rest - 1) {
+            const int j = __builtin_ctzll(rest);
+            if (g.mate[j] >= 0) continue;
+            g.mate[i] = j;
+            g.mate[j] = i;
+            ++pairs;
+            break;
+        }
+    }
+    for (int i = 0; i < g.n && 2 * (pairs + 1) <= g.n; ++i)
+        if (g.mate[i] < 0 && AugmentingPathFrom(g, i, true)) ++pairs;
+    // A tetrapyrrole's count never passes its parent hydride's double bonds:
+    // all its atoms but two paired.
+    if (HoldsInnerPyrroleNitrogens(record)) {
+        const int most = (n - 2) / 2;
+        if (pairs > most) pairs = most;
+    }
+    best = static_cast<byte>(pairs);
+}
 
 bool RingDoubleBondIsFixed(const AtomSet& ringAtoms, int a, int b) {
     const auto isDouble = [](int x, int y) { return BondValue(x, y) == Cell(BondCell::kDouble); };

@@ -50,7 +50,10 @@ struct RingHydrogenSetting {
 void AnalyseRingHydrogens(const RingHydrogenSetting& setting, AtomSet& S, AtomSet& I);
 
 // best := how many double bonds the atoms of `atoms` outside marked atoms A
-// and outside `excluded` can be paired into (0 when no bonded pair exists).
+// and outside `excluded` can be paired into (0 when no bonded pair exists):
+// the largest pairing along their ring bonds, whatever order the record lists
+// them in.  A tetrapyrrole macrocycle counts at most the double bonds of its
+// parent hydride (eleven for the 24 atoms of 21H,23H-porphine).
 void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet atoms, byte& best);
 
 // Greedy pairing of the atoms of R along bonds, in atom-list order; R is

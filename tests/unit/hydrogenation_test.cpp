@@ -2,6 +2,7 @@
 // pairing of ring atoms into double bonds.
 #include "lexorin/model/hydrogenation.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -266,6 +267,45 @@ TEST_F(Hydro, PairingRingAtomsIntoDoubleBonds) {
     byte best = 0;
     CanPairAll(marked, {}, Range(1, 6), best);
     EXPECT_EQ(best, 2);
+}
+
+// The count is the largest pairing whatever the order the record lists its
+// atoms in: each listed order below once lost a pair by following the list
+// (a chain of eight, a benzene ring with two neighbouring pendant atoms,
+// naphthalene); the sorted and reversed lists are counted too.
+TEST_F(Hydro, PairingCountIgnoresTheListOrder) {
+    struct Case {
+        const char* shape;
+        int atoms;
+        std::vector<std::vector<int>> paths;  // a leading 0 closes the path into a ring
+        std::vector<int> order;
+        int pairs;
+    } cases[] = {
+        {"chain of eight", 8, {{1, 2, 3, 4, 5, 6, 7, 8}}, {2, 1, 3, 4, 6, 7, 5, 8}, 4},
+        {"benzene with two pendant atoms", 8, {{0, 1, 2, 3, 4, 5, 6}, {7, 1}, {2, 8}}, {1, 2, 4, 5, 3, 7, 6, 8}, 4},
+        {"naphthalene", 10, {{0, 1, 2, 3, 4, 5, 6}, {5, 7, 8, 9, 10, 6}}, {8, 5, 6, 3, 2, 4, 10, 1, 7, 9}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Carbons(c.atoms);
+        for (const auto& path : c.paths) {
+            const bool ring = path.front() == 0;
+            for (std::size_t i = ring ? 1 : 0; i + 1 < path.size(); ++i) Bond(path[i], path[i + 1]);
+            if (ring) Bond(path.back(), path[1]);
+        }
+        std::vector<int> sorted(c.order);
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<int> reversed(c.order.rbegin(), c.order.rend());
+        for (const auto& order : {c.order, sorted, reversed}) {
+            SkeletonRecord r = Record(0, c.atoms);
+            for (int i = 0; i < c.atoms; ++i) r.AtomList[i + 1] = static_cast<byte>(order[i]);
+            byte best = 0;
+            CanPairAll(r, {}, Range(1, c.atoms), best);
+            EXPECT_EQ(best, c.pairs) << order[0];
+        }
+        for (int a = 1; a <= c.atoms; ++a)
+            for (int b = 1; b <= c.atoms; ++b) Bond(a, b, 0);
+    }
 }
 
 TEST_F(Hydro, PairAtomsAgainstATarget) {

@@ -1215,12 +1215,14 @@ const Row kRows[] = {
     {"ring_tetraphenylporphyrin", "c1ccc(cc1)-c1c2ccc(n2)c(-c2ccccc2)c2ccc([nH]2)c(-c2ccccc2)c2ccc(n2)c(-c2ccccc2)c2ccc1[nH]2",
      "5,10,15,20-Tetraphenyl-porphyrin",
      "5,10,15,20-Tetraphenyl-21#H!,23#H!-porphine"},
-    // Porphyrinogen: its meso carbons and two nitrogens are named as hydro
-    // atoms, the other two nitrogens as indicated hydrogen (the retained
-    // name waits for an octahydro form that the hydro analysis never gives).
+    // Porphyrinogen: three of its meso carbons and three nitrogens are named
+    // as hydro atoms, the lowest meso carbon and nitrogen that leave the
+    // eleven double bonds of 21H,23H-porphine room as indicated hydrogen (the
+    // retained name waits for an octahydro form that the hydro analysis never
+    // gives).
     {"ring_porphyrinogen", "C12=CC=C(N1)CC1=CC=C(N1)CC1=CC=C(N1)CC1=CC=C(N1)C2",
-     "10,15,20,21,22,23-Hexahydro-5#H!,24#H!-porphine",
-     "10,15,20,21,22,23-Hexahydro-5#H!,24#H!-porphine"},
+     "10,15,20,22,23,24-Hexahydro-5#H!,21#H!-porphine",
+     "10,15,20,22,23,24-Hexahydro-5#H!,21#H!-porphine"},
     {"ring_acenaphthene", "C1Cc2cccc3cccc1c23",
      "Acenaphthene",
      "Acenaphthene"},
@@ -2752,6 +2754,26 @@ const Row kRows[] = {
      "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine", "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine"},
     {"tetradecahydro_acridine_stereo_r", "C1CCC[C@@H]2N[C@@H]3CCCC[C@@H]3C[C@@H]12",
      "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine", "(4aR,8aR,9aR,10aS)-Tetradecahydro-acridine"},
+    // A macrolide on a benzene ring whose two ring oxygens leave an odd
+    // chain of three carbons: the mancude ring holds eight double bonds from
+    // every atom order, so six hydro atoms and one indicated hydrogen (the
+    // given order of the second once counted seven).
+    {"dioxa_benzocyclopentadecene_dione_dimethyl",
+     "CC1C=CC(O)C(C)=CCc2c(c(O)ccc2)C(=O)OC(CC=CNC(=O)C=CC=NOC)CC(=O)O1",
+     "4-Methoxyimino-but-2-enoic acid [3-(4,14-dihydroxy-11,15-dimethyl-5,9-dioxo-5,8,9,11,14,17-hexahydro-7#H!-6,10-dioxa-benzocyclopentadecen-7-yl)-propenyl]-amide",
+     "4-Methoxyimino-but-2-enoic acid [3-(4,14-dihydroxy-11,15-dimethyl-5,9-dioxo-5,8,9,11,14,17-hexahydro-7#H!-6,10-dioxa-benzocyclopentadecen-7-yl)-propenyl]-amide"},
+    {"dioxa_benzocyclopentadecene_dione_dimethyl_r",
+     "OC1C(C)=CCc2cccc(O)c2C(=O)OC(CC=CNC(C=CC=NOC)=O)CC(=O)OC(C)C=C1",
+     "4-Methoxyimino-but-2-enoic acid [3-(4,14-dihydroxy-11,15-dimethyl-5,9-dioxo-5,8,9,11,14,17-hexahydro-7#H!-6,10-dioxa-benzocyclopentadecen-7-yl)-propenyl]-amide",
+     "4-Methoxyimino-but-2-enoic acid [3-(4,14-dihydroxy-11,15-dimethyl-5,9-dioxo-5,8,9,11,14,17-hexahydro-7#H!-6,10-dioxa-benzocyclopentadecen-7-yl)-propenyl]-amide"},
+    {"dioxa_benzocyclopentadecene_dione_hydroxymethyl",
+     "CC1=CCc2c(c(O)ccc2)C(=O)OC(CC=CNC(=O)C=CC=NOC)CC(=O)OC(CO)C=CC1O",
+     "4-Methoxyimino-but-2-enoic acid [3-(4,14-dihydroxy-11-hydroxymethyl-15-methyl-5,9-dioxo-5,8,9,11,14,17-hexahydro-7#H!-6,10-dioxa-benzocyclopentadecen-7-yl)-propenyl]-amide",
+     "4-Methoxyimino-but-2-enoic acid [3-(4,14-dihydroxy-11-hydroxymethyl-15-methyl-5,9-dioxo-5,8,9,11,14,17-hexahydro-7#H!-6,10-dioxa-benzocyclopentadecen-7-yl)-propenyl]-amide"},
+    {"dioxa_benzocyclopentadecene_dione_hydroxymethyl_r",
+     "CON=CC=CC(=O)NC=CCC1CC(=O)OC(CO)C=CC(O)C(C)=CCc2cccc(O)c2C(=O)O1",
+     "4-Methoxyimino-but-2-enoic acid [3-(4,14-dihydroxy-11-hydroxymethyl-15-methyl-5,9-dioxo-5,8,9,11,14,17-hexahydro-7#H!-6,10-dioxa-benzocyclopentadecen-7-yl)-propenyl]-amide",
+     "4-Methoxyimino-but-2-enoic acid [3-(4,14-dihydroxy-11-hydroxymethyl-15-methyl-5,9-dioxo-5,8,9,11,14,17-hexahydro-7#H!-6,10-dioxa-benzocyclopentadecen-7-yl)-propenyl]-amide"},
     // Von Baeyer numberings whose double bonds take the same locants: the
     // compound locants with the lower second parts, from either atom order.
     {"aza_bicycloheptatriene", "C1=2CC=C(C=C1)N2", "7-Aza-bicyclo[2.2.1]hepta-1(6),2,4(7)-triene",
