@@ -425,6 +425,10 @@ struct MolfileRead {
     bool chargeLineRead = false;  // an "M  CHG" line has been read
     int carbons = 0;
     byte valenceField[kMaxAtoms + 1] = {};  // per atom: its valence field, 0 when it states nothing
+    // Per atom: its single, double and triple bonds, counted when the marks
+    // are taken (the bond matrix keeps them to the end of the read).
+    int orders[kMaxAtoms + 1][3] = {};
+    int BondSum(int a) const { return orders[a][0] + 2 * orders[a][1] + 3 * orders[a][2]; }
     long long firstHeight = 0;  // the z of atom 1 as the request holds it
     bool inSpace = false;       // an atom's z differs from it
 
@@ -777,11 +781,11 @@ void MarkEitherDoubleBondsWavy(const MolfileRead& r) {
 }
 
 // The marked cells of the bond matrix into r.marks, in row order, each
-// cell left with its bond order; and the room of the rows that the request
-// would take as the matrix stands (a blank and the signed number of each
-// cell, then the line end) checked: false when they would not fit.  The
-// rows themselves are written once, by WriteBondRows, when the request's
-// atoms are settled.
+// cell left with its bond order; each atom's bonds counted by their order;
+// and the room of the rows that the request would take as the matrix
+// stands (a blank and the signed number of each cell, then the line end)
+// checked: false when they would not fit.  The rows themselves are written
+// once, by WriteBondRows, when the request's atoms are settled.
 bool TakeMarks(MolfileRead& r) {
     const int n = static_cast<int>(r.atoms);
     r.matrixStart = r.request.size();
@@ -797,6 +801,8 @@ bool TakeMarks(MolfileRead& r) {
             room += kCellTexts.Length[v] - kCellTexts.Length[Cell(BondCell::kNone)];
             row[j - 1] = kUnmarked.value[v];
             if (row[j - 1] != v) r.marks.push_back({i, j, v});
+            if (row[j - 1] >= Cell(BondCell::kSingle) && row[j - 1] <= Cell(BondCell::kTriple))
+                ++r.orders[i][row[j - 1] - Cell(BondCell::kSingle)];
         }
         if (room > r.limit) return Fails(kErrStereoTextTooLong);
     }
@@ -1138,7 +1144,7 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
     for (int a = 1; a <= n; ++a) {
         if (!held[a] || keeps[a]) continue;
         if (s.AtomCharge[a] != charge::kNone || r.valenceField[a] != 0 || marked[a] ||
-            !CountsItsOwnHydrogens(s.AtomElement[a], BondOrderSum(a)))
+            !CountsItsOwnHydrogens(s.AtomElement[a], r.BondSum(a)))
             keeps[a] = 1;
         if (s.RequestInSpace && held[a] == 1) {
             int singles = 0, ligands = 0;
@@ -1348,16 +1354,20 @@ bool SettleReadErrors(const MolfileRead& r) {
     if (s.ErrorNumber != 0) return Fails(kErrNone);
     for (int i = 1; i <= r.atoms; ++i)
         if (!ValenceFieldFits(r, i)) return Fails(kErrValency);
-    if (!CheckMolfileValences()) return Fails(kErrNone);
+    for (int i = 1; i <= r.atoms; ++i)
+        if (!BondPatternAllowed(s.AtomElement[i], s.AtomValence[i], r.orders[i][0], r.orders[i][1], r.orders[i][2])) {
+            Fail(kErrValency);
+            return Fails(kErrNone);
+        }
     return true;
 }
 
 // The explicit valence code of every uncharged atom, from its bond sum.
-void SetExplicitValences(int n) {
+void SetExplicitValences(const MolfileRead& r) {
     NamingState& s = St();
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= r.atoms; ++i) {
         if (s.AtomValence[i] != charge::kNone) continue;
-        s.AtomValence[i] = static_cast<byte>(element::ExplicitValence(s.AtomElement[i], BondOrderSum(i)));
+        s.AtomValence[i] = static_cast<byte>(element::ExplicitValence(s.AtomElement[i], r.BondSum(i)));
     }
 }
 
@@ -1690,7 +1700,7 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
     if (!SettleReadErrors(r)) return false;
     if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r) || !DrawnOniumHydrogens(r) || !WriteBondRows(r))
         return false;
-    SetExplicitValences(static_cast<int>(r.atoms));
+    SetExplicitValences(r);
     return SettleComponents(r);
 }
 
