@@ -508,6 +508,55 @@ void ReadChargeFields(MolfileRead& r, int i, long charge, long valence) {
     s.AtomCharge[i] = code;
 }
 
+// The layout in which molfile writers put a coordinate (ten columns, four
+// decimals): blanks, an optional minus sign and at least one digit in the
+// first five columns, the point in the sixth and a digit in each of the
+// last four.  Such a field f is read as ReadCoordinate reads any field
+// (the same text, number and value, the value's sums and quotients taken in
+// the same order); false, with nothing written, for any other field.
+constexpr std::size_t kFixedPoint = 5;
+constexpr std::size_t kFixedWidth = 10;
+constexpr double kFixedScale1 = 1.0 / 10, kFixedScale2 = kFixedScale1 / 10, kFixedScale3 = kFixedScale2 / 10,
+                 kFixedScale4 = kFixedScale3 / 10;
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool ReadFixedCoordinate(const char* f, bool zeroAsDigit, LineText& req, long long& number, double& value) {
+    if (f[kFixedPoint] != '.') return false;
+    for (std::size_t i = kFixedPoint + 1; i < kFixedWidth; ++i)
+        if (!IsDigit(f[i])) return false;
+    std::size_t i = 0;
+    while (i < kFixedPoint && f[i] == ' ') ++i;
+    const bool negative = i < kFixedPoint && f[i] == '-';
+    if (negative) ++i;
+    if (i == kFixedPoint) return false;
+    double v = 0;
+    long long digits = 0;
+    bool nonZero = false;
+    for (; i < kFixedPoint; ++i) {
+        if (!IsDigit(f[i])) return false;
+        v = v * 10 + (f[i] - '0');
+        digits = digits * 10 + (f[i] - '0');
+        nonZero = nonZero || f[i] != '0';
+    }
+    const double scales[] = {kFixedScale1, kFixedScale2, kFixedScale3, kFixedScale4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const char c = f[kFixedPoint + 1 + k];
+        v += (c - '0') * scales[k];
+        digits = digits * 10 + (c - '0');
+        nonZero = nonZero || c != '0';
+    }
+    value = negative ? -v : v;
+    if (zeroAsDigit && !nonZero) {
+        req.text[req.size++] = '0';
+        number = 0;
+        return true;
+    }
+    std::memcpy(req.text + req.size, f, kFixedPoint);
+    std::memcpy(req.text + req.size + kFixedPoint, f + kFixedPoint + 1, kFixedWidth - kFixedPoint - 1);
+    req.size += kFixedWidth - 1;
+    number = negative ? -digits : digits;
+    return true;
+}
+
 // A coordinate field (10 columns from col), read in one pass; false when it
 // is no number as NumberField reads one (blanks, an optional sign, digits
 // with at most one point among them, blanks; a blank field reads 0).  Its
@@ -522,6 +571,7 @@ bool ReadCoordinate(std::string_view line, std::size_t col, bool zeroAsDigit, Li
     const char* f = padded;
     if (col - 1 + kWidth <= line.size()) f = line.data() + (col - 1);
     else FieldInto(line, col, kWidth, padded);  // the part past the line reads blank
+    if (ReadFixedCoordinate(f, zeroAsDigit, req, number, value)) return true;
     // Where the field stands: before its number, right after its sign, in
     // its digits and point, in the blanks after them.
     enum { kBefore, kSign, kDigits, kAfter } at = kBefore;
