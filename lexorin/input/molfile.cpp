@@ -891,7 +891,9 @@ bool WriteBondRows(MolfileRead& r) {
                 cells[c] = columns[c] == host && host != 0 ? Cell(BondCell::kSingle) : Cell(BondCell::kNone);
         } else {
             const byte* row = BondRow(i);
-            if (kept == n) std::memcpy(cells, row, static_cast<std::size_t>(n));
+            // The atoms that stay usually come first (hydrogen atoms drawn
+            // last): their cells are the start of the row.
+            if (kept == 0 || columns[kept - 1] == kept) std::memcpy(cells, row, static_cast<std::size_t>(kept));
             else
                 for (int c = 0; c < kept; ++c) cells[c] = row[columns[c] - 1];
             // The marked cells of the row, on the columns that stay.
