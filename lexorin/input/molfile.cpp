@@ -196,16 +196,6 @@ bool NumberField(std::string_view line, std::size_t col, std::size_t width, bool
     return true;
 }
 
-// The field of width characters from column col (1-based), a number as
-// NumberField reads one, is not 0: one of its digits is.
-bool NonZeroNumber(std::string_view line, std::size_t col, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i) {
-        const char c = ColumnChar(line, col - 1 + i);
-        if (c >= '1' && c <= '9') return true;
-    }
-    return false;
-}
-
 // A request line being built in place; callers size it for the longest line.
 struct LineText {
     char text[96];
@@ -214,21 +204,6 @@ struct LineText {
     void Add(std::string_view t) {
         std::memcpy(text + size, t.data(), t.size());
         size += t.size();
-    }
-    // The field with its points left out; a blank field, which reads as 0,
-    // as "0".
-    void AddWithoutPoints(std::string_view line, std::size_t col, std::size_t width) {
-        const std::size_t start = size;
-        bool blank = true;
-        for (std::size_t i = 0; i < width; ++i) {
-            const char c = ColumnChar(line, col - 1 + i);
-            if (c != ' ') blank = false;
-            if (c != '.') text[size++] = c;
-        }
-        if (blank) {
-            size = start;
-            text[size++] = '0';
-        }
     }
     // A blank and the decimal digits of v.
     void AddSigned(unsigned v) {
@@ -335,27 +310,44 @@ std::string_view SymbolOfField(const char* field3) {
     return {field3 + from, end - from};
 }
 
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Per symbol in capitals (a letter, then a letter or a blank for a symbol
+// of one letter): the atomic number of the element up to plutonium that has
+// it, 0 for none and for the noble gases.
+constexpr int kSymbolSeconds = 27;  // A..Z, then the blank
+struct SymbolNumbers {
+    byte number[26][kSymbolSeconds];
+    constexpr SymbolNumbers() : number() {
+        for (int z = kPlutonium; z >= 1; --z) {
+            if (common::elements::IsNobleGas(z)) continue;
+            const char* known = common::elements::Symbol(z);
+            const char second = known[1] ? UpperCase(known[1]) : ' ';
+            number[known[0] - 'A'][second == ' ' ? kSymbolSeconds - 1 : second - 'A'] = static_cast<byte>(z);
+        }
+    }
+};
+constexpr SymbolNumbers kSymbolNumbers;
 
 // The atomic number of a symbol field, read in either case; 0 when no
 // element up to plutonium has the symbol, and for the noble gases.
 byte LookUpSymbol(const char* field3) {
     const std::string_view symbol = SymbolOfField(field3);
     if (symbol.empty() || symbol.size() > 2) return 0;
-    const char pair[2] = {UpperCase(symbol[0]), symbol.size() == 2 ? UpperCase(symbol[1]) : ' '};
-    for (int z = 1; z <= kPlutonium; ++z) {
-        if (common::elements::IsNobleGas(z)) continue;
-        const char* known = common::elements::Symbol(z);
-        if (known[0] == pair[0] && (known[1] ? UpperCase(known[1]) : ' ') == pair[1]) return static_cast<byte>(z);
-    }
-    return 0;
+    const char first = UpperCase(symbol[0]), second = symbol.size() == 2 ? UpperCase(symbol[1]) : ' ';
+    if (first < 'A' || first > 'Z') return 0;
+    if (second == ' ') return kSymbolNumbers.number[first - 'A'][kSymbolSeconds - 1];
+    if (second < 'A' || second > 'Z') return 0;
+    return kSymbolNumbers.number[first - 'A'][second - 'A'];
 }
 
 // The query symbols of an atom line: an atom list (L), any atom (A), any
 // heteroatom (Q), any atom of a bond (*).
 bool QuerySymbol(const char* field3) {
     const std::string_view symbol = SymbolOfField(field3);
-    return symbol == "L" || symbol == "A" || symbol == "Q" || symbol == "*";
+    if (symbol.size() != 1) return false;
+    const char c = symbol[0];
+    return c == 'L' || c == 'A' || c == 'Q' || c == '*';
 }
 
 }  // namespace
@@ -433,6 +425,10 @@ struct MolfileRead {
     bool chargeLineRead = false;  // an "M  CHG" line has been read
     int carbons = 0;
     byte valenceField[kMaxAtoms + 1] = {};  // per atom: its valence field, 0 when it states nothing
+    // Per atom: its single, double and triple bonds, counted when the marks
+    // are taken (the bond matrix keeps them to the end of the read).
+    int orders[kMaxAtoms + 1][3] = {};
+    int BondSum(int a) const { return orders[a][0] + 2 * orders[a][1] + 3 * orders[a][2]; }
     long long firstHeight = 0;  // the z of atom 1 as the request holds it
     bool inSpace = false;       // an atom's z differs from it
 
@@ -486,13 +482,11 @@ bool ReadCountsLine(MolfileRead& r) {
     return true;
 }
 
-// The charge field of atom i's line into its AtomValence and AtomCharge
-// codes; its valence field kept, to be judged once the property lines have
-// given the atom its charge.
-void ReadChargeFields(MolfileRead& r, int i, std::string_view line) {
+// The charge field of atom i's line (its value) into its AtomValence and
+// AtomCharge codes; its valence field kept, to be judged once the property
+// lines have given the atom its charge.
+void ReadChargeFields(MolfileRead& r, int i, long charge, long valence) {
     NamingState& s = St();
-    const long charge = NumberAt(line, 37, 3);
-    const long valence = NumberAt(line, 49, 3);
     if (valence >= kFirstValenceField && valence <= kZeroValenceField)
         r.valenceField[i] = static_cast<byte>(valence);
     byte code = charge::kNone;
@@ -514,36 +508,116 @@ void ReadChargeFields(MolfileRead& r, int i, std::string_view line) {
     s.AtomCharge[i] = code;
 }
 
-// A coordinate of the request as the stereo library reads it: blanks, a
-// sign and the digits of the field without its points.
-long long RequestNumber(std::string_view t) {
+// The layout in which molfile writers put a coordinate (ten columns, four
+// decimals): blanks, an optional minus sign and at least one digit in the
+// first five columns, the point in the sixth and a digit in each of the
+// last four.  Such a field f is read as ReadCoordinate reads any field
+// (the same text, number and value, the value's sums and quotients taken in
+// the same order); false, with nothing written, for any other field.
+constexpr std::size_t kFixedPoint = 5;
+constexpr std::size_t kFixedWidth = 10;
+constexpr double kFixedScale1 = 1.0 / 10, kFixedScale2 = kFixedScale1 / 10, kFixedScale3 = kFixedScale2 / 10,
+                 kFixedScale4 = kFixedScale3 / 10;
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool ReadFixedCoordinate(const char* f, bool zeroAsDigit, LineText& req, long long& number, double& value) {
+    if (f[kFixedPoint] != '.') return false;
+    for (std::size_t i = kFixedPoint + 1; i < kFixedWidth; ++i)
+        if (!IsDigit(f[i])) return false;
     std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ') ++i;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-    long long v = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        if (v < 1000000000000LL) v = v * 10 + (t[i] - '0');
-    return negative ? -v : v;
+    while (i < kFixedPoint && f[i] == ' ') ++i;
+    const bool negative = i < kFixedPoint && f[i] == '-';
+    if (negative) ++i;
+    if (i == kFixedPoint) return false;
+    double v = 0;
+    long long digits = 0;
+    bool nonZero = false;
+    for (; i < kFixedPoint; ++i) {
+        if (!IsDigit(f[i])) return false;
+        v = v * 10 + (f[i] - '0');
+        digits = digits * 10 + (f[i] - '0');
+        nonZero = nonZero || f[i] != '0';
+    }
+    const double scales[] = {kFixedScale1, kFixedScale2, kFixedScale3, kFixedScale4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const char c = f[kFixedPoint + 1 + k];
+        v += (c - '0') * scales[k];
+        digits = digits * 10 + (c - '0');
+        nonZero = nonZero || c != '0';
+    }
+    value = negative ? -v : v;
+    if (zeroAsDigit && !nonZero) {
+        req.text[req.size++] = '0';
+        number = 0;
+        return true;
+    }
+    std::memcpy(req.text + req.size, f, kFixedPoint);
+    std::memcpy(req.text + req.size + kFixedPoint, f + kFixedPoint + 1, kFixedWidth - kFixedPoint - 1);
+    req.size += kFixedWidth - 1;
+    number = negative ? -digits : digits;
+    return true;
 }
 
-// The value of a coordinate field (10 columns from col) that NumberField
-// has passed: an optional sign, digits and at most one point.
-double CoordinateValue(std::string_view line, std::size_t col) {
+// A coordinate field (10 columns from col), read in one pass; false when it
+// is no number as NumberField reads one (blanks, an optional sign, digits
+// with at most one point among them, blanks; a blank field reads 0).  Its
+// text in the request (the field without its points, a blank field as "0",
+// and with zeroAsDigit a field of no digit but 0 as "0" too) is appended to
+// req; number is what the stereo library reads from that text (the sign
+// and the digits), value the value of the field.
+bool ReadCoordinate(std::string_view line, std::size_t col, bool zeroAsDigit, LineText& req, long long& number,
+                    double& value) {
+    constexpr std::size_t kWidth = 10;
+    char padded[kWidth];
+    const char* f = padded;
+    if (col - 1 + kWidth <= line.size()) f = line.data() + (col - 1);
+    else FieldInto(line, col, kWidth, padded);  // the part past the line reads blank
+    if (ReadFixedCoordinate(f, zeroAsDigit, req, number, value)) return true;
+    // Where the field stands: before its number, right after its sign, in
+    // its digits and point, in the blanks after them.
+    enum { kBefore, kSign, kDigits, kAfter } at = kBefore;
+    const std::size_t start = req.size;
     double v = 0, scale = 0;
-    bool negative = false;
-    for (std::size_t i = 0; i < 10; ++i) {
-        const char c = ColumnChar(line, col - 1 + i);
-        if (c == '-') {
-            negative = true;
-        } else if (c == '.') {
-            scale = 1;
+    long long digits = 0;
+    bool negative = false, anyDigit = false, nonZero = false, pointSeen = false;
+    for (std::size_t i = 0; i < kWidth; ++i) {
+        const char c = f[i];
+        if (c == ' ') {
+            if (at == kSign) return false;
+            if (at == kDigits) at = kAfter;
+            req.text[req.size++] = c;
+        } else if (at == kAfter) {
+            return false;
         } else if (c >= '0' && c <= '9') {
+            at = kDigits;
+            anyDigit = true;
+            if (c != '0') nonZero = true;
+            if (digits < 1000000000000LL) digits = digits * 10 + (c - '0');
             if (scale > 0) v += (c - '0') * (scale /= 10);
             else v = v * 10 + (c - '0');
+            req.text[req.size++] = c;
+        } else if (c == '.') {
+            if (pointSeen) return false;
+            pointSeen = true;
+            at = kDigits;
+            scale = 1;
+        } else if ((c == '+' || c == '-') && at == kBefore) {
+            at = kSign;
+            negative = c == '-';
+            req.text[req.size++] = c;
+        } else {
+            return false;
         }
     }
-    return negative ? -v : v;
+    if (at == kSign || (at != kBefore && !anyDigit)) return false;
+    value = negative ? -v : v;
+    if (at == kBefore || (zeroAsDigit && !nonZero)) {
+        req.size = start;
+        req.text[req.size++] = '0';
+        number = 0;
+        return true;
+    }
+    number = negative ? -digits : digits;
+    return true;
 }
 
 // Atom i's line: its element, mass and charge into the model, and its
@@ -551,29 +625,23 @@ double CoordinateValue(std::string_view line, std::size_t col) {
 bool ReadAtomLine(MolfileRead& r, int i) {
     NamingState& s = St();
     const std::string_view line = r.lines.Next();
-    if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 21, 10, true) ||
-        !NumberField(line, 35, 2) || !NumberField(line, 37, 3) || !NumberField(line, 49, 3))
+    long massNumber = 0, charge = 0, valence = 0;
+    if (!NumberField(line, 35, 2, false, &massNumber) || !NumberField(line, 37, 3, false, &charge) ||
+        !NumberField(line, 49, 3, false, &valence))
         return Fails(kErrInvalidMolfile);
+    const std::size_t u = static_cast<std::size_t>(i);
     LineText req;
-    req.AddWithoutPoints(line, 1, 10);
-    r.x[static_cast<std::size_t>(i)] = RequestNumber(std::string_view(req.text, req.size));
+    if (!ReadCoordinate(line, 1, false, req, r.x[u], r.px[u])) return Fails(kErrInvalidMolfile);
     req.Add(' ');
-    const std::size_t yStart = req.size;
-    req.AddWithoutPoints(line, 11, 10);
-    r.y[static_cast<std::size_t>(i)] = RequestNumber(std::string_view(req.text + yStart, req.size - yStart));
+    if (!ReadCoordinate(line, 11, false, req, r.y[u], r.py[u])) return Fails(kErrInvalidMolfile);
     req.Add(' ');
     // The height goes out as the other coordinates do when it is not 0, so
     // that the stereo of a structure in space comes from its positions; a
     // drawing's atoms all read " 0 ".
     const std::size_t zStart = req.size;
-    if (NonZeroNumber(line, 21, 10)) req.AddWithoutPoints(line, 21, 10);
-    else req.Add('0');
-    const long long height = RequestNumber(std::string_view(req.text + zStart, req.size - zStart));
-    const std::size_t u = static_cast<std::size_t>(i);
+    long long height = 0;
+    if (!ReadCoordinate(line, 21, true, req, height, r.pz[u])) return Fails(kErrInvalidMolfile);
     r.heightText[u] = {r.request.size() + zStart, req.size - zStart};
-    r.px[u] = CoordinateValue(line, 1);
-    r.py[u] = CoordinateValue(line, 11);
-    r.pz[u] = CoordinateValue(line, 21);
     req.Add(' ');
     r.z[static_cast<std::size_t>(i)] = height;
     if (i == 1) r.firstHeight = height;
@@ -600,10 +668,10 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     const bool massDigit = (mass[0] >= '0' && mass[0] <= '9') || (mass[1] >= '0' && mass[1] <= '9');
     req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
     req.Add(' ');
-    r.massStated[i] = NumberAt(line, 35, 2) != 0;
+    r.massStated[i] = massNumber != 0;
     if (r.massStated[i]) SetFirst(kErrIsotope);
 
-    ReadChargeFields(r, i, line);
+    ReadChargeFields(r, i, charge, valence);
     req.Add("0 0\r\n");
     r.atomLineStart[static_cast<std::size_t>(i)] = r.request.size();
     if (!r.Add(std::string_view(req.text, req.size))) return Fails(kErrStereoTextTooLong);
@@ -753,84 +821,109 @@ void MarkEitherDoubleBondsWavy(const MolfileRead& r) {
         }
         return false;
     };
-    for (int a = 1; a <= n; ++a)
+    for (int a = 1; a <= n; ++a) {
+        if (s.EitherDoubleBonds[a].empty()) continue;  // most atoms end no such bond
         for (int b = a + 1; b <= n; ++b)
             if (s.EitherDoubleBonds[a].has(static_cast<unsigned>(b)) && Bond(a, b) == Cell(BondCell::kDouble) &&
                 !wavyAt(a, b))
                 wavyAt(b, a);
+    }
 }
 
-// Each row at once: a blank and the signed number of each cell (" " +
-// Signed), then the line end.  The request has seen the marks: the cells
-// keep the bond orders.
-bool WriteBondRows(MolfileRead& r) {
+// The marked cells of the bond matrix into r.marks, in row order, each
+// cell left with its bond order; each atom's bonds counted by their order;
+// and the room of the rows that the request would take as the matrix
+// stands (a blank and the signed number of each cell, then the line end)
+// checked: false when they would not fit.  The rows themselves are written
+// once, by WriteBondRows, when the request's atoms are settled.
+bool TakeMarks(MolfileRead& r) {
     const int n = static_cast<int>(r.atoms);
     r.matrixStart = r.request.size();
+    // Each row takes the text of n empty cells and its line end, and each
+    // bond the length of its number past that of an empty cell.
+    const std::size_t emptyRow = static_cast<std::size_t>(n) * kCellTexts.Length[Cell(BondCell::kNone)] + 2;
+    std::size_t room = r.request.size();
     for (int i = 1; i <= n; ++i) {
-        char rowText[kMaxAtoms * 5 + kCellTextRoom];
-        std::size_t len = 0;
         byte* row = BondRow(i);
-        for (int j = 0; j < n; ++j) {
-            // Eight empty cells (most of a row) at once.
-            std::uint64_t eight;
-            if (j + 8 <= n && (std::memcpy(&eight, row + j, sizeof eight), eight == 0)) {
-                std::memcpy(rowText + len, kEightEmptyCells, sizeof kEightEmptyCells - 1);
-                len += sizeof kEightEmptyCells - 1;
-                j += 7;
-                continue;
-            }
-            const byte v = row[j];
-            std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
-            len += kCellTexts.Length[v];
-            row[j] = kUnmarked.value[v];
-            if (row[j] != v) r.marks.push_back({i, j + 1, v});
+        room += emptyRow;
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
+            const byte v = row[j - 1];
+            room += kCellTexts.Length[v] - kCellTexts.Length[Cell(BondCell::kNone)];
+            row[j - 1] = kUnmarked.value[v];
+            if (row[j - 1] != v) r.marks.push_back({i, j, v});
+            if (row[j - 1] >= Cell(BondCell::kSingle) && row[j - 1] <= Cell(BondCell::kTriple))
+                ++r.orders[i][row[j - 1] - Cell(BondCell::kSingle)];
         }
-        if (!r.Add(std::string_view(rowText, len)) || !r.Add("\r\n")) return Fails(kErrStereoTextTooLong);
+        if (room > r.limit) return Fails(kErrStereoTextTooLong);
     }
     return true;
 }
 
-// The rows of the request written again from the bond matrix and the marked
-// cells, without the bonds that r.cut names (pairs of atom numbers) and
-// without the rows and columns of the atoms that r.leftOut names, with a
-// column and a row for each hydrogen atom added at the end of the request.
-bool RewriteBondRows(MolfileRead& r) {
+// The rows of the request, written once from the bond matrix and the marked
+// cells: without the bonds that r.cut names (pairs of atom numbers), without
+// the rows and columns of the atoms that r.leftOut names, and with a column
+// and a row for each hydrogen atom added at the end of the request.  Each
+// row at once, eight empty cells at a time.
+bool WriteBondRows(MolfileRead& r) {
     const int n = static_cast<int>(r.atoms);
     const int added = static_cast<int>(r.addedHydrogenHosts.size());
     r.request.resize(r.matrixStart);
+    // The columns of the request, by their atoms (0 for an added hydrogen
+    // atom), in order.
+    int columns[kMaxAtoms + kMostAddedHydrogens];
+    int width = 0;
+    for (int j = 1; j <= n; ++j)
+        if (!r.leftOut[j]) columns[width++] = j;
+    const int kept = width;
+    for (int k = 0; k < added; ++k) columns[width++] = 0;
     std::size_t m = 0;
-    auto out = [&](int i) { return i <= n && r.leftOut[i] != 0; };
-    // A cell of an added hydrogen's column or row: its bond to its host.
-    auto addedCell = [&](int atom, int k) {
-        return r.addedHydrogenHosts[static_cast<std::size_t>(k)] == atom ? Cell(BondCell::kSingle)
-                                                                         : Cell(BondCell::kNone);
-    };
+    byte cells[kMaxAtoms + kMostAddedHydrogens + 8];
+    char rowText[(kMaxAtoms + kMostAddedHydrogens) * kCellTextRoom];
     for (int i = 1; i <= n + added; ++i) {
-        if (out(i)) {
+        if (i <= n && r.leftOut[i]) {
             while (m < r.marks.size() && r.marks[m].Row == i) ++m;
             continue;
         }
-        char rowText[(kMaxAtoms + kMostAddedHydrogens) * kCellTextRoom];
-        std::size_t len = 0;
-        auto put = [&](byte v) {
-            std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
-            len += kCellTexts.Length[v];
-        };
         if (i > n) {
-            for (int j = 1; j <= n; ++j)
-                if (!out(j)) put(addedCell(j, i - n - 1));
-            for (int j = 1; j <= added; ++j) put(Cell(BondCell::kNone));
+            // An added hydrogen atom: its one bond, to its host.
+            const int host = r.addedHydrogenHosts[static_cast<std::size_t>(i - n - 1)];
+            for (int c = 0; c < width; ++c)
+                cells[c] = columns[c] == host && host != 0 ? Cell(BondCell::kSingle) : Cell(BondCell::kNone);
         } else {
             const byte* row = BondRow(i);
-            for (int j = 1; j <= n; ++j) {
-                byte v = row[j - 1];
-                if (m < r.marks.size() && r.marks[m].Row == i && r.marks[m].Column == j) v = r.marks[m++].Value;
-                if (out(j)) continue;
-                for (const auto& [a, b] : r.cut)
-                    if ((a == i && b == j) || (a == j && b == i)) v = Cell(BondCell::kNone);
-                put(v);
+            // The atoms that stay usually come first (hydrogen atoms drawn
+            // last): their cells are the start of the row.
+            if (kept == 0 || columns[kept - 1] == kept) std::memcpy(cells, row, static_cast<std::size_t>(kept));
+            else
+                for (int c = 0; c < kept; ++c) cells[c] = row[columns[c] - 1];
+            // The marked cells of the row, on the columns that stay.
+            for (int c = 0; m < r.marks.size() && r.marks[m].Row == i; ++m) {
+                const int j = r.marks[m].Column;
+                while (c < kept && columns[c] < j) ++c;
+                if (c < kept && columns[c] == j) cells[c] = r.marks[m].Value;
             }
-            for (int k = 0; k < added; ++k) put(addedCell(i, k));
+            for (const auto& [a, b] : r.cut) {
+                const int other = a == i ? b : b == i ? a : 0;
+                if (other == 0 || r.leftOut[other]) continue;
+                const int* at = std::lower_bound(columns, columns + kept, other);
+                if (at != columns + kept && *at == other) cells[at - columns] = Cell(BondCell::kNone);
+            }
+            for (int k = 0; k < added; ++k)
+                cells[kept + k] = r.addedHydrogenHosts[static_cast<std::size_t>(k)] == i ? Cell(BondCell::kSingle)
+                                                                                       : Cell(BondCell::kNone);
+        }
+        std::size_t len = 0;
+        for (int c = 0; c < width; ++c) {
+            std::uint64_t eight;
+            if (c + 8 <= width && (std::memcpy(&eight, cells + c, sizeof eight), eight == 0)) {
+                std::memcpy(rowText + len, kEightEmptyCells, sizeof kEightEmptyCells - 1);
+                len += sizeof kEightEmptyCells - 1;
+                c += 7;
+                continue;
+            }
+            const byte v = cells[c];
+            std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
+            len += kCellTexts.Length[v];
         }
         if (!r.Add(std::string_view(rowText, len)) || !r.Add("\r\n")) return Fails(kErrStereoTextTooLong);
     }
@@ -1025,7 +1118,7 @@ bool DrawnOniumHydrogens(MolfileRead& r) {
         }
     }
     s.RequestAddedHydrogens = static_cast<byte>(r.addedHydrogenHosts.size());
-    if (r.addedHydrogenHosts.empty()) return r.cut.empty() || RewriteBondRows(r);
+    if (r.addedHydrogenHosts.empty()) return true;
     // The count line and the atom lines of the added atoms, then the rows.
     const std::size_t countEnd = r.request.find("\r\n");
     if (countEnd == std::string::npos || countEnd > r.matrixStart) return Fails(kErrStereoTextTooLong);
@@ -1044,7 +1137,7 @@ bool DrawnOniumHydrogens(MolfileRead& r) {
     if (head.size() + atoms.size() > r.limit) return Fails(kErrStereoTextTooLong);
     r.request = head + atoms;
     r.matrixStart = r.request.size();
-    return RewriteBondRows(r);
+    return true;
 }
 
 // Whether the stereo library counts the hydrogen atoms of an atom of element
@@ -1103,7 +1196,7 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
     for (int a = 1; a <= n; ++a) {
         if (!held[a] || keeps[a]) continue;
         if (s.AtomCharge[a] != charge::kNone || r.valenceField[a] != 0 || marked[a] ||
-            !CountsItsOwnHydrogens(s.AtomElement[a], BondOrderSum(a)))
+            !CountsItsOwnHydrogens(s.AtomElement[a], r.BondSum(a)))
             keeps[a] = 1;
         if (s.RequestInSpace && held[a] == 1) {
             int singles = 0, ligands = 0;
@@ -1124,7 +1217,11 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
         if (++kept == 1) firstHeight = r.z[static_cast<std::size_t>(i)];
         else if (r.z[static_cast<std::size_t>(i)] != firstHeight) heights = true;
     }
-    if (kept == n || (s.RequestInSpace && !heights)) return true;
+    if (kept == n || (s.RequestInSpace && !heights)) {
+        // Every atom stays in the request.
+        std::fill(out, out + n + 1, 0);
+        return true;
+    }
 
     // In place: the counts line of the kept atoms, then their lines moved
     // up in order, then the rows.
@@ -1148,7 +1245,7 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
     }
     t.resize(to);
     r.matrixStart = to;
-    return RewriteBondRows(r);
+    return true;
 }
 
 // The entries of an "M  CHG" line into the atoms' codes.  The first such
@@ -1309,16 +1406,20 @@ bool SettleReadErrors(const MolfileRead& r) {
     if (s.ErrorNumber != 0) return Fails(kErrNone);
     for (int i = 1; i <= r.atoms; ++i)
         if (!ValenceFieldFits(r, i)) return Fails(kErrValency);
-    if (!CheckMolfileValences()) return Fails(kErrNone);
+    for (int i = 1; i <= r.atoms; ++i)
+        if (!BondPatternAllowed(s.AtomElement[i], s.AtomValence[i], r.orders[i][0], r.orders[i][1], r.orders[i][2])) {
+            Fail(kErrValency);
+            return Fails(kErrNone);
+        }
     return true;
 }
 
 // The explicit valence code of every uncharged atom, from its bond sum.
-void SetExplicitValences(int n) {
+void SetExplicitValences(const MolfileRead& r) {
     NamingState& s = St();
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= r.atoms; ++i) {
         if (s.AtomValence[i] != charge::kNone) continue;
-        s.AtomValence[i] = static_cast<byte>(element::ExplicitValence(s.AtomElement[i], BondOrderSum(i)));
+        s.AtomValence[i] = static_cast<byte>(element::ExplicitValence(s.AtomElement[i], r.BondSum(i)));
     }
 }
 
@@ -1647,10 +1748,11 @@ bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedC
     if (!ReadAtomLines(r) || !ReadBondLines(r)) return false;
     SettleHeights(r);
     MarkEitherDoubleBondsWavy(r);
-    if (!WriteBondRows(r) || !ReadPropertyLines(r)) return false;
+    if (!TakeMarks(r) || !ReadPropertyLines(r)) return false;
     if (!SettleReadErrors(r)) return false;
-    if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r) || !DrawnOniumHydrogens(r)) return false;
-    SetExplicitValences(static_cast<int>(r.atoms));
+    if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r) || !DrawnOniumHydrogens(r) || !WriteBondRows(r))
+        return false;
+    SetExplicitValences(r);
     return SettleComponents(r);
 }
 

@@ -31,52 +31,59 @@ void RemoveAtoms(const AtomSet& remove) {
     NamingState& s = St();
     const int n = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
 
-    // Hydrogen counts of the atoms that stay, in their new numbering: the
-    // counts of earlier removals move with their atoms, and the hydrogen
-    // atoms removed now are added.
+    // The atoms that stay, in order: each records its number before, and
+    // each number before its new one (0 for an atom removed).  Hydrogen
+    // counts of the atoms that stay, in their new numbering: the counts of
+    // earlier removals move with their atoms, and the hydrogen atoms
+    // removed now are added.
+    byte keep[kMaxAtoms + 1] = {};
+    byte renumbered[kMaxAtoms + 1] = {};
     byte hydrogens[kMaxAtoms + 2] = {};
     int k = 0;
     for (int i = 1; i <= n; ++i) {
         if (s.AtomElement[i] == element::kHydrogen || remove.has(static_cast<unsigned>(i))) continue;
         ++k;
+        keep[k] = static_cast<byte>(i);
+        renumbered[i] = static_cast<byte>(k);
         hydrogens[k] = s.AtomHCount[i];
         const byte* row = BondRow(i);
         for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n))
             if (j != i && s.AtomElement[j] == element::kHydrogen) ++hydrogens[k];
     }
-    for (int i = 1; i <= kMaxAtoms; ++i) s.AtomHCount[i] = hydrogens[i];
-
-    // The atoms that stay, in order; each records its number before.
-    byte keep[kMaxAtoms + 1] = {};
-    k = 0;
-    for (int i = 1; i <= n; ++i) {
-        bool gone = s.AtomElement[i] == element::kHydrogen || remove.has(static_cast<unsigned>(i));
-        if (!gone) {
-            keep[++k] = static_cast<byte>(i);
-            s.AtomLocantIndex[k] = static_cast<byte>(i);
-        }
-    }
     const int kept = k;
+    for (int i = 1; i <= kMaxAtoms; ++i) s.AtomHCount[i] = hydrogens[i];
+    for (int i = 1; i <= kept; ++i) s.AtomLocantIndex[i] = keep[i];
     // Past the atoms that stay no atom has a number from the input.
     for (int i = kept + 1; i <= kMaxAtoms; ++i) s.AtomLocantIndex[i] = 0;
 
+    // The atoms that stay keep their numbers when they come first (a
+    // molfile that draws its hydrogen atoms after the others): only what
+    // lies past them is cleared.
+    const bool inPlace = kept == 0 || keep[kept] == kept;
+    // In place, as an atom's new number is never above its old one: entry i
+    // is written from entry keep[i] >= i, which no earlier step has written.
     byte* arrays[] = {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomCipCode, s.AtomDoubleBondCode,
                       s.AtomStereoUnits};
     for (byte* a : arrays) {
-        AtomBytes copy;
-        std::memcpy(copy, a, sizeof copy);
-        for (int i = 1; i <= kMaxAtoms; ++i) a[i] = i <= kept ? copy[keep[i]] : 0;
+        if (!inPlace)
+            for (int i = 1; i <= kept; ++i) a[i] = a[keep[i]];
+        std::memset(a + kept + 1, 0, static_cast<std::size_t>(kMaxAtoms - kept));
     }
     // The rows of the atoms that stay, moved up in their new order and
-    // their cells to the new columns; the rows and columns after them cleared.
-    // In place: an atom's new number is never above its old one, so row i
-    // is written from row keep[i] >= i, which no earlier step has written,
-    // and cell j from cell keep[j] >= j of it, which is not yet written.
+    // their bonds to the new columns; the rows and columns after them
+    // cleared.  Row i is written from row keep[i] >= i, which no earlier
+    // step has written, taken aside first as it may be row i itself.
     for (int i = 1; i <= kept; ++i) {
-        const byte* from = BondRow(keep[i]);
+        if (inPlace) {
+            std::memset(BondRow(i) + kept, 0, static_cast<std::size_t>(kMaxAtoms - kept));
+            continue;
+        }
+        byte from[kMaxAtoms];
+        std::memcpy(from, BondRow(keep[i]), static_cast<std::size_t>(n));
         byte* row = BondRow(i);
-        for (int j = 1; j <= kept; ++j) row[j - 1] = from[keep[j] - 1];
-        std::memset(row + kept, 0, static_cast<std::size_t>(kMaxAtoms - kept));
+        std::memset(row, 0, kMaxAtoms);
+        for (int j = NextBondColumn(from, 1, n); j <= n; j = NextBondColumn(from, j + 1, n))
+            if (renumbered[j]) row[renumbered[j] - 1] = from[j - 1];
     }
     for (int i = kept + 1; i <= kMaxAtoms; ++i) std::memset(BondRow(i), 0, kMaxAtoms);
     s.AtomCount = static_cast<byte>(kept);

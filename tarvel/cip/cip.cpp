@@ -824,6 +824,29 @@ int CipRanker::TwinHydrogenLeaves(int centre, int count, const int* ligands) {
     return 0;
 }
 
+int CipRanker::TwinHydrogenRanks(int centre, int count, const int* ligands, int* ranks) {
+    if (int rc = Prepare()) return rc;
+    if (centre < 1 || centre > n_ || count != 3 || !ligands || !ranks || hc_[centre] != 0) return 0;
+    auto leaf = [&](int atom) {
+        if (atom < 1 || atom > n_ || z_[atom] != 1 || hc_[atom] != 0 || nb_[atom].size() != 1) return false;
+        const auto& e = nb_[atom][0];
+        return e.first == centre && e.second == 1;
+    };
+    for (int p = 0; p < count; ++p) {
+        if (!leaf(ligands[p])) continue;
+        for (int q = p + 1; q < count; ++q) {
+            if (!leaf(ligands[q]) || mass_[ligands[p]] != mass_[ligands[q]] || desc_[ligands[p]] != desc_[ligands[q]])
+                continue;
+            // The third ligand: its atom alone puts it before the twins.
+            const int third = 3 - p - q;
+            if (ligands[third] < 1 || ligands[third] > n_ || z_[ligands[third]] <= 1) return 0;
+            for (int k = 0; k < count; ++k) ranks[k] = k == third ? 1 : 2;
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The atoms reachable from ligand without passing the centre.
 std::vector<char> CipRanker::Reachable(int ligand) const {
     std::vector<char> seen(static_cast<std::size_t>(n_) + 1, 0);
@@ -1113,16 +1136,30 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
         if (twins < 0) return twins;
         if (twins) return 0;
     }
-    int r = ranker.CipRankCenter(j, count, neighbours);
-    if (r < 0) return r;
-    if (r == 1 && ranker.HydrogenCount(j) + count == 4) return 0;
+    // The same twins on an atom of three ligands and no hydrogen atom of its
+    // own (an NH2 or =CH2 drawn with its hydrogen atoms) tie behind the
+    // third ligand, which its atom alone puts first: the ranks are written
+    // without the ranking, which would walk the whole fragment for a tie
+    // that no sphere breaks.
+    int ranks[kLigandLimit] = {};
+    int twinRanks = 0;
+    if (!trace) {
+        twinRanks = ranker.TwinHydrogenRanks(j, count, neighbours, ranks);
+        if (twinRanks < 0) return twinRanks;
+    }
+    if (!twinRanks) {
+        int r = ranker.CipRankCenter(j, count, neighbours);
+        if (r < 0) return r;
+        if (r == 1 && ranker.HydrogenCount(j) + count == 4) return 0;
+        for (int k = 0; k < count; ++k) ranks[k] = ranker.CipLigandRank(neighbours[k]);
+    }
     for (int k = 0; k < count; ++k) {
         CtBond b;
         ct_InitBond(b, nullptr);
         int x = 0, y = 0;
         if (int rc = ct.ct_GetBondAt(f, slots[k], &x, &y, &b, 0)) return rc;
         ct_InitBond(b, nullptr);
-        std::uint8_t rank = static_cast<std::uint8_t>(ranker.CipLigandRank(neighbours[k]));
+        std::uint8_t rank = static_cast<std::uint8_t>(ranks[k]);
         if (x == j) b.RKm = rank;
         else b.RKp = rank;
         if (int rc = ct.ct_SetBondAt(f, slots[k], &b)) return rc;

@@ -58,6 +58,13 @@ public:
     // that compare equal at every sphere, however far the rest of the
     // ligands reach); 0 otherwise, or a table code.
     int TwinHydrogenLeaves(int centre, int count, const int* ligands);
+    // 1 when centre holds no hydrogen atom of its own and three ligands, two
+    // of them twin hydrogen leaves (as above) and the third an atom heavier
+    // than hydrogen: the ranking would end with the third ligand first at
+    // its own atom and the twins tied behind it, whatever lies beyond, so
+    // ranks[k] (of ligands[k]) is 1 for the third and 2 for the twins; 0
+    // otherwise, or a table code.
+    int TwinHydrogenRanks(int centre, int count, const int* ligands, int* ranks);
     // The rank of the ligand rooted at atom; 0 when no ligand has it.
     int CipLigandRank(int atom) const;
     bool NodeLimitReached() const { return limitReached_; }

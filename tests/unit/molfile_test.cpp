@@ -231,6 +231,42 @@ TEST(MolfileModel, RequestTextOfTwoAtoms) {
     lexorin::FreeNamingData();
 }
 
+// A coordinate reaches the request as its field without the point, in the
+// layout that writers use (four decimals, the point in the sixth column) and
+// in any other that is a number; a height of no digit but 0 as "0".
+TEST(MolfileModel, CoordinateFieldsReachTheRequestWithoutTheirPoints) {
+    const struct {
+        std::size_t col;
+        const char* field;
+        const char* text;  // the atom's line in the request up to its element
+    } cases[] = {
+        {1, "   -1.2345", "   -12345     07500 0"},
+        {1, "    0.0000", "    00000     07500 0"},
+        {1, "12345.6789", "123456789     07500 0"},
+        {1, "    -.5000", "    -5000     07500 0"},
+        {1, "   +1.2345", "   +12345     07500 0"},
+        {1, "  -1.23450", "  -123450     07500 0"},
+        {1, "1.2345    ", "12345         07500 0"},
+        {1, "        -1", "        -1     07500 0"},
+        {11, "   -0.7500", "    12990    -07500 0"},
+        {21, "   -0.0000", "    12990     07500 0"},
+        {21, "    0.    ", "    12990     07500 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string mol = Molfile({{"C", 0, 0}, {"O", 1.299, 0.75}}, {{1, 2, 1}});
+        std::size_t line = mol.find("\n", mol.find("V2000")) + 1;
+        line = mol.find("\n", line) + 1;  // the second atom
+        mol.replace(line + c.col - 1, 10, c.field);
+        Read r = ReadDirect(mol);
+        ASSERT_TRUE(r.ok);
+        const std::size_t second = r.request.find("\r\n", r.request.find("\r\n") + 2) + 2;
+        EXPECT_EQ(r.request.substr(second, std::strlen(c.text)), c.text);
+        EXPECT_EQ(St().RequestInSpace, 0);
+        lexorin::FreeNamingData();
+    }
+}
+
 // The z field reaches the request as x and y do when it is not 0; a file
 // whose atoms stand at one height (all at 0, or all at 2) is a drawing.
 TEST(MolfileModel, HeightsReachTheRequestOfAStructureInSpace) {

@@ -267,6 +267,39 @@ TEST(CipRanking, DeuteriumOutranksProtium) {
     EXPECT_EQ(RankAtCentre(ct, 1, 3), 4);
 }
 
+TEST(CipRanking, TwinHydrogenAtomsOfAThreeLigandAtomTieBehindTheThird) {
+    // Ethylamine and ethene drawn with the hydrogen atoms of N (atom 1) or
+    // of =CH2 (atom 1): the two hydrogen atoms tie behind the carbon, as the
+    // full ranking of a traced request ranks them; a deuterium breaks the
+    // tie.
+    const std::string amine = Request({{0, 0, 7}, {10000, 0, 6}, {-5000, 8660, 1}, {-5000, -8660, 1}, {20000, 0, 6}},
+                                      {{0, 1, 1, 1, 0}, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0},
+                                       {0, 1, 0, 0, 0}});
+    const std::string ethene = Request({{0, 0, 6}, {10000, 0, 6}, {-5000, 8660, 1}, {-5000, -8660, 1}},
+                                       {{0, 2, 1, 1}, {2, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}});
+    for (const std::string& request : {amine, ethene}) {
+        for (int trace : {0, 1}) {
+            ListLog log;
+            CT ct;
+            Prepare(ct, request);
+            ASSERT_EQ(AssignCipDescriptors(ct, trace, nullptr), 0);
+            EXPECT_EQ(RankAtCentre(ct, 1, 2), 1) << request << trace;
+            EXPECT_EQ(RankAtCentre(ct, 1, 3), 2) << request << trace;
+            EXPECT_EQ(RankAtCentre(ct, 1, 4), 2) << request << trace;
+        }
+    }
+    CT ct;
+    Prepare(ct, amine);
+    CtAtom d;
+    ct_InitAtom(d, nullptr);
+    d.MASS = 2;
+    ASSERT_EQ(ct.ct_SetAtom(0, 3, &d), 0);
+    ASSERT_EQ(AssignCipDescriptors(ct, 0, nullptr), 0);
+    EXPECT_EQ(RankAtCentre(ct, 1, 2), 1);
+    EXPECT_EQ(RankAtCentre(ct, 1, 3), 2);
+    EXPECT_EQ(RankAtCentre(ct, 1, 4), 3);
+}
+
 TEST(CipRanking, ArgumentsAndNodeLimit) {
     CT ct;
     Prepare(ct, CHFClBr(false));
