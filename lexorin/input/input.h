@@ -32,8 +32,4 @@ void IntToStrSigned(std::int32_t value, PString<12>& text);
 // it names no accepted element.
 bool ElementNumberOfSymbol(const char* field3, byte& element);
 
-// Checks the bond pattern of every atom; false with ErrorNumber 263 and
-// AbortFlag set at the first atom that breaks it.
-bool CheckMolfileValences();
-
 }  // namespace lexorin

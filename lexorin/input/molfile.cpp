@@ -360,24 +360,6 @@ bool ElementNumberOfSymbol(const char* field3, byte& element) {
     return false;
 }
 
-bool CheckMolfileValences() {
-    NamingState& s = St();
-    for (int i = 1; i <= s.AtomCount; ++i) {
-        int count[4] = {0, 0, 0, 0};
-        const byte* row = BondRow(i);
-        const int n = s.AtomCount;
-        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
-            byte c = row[j - 1];
-            if (c >= Cell(BondCell::kSingle) && c <= Cell(BondCell::kTriple)) ++count[c];
-        }
-        if (!BondPatternAllowed(s.AtomElement[i], s.AtomValence[i], count[1], count[2], count[3])) {
-            Fail(kErrValency);
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
 
 // The state of one molfile read that its steps share: the lines still to
