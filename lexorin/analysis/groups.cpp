@@ -26,6 +26,9 @@ using marker::kCompoundText;
 
 namespace {
 
+// The acyl groups one nitrogen can bear, the match's own among them.
+constexpr int kMaxAcylEnds = 4;
+
 AtomSet AllModelAtoms() {
     AtomSet all;
     for (int a = 1; a <= St().AtomCount && a <= kMaxAtoms; ++a) all.add(static_cast<unsigned>(a));
@@ -67,26 +70,69 @@ int AcylChainLength(int centre) {
     return longest;
 }
 
-// A diacyl hydrazine (R-CO-NH-NH-CO-R') matches a hydrazide record from
-// either acyl group, and the search finds first the one the atom order puts
-// first.  Where the other acyl group matches the record as well, in the same
-// pass (both on rings, or both on chains: a ring's acyl group is matched
-// first), the acid of the longer chain is the hydrazide; between two rings,
-// or two chains of one length, this stage has no rule to tell the two apart:
-// the tie is reported, and the candidate the call takes is matched, the
-// first found or the match from the other acyl group.  The current match is
-// the one MatchNext has just found; it is replaced, when the call takes the
-// other, by that one.  The group query holds every model atom, so query and
-// atom numbers agree.
-void TakeHydrazideEnd() {
-    const NamingState& s = St();
+// The acyl end of a group record that two or more acyl groups on one
+// nitrogen can match: a diacyl hydrazine (R-CO-NH-NH-CO-R') matches a
+// hydrazide record from either acyl group, and an N-acyl amide or imide
+// (R-CO-NH-CO-R', the thio and seleno kin alike) an amide record; the
+// search finds first the one the atom order puts first.
+struct AcylEnds {
+    int centre = 0;     // the acyl carbon of the match just found
+    int chalcogen = 0;  // the chalcogen doubly bonded to it in the match
+    int inner = 0;      // the match's nitrogen on that carbon
+    int link = 0;       // the nitrogen that bears the other acyl groups
+};
+
+// An acyl carbon whose remaining neighbours (beside the nitrogen and the
+// chalcogen) are carbon atoms: the acid of an acyl group, not a carbamoyl
+// or carbonic end.
+bool AcylOnCarbon(int centre, int nitrogen, int chalcogen, int last) {
+    for (int b = 1; b <= last; ++b)
+        if (b != nitrogen && b != chalcogen && BondValue(centre, b) != 0 && Element(b) != element::kCarbon)
+            return false;
+    return true;
+}
+
+// With the match just found reopened: the record matched from the acyl
+// carbon other, its non-link atoms confined to other, the atoms doubly
+// bonded to it and the two nitrogens.  True when that match holds other and
+// both nitrogens, and it is left matched; otherwise nothing is left matched.
+bool MatchAcylEndFrom(int other, const AcylEnds& e, int last) {
     DictionaryState& d = Dict();
+    byte kept[kMaxAtoms + 1] = {};
+    for (int a = 1; a <= last; ++a) {
+        kept[a] = d.QueryElement[a];
+        const bool allowed = a == other || a == e.inner || a == e.link || BondValue(other, a) == 2;
+        if (!allowed) d.QueryElement[a] = kExcludedElement;
+    }
+    bool found = MatchNext(static_cast<byte>(last));
+    const AtomSet match = LastMatchClosed();
+    for (int a = 1; a <= last; ++a)
+        if (!match.has(static_cast<unsigned>(a))) d.QueryElement[a] = kept[a];
+    found = found && match.has(static_cast<unsigned>(other)) && match.has(static_cast<unsigned>(e.inner)) &&
+            match.has(static_cast<unsigned>(e.link));
+    if (!found) ReopenLastMatch();
+    return found;
+}
+
+// Where other acyl groups on the link nitrogen match the record as well,
+// in the same pass (all on rings, or all on chains: a ring's acyl group is
+// matched first), the acid of the longest chain is the record's; between
+// rings, or chains of one length, this stage has no rule to tell them
+// apart: the tie is reported, and the candidate the call takes is matched,
+// the first found or the match from another acyl group.  The current match
+// is the one MatchNext has just found; it is replaced, when the call takes
+// another, by that one.  The group query holds every model atom, so query
+// and atom numbers agree.  hydrazide: the other acyl groups sit on the
+// record's outer nitrogen, else on its own.
+void TakeSeniorAcylEnd(bool hydrazide) {
+    const NamingState& s = St();
+    const DictionaryState& d = Dict();
     const AtomSet first = LastMatchClosed();
     const int last = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
     // The acyl centre of the match (bonded to a nitrogen of the match and
-    // doubly bonded to a chalcogen of it), its nitrogen and the outer nitrogen.
-    int centre = 0, chalcogen = 0, inner = 0, outer = 0;
-    for (int a = first.next(0); a > 0 && a <= last && !centre; a = first.next(a)) {
+    // doubly bonded to a chalcogen of it), its nitrogen and the link nitrogen.
+    AcylEnds e;
+    for (int a = first.next(0); a > 0 && a <= last && !e.centre; a = first.next(a)) {
         if (Element(a) == element::kNitrogen) continue;
         int x = 0, n = 0;
         for (int b = first.next(0); b > 0 && b <= last; b = first.next(b)) {
@@ -94,50 +140,62 @@ void TakeHydrazideEnd() {
             if (Element(b) == element::kNitrogen && BondValue(a, b) == 1) n = b;
         }
         if (x && n) {
-            centre = a;
-            chalcogen = x;
-            inner = n;
+            e.centre = a;
+            e.chalcogen = x;
+            e.inner = n;
         }
     }
-    for (int b = first.next(0); b > 0 && b <= last && inner; b = first.next(b))
-        if (b != inner && Element(b) == element::kNitrogen && BondValue(inner, b) == 1) outer = b;
-    if (!outer) return;
-    // The other acyl centre on the outer nitrogen: open, acyclic, of the
-    // centre's element, doubly bonded to an open atom of the chalcogen's.
-    int other = 0;
-    for (int c = 1; c <= last && !other; ++c) {
-        if (c == centre || first.has(static_cast<unsigned>(c)) || BondValue(outer, c) != 1 ||
-            Element(c) != Element(centre) || s.RingAtomSet.has(static_cast<unsigned>(c)) ||
+    if (!hydrazide) e.link = e.inner;
+    for (int b = first.next(0); b > 0 && b <= last && e.inner && hydrazide; b = first.next(b))
+        if (b != e.inner && Element(b) == element::kNitrogen && BondValue(e.inner, b) == 1) e.link = b;
+    if (!e.link || !AcylOnCarbon(e.centre, e.inner, e.chalcogen, last)) return;
+    // The acyl ends: the match's centre first, then the other acyl centres
+    // on the link nitrogen: open, acyclic, of the centre's element, doubly
+    // bonded to an open atom of the chalcogen's, on carbon, and on a ring
+    // in the pass that matches at ring atoms only (on a chain otherwise).
+    const bool ringPass = d.RingFlag == kAttachmentOnRing;
+    int ends[kMaxAcylEnds] = {e.centre};
+    int count = 1;
+    for (int c = 1; c <= last && count < kMaxAcylEnds; ++c) {
+        if (c == e.centre || first.has(static_cast<unsigned>(c)) || BondValue(e.link, c) != 1 ||
+            Element(c) != Element(e.centre) || s.RingAtomSet.has(static_cast<unsigned>(c)) ||
             d.QueryElement[c] == kExcludedElement)
             continue;
-        for (int x = 1; x <= last; ++x)
-            if (BondValue(c, x) == 2 && Element(x) == Element(chalcogen) && d.QueryElement[x] != kExcludedElement)
-                other = c;
+        int x = 0;
+        bool onRing = false;
+        for (int b = 1; b <= last; ++b) {
+            if (BondValue(c, b) == 2 && Element(b) == Element(e.chalcogen) && d.QueryElement[b] != kExcludedElement)
+                x = b;
+            if (BondValue(c, b) != 0 && s.RingAtomSet.has(static_cast<unsigned>(b))) onRing = true;
+        }
+        if (x && onRing == ringPass && AcylOnCarbon(c, e.link, x, last)) ends[count++] = c;
     }
-    if (!other) return;
-    int prefer = 0;  // 1: the first match, 2: the other end, 0: a tie
-    if (d.RingFlag != kAttachmentOnRing) {
-        const int here = AcylChainLength(centre), there = AcylChainLength(other);
-        if (here != there) prefer = here > there ? 1 : 2;
+    if (count == 1) return;
+    // The ends left by the chain rule: on chains, those of the longest chain.
+    bool kept[kMaxAcylEnds] = {};
+    int longest = 0;
+    for (int i = 0; i < count; ++i) {
+        const int length = ringPass ? 0 : AcylChainLength(ends[i]);
+        if (length > longest) std::fill(kept, kept + i, false);
+        if (length >= longest) {
+            longest = length;
+            kept[i] = true;
+        }
     }
-    if (prefer == 1) return;
-    // The match from the other end, its non-link atoms confined to the
-    // other centre, the atoms doubly bonded to it and the two nitrogens.
+    if (kept[0] && std::count(kept, kept + count, true) == 1) return;
+    // The ends whose match holds: the first found, when kept, and each other
+    // kept end that matches the record with the first one reopened.
     ReopenLastMatch();
-    byte kept[kMaxAtoms + 1] = {};
-    for (int a = 1; a <= last; ++a) {
-        kept[a] = d.QueryElement[a];
-        const bool allowed = a == other || a == inner || a == outer || BondValue(other, a) == 2;
-        if (!allowed) d.QueryElement[a] = kExcludedElement;
+    int usable[kMaxAcylEnds] = {};
+    int n = 0;
+    if (kept[0]) usable[n++] = 0;
+    for (int i = 1; i < count; ++i) {
+        if (!kept[i] || !MatchAcylEndFrom(ends[i], e, last)) continue;
+        usable[n++] = i;
+        ReopenLastMatch();
     }
-    bool mirror = MatchNext(static_cast<byte>(last));
-    const AtomSet second = LastMatchClosed();
-    for (int a = 1; a <= last; ++a)
-        if (!second.has(static_cast<unsigned>(a))) d.QueryElement[a] = kept[a];
-    mirror = mirror && second.has(static_cast<unsigned>(other)) && second.has(static_cast<unsigned>(inner)) &&
-             second.has(static_cast<unsigned>(outer));
-    if (mirror && (prefer == 2 || TakeTieCandidate(2) == 2)) return;
-    ReopenLastMatch();
+    const int take = n == 0 ? 0 : usable[n == 1 ? 0 : TakeTieCandidate(n) - 1];
+    if (take != 0 && MatchAcylEndFrom(ends[take], e, last)) return;
     MatchNext(static_cast<byte>(last));  // the first match again
 }
 
@@ -161,7 +219,8 @@ bool MatchGroupRecord(GroupRecord& b) {
         if (pass == kAttachmentUntaken && code != group::kPrefixOnly) continue;
         d.RingFlag = pass;
         while (!s.AbortFlag && MatchNext(s.AtomCount)) {
-            if (CodeIn(code, {group::kFirstCarbohydrazide, group::kLastCarbohydrazide})) TakeHydrazideEnd();
+            if (CodeIn(code, {group::kFirstCarbohydrazide, group::kLastCarbohydrazide})) TakeSeniorAcylEnd(true);
+            if (CodeIn(code, {group::kFirstAmide, group::kLastAmide})) TakeSeniorAcylEnd(false);
             b = blank;
             b.Code = code;
             FillGroupRecord(b);

@@ -371,6 +371,23 @@ const Row kRows[] = {
     {"diacyl_hydrazine_pentanoyl_dimethylpropionyl_r", "CCCCC(=O)NNC(=O)C(C)(C)C",
      "Pentanoic acid #N!'-(2,2-dimethyl-propionyl)-hydrazide",
      "Pentanoic acid #N!'-(2,2-dimethyl-propionyl)-hydrazide"},
+    // An amide nitrogen with two or three acyl groups: any of them can be the
+    // amide.  Of acyl groups on chains the longest chain is the acid, whatever
+    // the atom order (drawn as given and reversed).
+    {"diacyl_amine_acetyl_butyryl", "CC(=O)NC(=O)CCC", "#N!-Acetyl-butyramide", "#N!-Acetyl-butyramide"},
+    {"diacyl_amine_acetyl_butyryl_r", "CCCC(=O)NC(=O)C", "#N!-Acetyl-butyramide", "#N!-Acetyl-butyramide"},
+    {"diacyl_amine_chloroacetyl_bromopropionyl", "ClCC(=O)NC(=O)CCBr",
+     "3-Bromo-#N!-(2-chloro-acetyl)-propionamide", "3-Bromo-#N!-(2-chloro-acetyl)-propionamide"},
+    {"diacyl_amine_chloroacetyl_bromopropionyl_r", "BrCCC(=O)NC(=O)CCl",
+     "3-Bromo-#N!-(2-chloro-acetyl)-propionamide", "3-Bromo-#N!-(2-chloro-acetyl)-propionamide"},
+    {"diacyl_amine_methyl_acetyl_propionyl", "CC(=O)N(C)C(=O)CC", "#N!-Acetyl-#N!-methyl-propionamide",
+     "#N!-Acetyl-#N!-methyl-propionamide"},
+    {"diacyl_amine_methyl_acetyl_propionyl_r", "CCC(=O)N(C)C(=O)C", "#N!-Acetyl-#N!-methyl-propionamide",
+     "#N!-Acetyl-#N!-methyl-propionamide"},
+    {"triacyl_amine_diacetyl_propionyl", "CC(=O)N(C(=O)C)C(=O)CC", "#N!,#N!-Diacetyl-propionamide",
+     "#N!,#N!-Diacetyl-propionamide"},
+    {"triacyl_amine_diacetyl_propionyl_r", "CCC(=O)N(C(C)=O)C(=O)C", "#N!,#N!-Diacetyl-propionamide",
+     "#N!,#N!-Diacetyl-propionamide"},
     // Open-chain amidines: the nitrogen substituents are named once, on the
     // chain, as on a ring ("#N!-methyl-benzamidine").
     {"amidine_n_methyl_acetamidine", "CC(=NC)N", "#N!-Methyl-acetamidine", "#N!-Methyl-acetamidine"},
