@@ -1037,18 +1037,8 @@ bool ChainShapesAlike(const ChainSlots& slots, int count) {
 // the candidates left do not depend on the order in which the atoms were
 // drawn.  The count left.
 int KeepByChainStereo(ChainSlots& slots, int count) {
-    ChainStereoKey keys[kMaxRecordCandidates + 1];
-    int best = 1;
-    for (int k = 1; k <= count; ++k) {
-        keys[k] = ChainStereoKeyOf(*slots[k], false);
-        if (CompareChainStereoKeys(keys[k], keys[best]) < 0) best = k;
-    }
-    int kept = 0;
-    PathRecord* taken[kMaxRecordCandidates + 1] = {};
-    for (int k = 1; k <= count; ++k)
-        if (CompareChainStereoKeys(keys[k], keys[best]) == 0) taken[++kept] = slots[k];
-    for (int k = 1; k <= count; ++k) slots[k] = taken[k];
-    return kept;
+    return KeepChainsOfFirstStereoKey(slots, count,
+                                      [](const PathRecord& chain) { return ChainStereoKeyOf(chain, false); });
 }
 
 // Lowest locants of multiple bonds, of double bonds, the flagged neighbour

@@ -636,17 +636,7 @@ void KeepByOutsideSubstituents(ChainCandidateArray& c) {
 void KeepByChainStereoPastBound(ChainCandidateArray& c) {
     const int count = CandidateCount(c);
     if (count <= kMaxTieCandidatesNamed) return;
-    ChainStereoKey keys[kMaxSeniorCandidates + 1];
-    int best = 1;
-    for (int i = 1; i <= count; ++i) {
-        keys[i] = LeastChainStereoKey(*c[i]);
-        if (CompareChainStereoKeys(keys[i], keys[best]) < 0) best = i;
-    }
-    int kept = 0;
-    PathRecord* taken[kMaxSeniorCandidates + 1] = {};
-    for (int i = 1; i <= count; ++i)
-        if (CompareChainStereoKeys(keys[i], keys[best]) == 0) taken[++kept] = c[i];
-    for (int i = 1; i <= count; ++i) c[i] = taken[i];
+    KeepChainsOfFirstStereoKey(c, count, LeastChainStereoKey);
 }
 
 // The first tie of the call is reported; the candidate the call takes is

@@ -5,6 +5,7 @@
 // cited.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "lexorin/model/state.h"
@@ -66,5 +67,25 @@ ChainStereoKey ChainStereoKeyOf(const PathRecord& chain, bool reversed);
 ChainStereoKey LeastChainStereoKey(const PathRecord& chain);
 // Negative when a comes first, positive when b does, 0 when they are alike.
 int CompareChainStereoKeys(const ChainStereoKey& a, const ChainStereoKey& b);
+
+// Of the chains slots[1 .. count] (a nil-terminated candidate array), keeps
+// in their order those whose key (keyOf of the chain) comes first, nils the
+// rest of the count, and returns how many are kept.
+template <std::size_t N, typename KeyOf>
+int KeepChainsOfFirstStereoKey(PathRecord* (&slots)[N], int count, KeyOf keyOf) {
+    if (count > static_cast<int>(N) - 1) count = static_cast<int>(N) - 1;
+    ChainStereoKey keys[N];
+    int best = 1;
+    for (int k = 1; k <= count; ++k) {
+        keys[k] = keyOf(*slots[k]);
+        if (CompareChainStereoKeys(keys[k], keys[best]) < 0) best = k;
+    }
+    PathRecord* taken[N] = {};
+    int kept = 0;
+    for (int k = 1; k <= count; ++k)
+        if (CompareChainStereoKeys(keys[k], keys[best]) == 0) taken[++kept] = slots[k];
+    for (int k = 1; k <= count; ++k) slots[k] = taken[k];
+    return kept;
+}
 
 }  // namespace lexorin

@@ -807,19 +807,19 @@ int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     return tie ? 1 : 0;
 }
 
+bool CipRanker::HydrogenLeafOf(int atom, int centre) const {
+    if (atom < 1 || atom > n_ || z_[atom] != 1 || hc_[atom] != 0 || nb_[atom].size() != 1) return false;
+    const auto& e = nb_[atom][0];
+    return e.first == centre && e.second == 1;
+}
+
 int CipRanker::TwinHydrogenLeaves(int centre, int count, const int* ligands) {
     if (int rc = Prepare()) return rc;
     if (centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands || hc_[centre] + count != 4) return 0;
-    auto leaf = [&](int atom) {
-        if (atom < 1 || atom > n_ || z_[atom] != 1 || hc_[atom] != 0 || nb_[atom].size() != 1) return false;
-        const auto& e = nb_[atom][0];
-        return e.first == centre && e.second == 1;
-    };
     for (int p = 0; p < count; ++p) {
-        if (!leaf(ligands[p])) continue;
+        if (!HydrogenLeafOf(ligands[p], centre)) continue;
         for (int q = p + 1; q < count; ++q)
-            if (leaf(ligands[q]) && mass_[ligands[p]] == mass_[ligands[q]] && desc_[ligands[p]] == desc_[ligands[q]])
-                return 1;
+            if (HydrogenLeafOf(ligands[q], centre) && TwinLeaves(ligands[p], ligands[q])) return 1;
     }
     return 0;
 }
@@ -827,16 +827,10 @@ int CipRanker::TwinHydrogenLeaves(int centre, int count, const int* ligands) {
 int CipRanker::TwinHydrogenRanks(int centre, int count, const int* ligands, int* ranks) {
     if (int rc = Prepare()) return rc;
     if (centre < 1 || centre > n_ || count != 3 || !ligands || !ranks || hc_[centre] != 0) return 0;
-    auto leaf = [&](int atom) {
-        if (atom < 1 || atom > n_ || z_[atom] != 1 || hc_[atom] != 0 || nb_[atom].size() != 1) return false;
-        const auto& e = nb_[atom][0];
-        return e.first == centre && e.second == 1;
-    };
     for (int p = 0; p < count; ++p) {
-        if (!leaf(ligands[p])) continue;
+        if (!HydrogenLeafOf(ligands[p], centre)) continue;
         for (int q = p + 1; q < count; ++q) {
-            if (!leaf(ligands[q]) || mass_[ligands[p]] != mass_[ligands[q]] || desc_[ligands[p]] != desc_[ligands[q]])
-                continue;
+            if (!HydrogenLeafOf(ligands[q], centre) || !TwinLeaves(ligands[p], ligands[q])) continue;
             // The third ligand: its atom alone puts it before the twins.
             const int third = 3 - p - q;
             if (ligands[third] < 1 || ligands[third] > n_ || z_[ligands[third]] <= 1) return 0;

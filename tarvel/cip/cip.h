@@ -102,6 +102,12 @@ private:
 
     // Reads the atoms and finds the rings of the loaded fragment, once.
     int Prepare();
+    // True when atom is a hydrogen atom of no hydrogen atoms of its own whose
+    // one bond is a single bond to centre (a leaf of the centre's ranking).
+    bool HydrogenLeafOf(int atom, int centre) const;
+    // True when hydrogen leaves a and b of one centre can never be told
+    // apart: the same mass and no descriptor that differs.
+    bool TwinLeaves(int a, int b) const { return mass_[a] == mass_[b] && desc_[a] == desc_[b]; }
     void FlagSixRings();
     void FindRingMultipleBonds();
     int NewNode(int parent, int atom);
