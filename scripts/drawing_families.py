@@ -222,6 +222,13 @@ def order_ways(count):
     return ["plain", "reversed"] + ["order-%d" % k for k in range(1, count - 1)]
 
 
+def renumbered(mol, given, order):
+    """mol in another atom order (order[new] = old), with the directional
+    double bonds given under their new numbers."""
+    where = {old: new for new, old in enumerate(order)}
+    return Chem.RenumberAtoms(mol, order), {frozenset(where[i] for i in pair) for pair in given}
+
+
 def order_drawings(item, count):
     """{way: block} of one compound in COUNT atom orders: as given, reversed,
     then random permutations seeded by the compound's key."""
@@ -235,11 +242,7 @@ def order_drawings(item, count):
         n = mol.GetNumAtoms()
         orders = atom_orders(n, count, key)
         for way, o in zip(order_ways(count), orders):
-            work = Chem.RenumberAtoms(mol, o)
-            # a directional double bond keeps its atoms under their new numbers
-            where = {old: new for new, old in enumerate(o)}
-            wgiven = {frozenset(where[i] for i in pair) for pair in given}
-            block = draw(work, wgiven, key)[1]
+            block = draw(*renumbered(mol, given, o), key)[1]
             if "V2000" in block.split("\n")[3]:
                 out[way] = block
     except (ValueError, RuntimeError):
@@ -263,9 +266,8 @@ def drawings(item):
             return key, out
         out["plain"] = block
         n = mol.GetNumAtoms()
-        rev = Chem.RenumberAtoms(mol, list(range(n))[::-1])
+        rev, rgiven = renumbered(mol, given, list(range(n))[::-1])
         if Chem.MolToSmiles(rev) == Chem.MolToSmiles(mol):
-            rgiven = {frozenset(n - 1 - i for i in pair) for pair in given}
             out["reversed"] = draw(rev, rgiven, key)[1]
         out["h-drawn"] = draw(Chem.AddHs(mol), given, key)[1]
         aromatic = [b.GetIdx() for b in work.GetBonds() if b.GetIsAromatic()]
