@@ -813,32 +813,25 @@ bool CipRanker::HydrogenLeafOf(int atom, int centre) const {
     return e.first == centre && e.second == 1;
 }
 
-int CipRanker::TwinHydrogenLeaves(int centre, int count, const int* ligands) {
+int CipRanker::TwinHydrogens(int centre, int count, const int* ligands, int* ranks) {
     if (int rc = Prepare()) return rc;
-    if (centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands || hc_[centre] + count != 4) return 0;
-    for (int p = 0; p < count; ++p) {
-        if (!HydrogenLeafOf(ligands[p], centre)) continue;
-        for (int q = p + 1; q < count; ++q)
-            if (HydrogenLeafOf(ligands[q], centre) && TwinLeaves(ligands[p], ligands[q])) return 1;
-    }
-    return 0;
-}
-
-int CipRanker::TwinHydrogenRanks(int centre, int count, const int* ligands, int* ranks) {
-    if (int rc = Prepare()) return rc;
-    if (centre < 1 || centre > n_ || count != 3 || !ligands || !ranks || hc_[centre] != 0) return 0;
+    if (centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands) return kNoTwins;
+    const bool fourth = hc_[centre] + count == 4;
+    const bool bare = count == 3 && hc_[centre] == 0 && ranks;
+    if (!fourth && !bare) return kNoTwins;
     for (int p = 0; p < count; ++p) {
         if (!HydrogenLeafOf(ligands[p], centre)) continue;
         for (int q = p + 1; q < count; ++q) {
             if (!HydrogenLeafOf(ligands[q], centre) || !TwinLeaves(ligands[p], ligands[q])) continue;
+            if (fourth) return kTwinsTie;
             // The third ligand: its atom alone puts it before the twins.
             const int third = 3 - p - q;
-            if (ligands[third] < 1 || ligands[third] > n_ || z_[ligands[third]] <= 1) return 0;
+            if (ligands[third] < 1 || ligands[third] > n_ || z_[ligands[third]] <= 1) return kNoTwins;
             for (int k = 0; k < count; ++k) ranks[k] = k == third ? 1 : 2;
-            return 1;
+            return kTwinsRanked;
         }
     }
-    return 0;
+    return kNoTwins;
 }
 
 // The atoms reachable from ligand without passing the centre.
@@ -1124,24 +1117,19 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     // ligands are, and the tie writes no rank: the ranking is not run (a
     // traced request runs it and shows it).  An atom drawn with its
     // hydrogen atoms (CH2, CH3, NH2 of an ammonium) costs no more than the
-    // same atom drawn without them.
-    if (!trace) {
-        const int twins = ranker.TwinHydrogenLeaves(j, count, neighbours);
-        if (twins < 0) return twins;
-        if (twins) return 0;
-    }
-    // The same twins on an atom of three ligands and no hydrogen atom of its
-    // own (an NH2 or =CH2 drawn with its hydrogen atoms) tie behind the
-    // third ligand, which its atom alone puts first: the ranks are written
-    // without the ranking, which would walk the whole fragment for a tie
-    // that no sphere breaks.
+    // same atom drawn without them.  The same twins on an atom of three
+    // ligands and no hydrogen atom of its own (an NH2 or =CH2 drawn with its
+    // hydrogen atoms) tie behind the third ligand, which its atom alone puts
+    // first: the ranks are written without the ranking, which would walk the
+    // whole fragment for a tie that no sphere breaks.
     int ranks[kLigandLimit] = {};
-    int twinRanks = 0;
+    int twins = CipRanker::kNoTwins;
     if (!trace) {
-        twinRanks = ranker.TwinHydrogenRanks(j, count, neighbours, ranks);
-        if (twinRanks < 0) return twinRanks;
+        twins = ranker.TwinHydrogens(j, count, neighbours, ranks);
+        if (twins < 0) return twins;
+        if (twins == CipRanker::kTwinsTie) return 0;
     }
-    if (!twinRanks) {
+    if (twins != CipRanker::kTwinsRanked) {
         int r = ranker.CipRankCenter(j, count, neighbours);
         if (r < 0) return r;
         if (r == 1 && ranker.HydrogenCount(j) + count == 4) return 0;

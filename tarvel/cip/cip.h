@@ -51,20 +51,20 @@ public:
     int Load();
     // 0: all ligands distinguished; 1: ties remain; or a negative code.
     int CipRankCenter(int centre, int count, const int* ligands);
-    // 1 when the ranking of centre would end in a tie that writes no rank:
-    // its hydrogen atoms and ligands make four, and two of the ligands are
-    // hydrogen atoms that only the centre holds, on single bonds, with the
-    // same mass, no hydrogen atoms and no descriptor of their own (twins
-    // that compare equal at every sphere, however far the rest of the
-    // ligands reach); 0 otherwise, or a table code.
-    int TwinHydrogenLeaves(int centre, int count, const int* ligands);
-    // 1 when centre holds no hydrogen atom of its own and three ligands, two
-    // of them twin hydrogen leaves (as above) and the third an atom heavier
+    // What two twin hydrogen leaves of centre decide (hydrogen atoms that
+    // only the centre holds, on single bonds, with the same mass, no
+    // hydrogen atoms and no descriptor of their own: twins that compare
+    // equal at every sphere, however far the rest of the ligands reach).
+    enum : int { kNoTwins = 0, kTwinsTie = 1, kTwinsRanked = 2 };
+    // kTwinsTie when centre's hydrogen atoms and ligands make four and two
+    // of the ligands are twins: the ranking would end in a tie that writes
+    // no rank.  kTwinsRanked when centre holds no hydrogen atom of its own
+    // and three ligands, two of them twins and the third an atom heavier
     // than hydrogen: the ranking would end with the third ligand first at
     // its own atom and the twins tied behind it, whatever lies beyond, so
-    // ranks[k] (of ligands[k]) is 1 for the third and 2 for the twins; 0
-    // otherwise, or a table code.
-    int TwinHydrogenRanks(int centre, int count, const int* ligands, int* ranks);
+    // ranks[k] (of ligands[k]) is now 1 for the third and 2 for the twins.
+    // kNoTwins otherwise (ranks untouched), or a table code.
+    int TwinHydrogens(int centre, int count, const int* ligands, int* ranks);
     // The rank of the ligand rooted at atom; 0 when no ligand has it.
     int CipLigandRank(int atom) const;
     bool NodeLimitReached() const { return limitReached_; }
