@@ -294,12 +294,10 @@ void FillPairTable(PairTable& t, int atomCount, const byte* atomList) {
 // starts the count afresh, so only the last partner in list order decides the
 // score: it alone is followed.  A start atom scores 1, 2 with that partner,
 // and one more for each further pair of listed atoms of R, so never more than
-// 1 + half the listed atoms of R.  In mode 1 the pairing ends once best
-// reaches enough (0: never), which no later score could pass.
-void PairAtomsIn(const PairTable& t, AtomSet& R, int mode, byte& score, byte& best, int enough = 0) {
+// 1 + half the listed atoms of R.
+void PairAtomsIn(const PairTable& t, AtomSet& R, int mode, byte& score, byte& best) {
     const int n = t.count;
     for (int i = 1; i <= n && !R.empty(); ++i) {
-        if (mode == 1 && enough > 0 && best >= enough) return;
         const int a = t.atom[i];
         if (!R.has(a)) continue;
         score = 1;
@@ -611,11 +609,10 @@ void CanPairAll(const SkeletonRecord& record, const AtomSet& excluded, AtomSet a
     for (int i = 0; i < g.n && 2 * (pairs + 1) <= g.n; ++i)
         if (g.mate[i] < 0 && AugmentingPathFrom(g, i, true)) ++pairs;
     // A tetrapyrrole's count never passes its parent hydride's double bonds:
-    // all its atoms but two paired.
-    if (HoldsInnerPyrroleNitrogens(record)) {
-        const int most = (n - 2) / 2;
-        if (pairs > most) pairs = most;
-    }
+    // all its atoms but two paired.  The record is read only when the count
+    // passes that.
+    const int most = (n - 2) / 2;
+    if (pairs > most && HoldsInnerPyrroleNitrogens(record)) pairs = most;
     best = static_cast<byte>(pairs);
 }
 
