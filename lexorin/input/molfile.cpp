@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/characters.h"
 #include "common/thread_kept.h"
 #include "lexorin/input/input.h"
 #include "lexorin/model/errors.h"
@@ -21,6 +22,7 @@
 namespace lexorin {
 
 using namespace element;
+using common::IsDigit;
 
 namespace {
 
@@ -148,7 +150,7 @@ long NumberAt(std::string_view line, std::size_t col, std::size_t width) {
     bool negative = false;
     if (i < f.size() && (f[i] == '+' || f[i] == '-')) negative = f[i++] == '-';
     long v = 0;
-    for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i)
+    for (; i < f.size() && IsDigit(f[i]); ++i)
         if (v < 100000000) v = v * 10 + (f[i] - '0');
     return negative ? -v : v;
 }
@@ -180,7 +182,7 @@ bool NumberField(std::string_view line, std::size_t col, std::size_t width, bool
     bool digits = false, pointSeen = false;
     long v = 0;
     for (; i < width; ++i) {
-        if (f[i] >= '0' && f[i] <= '9') {
+        if (IsDigit(f[i])) {
             digits = true;
             if (!pointSeen && v < 100000000) v = v * 10 + (f[i] - '0');
         } else if (f[i] == '.' && point && !pointSeen) {
@@ -500,7 +502,6 @@ constexpr std::size_t kFixedPoint = 5;
 constexpr std::size_t kFixedWidth = 10;
 constexpr double kFixedScale1 = 1.0 / 10, kFixedScale2 = kFixedScale1 / 10, kFixedScale3 = kFixedScale2 / 10,
                  kFixedScale4 = kFixedScale3 / 10;
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool ReadFixedCoordinate(const char* f, bool zeroAsDigit, LineText& req, long long& number, double& value) {
     if (f[kFixedPoint] != '.') return false;
     for (std::size_t i = kFixedPoint + 1; i < kFixedWidth; ++i)
@@ -569,7 +570,7 @@ bool ReadCoordinate(std::string_view line, std::size_t col, bool zeroAsDigit, Li
             req.text[req.size++] = c;
         } else if (at == kAfter) {
             return false;
-        } else if (c >= '0' && c <= '9') {
+        } else if (IsDigit(c)) {
             at = kDigits;
             anyDigit = true;
             if (c != '0') nonZero = true;
@@ -647,7 +648,7 @@ bool ReadAtomLine(MolfileRead& r, int i) {
     // seven numbers.
     char mass[2];
     FieldInto(line, 35, 2, mass);
-    const bool massDigit = (mass[0] >= '0' && mass[0] <= '9') || (mass[1] >= '0' && mass[1] <= '9');
+    const bool massDigit = IsDigit(mass[0]) || IsDigit(mass[1]);
     req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
     req.Add(' ');
     r.massStated[i] = massNumber != 0;
