@@ -63,19 +63,20 @@ int CompareDescriptors(const TieRecord& a, const TieRecord& b, bool doubleBonds)
 }
 
 // Term by term; of two lists equal as far as the shorter goes, the shorter.
-int CompareLists(const TieLocant* a, int na, const TieLocant* b, int nb) {
+template <typename T>
+int CompareLists(const T* a, int na, const T* b, int nb) {
     for (int i = 0; i < na && i < nb; ++i)
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     if (na != nb) return na < nb ? -1 : 1;
     return 0;
 }
 
-// Term by term; of two lists equal as far as the shorter goes, the shorter.
-int CompareByteLists(const byte* a, int na, const byte* b, int nb) {
-    for (int i = 0; i < na && i < nb; ++i)
-        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    if (na != nb) return na < nb ? -1 : 1;
-    return 0;
+// The list in ascending order.
+int Ascending(const TieLocant* list, int count, TieLocant* out) {
+    const int n = std::clamp(count, 0, kMaxTieLocants);
+    std::copy(list, list + n, out);
+    std::sort(out, out + n);
+    return n;
 }
 
 }  // namespace
@@ -157,14 +158,6 @@ void CiteTieAttachment(std::string_view path, std::string_view locant) {
         if (r.descriptors[i].path.view().substr(0, path.size()) == path) r.descriptors[i].attachment = at;
 }
 
-// The list in ascending order.
-int Ascending(const TieLocant* list, int count, TieLocant* out) {
-    const int n = std::clamp(count, 0, kMaxTieLocants);
-    std::copy(list, list + n, out);
-    std::sort(out, out + n);
-    return n;
-}
-
 int CompareTieRecords(const TieRecord& a, const TieRecord& b) {
     TieLocant sa[kMaxTieLocants], sb[kMaxTieLocants];
     int na = Ascending(a.freeValences, a.freeValenceCount, sa), nb = Ascending(b.freeValences, b.freeValenceCount, sb);
@@ -211,9 +204,9 @@ ChainStereoKey ChainStereoKeyOf(const PathRecord& chain, bool reversed) {
 
 int CompareChainStereoKeys(const ChainStereoKey& a, const ChainStereoKey& b) {
     // The double bonds first, then the centres: each part term by term.
-    if (int d = CompareByteLists(a.ranks, a.doubleBonds, b.ranks, b.doubleBonds)) return d;
-    return CompareByteLists(a.ranks + a.doubleBonds, a.count - a.doubleBonds, b.ranks + b.doubleBonds,
-                            b.count - b.doubleBonds);
+    if (int d = CompareLists(a.ranks, a.doubleBonds, b.ranks, b.doubleBonds)) return d;
+    return CompareLists(a.ranks + a.doubleBonds, a.count - a.doubleBonds, b.ranks + b.doubleBonds,
+                        b.count - b.doubleBonds);
 }
 
 ChainStereoKey LeastChainStereoKey(const PathRecord& chain) {
