@@ -75,11 +75,6 @@ void LoadRing(ParentAtoms& p, const SkeletonRecord& r) {
     for (int k = 1; k <= r.AtomCount && k <= kMaxRingAtoms; ++k) p.atoms[++p.count] = r.AtomList[k];
 }
 
-void LoadChain(ParentAtoms& p, const PathRecord& c) {
-    p.count = 0;
-    for (std::size_t k = 1; k <= c.Atoms.size(); ++k) p.atoms[++p.count] = c.Atoms[k];
-}
-
 void LoadPath(ParentAtoms& p, const PString<kMaxChainAtoms>& path) {
     p.count = 0;
     for (std::size_t k = 1; k <= path.size(); ++k) p.atoms[++p.count] = path[k];
@@ -848,7 +843,7 @@ bool PlaceFunctionalParentGroup(ParentAtoms& parent, GroupRecord* first) {
         if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return false; }
         LoadRing(parent, *s.MasterRing);
     } else if (s.MasterChain) {
-        LoadChain(parent, *s.MasterChain);
+        LoadPath(parent, s.MasterChain->Atoms);
     } else if (first->AttachmentAtom == 0 && !s.ParentPath.empty()) {
         // An acid whose every ester link is a heteroatom outside the rings
         // (the N of an oxime or hydroxylamine ester) has no chain through
@@ -1005,7 +1000,7 @@ bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
             if (atoms == 5) s.PrincipalFlagB = 1;
         }
     }
-    LoadChain(parent, chain);
+    LoadPath(parent, chain.Atoms);
     if (!ChooseSuffixGroups(parent, 2, suffixCount)) { s.AbortFlag = 1; return false; }
     FlagChainBranchAtoms(chain);
     AtomSet set;
