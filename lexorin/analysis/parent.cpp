@@ -640,8 +640,9 @@ void KeepByChainStereoPastBound(ChainCandidateArray& c) {
     KeepChainsOfFirstStereoKey(c, count, LeastChainStereoKey);
 }
 
-// The first tie of the call is reported; the candidate the call takes is
-// moved to the front, where the rest of the naming takes its parent from.
+// The tie is reported, like every tie of the call up to kMaxTies; the
+// candidate the call takes is moved to the front, where the rest of the
+// naming takes its parent from.
 void TakeForcedCandidate(ChainCandidateArray& c) {
     KeepByChainStereoPastBound(c);
     const int count = CandidateCount(c);
@@ -722,8 +723,6 @@ void ChooseParentChain(int kind) {
     }
     TakeForcedCandidate(c);
 }
-
-int ForcedTieCandidate(int count) { return TakeTieCandidate(count); }
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/skeleton_types.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin {
 
@@ -131,7 +132,7 @@ void FunctionalParentNameB(const ParentAtoms& p) {
         if (g->Code == first->Code && g->Variant == first->Variant && g->Text == first->Text) ++equal;
     }
     if (!first) return;
-    const int k = ForcedTieCandidate(equal);
+    const int k = TakeTieCandidate(equal);
     GroupRecord* g = first;
     for (int i = 1; i < k && g; ) {
         g = g->next;
