@@ -19,13 +19,6 @@ namespace hydride = group::hydride;
 
 namespace {
 
-int NeighbourCount(int a) {
-    int n = 0;
-    for (int j = 1; j <= ModelAtoms(); ++j)
-        if (BondValue(a, j) != 0) ++n;
-    return n;
-}
-
 bool Is(const GroupRecord& g, std::string_view t) { return g.Text.view() == t; }
 
 void Rename(GroupRecord& g, std::string_view from, std::string_view to) {

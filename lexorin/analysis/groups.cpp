@@ -48,7 +48,7 @@ void BuildGroupQuery() {
 int AcylChainLength(int centre) {
     const NamingState& s = St();
     const DictionaryState& d = Dict();
-    const int last = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+    const int last = ModelAtoms();
     byte stack[kMaxAtoms + 1] = {};
     byte from[kMaxAtoms + 1] = {};
     byte depth[kMaxAtoms + 1] = {};
@@ -85,8 +85,8 @@ struct AcylEnds {
 // An acyl carbon whose remaining neighbours (beside the nitrogen and the
 // chalcogen) are carbon atoms: the acid of an acyl group, not a carbamoyl
 // or carbonic end.
-bool AcylOnCarbon(int centre, int nitrogen, int chalcogen, int last) {
-    for (int b = 1; b <= last; ++b)
+bool AcylOnCarbon(int centre, int nitrogen, int chalcogen) {
+    for (int b = 1; b <= ModelAtoms(); ++b)
         if (b != nitrogen && b != chalcogen && BondValue(centre, b) != 0 && Element(b) != element::kCarbon)
             return false;
     return true;
@@ -96,8 +96,9 @@ bool AcylOnCarbon(int centre, int nitrogen, int chalcogen, int last) {
 // carbon other, its non-link atoms confined to other, the atoms doubly
 // bonded to it and the two nitrogens.  True when that match holds other and
 // both nitrogens, and it is left matched; otherwise nothing is left matched.
-bool MatchAcylEndFrom(int other, const AcylEnds& e, int last) {
+bool MatchAcylEndFrom(int other, const AcylEnds& e) {
     DictionaryState& d = Dict();
+    const int last = ModelAtoms();
     byte kept[kMaxAtoms + 1] = {};
     for (int a = 1; a <= last; ++a) {
         kept[a] = d.QueryElement[a];
@@ -128,7 +129,7 @@ void TakeSeniorAcylEnd(bool hydrazide) {
     const NamingState& s = St();
     const DictionaryState& d = Dict();
     const AtomSet first = LastMatchClosed();
-    const int last = s.AtomCount <= kMaxAtoms ? s.AtomCount : kMaxAtoms;
+    const int last = ModelAtoms();
     // The acyl centre of the match (bonded to a nitrogen of the match and
     // doubly bonded to a chalcogen of it), its nitrogen and the link nitrogen.
     AcylEnds e;
@@ -148,7 +149,7 @@ void TakeSeniorAcylEnd(bool hydrazide) {
     if (!hydrazide) e.link = e.inner;
     for (int b = first.next(0); b > 0 && b <= last && e.inner && hydrazide; b = first.next(b))
         if (b != e.inner && Element(b) == element::kNitrogen && BondValue(e.inner, b) == 1) e.link = b;
-    if (!e.link || !AcylOnCarbon(e.centre, e.inner, e.chalcogen, last)) return;
+    if (!e.link || !AcylOnCarbon(e.centre, e.inner, e.chalcogen)) return;
     // The acyl ends: the match's centre first, then the other acyl centres
     // on the link nitrogen: open, acyclic, of the centre's element, doubly
     // bonded to an open atom of the chalcogen's, on carbon, and on a ring
@@ -168,7 +169,7 @@ void TakeSeniorAcylEnd(bool hydrazide) {
                 x = b;
             if (BondValue(c, b) != 0 && s.RingAtomSet.has(static_cast<unsigned>(b))) onRing = true;
         }
-        if (x && onRing == ringPass && AcylOnCarbon(c, e.link, x, last)) ends[count++] = c;
+        if (x && onRing == ringPass && AcylOnCarbon(c, e.link, x)) ends[count++] = c;
     }
     if (count == 1) return;
     // The ends left by the chain rule: on chains, those of the longest chain.
@@ -190,12 +191,12 @@ void TakeSeniorAcylEnd(bool hydrazide) {
     int n = 0;
     if (kept[0]) usable[n++] = 0;
     for (int i = 1; i < count; ++i) {
-        if (!kept[i] || !MatchAcylEndFrom(ends[i], e, last)) continue;
+        if (!kept[i] || !MatchAcylEndFrom(ends[i], e)) continue;
         usable[n++] = i;
         ReopenLastMatch();
     }
     const int take = n == 0 ? 0 : usable[n == 1 ? 0 : TakeTieCandidate(n) - 1];
-    if (take != 0 && MatchAcylEndFrom(ends[take], e, last)) return;
+    if (take != 0 && MatchAcylEndFrom(ends[take], e)) return;
     MatchNext(static_cast<byte>(last));  // the first match again
 }
 

@@ -585,15 +585,16 @@ int CompareOutside(const OutsideKey& a, const OutsideKey& b, bool byDescriptors)
 // An amine nitrogen between two chains holds its attachment on one of them
 // only, the one its perception met first: where that one is no candidate
 // (the methyl of an N-methyl amine), the nitrogen bonded to a candidate's
-// atom counts as the group on that candidate.
+// atom counts as the group on that candidate.  Group g is such an amine:
+// its attachment is a lone carbon on the nitrogen (a methyl).
+bool AmineOnMethyl(const GroupRecord& g) {
+    return g.Code == group::kAmine && InModel(g.AttachmentAtom) && Element(g.AttachmentAtom) == element::kCarbon &&
+           NeighbourCount(g.AttachmentAtom) == 1;
+}
+
+// A nitrogen of amine g, other than its link atoms, is singly bonded to atom.
 bool AmineNitrogenOn(const GroupRecord& g, int atom) {
-    if (g.Code != group::kAmine || atom == g.AttachmentAtom || !InModel(g.AttachmentAtom)) return false;
-    // The attachment is a lone carbon on the nitrogen (a methyl).
-    if (Element(g.AttachmentAtom) != element::kCarbon) return false;
-    int bonded = 0;
-    for (int y = 1; y <= ModelAtoms(); ++y)
-        if (BondValue(g.AttachmentAtom, y) != 0) ++bonded;
-    if (bonded != 1) return false;
+    if (atom == g.AttachmentAtom) return false;
     for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
         const int x = g.Atoms[i];
         if (Element(x) == element::kNitrogen && !IsLinkAtom(g, x) && BondValue(x, atom) == 1) return true;
@@ -639,8 +640,9 @@ void KeepByChainStereoPastBound(ChainCandidateArray& c) {
     KeepChainsOfFirstStereoKey(c, count, LeastChainStereoKey);
 }
 
-// The first tie of the call is reported; the candidate the call takes is
-// moved to the front, where the rest of the naming takes its parent from.
+// The tie is reported, like every tie of the call up to kMaxTies; the
+// candidate the call takes is moved to the front, where the rest of the
+// naming takes its parent from.
 void TakeForcedCandidate(ChainCandidateArray& c) {
     KeepByChainStereoPastBound(c);
     const int count = CandidateCount(c);
@@ -694,16 +696,21 @@ void ChooseParentChain(int kind) {
         AtomSet onCandidates;
         for (int i = 1; i <= CandidateCount(c); ++i)
             for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p) onCandidates.add(c[i]->Atoms[p]);
-        for (int i = 1; i <= CandidateCount(c); ++i) {
-            int score = 0, k = 0;
-            for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
-                if (g->Variant == 0)
-                    for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p)
-                        if (c[i]->Atoms[p] == g->AttachmentAtom ||
-                            (!onCandidates.has(g->AttachmentAtom) && AmineNitrogenOn(*g, c[i]->Atoms[p])))
-                            ++score;
-            c[i]->Score = static_cast<byte>(std::min(score, 255));
+        const int count = CandidateCount(c);
+        int score[kMaxSeniorCandidates + 1] = {};
+        int k = 0;
+        for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
+            if (g->Variant != 0) continue;
+            // Whether the group counts on a candidate through its amine
+            // nitrogen depends on the group alone.
+            const bool throughNitrogen = !onCandidates.has(g->AttachmentAtom) && AmineOnMethyl(*g);
+            for (int i = 1; i <= count; ++i)
+                for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p)
+                    if (c[i]->Atoms[p] == g->AttachmentAtom ||
+                        (throughNitrogen && AmineNitrogenOn(*g, c[i]->Atoms[p])))
+                        ++score[i];
         }
+        for (int i = 1; i <= count; ++i) c[i]->Score = static_cast<byte>(std::min(score[i], 255));
         if (!KeepBestRecords(c, 0)) {
             s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
         } else {
@@ -716,8 +723,6 @@ void ChooseParentChain(int kind) {
     }
     TakeForcedCandidate(c);
 }
-
-int ForcedTieCandidate(int count) { return TakeTieCandidate(count); }
 
 namespace {
 

@@ -46,16 +46,12 @@ bool ExcludeGroupCarbons(AtomSet& set, int chainLength);
 // Frees the chain parts and the candidate list at MasterChain.
 void FreeChainList();
 // The lowest-locant comparison of the chain candidates left (kinds 6 to 11).
+// Chain candidates that every rule of the choice leaves equal are a tie: it
+// is reported in NamingState::Tie (count) like every tie of the call up to
+// kMaxTies, and the candidate the call was told to take for it (Tie.forced,
+// 1 .. count) comes first, so the driver can name the structure once per
+// candidate and choose among the names by the last criteria, whatever the
+// atom order.
 void ChooseParentChain(int kind);
-
-// Chain candidates that every rule of the choice leaves equal: the first such
-// tie of a call is reported in NamingState::Tie (count), and the candidate
-// the call was told to take (Tie.forced, 1 .. count) comes first, so the
-// driver can name the structure once per candidate and choose among the
-// names by the last criteria, whatever the atom order.
-// The same for a tie of count equal groups of which one is the functional
-// parent: the first such tie of a call is reported; the position (1 ..
-// count) of the group to take is returned.
-int ForcedTieCandidate(int count);
 
 }  // namespace lexorin

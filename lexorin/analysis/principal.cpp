@@ -23,6 +23,7 @@
 #include "lexorin/model/parent_kinds.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/skeleton_types.h"
+#include "lexorin/model/tie_record.h"
 
 namespace lexorin {
 
@@ -73,11 +74,6 @@ bool GroupNitrogenBondedTo(int atom, const GroupRecord& g) {
 void LoadRing(ParentAtoms& p, const SkeletonRecord& r) {
     p.count = 0;
     for (int k = 1; k <= r.AtomCount && k <= kMaxRingAtoms; ++k) p.atoms[++p.count] = r.AtomList[k];
-}
-
-void LoadChain(ParentAtoms& p, const PathRecord& c) {
-    p.count = 0;
-    for (std::size_t k = 1; k <= c.Atoms.size(); ++k) p.atoms[++p.count] = c.Atoms[k];
 }
 
 void LoadPath(ParentAtoms& p, const PString<kMaxChainAtoms>& path) {
@@ -136,7 +132,7 @@ void FunctionalParentNameB(const ParentAtoms& p) {
         if (g->Code == first->Code && g->Variant == first->Variant && g->Text == first->Text) ++equal;
     }
     if (!first) return;
-    const int k = ForcedTieCandidate(equal);
+    const int k = TakeTieCandidate(equal);
     GroupRecord* g = first;
     for (int i = 1; i < k && g; ) {
         g = g->next;
@@ -848,7 +844,7 @@ bool PlaceFunctionalParentGroup(ParentAtoms& parent, GroupRecord* first) {
         if (!s.MasterRing) { Fail(kErrMasterRingEmpty); return false; }
         LoadRing(parent, *s.MasterRing);
     } else if (s.MasterChain) {
-        LoadChain(parent, *s.MasterChain);
+        LoadPath(parent, s.MasterChain->Atoms);
     } else if (first->AttachmentAtom == 0 && !s.ParentPath.empty()) {
         // An acid whose every ester link is a heteroatom outside the rings
         // (the N of an oxime or hydroxylamine ester) has no chain through
@@ -1005,7 +1001,7 @@ bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
             if (atoms == 5) s.PrincipalFlagB = 1;
         }
     }
-    LoadChain(parent, chain);
+    LoadPath(parent, chain.Atoms);
     if (!ChooseSuffixGroups(parent, 2, suffixCount)) { s.AbortFlag = 1; return false; }
     FlagChainBranchAtoms(chain);
     AtomSet set;

@@ -344,13 +344,6 @@ bool ChalcogenChainPrefix(CallState& cs, GroupRecord& g) {
 
 // ---- Prefix helpers shared by the handlers ----
 
-int NeighbourCount(int a) {
-    int n = 0;
-    for (int j = 1; j <= ModelAtoms(); ++j)
-        if (BondValue(a, j) != 0) ++n;
-    return n;
-}
-
 void ClearGroupSlot(GroupRecord& r) {
     r.Code = group::kPrefixOnly;
     r.Variant = 0;

@@ -452,6 +452,13 @@ inline int ModelAtoms() {
 inline bool InModel(int a) { return a >= 1 && a <= ModelAtoms(); }
 // The bond matrix cell of two model atoms; 0 for any other pair.
 inline int BondValue(int i, int j) { return (InModel(i) && InModel(j)) ? Bond(i, j) : 0; }
+// The number of model atoms bonded to atom a.
+inline int NeighbourCount(int a) {
+    int n = 0;
+    for (int j = 1; j <= ModelAtoms(); ++j)
+        if (BondValue(a, j) != 0) ++n;
+    return n;
+}
 
 // Sets the error number and the abort flag.  Only an ErrorCode of
 // lexorin/model/errors.h is taken: a plain number does not compile.
