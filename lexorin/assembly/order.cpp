@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/descriptor_order.h"
 #include "lexorin/model/tie_record.h"
 
 namespace lexorin {
@@ -82,8 +83,7 @@ Key DescriptorKey(const PartText& t) {
     Key k;
     for (std::size_t i = 1; i <= t.size(); ++i) {
         const byte c = t[i];
-        if (c == marker::kPlaceholderZ || c == marker::kPlaceholderR) k += 'a';
-        else if (c == marker::kPlaceholderE || c == marker::kPlaceholderS) k += 'b';
+        if (descriptor_order::IsPlaceholder(c)) k += static_cast<char>('a' + descriptor_order::OfPlaceholder(c));
     }
     return k;
 }

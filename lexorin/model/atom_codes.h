@@ -95,6 +95,8 @@ constexpr bool IsDoubleBondStereo(long code) {
     return IsDoubleBondDescriptor(code) || code == kDoubleBondZCited || code == kDoubleBondECited;
 }
 constexpr bool IsCipDescriptor(long code) { return code == kCipS || code == kCipR; }
+// An R or S code, cited or not.
+constexpr bool IsCipStereo(long code) { return IsCipDescriptor(code) || code == kCipSCited || code == kCipRCited; }
 
 }  // namespace stereo
 

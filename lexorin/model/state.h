@@ -60,17 +60,27 @@ constexpr int kStageReplacementName = 9;
 // A ring namer stopped collecting numbering candidates at its cap; no note.
 constexpr int kStageRingCandidatesCapped = 10;
 
-// The ties of a call that no naming rule decides (equal parent chains,
-// equal groups of which one is the functional parent, equal substituent
-// chains), in the order the stages meet them: the call is told which
-// candidate to take at each (forced, 1 or 0 the first found) and reports
-// how many candidates each had (count).  Set by the driver at the start of
-// every call, so no call sees another's; past kMaxTies a tie takes its
-// first candidate.
+// Which kind of tie a stage met.
+enum class TieKind : byte {
+    kNone = 0,
+    kParentChains,            // equal parent chain candidates
+    kFunctionalParentGroups,  // equal groups, of which one is the functional parent
+    kSubstituentChains,       // equal chains of an ester's alcohol part, an N-substituent, a prefix
+    kAcylEnds,                // the equal acyl groups of a diacyl hydrazine or an N-acyl amide
+    kComponents,              // two components of one size
+};
+
+// The ties of a call that no naming rule decides, in the order the stages
+// meet them: the call is told which candidate to take at each (forced, 1 or
+// 0 the first found) and reports how many candidates each had (count) and
+// which kind of tie it was (kind).  Set by the driver at the start of every
+// call, so no call sees another's; past kMaxTies a tie takes its first
+// candidate.
 struct TieChoice {
     int seen = 0;
     int forced[kMaxTies] = {};
     int count[kMaxTies] = {};
+    TieKind kind[kMaxTies] = {};
 };
 
 // A cited locant as the last criteria compare it: its number, then its
