@@ -304,6 +304,14 @@ std::string PrefixSortKey(const PartText& t) {
     return k;
 }
 
+void OrderPartsByDescriptors(PartText* entries, byte* firstBytes, byte* secondBytes, int count) {
+    if (count > kMaxParts) count = kMaxParts;
+    if (count < 2) return;
+    auto keys = PooledArray<Key, kMaxParts + 1>::Make();
+    for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
+    SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count, true);
+}
+
 std::size_t LocantHeadLength(std::string_view text) {
     std::size_t h = 0;
     while (h < text.size() && IsLocantHeadByte(static_cast<byte>(text[h]))) ++h;

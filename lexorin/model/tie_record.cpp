@@ -99,12 +99,42 @@ int LowestLocants(const TieEntry& a, const TieEntry& b) {
     return AscendingLists(x.locants, x.locantCount, y.locants, y.locantCount);
 }
 
+// One level of the prefixes cited first: its depth and its entries
+// (firstCited[from .. to), kTieLevelEnd included).
+struct FirstLevel {
+    int depth = 0, from = 0, to = 0;
+};
+
+// The levels of a record depth by depth from the parent (the parts of the
+// whole name first), those of one depth in ascending order of their
+// locants, so that the order in which the name tree's branches were
+// assembled does not count; the entries in that order.
+int LevelsByDepth(const TieRecord& r, TieLocant* out) {
+    FirstLevel levels[kMaxTieLocants];
+    int count = 0;
+    const int n = std::clamp(r.firstCount, 0, kMaxTieLocants);
+    for (int i = 0, from = 0; i < n; ++i) {
+        if (r.firstCited[i] != kTieLevelEnd && i + 1 < n) continue;
+        levels[count++] = FirstLevel{r.firstDepths[from], from, i + 1};
+        from = i + 1;
+    }
+    std::stable_sort(levels, levels + count, [&](const FirstLevel& x, const FirstLevel& y) {
+        if (x.depth != y.depth) return x.depth < y.depth;
+        return CompareLists(r.firstCited + x.from, x.to - x.from, r.firstCited + y.from, y.to - y.from) < 0;
+    });
+    int m = 0;
+    for (int k = 0; k < count; ++k)
+        for (int i = levels[k].from; i < levels[k].to; ++i) out[m++] = r.firstCited[i];
+    return m;
+}
+
 // The prefixes cited first differ at a locant, or not at all: a list that
 // ends sooner (one prefix where the other has two) is not lower.
 int LowestFirstCitedLocants(const TieEntry& a, const TieEntry& b) {
-    const TieRecord &x = CitedBy(a), &y = CitedBy(b);
-    for (int i = 0; i < x.firstCount && i < y.firstCount && i < kMaxTieLocants; ++i)
-        if (x.firstCited[i] != y.firstCited[i]) return x.firstCited[i] < y.firstCited[i] ? -1 : 1;
+    TieLocant x[kMaxTieLocants], y[kMaxTieLocants];
+    const int nx = LevelsByDepth(CitedBy(a), x), ny = LevelsByDepth(CitedBy(b), y);
+    for (int i = 0; i < nx && i < ny; ++i)
+        if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
     return 0;
 }
 
@@ -127,7 +157,8 @@ constexpr TieCriterion kTieCriteria[] = {
     {"a candidate that is named before one that is refused", NamedFirst},
     {"the lowest locants of the free valences of ring prefixes and alcohol parts", LowestFreeValences},
     {"the lowest locants of all cited locants, a ring's indicated hydrogen among them", LowestLocants},
-    {"the lowest locants of the prefix cited first in alphanumerical order, level by level",
+    {"the lowest locants of the prefix cited first in alphanumerical order, level by level, depth by depth "
+     "from the parent",
      LowestFirstCitedLocants},
     {"Z before E at the first point of difference, the parent's descriptors first, then those of each prefix in "
      "the order of the locant it sits at",
@@ -179,6 +210,11 @@ TieLocant TieLocantOf(std::string_view locant) {
     return (number << 16) | (static_cast<TieLocant>(letter) << 8) | primes;
 }
 
+void CiteTieLevelDepth(int depth) {
+    if (!Recording()) return;
+    St().TieCited.nextLevelDepth = static_cast<byte>(std::clamp(depth, 0, 255));
+}
+
 void CiteFirstTieLocants(std::string_view head) {
     if (!Recording()) return;
     TieRecord& r = St().TieCited;
@@ -187,6 +223,8 @@ void CiteFirstTieLocants(std::string_view head) {
     // The prefix's locants as a set, in ascending order.
     std::sort(r.firstCited + from, r.firstCited + r.firstCount);
     Push(r.firstCited, r.firstCount, kTieLevelEnd);
+    for (int i = from; i < r.firstCount; ++i) r.firstDepths[i] = r.nextLevelDepth;
+    r.nextLevelDepth = 0;
 }
 
 void CiteTieLocant(std::string_view locant) {

@@ -21,8 +21,12 @@ int TakeTieCandidate(TieKind kind, int count);
 // The comparable form of one locant in the coded text the locant stage
 // writes ("2", "4" with a coded letter, "1'", an N locant).
 TieLocant TieLocantOf(std::string_view locant);
+// The depth in the name tree of the node whose prefixes are ordered next
+// (its path's length); the level cited after it is at that depth.
+void CiteTieLevelDepth(int depth);
 // The locant head ("2,3-") of the prefix entry that a level of prefixes
-// cites first in alphanumerical order.
+// cites first in alphanumerical order, at the depth CiteTieLevelDepth gave
+// (0 for the parts of the whole name, when none was given).
 void CiteFirstTieLocants(std::string_view head);
 // One locant as the name cites it: of a prefix on its parent, of a suffix.
 // Locants of numbers and N locants count; the marks of no locant do not.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lexorin/model/markers.h"
@@ -30,7 +31,9 @@ struct Descriptor {
 struct Hand {
     bool named = true;
     std::vector<TieLocant> freeValences, locants;
-    std::vector<std::vector<TieLocant>> firstLevels;  // the prefix cited first, level by level
+    // The prefix cited first, level by level: the depth of the level's
+    // node, its locants.
+    std::vector<std::pair<int, std::vector<TieLocant>>> firstLevels;
     std::vector<Descriptor> descriptors;
     std::string name = "Name", casName = "Name";
 };
@@ -39,9 +42,11 @@ TieRecord RecordOf(const Hand& h) {
     TieRecord r;
     for (TieLocant l : h.freeValences) r.freeValences[r.freeValenceCount++] = l;
     for (TieLocant l : h.locants) r.locants[r.locantCount++] = l;
-    for (const auto& level : h.firstLevels) {
+    for (const auto& [depth, level] : h.firstLevels) {
+        const int from = r.firstCount;
         for (TieLocant l : level) r.firstCited[r.firstCount++] = l;
         r.firstCited[r.firstCount++] = kTieLevelEnd;
+        for (int i = from; i < r.firstCount; ++i) r.firstDepths[i] = static_cast<byte>(depth);
     }
     for (const Descriptor& d : h.descriptors) {
         TieDescriptor& t = r.descriptors[r.descriptorCount++];
@@ -123,25 +128,39 @@ std::vector<Row> Rows() {
     {
         Hand a, b;
         a.locants = {Loc(1), Loc(4)};
-        a.firstLevels = {{Loc(4)}};
+        a.firstLevels = {{1, {Loc(4)}}};
         b.locants = {Loc(2), Loc(3)};
-        b.firstLevels = {{Loc(2)}};
+        b.firstLevels = {{1, {Loc(2)}}};
         rows.push_back({"all cited locants before the prefix cited first", a, b, -1});
     }
     {
         Hand a, b;
         a.locants = b.locants = {Loc(2), Loc(3)};
-        a.firstLevels = {{Loc(2)}};
+        a.firstLevels = {{1, {Loc(2)}}};
         a.descriptors = {{kE, 0}};
-        b.firstLevels = {{Loc(3)}};
+        b.firstLevels = {{1, {Loc(3)}}};
         b.descriptors = {{kZ, 0}};
         rows.push_back({"the prefix cited first before the descriptors", a, b, -1});
     }
     {
         Hand a, b;
-        a.firstLevels = {{Loc(2)}};
-        b.firstLevels = {{Loc(2)}, {Loc(1)}};
+        a.firstLevels = {{1, {Loc(2)}}};
+        b.firstLevels = {{1, {Loc(2)}}, {2, {Loc(1)}}};
         rows.push_back({"a first-cited list that ends sooner is not lower", a, b, 0});
+    }
+    {
+        Hand a, b;
+        a.firstLevels = {{2, {Loc(1)}}, {1, {Loc(3)}}};
+        b.firstLevels = {{1, {Loc(2)}}, {2, {Loc(1)}}};
+        rows.push_back({"the levels of the prefix cited first compared depth by depth from the parent", a, b, 1});
+    }
+    {
+        Hand a = Named("A"), b = Named("B");
+        a.firstLevels = {{2, {Loc(1)}}, {2, {Loc(2)}}};
+        a.descriptors = {{kS, 0}};
+        b.firstLevels = {{2, {Loc(2)}}, {2, {Loc(1)}}};
+        b.descriptors = {{kR, 0}};
+        rows.push_back({"levels of one depth met in another order are alike: the descriptors decide", a, b, 1});
     }
     {
         Hand a = Named("A"), b = Named("B");
@@ -191,13 +210,13 @@ TEST(TieCriteria, EveryRuleComparesByItself) {
     Hand free, cited, first, doubleBond, centre;
     free.freeValences = {Loc(1)};
     cited.locants = {Loc(1)};
-    first.firstLevels = {{Loc(1)}};
+    first.firstLevels = {{1, {Loc(1)}}};
     doubleBond.descriptors = {{kZ, 0}};
     centre.descriptors = {{kR, 0}};
     Hand plain, freeOther, citedOther, firstOther, eBond, sCentre;
     freeOther.freeValences = {Loc(2)};
     citedOther.locants = {Loc(2)};
-    firstOther.firstLevels = {{Loc(2)}};
+    firstOther.firstLevels = {{1, {Loc(2)}}};
     eBond.descriptors = {{kE, 0}};
     sCentre.descriptors = {{kS, 0}};
     const std::vector<std::pair<Hand, Hand>> pairs = {

@@ -519,6 +519,7 @@ void OrderEntries(Composition& cs) {
             L.ClassWordText.assign(kContextCarbonLocantsMark + L.ClassWordText.str());
         if (s.TreeFlagA && p.Path[1] > 'A' && IsIn(L.ClassWordText.view(), {"ethane", "ethene", "ethyne"}))
             L.ClassWordText[L.ClassWordText.size()] = kContextOutsideTreeAMark;
+        CiteTieLevelDepth(static_cast<int>(p.Path.size()));
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
     }
 }
