@@ -13,6 +13,7 @@
 
 #include "tarvel/ct/ct.h"
 #include "common/thread_kept.h"
+#include "tarvel/cip/cip.h"
 #include "tarvel/exchange.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/perceive.h"
@@ -242,9 +243,13 @@ struct AnswerAtom {
 // may be drawn or not; a caller that reads only the R/S result ignores it.
 // The number is 0 for every other atom, so an answer holds it always; it
 // tells the naming library which atoms could carry a descriptor that the
-// drawing leaves open.
+// drawing leaves open, and (4) which drawn centres the ranking left without
+// theirs.
 constexpr int kUnitCentre = 1;
 constexpr int kUnitDoubleBond = 2;
+// A centre whose configuration the drawing gives but whose ligands the
+// ranking cannot order: it is left without its R/S.
+constexpr int kUnitDrawnCentreOpen = 4;
 constexpr int kUnitLigandLimit = 40;
 
 struct UnitLigand {
@@ -365,6 +370,11 @@ void MarkStereoUnits(CT& ct, int f, const std::vector<int>& org, std::vector<Ans
     // A centre of a model in space whose positions left it open (a
     // sulfoxide S, a phosphonium P among them) is a stereocentre of the
     // ranking without its R/S when its ligands are told apart.
+    for (const auto& [frag, j] : WithheldDrawnCentres()) {
+        if (frag != f || j < 1 || j > n) continue;
+        const int o = org[j];
+        if (o >= 1 && o < static_cast<int>(atoms.size()) && atoms[o].rs == 0) atoms[o].units |= kUnitDrawnCentreOpen;
+    }
     for (const auto& [frag, j] : SpatialOpenCentres()) {
         if (frag != f || j < 1 || j > n) continue;
         const int o = org[j];

@@ -211,7 +211,7 @@ void SeparateComponents(Name255& text, int maxLength) {
     // searched first and named in the second pass is the one the call
     // takes, so the choice between the two names does not follow the atom
     // order.
-    if (s.AtomCount - sizeA == sizeA && TakeTieCandidate(2) == 2) aSmaller = true;
+    if (s.AtomCount - sizeA == sizeA && TakeTieCandidate(TieKind::kComponents, 2) == 2) aSmaller = true;
     const AtomSet small = aSmaller ? a : rest;
     const AtomSet big = aSmaller ? rest : a;
 

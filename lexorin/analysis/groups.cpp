@@ -195,7 +195,7 @@ void TakeSeniorAcylEnd(bool hydrazide) {
         usable[n++] = i;
         ReopenLastMatch();
     }
-    const int take = n == 0 ? 0 : usable[n == 1 ? 0 : TakeTieCandidate(n) - 1];
+    const int take = n == 0 ? 0 : usable[n == 1 ? 0 : TakeTieCandidate(TieKind::kAcylEnds, n) - 1];
     if (take != 0 && MatchAcylEndFrom(ends[take], e)) return;
     MatchNext(static_cast<byte>(last));  // the first match again
 }

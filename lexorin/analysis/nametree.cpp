@@ -1056,7 +1056,7 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
         int count = 0;
         while (count < kMaxRecordCandidates && slots[count + 1]) ++count;
         if (count > kMaxTieCandidatesNamed || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
-        const int k = TakeTieCandidate(count);
+        const int k = TakeTieCandidate(TieKind::kSubstituentChains, count);
         if (k >= 2 && k <= count) std::swap(slots[1], slots[k]);
     }
     for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;

@@ -16,6 +16,7 @@
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/checks.h"
 #include "lexorin/model/common.h"
+#include "lexorin/model/descriptor_order.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/parent_kinds.h"
@@ -561,7 +562,9 @@ OutsideKey OutsideOf(const PathRecord& chain) {
                     off.add(static_cast<unsigned>(x));
                     BestSubstituentChain(a, off, path, c);
                     off.remove(static_cast<unsigned>(x));
-                    if (s.AtomCipCode[x] == stereo::kCipR) ++key.rCentres;
+                    if (stereo::IsCipDescriptor(s.AtomCipCode[x]) &&
+                        descriptor_order::IsFirstStereoCode(s.AtomCipCode[x]))
+                        ++key.rCentres;
                 }
                 key.chains.push_back(c);
             }
@@ -647,7 +650,7 @@ void TakeForcedCandidate(ChainCandidateArray& c) {
     KeepByChainStereoPastBound(c);
     const int count = CandidateCount(c);
     if (count < 2) return;
-    const int k = TakeTieCandidate(count);
+    const int k = TakeTieCandidate(TieKind::kParentChains, count);
     if (k >= 2 && k <= count) std::swap(c[1], c[k]);
 }
 

@@ -132,7 +132,7 @@ void FunctionalParentNameB(const ParentAtoms& p) {
         if (g->Code == first->Code && g->Variant == first->Variant && g->Text == first->Text) ++equal;
     }
     if (!first) return;
-    const int k = TakeTieCandidate(equal);
+    const int k = TakeTieCandidate(TieKind::kFunctionalParentGroups, equal);
     GroupRecord* g = first;
     for (int i = 1; i < k && g; ) {
         g = g->next;

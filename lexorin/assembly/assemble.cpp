@@ -603,6 +603,12 @@ void JoinOrderedParts(NameWork& w, Name255& name) {
     const PathRecord* chain = w.Root->chain();
     const bool keepChainLocants =
         chain && chain->Settle == 1 && PartsDiffer(w.NameParts.get(), count) && DescriptorsFixChainDirection(*chain);
+    // Parts on a chain whose direction is open are cited without their
+    // locants: of those alike but for their descriptors, the one whose
+    // descriptors read first comes first, in whichever direction the chain
+    // was found ("Hexanedioic acid (R)-sec-butyl ester (S)-sec-butyl ester").
+    if (chain && chain->Settle == 1 && !keepChainLocants)
+        OrderPartsByDescriptors(w.NameParts.get(), w.Lists.PartAtoms, w.Lists.PartFlags, count);
     AppendNameParts(w, name, count, keepChainLocants);
 }
 

@@ -209,6 +209,11 @@ void RetainedAcidNames(NameWork& w);
 // Alphanumerical ordering and multiplication of prefixes (order.cpp).
 void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondBytes, byte& count,
                               ClassWord& contextWord, LocantText* locantList, byte mode);
+// Of parts alike but for their stereo descriptors, the one whose
+// descriptors read first (Z before E, then R before S) goes first, whatever
+// their locants: for parts that are cited without them.  The two byte
+// lists move with the parts.
+void OrderPartsByDescriptors(PartText* entries, byte* firstBytes, byte* secondBytes, int count);
 // The locant head of a prefix text: its longest leading run of locant bytes.
 std::size_t LocantHeadLength(std::string_view text);
 // The key a prefix or part sorts by: its lower-case letters only.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/descriptor_order.h"
 #include "lexorin/model/tie_record.h"
 
 namespace lexorin {
@@ -82,8 +83,7 @@ Key DescriptorKey(const PartText& t) {
     Key k;
     for (std::size_t i = 1; i <= t.size(); ++i) {
         const byte c = t[i];
-        if (c == marker::kPlaceholderZ || c == marker::kPlaceholderR) k += 'a';
-        else if (c == marker::kPlaceholderE || c == marker::kPlaceholderS) k += 'b';
+        if (descriptor_order::IsPlaceholder(c)) k += static_cast<char>('a' + descriptor_order::OfPlaceholder(c));
     }
     return k;
 }
@@ -302,6 +302,14 @@ std::string PrefixSortKey(const PartText& t) {
     for (std::size_t i = 1; i <= t.size(); ++i)
         if (t[i] >= 'a' && t[i] <= 'z') k += static_cast<char>(t[i]);
     return k;
+}
+
+void OrderPartsByDescriptors(PartText* entries, byte* firstBytes, byte* secondBytes, int count) {
+    if (count > kMaxParts) count = kMaxParts;
+    if (count < 2) return;
+    auto keys = PooledArray<Key, kMaxParts + 1>::Make();
+    for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
+    SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count, true);
 }
 
 std::size_t LocantHeadLength(std::string_view text) {

@@ -221,6 +221,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     // Per request atom, for a structure in space: what the answer gave it.
     const bool inSpace = !rosdalMode && s.RequestInSpace;
     byte given[kMaxAtoms + 1] = {};
+    bool drawnCentreOpen = false;
     AtomSet hydrogens;
     int k = 0;
     for (int i = 1; i <= all; ++i) {
@@ -229,6 +230,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         long v[3];  // element number, CIP sign, stereo units
         if (!FirstNumbers(line, v, pieces)) return Malformed();
         const long number = v[0], rs = v[1], units = v[2];
+        if (units & stereo::kUnitDrawnCentreOpen) drawnCentreOpen = true;
         if (inSpace) {
             if ((units & stereo::kUnitCentre) && rs == 0) given[i] |= kCentreLeftOpen;
             if (units & stereo::kUnitDoubleBond) given[i] |= kDoubleBondEnd;
@@ -283,7 +285,9 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             s.StereoAtomBlock2[a] = s.StereoAtomBlock2[b] = static_cast<byte>(value);
         }
     }
-    if (inSpace && UnitLeftOpen(given, n)) s.StageFlags[kStageStereoLeftOpen] = 1;
+    // A centre the drawing specifies is never left out of the name without
+    // a word: one the stereo library could not label gives the note.
+    if ((inSpace && UnitLeftOpen(given, n)) || drawnCentreOpen) s.StageFlags[kStageStereoLeftOpen] = 1;
     return true;
 }
 

@@ -407,6 +407,7 @@ struct RunInput {
 struct RunTies {
     int seen = 0;
     int count[kMaxTies] = {};
+    TieKind kind[kMaxTies] = {};
     TieRecord cited;
 };
 
@@ -473,6 +474,7 @@ std::int32_t Run(const RunInput& input, char* name, char* casName, char* locants
     // may be named.
     ties.seen = s.Tie.seen;
     std::copy(std::begin(s.Tie.count), std::end(s.Tie.count), std::begin(ties.count));
+    std::copy(std::begin(s.Tie.kind), std::end(s.Tie.kind), std::begin(ties.kind));
     FreeNamingData();
     delete[] s.StereoAtomBlock1;
     delete[] s.StereoAtomBlock2;
@@ -492,17 +494,12 @@ struct TieCandidate {
     std::string name, casName, locants, notes;
 };
 
-// The order of the last criteria: a name before an error, then the lowest
-// locants, the lowest locants of the prefix cited first in alphanumerical
-// order, the descriptors (Z before E, then R before S, at the first point
-// of difference), then the name first in alphanumerical order (the house
-// name, then the CAS name).
+// The last criteria (TieCriteria) put a before b.
 bool TieCandidateBefore(const TieCandidate& a, const TieCandidate& b) {
-    if ((a.result == 0) != (b.result == 0)) return a.result == 0;
-    if (a.result != 0) return false;
-    if (int d = CompareTieRecords(a.ties.cited, b.ties.cited)) return d < 0;
-    if (a.name != b.name) return a.name < b.name;
-    return a.casName < b.casName;
+    auto entry = [](const TieCandidate& c) {
+        return TieEntry{c.result == 0, &c.ties.cited, c.name, c.casName};
+    };
+    return CompareTieEntries(entry(a), entry(b)) < 0;
 }
 
 TieCandidate NameCandidate(const RunInput& input, char* name, char* casName, char* locants, char* notes) {

@@ -88,6 +88,9 @@ constexpr byte kDoubleBondECited = 180;
 // stereo answer tells it: a stereocentre, an end of a stereogenic double bond.
 constexpr byte kUnitCentre = 1;
 constexpr byte kUnitDoubleBond = 2;
+// A centre whose configuration the drawing gives but which the stereo
+// library could not label: the name cannot cite it (note 1).
+constexpr byte kUnitDrawnCentreOpen = 4;
 
 constexpr bool IsDoubleBondDescriptor(long code) { return code == kDoubleBondZ || code == kDoubleBondE; }
 // A Z or E code, cited or not.
@@ -95,6 +98,8 @@ constexpr bool IsDoubleBondStereo(long code) {
     return IsDoubleBondDescriptor(code) || code == kDoubleBondZCited || code == kDoubleBondECited;
 }
 constexpr bool IsCipDescriptor(long code) { return code == kCipS || code == kCipR; }
+// An R or S code, cited or not.
+constexpr bool IsCipStereo(long code) { return IsCipDescriptor(code) || code == kCipSCited || code == kCipRCited; }
 
 }  // namespace stereo
 

@@ -5,6 +5,7 @@
 
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
+#include "lexorin/model/descriptor_order.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
@@ -58,7 +59,8 @@ void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out, const AtomS
         const int a = at(i);
         if (!InModel(a)) continue;
         const byte cip = s.AtomCipCode[a];
-        if (cip == stereo::kCipR || cip == stereo::kCipRCited) out.r.push_back(static_cast<byte>(i));
+        if (stereo::IsCipStereo(cip) && descriptor_order::IsFirstStereoCode(cip))
+            out.r.push_back(static_cast<byte>(i));
         const byte zi = s.AtomDoubleBondCode[a];
         if (!stereo::IsDoubleBondStereo(zi) || uncitedDoubleBonds.has(static_cast<unsigned>(a))) continue;
         // Each double bond once, from its lower position.
@@ -67,7 +69,7 @@ void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out, const AtomS
             if (!InModel(b) || BondValue(a, b) != Cell(BondCell::kDouble) ||
                 !stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[b]))
                 continue;
-            if (zi == stereo::kDoubleBondZ || zi == stereo::kDoubleBondZCited) out.z.push_back(static_cast<byte>(i));
+            if (descriptor_order::IsFirstStereoCode(zi)) out.z.push_back(static_cast<byte>(i));
             break;
         }
     }

@@ -32,7 +32,8 @@ constexpr int kStageFirst = 1;
 constexpr int kStageLast = 10;
 // A structure in space left a stereo unit without its descriptor: the
 // positions of a stereocentre or of a stereogenic double bond do not settle
-// its configuration (note 1).  Raised by the stereo round trip, for the
+// its configuration; or a drawn stereocentre got no descriptor from the
+// stereo library (note 1).  Raised by the stereo round trip, for the
 // whole call: cleared at its start, not by the per-component reset.
 constexpr int kStageStereoLeftOpen = 1;
 // Parent-chain selection compared only the first 35 of more equal chain
@@ -60,17 +61,27 @@ constexpr int kStageReplacementName = 9;
 // A ring namer stopped collecting numbering candidates at its cap; no note.
 constexpr int kStageRingCandidatesCapped = 10;
 
-// The ties of a call that no naming rule decides (equal parent chains,
-// equal groups of which one is the functional parent, equal substituent
-// chains), in the order the stages meet them: the call is told which
-// candidate to take at each (forced, 1 or 0 the first found) and reports
-// how many candidates each had (count).  Set by the driver at the start of
-// every call, so no call sees another's; past kMaxTies a tie takes its
-// first candidate.
+// Which kind of tie a stage met.
+enum class TieKind : byte {
+    kNone = 0,
+    kParentChains,            // equal parent chain candidates
+    kFunctionalParentGroups,  // equal groups, of which one is the functional parent
+    kSubstituentChains,       // equal chains of an ester's alcohol part, an N-substituent, a prefix
+    kAcylEnds,                // the equal acyl groups of a diacyl hydrazine or an N-acyl amide
+    kComponents,              // two components of one size
+};
+
+// The ties of a call that no naming rule decides, in the order the stages
+// meet them: the call is told which candidate to take at each (forced, 1 or
+// 0 the first found) and reports how many candidates each had (count) and
+// which kind of tie it was (kind).  Set by the driver at the start of every
+// call, so no call sees another's; past kMaxTies a tie takes its first
+// candidate.
 struct TieChoice {
     int seen = 0;
     int forced[kMaxTies] = {};
     int count[kMaxTies] = {};
+    TieKind kind[kMaxTies] = {};
 };
 
 // A cited locant as the last criteria compare it: its number, then its
@@ -82,7 +93,7 @@ using TieLocant = std::uint32_t;
 // candidates of a tie: the free valences of the alcohol parts of esters,
 // every locant of the prefixes and suffixes, the
 // locants of the prefix cited first in alphanumerical order at each level
-// (kTieLevelEnd after each level), and each stereo descriptor with the
+// (kTieLevelEnd after each level) with the level's depth, and each stereo descriptor with the
 // depth of its node in the name tree and its locant.  The house style only.
 struct TieDescriptor {
     byte depth = 0;
@@ -102,6 +113,11 @@ struct TieRecord {
     TieLocant locants[kMaxTieLocants] = {};
     int firstCount = 0;
     TieLocant firstCited[kMaxTieLocants] = {};
+    // The depth in the name tree of the node whose prefixes each entry of
+    // firstCited belongs to (the parent's own 1), and the depth the next
+    // level is cited at (0: the parts of the whole name).
+    byte firstDepths[kMaxTieLocants] = {};
+    byte nextLevelDepth = 0;
     int descriptorCount = 0;
     TieDescriptor descriptors[kMaxTieDescriptors] = {};
 };

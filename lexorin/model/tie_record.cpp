@@ -4,6 +4,7 @@
 
 #include "common/characters.h"
 #include "lexorin/model/atom_codes.h"
+#include "lexorin/model/descriptor_order.h"
 #include "lexorin/model/markers.h"
 
 namespace lexorin {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr TieLocant kLettersOnly = 0xFFFF0000u;
 constexpr unsigned kMaxPrimes = 0xFE;
+constexpr int kMaxTieNumber = 0xFFFE;  // a locant's number as the comparison holds it
 
 bool Recording() { return St().NameStyleQuilvaran == 1; }
 
@@ -31,18 +33,12 @@ void Push(TieLocant* list, int& count, TieLocant value) {
     if (count < kMaxTieLocants) list[count++] = value;
 }
 
-// A descriptor's rank among those of its kind: Z before E, R before S.
-int DescriptorRank(byte code) {
-    return code == marker::kPlaceholderZ || code == marker::kPlaceholderR ? 0 : 1;
-}
-
-bool IsDoubleBondCode(byte code) { return code == marker::kPlaceholderZ || code == marker::kPlaceholderE; }
-
 // The descriptors of one kind in the order the comparison reads them.
 int OrderedDescriptors(const TieRecord& r, bool doubleBonds, TieDescriptor* out) {
     int n = 0;
     for (int i = 0; i < r.descriptorCount && i < kMaxTieDescriptors; ++i)
-        if (IsDoubleBondCode(r.descriptors[i].code) == doubleBonds) out[n++] = r.descriptors[i];
+        if (descriptor_order::IsDoubleBondPlaceholder(r.descriptors[i].code) == doubleBonds)
+            out[n++] = r.descriptors[i];
     std::stable_sort(out, out + n, [](const TieDescriptor& x, const TieDescriptor& y) {
         if (x.attachment != y.attachment) return x.attachment < y.attachment;
         if (x.depth != y.depth) return x.depth < y.depth;
@@ -56,7 +52,7 @@ int CompareDescriptors(const TieRecord& a, const TieRecord& b, bool doubleBonds)
     const int na = OrderedDescriptors(a, doubleBonds, da);
     const int nb = OrderedDescriptors(b, doubleBonds, db);
     for (int i = 0; i < na && i < nb; ++i) {
-        const int ra = DescriptorRank(da[i].code), rb = DescriptorRank(db[i].code);
+        const int ra = descriptor_order::OfPlaceholder(da[i].code), rb = descriptor_order::OfPlaceholder(db[i].code);
         if (ra != rb) return ra < rb ? -1 : 1;
     }
     return 0;
@@ -79,14 +75,120 @@ int Ascending(const TieLocant* list, int count, TieLocant* out) {
     return n;
 }
 
+int AscendingLists(const TieLocant* a, int na, const TieLocant* b, int nb) {
+    TieLocant sa[kMaxTieLocants], sb[kMaxTieLocants];
+    const int ma = Ascending(a, na, sa), mb = Ascending(b, nb, sb);
+    return CompareLists(sa, ma, sb, mb);
+}
+
+const TieRecord kNothingCited{};
+const TieRecord& CitedBy(const TieEntry& e) { return e.cited ? *e.cited : kNothingCited; }
+
+int NamedFirst(const TieEntry& a, const TieEntry& b) {
+    if (a.named == b.named) return 0;
+    return a.named ? -1 : 1;
+}
+
+int LowestFreeValences(const TieEntry& a, const TieEntry& b) {
+    const TieRecord &x = CitedBy(a), &y = CitedBy(b);
+    return AscendingLists(x.freeValences, x.freeValenceCount, y.freeValences, y.freeValenceCount);
+}
+
+int LowestLocants(const TieEntry& a, const TieEntry& b) {
+    const TieRecord &x = CitedBy(a), &y = CitedBy(b);
+    return AscendingLists(x.locants, x.locantCount, y.locants, y.locantCount);
+}
+
+// One level of the prefixes cited first: its depth and its entries
+// (firstCited[from .. to), kTieLevelEnd included).
+struct FirstLevel {
+    int depth = 0, from = 0, to = 0;
+};
+
+// The levels of a record depth by depth from the parent (the parts of the
+// whole name first), those of one depth in ascending order of their
+// locants, so that the order in which the name tree's branches were
+// assembled does not count; the entries in that order.
+int LevelsByDepth(const TieRecord& r, TieLocant* out) {
+    FirstLevel levels[kMaxTieLocants];
+    int count = 0;
+    const int n = std::clamp(r.firstCount, 0, kMaxTieLocants);
+    for (int i = 0, from = 0; i < n; ++i) {
+        if (r.firstCited[i] != kTieLevelEnd && i + 1 < n) continue;
+        levels[count++] = FirstLevel{r.firstDepths[from], from, i + 1};
+        from = i + 1;
+    }
+    std::stable_sort(levels, levels + count, [&](const FirstLevel& x, const FirstLevel& y) {
+        if (x.depth != y.depth) return x.depth < y.depth;
+        return CompareLists(r.firstCited + x.from, x.to - x.from, r.firstCited + y.from, y.to - y.from) < 0;
+    });
+    int m = 0;
+    for (int k = 0; k < count; ++k)
+        for (int i = levels[k].from; i < levels[k].to; ++i) out[m++] = r.firstCited[i];
+    return m;
+}
+
+// The prefixes cited first differ at a locant, or not at all: a list that
+// ends sooner (one prefix where the other has two) is not lower.
+int LowestFirstCitedLocants(const TieEntry& a, const TieEntry& b) {
+    TieLocant x[kMaxTieLocants], y[kMaxTieLocants];
+    const int nx = LevelsByDepth(CitedBy(a), x), ny = LevelsByDepth(CitedBy(b), y);
+    for (int i = 0; i < nx && i < ny; ++i)
+        if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
+    return 0;
+}
+
+int DoubleBondsZFirst(const TieEntry& a, const TieEntry& b) { return CompareDescriptors(CitedBy(a), CitedBy(b), true); }
+
+int CentresRFirst(const TieEntry& a, const TieEntry& b) { return CompareDescriptors(CitedBy(a), CitedBy(b), false); }
+
+int ByName(std::string_view a, std::string_view b) {
+    if (a == b) return 0;
+    return a < b ? -1 : 1;
+}
+
+int HouseNameFirst(const TieEntry& a, const TieEntry& b) { return ByName(a.name, b.name); }
+
+int CasNameFirst(const TieEntry& a, const TieEntry& b) { return ByName(a.casName, b.casName); }
+
+// The last criteria, in the order they apply.  The README lists these rules
+// in this order and in these words.
+constexpr TieCriterion kTieCriteria[] = {
+    {"a candidate that is named before one that is refused", NamedFirst},
+    {"the lowest locants of the free valences of ring prefixes and alcohol parts", LowestFreeValences},
+    {"the lowest locants of all cited locants, a ring's indicated hydrogen among them", LowestLocants},
+    {"the lowest locants of the prefix cited first in alphanumerical order, level by level, depth by depth "
+     "from the parent",
+     LowestFirstCitedLocants},
+    {"Z before E at the first point of difference, the parent's descriptors first, then those of each prefix in "
+     "the order of the locant it sits at",
+     DoubleBondsZFirst},
+    {"R before S, read in the same order", CentresRFirst},
+    {"the house name first in alphanumerical order", HouseNameFirst},
+    {"the CAS name first in alphanumerical order", CasNameFirst},
+};
+
 }  // namespace
 
-int TakeTieCandidate(int count) {
+std::span<const TieCriterion> TieCriteria() { return kTieCriteria; }
+
+int CompareTieEntries(const TieEntry& a, const TieEntry& b) {
+    for (const TieCriterion& c : kTieCriteria) {
+        if (int d = c.compare(a, b)) return d;
+        // Past the first rule both are named or both refused; of two refused
+        // candidates neither is chosen.
+        if (!a.named) return 0;
+    }
+    return 0;
+}
+
+int TakeTieCandidate(TieKind kind, int count) {
     TieChoice& t = St().Tie;
     if (count < 2) return 1;
     const int i = t.seen++;
     if (i < 0 || i >= kMaxTies) return 1;
     t.count[i] = count;
+    t.kind[i] = kind;
     const int k = t.forced[i];
     return k >= 2 && k <= count ? k : 1;
 }
@@ -101,11 +203,16 @@ TieLocant TieLocantOf(std::string_view locant) {
     TieLocant number = 0;
     std::size_t i = 0;
     for (; i < locant.size() && IsDigit(static_cast<byte>(locant[i])); ++i)
-        number = std::min<TieLocant>(number * 10 + static_cast<TieLocant>(locant[i] - '0'), 0xFFFE);
+        number = std::min<TieLocant>(number * 10 + static_cast<TieLocant>(locant[i] - '0'), kMaxTieNumber);
     byte letter = 0;
     for (; i < locant.size() && letter == 0; ++i)
         if (locant[i] != '\'') letter = static_cast<byte>(locant[i]);
     return (number << 16) | (static_cast<TieLocant>(letter) << 8) | primes;
+}
+
+void CiteTieLevelDepth(int depth) {
+    if (!Recording()) return;
+    St().TieCited.nextLevelDepth = static_cast<byte>(std::clamp(depth, 0, 255));
 }
 
 void CiteFirstTieLocants(std::string_view head) {
@@ -116,6 +223,8 @@ void CiteFirstTieLocants(std::string_view head) {
     // The prefix's locants as a set, in ascending order.
     std::sort(r.firstCited + from, r.firstCited + r.firstCount);
     Push(r.firstCited, r.firstCount, kTieLevelEnd);
+    for (int i = from; i < r.firstCount; ++i) r.firstDepths[i] = r.nextLevelDepth;
+    r.nextLevelDepth = 0;
 }
 
 void CiteTieLocant(std::string_view locant) {
@@ -124,6 +233,17 @@ void CiteTieLocant(std::string_view locant) {
     if (!IsDigit(head) && head != marker::kItalicN2 && head != marker::kPlaceholderN) return;
     TieRecord& r = St().TieCited;
     Push(r.locants, r.locantCount, TieLocantOf(locant));
+}
+
+void CiteTieNumber(int number) {
+    if (!Recording() || number < 0) return;
+    TieRecord& r = St().TieCited;
+    Push(r.locants, r.locantCount, static_cast<TieLocant>(std::min(number, kMaxTieNumber)) << 16);
+}
+
+void CiteTiePrefixLocant(std::string_view path, std::string_view locant) {
+    CiteTieLocant(locant);
+    CiteTieAttachment(path, locant);
 }
 
 void CiteTieIndicatedHydrogen(const TieLocant* locants, int count) {
@@ -158,21 +278,6 @@ void CiteTieAttachment(std::string_view path, std::string_view locant) {
         if (r.descriptors[i].path.view().substr(0, path.size()) == path) r.descriptors[i].attachment = at;
 }
 
-int CompareTieRecords(const TieRecord& a, const TieRecord& b) {
-    TieLocant sa[kMaxTieLocants], sb[kMaxTieLocants];
-    int na = Ascending(a.freeValences, a.freeValenceCount, sa), nb = Ascending(b.freeValences, b.freeValenceCount, sb);
-    if (int d = CompareLists(sa, na, sb, nb)) return d;
-    na = Ascending(a.locants, a.locantCount, sa);
-    nb = Ascending(b.locants, b.locantCount, sb);
-    if (int d = CompareLists(sa, na, sb, nb)) return d;
-    // The prefixes cited first differ at a locant, or not at all: a list
-    // that ends sooner (one prefix where the other has two) is not lower.
-    for (int i = 0; i < a.firstCount && i < b.firstCount && i < kMaxTieLocants; ++i)
-        if (a.firstCited[i] != b.firstCited[i]) return a.firstCited[i] < b.firstCited[i] ? -1 : 1;
-    if (int d = CompareDescriptors(a, b, true)) return d;
-    return CompareDescriptors(a, b, false);
-}
-
 ChainStereoKey ChainStereoKeyOf(const PathRecord& chain, bool reversed) {
     const NamingState& s = St();
     ChainStereoKey key;
@@ -191,13 +296,13 @@ ChainStereoKey ChainStereoKeyOf(const PathRecord& chain, bool reversed) {
         if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms || bondAt(p) != 2) continue;
         const byte ca = s.AtomDoubleBondCode[a], cb = s.AtomDoubleBondCode[b];
         if (!stereo::IsDoubleBondDescriptor(ca) || !stereo::IsDoubleBondDescriptor(cb)) continue;
-        push(ca == stereo::kDoubleBondZ ? 0 : 1);
+        push(static_cast<byte>(descriptor_order::OfStereoCode(ca)));
     }
     key.doubleBonds = key.count;
     for (int p = 1; p <= n; ++p) {
         const int a = atomAt(p);
         if (a < 1 || a > kMaxAtoms || !stereo::IsCipDescriptor(s.AtomCipCode[a])) continue;
-        push(s.AtomCipCode[a] == stereo::kCipR ? 0 : 1);
+        push(static_cast<byte>(descriptor_order::OfStereoCode(s.AtomCipCode[a])));
     }
     return key;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "lexorin/model/state.h"
@@ -13,19 +14,29 @@
 namespace lexorin {
 
 // A tie of count candidates that no naming rule decides, met by a stage:
-// it is reported in NamingState::Tie, and the position (1 .. count) of the
-// candidate this call takes is returned.
-int TakeTieCandidate(int count);
+// it is reported in NamingState::Tie with its kind, and the position
+// (1 .. count) of the candidate this call takes is returned.
+int TakeTieCandidate(TieKind kind, int count);
 
 // The comparable form of one locant in the coded text the locant stage
 // writes ("2", "4" with a coded letter, "1'", an N locant).
 TieLocant TieLocantOf(std::string_view locant);
+// The depth in the name tree of the node whose prefixes are ordered next
+// (its path's length); the level cited after it is at that depth.
+void CiteTieLevelDepth(int depth);
 // The locant head ("2,3-") of the prefix entry that a level of prefixes
-// cites first in alphanumerical order.
+// cites first in alphanumerical order, at the depth CiteTieLevelDepth gave
+// (0 for the parts of the whole name, when none was given).
 void CiteFirstTieLocants(std::string_view head);
 // One locant as the name cites it: of a prefix on its parent, of a suffix.
 // Locants of numbers and N locants count; the marks of no locant do not.
 void CiteTieLocant(std::string_view locant);
+// A locant that is a plain number (a chain position).
+void CiteTieNumber(int number);
+// The locant of the prefix of the name-tree node at `path` on its parent:
+// cited as a locant, and the locant that node's descriptors and those of
+// the nodes under it sit at (CiteTieAttachment).
+void CiteTiePrefixLocant(std::string_view path, std::string_view locant);
 // The indicated hydrogen of a ring whose name the house style cites, in the
 // comparable form (a retained name counts the hydrogen it stands for).
 void CiteTieIndicatedHydrogen(const TieLocant* locants, int count);
@@ -40,14 +51,31 @@ void CiteTieDescriptor(int depth, std::string_view path, std::string_view locant
 // under it, and a prefix further out, cited later, overrides it.
 void CiteTieAttachment(std::string_view path, std::string_view locant);
 
-// The last criteria but the name, in order: the lowest locants (first those
-// of the free valences, then every cited locant, in ascending order), then the lowest locants of the prefix cited
-// first in alphanumerical order (level by level), then the descriptors
-// read from the parent outwards in the order of their locants (a prefix's
-// by the locant it sits at on the parent), Z before E
-// at the first point of difference, then R before S.  Negative when a is
-// chosen, positive when b is, 0 when they are equal.
-int CompareTieRecords(const TieRecord& a, const TieRecord& b);
+// One candidate of a tie as the last criteria weigh it: whether its call
+// named the structure, what its name cites (the house style), and its two
+// names.
+struct TieEntry {
+    bool named = false;
+    const TieRecord* cited = nullptr;
+    std::string_view name, casName;
+};
+
+// One of the last criteria: the rule as it is stated, and its comparison of
+// two candidates (negative when a is chosen, positive when b is, 0 when
+// the rule leaves them equal).
+struct TieCriterion {
+    std::string_view rule;
+    int (*compare)(const TieEntry& a, const TieEntry& b);
+};
+
+// The last criteria in the order they apply: the first that tells two
+// candidates apart chooses.
+std::span<const TieCriterion> TieCriteria();
+
+// Walks TieCriteria(): negative when a is chosen, positive when b is, 0 when
+// every criterion leaves them equal.  Of two refused candidates neither is
+// chosen.
+int CompareTieEntries(const TieEntry& a, const TieEntry& b);
 
 // The stereo descriptors of a chain as the last criteria read them on the
 // chain itself: first its stereogenic double bonds (Z before E), then its

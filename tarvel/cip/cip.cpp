@@ -16,6 +16,7 @@
 #include "tarvel/formats/formula.h"
 #include "tarvel/log/log.h"
 #include "tarvel/stereo/descriptors.h"
+#include "tarvel/stereo/stereo2d.h"
 
 namespace tarvel {
 
@@ -1132,6 +1133,14 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     if (twins != CipRanker::kTwinsRanked) {
         int r = ranker.CipRankCenter(j, count, neighbours);
         if (r < 0) return r;
+        if (ranker.RanksWithheld()) {
+            CtAtom a;
+            ct_InitAtom(a, nullptr);
+            auto& withheld = WithheldDrawnCentres();
+            if (ct.ct_GetAtom(f, j, &a, 0) == 0 && a.ST == kStTetrahedral &&
+                std::find(withheld.begin(), withheld.end(), std::make_pair(f, j)) == withheld.end())
+                withheld.push_back({f, j});
+        }
         if (r == 1 && ranker.HydrogenCount(j) + count == 4) return 0;
         for (int k = 0; k < count; ++k) ranks[k] = ranker.CipLigandRank(neighbours[k]);
     }
@@ -1183,6 +1192,11 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
 }  // namespace
 
 int AssignCipDescriptors(CT& ct, int trace, const StereoLists* lists) { return RankCentres(ct, trace, lists, nullptr); }
+
+std::vector<std::pair<int, int>>& WithheldDrawnCentres() {
+    thread_local std::vector<std::pair<int, int>> withheld;
+    return withheld;
+}
 
 int AssignFirstPassRanks(CT& ct, int trace, RankReadTest read) { return RankCentres(ct, trace, nullptr, read); }
 

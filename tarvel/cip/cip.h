@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tarvel/ct/ct.h"
@@ -36,6 +37,13 @@ using RankReadTest = bool (*)(CT& ct, int frag, int atom, const CipRanker& ranke
 // reads; the other atoms keep no ranks.
 int AssignFirstPassRanks(CT& ct, int trace, RankReadTest read);
 
+// The drawn centres (fragment, atom) of the current request whose ranks were
+// withheld: the rules applied here cannot order their ligands (two of them
+// differ only in what the full rules for like and unlike descriptor pairs
+// would decide), so they get no R/S although the drawing gives their
+// configuration.  Cleared at the start of each request.
+std::vector<std::pair<int, int>>& WithheldDrawnCentres();
+
 // The ranker of one fragment, kept for all its centres.
 class CipRanker {
 public:
@@ -67,6 +75,8 @@ public:
     int TwinHydrogens(int centre, int count, const int* ligands, int* ranks);
     // The rank of the ligand rooted at atom; 0 when no ligand has it.
     int CipLigandRank(int atom) const;
+    // The last centre's ranks were withheld (CipLigandRank gives 0).
+    bool RanksWithheld() const { return withheld_; }
     bool NodeLimitReached() const { return limitReached_; }
     // Read after a centre is ranked; 0 or false before.
     int HydrogenCount(int atom) const {

@@ -438,6 +438,7 @@ bool FirstPassRankRead(CT& ct, int f, int j, const CipRanker& ranker) {
 }  // namespace
 
 int AssignStereo(CT& ct, int options, int trace) {
+    WithheldDrawnCentres().clear();
     CtGlobal g;
     ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
     if (int rc = ct.ct_GetGlobal(&g, 0)) return rc;

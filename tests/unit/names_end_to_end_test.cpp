@@ -2465,6 +2465,19 @@ const Row kRows[] = {
      "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester"},
     {"meso_tartaric_monomethyl_ester_mirror_r", "OC(=O)[C@@H](O)[C@@H](O)C(=O)OC", "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester",
      "(2R,3S)-2,3-Dihydroxy-succinic acid monomethyl ester"},
+    // The two mirror-image alcohol parts of a diester whose chain reads
+    // alike from both ends: R before S in the order the name cites them,
+    // from either atom order.
+    {"adipic_mirror_sec_butyl_esters_f", "C[C@@H](CC)OC(=O)CCCCC(=O)O[C@H](C)CC",
+     "Hexanedioic acid (R)-#sec!-butyl ester (S)-#sec!-butyl ester",
+     "Hexanedioic acid (R)-#sec!-butyl ester (S)-#sec!-butyl ester"},
+    {"adipic_mirror_sec_butyl_esters_r", "CC[C@@H](C)OC(=O)CCCCC(=O)O[C@H](CC)C",
+     "Hexanedioic acid (R)-#sec!-butyl ester (S)-#sec!-butyl ester",
+     "Hexanedioic acid (R)-#sec!-butyl ester (S)-#sec!-butyl ester"},
+    {"malonic_mirror_sec_butyl_esters_f", "C[C@@H](CC)OC(=O)CC(=O)O[C@H](C)CC",
+     "Malonic acid (R)-#sec!-butyl ester (S)-#sec!-butyl ester", "Malonic acid (R)-#sec!-butyl ester (S)-#sec!-butyl ester"},
+    {"malonic_mirror_sec_butyl_esters_r", "CC[C@@H](C)OC(=O)CC(=O)O[C@H](CC)C",
+     "Malonic acid (R)-#sec!-butyl ester (S)-#sec!-butyl ester", "Malonic acid (R)-#sec!-butyl ester (S)-#sec!-butyl ester"},
     // Equal propionic acid parents: the one whose porphyrin takes 21H,23H
     // (the retained "porphyrin") and the lower locants, from either order.
     {"protoporphyrin_f", "CC1=C(CCC(=O)O)c2cc3nc(cc4[nH]c(cc5nc(cc1[nH]2)C(C)=C5C=C)c(C)c4C=C)C(C)=C3CCC(=O)O", "3-[18-(2-Carboxy-ethyl)-3,7,12,17-tetramethyl-8,13-divinyl-porphyrin-2-yl]-propionic acid",
@@ -2978,7 +2991,8 @@ TEST(NamesEndToEnd, RingNumberingNoteOnlyWithPrefixesToOrder) {
 }
 
 // A 3D molfile whose positions leave a stereocentre open gets note 1 and no
-// descriptor; one whose positions settle every centre gets no note.
+// descriptor; one whose positions settle every centre gets no note.  A 2D
+// drawing whose drawn centre gets no descriptor gets the note too.
 TEST(NamesEndToEnd, StereoLeftOpenIn3D) {
     const std::string note1 = "#1: Please note: Ambigious stereochemical information at chiral center(s)";
     const struct {
@@ -2995,6 +3009,12 @@ TEST(NamesEndToEnd, StereoLeftOpenIn3D) {
         {"3d_bcfm_principal_axes", false},
         {"bcfm_hash_stray_height", false},
         {"3d_z_butene_xz_plane", false},
+        // Drawn in 2D: a centre whose two nitrogen ligands only the like and
+        // unlike pairs of their descriptors tell apart gets no R/S from the
+        // stereo library, and the name says so; centres it labels, none.
+        {"vs203_centre_left_unlabelled", true},
+        {"piperidinyl_ethanol_both_centres_f", false},
+        {"adipic_mirror_sec_butyl_esters_r", false},
     };
     const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";
     for (const auto& c : cases) {

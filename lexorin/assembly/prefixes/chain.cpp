@@ -22,7 +22,7 @@ void AppendChainEneYne(const PathRecord& chain, int order, std::string& text) {
         if (chain.Bonds[i] != order) continue;
         LocantText n;
         Services().Locant(static_cast<int>(i), 2, s.SkeletonList, n);
-        CiteTieLocant(n.view());
+        CiteTieNumber(static_cast<int>(i));
         text += n.view();
         text += ',';
     }

@@ -229,8 +229,7 @@ bool ListEntries(Composition& cs, const byte* siblings, int siblingCount) {
             Services().Locant(item.LocantAtom, item.LocantMode, s.SkeletonList, l);
             if (Aborted()) return false;
             if (L.NumberingUndecided == 0) FormatPrimedLocant(*N, L.SuffixLocants, l, L.NumberingUndecided, 1);
-            CiteTieLocant(l.view());
-            CiteTieAttachment(N->Path.view(), l.view());
+            CiteTiePrefixLocant(N->Path.view(), l.view());
             entry = Cut(l.str() + "-" + entry, kPartCapacity);
         }
         if (entry.size() + item.Text.size() > kPartCapacity) {
@@ -520,6 +519,7 @@ void OrderEntries(Composition& cs) {
             L.ClassWordText.assign(kContextCarbonLocantsMark + L.ClassWordText.str());
         if (s.TreeFlagA && p.Path[1] > 'A' && IsIn(L.ClassWordText.view(), {"ethane", "ethene", "ethyne"}))
             L.ClassWordText[L.ClassWordText.size()] = kContextOutsideTreeAMark;
+        CiteTieLevelDepth(static_cast<int>(p.Path.size()));
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
     }
 }

@@ -661,8 +661,7 @@ bool ChildLocant(Fold& f) {
         FormatPrimedLocant(*f.cn, b.Lists->SuffixLocants, l, f.primeFlag, 0);
     f.locant = l.str();
     if (!f.ChildCitedAtNoLocant()) {
-        CiteTieLocant(l.view());
-        CiteTieAttachment(f.cn->Path.view(), l.view());
+        CiteTiePrefixLocant(f.cn->Path.view(), l.view());
     }
     return true;
 }
