@@ -11,9 +11,10 @@
 // same sense (the viewer on the side of positive z), and a mark only says
 // that the centre at its narrow end keeps its configuration where that is
 // not plain (three ligands and a lone pair: a phosphine, a bridgehead
-// nitrogen of two small rings; an amine nitrogen never).  The S of a sulfoxide, a sulfinyl or a sulfonimidoyl group and the
-// P of a P=O or P=S group take their configuration from the positions,
-// marked or not, as a carbon centre does.  An element whose positions do
+// nitrogen of two small rings; an amine nitrogen never).  The S of a
+// sulfoxide, a sulfinyl or a sulfonimidoyl group and the P of a P=O or P=S
+// group take their configuration from the positions, marked or not, as a
+// carbon centre does.  An element whose positions do
 // not settle it (ligands in one plane with the centre, a centre whose
 // ligands do not stand on the sides of one tetrahedron, a substituent on
 // the axis of its double bond, a double bond turned half way) keeps no
@@ -44,6 +45,9 @@ constexpr int kSystemLimit = 40;
 // cannot invert: with the shortest bridge of two bonds it closes a ring of
 // kSmallRingLimit atoms.
 constexpr std::size_t kBridgeLongest = kSmallRingLimit - 2;
+// The most bridges collected from one neighbour of such a nitrogen (a cage
+// of many rings has more paths than any bicycle needs looked at).
+constexpr std::size_t kBridgePathLimit = 2048;
 // A double bond whose atoms stand on one another (a notation without
 // coordinates) is not drawn at all: it has no configuration and no fault.
 constexpr int kUndrawn = -1;
@@ -682,9 +686,10 @@ bool PathsMeet(const std::vector<int>& path, const std::vector<int>& other) {
 
 // The paths from the nitrogen through one neighbour, of 2 to kBridgeLongest
 // bonds, that touch the nitrogen only at their start: each its atoms after
-// the nitrogen, the last one its end.
+// the nitrogen, the last one its end; at most kBridgePathLimit of them.
 void BridgePaths(const WorkFrag& wf, int start, std::vector<int>& path, std::vector<std::vector<int>>* out) {
     const int at = path.back();
+    if (out->size() >= kBridgePathLimit) return;
     if (path.size() >= 2) out->push_back(path);
     if (path.size() >= kBridgeLongest) return;
     for (const WorkNeighbour& nb : wf.atoms[at].nb) {
