@@ -20,6 +20,8 @@ namespace tarvel {
 namespace {
 
 constexpr int kLigandLimit = 40;
+// The bond orders of an onium N or P atom add up to this.
+constexpr int kOniumBondSum = 4;
 
 struct Ligand {
     // Left unset: ReadLigands fills every field and terminates desc.
@@ -52,15 +54,19 @@ int WriteBondDesc(CT& ct, int f, int slot, char* desc) {
     return ct.ct_SetBondAt(f, slot, &w);
 }
 
-// An N or P atom on four single bonds: an onium ion, whose hydrogen count
-// the request (carrying no charges) gives one more than it has; that
-// hydrogen is none of its own, and a drawn one is no twin of it.
+// An N or P atom whose bonds add up to four (four single bonds, or a double
+// bond and two single ones: an ammonium or phosphonium ion, an iminium
+// ion): an onium ion, whose hydrogen count the request (carrying no charges)
+// gives one more than it has; that hydrogen is none of its own, and a drawn
+// one is no twin of it.
 bool OniumOfFourBonds(const CtAtom& a, const std::vector<Ligand>& ligands) {
     if (a.atomicNumber != kNitrogenNumber && a.atomicNumber != kPhosphorusNumber) return false;
-    if (ligands.size() != 4) return false;
-    for (const Ligand& l : ligands)
-        if (l.bond.TYPE != 1) return false;
-    return true;
+    int bonds = 0;
+    for (const Ligand& l : ligands) {
+        if (l.bond.TYPE < 1 || l.bond.TYPE > 2) return false;
+        bonds += l.bond.TYPE;
+    }
+    return bonds == kOniumBondSum;
 }
 
 // Takes the stereo type and the descriptors off atom j.

@@ -10,20 +10,22 @@
 // a model in space: its parities come from the positions in space, in the
 // same sense (the viewer on the side of positive z), and a mark only says
 // that the centre at its narrow end keeps its configuration where that is
-// not plain (three ligands and a lone pair: a phosphine; an amine nitrogen
-// never).  The S of a sulfoxide, a sulfinyl or a sulfonimidoyl group and the
-// P of a P=O or P=S group take their configuration from the positions,
-// marked or not, as a carbon centre does.  An element whose positions do
+// not plain (three ligands and a lone pair: a phosphine, a bridgehead
+// nitrogen of two small rings; an amine nitrogen never).  The S of a
+// sulfoxide, a sulfinyl or a sulfonimidoyl group and the P of a P=O or P=S
+// group take their configuration from the positions, marked or not, as a
+// carbon centre does.  An element whose positions do
 // not settle it (ligands in one plane with the centre, a centre whose
 // ligands do not stand on the sides of one tetrahedron, a substituent on
 // the axis of its double bond, a double bond turned half way) keeps no
 // parity and no status code: it is left open, not failed.
 //
 // In a drawing and in space alike, an uncharged nitrogen on three ligands
-// (an amine; a cationic one comes with its hydrogen drawn) and a P that
-// carries both a P=O and an OH or both a P=S and an SH (a proton moved
-// between them makes the two ligands equal) are no centres: a mark at them changes
-// nothing.
+// (an amine; a cationic one comes with its hydrogen drawn), unless it stands
+// at a bridgehead of two small rings and cannot invert, and a P or S that
+// carries both an =O and an OH or both an =S and an SH (a proton moved
+// between them makes the two ligands equal) are no centres: a mark at them
+// changes nothing.
 #include "tarvel/stereo/perceive.h"
 
 #include <algorithm>
@@ -39,6 +41,13 @@ namespace {
 constexpr int kColinear = 400;
 constexpr int kScale = 100;
 constexpr int kSystemLimit = 40;
+// The longest bridge, in bonds, of a bicycle whose bridgehead nitrogen
+// cannot invert: with the shortest bridge of two bonds it closes a ring of
+// kSmallRingLimit atoms.
+constexpr std::size_t kBridgeLongest = kSmallRingLimit - 2;
+// The most bridges collected from one neighbour of such a nitrogen (a cage
+// of many rings has more paths than any bicycle needs looked at).
+constexpr std::size_t kBridgePathLimit = 2048;
 // A double bond whose atoms stand on one another (a notation without
 // coordinates) is not drawn at all: it has no configuration and no fault.
 constexpr int kUndrawn = -1;
@@ -267,6 +276,22 @@ SubstituentList Substituents(const WorkFrag& wf, int end, int partner) {
     return s;
 }
 
+// Which substituent of an end atom stands on the end atom itself, into on:
+// -1 for none; the index of the one that does where the end has two and
+// the other is drawn away from it (a hydrogen that the request adds to a
+// cation at its host's position, taken to stand where an implicit one
+// would).  False when a lone substituent or both stand there: the end is
+// not drawn.
+bool SubstituentOnEnd(const WorkFrag& wf, const WorkAtom& end, const SubstituentList& subs, int* on) {
+    int count = 0;
+    *on = -1;
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        const WorkAtom& s = wf.atoms[subs[i]];
+        if (s.x == end.x && s.y == end.y && s.z == end.z) *on = static_cast<int>(i), ++count;
+    }
+    return count == 0 || (count == 1 && subs.size() == 2);
+}
+
 // The parity of a double bond or odd cumulene in space, from the angle about
 // the axis of its end atoms between the first substituents of both ends:
 // 0 and the parity, kUndrawn for atoms that stand on one another, or
@@ -276,21 +301,26 @@ int SpatialEndsParity(const WorkFrag& wf, const WorkAtom& a1, const SubstituentL
                       const SubstituentList& s2, int* parity) {
     const Vec3 axis = Toward(a1, a2);
     if (Length(axis) == 0) return kUndrawn;
-    // The unit direction of each substituent across the axis, in its order.
-    Vec3 across[2][2];
+    // The unit direction of each substituent across the axis, in its order;
+    // first[e] is that of the first substituent of end e, or the opposite
+    // of the second's where the first stands on the end atom.
+    Vec3 across[2][2], first[2];
     const std::pair<const WorkAtom*, const SubstituentList*> ends[2] = {{&a1, &s1}, {&a2, &s2}};
     for (int e = 0; e < 2; ++e) {
         const SubstituentList& subs = *ends[e].second;
+        int onEnd = -1;
+        if (!SubstituentOnEnd(wf, *ends[e].first, subs, &onEnd)) return kUndrawn;
         for (std::size_t i = 0; i < subs.size(); ++i) {
+            if (static_cast<int>(i) == onEnd) continue;
             const Vec3 v = Toward(*ends[e].first, wf.atoms[subs[i]]);
-            if (Length(v) == 0) return kUndrawn;
             const Vec3 w = v - Dot(v, axis) * axis;
             if (Length(w) < kOffAxis) return kLeftOpen;
             across[e][i] = Unit(w);
         }
-        if (subs.size() == 2 && Dot(across[e][0], across[e][1]) > -kTwisted) return kLeftOpen;
+        if (onEnd < 0 && subs.size() == 2 && Dot(across[e][0], across[e][1]) > -kTwisted) return kLeftOpen;
+        first[e] = onEnd == 0 ? -1.0 * across[e][1] : across[e][0];
     }
-    const double turn = Dot(across[0][0], across[1][0]);
+    const double turn = Dot(first[0], first[1]);
     if (turn > -kTwisted && turn < kTwisted) return kLeftOpen;
     *parity = turn > 0 ? -1 : 1;
     return 0;
@@ -305,13 +335,15 @@ int PlanarEndsParity(const WorkFrag& wf, const WorkAtom& a1, const SubstituentLi
     auto sides = [&](const WorkAtom& end, const WorkAtom& far, const SubstituentList& subs, int* t) -> int {
         Vec axis = Scaled(end, far);
         if (axis.x == 0 && axis.y == 0) return kUndrawn;
+        int onEnd = -1;
+        if (!SubstituentOnEnd(wf, end, subs, &onEnd)) return kUndrawn;
         int first = 0;
         for (std::size_t i = 0; i < subs.size(); ++i) {
+            if (static_cast<int>(i) == onEnd) continue;
             Vec sub = Scaled(end, wf.atoms[subs[i]]);
-            if (sub.x == 0 && sub.y == 0) return kUndrawn;
             int side = Orientation(axis, sub, Vec{});
             if (side == 0) return 2;
-            if (i == 0) first = side;
+            if (first == 0) first = i == 0 ? side : -side;
             else if (side == first) return 3;
         }
         *t = first;
@@ -622,14 +654,15 @@ bool EndChalcogen(const WorkFrag& wf, int ligand, int c, int* hydrogens) {
     return true;
 }
 
-// A P carrying both a P=O and an OH, or both a P=S and an SH (an O- of the
-// drawing reads as OH in the request, which carries no charges): a proton
-// moved from the one to the other makes them equal, so the P is no centre.
-// A P=S beside an OH (a phosphorothioate) stays one: its ligands differ
-// whichever atom holds the proton.
+// A P or S carrying both an =O and an OH, or both an =S and an SH (an O- of
+// the drawing reads as OH in the request, which carries no charges): a
+// proton moved from the one to the other makes them equal, so the atom is no
+// centre (a phosphoric or phosphonic acid, a sulfinic acid).  A P=S or S=S
+// beside an OH, or a P=O or S=O beside an SH, stays one: its ligands differ
+// whichever atom holds the proton, and rank alike in either form.
 bool ProtonShiftTwins(const WorkFrag& wf, int j) {
     const WorkAtom& a = wf.atoms[j];
-    if (a.atomicNumber != kPhosphorusNumber) return false;
+    if (a.atomicNumber != kPhosphorusNumber && a.atomicNumber != kSulfurNumber) return false;
     bool doubly[2] = {false, false}, protonated[2] = {false, false};  // O, S
     for (const WorkNeighbour& nb : a.nb) {
         int hydrogens = 0;
@@ -642,11 +675,69 @@ bool ProtonShiftTwins(const WorkFrag& wf, int j) {
     return (doubly[0] && protonated[0]) || (doubly[1] && protonated[1]);
 }
 
+// Whether two bridges (each its atoms after the nitrogen, the last one the
+// common end) share an atom before that end.
+bool PathsMeet(const std::vector<int>& path, const std::vector<int>& other) {
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        for (std::size_t k = 0; k + 1 < other.size(); ++k)
+            if (path[i] == other[k]) return true;
+    return false;
+}
+
+// The paths from the nitrogen through one neighbour, of 2 to kBridgeLongest
+// bonds, that touch the nitrogen only at their start: each its atoms after
+// the nitrogen, the last one its end; at most kBridgePathLimit of them.
+void BridgePaths(const WorkFrag& wf, int start, std::vector<int>& path, std::vector<std::vector<int>>* out) {
+    const int at = path.back();
+    if (out->size() >= kBridgePathLimit) return;
+    if (path.size() >= 2) out->push_back(path);
+    if (path.size() >= kBridgeLongest) return;
+    for (const WorkNeighbour& nb : wf.atoms[at].nb) {
+        if (nb.atom == start || std::find(path.begin(), path.end(), nb.atom) != path.end()) continue;
+        path.push_back(nb.atom);
+        BridgePaths(wf, start, path, out);
+        path.pop_back();
+    }
+}
+
+// A nitrogen at a bridgehead of two small rings: its three ligands begin
+// three bridges to one other atom, none of them a bare bond (a bridged
+// bicycle, not a fused one, whose bridgeheads are bonded), and two of the
+// rings the bridges make hold at most kSmallRingLimit atoms (Troger's base,
+// a quinuclidine).  Such a nitrogen cannot turn inside out: its
+// configuration stands as a carbon centre's does.
+bool SmallBicycleBridgehead(const WorkFrag& wf, int j) {
+    const WorkAtom& a = wf.atoms[j];
+    if (a.nb.size() != 3) return false;
+    for (const WorkNeighbour& nb : a.nb)
+        if (!InSmallRing(wf, nb.bond, kSmallRingLimit)) return false;
+    std::vector<std::vector<int>> paths[3];
+    for (int k = 0; k < 3; ++k) {
+        std::vector<int> path{a.nb[k].atom};
+        BridgePaths(wf, j, path, &paths[k]);
+    }
+    for (const std::vector<int>& p0 : paths[0])
+        for (const std::vector<int>& p1 : paths[1]) {
+            if (p1.back() != p0.back() || PathsMeet(p0, p1)) continue;
+            for (const std::vector<int>& p2 : paths[2]) {
+                if (p2.back() != p0.back() || PathsMeet(p0, p2) || PathsMeet(p1, p2)) continue;
+                std::size_t lengths[3] = {p0.size(), p1.size(), p2.size()};
+                std::sort(lengths, lengths + 3);
+                // The two smaller rings: the shortest bridge with each other.
+                if (lengths[0] + lengths[2] <= static_cast<std::size_t>(kSmallRingLimit)) return true;
+            }
+        }
+    return false;
+}
+
 // An uncharged nitrogen on three ligands, a drawn hydrogen among them or
-// not: an amine, whose configuration is not cited.  A cationic one reaches
-// the perception with its hydrogen drawn, on four ligands.
-bool AmineNitrogen(const WorkAtom& a) {
-    return a.atomicNumber == kNitrogenNumber && a.nb.size() == 3 && a.hydrog == 0;
+// not: an amine, whose configuration is not cited, as it turns inside out
+// at room temperature; a nitrogen at a bridgehead of two small rings
+// cannot and is none.  A cationic one reaches the perception with its
+// hydrogen drawn, on four ligands.
+bool AmineNitrogen(const WorkFrag& wf, int j) {
+    const WorkAtom& a = wf.atoms[j];
+    return a.atomicNumber == kNitrogenNumber && a.nb.size() == 3 && a.hydrog == 0 && !SmallBicycleBridgehead(wf, j);
 }
 
 // A nitrogen on four single bonds one of which goes to a hydrogen atom: the
@@ -701,8 +792,9 @@ bool OxideCentre(const WorkFrag& wf, const WorkAtom& a) {
 // plane with it or disagree gets none and no status code; a parity present
 // that differs gives code 19, as on a drawing.  A nitrogen on three ligands
 // gets none, marked or not: every amine nitrogen of a model is pyramidal,
-// and its configuration (that of a bridgehead too) is not cited; nor does a
-// cationic N-H centre.
+// and its configuration is not cited; nor does a cationic N-H centre.  A
+// nitrogen at a bridgehead of two small rings, which cannot invert, is read
+// where a mark selects it, as a phosphine is.
 void SpatialAtomParity(WorkFrag& wf, int j, int trace) {
     WorkAtom& a = wf.atoms[j];
     const int n = static_cast<int>(a.nb.size());
@@ -773,7 +865,7 @@ void AtomParities(WorkFrag& wf, int trace) {
         const bool marked = a.stereo >= 1 && a.stereo <= 3;
         if (!marked && !(spatial && a.stereo == 0 && (FourCoordinate(wf, a) || OxideCentre(wf, a)))) continue;
         if (WavyAt(wf, j)) continue;
-        if (AmineNitrogen(a) || ProtonShiftTwins(wf, j)) continue;
+        if (AmineNitrogen(wf, j) || ProtonShiftTwins(wf, j)) continue;
         parity(wf, j, trace);
     }
 }

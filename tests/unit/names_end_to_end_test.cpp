@@ -2554,6 +2554,20 @@ const Row kRows[] = {
     {"3d_phenyl_phosphonothioate", "CO[P@](=S)(OCC)c1ccccc1",
      "(S)-Phenyl-phosphonothioic acid #O!-ethyl ester #O!-methyl ester",
      "(S)-Phenyl-phosphonothioic acid #O!-ethyl ester #O!-methyl ester"},
+    // An S that carries both =O and OH (a sulfino prefix) is no centre: a
+    // proton moved makes the two ligands equal.  It was (S) as a prefix, in
+    // the drawing, with its hydrogen atoms drawn and in space (RDKit's file
+    // without hydrogen atoms or marks, Open Babel's with both), while the
+    // sulfinic acid suffix had none.  The sulfinic ester stays a centre.
+    {"sulfino_butyric_acid_wedge_at_s", "O[S@](=O)CCCC(=O)O", "4-Sulfino-butyric acid", "4-Sulfino-butyric acid"},
+    {"sulfino_butyric_acid_wedge_at_s_h_atoms", "O[S@](=O)CCCC(=O)O", "4-Sulfino-butyric acid",
+     "4-Sulfino-butyric acid"},
+    {"3d_sulfino_butyric_acid", "O[S@](=O)CCCC(=O)O", "4-Sulfino-butyric acid", "4-Sulfino-butyric acid"},
+    {"3d_sulfino_butyric_acid_open_babel", "O[S@](=O)CCCC(=O)O", "4-Sulfino-butyric acid", "4-Sulfino-butyric acid"},
+    {"cysteinesulfinic_acid_wedge_at_s", "O[S@](=O)C[C@H](N)C(=O)O", "(R)-2-Amino-3-sulfino-propionic acid",
+     "(R)-2-Amino-3-sulfino-propionic acid"},
+    {"methoxysulfinyl_butyric_acid", "CO[S@](=O)CCCC(=O)O", "4-((S)-Methoxysulfinyl)-butyric acid",
+     "4-((S)-Methoxysulfinyl)-butyric acid"},
     // A ligand with N-H+ outranks the neutral amine it was read as (the
     // request now draws the cation's hydrogen): (S), which was (R), in the
     // drawing and in space, with and without hydrogen atoms.  A phosphonium
@@ -2573,6 +2587,24 @@ const Row kRows[] = {
      "(S)-Ethyl-methyl-phenyl-phosphonium"},
     {"3d_ethyl_methyl_propyl_ammonium", "CC[N@H+](C)CCC", "Ethyl-methyl-propyl-ammonium",
      "Ethyl-methyl-propyl-ammonium"},
+    // The double bond of an iminium ion is cited as the imine's: it had no
+    // Z/E, drawn without its hydrogen atom (which the stereo request adds on
+    // the nitrogen) or with it, and in space.
+    {"iminium_ethylidene_methyl_e", "C/C=[NH+]/C", "Eth-(E)-ylidene-methyl-ammonium", "Eth-(E)-ylidene-methyl-ammonium"},
+    {"iminium_ethylidene_methyl_z", "C/C=[NH+]\\C", "Eth-(Z)-ylidene-methyl-ammonium", "Eth-(Z)-ylidene-methyl-ammonium"},
+    {"iminium_ethylidene_methyl_e_h_atoms", "C/C=[NH+]/C", "Eth-(E)-ylidene-methyl-ammonium",
+     "Eth-(E)-ylidene-methyl-ammonium"},
+    {"3d_iminium_ethylidene_methyl_e", "C/C=[NH+]/C", "Eth-(E)-ylidene-methyl-ammonium",
+     "Eth-(E)-ylidene-methyl-ammonium"},
+    {"3d_iminium_ethylidene_methyl_e_open_babel", "C/C=[NH+]/C", "Eth-(E)-ylidene-methyl-ammonium",
+     "Eth-(E)-ylidene-methyl-ammonium"},
+    {"iminium_benzylidene_methyl_e", "c1ccccc1/C=[NH+]/C", "Methyl-(1-phenyl-meth-(E)-ylidene)-ammonium",
+     "Methyl-(1-phenyl-meth-(E)-ylidene)-ammonium"},
+    // A nitrogen at a bridgehead of two small rings cannot invert: its wedge
+    // is read (it was left out: "(R)-").  OPSIN reads no descriptor at a
+    // nitrogen, so it cannot parse this name.
+    {"azabicyclooctane_wedges_at_both_bridgeheads", "C1C[C@@H]2CC[N@](C1)C2", "(1S,5R)-1-Aza-bicyclo[3.2.1]octane",
+     "(1S,5R)-1-Aza-bicyclo[3.2.1]octane"},
     // Centres in space that the positions leave open, no descriptor and note
     // 1 (see StereoLeftOpenIn3D): cis-1,3-dimethylcyclopentane as Open
     // Babel lays it out with one ring bond stretched to 2.2 A (the centre's

@@ -301,6 +301,60 @@ TEST(SpatialStereo, OxideCentresFromPositionsUnmarked) {
     }
 }
 
+// The S of ethyl methyl sulfoxide (Sulfoxide()) with other chalcogens at
+// its =O (atom 2) and its methyl (atom 3), an ester carbon on atom 3 or
+// not, unmarked in space, marked in space and marked in a drawing: an S
+// with an =O and an OH, or an =S and an SH, is no centre (a proton moved
+// makes the two equal); a sulfinic ester and an S=O beside an SH (whose
+// ligands differ whichever atom holds the proton) stay centres.
+TEST(SpatialStereo, SulfinicAcidSIsNoCentre) {
+    const struct Case {
+        const char* label;
+        int doubly, single;  // the elements of atoms 2 and 3
+        bool ester;
+        bool centre;
+        bool unmarkedInSpace;  // taken in space without a mark
+    } cases[] = {
+        {"sulfoxide", 8, 6, false, true, true},
+        {"sulfinic acid", 8, 8, false, false, true},
+        {"sulfinic ester", 8, 8, true, true, true},
+        {"S=O beside SH", 8, 16, false, true, true},
+        {"S=S beside SH", 16, 16, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<Atom> atoms = Sulfoxide();
+        atoms[1].element = c.doubly;
+        atoms[2].element = c.single;
+        std::vector<Bond> bonds = kSulfoxideBonds;
+        if (c.ester) {
+            atoms.push_back({6, 1.9 * kBond, 0.5 * kBond, 0});
+            bonds.push_back({3, 6, 1, 0});
+        }
+        for (int mark : {0, kWedge}) {
+            SCOPED_TRACE(mark);
+            std::vector<Bond> marked = bonds;
+            marked[2].mark = mark;  // the S-ethyl bond, narrow end at S
+            const Answer spatial = Ask(Turned(atoms, 0.4, 1.1, 2.3), marked);
+            ASSERT_EQ(spatial.result, 0);
+            EXPECT_EQ(spatial.rs[1] != 0, c.centre && (mark != 0 || c.unmarkedInSpace));
+        }
+        std::vector<Atom> drawn = atoms;
+        for (Atom& a : drawn) a.z = 0;
+        drawn[1].x = 0.3 * kBond;  // the =O off the centre in the drawing
+        drawn[1].y = 0.9 * kBond;
+        std::vector<Bond> marked = bonds;
+        marked[2].mark = kWedge;
+        const Answer r = Ask(drawn, marked);
+        ASSERT_EQ(r.result, 0);
+        EXPECT_EQ(r.rs[1] != 0, c.centre);
+        marked[2].mark = kHash;
+        const Answer mirror = Ask(drawn, marked);
+        ASSERT_EQ(mirror.result, 0);
+        EXPECT_EQ(mirror.rs[1], -r.rs[1]);
+    }
+}
+
 TEST(SpatialStereo, NoCentreInADrawingEither) {
     // The drawings (every atom at height 0) of the amine and of the acid
     // phosphonate, marked at the nitrogen or the P: no descriptor, no

@@ -849,7 +849,7 @@ TEST(StereoFixtures, HandDrawnStructures) {
         ++files;
         EXPECT_EQ(MolfileLabels(ReadFile(dir / file)), labels);
     }
-    EXPECT_EQ(files, 22);
+    EXPECT_EQ(files, 33);
 }
 
 // The answer's third number per atom: 1 for an atom that the ranking makes
@@ -940,10 +940,10 @@ TEST(StereoFixtures, CipValidationSuite) {
     }
     EXPECT_EQ(compounds, 300);
     EXPECT_GE(right, 900);
-    // The isotope drawings, refused by the reader, count as missing here, and
-    // so do the two bridgehead nitrogens of a Troeger's base (VS132): an
-    // uncharged nitrogen on three ligands gets no descriptor.
-    EXPECT_GE(allRight, 163);
+    // The isotope drawings, refused by the reader, count as missing here.
+    // The two bridgehead nitrogens of a Troeger's base (VS132) are named: a
+    // nitrogen at a bridgehead of two small rings cannot invert.
+    EXPECT_GE(allRight, 164);
     std::printf("CIP suite: %d compounds, %d all right; %d labels expected, %d right, %d missing\n", compounds,
                 allRight, expected, right, missing);
 }
