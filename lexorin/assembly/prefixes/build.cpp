@@ -68,12 +68,16 @@ bool IsAlkoxy(std::string_view t) {
 
 // A compound prefix written without marks whose leading locant would be read
 // as a locant of its own inner stem: "1-propyldisulfanyl" reads as
-// propan-1-yl..., "2-phenylacetylamino" after "2-borono-" as a substituted
+// propan-1-yl..., "2-methyldisulfanyl" as a methyl at 2 and a disulfanyl
+// beside it, "2-phenylacetylamino" after "2-borono-" as a substituted
 // acetyl.  Such a prefix is enclosed after its locant.
 bool ReadsAsLocantOfInnerStem(std::string_view t) {
-    for (std::string_view alkyl : {"propyl", "butyl", "pentyl", "hexyl", "heptyl", "octyl", "nonyl", "decyl"})
-        if (t.substr(0, alkyl.size()) == alkyl && t.find("disulfanyl", alkyl.size()) != std::string_view::npos)
-            return true;
+    // A chalcogen chain with a first part of its own in front, whatever that
+    // part is (methyl, isopropyl, tert-butyl, phenyl, propyl ...).
+    for (std::string_view chalcogens : {"disulfanyl", "sulfanyloxy", "oxysulfanyl"}) {
+        const std::size_t at = t.find(chalcogens);
+        if (at != std::string_view::npos && at > 0) return true;
+    }
     // A substituted acyl stem of two or more carbons inside the prefix.
     for (std::string_view acyl : {"acetyl", "propionyl", "butyryl"}) {
         std::size_t at = t.find(acyl);
