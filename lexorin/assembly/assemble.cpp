@@ -414,6 +414,19 @@ bool InList(byte c, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), static_cast<int>(c)) != codes.end();
 }
 
+// Whether a flagged alcohol part opens with a multiplying prefix
+// ("dimethylamino", "trifluoromethyl").
+bool AlcoholPartOpensWithMultiplier(std::string_view t) {
+    const std::size_t flag = t.find(static_cast<char>(marker::kFlagCompound));
+    if (flag == std::string_view::npos) return false;
+    const std::string_view part = t.substr(flag + 1);
+    for (int n = 2; n <= kMaxParts; ++n) {
+        const std::string_view m = St().MultiplyingPrefixes[n].view();
+        if (!m.empty() && part.substr(0, m.size()) == m) return true;
+    }
+    return part.substr(0, 3) == "bis" || part.substr(0, 4) == "tris";
+}
+
 // Joins one class part (kept part P with its locant L) to the name.
 void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, int partIndex) {
     if (!JoinChecked(name, {name.view(), " "})) return;
@@ -463,10 +476,14 @@ void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, i
     }
 
     if (!IsClassNameClass(St().ParentClassCode)) {
-        SettleAlcoholPartMark(w.StemText, form == kMono);
+        // "mono" before a part that opens with a multiplier reads two ways
+        // ("monodimethylamino"); before any other it reads one way
+        // ("monochloromethyl ester").
+        const bool enclose = form == kMono && AlcoholPartOpensWithMultiplier(w.StemText.view());
+        SettleAlcoholPartMark(w.StemText, enclose);
         PartText kept;
         kept.assign(P);
-        SettleAlcoholPartMark(kept, form == kMono);
+        SettleAlcoholPartMark(kept, enclose);
         P.assign(kept.view());
     }
     std::string stem(w.StemText.view()), lw(w.LocantWord.view());
