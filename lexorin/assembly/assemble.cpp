@@ -41,6 +41,52 @@ void DropFlags(PString<N>& t, bool keepRingFlags) {
     t = out;
 }
 
+// The classes whose further parts are amide, hydrazide and oxime class
+// names (their parts keep the ring-name and compound flags).
+bool IsClassNameClass(byte cls) { return cls >= 5 && cls <= 7; }
+
+// Where the compound flag of an ester part's alcohol part stands: at its
+// head, or behind its italic designator ("O-", "S-").
+std::size_t AlcoholPartStart(std::string_view t) {
+    return t.size() >= 2 && IsItalicDesignator(static_cast<byte>(t[0])) && t[1] == '-' ? 2 : 0;
+}
+
+// The flag bytes of a further part's stem go (DropFlags); an ester part
+// whose alcohol part carries substituents of its own ("chloromethyl",
+// "methoxymethyl", "dimethylamino", "isopropylideneamino"), which the prefix
+// builder flags as a compound prefix, keeps that one flag in front of it
+// until the parts are multiplied (SettleAlcoholPartMark).
+void DropFlagsKeepingAlcoholMark(Name255& stem) {
+    const std::size_t at = AlcoholPartStart(stem.view());
+    const bool compound = at < stem.size() && static_cast<byte>(stem.view()[at]) == marker::kFlagCompound &&
+                          stem.view().find(' ', at) != std::string_view::npos;
+    DropFlags(stem, false);
+    if (compound && stem.size() < Name255::capacity())
+        stem.insert(at + 1, marker::kCompoundText);
+}
+
+// The kept flag of an alcohol part goes.  A part that is multiplied
+// (enclose) has its alcohol part enclosed before the class word, as a part
+// whose prefix holds a hyphen is: "bis-(chloromethyl) ester",
+// "mono-(dimethylamino) ester", where "dichloromethyl ester" names a CHCl2
+// part; an italic designator stays in front ("bis-O-(chloromethyl) ester").
+// A part cited once keeps the bare form ("S-chloromethyl ester"), and one
+// that a locant has enclosed already keeps its marks.
+template <typename Text>
+void SettleAlcoholPartMark(Text& part, bool enclose) {
+    std::string t(part.view());
+    const std::size_t flag = t.find(static_cast<char>(marker::kFlagCompound));
+    if (flag == std::string::npos) return;
+    t.erase(flag, 1);
+    const std::size_t blank = t.rfind(' ');
+    if (enclose && (flag == 0 || t[flag - 1] != '(') && blank != std::string::npos && blank > flag &&
+        t.size() + 2 <= Text::capacity()) {
+        t.insert(blank, ")");
+        t.insert(flag, "(");
+    }
+    part.assign(t);
+}
+
 const PString<15>& Multiplier(int n) {
     static const PString<15> none;
     if (n < 1 || n > kMaxParts) return none;
@@ -337,6 +383,18 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
             count = n;
         }
     }
+    // An alcohol part is enclosed where its part is multiplied: another part
+    // of the same text beside its locant.
+    bool twin[kMaxParts + 1] = {};
+    for (int i = 1; i <= count; ++i) {
+        const std::string_view a = parts[i].view();
+        for (int j = 1; j <= count && !twin[i]; ++j) {
+            const std::string_view b = parts[j].view();
+            twin[i] = j != i && a.substr(LocantHeadLength(a)) == b.substr(LocantHeadLength(b));
+        }
+    }
+    if (!IsClassNameClass(s.ParentClassCode))
+        for (int i = 1; i <= count; ++i) SettleAlcoholPartMark(parts[i], twin[i]);
     byte n = static_cast<byte>(count);
     Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 0);
     count = n;
@@ -354,6 +412,19 @@ bool HyphenedMono(const Name255& stem) {
 
 bool InList(byte c, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), static_cast<int>(c)) != codes.end();
+}
+
+// Whether a flagged alcohol part opens with a multiplying prefix
+// ("dimethylamino", "trifluoromethyl").
+bool AlcoholPartOpensWithMultiplier(std::string_view t) {
+    const std::size_t flag = t.find(static_cast<char>(marker::kFlagCompound));
+    if (flag == std::string_view::npos) return false;
+    const std::string_view part = t.substr(flag + 1);
+    for (int n = 2; n <= kMaxParts; ++n) {
+        const std::string_view m = St().MultiplyingPrefixes[n].view();
+        if (!m.empty() && part.substr(0, m.size()) == m) return true;
+    }
+    return part.substr(0, 3) == "bis" || part.substr(0, 4) == "tris";
 }
 
 // Joins one class part (kept part P with its locant L) to the name.
@@ -404,6 +475,17 @@ void CleanUpName(NameWork& w, Name255& name, PartText part, LocantText locant, i
         form = allEqual ? kSame : kSeparate;
     }
 
+    if (!IsClassNameClass(St().ParentClassCode)) {
+        // "mono" before a part that opens with a multiplier reads two ways
+        // ("monodimethylamino"); before any other it reads one way
+        // ("monochloromethyl ester").
+        const bool enclose = form == kMono && AlcoholPartOpensWithMultiplier(w.StemText.view());
+        SettleAlcoholPartMark(w.StemText, enclose);
+        PartText kept;
+        kept.assign(P);
+        SettleAlcoholPartMark(kept, enclose);
+        P.assign(kept.view());
+    }
     std::string stem(w.StemText.view()), lw(w.LocantWord.view());
     std::size_t base = name.size() + stem.size() + lw.size();
     switch (form) {
@@ -742,7 +824,8 @@ bool BuildFurtherParts(FurtherWork& fw) {
         if (partIndex >= kMaxParts) { Fail(kErrTextTooLong); return false; }
         ++partIndex;
         if (!RunPrefixBuilder(w, static_cast<char>(letter))) return false;
-        DropFlags(w.StemText, cls >= 5 && cls <= 7);
+        if (IsClassNameClass(cls)) DropFlags(w.StemText, true);
+        else DropFlagsKeepingAlcoholMark(w.StemText);
         TakeClassPart(fw, node);
         if (!StorePart(fw, node)) return false;
     }

@@ -216,6 +216,10 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
 void OrderPartsByDescriptors(PartText* entries, byte* firstBytes, byte* secondBytes, int count);
 // The locant head of a prefix text: its longest leading run of locant bytes.
 std::size_t LocantHeadLength(std::string_view text);
+// A compound chalcogen prefix ("methyldisulfanyl") is enclosed only for the
+// locant in front of it: where that locant goes (a parent that cites none),
+// the text, from position at on, loses the marks again.
+void DropChalcogenPrefixMarks(std::string& text, std::size_t at = 0);
 // The key a prefix or part sorts by: its lower-case letters only.
 std::string PrefixSortKey(const PartText& t);
 

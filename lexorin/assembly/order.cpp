@@ -379,6 +379,17 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     bool slots = false, compoundMerged = false;
     const bool methanediamine = s.PrincipalFlagA && (contextWord == "methane" || contextWord == kSortedMethane);
     const bool locantsLeftOut = IsOneCarbonContext(contextWord) && !methanediamine;
+    if (locantsLeftOut) {
+        // Marks that stand only for a locant this parent leaves out go before
+        // the multiplier is chosen ("bis-methyldisulfanyl-methane").
+        for (int k = 1; k <= count; ++k) {
+            std::string head, rest;
+            Split(entries[k], head, rest);
+            const std::string before = rest;
+            DropChalcogenPrefixMarks(rest, !rest.empty() && rest[0] == '-' ? 1 : 0);
+            if (rest != before) Assign(entries[k], head + rest);
+        }
+    }
     JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut, contextWord);
     if (compoundMerged) {
         for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
@@ -441,6 +452,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
             for (char ch : head)
                 if (ch == '1' || ch == '2') ++carbonCount[k];
             if (!rest.empty() && rest[0] == '-') rest.erase(0, 1);
+            DropChalcogenPrefixMarks(rest);
             Assign(entries[k], rest);
         }
         bool amethyl = contextWord == kMarkedMethyl || contextWord == kMarkedMethylene;

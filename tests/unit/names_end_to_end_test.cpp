@@ -333,6 +333,28 @@ const Row kRows[] = {
     {"p_diester", "CCCCCCCCCCCCCCCCOCC(COP(=O)(O)OCCN)OC",
      "Phosphoric acid 2-amino-ethyl ester 3-hexadecyloxy-2-methoxy-propyl ester",
      "Phosphoric acid 2-amino-ethyl ester 3-hexadecyloxy-2-methoxy-propyl ester"},
+    // Multiplied ester parts whose alcohol part carries substituents of its
+    // own are enclosed after bis-, tris- and mono-, one-carbon parts
+    // included ("dichloromethyl ester" names a CHCl2 part); a part cited
+    // once keeps its bare form.
+    {"p_bis_chloromethyl_phosphate", "O=P(O)(OCCl)OCCl", "Phosphoric acid bis-(chloromethyl) ester",
+     "Phosphoric acid bis-(chloromethyl) ester"},
+    {"s_bis_fluoromethyl_sulfate", "O=S(=O)(OCF)OCF", "Sulfuric acid bis-(fluoromethyl) ester",
+     "Sulfuric acid bis-(fluoromethyl) ester"},
+    {"c_bis_methoxymethyl_carbonate", "COCOC(=O)OCOC", "Carbonic acid bis-(methoxymethyl) ester",
+     "Carbonic acid bis-(methoxymethyl) ester"},
+    {"p_tris_chloroethyl_phosphate", "O=P(OCCCl)(OCCCl)OCCCl", "Phosphoric acid tris-(2-chloro-ethyl) ester",
+     "Phosphoric acid tris-(2-chloro-ethyl) ester"},
+    {"p_bis_isopropylideneamino_phosphate", "CC(C)=NOP(=O)(O)ON=C(C)C", "Phosphoric acid bis-(isopropylideneamino) ester",
+     "Phosphoric acid bis-(isopropylideneamino) ester"},
+    {"s_mono_dimethylamino_sulfate", "CN(C)OS(=O)(=O)O", "Sulfuric acid mono-(dimethylamino) ester",
+     "Sulfuric acid mono-(dimethylamino) ester"},
+    {"p_chloroethyl_bis_chloromethyl_phosphate", "O=P(OCCl)(OCCl)OCCCl", "Phosphoric acid 2-chloro-ethyl ester bis-(chloromethyl) ester",
+     "Phosphoric acid 2-chloro-ethyl ester bis-(chloromethyl) ester"},
+    {"p_bis_o_chloromethyl_thiophosphate", "S=P(O)(OCCl)OCCl", "Phosphorothioic acid bis-#O!-(chloromethyl) ester",
+     "Phosphorothioic acid bis-#O!-(chloromethyl) ester"},
+    {"s_chloromethyl_thioacetate", "CC(=O)SCCl", "Thioacetic acid #S!-chloromethyl ester",
+     "Thioacetic acid #S!-chloromethyl ester"},
     {"p_aminoethylphosphonic", "C(CP(=O)(O)O)N", "(2-Amino-ethyl)-phosphonic acid", "(2-Amino-ethyl)-phosphonic acid"},
     {"p_phosphonopropionic", "C(CP(=O)(O)O)C(=O)O", "3-Phosphono-propionic acid", "3-Phosphono-propionic acid"},
     {"p_phosphinic", "CP(=O)(CCCN)O", "(3-Amino-propyl)-methyl-phosphinic acid", "(3-Amino-propyl)-methyl-phosphinic acid"},
@@ -431,6 +453,16 @@ const Row kRows[] = {
     // Compound prefixes enclosed where their locant would read onto an inner stem or parent.
     {"brk_borono_acylamino", "B(C(CC1=CC(=CC=C1)C(=O)O)NC(=O)CC2=CC=CC=C2)(O)O", "3-[2-Borono-2-(phenylacetylamino)-ethyl]-benzoic acid", "3-[2-Borono-2-(phenylacetylamino)-ethyl]-benzoic acid"},
     {"brk_propyldisulfanyl", "CCCSSC(C)c1ccccc1C(O)=O", "2-[1-(Propyldisulfanyl)-ethyl]-benzoic acid", "2-[1-(Propyldisulfanyl)-ethyl]-benzoic acid"},
+    // Compound chalcogen prefixes behind a locant, whatever their first part;
+    // a parent that cites no locant keeps the bare prefix.
+    {"brk_isopropyldisulfanyl_imidazole", "CC(C)SSc1ncc[nH]1", "2-(Isopropyldisulfanyl)-1#H!-imidazole",
+     "2-(Isopropyldisulfanyl)-1#H!-imidazole"},
+    {"brk_methyldisulfanyl_propane", "CC(C)SSC", "2-(Methyldisulfanyl)-propane",
+     "2-(Methyldisulfanyl)-propane"},
+    {"brk_tert_butyldisulfanyl_imidazole", "CC(C)(C)SSc1ncc[nH]1", "2-(#tert!-Butyldisulfanyl)-1#H!-imidazole",
+     "2-(#tert!-Butyldisulfanyl)-1#H!-imidazole"},
+    {"methyldisulfanyl_on_methane", "CSSC(Cl)Cl", "Dichloro-methyldisulfanyl-methane",
+     "Dichloro-methyldisulfanyl-methane"},
     {"brk_phosphinoylmethyl", "CCP(=O)(O)Cc1ccccc1C(=O)O", "2-[(Ethyl-hydroxy-phosphinoyl)-methyl]-benzoic acid", "2-[(Ethyl-hydroxy-phosphinoyl)-methyl]-benzoic acid"},
     // One carbon with only its oxygen and halogens (or ester oxygen): whole names.
     {"formaldehyde", "C=O", "Formaldehyde", "Formaldehyde"},
@@ -464,6 +496,16 @@ const Row kRows[] = {
     {"s_sulfamide_prefix", "CC(C)C(C(=O)C(F)(F)F)NC(=O)CN1C(=CC=C(C1=O)NS(=O)(=O)NC)C2=CC=CC=C2",
      "2-(3-Methylsulfamoylamino-2-oxo-6-phenyl-2#H!-pyridin-1-yl)-#N!-(3,3,3-trifluoro-1-isopropyl-2-oxo-propyl)-acetamide",
      "2-(3-Methylsulfamoylamino-2-oxo-6-phenyl-2#H!-pyridin-1-yl)-#N!-(3,3,3-trifluoro-1-isopropyl-2-oxo-propyl)-acetamide"},
+    // A sulfamide prefix reached through its substituted nitrogen: each
+    // nitrogen keeps its own substituents (EtN(Me)-SO2-NHMe).
+    {"s_sulfamide_near_methyl_ethane", "CCN(C)S(=O)(=O)NC", "[Methyl-(methyl-sulfamoyl)-amino]-ethane",
+     "[Methyl-(methyl-sulfamoyl)-amino]-ethane"},
+    {"s_sulfamide_near_methyl_propane", "CCCN(C)S(=O)(=O)NC", "1-[Methyl-(methyl-sulfamoyl)-amino]-propane",
+     "1-[Methyl-(methyl-sulfamoyl)-amino]-propane"},
+    {"s_sulfamide_near_methyl_benzyl", "CNS(=O)(=O)N(C)Cc1ccccc1", "{[Methyl-(methyl-sulfamoyl)-amino]-methyl}-benzene",
+     "{[Methyl-(methyl-sulfamoyl)-amino]-methyl}-benzene"},
+    {"s_sulfamide_far_dimethyl_propane", "CCCNS(=O)(=O)N(C)C", "1-[(Dimethyl-sulfamoyl)-amino]-propane",
+     "1-[(Dimethyl-sulfamoyl)-amino]-propane"},
     // An arsonous acid dithioester: the arsanyl group names its sulfanyl
     // groups as substituents.
     {"as_arsonous_dithioester", "C1=CC(=CC=C1NC(=O)N)[As](SCC(=O)O)SCC(=O)O",

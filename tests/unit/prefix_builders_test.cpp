@@ -439,11 +439,50 @@ TEST_F(BuilderFixture, OrderingAndMultiplication) {
         {"two phosphanyl on methyl", {"1-phosphanyl", "1-phosphanyl"}, 0, "methyl", {"bis-phosphanyl"}},
         {"two sulfanyl with their locants", {"2-sulfanyl", "3-sulfanyl"}, 0, "", {"2,3-disulfanyl"}},
         {"two chloro on methylene", {"1-chloro", "1-chloro"}, 0, "methylene", {"dichloro"}},
+        // A chalcogen prefix is enclosed only for the locant in front of it:
+        // where the parent leaves the locants out, the marks go before the
+        // multiplier is chosen.
+        {"two chalcogen prefixes with their locants", {"1-(methyl" + FC + "disulfanyl)", "2-(methyl" + FC + "disulfanyl)"},
+         0, "", {"1,2-bis-(methyl" + FC + "disulfanyl)"}},
+        {"two chalcogen prefixes on methane", {"1-(methyl" + FC + "disulfanyl)", "1-(methyl" + FC + "disulfanyl)"}, 0,
+         "methane", {"bis-methyl" + FC + "disulfanyl"}},
+        {"a chalcogen prefix beside chloro on methyl", {"1-(isopropyl" + FC + "disulfanyl)", "1-chloro"}, 0, "methyl",
+         {"chloro", "isopropyl" + FC + "disulfanyl"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(Order(c.in, c.mode, c.context).entries, c.out);
     }
+}
+
+// Which compound prefixes are enclosed behind their locant because the
+// locant would read onto an inner stem.
+TEST(EnclosedCompoundPrefixes, ChalcogenChainsAndAcylStems) {
+    struct Case {
+        const char* text;
+        bool enclosed;
+    };
+    const Case cases[] = {
+        {"methyldisulfanyl", true},      {"ethyldisulfanyl", true},        {"isopropyldisulfanyl", true},
+        {"#TERT<butyldisulfanyl", true}, {"phenyldisulfanyl", true},       {"propyldisulfanyl", true},
+        {"methylsulfanyloxy", true},     {"methyloxysulfanyl", true},      {"disulfanyl", false},
+        {"disulfanylmethyl", false},     {"methylperoxy", false},          {"methylsulfanyl", false},
+        {"phenylacetylamino", true},     {"isobutyrylamino", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadsAsLocantOfInnerStem(c.text), c.enclosed);
+    }
+    // Where the locant goes, the marks go; other enclosed texts keep theirs.
+    std::string t = "(methyldisulfanyl)";
+    DropChalcogenPrefixMarks(t);
+    EXPECT_EQ(t, "methyldisulfanyl");
+    t = "(2-chloro-ethyl)";
+    DropChalcogenPrefixMarks(t);
+    EXPECT_EQ(t, "(2-chloro-ethyl)");
+    t = "(phenylacetylamino)";
+    DropChalcogenPrefixMarks(t);
+    EXPECT_EQ(t, "(phenylacetylamino)");
 }
 
 TEST_F(BuilderFixture, FullySubstitutedParentLeavesLocantsOut) {

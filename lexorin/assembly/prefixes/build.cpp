@@ -66,14 +66,25 @@ bool IsAlkoxy(std::string_view t) {
                     "phenoxy", "#SEC<butoxy", "cyclopropoxy", "cyclobutoxy"});
 }
 
+}  // namespace
+
 // A compound prefix written without marks whose leading locant would be read
 // as a locant of its own inner stem: "1-propyldisulfanyl" reads as
-// propan-1-yl..., "2-phenylacetylamino" after "2-borono-" as a substituted
+// propan-1-yl..., "2-methyldisulfanyl" as a methyl at 2 and a disulfanyl
+// beside it, "2-phenylacetylamino" after "2-borono-" as a substituted
 // acetyl.  Such a prefix is enclosed after its locant.
+// A chalcogen chain with a first part of its own in front, whatever that part
+// is (methyl, isopropyl, tert-butyl, phenyl, propyl ...).
+bool ChalcogenChainAfterFirstPart(std::string_view t) {
+    for (std::string_view chalcogens : {"disulfanyl", "sulfanyloxy", "oxysulfanyl"}) {
+        const std::size_t at = t.find(chalcogens);
+        if (at != std::string_view::npos && at > 0) return true;
+    }
+    return false;
+}
+
 bool ReadsAsLocantOfInnerStem(std::string_view t) {
-    for (std::string_view alkyl : {"propyl", "butyl", "pentyl", "hexyl", "heptyl", "octyl", "nonyl", "decyl"})
-        if (t.substr(0, alkyl.size()) == alkyl && t.find("disulfanyl", alkyl.size()) != std::string_view::npos)
-            return true;
+    if (ChalcogenChainAfterFirstPart(t)) return true;
     // A substituted acyl stem of two or more carbons inside the prefix.
     for (std::string_view acyl : {"acetyl", "propionyl", "butyryl"}) {
         std::size_t at = t.find(acyl);
@@ -83,8 +94,6 @@ bool ReadsAsLocantOfInnerStem(std::string_view t) {
     }
     return false;
 }
-
-}  // namespace
 
 void ParentLocantText(BuildState& b, int itemIndex, LocantText& locant) {
     NamingState& s = St();
@@ -240,6 +249,14 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
 }  // namespace lexorin::prefixes
 
 namespace lexorin {
+
+void DropChalcogenPrefixMarks(std::string& text, std::size_t at) {
+    if (at >= text.size() || text[at] != '(' || text.back() != ')') return;
+    const std::string_view inner = std::string_view(text).substr(at + 1, text.size() - at - 2);
+    if (inner.find_first_of("()-") != std::string_view::npos || !prefixes::ChalcogenChainAfterFirstPart(inner)) return;
+    text.pop_back();
+    text.erase(at, 1);
+}
 
 void BuildPrefixNames(PointerStack stack, char level, NameTreeNode* root, PrefixLists& lists) {
     prefixes::BuildLevel(stack, level, root, lists);

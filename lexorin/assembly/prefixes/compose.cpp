@@ -524,6 +524,78 @@ void OrderEntries(Composition& cs) {
     }
 }
 
+// A sulfamide prefix that its parent reaches through the nitrogen the
+// record's text calls the far one (the parent chain or ring lies beyond that
+// nitrogen): "(...-sulfamoyl)-amino" would move the substituents of the
+// near nitrogen onto the far one (EtN(Me)-SO2-NHMe is not
+// "[(dimethyl-sulfamoyl)-amino]-ethane").  The entries on the other
+// nitrogen form one "(...-sulfamoyl)" entry, which is ordered with the
+// entries on the near nitrogen before "amino":
+// "[methyl-(methyl-sulfamoyl)-amino]-ethane".  False when nothing was split
+// (no entry on the near nitrogen, or another group).
+bool SplitSulfamideNitrogens(Composition& cs) {
+    PrefixLists& L = cs.L;
+    BuildState& b = cs.b;
+    auto& work = cs.work;
+    const GroupRecord* g = cs.P->group();
+    if (!g || g->Text.view() != "%" + marker::kCompoundText + "sulfamoylamino" || cs.count < 2) return false;
+    const byte nearN = cs.P->OwnAtom;
+    bool onNear[kMaxParts + 1] = {};
+    int nearCount = 0;
+    for (int k = 1; k <= cs.count; ++k) {
+        const int ik = L.PartFlags[k];
+        const NameTreeNode* n = (ik >= 1 && ik <= kPrefixItems) ? b.NodeOf(b.Item(ik)) : nullptr;
+        onNear[k] = n && n->ParentAtom == nearN;
+        if (onNear[k]) ++nearCount;
+    }
+    if (nearCount == 0 || nearCount == cs.count) return false;
+    // The far nitrogen's entries, ordered and multiplied on their own.
+    auto far = PooledArray<PartText, kMaxParts + 1>::Make();
+    byte farAtoms[kMaxParts + 1] = {}, farFlags[kMaxParts + 1] = {};
+    LocantText farLocants[kLocantLists + 1];
+    byte farCount = 0;
+    auto near = PooledArray<PartText, kMaxParts + 1>::Make();
+    byte nearAtoms[kMaxParts + 1] = {}, nearFlags[kMaxParts + 1] = {};
+    byte nearEntries = 0;
+    for (int k = 1; k <= cs.count; ++k) {
+        if (onNear[k]) {
+            ++nearEntries;
+            near[nearEntries] = work[k];
+            nearAtoms[nearEntries] = L.PartAtoms[k];
+            nearFlags[nearEntries] = L.PartFlags[k];
+        } else {
+            ++farCount;
+            far[farCount] = work[k];
+            farAtoms[farCount] = L.PartAtoms[k];
+            farFlags[farCount] = L.PartFlags[k];
+        }
+    }
+    ClassWord context = L.ClassWordText;
+    OrderAndMultiplyPrefixes(far.get(), farAtoms, farFlags, farCount, context, farLocants, 0);
+    std::string farText;
+    for (int k = 1; k <= farCount; ++k) {
+        if (k > 1) farText += '-';
+        farText += far[k].view();
+    }
+    if (farText.size() + 12 > kPartCapacity) {
+        Fail(kErrTextTooLong);
+        return false;
+    }
+    ++nearEntries;
+    near[nearEntries].assign("(" + farText + "-sulfamoyl)");
+    for (int k = 1; k <= kMaxParts; ++k) work[k].clear();
+    for (int k = 1; k <= nearEntries; ++k) {
+        work[k] = near[k];
+        L.PartAtoms[k] = nearAtoms[k];
+        L.PartFlags[k] = nearFlags[k];
+    }
+    cs.count = nearEntries;
+    context = L.ClassWordText;
+    OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, cs.count, context, L.PartLocantList, 0);
+    cs.p.Text.assign(marker::kCompoundText + "amino");
+    return true;
+}
+
 // Joins the entries after the parent's descriptors, with the hydrazine and
 // diazene oxide adjustments.  False when the composition ends.
 bool JoinEntries(Composition& cs) {
@@ -721,7 +793,8 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     if (!ListEntries(cs, siblings, siblingCount)) return;
     SetContextWord(cs);
     if (!RelocateEntries(cs)) return;
-    OrderEntries(cs);
+    if (!SplitSulfamideNitrogens(cs)) OrderEntries(cs);
+    if (Aborted()) return;
     if (!JoinEntries(cs) || !ComposeWithParentText(cs) || !AddParentLocant(cs)) return;
     p.Text.assign(cs.S);
     p.Compound = 1;

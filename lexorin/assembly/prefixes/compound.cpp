@@ -755,6 +755,7 @@ void DropOneCarbonLocant(Fold& f) {
     if (at < f.joined.size() && (f.joined[at] == '1' || f.joined[at] == '2' || f.joined[at] == '3')) {
         f.joined.erase(at, 1);
         while (at < f.joined.size() && (f.joined[at] == '-' || f.joined[at] == '\'')) f.joined.erase(at, 1);
+        DropChalcogenPrefixMarks(f.joined, at);
     }
     if (f.locant == kLocantNone) f.oneCarbon = false;
 }

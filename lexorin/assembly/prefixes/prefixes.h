@@ -94,6 +94,10 @@ void CompoundPrefix(BuildState& b, int child, byte& result);
 // text of CurrentItem.
 void ParentLocantText(BuildState& b, int item, LocantText& locant);
 void AttachParentLocant(BuildState& b, byte marked);
+// Whether a compound prefix without marks would have its leading locant
+// read as a locant of its own inner stem (it is enclosed behind one).
+bool ReadsAsLocantOfInnerStem(std::string_view t);
+bool ChalcogenChainAfterFirstPart(std::string_view t);
 // Italic N locants of a joined prefix text: removed (the locant run at a '/'
 // and its hyphen), or N and N' exchanged.
 std::string RemoveItalicN(std::string s);
