@@ -758,6 +758,16 @@ const Row kRows[] = {
     {"assembly_dichlorobiphenyl", "Clc1ccc(cc1)-c1ccc(Cl)cc1", "4,4'-Dichloro-biphenyl", "4,4'-Dichloro-biphenyl"},
     {"assembly_biphenylylamine", "Nc1ccccc1-c1ccccc1", "Biphenyl-2-ylamine", "Biphenyl-2-ylamine"},
     {"assembly_tetrafluorobiphenyl", "Fc1cccc(F)c1-c1c(F)cccc1F", "2,6,2',6'-Tetrafluoro-biphenyl", "2,6,2',6'-Tetrafluoro-biphenyl"},
+    // Numberings that only the prefix cited first decides: a member read
+    // either way round, and the two directions of the assembly.
+    {"assembly_chloro_methyl_biphenyl", "Clc1cccc(C)c1-c1ccccc1", "2-Chloro-6-methyl-biphenyl", "2-Chloro-6-methyl-biphenyl"},
+    {"assembly_dibromo_dichloro_biphenyl", "Brc1cccc(Cl)c1-c1c(Br)cccc1Cl", "2,2'-Dibromo-6,6'-dichloro-biphenyl", "2,2'-Dibromo-6,6'-dichloro-biphenyl"},
+    {"assembly_bromo_chloro_biphenyl", "Clc1ccc(-c2ccc(Br)cc2)cc1", "4-Bromo-4'-chloro-biphenyl", "4-Bromo-4'-chloro-biphenyl"},
+    {"assembly_dibromo_dichloro_biphenyl_24", "Brc1cc(Cl)ccc1-c1ccc(Br)cc1Cl", "2,4'-Dibromo-4,2'-dichloro-biphenyl", "2,4'-Dibromo-4,2'-dichloro-biphenyl"},
+    {"assembly_bromo_chloro_bipyridinyl", "Clc1ccc(-c2ccc(Br)cn2)nc1", "5-Bromo-5'-chloro-[2,2']bipyridinyl", "5-Bromo-5'-chloro-2,2'-bipyridinyl"},
+    {"assembly_chloro_methyl_terphenyl", "Clc1cccc(C)c1-c1ccccc1-c1ccccc1", "2-Chloro-6-methyl-[1,1';2',1'']terphenyl", "2-Chloro-6-methyl-1,1';2',1''-terphenyl"},
+    {"assembly_chloro_methyl_biphenylcarboxylic", "Clc1cccc(C)c1-c1ccccc1C(=O)O", "2'-Chloro-6'-methyl-biphenyl-2-carboxylic acid", "2'-Chloro-6'-methyl-biphenyl-2-carboxylic acid"},
+    {"assembly_chloro_methyl_biphenylyl_acetic_acid", "OC(=O)Cc1ccc(cc1)-c1c(Cl)cccc1C", "(2'-Chloro-6'-methyl-biphenyl-4-yl)-acetic acid", "(2'-Chloro-6'-methyl-biphenyl-4-yl)-acetic acid"},
     {"assembly_diphenic_acid", "OC(=O)c1ccccc1-c1ccccc1C(=O)O", "Biphenyl-2,2'-dicarboxylic acid", "Biphenyl-2,2'-dicarboxylic acid"},
     {"assembly_methylbiphenylcarboxylic", "Cc1ccc(cc1)-c1ccccc1C(=O)O", "4'-Methyl-biphenyl-2-carboxylic acid", "4'-Methyl-biphenyl-2-carboxylic acid"},
     {"assembly_o_terphenyl", "c1ccc(cc1)-c1ccccc1-c1ccccc1", "[1,1';2',1'']Terphenyl", "1,1';2',1''-Terphenyl"},
