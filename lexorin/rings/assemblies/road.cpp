@@ -130,6 +130,10 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
     if (Aborted()) return;
     const int n = r.ComponentCount;
     AssemblyMemberNumberings kept;
+    // Members named by rule leave their equal numberings to the assembly,
+    // whose prefixes then choose: their namers' note that the alphabetic
+    // order was left out does not hold for them.
+    const byte noteBefore = s.StageFlags[kStageRingNumberingUndecided];
     for (int d = 1; d <= 2; ++d) {
         s.TreeFlagE = 0;
         for (int k = 1; k <= n; ++k) {
@@ -167,6 +171,7 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
             }
         }
     }
+    if (!UsesDictionary(r.SkeletonType)) s.StageFlags[kStageRingNumberingUndecided] = noteBefore;
     if (UsesDictionary(r.SkeletonType))
         NameFusedRingAssembly(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups);
     else
