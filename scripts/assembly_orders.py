@@ -23,7 +23,7 @@ counts, per family:
   * not-read: OPSIN does not read the name (check those by hand);
   * error: the host gave a numbered error.
 
-  /usr/bin/python3 scripts/assembly_orders.py --build build --out /tmp/assembly_orders [--drawings 10]
+  /usr/bin/python3 scripts/assembly_orders.py --build build --out /tmp/assembly_orders [--drawings 10] [--explicit-h]
 """
 import argparse
 import collections
@@ -180,10 +180,12 @@ def main():
     ap.add_argument("--build", default="build", help="build directory with the host and the dictionary")
     ap.add_argument("--out", required=True, help="working directory for molfiles and results")
     ap.add_argument("--drawings", type=int, default=10, help="atom orders per structure (default 10)")
+    ap.add_argument("--explicit-h", action="store_true", help="draw every hydrogen atom in the molfiles")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     rs = rows(max(2, args.drawings))
-    names, rt = name_and_read_back(rs, args.out, args.build, "assembly_orders")
+    names, rt = name_and_read_back(rs, args.out, args.build, "assembly_orders",
+                                   ["--explicit-h"] if args.explicit_h else [])
     total = collections.Counter()
     per_family = collections.defaultdict(collections.Counter)
     report = open(os.path.join(args.out, "faults.tsv"), "w")
