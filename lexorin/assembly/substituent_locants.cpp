@@ -169,8 +169,21 @@ NameTreeNode* StackNode(byte position) {
     return st.Items[position];
 }
 
+// The locant text of position p: its number, or in a ring assembly of
+// `perMember` atoms per member the position within its member with one
+// prime per member before it.
+void PositionLocant(int p, int perMember, LocantText& text) {
+    int primes = 0;
+    if (perMember > 0 && p > perMember) {
+        primes = (p - 1) / perMember;
+        p -= primes * perMember;
+    }
+    Decimal(p, text);
+    for (int k = 0; k < primes; ++k) text.push_back('\'');
+}
+
 void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& cands, byte& undecided,
-                         byte nodePosition, LocantText* partLocants) {
+                         byte nodePosition, LocantText* partLocants, int perMember = 0) {
     NamingState& s = St();
     sel.Fill(false);
     SelectPaths(sel, cands);
@@ -209,7 +222,7 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
     for (int k = 1; k <= sel.count; ++k) {
         partLocants[k].clear();
         int p = PositionOf(cands[1], sel.atoms[k]);
-        if (p) Decimal(p, partLocants[k]);
+        if (p) PositionLocant(p, perMember, partLocants[k]);
         if (Aborted()) return;
     }
 }
@@ -225,7 +238,9 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
             ++c;
             for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[c].push_back(r.Numberings[k][i].number);
         }
-        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants);
+        // An assembly's positions run member after member.
+        const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
+        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember);
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
         return;
     }

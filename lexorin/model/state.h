@@ -319,6 +319,9 @@ struct NamingState {
     PString<kMaxRingName> AssemblyMemberName1[3][kMaxAssemblyRings + 1];
     PString<kMaxRingName> AssemblyMemberName2[3][kMaxAssemblyRings + 1];
     byte AssemblyDirection = 1;  // the numbering direction the assembly namer chose
+    // 1 when every criterion of that choice left the two directions alike, so
+    // that the numberings of the other direction are as good.
+    byte AssemblyDirectionsAlike = 0;
 
     // Groups, parent and name tree.
     GroupRecord* GroupList = nullptr;

@@ -800,6 +800,20 @@ const Row kRows[] = {
     {"assembly_dichlorobiphenyl", "Clc1ccc(cc1)-c1ccc(Cl)cc1", "4,4'-Dichloro-biphenyl", "4,4'-Dichloro-biphenyl"},
     {"assembly_biphenylylamine", "Nc1ccccc1-c1ccccc1", "Biphenyl-2-ylamine", "Biphenyl-2-ylamine"},
     {"assembly_tetrafluorobiphenyl", "Fc1cccc(F)c1-c1c(F)cccc1F", "2,6,2',6'-Tetrafluoro-biphenyl", "2,6,2',6'-Tetrafluoro-biphenyl"},
+    // Numberings that only the prefix cited first decides: a member read
+    // either way round, and the two directions of the assembly.
+    {"assembly_chloro_methyl_biphenyl", "Clc1cccc(C)c1-c1ccccc1", "2-Chloro-6-methyl-biphenyl", "2-Chloro-6-methyl-biphenyl"},
+    {"assembly_dibromo_dichloro_biphenyl", "Brc1cccc(Cl)c1-c1c(Br)cccc1Cl", "2,2'-Dibromo-6,6'-dichloro-biphenyl", "2,2'-Dibromo-6,6'-dichloro-biphenyl"},
+    {"assembly_bromo_chloro_biphenyl", "Clc1ccc(-c2ccc(Br)cc2)cc1", "4-Bromo-4'-chloro-biphenyl", "4-Bromo-4'-chloro-biphenyl"},
+    {"assembly_dibromo_dichloro_biphenyl_24", "Brc1cc(Cl)ccc1-c1ccc(Br)cc1Cl", "2,4'-Dibromo-4,2'-dichloro-biphenyl", "2,4'-Dibromo-4,2'-dichloro-biphenyl"},
+    {"assembly_bromo_chloro_bipyridinyl", "Clc1ccc(-c2ccc(Br)cn2)nc1", "5-Bromo-5'-chloro-[2,2']bipyridinyl", "5-Bromo-5'-chloro-2,2'-bipyridinyl"},
+    {"assembly_chloro_methyl_terphenyl", "Clc1cccc(C)c1-c1ccccc1-c1ccccc1", "2-Chloro-6-methyl-[1,1';2',1'']terphenyl", "2-Chloro-6-methyl-1,1';2',1''-terphenyl"},
+    {"assembly_chloro_methyl_biphenylcarboxylic", "Clc1cccc(C)c1-c1ccccc1C(=O)O", "2'-Chloro-6'-methyl-biphenyl-2-carboxylic acid", "2'-Chloro-6'-methyl-biphenyl-2-carboxylic acid"},
+    {"assembly_chloro_methyl_biphenylyl_acetic_acid", "OC(=O)Cc1ccc(cc1)-c1c(Cl)cccc1C", "(2'-Chloro-6'-methyl-biphenyl-4-yl)-acetic acid", "(2'-Chloro-6'-methyl-biphenyl-4-yl)-acetic acid"},
+    {"assembly_bromo_chloro_biphenyldiol", "Oc1ccc(-c2ccc(O)c(Cl)c2)cc1Br", "3-Bromo-3'-chloro-biphenyl-4,4'-diol", "3-Bromo-3'-chloro-biphenyl-4,4'-diol"},
+    // Then the descriptors: R at the lowest locant.
+    {"assembly_dimethyl_bicyclohexyl_stereo", "C[C@@H]1CCCC[C@@H]1[C@@H]1CCCC[C@H]1C", "(1R,2R,1'S,2'R)-2,2'-Dimethyl-bicyclohexyl", "(1R,2R,1'S,2'R)-2,2'-Dimethyl-bicyclohexyl"},
+    {"assembly_meso_bidioxolanyl", "C1OC[C@@H]([C@H]2COCO2)O1", "(4R,4'S)-[4,4']Bi[[1,3]dioxolanyl]", "(4R,4'S)-4,4'-Bi[1,3-dioxolanyl]"},
     {"assembly_diphenic_acid", "OC(=O)c1ccccc1-c1ccccc1C(=O)O", "Biphenyl-2,2'-dicarboxylic acid", "Biphenyl-2,2'-dicarboxylic acid"},
     {"assembly_methylbiphenylcarboxylic", "Cc1ccc(cc1)-c1ccccc1C(=O)O", "4'-Methyl-biphenyl-2-carboxylic acid", "4'-Methyl-biphenyl-2-carboxylic acid"},
     {"assembly_o_terphenyl", "c1ccc(cc1)-c1ccccc1-c1ccccc1", "[1,1';2',1'']Terphenyl", "1,1';2',1''-Terphenyl"},
@@ -1391,8 +1405,8 @@ const Row kRows[] = {
      "[3,4']Bisilinyl",
      "3,4'-Bisilinyl"},
     {"ring_chloro_methyl_bipyridinyl", "Clc1cc(cc(C)n1)-c1ccncc1",
-     "6-Chloro-2-methyl-[4,4']bipyridinyl",
-     "6-Chloro-2-methyl-4,4'-bipyridinyl"},
+     "2-Chloro-6-methyl-[4,4']bipyridinyl",
+     "2-Chloro-6-methyl-4,4'-bipyridinyl"},
     // Element-hydride parents of two and three centres and the heavier
     // single-centre hydrides, one row per hydride: the more substituted end
     // of a chain is 1, equal ends take the lowest locants for the prefix
@@ -3039,10 +3053,9 @@ TEST(NamesEndToEnd, BracketsPairInEveryNamedTestMolfile) {
 }
 
 // The note on alphabetic order left out of a ring numbering says something
-// true of the name: it comes where two prefixes sit on a ring whose
-// numberings tie (6-chloro-2-methyl, where the alphabet would give
-// 2-chloro-6-methyl), never with a spiro template or an assembly that has
-// no prefixes at all.
+// true of the name: never with a spiro template or an assembly that has no
+// prefixes at all, nor on an assembly whose members' equal numberings its
+// prefixes choose (2-chloro-6-methyl by the alphabet).
 TEST(NamesEndToEnd, RingNumberingNoteOnlyWithPrefixesToOrder) {
     const std::string note5 = "#5: Please note: Alphabetic order of prefixes ignored while numbering a ring";
     const struct {
@@ -3051,7 +3064,7 @@ TEST(NamesEndToEnd, RingNumberingNoteOnlyWithPrefixesToOrder) {
     } cases[] = {
         {"ring_spiro_piperidine_indene", false},
         {"ring_bisilinyl", false},
-        {"ring_chloro_methyl_bipyridinyl", true},
+        {"ring_chloro_methyl_bipyridinyl", false},
     };
     const std::string dir = std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/";
     for (const auto& c : cases) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "lexorin/model/fragments.h"
+#include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
@@ -47,6 +48,30 @@ void NameRingAssembly(SkeletonRecord& assembly, byte& isParentNode, byte& bondOr
 // the primed lambda locants; also writes the assembly's atom list.
 void NameFusedRingAssembly(SkeletonRecord& assembly, byte& isParentNode, byte& bondOrder, byte& ownAtom,
                            byte& parentAtom, GroupRecord* const* parentGroups);
+
+// The numberings each member got in each direction: numbering 1, then the
+// further ones its namer left as good (at most kMaxMemberNumberings).
+constexpr int kMaxMemberNumberings = 4;
+struct AssemblyMemberNumberings {
+    int count[3][kMaxAssemblyRings + 1] = {};
+    Numbering list[3][kMaxAssemblyRings + 1][kMaxMemberNumberings + 1];
+};
+
+// Keeps the numberings a member's namer left in its record, for the member
+// at `position` of `direction`.
+void KeepMemberNumberings(const SkeletonRecord& member, int direction, int position, AssemblyMemberNumberings& kept);
+
+// After the assembly namer (members named algorithmically): the numberings
+// of the assembly that every ring rule leaves as good as numbering 1 (the
+// members' further numberings, and the other direction when the direction
+// criteria all tied) and that place a prefix or a descriptor elsewhere
+// become the record's further numberings, ordered by their descriptors, and
+// the record's numbering is left undecided for the prefixes to choose.
+// `attachment` is the assembly's free-valence atom and `outer` the atom it
+// hangs from (both 0 for a parent).  A principal group's own substituents
+// are not among what chooses.
+void OfferAssemblyNumberings(SkeletonRecord& assembly, const AssemblyMemberNumberings& kept, byte attachment,
+                             byte outer);
 
 // Puts the primed hydro prefixes and indicated hydrogen of a partly
 // hydrogenated assembly in front of its names.  Errors 340 and 227.

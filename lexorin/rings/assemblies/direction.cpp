@@ -145,6 +145,7 @@ bool Decide(AssemblyWork& w, int mode, EntryList& l1, EntryList& l2) {
     if (N == 0) {
         if ((!w.dictionary && mode == kAssemblySubstituents) || (w.dictionary && mode == kAssemblyMultiple)) {
             w.direction = 1;
+            w.alike = true;
             return false;
         }
         return true;
@@ -348,12 +349,14 @@ bool StartAssemblyNaming(AssemblyWork& w, SkeletonRecord& record, byte parentFla
     ChooseAssemblyDirection(w);
     if (Aborted()) return false;
     St().AssemblyDirection = static_cast<byte>(w.direction);
+    St().AssemblyDirectionsAlike = w.alike && !Aborted() ? 1 : 0;
     return true;
 }
 
 void ChooseAssemblyDirection(AssemblyWork& w) {
     NamingState& s = St();
     w.direction = 1;
+    w.alike = false;
     auto stop = [&](bool undecided) { return !undecided || Aborted(); };
     if (stop(w.dictionary ? CompareJunctionLocants(w) : CompareJunctionPositions(w))) return;
     if (stop(Single(w, s.CationCentre))) return;
@@ -376,7 +379,8 @@ void ChooseAssemblyDirection(AssemblyWork& w) {
     } else if (tpl > 0) {
         if (stop(CompareAssemblyNumberings(w, kAssemblyTriples, AtomSet{}))) return;
     }
-    CompareAssemblyNumberings(w, w.dictionary ? kAssemblyMultiple : kAssemblySubstituents, AtomSet{});
+    if (CompareAssemblyNumberings(w, w.dictionary ? kAssemblyMultiple : kAssemblySubstituents, AtomSet{}))
+        w.alike = true;
 }
 
 }  // namespace lexorin

@@ -25,6 +25,7 @@ struct AssemblyWork {
     byte attachment = 0;       // free-valence atom of a substituent assembly
     byte outer = 0;            // the atom outside the assembly it is bonded to
     byte direction = 1;
+    bool alike = false;        // every criterion left the two directions alike
 };
 
 // Criterion modes of the entry lists.
@@ -41,7 +42,8 @@ enum AssemblyLocantMode : int {
 void PrepareAssemblyWork(AssemblyWork& w, SkeletonRecord& record, byte parentFlag, byte attachment, byte outer,
                          GroupRecord* const* groups);
 
-// Runs the series of criteria; w.direction holds the result.
+// Runs the series of criteria; w.direction holds the result, and w.alike
+// says that none of them told the directions apart (direction 1 stands).
 void ChooseAssemblyDirection(AssemblyWork& w);
 
 // The opening of both assembly namers: the sets of the namer, the member

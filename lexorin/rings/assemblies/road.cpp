@@ -82,6 +82,7 @@ void SetUpRingAssembly(AssemblyComponentTable& components, SkeletonRecord& assem
     s.RingAtomSet.clear();
     s.AssemblySetC.clear();
     s.NumberingNoteEnabled = 1;
+    s.AssemblyDirectionsAlike = 0;
 
     const int n = assembly.ComponentCount;
     if (n < 2 || n > kMaxAssemblyRings) {
@@ -128,6 +129,11 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
     SetUpRingAssembly(s.AssemblyComponents, r, s.LinkAtomsPrevious, s.LinkAtomsNext);
     if (Aborted()) return;
     const int n = r.ComponentCount;
+    AssemblyMemberNumberings kept;
+    // Members named by rule leave their equal numberings to the assembly,
+    // whose prefixes then choose: their namers' note that the alphabetic
+    // order was left out does not hold for them.
+    const byte noteBefore = s.StageFlags[kStageRingNumberingUndecided];
     for (int d = 1; d <= 2; ++d) {
         s.TreeFlagE = 0;
         for (int k = 1; k <= n; ++k) {
@@ -141,8 +147,11 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
             m->NextLinkAtom = s.AssemblyNextLinkAtom[d][k];
             m->ComponentCount = s.AssemblyComponentNo[d][k];
             m->BondCounts[2] = s.AssemblyComponentEnes[d][k];
+            // Whether this naming left the member's numbering open.
+            m->UndecidedNumberingFlag = 0;
             NameMember(node, r, *m);
             if (Aborted()) return;
+            KeepMemberNumberings(*m, d, k, kept);
             s.AssemblyMemberName1[d][k] = m->Name1;
             s.AssemblyMemberName2[d][k] = m->Name2;
             const int atoms = m->AtomCount <= kMaxRingAtoms ? m->AtomCount : kMaxRingAtoms;
@@ -162,12 +171,16 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
             }
         }
     }
+    if (!UsesDictionary(r.SkeletonType)) s.StageFlags[kStageRingNumberingUndecided] = noteBefore;
     if (UsesDictionary(r.SkeletonType))
         NameFusedRingAssembly(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups);
     else
         NameRingAssembly(r, s.IsParentNode, node.BondOrder, node.OwnAtom, node.ParentAtom, s.ParentGroups);
     if (Aborted()) return;
     if (r.HydrogenationCode == 1 && !s.AssemblyHydroAtoms.empty()) AddAssemblyHydroPrefixes(r, s.IsParentNode);
+    if (Aborted()) return;
+    if (!UsesDictionary(r.SkeletonType))
+        OfferAssemblyNumberings(r, kept, s.IsParentNode ? 0 : node.OwnAtom, s.IsParentNode ? 0 : node.ParentAtom);
 }
 
 }  // namespace lexorin
