@@ -764,6 +764,17 @@ void ChooseParentChain(int kind) {
         if (left) {
             KeepLargest(c, nitrogenPrefixes);
             left = CandidateCount(c) >= 2 ? 1 : 0;
+            // Chains still alike give one name; the one that holds its
+            // amines at their perceived attachments goes first, so the
+            // locants stay those of the chain the groups were found on.
+            auto held = [&](const PathRecord& r) {
+                int m = 0, j = 0;
+                for (const GroupRecord* g = s.GroupList; g && j < n; g = g->next, ++j)
+                    if (g->Variant == 0 && OnChain(r, g->AttachmentAtom)) ++m;
+                return m;
+            };
+            std::stable_sort(c + 1, c + 1 + CandidateCount(c),
+                             [&](const PathRecord* a, const PathRecord* b) { return held(*a) > held(*b); });
         }
         if (!left) {
             s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
