@@ -35,8 +35,12 @@ struct RingSearch {
     int RingCount = 0;
     int GroupsOnRings = 0;
     int Best = 0;
-    bool FirstCheckPending = true;
-    bool FirstCheckUsed = false;
+    // Amines first: a ring atom counts only where an amine nitrogen is
+    // singly bonded to it (an imino group on a ring is no amine), on every
+    // ring alike; when no ring counts so, the rings are counted again
+    // without the check.
+    bool NitrogenCheck = true;
+    bool NitrogenCheckUsed = false;
     bool Overflow = false;
 };
 thread_local RingSearch tRings;
@@ -55,6 +59,7 @@ int GroupsOnAtom(int atom) {
     for (std::size_t p = 1; p <= s.ParentPath.size(); ++p)
         if (s.ParentPath[p] == atom) ++n;
     if (n > 0 && FirstGroup() && FirstGroup()->Code == group::kAmine && !GroupNitrogenOnAtom(atom)) return 0;
+    if (atom >= 1 && atom <= kMaxAtoms) n += tChains.ThroughNitrogen[atom];
     return n;
 }
 
@@ -179,20 +184,20 @@ void ClearRings() {
 void KeepRingsWithMostGroups(SkeletonRecord& r) {
     const NamingState& s = St();
     int c = 0;
-    bool counts = true;
+    const bool check = tRings.NitrogenCheck && FirstGroup() && FirstGroup()->Code == group::kAmine;
     for (int k = 1; k <= r.AtomCount && k <= kMaxRingAtoms; ++k) {
         int atom = r.AtomList[k];
         for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) {
             if (s.ParentPath[p] != atom) continue;
-            if (tRings.FirstCheckPending && FirstGroup() && FirstGroup()->Code == group::kAmine) {
-                tRings.FirstCheckPending = false;
-                tRings.FirstCheckUsed = true;
-                counts = GroupNitrogenOnAtom(atom);
-            }
-            if (counts) {
+            if (check) tRings.NitrogenCheckUsed = true;
+            if (!check || GroupNitrogenOnAtom(atom)) {
                 ++c;
                 ++tRings.GroupsOnRings;
             }
+        }
+        if (atom >= 1 && atom <= kMaxAtoms) {
+            c += tChains.ThroughNitrogen[atom];
+            tRings.GroupsOnRings += tChains.ThroughNitrogen[atom];
         }
     }
     if (c > tRings.Best) {
@@ -605,6 +610,34 @@ bool AmineNitrogenOn(const GroupRecord& g, int atom) {
     return false;
 }
 
+// An amine nitrogen bonded to carbons on two sides (its attachment and a
+// link atom, neither in a ring): it can be the group of either chain.
+bool AmineBetweenChains(const GroupRecord& g) {
+    if (g.Code != group::kAmine || g.LinkAtomCount == 0 || !InModel(g.AttachmentAtom)) return false;
+    if (Element(g.AttachmentAtom) != element::kCarbon || St().RingAtomSet.has(g.AttachmentAtom)) return false;
+    for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) {
+        const int x = g.LinkAtoms[l];
+        if (InModel(x) && Element(x) == element::kCarbon && !St().RingAtomSet.has(x)) return true;
+    }
+    return false;
+}
+
+// The substituents amine g gives to the name on chain candidate r: the
+// atoms other than hydrogen bonded to its nitrogen off the chain (each an
+// N-prefix of the name).
+int AmineSubstituentsOff(const GroupRecord& g, const PathRecord& r) {
+    int n = 0;
+    for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+        const int x = g.Atoms[i];
+        if (!InModel(x) || Element(x) != element::kNitrogen || IsLinkAtom(g, x)) continue;
+        for (int j = 1; j <= ModelAtoms(); ++j) {
+            const int v = BondValue(x, j);
+            if (v >= 1 && v <= 3 && Element(j) != element::kHydrogen && !OnChain(r, j)) ++n;
+        }
+    }
+    return n;
+}
+
 // Chains that every rule before leaves equal differ in what becomes of the
 // rest: the candidate whose principal groups leave the better chains to
 // their outside substituents (a ring before a chain; each substituent chain
@@ -702,19 +735,51 @@ void ChooseParentChain(int kind) {
         const int count = CandidateCount(c);
         int score[kMaxSeniorCandidates + 1] = {};
         int k = 0;
+        // Whether a group counts on a candidate through its amine nitrogen
+        // depends on the group alone: an N-methyl amine, or an amine
+        // nitrogen between chains, which is the group of each chain it is
+        // bonded to (the attachment its perception took is no property of
+        // the candidates).
+        auto groupOn = [&](const GroupRecord& g, const PathRecord& r) {
+            const bool throughNitrogen =
+                (!onCandidates.has(g.AttachmentAtom) && AmineOnMethyl(g)) || AmineBetweenChains(g);
+            for (std::size_t p = 1; p <= r.Atoms.size(); ++p)
+                if (r.Atoms[p] == g.AttachmentAtom || (throughNitrogen && AmineNitrogenOn(g, r.Atoms[p])))
+                    return true;
+            return false;
+        };
         for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
             if (g->Variant != 0) continue;
-            // Whether the group counts on a candidate through its amine
-            // nitrogen depends on the group alone.
-            const bool throughNitrogen = !onCandidates.has(g->AttachmentAtom) && AmineOnMethyl(*g);
             for (int i = 1; i <= count; ++i)
-                for (std::size_t p = 1; p <= c[i]->Atoms.size(); ++p)
-                    if (c[i]->Atoms[p] == g->AttachmentAtom ||
-                        (throughNitrogen && AmineNitrogenOn(*g, c[i]->Atoms[p])))
-                        ++score[i];
+                if (groupOn(*g, *c[i])) ++score[i];
         }
         for (int i = 1; i <= count; ++i) c[i]->Score = static_cast<byte>(std::min(score[i], 255));
-        if (!KeepBestRecords(c, 0)) {
+        // Then the most substituent prefixes on the amine nitrogens of the
+        // chain ("N,N'-bis-(2-amino-ethyl)-ethane-1,2-diamine" before
+        // "N1-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine").
+        auto nitrogenPrefixes = [&](const PathRecord& r) {
+            int m = 0, j = 0;
+            for (const GroupRecord* g = s.GroupList; g && j < n; g = g->next, ++j)
+                if (g->Variant == 0 && g->Code == group::kAmine && groupOn(*g, r)) m += AmineSubstituentsOff(*g, r);
+            return m;
+        };
+        byte left = KeepBestRecords(c, 0);
+        if (left) {
+            KeepLargest(c, nitrogenPrefixes);
+            left = CandidateCount(c) >= 2 ? 1 : 0;
+            // Chains still alike give one name; the one that holds its
+            // amines at their perceived attachments goes first, so the
+            // locants stay those of the chain the groups were found on.
+            auto held = [&](const PathRecord& r) {
+                int m = 0, j = 0;
+                for (const GroupRecord* g = s.GroupList; g && j < n; g = g->next, ++j)
+                    if (g->Variant == 0 && OnChain(r, g->AttachmentAtom)) ++m;
+                return m;
+            };
+            std::stable_sort(c + 1, c + 1 + CandidateCount(c),
+                             [&](const PathRecord* a, const PathRecord* b) { return held(*a) > held(*b); });
+        }
+        if (!left) {
             s.StageFlags[kStageAlphabeticOrderIgnored] = 0;
         } else {
             int flagged = 0;
@@ -782,6 +847,30 @@ void TakeFunctionalParent() {
         s.FunctionalParentZ = 1;
 }
 
+// Of several acid groups named with ester or amide parts, one attached
+// through its nitrogen, where the nitrogen holds another carbon as well
+// (the two N-carbons of a carbamate), is carried by each of them: which one
+// its perception met first and took as the attachment is no property of
+// the structure.
+void MarkGroupsThroughNitrogen(int n) {
+    NamingState& s = St();
+    ChainSearch& cs = tChains;
+    int k = 0;
+    for (const GroupRecord* g = s.GroupList; g && k < n && n >= 2; g = g->next, ++k) {
+        const int a = g->AttachmentAtom;
+        if (g->ClassLetter != group::kClassEsterAcid || !InModel(a) || Element(a) != element::kCarbon) continue;
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) {
+            const int x = g->Atoms[i];
+            if (!InModel(x) || Element(x) != element::kNitrogen || IsLinkAtom(*g, x) || BondValue(x, a) != 1)
+                continue;
+            for (int j = 1; j <= ModelAtoms() && j <= kMaxAtoms; ++j)
+                if (j != a && BondValue(x, j) == 1 && Element(j) == element::kCarbon &&
+                    (!HasAtom(*g, j) || IsLinkAtom(*g, j)) && cs.ThroughNitrogen[j] < 255)
+                    ++cs.ThroughNitrogen[j];
+        }
+    }
+}
+
 // The atoms that carry the first n principal groups, in ParentPath, and the
 // groups' atoms in PrincipalAtoms; a carbon group attached to a carbon is
 // carried by the carbon it holds.  False (the error set) when there are too
@@ -843,6 +932,7 @@ bool PlacePrincipalGroups(int n) {
         FailParent(kErrUnknownGroup);
         return false;
     }
+    MarkGroupsThroughNitrogen(n);
     return true;
 }
 
@@ -902,10 +992,10 @@ bool SingleGroupCandidates() {
 bool ManyGroupCandidates(int n, bool rings) {
     NamingState& s = St();
     for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
-    if (tRings.FirstCheckUsed && tRings.RingCount == 0) {
+    if (tRings.NitrogenCheckUsed && tRings.RingCount == 0) {
         tRings.Best = 0;
         tRings.GroupsOnRings = 0;
-        tRings.FirstCheckPending = false;
+        tRings.NitrogenCheck = false;
         for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) KeepRingsWithMostGroups(*r);
     }
     if (tRings.Overflow) {

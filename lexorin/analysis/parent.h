@@ -33,6 +33,10 @@ struct ChainSearch {
     AtomSet PrincipalAtoms;    // the atoms of the principal groups
     AtomSetNode* Parts = nullptr;
     ChainCandidateArray Chains = {};
+    // Per atom: the principal groups it carries through the nitrogen of a
+    // group whose perception took another carbon on that nitrogen as the
+    // attachment.
+    byte ThroughNitrogen[kMaxAtoms + 1] = {};
 };
 ChainSearch& Chains();
 

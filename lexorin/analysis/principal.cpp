@@ -209,8 +209,15 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
                 return false;
             }
             a.remove(at);
+            // A link atom that becomes the attachment is a parent atom, no
+            // longer an atom of the group (the amine between two chains
+            // that the chain its perception did not attach it to takes).
+            const bool linkTaken = m && IsLinkAtom(*g, at);
             g->AttachmentAtom = static_cast<byte>(at);
             if (!a.empty()) {
+                if (linkTaken)
+                    for (std::size_t x = 1; x <= g->Atoms.size(); ++x)
+                        if (g->Atoms[x] == at) g->Atoms[x] = 0;
                 for (int j = a.next(0); j > 0 && j < 256; j = a.next(j)) {
                     SetBond(at, j, Cell(BondCell::kExtraAttachment));
                     for (std::size_t x = 1; x <= g->Atoms.size(); ++x)

@@ -109,6 +109,21 @@ const Row kRows[] = {
      "(3-Chloro-phenyl)-carbamic acid isopropyl ester"},
     {"boc_putrescine", "CC(C)(C)OC(=O)NCCCCN", "(4-Amino-butyl)-carbamic acid #tert!-butyl ester",
      "(4-Amino-butyl)-carbamic acid #tert!-butyl ester"},
+    // Two carbamates on one chain or ring: the chain or ring between their
+    // nitrogens carries both, whichever N-carbon their perception took; of
+    // the two esters the one whose name comes first carries it.
+    {"carbamate_ethyl_methyl_f", "CCOC(=O)N(C)CCN(C)C(=O)OC",
+     "[2-(Ethoxycarbonyl-methyl-amino)-ethyl]-methyl-carbamic acid methyl ester",
+     "[2-(Ethoxycarbonyl-methyl-amino)-ethyl]-methyl-carbamic acid methyl ester"},
+    {"carbamate_ethyl_methyl_r", "COC(=O)N(C)CCN(C)C(=O)OCC",
+     "[2-(Ethoxycarbonyl-methyl-amino)-ethyl]-methyl-carbamic acid methyl ester",
+     "[2-(Ethoxycarbonyl-methyl-amino)-ethyl]-methyl-carbamic acid methyl ester"},
+    {"carbamate_phenylene_f", "CCOC(=O)N(C)c1ccc(N(C)C(=O)OC)cc1",
+     "[4-(Ethoxycarbonyl-methyl-amino)-phenyl]-methyl-carbamic acid methyl ester",
+     "[4-(Ethoxycarbonyl-methyl-amino)-phenyl]-methyl-carbamic acid methyl ester"},
+    {"carbamate_phenylene_r", "COC(=O)N(C)c1ccc(N(C)C(=O)OCC)cc1",
+     "[4-(Ethoxycarbonyl-methyl-amino)-phenyl]-methyl-carbamic acid methyl ester",
+     "[4-(Ethoxycarbonyl-methyl-amino)-phenyl]-methyl-carbamic acid methyl ester"},
     {"carbamoylcholine", "C[N+](C)(C)CCOC(=O)N", "(2-Carbamoyloxy-ethyl)-trimethyl-ammonium",
      "(2-Carbamoyloxy-ethyl)-trimethyl-ammonium"},
     {"neostigmine", "CN(C)C(=O)Oc1cccc(c1)[N+](C)(C)C", "(3-Dimethylcarbamoyloxy-phenyl)-trimethyl-ammonium",
@@ -148,6 +163,39 @@ const Row kRows[] = {
     {"methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
      "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine"},
     {"methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
+    // An amine nitrogen between two chains is the group of either: of the
+    // chains that carry as many amines, the one whose nitrogens carry the
+    // most substituents is the parent, from either end of the drawing.
+    {"polyamine_trien_f", "NCCNCCNCCN", "#N!,#N!'-Bis-(2-amino-ethyl)-ethane-1,2-diamine",
+     "#N!,#N!'-Bis-(2-amino-ethyl)-ethane-1,2-diamine"},
+    {"polyamine_trien_r", "C(CNCCN)NCCN", "#N!,#N!'-Bis-(2-amino-ethyl)-ethane-1,2-diamine",
+     "#N!,#N!'-Bis-(2-amino-ethyl)-ethane-1,2-diamine"},
+    {"polyamine_tetraen_f", "NCCNCCNCCNCCN",
+     "#N!-(2-Amino-ethyl)-#N!'-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine",
+     "#N!-(2-Amino-ethyl)-#N!'-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine"},
+    {"polyamine_tetraen_r", "C(CNCCNCCN)NCCN",
+     "#N!-(2-Amino-ethyl)-#N!'-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine",
+     "#N!-(2-Amino-ethyl)-#N!'-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine"},
+    {"polyamine_spermine", "NCCCNCCCCNCCCN", "#N!,#N!'-Bis-(3-amino-propyl)-butane-1,4-diamine",
+     "#N!,#N!'-Bis-(3-amino-propyl)-butane-1,4-diamine"},
+    {"diamine_dimethyl_ethane", "CNCCNC", "#N!,#N!'-Dimethyl-ethane-1,2-diamine",
+     "#N!,#N!'-Dimethyl-ethane-1,2-diamine"},
+    {"diamine_tetramethyl_ethane", "CN(C)CCN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-ethane-1,2-diamine",
+     "#N!,#N!,#N!',#N!'-Tetramethyl-ethane-1,2-diamine"},
+    // An imino group on a ring is no amine: the ring that carries the amine
+    // is the parent, whatever ring the atom order meets first.
+    {"amine_iminothiazole_f", "N=c1[nH]cc(Sc2ccc(N)cc2)s1",
+     "4-(2-Imino-2,3-dihydro-thiazol-5-ylsulfanyl)-phenylamine",
+     "4-(2-Imino-2,3-dihydro-thiazol-5-ylsulfanyl)-phenylamine"},
+    {"amine_iminothiazole_r", "Nc1ccc(Sc2c[nH]c(=N)s2)cc1",
+     "4-(2-Imino-2,3-dihydro-thiazol-5-ylsulfanyl)-phenylamine",
+     "4-(2-Imino-2,3-dihydro-thiazol-5-ylsulfanyl)-phenylamine"},
+    {"amine_hydrazono_dithiolane_f", "CN(C)c1ccc(NN=C2SC(=NC)CS2)cc1",
+     "Dimethyl-{4-[#N!'-(4-methylimino-[1,3]dithiolan-2-ylidene)-hydrazino]-phenyl}-amine",
+     "Dimethyl-{4-[#N!'-(4-methylimino-1,3-dithiolan-2-ylidene)-hydrazino]-phenyl}-amine"},
+    {"amine_hydrazono_dithiolane_r", "CN=C1CSC(=NNc2ccc(N(C)C)cc2)S1",
+     "Dimethyl-{4-[#N!'-(4-methylimino-[1,3]dithiolan-2-ylidene)-hydrazino]-phenyl}-amine",
+     "Dimethyl-{4-[#N!'-(4-methylimino-1,3-dithiolan-2-ylidene)-hydrazino]-phenyl}-amine"},
     // Thioformic acids are named whole like formic acid; an S-ester names
     // its chalcogen, an O-ester reads right without it.
     {"thioformic_s_methyl", "C(=O)SC", "Thioformic acid #S!-methyl ester", "Thioformic acid #S!-methyl ester"},
@@ -2989,6 +3037,31 @@ TEST(NamesEndToEnd, AtomLocantsOfAnAlphabeticallyNumberedChain) {
         {"tie_succinic_methyl_ester_r", " _ _ _2_ _3_1_ _ _ _1"},      // OC(=O)C(Cl)C(C)C(=O)OC
         {"tie_butadiene_ez_f", "1_ _4_3_2_1_ "},                       // CS/C=C/C=C\Br
         {"tie_butadiene_ez_r", " _1_2_3_4_ _1"},                       // Br/C=C\C=C\SC
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string mol = ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + c.id + ".mol");
+        ASSERT_FALSE(mol.empty());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        EXPECT_EQ(r.locants, c.locants);
+    }
+}
+
+// Every carbon of a parent chain keeps its locant where an amine that its
+// perception attached to another carbon is held by the parent at the
+// nitrogen's other carbon: the second carbon of "N,N'-Dimethyl-ethane-1,2-
+// diamine" is 2, and each aminoethyl group of the triamine reads 1, 2.
+TEST(NamesEndToEnd, AtomLocantsOfAParentAtomAnAmineReachedThroughItsNitrogen) {
+    struct Case {
+        const char* id;
+        const char* locants;
+    };
+    const Case cases[] = {
+        {"diamine_dimethyl_ethane", "1_ _1_2_ _1"},            // CNCCNC
+        {"diamine_tetramethyl_ethane", "1_ _1_1_2_ _1_1"},     // CN(C)CCN(C)C
+        {"polyamine_trien_f", " _2_1_ _1_2_ _1_2_ "},          // NCCNCCNCCN
+        {"polyamine_trien_r", "1_2_ _1_2_ _ _1_2_ "},          // C(CNCCN)NCCN
+        {"polyamine_tetraen_f", " _2_1_ _1_2_ _1_2_ _1_2_ "},  // NCCNCCNCCNCCN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -284,9 +284,10 @@ TEST_F(OrderIndependence, StructuresNamedAfterTheirTriggers) {
     const std::string ringAnswer = "0\t" + ringName + "\t" + ringName +
                                    "\t1_11_1_2_3_1_6_5_4_ _3_2_4_5_6_7_ _1_ _8_9_10\t";
     // An added carbon of the malformed hexamine (an H with three bonds) has
-    // no input atom; the last input atom keeps its locant.
+    // no input atom; the last input atom keeps its locant, and every carbon
+    // of the name has its locant.
     const std::string hexName = "#N!,#N!,#N!'-Trimethyl-#N!'-methylaminomethyl-methanediamine";
-    const std::string hexAnswer = "0\t" + hexName + "\t" + hexName + "\t1_ _1_ _ _ _1_ _1_1\t";
+    const std::string hexAnswer = "0\t" + hexName + "\t" + hexName + "\t1_ _1_ _1_ _1_ _1_1\t";
     const struct {
         const Input* before;
         const Input* named;
