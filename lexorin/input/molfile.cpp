@@ -364,6 +364,85 @@ bool ElementNumberOfSymbol(const char* field3, byte& element) {
 
 namespace {
 
+// An alias line of the property block: the atom it names and its text.
+struct AtomAlias {
+    long Atom;
+    std::string_view Text;
+};
+
+// The most characters of an atom name in the PDB's ligand files.
+constexpr std::size_t kLongestAtomName = 4;
+constexpr char kPrime = '\'';
+constexpr char kDoublePrime = '"';
+
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The alias text without the blanks on either side.
+std::string_view AliasText(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The length of the symbol of element e that text begins with, in either
+// case; 0 when it does not begin with it.
+std::size_t SymbolAtStart(std::string_view text, byte e) {
+    const char* symbol = e ? common::elements::Symbol(e) : nullptr;
+    if (!symbol) return 0;
+    const std::size_t n = std::strlen(symbol);
+    if (text.size() < n) return 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (UpperCase(text[i]) != UpperCase(symbol[i])) return 0;
+    return n;
+}
+
+// An alias that names an atom as the PDB's ligand files name them: its
+// element symbol in either case, then letters, digits and primes, at most
+// four characters in all (C1, O2', PG, O1G, CAA, CL1).
+bool PdbAtomName(byte e, std::string_view text) {
+    text = AliasText(text);
+    const std::size_t n = SymbolAtStart(text, e);
+    if (n == 0 || text.size() > kLongestAtomName) return false;
+    for (char c : text.substr(n))
+        if (!IsLetter(c) && !IsDigit(c) && c != kPrime && c != kDoublePrime) return false;
+    return true;
+}
+
+// Whether the aliases are the atom names of the PDB's ligand files and of
+// the files other programs write from them: every atom of an element other
+// than hydrogen carries one, and each alias is a name of its atom.
+// elementOf(a) gives the element of atom a, 0 for an atom of no element.
+template <typename ElementOf>
+bool AliasesNameEveryAtom(const std::vector<AtomAlias>& aliases, long atoms, ElementOf&& elementOf) {
+    if (aliases.empty()) return false;
+    std::vector<char> named(static_cast<std::size_t>(atoms) + 1, 0);
+    for (const AtomAlias& a : aliases) {
+        if (AliasText(a.Text).empty()) continue;  // says nothing
+        if (a.Atom < 1 || a.Atom > atoms || !PdbAtomName(elementOf(a.Atom), a.Text)) return false;
+        named[static_cast<std::size_t>(a.Atom)] = 1;
+    }
+    for (long a = 1; a <= atoms; ++a)
+        if (!named[static_cast<std::size_t>(a)] && elementOf(a) != kHydrogen) return false;
+    return true;
+}
+
+// Whether an alias only names its atom (of element e), which then stays as
+// its atom line draws it: in a molfile whose aliases name every atom
+// (namedLayout), as AliasesNameEveryAtom judges them; otherwise the atom's
+// own symbol followed only by digits and primes (O1, C5').  Any other
+// alias stands for a group or an R group that the drawing leaves out.  An
+// alias without its text, or of a blank one, says nothing.
+bool AliasNamesItsAtom(byte e, std::string_view text, bool namedLayout) {
+    text = AliasText(text);
+    if (text.empty()) return true;
+    if (namedLayout) return PdbAtomName(e, text);
+    const std::size_t n = SymbolAtStart(text, e);
+    if (n == 0) return false;
+    for (char c : text.substr(n))
+        if (!IsDigit(c) && c != kPrime && c != kDoublePrime) return false;
+    return true;
+}
+
 // The state of one molfile read that its steps share: the lines still to
 // read, the numbers of the counts line, the stereo request being written and
 // what the atom lines found.
@@ -413,6 +492,8 @@ struct MolfileRead {
     // are taken (the bond matrix keeps them to the end of the read).
     int orders[kMaxAtoms + 1][3] = {};
     int BondSum(int a) const { return orders[a][0] + 2 * orders[a][1] + 3 * orders[a][2]; }
+    std::vector<AtomAlias> aliases;  // the alias lines of the property block
+    bool namedLayout = false;        // the aliases name every atom
     long long firstHeight = 0;  // the z of atom 1 as the request holds it
     bool inSpace = false;       // an atom's z differs from it
 
@@ -1279,14 +1360,45 @@ bool ReadChargeLine(MolfileRead& r, std::string_view line) {
     return true;
 }
 
-// An atom alias line ("A  aaa", its text on the next line) that only
-// labels an atom whose symbol is an element: the atom stays as its line
-// draws it.  An alias of any other atom stands for what the drawing leaves
-// out.
+// An atom alias line ("A  aaa", its text on the next line) of an atom
+// whose symbol is an element; an alias of any other atom stands for what
+// the drawing leaves out.
 bool AliasOfAnElement(const MolfileRead& r, std::string_view line) {
     long atom = 0;
     if (!NumberField(line, 4, 3, false, &atom)) return false;
     return atom >= 1 && atom <= r.atoms && r.element[atom];
+}
+
+// The alias lines of the property block (atom number, text), read ahead of
+// the block's checks: whether an alias only names its atom depends on the
+// aliases of the other atoms.  The lines are walked as the checks walk
+// them; a skip count that is no number ends the walk (the checks refuse
+// the molfile there).
+void ReadAliasesAhead(MolfileRead& r) {
+    r.aliases.clear();
+    Lines lines = r.lines;
+    while (!lines.AtEnd()) {
+        std::string_view line = lines.Next();
+        if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
+        if (StartsWith(line, kEndLine)) break;
+        if (StartsWith(line, "A")) {
+            long atom = 0;
+            if (!NumberField(line, 4, 3, false, &atom)) atom = 0;
+            Lines text = lines;
+            const std::string_view t = text.Next();
+            if (StartsWith(t, kEndLine)) r.aliases.push_back({atom, {}});
+            else r.aliases.push_back({atom, t}), lines = text;
+        } else if (StartsWith(line, "G")) {
+            lines.Next();
+        } else if (StartsWith(line, "S  SKP") && line.size() > 6) {
+            long skipped = 0;
+            if (!NumberField(line, 7, 3, false, &skipped)) break;
+            lines.Skip(skipped);
+        }
+    }
+    r.namedLayout = AliasesNameEveryAtom(r.aliases, r.atoms, [&](long a) {
+        return r.element[a] ? St().AtomElement[a] : byte{0};
+    });
 }
 
 // A property line of query features whose entries (as in "M  CHG": a count
@@ -1310,6 +1422,7 @@ bool ReadPropertyLines(MolfileRead& r) {
     NamingState& s = St();
     r.lines.Skip(r.lists > 0 ? r.lists : 0);
     r.lines.Skip(r.texts > 0 ? r.texts : 0);
+    if (s.ErrorNumber == 0) ReadAliasesAhead(r);
     while (s.ErrorNumber == 0 && !r.lines.AtEnd()) {
         std::string_view line = r.lines.Next();
         if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
@@ -1322,7 +1435,12 @@ bool ReadPropertyLines(MolfileRead& r) {
             // The alias text, unless the alias line is the last before the
             // end.
             Lines text = r.lines;
-            if (!StartsWith(text.Next(), kEndLine)) r.lines = text;
+            const std::string_view t = text.Next();
+            const bool last = StartsWith(t, kEndLine);
+            if (!last) r.lines = text;
+            const long atom = NumberAt(line, 4, 3);
+            if (!AliasNamesItsAtom(St().AtomElement[atom], last ? std::string_view() : t, r.namedLayout))
+                return Fails(kErrAtomAlias);
         } else if (starts("G")) {
             r.lines.Next();
         } else if (starts("S  SKP") && line.size() > 6) {
@@ -1632,6 +1750,28 @@ bool NumberKeptAtoms(const DrawnStructure& d, KeptRequest& k, long& kept) {
     return true;
 }
 
+// A hydrogen atom whose alias does more than name it (as the reader judges
+// aliases) is no plain one: it stays drawn, so that the reader meets its
+// alias and refuses it.
+void KeepAliasedHydrogenAtoms(DrawnStructure& d) {
+    std::vector<AtomAlias> aliases;
+    for (std::size_t i = 0; i < d.rest.size(); ++i) {
+        long atom = 0;
+        if (!StartsWith(d.rest[i], "A") || !NumberField(d.rest[i], 4, 3, false, &atom)) continue;
+        std::string_view text;
+        if (i + 1 < d.rest.size() && !StartsWith(d.rest[i + 1], kEndLine)) text = d.rest[++i];
+        aliases.push_back({atom, text});
+    }
+    if (aliases.empty()) return;
+    const auto elementOf = [&](long a) { return d.element[static_cast<std::size_t>(a)]; };
+    const bool layout = AliasesNameEveryAtom(aliases, d.atoms, elementOf);
+    for (const AtomAlias& a : aliases) {
+        if (a.Atom < 1 || a.Atom > d.atoms) continue;
+        const std::size_t u = static_cast<std::size_t>(a.Atom);
+        if (d.hydrogen[u] && !AliasNamesItsAtom(kHydrogen, a.Text, layout)) d.hydrogen[u] = 1;
+    }
+}
+
 // The reduced molfile: the header, a counts line of the kept atoms and
 // bonds, their lines renumbered and the property lines with the atom
 // numbers of "M  CHG" entries renumbered.
@@ -1718,6 +1858,7 @@ bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
         if (StartsWith(d.rest.back(), kEndLine)) break;
     }
     long kept = 0;
+    KeepAliasedHydrogenAtoms(d);
     if (!SettleHosts(d) || !NumberKeptAtoms(d, k, kept)) return false;
     WriteReducedMolfile(header, counts, d, kept, k);
     return true;
