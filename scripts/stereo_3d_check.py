@@ -24,13 +24,15 @@ Every 3D answer falls in one class:
 
   /usr/bin/python3 scripts/stereo_3d_check.py BUILD_DIR WORK_DIR \\
       [--sample N] [--orientations 30] [--seed 1] [--list FILE]
-      [--writer openbabel|rdkit] [--without-h] [--clear-marks]
+      [--writer openbabel|rdkit] [--without-h] [--clear-marks] [--smiles FILE]
 
 --writer rdkit writes each turned conformer with RDKit's molfile writer
 instead, --without-h writes it without its hydrogen atoms (RDKit's writer
 only), and --clear-marks sets the stereo field of every bond line to 0 (no
 wedge, hash, wavy or "either" mark): the files other programs write from a
-model without marks.
+model without marks.  --smiles FILE adds the structures of FILE (lines of
+id, a tab and a stereo SMILES) to those of the tables, after the sample is
+drawn: a family of one kind of centre measured with the rest.
 
 BUILD_DIR holds lexorin and dict/.  WORK_DIR receives the molfiles; the
 embedded conformers are kept there (conformers.sdf) so that a second build
@@ -211,6 +213,10 @@ def prepare(args):
         structures = stereo_smiles(args.shared)
         if args.sample and args.sample < len(structures):
             structures = random.Random(args.seed).sample(structures, args.sample)
+        if args.smiles:
+            with open(args.smiles) as f:
+                structures += [tuple(line.rstrip("\n").split("\t")[:2]) for line in f
+                               if line.strip() and not line.startswith("#")]
         writer = Chem.SDWriter(sdf)
         skipped = flat = 0
         for sid, smi in structures:
@@ -280,6 +286,7 @@ def main():
     ap.add_argument("--writer", choices=("openbabel", "rdkit"), default="openbabel")
     ap.add_argument("--without-h", action="store_true")
     ap.add_argument("--clear-marks", action="store_true")
+    ap.add_argument("--smiles")
     args = ap.parse_args()
 
     index, mols2d = prepare(args)

@@ -1,6 +1,12 @@
 // The molfile reader: reads a V2000 fixed-column molfile into the molecule
 // model, checks its elements, charges and bond patterns, and writes the
-// request text of the stereo round trip.
+// request text of the stereo round trip.  One step each: the lines are read
+// into a record of atoms, bonds and property lines (ReadRecord); past the
+// model's atoms the plain hydrogen atoms leave the record
+// (LeaveOutHydrogenAtomsPastTheLimit); the checks read the record into the
+// model (ReadRecordIntoModel); and the request is written once, from the
+// record and what the checks settled (WriteRequest), with the map of its
+// atoms.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -91,9 +97,6 @@ constexpr long kHash = 6;
 
 // The charge values of an "M  CHG" entry that have an AtomValence code.
 constexpr long kLowestChargeValue = -15;
-// The reduction's reading of a charge value that is no number: one that
-// leaves the atom as drawn.
-constexpr long kNoChargeValue = kLowestChargeValue - 1;
 
 // The lines of the text: each line is the characters before its LF, without
 // a CR right before the LF.  Past the end of the text every line is empty.
@@ -364,133 +367,104 @@ bool ElementNumberOfSymbol(const char* field3, byte& element) {
 
 namespace {
 
-// The state of one molfile read that its steps share: the lines still to
-// read, the numbers of the counts line, the stereo request being written and
-// what the atom lines found.
-// A cell of the request that carries a stereo mark: row, column (atom
-// numbers) and the cell with its mark.
-struct MarkedCell {
-    int Row, Column;
-    byte Value;
+// An alias line of the property block: the atom it names and its text.
+struct AtomAlias {
+    long Atom;
+    std::string_view Text;
 };
 
-struct MolfileRead {
-    MolfileRead(const char* text, std::string& request, std::vector<MarkedCell>& marks, std::size_t limit)
-        : lines(text), request(request), marks(marks), limit(limit) {
-        marks.clear();
-    }
-    Lines lines;
-    long atoms = 0, bonds = 0, lists = 0, texts = 0;  // the counts line
-    std::string& request;  // storage the thread keeps from call to call
-    std::vector<MarkedCell>& marks;  // the marked cells of the request, in row order
-    std::size_t limit;     // the room of the request text
-    std::size_t matrixStart = 0;  // where the rows of the request begin
-    // The coordinates of each atom as the request states them (the fields
-    // without their points), 1..atoms.
-    std::vector<long long> x, y, z;
-    // The coordinates of each atom as numbers, 1..atoms, and where its
-    // height stands in the request (offset and length).
-    std::vector<double> px, py, pz;
-    std::vector<std::pair<std::size_t, std::size_t>> heightText;
-    bool element[kMaxAtoms + 1] = {};  // per atom: its symbol is an element
-    // The bonds to hydrogen atoms that the request leaves out (pairs of atom
-    // numbers), and the atom that each hydrogen atom added at the end of the
-    // request is bonded to.
-    std::vector<std::pair<int, int>> cut;
-    std::vector<int> addedHydrogenHosts;
-    // Where each atom's line begins in the request, 1..atoms, and where the
-    // line after the last one begins.
-    std::vector<std::size_t> atomLineStart;
-    bool massStated[kMaxAtoms + 1] = {};  // per atom: its mass field names an isotope
-    // Per atom: a plain hydrogen atom that the request leaves out.
-    char leftOut[kMaxAtoms + 1] = {};
-    bool hydrogens = false;      // an atom line names hydrogen
-    bool chargeProblem = false;  // a charge the naming does not take
-    bool chargeLineRead = false;  // an "M  CHG" line has been read
-    int carbons = 0;
-    byte valenceField[kMaxAtoms + 1] = {};  // per atom: its valence field, 0 when it states nothing
-    // Per atom: its single, double and triple bonds, counted when the marks
-    // are taken (the bond matrix keeps them to the end of the read).
-    int orders[kMaxAtoms + 1][3] = {};
-    int BondSum(int a) const { return orders[a][0] + 2 * orders[a][1] + 3 * orders[a][2]; }
-    long long firstHeight = 0;  // the z of atom 1 as the request holds it
-    bool inSpace = false;       // an atom's z differs from it
+// The most characters of an atom name in the PDB's ligand files.
+constexpr std::size_t kLongestAtomName = 4;
+constexpr char kPrime = '\'';
+constexpr char kDoublePrime = '"';
 
-    // Appends piece to the request; false when it would not fit.
-    bool Add(std::string_view piece) {
-        if (request.size() + piece.size() > limit) return false;
-        request += piece;
-        return true;
-    }
-};
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The counts line: the atom count checked and set, the other counts kept,
-// and the request begun with the atom count.
-bool ReadCountsLine(MolfileRead& r) {
-    NamingState& s = St();
-    r.lines.Skip(3);
-    const std::string_view counts = r.lines.Next();
-    // An extended (V3000) connection table is not read: its counts line
-    // holds no atoms, its atoms stand in blocks of their own.
-    if (Field(counts, kVersionColumn, kVersionWidth) == kExtendedVersion) return Fails(kErrInvalidMolfile);
-    if (!NumberField(counts, 1, 3, false, &r.atoms) || !NumberField(counts, 4, 3, false, &r.bonds) ||
-        !NumberField(counts, 7, 3, false, &r.lists) || !NumberField(counts, 16, 3, false, &r.texts))
-        return Fails(kErrInvalidMolfile);
-    if (r.atoms <= 0) {
-        // An extended body under a counts line that says another version or
-        // none is refused as the extended version word is, not read as no
-        // atoms.
-        Lines body = r.lines;
-        while (!body.AtEnd()) {
-            const std::string_view line = body.Next();
-            if (StartsWith(line, kEndLine)) break;
-            if (StartsWith(line, kExtendedLine)) return Fails(kErrInvalidMolfile);
-        }
-        return Fails(kErrNoAtoms);
-    }
-    if (r.atoms > kMaxAtoms) return Fails(kErrTooManyAtoms);
-    s.AtomCount = static_cast<byte>(r.atoms);
-    if (r.lists > 0) SetFirst(kErrSubstructure);
-    const std::size_t n = static_cast<std::size_t>(r.atoms);
-    r.request = Field(counts, 1, 3);
-    r.request += "\r\n";
-    r.x.assign(n + 1, 0);
-    r.y.assign(n + 1, 0);
-    r.px.assign(n + 1, 0);
-    r.py.assign(n + 1, 0);
-    r.pz.assign(n + 1, 0);
-    r.heightText.assign(n + 1, {0, 0});
-    r.z.assign(n + 1, 0);
-    r.atomLineStart.assign(n + 2, 0);
-    r.request.reserve(n * n * 5 + n * 48);
+// The alias text without the blanks on either side.
+std::string_view AliasText(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The length of the symbol of element e that text begins with, in either
+// case; 0 when it does not begin with it.
+std::size_t SymbolAtStart(std::string_view text, byte e) {
+    const char* symbol = e ? common::elements::Symbol(e) : nullptr;
+    if (!symbol) return 0;
+    const std::size_t n = std::strlen(symbol);
+    if (text.size() < n) return 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (UpperCase(text[i]) != UpperCase(symbol[i])) return 0;
+    return n;
+}
+
+// An alias that names an atom as the PDB's ligand files name them: its
+// element symbol in either case, then letters, digits and primes, at most
+// four characters in all (C1, O2', PG, O1G, CAA, CL1).
+bool PdbAtomName(byte e, std::string_view text) {
+    text = AliasText(text);
+    const std::size_t n = SymbolAtStart(text, e);
+    if (n == 0 || text.size() > kLongestAtomName) return false;
+    for (char c : text.substr(n))
+        if (!IsLetter(c) && !IsDigit(c) && c != kPrime && c != kDoublePrime) return false;
     return true;
 }
 
-// The charge field of atom i's line (its value) into its AtomValence and
-// AtomCharge codes; its valence field kept, to be judged once the property
-// lines have given the atom its charge.
-void ReadChargeFields(MolfileRead& r, int i, long charge, long valence) {
-    NamingState& s = St();
-    if (valence >= kFirstValenceField && valence <= kZeroValenceField)
-        r.valenceField[i] = static_cast<byte>(valence);
-    byte code = charge::kNone;
-    switch (charge) {
-        case charge_field::kNone: break;
-        case charge_field::kPlus3: code = charge::kPlus3; break;
-        case charge_field::kPlus2: code = charge::kPlus2; break;
-        case charge_field::kPlus1:
-            if (s.AtomElement[i] == kFluorine) r.chargeProblem = true;
-            else code = charge::kPlus1, s.CationCentre = kCationCentreUnchosen;
-            break;
-        case charge_field::kMinus1: code = charge::kMinus1, s.CationCentre = kCationCentreUnchosen; break;
-        case charge_field::kMinus2: code = charge::kMinus2; break;
-        case charge_field::kMinus3: code = charge::kMinus3; break;
-        case charge_field::kRadical:
-        default: r.chargeProblem = true; break;  // also any value above 7 or below 0
+// Whether the aliases are the atom names of the PDB's ligand files and of
+// the files other programs write from them: every atom of an element other
+// than hydrogen carries one, and each alias is a name of its atom.
+// elementOf(a) gives the element of atom a, 0 for an atom of no element.
+template <typename ElementOf>
+bool AliasesNameEveryAtom(const std::vector<AtomAlias>& aliases, long atoms, ElementOf&& elementOf) {
+    if (aliases.empty()) return false;
+    std::vector<char> named(static_cast<std::size_t>(atoms) + 1, 0);
+    for (const AtomAlias& a : aliases) {
+        if (AliasText(a.Text).empty()) continue;  // says nothing
+        if (a.Atom < 1 || a.Atom > atoms || !PdbAtomName(elementOf(a.Atom), a.Text)) return false;
+        named[static_cast<std::size_t>(a.Atom)] = 1;
     }
-    s.AtomValence[i] = code;
-    s.AtomCharge[i] = code;
+    for (long a = 1; a <= atoms; ++a)
+        if (!named[static_cast<std::size_t>(a)] && elementOf(a) != kHydrogen) return false;
+    return true;
 }
+
+// Whether an alias only names its atom (of element e), which then stays as
+// its atom line draws it: in a molfile whose aliases name every atom
+// (namedLayout), as AliasesNameEveryAtom judges them; otherwise the atom's
+// own symbol followed only by digits and primes (O1, C5').  Any other
+// alias stands for a group or an R group that the drawing leaves out.  An
+// alias without its text, or of a blank one, says nothing.
+bool AliasNamesItsAtom(byte e, std::string_view text, bool namedLayout) {
+    text = AliasText(text);
+    if (text.empty()) return true;
+    if (namedLayout) return PdbAtomName(e, text);
+    const std::size_t n = SymbolAtStart(text, e);
+    if (n == 0) return false;
+    for (char c : text.substr(n))
+        if (!IsDigit(c) && c != kPrime && c != kDoublePrime) return false;
+    return true;
+}
+
+// A property line of query features whose entries (as in "M  CHG": a count
+// in columns 7-9, then atom and value in 8 columns each) give some atom a
+// value other than 0, which leaves the feature off.
+bool QueryValueSet(std::string_view line) {
+    const long entries = NumberAt(line, 7, 3);
+    for (long k = 1; k <= entries; ++k) {
+        const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
+        if (col > line.size()) break;
+        if (NumberAt(line, col + 5, 3) != 0) return true;
+    }
+    return false;
+}
+
+// The request text of one coordinate field: at most its ten columns.
+struct CoordinateText {
+    char text[12];
+    std::size_t size = 0;
+    std::string_view view() const { return {text, size}; }
+};
 
 // The layout in which molfile writers put a coordinate (ten columns, four
 // decimals): blanks, an optional minus sign and at least one digit in the
@@ -502,7 +476,7 @@ constexpr std::size_t kFixedPoint = 5;
 constexpr std::size_t kFixedWidth = 10;
 constexpr double kFixedScale1 = 1.0 / 10, kFixedScale2 = kFixedScale1 / 10, kFixedScale3 = kFixedScale2 / 10,
                  kFixedScale4 = kFixedScale3 / 10;
-bool ReadFixedCoordinate(const char* f, bool zeroAsDigit, LineText& req, long long& number, double& value) {
+bool ReadFixedCoordinate(const char* f, bool zeroAsDigit, CoordinateText& req, long long& number, double& value) {
     if (f[kFixedPoint] != '.') return false;
     for (std::size_t i = kFixedPoint + 1; i < kFixedWidth; ++i)
         if (!IsDigit(f[i])) return false;
@@ -547,7 +521,7 @@ bool ReadFixedCoordinate(const char* f, bool zeroAsDigit, LineText& req, long lo
 // and with zeroAsDigit a field of no digit but 0 as "0" too) is appended to
 // req; number is what the stereo library reads from that text (the sign
 // and the digits), value the value of the field.
-bool ReadCoordinate(std::string_view line, std::size_t col, bool zeroAsDigit, LineText& req, long long& number,
+bool ReadCoordinate(std::string_view line, std::size_t col, bool zeroAsDigit, CoordinateText& req, long long& number,
                     double& value) {
     constexpr std::size_t kWidth = 10;
     char padded[kWidth];
@@ -603,70 +577,531 @@ bool ReadCoordinate(std::string_view line, std::size_t col, bool zeroAsDigit, Li
     return true;
 }
 
-// Atom i's line: its element, mass and charge into the model, and its
-// request line (coordinates, element, mass) appended.
-bool ReadAtomLine(MolfileRead& r, int i) {
-    NamingState& s = St();
-    const std::string_view line = r.lines.Next();
-    long massNumber = 0, charge = 0, valence = 0;
-    if (!NumberField(line, 35, 2, false, &massNumber) || !NumberField(line, 37, 3, false, &charge) ||
-        !NumberField(line, 49, 3, false, &valence))
-        return Fails(kErrInvalidMolfile);
-    const std::size_t u = static_cast<std::size_t>(i);
-    LineText req;
-    if (!ReadCoordinate(line, 1, false, req, r.x[u], r.px[u])) return Fails(kErrInvalidMolfile);
-    req.Add(' ');
-    if (!ReadCoordinate(line, 11, false, req, r.y[u], r.py[u])) return Fails(kErrInvalidMolfile);
-    req.Add(' ');
-    // The height goes out as the other coordinates do when it is not 0, so
-    // that the stereo of a structure in space comes from its positions; a
-    // drawing's atoms all read " 0 ".
-    const std::size_t zStart = req.size;
-    long long height = 0;
-    if (!ReadCoordinate(line, 21, true, req, height, r.pz[u])) return Fails(kErrInvalidMolfile);
-    r.heightText[u] = {r.request.size() + zStart, req.size - zStart};
-    req.Add(' ');
-    r.z[static_cast<std::size_t>(i)] = height;
-    if (i == 1) r.firstHeight = height;
-    else if (height != r.firstHeight) r.inSpace = true;
-    char symbol[4] = {};
-    FieldInto(line, 32, 3, symbol);
-    if (QuerySymbol(symbol)) {
-        SetFirst(kErrInvalidAtom);
-        s.AtomElement[i] = 0;
-    } else {
-        byte element = 0;
-        if (ElementNumberOfSymbol(symbol, element)) r.element[i] = true;
-        else SetOver(kErrNotOrganic);
-        s.AtomElement[i] = element;
-        req.AddSigned(element);
-        req.Add(' ');
-        if (element == kHydrogen) r.hydrogens = true;
-        if (element == kCarbon) ++r.carbons;
-    }
-    // A blank mass field goes out as " 0", so the request line keeps its
-    // seven numbers.
-    char mass[2];
-    FieldInto(line, 35, 2, mass);
-    const bool massDigit = IsDigit(mass[0]) || IsDigit(mass[1]);
-    req.Add(massDigit ? std::string_view(mass, 2) : std::string_view(" 0"));
-    req.Add(' ');
-    r.massStated[i] = massNumber != 0;
-    if (r.massStated[i]) SetFirst(kErrIsotope);
+// ---------------------------------------------------------------------------
+// The record: the molfile's lines as they stand, read once, before any of
+// them is judged.
 
-    ReadChargeFields(r, i, charge, valence);
-    req.Add("0 0\r\n");
-    r.atomLineStart[static_cast<std::size_t>(i)] = r.request.size();
-    if (!r.Add(std::string_view(req.text, req.size))) return Fails(kErrStereoTextTooLong);
-    r.atomLineStart[static_cast<std::size_t>(i) + 1] = r.request.size();
+// One atom line: its coordinates (their request texts, what the stereo
+// library reads from those, and their values), its symbol and mass fields,
+// and its mass, charge and valence numbers.
+struct DrawnAtom {
+    CoordinateText xText, yText, zText;
+    long long x = 0, y = 0, z = 0;
+    double px = 0, py = 0, pz = 0;
+    char symbol[4] = {};
+    char mass[2] = {};
+    long massNumber = 0, charge = 0, valence = 0;
+};
+
+// One bond line: its atoms, bond type and stereo field, and whether its
+// topology field makes it a query bond.
+struct DrawnBond {
+    long a = 0, b = 0, type = 0, stereo = 0;
+    bool topology = false;
+};
+
+// One entry of an "M  CHG" line: the atom and its charge value.
+struct ChargeEntry {
+    long atom = 0, value = 0;
+};
+
+// The property lines that say something about the structure.
+enum class PropertyKind : unsigned char {
+    kAlias,         // "A  aaa" and its text
+    kCharge,        // "M  CHG"
+    kRadical,       // "M  RAD"
+    kIsotope,       // "M  ISO"
+    kAtomList,      // "M  ALS"
+    kQueryValue,    // "M  RBC", "M  SUB", "M  UNS" that set a value
+    kBadSkipCount,  // "S  SKP" whose count is no number: the lines end here
+};
+
+struct PropertyLine {
+    PropertyKind kind;
+    // Of an alias: its atom (0 when the line names none) and its text (empty
+    // when the alias line is the last before the end).
+    long atom = 0;
+    std::string_view text;
+    // Of a charge line: its entries in the record's list, and whether one of
+    // them is no number.
+    std::size_t firstEntry = 0, entries = 0;
+    bool malformed = false;
+};
+
+// The molfile as its lines draw it.
+struct MolfileRecord {
+    char countsField[3] = {};  // columns 1-3 of the counts line, as they stand
+    long atoms = 0, bonds = 0, lists = 0, texts = 0;
+    std::vector<DrawnAtom> atom;  // 1..atoms
+    std::vector<DrawnBond> bond;
+    std::vector<PropertyLine> properties;
+    std::vector<ChargeEntry> charges;
+};
+
+// The counts line into the record; false with the error of a counts line
+// that draws no atoms or no V2000 table.  A count past the model's atoms is
+// read as far as a molfile may draw atoms (its hydrogen atoms may be left
+// out).
+bool ReadCountsLine(Lines& lines, MolfileRecord& rec) {
+    lines.Skip(3);
+    const std::string_view counts = lines.Next();
+    // An extended (V3000) connection table is not read: its counts line
+    // holds no atoms, its atoms stand in blocks of their own.
+    if (Field(counts, kVersionColumn, kVersionWidth) == kExtendedVersion) return Fails(kErrInvalidMolfile);
+    if (!NumberField(counts, 1, 3, false, &rec.atoms) || !NumberField(counts, 4, 3, false, &rec.bonds) ||
+        !NumberField(counts, 7, 3, false, &rec.lists) || !NumberField(counts, 16, 3, false, &rec.texts))
+        return Fails(kErrInvalidMolfile);
+    if (rec.atoms <= 0) {
+        // An extended body under a counts line that says another version or
+        // none is refused as the extended version word is, not read as no
+        // atoms.
+        Lines body = lines;
+        while (!body.AtEnd()) {
+            const std::string_view line = body.Next();
+            if (StartsWith(line, kEndLine)) break;
+            if (StartsWith(line, kExtendedLine)) return Fails(kErrInvalidMolfile);
+        }
+        return Fails(kErrNoAtoms);
+    }
+    if (rec.atoms > kMaxDrawnAtoms || (rec.atoms > kMaxAtoms && rec.bonds < 0)) return Fails(kErrTooManyAtoms);
+    FieldInto(counts, 1, 3, rec.countsField);
     return true;
 }
 
-bool ReadAtomLines(MolfileRead& r) {
-    for (int i = 1; i <= r.atoms; ++i)
-        if (!ReadAtomLine(r, i)) return false;
-    if (r.carbons == 0) SetFirst(kErrInorganic);
+// One atom line into the record; false when a field it reads is no number.
+bool ReadAtomLine(std::string_view line, DrawnAtom& a) {
+    if (!NumberField(line, 35, 2, false, &a.massNumber) || !NumberField(line, 37, 3, false, &a.charge) ||
+        !NumberField(line, 49, 3, false, &a.valence))
+        return false;
+    a.xText.size = a.yText.size = a.zText.size = 0;
+    if (!ReadCoordinate(line, 1, false, a.xText, a.x, a.px) || !ReadCoordinate(line, 11, false, a.yText, a.y, a.py))
+        return false;
+    // A height of no digit but 0 reads "0", so that a drawing's atoms all
+    // read " 0 ".
+    if (!ReadCoordinate(line, 21, true, a.zText, a.z, a.pz)) return false;
+    FieldInto(line, 32, 3, a.symbol);
+    FieldInto(line, 35, 2, a.mass);
     return true;
+}
+
+// One bond line into the record; false when a field is no number or names
+// no atom of the record.
+bool ReadBondLine(std::string_view line, long atoms, DrawnBond& b) {
+    if (!NumberField(line, 1, 3, false, &b.a) || !NumberField(line, 4, 3, false, &b.b) ||
+        !NumberField(line, 7, 3, false, &b.type) || !NumberField(line, 10, 3, false, &b.stereo))
+        return false;
+    if (b.a < 1 || b.a > atoms || b.b < 1 || b.b > atoms) return false;
+    // A bond that must lie in a ring or in a chain belongs to a query.
+    b.topology = NumberAt(line, kBondTopologyColumn, 3) != 0;
+    return true;
+}
+
+// The entries of an "M  CHG" line into the record: the count in columns
+// 7-9, then atom and value in 8 columns each.  An entry that the line holds
+// whole must be two numbers; one cut by the end of the line (or by its 80
+// characters) reads as the digits it keeps; every later entry reads blank.
+void ReadChargeLine(std::string_view line, MolfileRecord& rec, PropertyLine& p) {
+    p.firstEntry = rec.charges.size();
+    long entries = 0;
+    if (!NumberField(line, 7, 3, false, &entries)) {
+        p.malformed = true;
+        return;
+    }
+    for (long k = 1; k <= entries; ++k) {
+        const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
+        if (col > line.size()) break;
+        ChargeEntry e;
+        if (col + 7 <= line.size()) {
+            if (!NumberField(line, col + 1, 3, false, &e.atom) || !NumberField(line, col + 5, 3, false, &e.value)) {
+                p.malformed = true;
+                break;
+            }
+        } else {
+            e.atom = NumberAt(line, col + 1, 3);
+            e.value = NumberAt(line, col + 5, 3);
+        }
+        rec.charges.push_back(e);
+    }
+    p.entries = rec.charges.size() - p.firstEntry;
+}
+
+// The property lines after the atom lists and texts, up to the line that
+// ends the molfile (what follows it, the data items of an SD record, is no
+// property line): aliases with their texts, charge lines, and the lines of
+// radicals, isotopes, atom lists and query values.  Group lines and skip
+// lines pass over the lines they name.
+void ReadPropertyLines(Lines& lines, MolfileRecord& rec) {
+    lines.Skip(rec.lists > 0 ? rec.lists : 0);
+    lines.Skip(rec.texts > 0 ? rec.texts : 0);
+    while (!lines.AtEnd()) {
+        std::string_view line = lines.Next();
+        if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
+        auto starts = [&](const char* p) { return line.substr(0, std::strlen(p)) == p; };
+        if (StartsWith(line, kEndLine)) break;
+        PropertyLine p{};
+        if (starts("A")) {
+            p.kind = PropertyKind::kAlias;
+            if (!NumberField(line, 4, 3, false, &p.atom)) p.atom = 0;
+            // The alias text, unless the alias line is the last before the
+            // end.
+            Lines text = lines;
+            const std::string_view t = text.Next();
+            if (!StartsWith(t, kEndLine)) p.text = t, lines = text;
+        } else if (starts("G")) {
+            lines.Next();
+            continue;
+        } else if (starts("S  SKP") && line.size() > 6) {
+            long skipped = 0;
+            if (!NumberField(line, 7, 3, false, &skipped)) {
+                PropertyLine bad{};
+                bad.kind = PropertyKind::kBadSkipCount;
+                rec.properties.push_back(bad);
+                return;
+            }
+            lines.Skip(skipped);
+            continue;
+        } else if (starts("M  CHG")) {
+            p.kind = PropertyKind::kCharge;
+            ReadChargeLine(line, rec, p);
+        } else if (starts("M  RAD")) {
+            p.kind = PropertyKind::kRadical;
+        } else if (starts("M  ISO")) {
+            p.kind = PropertyKind::kIsotope;
+        } else if (starts("M  ALS")) {
+            p.kind = PropertyKind::kAtomList;
+        } else if ((starts("M  RBC") || starts("M  SUB") || starts("M  UNS")) && QueryValueSet(line)) {
+            p.kind = PropertyKind::kQueryValue;
+        } else {
+            continue;
+        }
+        rec.properties.push_back(p);
+    }
+}
+
+// The molfile text into the record.  False where a line is not read: a
+// counts line that draws no V2000 table (its error), or an atom or bond
+// line whose fields are no numbers (a molfile beyond the model's atoms is
+// then refused for its size, as it could not be cut down to them).
+bool ReadRecord(const char* text, MolfileRecord& rec) {
+    Lines lines(text);
+    rec.properties.clear();
+    rec.charges.clear();
+    if (!ReadCountsLine(lines, rec)) return false;
+    const ErrorCode unread = rec.atoms > kMaxAtoms ? kErrTooManyAtoms : kErrInvalidMolfile;
+    rec.atom.resize(static_cast<std::size_t>(rec.atoms) + 1);
+    for (long i = 1; i <= rec.atoms; ++i)
+        if (!ReadAtomLine(lines.Next(), rec.atom[static_cast<std::size_t>(i)])) return Fails(unread);
+    rec.bond.resize(static_cast<std::size_t>(rec.bonds > 0 ? rec.bonds : 0));
+    for (DrawnBond& b : rec.bond)
+        if (!ReadBondLine(lines.Next(), rec.atoms, b)) return Fails(unread);
+    ReadPropertyLines(lines, rec);
+    return true;
+}
+// What the reader knows of a hydrogen atom when it asks whether the atom
+// is a plain one.
+struct HydrogenFacts {
+    bool isotope = false;     // its mass field or an "M  ISO" line names one
+    bool charged = false;     // a charge, from its atom line or an "M  CHG" entry
+    long valenceField = 0;    // its valence field, 0 when it states nothing
+    int bonds = 0;            // its bonds
+    bool single = true;       // every one of them single
+    bool onHydrogen = false;  // one of them to a hydrogen atom
+    bool groupAlias = false;  // an alias that stands for more than the atom
+};
+
+// A plain hydrogen atom: no isotope, no charge, no valence but its own, one
+// single bond, to an atom that is no hydrogen, and no alias that stands for
+// a group.  It tells the naming nothing that the atom holding it does not:
+// the model counts it on that atom, and the stereo request may leave it
+// out where the stereo library counts it back.
+bool PlainHydrogen(const HydrogenFacts& h) {
+    return !h.isotope && !h.charged && (h.valenceField == 0 || h.valenceField == StandardValence(kHydrogen)) &&
+           h.bonds == 1 && h.single && !h.onHydrogen && !h.groupAlias;
+}
+
+// A molfile that draws more atoms than the model holds may owe them to its
+// hydrogen atoms, which never enter the model.  The reduction of the
+// record: per drawn atom its atom in the reduced record (0: left out), per
+// atom of the reduced record the hydrogen atoms left out on it, and the
+// count of drawn atoms.
+struct Reduction {
+    long drawn = 0;
+    std::vector<int> number;
+    std::vector<byte> hydrogens;
+};
+
+// Past the atom limit the plain hydrogen atoms leave the record before the
+// model is built from it, where the atom that holds one may lose it: an
+// atom of an element whose valence does not rest on its hydrogen atoms (no
+// P, As, Sb, Bi, S, Se, Te, Cl, Br or I), with no charge, stated valence or
+// "M  CHG" entry of a charge, on bonds of plain orders that its element
+// allows with the hydrogen atoms counted, that keeps no other hydrogen
+// atom drawn and whose bond to a hydrogen atom carries no stereo mark.  The
+// hydrogen atoms on a stereo mark stay drawn for the stereo request, and
+// with them the other hydrogen atoms of their host, so that the request
+// draws the host as a small molfile would; the others stay for the
+// reader's own checks and removal.  The record keeps the other atoms in
+// their order, their bonds, their aliases and the charge entries, each
+// renumbered.  False (the molfile refused for its size) when no atom can
+// be left out or the atoms left are still too many.
+bool LeaveOutHydrogenAtomsPastTheLimit(MolfileRecord& rec, Reduction& red) {
+    const std::size_t n = static_cast<std::size_t>(rec.atoms);
+    std::vector<byte> element(n + 1, 0);
+    std::vector<HydrogenFacts> facts(n + 1);
+    std::vector<int> partner(n + 1, 0);
+    std::vector<char> host(n + 1, 0);
+    std::vector<int> orders(3 * (n + 1), 0);  // singles, doubles, triples per atom
+    for (std::size_t u = 1; u <= n; ++u) {
+        const DrawnAtom& a = rec.atom[u];
+        element[u] = LookUpSymbol(a.symbol);
+        facts[u].isotope = a.massNumber != 0;
+        facts[u].charged = a.charge != charge_field::kNone;
+        facts[u].valenceField = a.valence;
+        // An element whose explicit valence the bond sum gives keeps its
+        // hydrogen atoms drawn.
+        host[u] = element[u] != 0 && element[u] != kHydrogen && a.charge == charge_field::kNone && a.valence == 0 &&
+                  !IsLambdaElement(element[u]);
+    }
+    for (const DrawnBond& b : rec.bond) {
+        const std::size_t a = static_cast<std::size_t>(b.a), c = static_cast<std::size_t>(b.b);
+        if (b.type < Cell(BondCell::kSingle) || b.type > Cell(BondCell::kTriple)) {
+            // A bond of no plain order leaves both atoms as drawn.
+            host[a] = host[c] = 0;
+        } else {
+            ++orders[3 * a + static_cast<std::size_t>(b.type - 1)];
+            ++orders[3 * c + static_cast<std::size_t>(b.type - 1)];
+        }
+        for (std::size_t x : {a, c}) {
+            const std::size_t y = x == a ? c : a;
+            ++facts[x].bonds;
+            partner[x] = static_cast<int>(y);
+            facts[x].single = facts[x].single && b.type == Cell(BondCell::kSingle);
+            facts[x].onHydrogen = facts[x].onHydrogen || element[y] == kHydrogen;
+        }
+    }
+    // An "M  CHG" entry of a charge names a charged atom, which keeps its
+    // hydrogen atoms (an entry of charge 0 changes nothing).
+    for (const PropertyLine& p : rec.properties) {
+        if (p.kind != PropertyKind::kCharge) continue;
+        if (p.malformed) return false;
+        for (std::size_t e = p.firstEntry; e < p.firstEntry + p.entries; ++e) {
+            const ChargeEntry& c = rec.charges[e];
+            if (c.atom < 1 || c.atom > rec.atoms || c.value == 0) continue;
+            facts[static_cast<std::size_t>(c.atom)].charged = true;
+            host[static_cast<std::size_t>(c.atom)] = 0;
+        }
+    }
+    // A hydrogen atom whose alias does more than name it stays drawn, so
+    // that the reader meets its alias and refuses it.
+    std::vector<AtomAlias> aliases;
+    for (const PropertyLine& p : rec.properties)
+        if (p.kind == PropertyKind::kAlias) aliases.push_back({p.atom, p.text});
+    if (!aliases.empty()) {
+        const auto elementOf = [&](long a) { return element[static_cast<std::size_t>(a)]; };
+        const bool layout = AliasesNameEveryAtom(aliases, rec.atoms, elementOf);
+        for (const AtomAlias& a : aliases)
+            if (a.Atom >= 1 && a.Atom <= rec.atoms && element[static_cast<std::size_t>(a.Atom)] == kHydrogen &&
+                !AliasNamesItsAtom(kHydrogen, a.Text, layout))
+                facts[static_cast<std::size_t>(a.Atom)].groupAlias = true;
+    }
+    std::vector<char> plain(n + 1, 0);
+    for (std::size_t u = 1; u <= n; ++u) plain[u] = element[u] == kHydrogen && PlainHydrogen(facts[u]);
+    for (std::size_t u = 1; u <= n; ++u)
+        if (host[u] && !BondPatternAllowed(element[u], charge::kNone, orders[3 * u], orders[3 * u + 1], orders[3 * u + 2]))
+            host[u] = 0;
+    for (const DrawnBond& b : rec.bond)
+        for (long x : {b.a, b.b}) {
+            const std::size_t h = static_cast<std::size_t>(x);
+            const std::size_t y = static_cast<std::size_t>(x == b.a ? b.b : b.a);
+            if (element[h] != kHydrogen || element[y] == kHydrogen) continue;
+            if (!plain[h] || b.stereo != 0) host[y] = 0;
+        }
+
+    red.drawn = rec.atoms;
+    red.number.assign(n + 1, 0);
+    long kept = 0;
+    for (std::size_t u = 1; u <= n; ++u) {
+        if (plain[u] && host[static_cast<std::size_t>(partner[u])]) continue;
+        red.number[u] = static_cast<int>(++kept);
+    }
+    if (kept > kMaxAtoms || kept == rec.atoms) return false;
+    red.hydrogens.assign(static_cast<std::size_t>(kept) + 1, 0);
+    for (std::size_t u = 1; u <= n; ++u)
+        if (red.number[u] == 0) {
+            byte& h = red.hydrogens[static_cast<std::size_t>(red.number[static_cast<std::size_t>(partner[u])])];
+            if (h < kMaxAtoms) ++h;
+        }
+
+    // The record of the atoms that stay.
+    auto number = [&](long atom) { return red.number[static_cast<std::size_t>(atom)]; };
+    for (std::size_t u = 1; u <= n; ++u)
+        if (red.number[u]) rec.atom[static_cast<std::size_t>(red.number[u])] = rec.atom[u];
+    rec.atom.resize(static_cast<std::size_t>(kept) + 1);
+    std::size_t bonds = 0;
+    for (const DrawnBond& b : rec.bond) {
+        if (!number(b.a) || !number(b.b)) continue;
+        DrawnBond& to = rec.bond[bonds++];
+        to = b;
+        to.a = number(b.a);
+        to.b = number(b.b);
+    }
+    rec.bond.resize(bonds);
+    std::size_t properties = 0;
+    for (const PropertyLine& p : rec.properties) {
+        // An alias goes with its atom: renumbered, or left out with a
+        // hydrogen atom that is left out.
+        if (p.kind == PropertyKind::kAlias && p.atom >= 1 && p.atom <= rec.atoms && !number(p.atom)) continue;
+        PropertyLine& to = rec.properties[properties++];
+        to = p;
+        if (to.kind == PropertyKind::kAlias && to.atom >= 1 && to.atom <= rec.atoms) to.atom = number(to.atom);
+    }
+    rec.properties.resize(properties);
+    for (ChargeEntry& c : rec.charges)
+        if (c.atom >= 1 && c.atom <= rec.atoms) c.atom = number(c.atom);
+    rec.atoms = kept;
+    rec.bonds = static_cast<long>(bonds);
+    char count[8];
+    std::snprintf(count, sizeof count, "%3ld", kept);
+    std::memcpy(rec.countsField, count, sizeof rec.countsField);
+    return true;
+}
+
+// A cell of the request that carries a stereo mark: row, column (atom
+// numbers) and the cell with its mark.
+struct MarkedCell {
+    int Row, Column;
+    byte Value;
+};
+
+// What the checks of one molfile read find in its record and hand on to the
+// writing of the stereo request: per atom its coordinates, what its line
+// states, its bonds by order, the marked cells of the request and which
+// hydrogen atoms the request leaves out or adds.
+struct MolfileRead {
+    explicit MolfileRead(std::vector<MarkedCell>& marks) : marks(marks) { marks.clear(); }
+    long atoms = 0;
+    std::vector<MarkedCell>& marks;  // the marked cells of the request, in row order
+    // The coordinates of each atom as the request states them (the fields
+    // without their points) and as numbers, 1..atoms.
+    std::vector<long long> x, y, z;
+    std::vector<double> px, py, pz;
+    bool element[kMaxAtoms + 1] = {};  // per atom: its symbol is an element
+    // The bonds to hydrogen atoms that the request leaves out (pairs of atom
+    // numbers), and the atom that each hydrogen atom added at the end of the
+    // request is bonded to.
+    std::vector<std::pair<int, int>> cut;
+    std::vector<int> addedHydrogenHosts;
+    bool massStated[kMaxAtoms + 1] = {};  // per atom: its mass field names an isotope
+    // Per atom: a plain hydrogen atom that the request leaves out.
+    char leftOut[kMaxAtoms + 1] = {};
+    bool hydrogens = false;      // an atom line names hydrogen
+    bool chargeProblem = false;  // a charge the naming does not take
+    bool chargeLineRead = false;  // an "M  CHG" line has been read
+    int carbons = 0;
+    byte valenceField[kMaxAtoms + 1] = {};  // per atom: its valence field, 0 when it states nothing
+    // Per atom: its single, double and triple bonds, counted when the marks
+    // are taken (the bond matrix keeps them to the end of the read).
+    int orders[kMaxAtoms + 1][3] = {};
+    int BondSum(int a) const { return orders[a][0] + 2 * orders[a][1] + 3 * orders[a][2]; }
+    long long firstHeight = 0;  // the z of atom 1 as the request holds it
+    bool inSpace = false;       // an atom's z differs from it
+    bool flatHeights = false;   // the request states every height as 0
+};
+
+// The charge field of atom i's line (its value) into its AtomValence and
+// AtomCharge codes; its valence field kept, to be judged once the property
+// lines have given the atom its charge.
+void ReadChargeFields(MolfileRead& r, int i, long charge, long valence) {
+    NamingState& s = St();
+    if (valence >= kFirstValenceField && valence <= kZeroValenceField)
+        r.valenceField[i] = static_cast<byte>(valence);
+    byte code = charge::kNone;
+    switch (charge) {
+        case charge_field::kNone: break;
+        case charge_field::kPlus3: code = charge::kPlus3; break;
+        case charge_field::kPlus2: code = charge::kPlus2; break;
+        case charge_field::kPlus1:
+            if (s.AtomElement[i] == kFluorine) r.chargeProblem = true;
+            else code = charge::kPlus1, s.CationCentre = kCationCentreUnchosen;
+            break;
+        case charge_field::kMinus1: code = charge::kMinus1, s.CationCentre = kCationCentreUnchosen; break;
+        case charge_field::kMinus2: code = charge::kMinus2; break;
+        case charge_field::kMinus3: code = charge::kMinus3; break;
+        case charge_field::kRadical:
+        default: r.chargeProblem = true; break;  // also any value above 7 or below 0
+    }
+    s.AtomValence[i] = code;
+    s.AtomCharge[i] = code;
+}
+
+// The atoms of the record into the model: each atom's element (a query
+// symbol or a symbol of no element refused), its mass (an isotope
+// refused) and its charge and valence fields; a structure without carbon
+// refused.
+void CheckAtoms(const MolfileRecord& rec, MolfileRead& r) {
+    NamingState& s = St();
+    const std::size_t n = static_cast<std::size_t>(rec.atoms);
+    r.x.assign(n + 1, 0);
+    r.y.assign(n + 1, 0);
+    r.z.assign(n + 1, 0);
+    r.px.assign(n + 1, 0);
+    r.py.assign(n + 1, 0);
+    r.pz.assign(n + 1, 0);
+    for (int i = 1; i <= rec.atoms; ++i) {
+        const std::size_t u = static_cast<std::size_t>(i);
+        const DrawnAtom& a = rec.atom[u];
+        r.x[u] = a.x, r.y[u] = a.y, r.z[u] = a.z;
+        r.px[u] = a.px, r.py[u] = a.py, r.pz[u] = a.pz;
+        if (i == 1) r.firstHeight = a.z;
+        else if (a.z != r.firstHeight) r.inSpace = true;
+        if (QuerySymbol(a.symbol)) {
+            SetFirst(kErrInvalidAtom);
+            s.AtomElement[i] = 0;
+        } else {
+            byte element = 0;
+            if (ElementNumberOfSymbol(a.symbol, element)) r.element[i] = true;
+            else SetOver(kErrNotOrganic);
+            s.AtomElement[i] = element;
+            if (element == kHydrogen) r.hydrogens = true;
+            if (element == kCarbon) ++r.carbons;
+        }
+        r.massStated[i] = a.massNumber != 0;
+        if (r.massStated[i]) SetFirst(kErrIsotope);
+        ReadChargeFields(r, i, a.charge, a.valence);
+    }
+    if (r.carbons == 0) SetFirst(kErrInorganic);
+}
+
+// The bonds of the record into the bond matrix: the order in both cells of
+// the pair, a wedge, hash or either mark added to the first; a bond type or
+// topology of a query refused.
+void PlaceBonds(const MolfileRecord& rec) {
+    for (const DrawnBond& bond : rec.bond) {
+        const long a = bond.a, b = bond.b, t = bond.type, st = bond.stereo;
+        if (t < 0 || t > kLastPlainBondType) {
+            SetOver(kErrQueryFeature);
+            continue;
+        }
+        if (bond.topology) SetOver(kErrQueryFeature);
+        Bond(a, b) = static_cast<byte>(t);
+        Bond(b, a) = static_cast<byte>(t);
+        const bool eitherDouble = t == Cell(BondCell::kDouble) &&
+                                  (st == bond_stereo_field::kEither || st == bond_stereo_field::kCisTransEither);
+        if (eitherDouble) {
+            // A double bond drawn as "either" (code 3, or code 4 on a double
+            // bond) has no configuration: the request shows it plain, and
+            // the round trip drops the Z/E that the coordinates would give.
+            MarkEitherDoubleBond(static_cast<int>(a), static_cast<int>(b));
+        } else if (st == bond_stereo_field::kWedge) {
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
+        } else if (st == bond_stereo_field::kHash) {
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
+        } else if (st == bond_stereo_field::kEither) {
+            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
+        }
+        // The stereo value 3 on any other bond than a double bond is
+        // ignored, so that both cells of the pair keep the same order.
+    }
 }
 
 // The middle value of values (the mean of the two middle ones for an even
@@ -719,60 +1154,7 @@ bool SpreadAsAModel(const MolfileRead& r) {
 void SettleHeights(MolfileRead& r) {
     const bool model = r.inSpace && SpreadAsAModel(r);
     St().RequestInSpace = model ? 1 : 0;
-    if (!r.inSpace || model) return;
-    // Each height text becomes "0", in place: the request only shrinks.
-    std::string& q = r.request;
-    std::size_t to = r.heightText[1].first, from = to;
-    for (std::size_t a = 1; a < r.heightText.size(); ++a) {
-        // The line of atom a begins after the heights of the atoms before it.
-        r.atomLineStart[a] -= from - to;
-        const auto [at, length] = r.heightText[a];
-        while (from < at) q[to++] = q[from++];
-        q[to++] = '0';
-        from = at + length;
-    }
-    r.atomLineStart[r.heightText.size()] -= from - to;
-    while (from < q.size()) q[to++] = q[from++];
-    q.resize(to);
-}
-
-// The bond lines into the bond matrix: the order in both cells of the pair,
-// a wedge, hash or either mark added to the first.
-bool ReadBondLines(MolfileRead& r) {
-    const long n = r.atoms;
-    for (long k = 0; k < r.bonds; ++k) {
-        const std::string_view line = r.lines.Next();
-        long a = 0, b = 0, t = 0, st = 0;
-        if (!NumberField(line, 1, 3, false, &a) || !NumberField(line, 4, 3, false, &b) ||
-            !NumberField(line, 7, 3, false, &t) || !NumberField(line, 10, 3, false, &st))
-            return Fails(kErrInvalidMolfile);
-        if (a < 1 || a > n || b < 1 || b > n) return Fails(kErrInvalidMolfile);
-        if (t < 0 || t > kLastPlainBondType) {
-            SetOver(kErrQueryFeature);
-            continue;
-        }
-        // A bond that must lie in a ring or in a chain belongs to a query.
-        if (NumberAt(line, kBondTopologyColumn, 3) != 0) SetOver(kErrQueryFeature);
-        Bond(a, b) = static_cast<byte>(t);
-        Bond(b, a) = static_cast<byte>(t);
-        const bool eitherDouble = t == Cell(BondCell::kDouble) &&
-                                  (st == bond_stereo_field::kEither || st == bond_stereo_field::kCisTransEither);
-        if (eitherDouble) {
-            // A double bond drawn as "either" (code 3, or code 4 on a double
-            // bond) has no configuration: the request shows it plain, and
-            // the round trip drops the Z/E that the coordinates would give.
-            MarkEitherDoubleBond(static_cast<int>(a), static_cast<int>(b));
-        } else if (st == bond_stereo_field::kWedge) {
-            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
-        } else if (st == bond_stereo_field::kHash) {
-            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoHashMark));
-        } else if (st == bond_stereo_field::kEither) {
-            Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoEitherMark));
-        }
-        // The stereo value 3 on any other bond than a double bond is
-        // ignored, so that both cells of the pair keep the same order.
-    }
-    return true;
+    r.flatHeights = r.inSpace && !model;
 }
 
 // A double bond drawn as "either" has no configuration; in a drawing the
@@ -814,32 +1196,21 @@ void MarkEitherDoubleBondsWavy(const MolfileRead& r) {
 }
 
 // The marked cells of the bond matrix into r.marks, in row order, each
-// cell left with its bond order; each atom's bonds counted by their order;
-// and the room of the rows that the request would take as the matrix
-// stands (a blank and the signed number of each cell, then the line end)
-// checked: false when they would not fit.  The rows themselves are written
-// once, by WriteBondRows, when the request's atoms are settled.
-bool TakeMarks(MolfileRead& r) {
+// cell left with its bond order, and each atom's bonds counted by their
+// order.  The rows of the request are written once, by WriteBondRows, when
+// its atoms are settled.
+void TakeMarks(MolfileRead& r) {
     const int n = static_cast<int>(r.atoms);
-    r.matrixStart = r.request.size();
-    // Each row takes the text of n empty cells and its line end, and each
-    // bond the length of its number past that of an empty cell.
-    const std::size_t emptyRow = static_cast<std::size_t>(n) * kCellTexts.Length[Cell(BondCell::kNone)] + 2;
-    std::size_t room = r.request.size();
     for (int i = 1; i <= n; ++i) {
         byte* row = BondRow(i);
-        room += emptyRow;
         for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
             const byte v = row[j - 1];
-            room += kCellTexts.Length[v] - kCellTexts.Length[Cell(BondCell::kNone)];
             row[j - 1] = kUnmarked.value[v];
             if (row[j - 1] != v) r.marks.push_back({i, j, v});
             if (row[j - 1] >= Cell(BondCell::kSingle) && row[j - 1] <= Cell(BondCell::kTriple))
                 ++r.orders[i][row[j - 1] - Cell(BondCell::kSingle)];
         }
-        if (room > r.limit) return Fails(kErrStereoTextTooLong);
     }
-    return true;
 }
 
 // The rows of the request, written once from the bond matrix and the marked
@@ -847,10 +1218,9 @@ bool TakeMarks(MolfileRead& r) {
 // the rows and columns of the atoms that r.leftOut names, and with a column
 // and a row for each hydrogen atom added at the end of the request.  Each
 // row at once, eight empty cells at a time.
-bool WriteBondRows(MolfileRead& r) {
+void WriteBondRows(const MolfileRead& r, std::string& request) {
     const int n = static_cast<int>(r.atoms);
     const int added = static_cast<int>(r.addedHydrogenHosts.size());
-    r.request.resize(r.matrixStart);
     // The columns of the request, by their atoms (0 for an added hydrogen
     // atom), in order.
     int columns[kMaxAtoms + kMostAddedHydrogens];
@@ -908,9 +1278,9 @@ bool WriteBondRows(MolfileRead& r) {
             std::memcpy(rowText + len, kCellTexts.Text[v], kCellTextRoom);
             len += kCellTexts.Length[v];
         }
-        if (!r.Add(std::string_view(rowText, len)) || !r.Add("\r\n")) return Fails(kErrStereoTextTooLong);
+        request.append(rowText, len);
+        request += "\r\n";
     }
-    return true;
 }
 
 // The determinant of the four ligand directions lifted out of the plane by
@@ -1078,7 +1448,8 @@ bool ImplicitOniumHydrogens(MolfileRead& r) {
 // comes with its hydrogen as the fourth ligand.  The answer's lines of the
 // added atoms are read past.  The bonds ImplicitOniumHydrogens left out
 // count as none: the hydrogen atom added in their place stands on the
-// centre, where the implicit one is taken to stand.
+// centre, where the implicit one is taken to stand.  The atoms are written
+// by WriteRequest.
 bool DrawnOniumHydrogens(MolfileRead& r) {
     NamingState& s = St();
     const int n = static_cast<int>(r.atoms);
@@ -1100,26 +1471,6 @@ bool DrawnOniumHydrogens(MolfileRead& r) {
             r.addedHydrogenHosts.push_back(c);
         }
     }
-    s.RequestAddedHydrogens = static_cast<byte>(r.addedHydrogenHosts.size());
-    if (r.addedHydrogenHosts.empty()) return true;
-    // The count line and the atom lines of the added atoms, then the rows.
-    const std::size_t countEnd = r.request.find("\r\n");
-    if (countEnd == std::string::npos || countEnd > r.matrixStart) return Fails(kErrStereoTextTooLong);
-    int kept = 0;
-    for (int i = 1; i <= n; ++i) kept += r.leftOut[i] == 0;
-    std::string head = std::to_string(kept + static_cast<int>(r.addedHydrogenHosts.size()));
-    while (head.size() < 3) head.insert(head.begin(), ' ');
-    std::string atoms = r.request.substr(countEnd, r.matrixStart - countEnd);
-    // A drawing's heights all read 0 in the request; its added atoms too.
-    const auto height = [&](std::size_t u) { return s.RequestInSpace ? r.z[u] : 0LL; };
-    for (int host : r.addedHydrogenHosts) {
-        const std::size_t u = static_cast<std::size_t>(host);
-        atoms += std::to_string(r.x[u]) + " " + std::to_string(r.y[u]) + " " + std::to_string(height(u)) + " " +
-                 std::to_string(kHydrogen) + " 0 0 0\r\n";
-    }
-    if (head.size() + atoms.size() > r.limit) return Fails(kErrStereoTextTooLong);
-    r.request = head + atoms;
-    r.matrixStart = r.request.size();
     return true;
 }
 
@@ -1134,9 +1485,8 @@ bool CountsItsOwnHydrogens(int e, int bondSum) {
 // The stereo request without the plain hydrogen atoms, which tell the
 // stereo library nothing that the atoms holding them do not: each one it
 // would walk at every sphere of its rankings, and a CH2 or CH3 it would rank
-// as a centre of four ligands.  A hydrogen atom is left out when it is plain
-// (no isotope, no charge, no valence but its own, one single bond without a
-// mark) and so is the atom that holds it: carbon, nitrogen or oxygen,
+// as a centre of four ligands.  A hydrogen atom is left out when it is
+// plain (PlainHydrogen) and so is the atom that holds it: carbon, nitrogen or oxygen,
 // uncharged, of no stated valence, on bonds that its valence allows with
 // the hydrogen atoms counted (so the library counts them back as implicit),
 // the end of no marked bond (a drawn centre keeps its ligands as drawn).  An
@@ -1146,8 +1496,7 @@ bool CountsItsOwnHydrogens(int e, int bondSum) {
 // the one hydrogen atom of an atom of four ligands on single bonds stays,
 // as its position gives that centre's configuration; and nothing is left
 // out when the atoms left would all stand at one height.  The atoms of the
-// request keep their order; St().RequestSourceAtom names the molfile atom
-// of each, so that the answer and the locants keep every drawn atom.
+// request keep their order (WriteRequest writes them).
 bool LeaveOutPlainHydrogens(MolfileRead& r) {
     NamingState& s = St();
     const int n = static_cast<int>(r.atoms);
@@ -1169,8 +1518,14 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
             single = single && row[j - 1] == Cell(BondCell::kSingle);
         }
         if (bonds != 1 || s.AtomElement[partner] == kHydrogen) continue;
-        const bool plain = single && !marked[h] && !r.massStated[h] && s.AtomCharge[h] == charge::kNone &&
-                           (r.valenceField[h] == 0 || r.valenceField[h] == StandardValence(kHydrogen));
+        HydrogenFacts facts;
+        facts.isotope = r.massStated[h];
+        facts.charged = s.AtomCharge[h] != charge::kNone;
+        facts.valenceField = r.valenceField[h];
+        facts.bonds = bonds;
+        facts.single = single;
+        // A mark on its bond makes its holder keep it drawn.
+        const bool plain = PlainHydrogen(facts);
         holder[h] = partner;
         ++held[partner];
         if (plain) out[h] = 1;
@@ -1206,59 +1561,101 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
         return true;
     }
 
-    // In place: the counts line of the kept atoms, then their lines moved
-    // up in order, then the rows.
-    std::string& t = r.request;
-    char count[16];
-    const int written = std::snprintf(count, sizeof count, "%3d\r\n", kept);
-    const std::size_t head = r.atomLineStart[1];
-    t.replace(0, head, count, static_cast<std::size_t>(written));
-    std::size_t to = static_cast<std::size_t>(written);
-    s.RequestSourceCount = static_cast<byte>(n);
-    int k = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (out[i]) continue;
-        s.RequestSourceAtom[++k] = static_cast<byte>(i);
-        // Every line stands where it stood, shifted by the new counts line.
-        const std::size_t start = r.atomLineStart[static_cast<std::size_t>(i)];
-        const std::size_t from = start - head + static_cast<std::size_t>(written);
-        const std::size_t length = r.atomLineStart[static_cast<std::size_t>(i) + 1] - start;
-        std::memmove(&t[to], &t[from], length);
-        to += length;
-    }
-    t.resize(to);
-    r.matrixStart = to;
     return true;
 }
 
-// The entries of an "M  CHG" line into the atoms' codes.  The first such
-// line sets the charges of the atom lines aside; a later line adds its
+// The stereo request, written once from the record and what the checks
+// settled: the counts line (the atom count as the molfile states it, or the
+// count of the request's atoms where it leaves hydrogen atoms out or adds
+// them), the line of every atom that the request keeps (its coordinates
+// without their points, every height of a drawing as 0, its atomic number
+// and mass field), a line for each hydrogen atom added on a cationic atom,
+// then the rows of bond codes.  requestAtoms receives the map of the
+// request's atoms: per request atom 1.., the molfile atom it stands for, 0
+// for an added hydrogen atom.  False when the request does not fit in
+// limit characters.
+bool WriteRequest(const MolfileRecord& rec, const MolfileRead& r, std::size_t limit, std::string& request,
+                  std::vector<int>& requestAtoms) {
+    NamingState& s = St();
+    const int n = static_cast<int>(rec.atoms);
+    const std::size_t added = r.addedHydrogenHosts.size();
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) kept += r.leftOut[i] == 0;
+    request.clear();
+    request.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 5 + static_cast<std::size_t>(n) * 48);
+    if (kept < n || added > 0) {
+        char count[16];
+        std::snprintf(count, sizeof count, "%3d", kept + static_cast<int>(added));
+        request += count;
+    } else {
+        request.append(rec.countsField, sizeof rec.countsField);
+    }
+    request += "\r\n";
+    requestAtoms.assign(1, 0);
+    for (int i = 1; i <= n; ++i) {
+        if (r.leftOut[i]) continue;
+        requestAtoms.push_back(i);
+        const DrawnAtom& a = rec.atom[static_cast<std::size_t>(i)];
+        LineText line;
+        line.Add(a.xText.view());
+        line.Add(' ');
+        line.Add(a.yText.view());
+        line.Add(' ');
+        line.Add(r.flatHeights ? std::string_view("0") : a.zText.view());
+        line.Add(' ');
+        line.AddSigned(s.AtomElement[i]);
+        line.Add(' ');
+        // A blank mass field goes out as " 0", so the request line keeps
+        // its seven numbers.
+        const bool massDigit = IsDigit(a.mass[0]) || IsDigit(a.mass[1]);
+        line.Add(massDigit ? std::string_view(a.mass, 2) : std::string_view(" 0"));
+        line.Add(' ');
+        line.Add("0 0\r\n");
+        request.append(line.text, line.size);
+    }
+    // A drawing's heights all read 0 in the request; its added atoms too.
+    for (int host : r.addedHydrogenHosts) {
+        const std::size_t u = static_cast<std::size_t>(host);
+        requestAtoms.push_back(0);
+        request += std::to_string(r.x[u]) + " " + std::to_string(r.y[u]) + " " +
+                   std::to_string(s.RequestInSpace ? r.z[u] : 0LL) + " " + std::to_string(kHydrogen) + " 0 0 0\r\n";
+    }
+    WriteBondRows(r, request);
+    if (request.size() > limit) return Fails(kErrStereoTextTooLong);
+    return true;
+}
+
+// The map of the request's atoms into the state, for the round trip: the
+// hydrogen atoms added at its end, and, where it leaves hydrogen atoms out,
+// the molfile atom of each request atom.
+void KeepRequestMap(const std::vector<int>& requestAtoms, long atoms) {
+    NamingState& s = St();
+    int added = 0, kept = 0;
+    for (std::size_t k = 1; k < requestAtoms.size(); ++k) {
+        if (requestAtoms[k] == 0) ++added;
+        else ++kept;
+    }
+    s.RequestAddedHydrogens = added;
+    if (kept == atoms) return;
+    s.RequestSourceCount = static_cast<byte>(atoms);
+    for (int k = 1; k <= kept; ++k) s.RequestSourceAtom[k] = static_cast<byte>(requestAtoms[static_cast<std::size_t>(k)]);
+}
+
+// The charge entries of an "M  CHG" line into the atoms' codes; false (the
+// molfile refused) when an entry is no number or names no atom.  The first
+// such line sets the charges of the atom lines aside; a later line adds its
 // entries to those of the lines before it.
-bool ReadChargeLine(MolfileRead& r, std::string_view line) {
+bool ApplyChargeLine(const MolfileRecord& rec, const PropertyLine& p, MolfileRead& r) {
     NamingState& s = St();
     if (!r.chargeLineRead) {
         r.chargeProblem = false;
         s.CationCentre = 0;
         r.chargeLineRead = true;
     }
-    long entries = 0;
-    if (!NumberField(line, 7, 3, false, &entries)) return Fails(kErrInvalidMolfile);
-    for (long k = 1; k <= entries; ++k) {
-        const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
-        if (col > line.size()) break;  // every later entry reads blank
-        // An entry that the line holds whole must be two numbers; one cut by
-        // the end of the line (or by its 80 characters) reads as the digits
-        // it keeps.
-        long atom = 0, value = 0;
-        if (col + 7 <= line.size()) {
-            if (!NumberField(line, col + 1, 3, false, &atom) || !NumberField(line, col + 5, 3, false, &value))
-                return Fails(kErrInvalidMolfile);
-        } else {
-            atom = NumberAt(line, col + 1, 3);
-            value = NumberAt(line, col + 5, 3);
-        }
+    for (std::size_t e = p.firstEntry; e < p.firstEntry + p.entries; ++e) {
+        const long atom = rec.charges[e].atom, value = rec.charges[e].value;
         if (atom == 0) continue;
-        if (atom < 0 || atom > r.atoms) return Fails(kErrInvalidMolfile);
+        if (atom < 0 || atom > rec.atoms) return Fails(kErrInvalidMolfile);
         byte& v = s.AtomValence[atom];
         if (value == -1) {
             v = charge::kMinus1, s.CationCentre = kCationCentreUnchosen;
@@ -1276,69 +1673,42 @@ bool ReadChargeLine(MolfileRead& r, std::string_view line) {
         }
         if (!r.chargeProblem) s.AtomCharge[atom] = v;
     }
+    if (p.malformed) return Fails(kErrInvalidMolfile);
     return true;
 }
 
-// An atom alias line ("A  aaa", its text on the next line) that only
-// labels an atom whose symbol is an element: the atom stays as its line
-// draws it.  An alias of any other atom stands for what the drawing leaves
-// out.
-bool AliasOfAnElement(const MolfileRead& r, std::string_view line) {
-    long atom = 0;
-    if (!NumberField(line, 4, 3, false, &atom)) return false;
-    return atom >= 1 && atom <= r.atoms && r.element[atom];
-}
-
-// A property line of query features whose entries (as in "M  CHG": a count
-// in columns 7-9, then atom and value in 8 columns each) give some atom a
-// value other than 0, which leaves the feature off.
-bool QueryValueSet(std::string_view line) {
-    const long entries = NumberAt(line, 7, 3);
-    for (long k = 1; k <= entries; ++k) {
-        const std::size_t col = 10 + 8 * static_cast<std::size_t>(k - 1);
-        if (col > line.size()) break;
-        if (NumberAt(line, col + 5, 3) != 0) return true;
-    }
-    return false;
-}
-
-// The atom lists and texts skipped, then the property lines up to the first
-// error: aliases of elements passed over, other aliases refused, group and
-// skip lines passed over, charges read, radicals, isotopes, atom lists and
-// the query counts of ring bonds, substituents and unsaturation refused.
-bool ReadPropertyLines(MolfileRead& r) {
+// The property lines of the record in their order, up to the first error:
+// aliases that only name their atom passed over, other aliases refused,
+// charges read, radicals, isotopes, atom lists and the query counts of ring
+// bonds, substituents and unsaturation refused.
+bool CheckPropertyLines(const MolfileRecord& rec, MolfileRead& r) {
     NamingState& s = St();
-    r.lines.Skip(r.lists > 0 ? r.lists : 0);
-    r.lines.Skip(r.texts > 0 ? r.texts : 0);
-    while (s.ErrorNumber == 0 && !r.lines.AtEnd()) {
-        std::string_view line = r.lines.Next();
-        if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
-        auto starts = [&](const char* p) { return line.substr(0, std::strlen(p)) == p; };
-        // The molfile ends here: what follows (the data items of an SD
-        // record) is no property line.
-        if (StartsWith(line, kEndLine)) break;
-        if (starts("A")) {
-            if (!AliasOfAnElement(r, line)) return Fails(kErrAtomAlias);
-            // The alias text, unless the alias line is the last before the
-            // end.
-            Lines text = r.lines;
-            if (!StartsWith(text.Next(), kEndLine)) r.lines = text;
-        } else if (starts("G")) {
-            r.lines.Next();
-        } else if (starts("S  SKP") && line.size() > 6) {
-            long skipped = 0;
-            if (!NumberField(line, 7, 3, false, &skipped)) return Fails(kErrInvalidMolfile);
-            r.lines.Skip(skipped);
-        } else if (starts("M  CHG")) {
-            if (!ReadChargeLine(r, line)) return false;
-        } else if (starts("M  RAD")) {
-            SetOver(kErrRadical);
-        } else if (starts("M  ISO")) {
-            SetOver(kErrIsotope);
-        } else if (starts("M  ALS")) {
-            SetOver(kErrSubstructure);
-        } else if ((starts("M  RBC") || starts("M  SUB") || starts("M  UNS")) && QueryValueSet(line)) {
-            SetOver(kErrQueryFeature);
+    // Whether an alias only names its atom depends on the aliases of the
+    // other atoms.
+    std::vector<AtomAlias> aliases;
+    for (const PropertyLine& p : rec.properties)
+        if (p.kind == PropertyKind::kAlias) aliases.push_back({p.atom, p.text});
+    const bool namedLayout = !aliases.empty() && AliasesNameEveryAtom(aliases, rec.atoms, [&](long a) {
+        return r.element[a] ? s.AtomElement[a] : byte{0};
+    });
+    for (const PropertyLine& p : rec.properties) {
+        if (s.ErrorNumber != 0) break;
+        switch (p.kind) {
+            case PropertyKind::kAlias:
+                // An alias of an atom whose symbol is an element; one of any
+                // other atom stands for what the drawing leaves out.
+                if (p.atom < 1 || p.atom > rec.atoms || !r.element[p.atom] ||
+                    !AliasNamesItsAtom(s.AtomElement[p.atom], p.text, namedLayout))
+                    return Fails(kErrAtomAlias);
+                break;
+            case PropertyKind::kCharge:
+                if (!ApplyChargeLine(rec, p, r)) return false;
+                break;
+            case PropertyKind::kRadical: SetOver(kErrRadical); break;
+            case PropertyKind::kIsotope: SetOver(kErrIsotope); break;
+            case PropertyKind::kAtomList: SetOver(kErrSubstructure); break;
+            case PropertyKind::kQueryValue: SetOver(kErrQueryFeature); break;
+            case PropertyKind::kBadSkipCount: return Fails(kErrInvalidMolfile);
         }
     }
     return true;
@@ -1406,23 +1776,25 @@ void SetExplicitValences(const MolfileRead& r) {
     }
 }
 
-// Every hydrogen atom is a plain one: uncharged, of no stated valence but
-// its own, on one single bond to an atom that is no hydrogen.  A structure
-// of two components loses such hydrogen atoms only, as no part of it owes
-// its place to them.
-bool OnlyPlainHydrogens(int n) {
+// Every hydrogen atom of the model is a plain one.  A structure of two
+// components loses such hydrogen atoms only, as no part of it owes its
+// place to them.
+bool OnlyPlainHydrogens(const MolfileRead& r) {
     NamingState& s = St();
+    const int n = static_cast<int>(r.atoms);
     for (int i = 1; i <= n; ++i) {
         if (s.AtomElement[i] != kHydrogen) continue;
-        if (s.AtomValence[i] != charge::kNone) return false;
-        int bonds = 0;
+        HydrogenFacts facts;
+        facts.isotope = r.massStated[i];
+        facts.charged = s.AtomCharge[i] != charge::kNone;
+        facts.valenceField = r.valenceField[i];
         const byte* row = BondRow(i);
-        for (int j = 1; j <= n; ++j) {
-            if (row[j - 1] == 0) continue;
-            if (row[j - 1] != Cell(BondCell::kSingle) || s.AtomElement[j] == kHydrogen) return false;
-            ++bonds;
+        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
+            ++facts.bonds;
+            facts.single = facts.single && row[j - 1] == Cell(BondCell::kSingle);
+            facts.onHydrogen = facts.onHydrogen || s.AtomElement[j] == kHydrogen;
         }
-        if (bonds != 1) return false;
+        if (!PlainHydrogen(facts)) return false;
     }
     return true;
 }
@@ -1444,7 +1816,7 @@ bool SettleComponents(const MolfileRead& r) {
     if (components >= 3) return Fails(kErrTooManyComponents);
     s.TwoComponents = components == 2 ? 1 : 0;
 
-    if (r.hydrogens && (components == 1 || OnlyPlainHydrogens(n))) {
+    if (r.hydrogens && (components == 1 || OnlyPlainHydrogens(r))) {
         RemoveAtoms(AtomSet{});
     } else {
         for (int i = 1; i <= n; ++i) s.AtomLocantIndex[i] = static_cast<byte>(i);
@@ -1452,289 +1824,35 @@ bool SettleComponents(const MolfileRead& r) {
     return true;
 }
 
-// The stereo request that the reader writes, kept by the thread, and the
-// molfile without its plain hydrogen atoms when the reader needs one.
-struct KeptRequest {
+// What the thread keeps from one molfile read to the next: the record, the
+// reduction past the atom limit, the stereo request, its marked cells and
+// the map of its atoms.
+struct KeptRead {
+    MolfileRecord Record;
+    Reduction Reduced;
     std::string Text;
-    std::string Reduced;
-    std::vector<int> Number;     // per drawn atom: its number in the reduced molfile, 0 left out
-    std::vector<byte> Hydrogens; // per atom of the reduced molfile: the hydrogen atoms left out on it
     std::vector<MarkedCell> Marks;
+    std::vector<int> RequestAtoms;
 };
 
-// The three-column text of an atom number.
-void AddNumber3(std::string& out, long v) {
-    char t[8];
-    std::snprintf(t, sizeof t, "%3ld", v);
-    out += t;
-}
-
-// What the reduction reads of a molfile's atoms and bonds, per drawn atom
-// 1..atoms and per bond line.
-struct DrawnStructure {
-    long atoms = 0;
-    std::vector<std::string_view> atomLines;
-    std::vector<char> hydrogen;  // 1: a hydrogen atom, 2: also a plain one so far
-    std::vector<int> bondCount, partner;
-    std::vector<byte> element;
-    std::vector<char> host;      // 1: may lose its plain hydrogen atoms
-    std::vector<int> orders;     // singles, doubles, triples per atom
-    std::vector<std::string_view> bondLines;
-    std::vector<long> bondA, bondB;
-    std::vector<std::string_view> rest;  // the lines after the bond block
-
-    explicit DrawnStructure(long n)
-        : atoms(n), atomLines(static_cast<std::size_t>(n) + 1), hydrogen(atomLines.size(), 0),
-          bondCount(atomLines.size(), 0), partner(atomLines.size(), 0), element(atomLines.size(), 0),
-          host(atomLines.size(), 0), orders(3 * atomLines.size(), 0) {}
-};
-
-// The atom lines: which atoms are plain hydrogen atoms, which may be hosts;
-// false when a field the reduction reads is no number.
-bool ReadDrawnAtoms(Lines& lines, DrawnStructure& d) {
-    for (long i = 1; i <= d.atoms; ++i) {
-        const std::string_view line = lines.Next();
-        const std::size_t u = static_cast<std::size_t>(i);
-        d.atomLines[u] = line;
-        long mass = 0, chargeCode = 0, valence = 0;
-        if (!NumberField(line, 1, 10, true) || !NumberField(line, 11, 10, true) || !NumberField(line, 21, 10, true) ||
-            !NumberField(line, 35, 2, false, &mass) || !NumberField(line, 37, 3, false, &chargeCode) ||
-            !NumberField(line, 49, 3, false, &valence))
-            return false;
-        char symbol[3];
-        FieldInto(line, 32, 3, symbol);
-        d.element[u] = LookUpSymbol(symbol);
-        if (d.element[u] == kHydrogen) {
-            const bool plain = mass == 0 && chargeCode == charge_field::kNone &&
-                               (valence == 0 || valence == StandardValence(kHydrogen));
-            d.hydrogen[u] = plain ? 2 : 1;
-        } else if (d.element[u] != 0 && chargeCode == charge_field::kNone && valence == 0 &&
-                   !IsLambdaElement(d.element[u])) {
-            // An element whose explicit valence the bond sum gives keeps
-            // its hydrogen atoms drawn.
-            d.host[u] = 1;
-        }
-    }
-    return true;
-}
-
-// The bond lines: the bond orders of each atom, and the hydrogen atoms that
-// a bond of another order, a stereo mark or a hydrogen partner keeps drawn;
-// false when a field is no number or names no drawn atom.
-bool ReadDrawnBonds(Lines& lines, long bonds, DrawnStructure& d) {
-    d.bondLines.resize(static_cast<std::size_t>(bonds));
-    d.bondA.resize(d.bondLines.size());
-    d.bondB.resize(d.bondLines.size());
-    for (std::size_t b = 0; b < d.bondLines.size(); ++b) {
-        const std::string_view line = lines.Next();
-        d.bondLines[b] = line;
-        long a = 0, c = 0, t = 0, st = 0;
-        if (!NumberField(line, 1, 3, false, &a) || !NumberField(line, 4, 3, false, &c) ||
-            !NumberField(line, 7, 3, false, &t) || !NumberField(line, 10, 3, false, &st))
-            return false;
-        if (a < 1 || a > d.atoms || c < 1 || c > d.atoms) return false;
-        d.bondA[b] = a;
-        d.bondB[b] = c;
-        if (t < Cell(BondCell::kSingle) || t > Cell(BondCell::kTriple)) {
-            // A bond of no plain order leaves both atoms as drawn.
-            d.host[static_cast<std::size_t>(a)] = d.host[static_cast<std::size_t>(c)] = 0;
-        } else {
-            ++d.orders[3 * static_cast<std::size_t>(a) + static_cast<std::size_t>(t - 1)];
-            ++d.orders[3 * static_cast<std::size_t>(c) + static_cast<std::size_t>(t - 1)];
-        }
-        for (long x : {a, c}) {
-            const long y = x == a ? c : a;
-            char& h = d.hydrogen[static_cast<std::size_t>(x)];
-            ++d.bondCount[static_cast<std::size_t>(x)];
-            d.partner[static_cast<std::size_t>(x)] = static_cast<int>(y);
-            if (h == 2 && (t != Cell(BondCell::kSingle) || st != 0 || d.hydrogen[static_cast<std::size_t>(y)] != 0))
-                h = 1;
-        }
-    }
-    return true;
-}
-
-// The atom field and the charge value of each entry of a charge line, to
-// each(column of the atom field, atom, value); false when an atom field is
-// not a whole number, which the reduction could not renumber.  The value
-// reads as the reader reads it: the digits that an entry cut by the end of
-// the line keeps (a value that is no number leaves the entry charged, and
-// the reader refuses the molfile).
-template <typename Each>
-bool ForEachChargeEntry(std::string_view line, Each&& each) {
-    if (line.size() > kPropertyLine) line = line.substr(0, kPropertyLine);
-    if (line.substr(0, 6) != "M  CHG") return true;
-    long entries = 0;
-    if (!NumberField(line, 7, 3, false, &entries)) return false;
-    for (long e = 1; e <= entries; ++e) {
-        const std::size_t col = 10 + 8 * static_cast<std::size_t>(e - 1);
-        if (col > line.size()) break;  // the reader reads the later entries blank
-        long atom = 0, value = 0;
-        if (col + 3 > line.size() || !NumberField(line, col + 1, 3, false, &atom)) return false;
-        if (col + 7 <= line.size()) {
-            if (!NumberField(line, col + 5, 3, false, &value)) value = kNoChargeValue;
-        } else {
-            value = NumberAt(line, col + 5, 3);
-        }
-        each(col + 1, atom, value);
-    }
-    return true;
-}
-
-// The hosts that keep their hydrogen atoms whatever they are: an atom that
-// an "M  CHG" entry of a charge names (a hydrogen atom named there is no
-// plain one; an entry of charge 0 changes nothing), one whose bonds, the
-// hydrogen atoms counted, its element refuses, and one that keeps a
-// hydrogen atom drawn (a mark, a charge, a bond of another order): it
-// keeps them all, as a small molfile draws them.  False when a charge
-// entry is no number.
-bool SettleHosts(DrawnStructure& d) {
-    for (std::string_view line : d.rest)
-        if (!ForEachChargeEntry(line, [&](std::size_t, long atom, long value) {
-                if (atom < 1 || atom > d.atoms || value == 0) return;
-                const std::size_t u = static_cast<std::size_t>(atom);
-                if (d.hydrogen[u]) d.hydrogen[u] = 1;
-                d.host[u] = 0;
-            }))
-            return false;
-    for (std::size_t u = 1; u < d.atomLines.size(); ++u)
-        if (d.host[u] && !BondPatternAllowed(d.element[u], charge::kNone, d.orders[3 * u], d.orders[3 * u + 1],
-                                             d.orders[3 * u + 2]))
-            d.host[u] = 0;
-    for (std::size_t b = 0; b < d.bondLines.size(); ++b)
-        for (long x : {d.bondA[b], d.bondB[b]}) {
-            const std::size_t h = static_cast<std::size_t>(x);
-            const std::size_t y = static_cast<std::size_t>(x == d.bondA[b] ? d.bondB[b] : d.bondA[b]);
-            const bool stays = d.hydrogen[h] != 2 || d.bondCount[h] != 1;
-            if (d.element[h] == kHydrogen && stays && d.element[y] != kHydrogen) d.host[y] = 0;
-        }
-    return true;
-}
-
-// The number of each drawn atom in the reduced molfile (0: left out) and the
-// hydrogen atoms left out on each kept one; false when nothing is left out
-// or the kept atoms are still too many.
-bool NumberKeptAtoms(const DrawnStructure& d, KeptRequest& k, long& kept) {
-    k.Number.assign(d.atomLines.size(), 0);
-    k.Hydrogens.assign(d.atomLines.size(), 0);
-    kept = 0;
-    for (std::size_t u = 1; u < d.atomLines.size(); ++u) {
-        if (d.hydrogen[u] == 2 && d.bondCount[u] == 1 && d.host[static_cast<std::size_t>(d.partner[u])]) continue;
-        k.Number[u] = static_cast<int>(++kept);
-    }
-    if (kept > kMaxAtoms || kept == d.atoms) return false;
-    for (std::size_t u = 1; u < d.atomLines.size(); ++u) {
-        if (k.Number[u] == 0) {
-            byte& h = k.Hydrogens[static_cast<std::size_t>(k.Number[static_cast<std::size_t>(d.partner[u])])];
-            if (h < kMaxAtoms) ++h;
-        }
-    }
-    return true;
-}
-
-// The reduced molfile: the header, a counts line of the kept atoms and
-// bonds, their lines renumbered and the property lines with the atom
-// numbers of "M  CHG" entries renumbered.
-void WriteReducedMolfile(const std::string_view (&header)[3], std::string_view counts, const DrawnStructure& d,
-                         long kept, KeptRequest& k) {
-    std::string& out = k.Reduced;
-    out.clear();
-    for (std::string_view h : header) (out += h) += '\n';
-    auto number = [&](long atom) { return k.Number[static_cast<std::size_t>(atom)]; };
-    long keptBonds = 0;
-    for (std::size_t b = 0; b < d.bondLines.size(); ++b)
-        if (number(d.bondA[b]) && number(d.bondB[b])) ++keptBonds;
-    AddNumber3(out, kept);
-    AddNumber3(out, keptBonds);
-    if (counts.size() > 6) out += counts.substr(6);
-    out += '\n';
-    for (long i = 1; i <= d.atoms; ++i)
-        if (number(i)) (out += d.atomLines[static_cast<std::size_t>(i)]) += '\n';
-    for (std::size_t b = 0; b < d.bondLines.size(); ++b) {
-        const int a = number(d.bondA[b]), c = number(d.bondB[b]);
-        if (!a || !c) continue;
-        AddNumber3(out, a);
-        AddNumber3(out, c);
-        if (d.bondLines[b].size() > 6) out += d.bondLines[b].substr(6);
-        out += '\n';
-    }
-    for (std::size_t i = 0; i < d.rest.size(); ++i) {
-        const std::string_view line = d.rest[i];
-        long aliased = 0;
-        if (StartsWith(line, "A") && NumberField(line, 4, 3, false, &aliased) && aliased >= 1 && aliased <= d.atoms) {
-            // An alias line and its text go with their atom: renumbered, or
-            // left out with a hydrogen atom that is left out.
-            std::string_view text;
-            if (i + 1 < d.rest.size() && !StartsWith(d.rest[i + 1], kEndLine)) text = d.rest[++i];
-            if (!number(aliased)) continue;
-            out += "A  ";
-            AddNumber3(out, number(aliased));
-            if (line.size() > 6) out += line.substr(6);
-            ((out += '\n') += text) += '\n';
-            continue;
-        }
-        std::string renumbered(line);
-        ForEachChargeEntry(line, [&](std::size_t col, long atom, long) {
-            if (atom < 1 || atom > d.atoms) return;
-            char t[8];
-            std::snprintf(t, sizeof t, "%3d", number(atom));
-            renumbered.replace(col - 1, 3, t);
-        });
-        (out += renumbered) += '\n';
-    }
-}
-
-// A molfile that draws more atoms than the model holds may owe them to its
-// hydrogen atoms, which never enter the model.  The plain ones among them
-// are taken out of the text before it is read: symbol H, no mass, charge or
-// valence but its own, named by no "M  CHG" entry, on one single bond
-// without stereo mark to an atom that is no hydrogen, whose valence does
-// not rest on its hydrogen atoms (no P, As, Sb, Bi, S, Se, Te, Cl, Br or I),
-// that carries no charge, stated valence or "M  CHG" entry of a charge,
-// whose bonds, the hydrogen atoms counted, are ones its element allows and
-// that keeps no other hydrogen atom drawn.  The hydrogen atoms on a stereo
-// mark stay drawn for the stereo request, and with them the other hydrogen
-// atoms of their host, so that the request draws the host as a small
-// molfile would; the others stay for the reader's own checks and removal.  The reduced molfile draws the
-// other atoms in their order, their bonds and the property lines with the
-// atom numbers of "M  CHG" entries renumbered.  False (and the molfile read
-// as it stands) when the text has no more atoms than the model holds, when
-// a field the reduction reads is no number, or when the atoms left are
-// still too many.
-bool WithoutPlainHydrogens(const char* text, KeptRequest& k) {
-    Lines lines(text);
-    std::string_view header[3];
-    for (std::string_view& h : header) h = lines.Next();
-    const std::string_view counts = lines.Next();
-    long atoms = 0, bonds = 0;
-    if (!NumberField(counts, 1, 3, false, &atoms) || !NumberField(counts, 4, 3, false, &bonds)) return false;
-    if (atoms <= kMaxAtoms || atoms > kMaxDrawnAtoms || bonds < 0) return false;
-
-    DrawnStructure d(atoms);
-    if (!ReadDrawnAtoms(lines, d) || !ReadDrawnBonds(lines, bonds, d)) return false;
-    // The property lines up to and with the line that ends the molfile.
-    while (!lines.AtEnd()) {
-        d.rest.push_back(lines.Next());
-        if (StartsWith(d.rest.back(), kEndLine)) break;
-    }
-    long kept = 0;
-    if (!SettleHosts(d) || !NumberKeptAtoms(d, k, kept)) return false;
-    WriteReducedMolfile(header, counts, d, kept, k);
-    return true;
-}
-
-// The molfile text into the model and the stereo request.
-bool ReadMolfileText(const char* text, std::string& request, std::vector<MarkedCell>& marks, std::size_t limit) {
-    MolfileRead r(text, request, marks, limit);
-    if (!ReadCountsLine(r)) return false;
+// The record into the model, checked, and the stereo request written.
+bool ReadRecordIntoModel(const MolfileRecord& rec, KeptRead& k, std::size_t limit) {
+    NamingState& s = St();
+    MolfileRead r(k.Marks);
+    r.atoms = rec.atoms;
+    s.AtomCount = static_cast<byte>(rec.atoms);
+    if (rec.lists > 0) SetFirst(kErrSubstructure);
     AllocateBondMatrix();
-    if (!ReadAtomLines(r) || !ReadBondLines(r)) return false;
+    CheckAtoms(rec, r);
+    PlaceBonds(rec);
     SettleHeights(r);
     MarkEitherDoubleBondsWavy(r);
-    if (!TakeMarks(r) || !ReadPropertyLines(r)) return false;
-    if (!SettleReadErrors(r)) return false;
-    if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r) || !DrawnOniumHydrogens(r) || !WriteBondRows(r))
+    TakeMarks(r);
+    if (!CheckPropertyLines(rec, r) || !SettleReadErrors(r)) return false;
+    if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r) || !DrawnOniumHydrogens(r) ||
+        !WriteRequest(rec, r, limit, k.Text, k.RequestAtoms))
         return false;
+    KeepRequestMap(k.RequestAtoms, rec.atoms);
     SetExplicitValences(r);
     return SettleComponents(r);
 }
@@ -1747,27 +1865,29 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     St().RequestAddedHydrogens = 0;
     if (!text || !std::strstr(text, kEndLine.data())) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
-    common::ThreadKept<KeptRequest> kept;
-    KeptRequest& k = kept.get();
+    common::ThreadKept<KeptRead> kept;
+    KeptRead& k = kept.get();
     const std::size_t limit = static_cast<std::size_t>(capacity) - 8;
-    if (WithoutPlainHydrogens(text, k)) {
-        if (!ReadMolfileText(k.Reduced.c_str(), k.Text, k.Marks, limit)) return false;
+    MolfileRecord& rec = k.Record;
+    if (!ReadRecord(text, rec)) return false;
+    const bool reduced = rec.atoms > kMaxAtoms;
+    if (reduced && !LeaveOutHydrogenAtomsPastTheLimit(rec, k.Reduced)) return Fails(kErrTooManyAtoms);
+    if (!ReadRecordIntoModel(rec, k, limit)) return false;
+    if (reduced) {
         // The hydrogen atoms left out count on their atoms, as the removed
         // ones do; the locants keep an entry for every drawn atom.
         NamingState& s = St();
+        const Reduction& red = k.Reduced;
         for (int m = 1; m <= s.AtomCount; ++m) {
-            const byte reduced = s.AtomLocantIndex[m];
-            if (reduced >= 1 && reduced < k.Hydrogens.size())
-                s.AtomHCount[m] = static_cast<byte>(s.AtomHCount[m] + k.Hydrogens[reduced]);
+            const byte atom = s.AtomLocantIndex[m];
+            if (atom >= 1 && atom < red.hydrogens.size())
+                s.AtomHCount[m] = static_cast<byte>(s.AtomHCount[m] + red.hydrogens[atom]);
         }
-        s.DrawnAtomCount = static_cast<std::int32_t>(k.Number.size() - 1);
-        for (std::size_t i = 1; i < k.Number.size(); ++i)
-            if (k.Number[i] == 0) s.DrawnAtomLeftOut.set(i);
-    } else if (!ReadMolfileText(text, k.Text, k.Marks, limit)) {
-        return false;
+        s.DrawnAtomCount = static_cast<std::int32_t>(red.drawn);
+        for (std::size_t i = 1; i < red.number.size(); ++i)
+            if (red.number[i] == 0) s.DrawnAtomLeftOut.set(i);
     }
     std::memcpy(ctText, k.Text.c_str(), k.Text.size() + 1);
-
     return true;
 }
 

@@ -766,11 +766,13 @@ bool FourCoordinate(const WorkFrag& wf, const WorkAtom& a) {
 
 // The S of a sulfoxide or sulfinyl group (three ligands, one of them =O), of
 // a sulfonimidoyl group (four, one =O and one =N) and the P of a P=O or P=S
-// group (four, one of them doubly bonded): in space its configuration stands
-// as a carbon centre's does, marked or not.
+// group (four, one of them doubly bonded, or three and one hydrogen that is
+// not drawn, as in a P-H phosphinate): in space its configuration stands as
+// a carbon centre's does, marked or not.
 bool OxideCentre(const WorkFrag& wf, const WorkAtom& a) {
     const std::size_t n = a.nb.size();
-    if (a.hydrog != 0) return false;
+    const bool phosphorusHydride = a.atomicNumber == kPhosphorusNumber && n == 3 && a.hydrog == 1;
+    if (a.hydrog != 0 && !phosphorusHydride) return false;
     int toO = 0, toN = 0, toS = 0, doubles = 0;
     for (const WorkNeighbour& nb : a.nb) {
         const int typ = wf.bonds[nb.bond].typ;
@@ -782,7 +784,7 @@ bool OxideCentre(const WorkFrag& wf, const WorkAtom& a) {
     }
     if (a.atomicNumber == kSulfurNumber)
         return (n == 3 && doubles == 1 && toO == 1) || (n == 4 && doubles == 2 && toO == 1 && toN == 1);
-    if (a.atomicNumber == kPhosphorusNumber) return n == 4 && doubles == 1 && toO + toS == 1;
+    if (a.atomicNumber == kPhosphorusNumber) return (n == 4 || phosphorusHydride) && doubles == 1 && toO + toS == 1;
     return false;
 }
 

@@ -145,9 +145,11 @@ TEST(Molfile, EveryFailureHasItsNumber) {
         // group perception.
         {"negative oxygen with two bonds", Molfile(Ethanol(), kEthanolBonds, {"M  CHG  1   3  -1"}), lexorin::kErrChargesTooComplex},
         {"no carbon", Molfile({{"N", 0, 0}, {"O", 1, 0}}, {{1, 2, 1}}), lexorin::kErrInorganic},
-        // An alias of an element atom only labels it; one of an atom the
-        // drawing does not hold, or of a pseudo atom, is refused as before.
-        {"alias of an element atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}), 0},
+        // An alias that names its atom only labels it; one that stands for a
+        // group, one of an atom the drawing does not hold, or of a pseudo
+        // atom, is refused.
+        {"alias of a group on an element atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "CH3"}),
+         lexorin::kErrAtomAlias},
         {"alias lines of every atom", Molfile(Ethanol(), kEthanolBonds, {"A    1", "C1", "A    2", "C2", "A    3", "O1"}),
          0},
         {"alias line without its text, then data items",
@@ -917,6 +919,86 @@ TEST(Molfile, AliasAndChargeLinesAfterTheEnd) {
     lexorin_test::TempDictDir dict;
     std::string fluorine = Molfile({{"C", 0, 0}, {"F", 1, 0}}, {{1, 2, 1}}, {"M  CHG  1   2   1"});
     EXPECT_EQ(lexorin_test::Name(fluorine.c_str(), "MOLFILE", dict.str().c_str()).name, Err(lexorin::kErrChargesTooComplex));
+}
+
+// An alias that only names its atom leaves the atom as drawn: aliases that
+// name every atom but the hydrogen atoms, each beginning with its atom's own
+// symbol (the PDB's ligand files and RDKit's rewrites of them), or a lone
+// alias of the atom's symbol and digits or primes.  Any other alias stands
+// for a group or an R group the drawing does not expand and is refused: such
+// files were named as their bare skeleton ("Acetyl chloride", "Toluene").
+TEST(Molfile, AliasesThatOnlyNameTheirAtom) {
+    // Acetyl chloride (C1 the methyl carbon), toluene (C7 the methyl carbon).
+    const std::vector<MolAtom> acetylChloride = {{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 1.3, 2.25}, {"Cl", 2.6, 0}};
+    const std::vector<MolBond> acetylBonds = {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}};
+    const std::vector<MolAtom> toluene = {{"C", 1.3, 0},      {"C", 0.65, 1.125},  {"C", -0.65, 1.125}, {"C", -1.3, 0},
+                                          {"C", -0.65, -1.125}, {"C", 0.65, -1.125}, {"C", 2.8, 0}};
+    const std::vector<MolBond> tolueneBonds = {{1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {4, 5, 2},
+                                               {5, 6, 1}, {6, 1, 2}, {1, 7, 1}};
+    const std::vector<MolAtom> chloroethane = {{"C", 0, 0}, {"C", 1.3, 0.75}, {"Cl", 2.6, 0}};
+    auto ethanolWith = [](std::vector<std::string> props) { return Molfile(Ethanol(), kEthanolBonds, props); };
+    DrawnChain chain = ChainWithHydrogens(42, 20);  // read through the reduction past the atom limit
+    auto chainWith = [&](const char* hydrogenAlias) {
+        std::vector<std::string> aliases;
+        for (std::size_t i = 1; i <= chain.atoms.size(); ++i) {
+            char line[16];
+            std::snprintf(line, sizeof line, "A  %3zu", i);
+            aliases.push_back(line);
+            aliases.push_back(i == 21 ? hydrogenAlias : chain.atoms[i - 1].symbol + std::to_string(i));
+        }
+        return Molfile(chain.atoms, chain.bonds, aliases);
+    };
+    const struct {
+        const char* label;
+        std::string molfile;
+        const char* name;  // nullptr: refused with ERR-244
+    } cases[] = {
+        {"R1 on the methyl of acetyl chloride", Molfile(acetylChloride, acetylBonds, {"A    1", "R1"}), nullptr},
+        {"CO2H on the methyl of toluene", Molfile(toluene, tolueneBonds, {"A    7", "CO2H"}), nullptr},
+        {"toluene without its alias", Molfile(toluene, tolueneBonds), "Toluene"},
+        {"Et", ethanolWith({"A    1", "Et"}), nullptr},
+        {"Ph", ethanolWith({"A    1", "Ph"}), nullptr},
+        {"OMe", ethanolWith({"A    3", "OMe"}), nullptr},
+        {"OTs", ethanolWith({"A    3", "OTs"}), nullptr},
+        {"CF3", ethanolWith({"A    1", "CF3"}), nullptr},
+        {"X", ethanolWith({"A    1", "X"}), nullptr},
+        {"Q", ethanolWith({"A    2", "Q"}), nullptr},
+        {"R#", ethanolWith({"A    1", "R#"}), nullptr},
+        {"CH3, a lone alias of more than digits", ethanolWith({"A    1", "CH3"}), nullptr},
+        {"C1 on the oxygen", ethanolWith({"A    3", "C1"}), nullptr},
+        // An alias line without its text, or of a blank one, says nothing.
+        {"alias line without its text", ethanolWith({"A    1"}), "Ethanol"},
+        {"alias line of a blank text", ethanolWith({"A    1", "   "}), "Ethanol"},
+        // Every atom named, but one name is not of its atom, or no atom name.
+        {"every atom named, the oxygen as a carbon", ethanolWith({"A    1", "C1", "A    2", "C2", "A    3", "C3"}),
+         nullptr},
+        {"every atom named, one by five characters", ethanolWith({"A    1", "C1", "A    2", "C2", "A    3", "OH123"}),
+         nullptr},
+        {"every atom named, one by a group", ethanolWith({"A    1", "CH3", "A    2", "CH2", "A    3", "OH-"}), nullptr},
+        // Names of atoms.
+        {"lone O1", ethanolWith({"A    3", "O1"}), "Ethanol"},
+        {"lone C5'", ethanolWith({"A    2", "C5'"}), "Ethanol"},
+        {"lone CL1 on the chlorine", Molfile(chloroethane, Chain(3), {"A    3", "CL1"}), "Chloro-ethane"},
+        {"every atom named, as the PDB names them", ethanolWith({"A    1", "CAA", "A    2", "CAB", "A    3", "OAC"}),
+         "Ethanol"},
+        {"every atom named, letters after the symbol",
+         ethanolWith({"A    1", "C1", "A    2", "CA", "A    3", "O2'"}), "Ethanol"},
+        {"every atom named, the chlorine in either case",
+         Molfile(chloroethane, Chain(3), {"A    1", "C1", "A    2", "C2", "A    3", "cl1"}), "Chloro-ethane"},
+        {"every atom named, CM, C, O1G and CL", Molfile(acetylChloride, acetylBonds,
+                                                {"A    1", "CM", "A    2", "C", "A    3", "O1G", "A    4", "CL"}),
+         "Acetyl chloride"},
+        // Past the atom limit the hydrogen atoms' aliases leave with them
+        // only where they name them.
+        {"large record, every atom named", chainWith("H21"), "Dotetracontane"},
+        {"large record, a group on a hydrogen atom", chainWith("Et"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto r = lexorin_test::Name(c.molfile.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        EXPECT_EQ(r.name, c.name ? std::string(c.name) : Err(lexorin::kErrAtomAlias));
+        EXPECT_EQ(r.result, c.name ? 0 : 1);
+    }
 }
 
 // Past 125 drawn atoms the plain hydrogen atoms are left out before the

@@ -2530,6 +2530,13 @@ const Row kRows[] = {
     {"3d_r_adrenaline", "CNC[C@H](O)c1ccc(O)c(O)c1", "4-((R)-1-Hydroxy-2-methylamino-ethyl)-benzene-1,2-diol",
      "4-((R)-1-Hydroxy-2-methylamino-ethyl)-benzene-1,2-diol"},
     {"3d_z_butene_xz_plane", "C/C=C\\C", "(Z)-But-2-ene", "(Z)-But-2-ene"},
+    // RDKit's conformers without hydrogen atoms and without marks: the P-H
+    // centre of a phosphinate lost its descriptor, as its hydrogen was not
+    // counted; the 2D drawing and the file with its hydrogen drawn had it.
+    {"3d_methylphosphinate_s_without_h", "CCO[P@@H](C)=O", "(S)-Methyl-phosphinic acid ethyl ester",
+     "(S)-Methyl-phosphinic acid ethyl ester"},
+    {"3d_methylphosphinate_r_without_h", "CCO[P@H](C)=O", "(R)-Methyl-phosphinic acid ethyl ester",
+     "(R)-Methyl-phosphinic acid ethyl ester"},
     // A hand-made 3D file whose carbon lies in one plane with its four
     // ligands, the plane tilted out of the x,y plane: no configuration, and
     // note 1 (see StereoLeftOpenIn3D).
