@@ -31,16 +31,16 @@ if command -v ccache >/dev/null 2>&1; then cxx="ccache clang++"; fi
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
 objflags=("${flags[@]/-fsanitize=fuzzer,address,undefined/-fsanitize=fuzzer-no-link,address,undefined}")
 # Every library source once, as an object that a target relinks; an object
-# is compiled again when its source or any header of its library is newer.
-# objects ARRAY LIBDIR SOURCE...: ARRAY gets the objects, in source order.
+# is compiled again when its source or any header is newer.
+# objects ARRAY SOURCE...: ARRAY gets the objects, in source order.
 objects() {
-  local -n list="$1"; local lib="$2"; shift 2
+  local -n list="$1"; shift
   local src obj todo=()
   list=()
   for src in "$@"; do
     obj="$out/$(echo "$src" | tr '/' '_').o"
     if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] ||
-       [ -n "$(find "$lib" common -name '*.h' -newer "$obj" -o -name '*.inc' -newer "$obj" | head -1)" ]; then
+       [ -n "$(find tarvel lexorin common tools/dictc -name '*.h' -newer "$obj" -o -name '*.inc' -newer "$obj" | head -1)" ]; then
       rm -f "$obj"
       todo+=("$src")
     fi
@@ -52,15 +52,15 @@ objects() {
       compile {} "$out" "${objflags[@]}"
   fi
 }
-objects objs tarvel tarvel/*.cpp tarvel/*/*.cpp
+objects objs tarvel/*.cpp tarvel/*/*.cpp
 mapfile -t lexorin_sources < <(find lexorin -name '*.cpp' | sort)
-objects lexorin_objs lexorin "${lexorin_sources[@]}"
+objects lexorin_objs "${lexorin_sources[@]}"
 # The ring dictionary, compiled from the readable sources by the dictionary
 # compiler (linked from the same objects) whenever a source is newer.
 dict_dir="$out/dict"
 dict_sources=(dict/groups.dict dict/rings.dict dict/rings_retained.dict dict/rings_fused.dict dict/rings_bridged.dict
               dict/components.dict)
-objects dictc_objs tools/dictc tools/dictc/dictc.cpp tools/dictc/main.cpp
+objects dictc_objs tools/dictc/dictc.cpp tools/dictc/main.cpp
 if [ ! -f "$dict_dir/RQDIX41.VKT" ] || [ -n "$(find dict tools/dictc -newer "$dict_dir/RQDIX41.VKT" | head -1)" ] ||
    [ -n "$(find "$out" -name 'lexorin_*.o' -newer "$dict_dir/RQDIX41.VKT" | head -1)" ]; then
   mkdir -p "$dict_dir"
