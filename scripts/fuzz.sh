@@ -112,7 +112,7 @@ for target in linear_reader record_reader molfile_name; do
   else
     # A fixed seed keeps the short run the same on every machine.
     # A naming call costs far more than a reader's call: fewer runs.
-    if [ "$target" = molfile_name ]; then args=(-runs=1500 -seed=1); else args=(-runs=20000 -seed=1); fi
+    if [ "$target" = molfile_name ]; then args=(-runs=5000 -seed=1); else args=(-runs=20000 -seed=1); fi
   fi
   # Molfiles of real structures run to several thousand bytes.
   if [ "$target" = molfile_name ]; then max_len=16384; else max_len=4096; fi
