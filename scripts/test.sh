@@ -23,6 +23,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-san -j"$jobs" --output-on-failure
 # A short run of the readers' fuzz targets (skipped without clang, except
 # under CI=true, where a missing clang fails the run).
-bash scripts/fuzz.sh short
+JOBS="$jobs" bash scripts/fuzz.sh short
 # Optional: the threaded tests under ThreadSanitizer.
 if [ "${LEXORIN_TSAN:-0}" = 1 ]; then JOBS="$jobs" bash scripts/tsan.sh; fi

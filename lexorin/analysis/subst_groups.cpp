@@ -1325,12 +1325,17 @@ bool Isoureido(CallState& cs, GroupRecord& g) {
 
 // A semicarbazide or carbonohydrazide entered at a hydrazine end by a
 // single bond keeps its prefix, numbered from that end (N1), and its atoms
-// in locant order ("4-phenyl-semicarbazido"); entered at another nitrogen it
-// has no prefix of its own here.
+// in locant order ("4-phenyl-semicarbazido"); a semicarbazone, entered at N1
+// by its double bond, is the semicarbazono prefix of the same numbering
+// ("4-methyl-thiosemicarbazono").  Entered at another nitrogen it has no
+// prefix of its own here.
 bool SemicarbazideAtEnd(CallState& cs, GroupRecord& g) {
     if (!UreaInLocantOrder(g)) return false;
     TurnCarbonohydrazide(g, cs.entry);
-    bool end = Element(cs.entry) == element::kNitrogen && LinkBond(cs) == 1;
+    static constexpr std::string_view kSingle = "semicarbazido", kDouble = "semicarbazono";
+    const int lb = LinkBond(cs);
+    const bool hydrazone = lb == 2 && EndsWith(g.Text.view(), kSingle);
+    bool end = Element(cs.entry) == element::kNitrogen && (lb == 1 || hydrazone);
     int groupNeighbours = 0;
     for (std::size_t k = 1; k <= g.Atoms.size() && end; ++k) {
         const byte x = g.Atoms[k];
@@ -1338,7 +1343,15 @@ bool SemicarbazideAtEnd(CallState& cs, GroupRecord& g) {
         ++groupNeighbours;
         if (Element(x) != element::kNitrogen) end = false;
     }
-    if (!end || groupNeighbours != 1) Fail(kErrUnknownGroup);
+    if (!end || groupNeighbours != 1) {
+        Fail(kErrUnknownGroup);
+        return true;
+    }
+    if (hydrazone) {
+        std::string t(g.Text.view());
+        t.replace(t.size() - kSingle.size(), kSingle.size(), kDouble);
+        g.Text.assign(t);
+    }
     return true;
 }
 

@@ -224,6 +224,69 @@ TEST_F(GroupFixture, ChargesOxidesAndOrdering) {
     }
 }
 
+// Semicarbazones and thiosemicarbazones whose N4 carries a substituent, of
+// aldehydes and ketones, on chains and rings, both atom orders: the
+// semicarbazide record holds the whole group in locant order (N1, the
+// hydrazone nitrogen, N2, C3, N4, then the chalcogen), and no heteroatom is
+// left over for the attachment check.  With a free N4 the semicarbazono
+// prefix takes it; a substituent on N2, or an N4 in a ring, has no record.
+TEST_F(GroupFixture, SemicarbazonesWithASubstitutedN4) {
+    const char* carbonyls[][2] = {
+        {"CC=X", "X=CC"}, {"CC(C)=X", "X=C(C)C"}, {"C1CCCCC1=X", "X=C1CCCCC1"}, {"C1=CC=CC=C1C=X", "X=CC1=CC=CC=C1"}};
+    // The N4 end, written after N4 and before it.
+    const char* ends[][2] = {{"NC", "CN"}, {"N(C)C", "CN(C)"}, {"NC1=CC=CC=C1", "C1=CC=CC=C1N"}};
+    for (const char* chalcogen : {"O", "S"}) {
+        const bool thio = chalcogen[0] == 'S';
+        for (const auto& carbonyl : carbonyls) {
+            for (const auto& end : ends) {
+                for (int order = 0; order < 2; ++order) {
+                    std::string smiles = carbonyl[order];
+                    const std::string group = order == 0 ? std::string("NNC(=") + chalcogen + ")" + end[0]
+                                                         : std::string(end[1]) + "C(=" + chalcogen + ")NN";
+                    smiles.replace(smiles.find('X'), 1, order == 0 ? group : "");
+                    if (order == 1) smiles = group + smiles;
+                    SCOPED_TRACE(smiles);
+                    ASSERT_TRUE(Perceive(smiles)) << St().ErrorNumber;
+                    const GroupRecord* g = St().GroupList;
+                    ASSERT_NE(g, nullptr);
+                    EXPECT_EQ(g->Code, thio ? group::kThiourea : group::kUrea);
+                    EXPECT_EQ(Show(g->Text.str()),
+                              thio ? "thiosemicarbazide%\\xFCthiosemicarbazido" : "semicarbazide%semicarbazido");
+                    ASSERT_GE(g->Atoms.size(), 5u);  // the group's own atoms, then its link atoms
+                    const int expected[] = {lexorin::element::kNitrogen, lexorin::element::kNitrogen,
+                                            lexorin::element::kCarbon, lexorin::element::kNitrogen,
+                                            thio ? lexorin::element::kSulfur : lexorin::element::kOxygen};
+                    for (int k = 0; k < 5; ++k) EXPECT_EQ(St().AtomElement[g->Atoms[k + 1]], expected[k]) << k;
+                    // N1 is the hydrazone nitrogen, doubly bonded to a link atom.
+                    int outside = 0;
+                    for (int a = 1; a <= St().AtomCount; ++a)
+                        if (lexorin::IsLinkAtom(*g, a) && lexorin::BondValue(g->Atoms[1], a) == 2) outside = a;
+                    EXPECT_NE(outside, 0);
+                    EXPECT_TRUE(LeftOver().empty());
+                }
+            }
+        }
+    }
+    const struct {
+        const char* smiles;
+        std::string first;
+    } others[] = {
+        {"CC=NNC(=S)N", G(group::kPrefixOnly, "%\\xFCthiosemicarbazono")},
+        {"CC(C)=NNC(=O)N", G(group::kPrefixOnly, "%\\xFCsemicarbazono")},
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.smiles);
+        ASSERT_TRUE(Perceive(c.smiles)) << St().ErrorNumber;
+        ASSERT_FALSE(Groups().empty());
+        EXPECT_EQ(Groups()[0], c.first);
+    }
+    for (const char* refused : {"CC=NN(C)C(=S)NC", "CC=NN(C)C(=O)N", "CC=NNC(=S)N1CCOCC1"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(Perceive(refused));
+        EXPECT_EQ(St().ErrorNumber, lexorin::kErrUnknownGroup);
+    }
+}
+
 // Small groups on a nitrogen of another group pass the attachment check,
 // and that group names them: halogens on any group nitrogen, hydroxy and
 // alkoxy on a urea, a sulfonyl group on the principal urea, an ester on an
