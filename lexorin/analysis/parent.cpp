@@ -5,6 +5,7 @@
 #include "common/thread_kept.h"
 #include "lexorin/analysis/parent.h"
 #include "lexorin/model/tie_record.h"
+#include "lexorin/model/tie_symmetry.h"
 
 #include <algorithm>
 #include <string>
@@ -643,14 +644,19 @@ void KeepByChainStereoPastBound(ChainCandidateArray& c) {
     KeepChainsOfFirstStereoKey(c, count, LeastChainStereoKey);
 }
 
-// The tie is reported, like every tie of the call up to kMaxTies; the
-// candidate the call takes is moved to the front, where the rest of the
-// naming takes its parent from.
+// The tie is reported, like every tie of the call up to kMaxTies, with one
+// candidate per class of chains equal by symmetry; the candidate the call
+// takes is moved to the front, where the rest of the naming takes its
+// parent from.
 void TakeForcedCandidate(ChainCandidateArray& c) {
     KeepByChainStereoPastBound(c);
     const int count = CandidateCount(c);
     if (count < 2) return;
-    const int k = TakeTieCandidate(TieKind::kParentChains, count);
+    // Chains that a swap of equal branches maps onto one another, in either
+    // direction (the parent's numbering is chosen later), are one candidate.
+    const int k = TakeTieCandidateBySymmetry(
+        TieKind::kParentChains, count, [&](int j) { return static_cast<int>(c[j]->Atoms.size()); },
+        [&](int j, int i) { return static_cast<int>(c[j]->Atoms[static_cast<std::size_t>(i)]); }, true);
     if (k >= 2 && k <= count) std::swap(c[1], c[k]);
 }
 
