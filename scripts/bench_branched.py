@@ -10,7 +10,12 @@ unbranched), the median and largest ratio, and how many pairs the harness
 could not name alike in every round.
 
     bench_branched.py BUILD_DIR [--rounds 200] [--bench PATH] [--pairs TSV]
-                      [--out TSV]
+                      [--out TSV] [--instructions]
+
+With --instructions the calls are counted in instructions instead, which a
+machine busy with other work does not change: valgrind's callgrind runs the
+harness on each structure with one and with six timed rounds, and the
+difference over five is the instructions of one call (about two minutes).
 
 BUILD_DIR holds lexorin_bench and dict/ (scripts/bench_branched.sh builds
 a Release one in build-bench/); the molfiles are kept in
@@ -64,6 +69,50 @@ def make_molfiles(folder, rows):
     return out
 
 
+def call_instructions(bench, dictdir, path, work):
+    """Instructions of one naming call of the molfile at path: callgrind's
+    count of the harness with six timed rounds less that with one, over
+    five."""
+    counts = []
+    for rounds in (1, 6):
+        listing = os.path.join(work, os.path.basename(path) + ".%d.list" % rounds)
+        with open(listing, "w") as f:
+            f.write(path + "\n")
+        out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", bench, dictdir,
+                              listing, "timing", os.devnull, str(rounds)], capture_output=True, text=True)
+        found = [line for line in out.stderr.splitlines() if "Collected :" in line]
+        if not found:
+            raise RuntimeError("callgrind gave no count for %s" % path)
+        counts.append(int(found[-1].split(":")[-1].strip()))
+    return (counts[1] - counts[0]) / 5.0
+
+
+def instructions(a, bench, dictdir, pairs):
+    """Per pair the instructions of one call of each structure and their
+    ratio, counted by callgrind in parallel processes."""
+    from concurrent.futures import ThreadPoolExecutor
+    work = os.path.join(a.build, "branched-callgrind")
+    os.makedirs(work, exist_ok=True)
+    paths = [p for _, b, u in pairs for p in (b, u)]
+    with ThreadPoolExecutor(max_workers=a.jobs) as pool:
+        counts = list(pool.map(lambda p: call_instructions(bench, dictdir, p, work), paths))
+    print("Branched over unbranched isomers: %d pairs of %s (%s), instructions of one call"
+          % (len(pairs), os.path.relpath(a.pairs, ROOT), bench))
+    print("(callgrind: six timed rounds less one, over five)")
+    print()
+    print("  %-32s %14s %14s %7s" % ("pair", "branched", "unbranched", "ratio"))
+    ratios = []
+    for i, (ident, _, _) in enumerate(pairs):
+        b, u = counts[2 * i], counts[2 * i + 1]
+        ratios.append((b / u, ident))
+        print("  %-32s %14.0f %14.0f %7.2f" % (ident, b, u, b / u))
+    print()
+    top = max(ratios)
+    print("ratio branched / unbranched (instructions): median %.2f   largest %.2f (%s)"
+          % (statistics.median(r for r, _ in ratios), top[0], top[1]))
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
@@ -71,10 +120,14 @@ def main():
     ap.add_argument("--bench")
     ap.add_argument("--pairs", default=PAIRS)
     ap.add_argument("--out")
+    ap.add_argument("--instructions", action="store_true")
+    ap.add_argument("--jobs", type=int, default=3)
     a = ap.parse_args()
     bench = a.bench or os.path.join(a.build, "lexorin_bench")
     dictdir = os.path.join(a.build, "dict")
     pairs = make_molfiles(os.path.join(a.build, "branched-pairs"), read_pairs(a.pairs))
+    if a.instructions:
+        return instructions(a, bench, dictdir, pairs)
     listing = os.path.join(a.build, "branched.pairs")
     with open(listing, "w") as f:
         for _, b, u in pairs:

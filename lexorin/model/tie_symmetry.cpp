@@ -22,9 +22,9 @@ std::uint64_t AtomLabel(int a) {
 // A branch as the classes compare it: its atom's label and the sorted codes
 // of the branches under it, each with the order of its bond.
 struct BranchKey {
-    std::uint64_t label = 0;
-    int count = 0;
-    std::uint32_t under[kMaxNeighbours] = {};
+    std::uint64_t label;
+    int count;
+    std::uint32_t under[kMaxNeighbours];  // [0 .. count)
     bool operator==(const BranchKey& o) const {
         return label == o.label && count == o.count && std::equal(under, under + count, o.under);
     }
@@ -33,9 +33,9 @@ struct BranchKey {
 // A place as the classes compare it: the class of the atom above, the order
 // of the bond to it and the code of the branch.
 struct PlaceKey {
-    int above = 0;
-    int bond = 0;
-    int code = 0;
+    int above;
+    int bond;
+    int code;
     bool operator==(const PlaceKey& o) const { return above == o.above && bond == o.bond && code == o.code; }
 };
 
@@ -55,7 +55,7 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]) {
     // Each atom its own class first: what is left so is never merged.
     for (int a = 0; a <= kMaxAtoms; ++a) out[a] = -a - 1;
 
-    byte neighbours[kMaxAtoms + 1][kMaxNeighbours] = {};
+    byte neighbours[kMaxAtoms + 1][kMaxNeighbours];  // [a][0 .. degree[a])
     int degree[kMaxAtoms + 1] = {};
     for (int a = 1; a <= n; ++a) {
         const byte* row = MatrixRowOrNil(a);
@@ -100,8 +100,8 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]) {
     int remaining[kMaxAtoms + 2] = {};
     for (int a = 1; a <= n; ++a) left[a] = degree[a];
     for (int p = 1; p <= parts; ++p) remaining[p] = partAtoms[p];
+    byte layer[kMaxAtoms + 1];
     for (;;) {
-        byte layer[kMaxAtoms + 1] = {};
         int count = 0;
         for (int a = 1; a <= n; ++a)
             if (!peeled[a] && left[a] == 1 && remaining[part[a]] > 2) layer[count++] = static_cast<byte>(a);
@@ -129,6 +129,7 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]) {
     auto codeOf = [&](int a) {
         BranchKey key;
         key.label = AtomLabel(a);
+        key.count = 0;
         for (int k = 0; k < degree[a]; ++k) {
             const int x = neighbours[a][k];
             if (peeled[x] && above[x] == a)
