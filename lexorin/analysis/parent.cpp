@@ -389,14 +389,17 @@ void BuildChainCandidates(int minimumGroups) {
             if (CandidateCount(c) >= 2) KeepMostDoubleBonds(c);
         }
     }
-    // Flags: the positions that carry a substituent.
+    // Flags: the positions that carry a substituent (read along each
+    // position's row of the bond matrix).
+    const int n = ModelAtoms();
     for (int i = 1; i <= CandidateCount(c); ++i) {
         PathRecord& r = *c[i];
         r.Flags.resize(r.Atoms.size());
         for (std::size_t p = 1; p <= r.Atoms.size(); ++p) {
             byte f = 0;
-            for (int b = 1; b <= ModelAtoms() && !f; ++b) {
-                int v = BondValue(r.Atoms[p], b);
+            const byte* row = InModel(r.Atoms[p]) ? MatrixRowOrNil(r.Atoms[p]) : nullptr;
+            for (int b = row ? NextBondColumn(row, 1, n) : n + 1; b <= n && !f; b = NextBondColumn(row, b + 1, n)) {
+                const int v = row[b - 1];
                 if (v >= 1 && v <= 3 && !OnChain(r, b) && !cs.PrincipalAtoms.has(b)) f = 1;
             }
             r.Flags[p] = f;
