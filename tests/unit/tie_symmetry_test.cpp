@@ -16,6 +16,19 @@ using lexorin_test::ModelTest;
 
 class TieSymmetryTest : public ModelTest {
 protected:
+    // Every atom plain: no charge, hydrogen count or stereo left by an
+    // earlier test of the thread.
+    void SetUp() override {
+        ModelTest::SetUp();
+        auto& s = lexorin::St();
+        for (int i = 0; i <= lexorin::kMaxAtoms; ++i) {
+            s.AtomCharge[i] = 0;
+            s.AtomHCount[i] = 0;
+            s.AtomCipCode[i] = 0;
+            s.AtomStereoUnits[i] = 0;
+        }
+    }
+
     // The atoms (1-based) grouped by class: "1|2,3,4|5" lists each class of
     // more than one atom, in the order of its first atom.
     static std::string Shared() {
@@ -103,6 +116,7 @@ TEST_F(TieSymmetryTest, BranchesThatDifferInStereoOrChargeAreNotEqual) {
     lexorin::St().AtomCipCode[2] = lexorin::St().AtomCipCode[4] = 0;
     lexorin::St().AtomCharge[5] = 1;
     EXPECT_EQ(Shared(), "");
+    lexorin::St().AtomCharge[5] = 0;
 }
 
 TEST_F(TieSymmetryTest, ATieReportsOneCandidatePerClass) {
