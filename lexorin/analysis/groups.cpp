@@ -19,6 +19,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/tie_record.h"
+#include "lexorin/model/tie_symmetry.h"
 
 namespace lexorin {
 
@@ -195,7 +196,14 @@ void TakeSeniorAcylEnd(bool hydrazide) {
         usable[n++] = i;
         ReopenLastMatch();
     }
-    const int take = n == 0 ? 0 : usable[n == 1 ? 0 : TakeTieCandidate(TieKind::kAcylEnds, n) - 1];
+    // Ends that a swap of equal branches maps onto one another are one
+    // candidate.
+    const int take = n == 0 ? 0
+                            : usable[n == 1 ? 0
+                                            : TakeTieCandidateBySymmetry(
+                                                  TieKind::kAcylEnds, n, [](int) { return 1; },
+                                                  [&](int j, int) { return ends[usable[j - 1]]; }) -
+                                                  1];
     if (take != 0 && MatchAcylEndFrom(ends[take], e)) return;
     MatchNext(static_cast<byte>(last));  // the first match again
 }

@@ -24,6 +24,7 @@
 #include "lexorin/model/markers.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/model/tie_record.h"
+#include "lexorin/model/tie_symmetry.h"
 
 namespace lexorin {
 
@@ -1056,7 +1057,11 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
         int count = 0;
         while (count < kMaxRecordCandidates && slots[count + 1]) ++count;
         if (count > kMaxTieCandidatesNamed || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
-        const int k = TakeTieCandidate(TieKind::kSubstituentChains, count);
+        // Chains that a swap of equal branches maps onto one another (the
+        // methyls of a tert-butyl group) are one candidate.
+        const int k = TakeTieCandidateBySymmetry(
+            TieKind::kSubstituentChains, count, [&](int j) { return static_cast<int>(slots[j]->Atoms.size()); },
+            [&](int j, int i) { return static_cast<int>(slots[j]->Atoms[static_cast<std::size_t>(i)]); });
         if (k >= 2 && k <= count) std::swap(slots[1], slots[k]);
     }
     for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;

@@ -5,6 +5,7 @@
 #include "common/thread_kept.h"
 #include "lexorin/analysis/parent.h"
 #include "lexorin/model/tie_record.h"
+#include "lexorin/model/tie_symmetry.h"
 
 #include <algorithm>
 #include <string>
@@ -393,14 +394,17 @@ void BuildChainCandidates(int minimumGroups) {
             if (CandidateCount(c) >= 2) KeepMostDoubleBonds(c);
         }
     }
-    // Flags: the positions that carry a substituent.
+    // Flags: the positions that carry a substituent (read along each
+    // position's row of the bond matrix).
+    const int n = ModelAtoms();
     for (int i = 1; i <= CandidateCount(c); ++i) {
         PathRecord& r = *c[i];
         r.Flags.resize(r.Atoms.size());
         for (std::size_t p = 1; p <= r.Atoms.size(); ++p) {
             byte f = 0;
-            for (int b = 1; b <= ModelAtoms() && !f; ++b) {
-                int v = BondValue(r.Atoms[p], b);
+            const byte* row = InModel(r.Atoms[p]) ? MatrixRowOrNil(r.Atoms[p]) : nullptr;
+            for (int b = row ? NextBondColumn(row, 1, n) : n + 1; b <= n && !f; b = NextBondColumn(row, b + 1, n)) {
+                const int v = row[b - 1];
                 if (v >= 1 && v <= 3 && !OnChain(r, b) && !cs.PrincipalAtoms.has(b)) f = 1;
             }
             r.Flags[p] = f;
@@ -676,14 +680,19 @@ void KeepByChainStereoPastBound(ChainCandidateArray& c) {
     KeepChainsOfFirstStereoKey(c, count, LeastChainStereoKey);
 }
 
-// The tie is reported, like every tie of the call up to kMaxTies; the
-// candidate the call takes is moved to the front, where the rest of the
-// naming takes its parent from.
+// The tie is reported, like every tie of the call up to kMaxTies, with one
+// candidate per class of chains equal by symmetry; the candidate the call
+// takes is moved to the front, where the rest of the naming takes its
+// parent from.
 void TakeForcedCandidate(ChainCandidateArray& c) {
     KeepByChainStereoPastBound(c);
     const int count = CandidateCount(c);
     if (count < 2) return;
-    const int k = TakeTieCandidate(TieKind::kParentChains, count);
+    // Chains that a swap of equal branches maps onto one another, in either
+    // direction (the parent's numbering is chosen later), are one candidate.
+    const int k = TakeTieCandidateBySymmetry(
+        TieKind::kParentChains, count, [&](int j) { return static_cast<int>(c[j]->Atoms.size()); },
+        [&](int j, int i) { return static_cast<int>(c[j]->Atoms[static_cast<std::size_t>(i)]); }, true);
     if (k >= 2 && k <= count) std::swap(c[1], c[k]);
 }
 

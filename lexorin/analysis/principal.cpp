@@ -24,6 +24,7 @@
 #include "lexorin/model/paths.h"
 #include "lexorin/model/skeleton_types.h"
 #include "lexorin/model/tie_record.h"
+#include "lexorin/model/tie_symmetry.h"
 
 namespace lexorin {
 
@@ -125,14 +126,29 @@ bool QualifiesOnParent(const ParentAtoms& p, const GroupRecord& g) {
 // one a forced tie names is taken instead.
 void FunctionalParentNameB(const ParentAtoms& p) {
     GroupRecord* first = nullptr;
+    GroupRecord* equalGroups[kMaxTieSymmetryCandidates + 1] = {};
     int equal = 0;
     for (GroupRecord* g = St().GroupList; g; g = g->next) {
         if (!QualifiesOnParent(p, *g)) continue;
         if (!first) first = g;
-        if (g->Code == first->Code && g->Variant == first->Variant && g->Text == first->Text) ++equal;
+        if (g->Code != first->Code || g->Variant != first->Variant || g->Text != first->Text) continue;
+        if (++equal <= kMaxTieSymmetryCandidates) equalGroups[equal] = g;
     }
     if (!first) return;
-    const int k = TakeTieCandidate(TieKind::kFunctionalParentGroups, equal);
+    // Groups that a swap of equal branches maps onto one another are one
+    // candidate: their atoms, then their link atoms, of one class.
+    const int k = TakeTieCandidateBySymmetry(
+        TieKind::kFunctionalParentGroups, equal,
+        [&](int j) {
+            return static_cast<int>(equalGroups[j]->Atoms.size()) + std::min<int>(equalGroups[j]->LinkAtomCount, kMaxLinkAtoms);
+        },
+        [&](int j, int i) {
+            const GroupRecord& g = *equalGroups[j];
+            const int atoms = static_cast<int>(g.Atoms.size());
+            if (i <= atoms) return static_cast<int>(g.Atoms[static_cast<std::size_t>(i)]);
+            const int l = i - atoms;
+            return l >= 1 && l <= kMaxLinkAtoms ? static_cast<int>(g.LinkAtoms[l]) : 0;
+        });
     GroupRecord* g = first;
     for (int i = 1; i < k && g; ) {
         g = g->next;

@@ -4,9 +4,9 @@
 // and the N-locant form of a substituent that sits on a nitrogen of a
 // characteristic group.
 #include <algorithm>
-#include <memory>
 #include <string>
 
+#include "common/thread_kept.h"
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/model/skeleton_types.h"
 #include "lexorin/model/tie_record.h"
@@ -49,15 +49,22 @@ void ClearNumbering(SkeletonRecord& record, int numbering) {
 }
 
 // The selection state shared by the two kinds of candidates.
+// The room of a selection's copy of the work list, kept by the thread from
+// call to call: Fill writes every entry before one is read.
+struct SelectionCopy {
+    PartText Items[kMaxParts + 1];
+};
+
 struct Selection {
     PartText* entries;
     int count;
     const byte* atoms;
-    std::unique_ptr<PartText[]> x;  // the copy X of the work list
+    common::ThreadKept<SelectionCopy> room;
+    PartText* x;  // the copy X of the work list
     bool hadUnbonded = false;
 
     Selection(PartText* workList, int entryCount, const byte* entryAtoms)
-        : entries(workList), count(entryCount), atoms(entryAtoms), x(new PartText[kMaxParts + 1]) {}
+        : entries(workList), count(entryCount), atoms(entryAtoms), x(room.get().Items) {}
 
     // X := the entries with (unbonded) or without their unbonded-entry mark.
     void Fill(bool unbonded) {

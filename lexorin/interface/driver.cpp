@@ -502,6 +502,10 @@ bool TieCandidateBefore(const TieCandidate& a, const TieCandidate& b) {
     return CompareTieEntries(entry(a), entry(b)) < 0;
 }
 
+// The errors that end a call whichever tie candidate it takes: the name
+// text over its length, the name tree over its depth.
+bool NoCandidateEscapes(std::int32_t error) { return error == kErrTextTooLong || error == kErrNameTreeTooDeep; }
+
 TieCandidate NameCandidate(const RunInput& input, char* name, char* casName, char* locants, char* notes) {
     TieCandidate c;
     c.input = input;
@@ -523,7 +527,10 @@ std::int32_t RunChoosingTies(const char* structure, const char* format, const ch
     RunInput input{structure, format, dictionaryDir, {}};
     auto best = std::make_unique<TieCandidate>(NameCandidate(input, name, casName, locants, notes));
     int runs = 1;
-    for (int i = 0; i < kMaxTies && i < best->ties.seen && runs < kMaxTieRuns; ++i) {
+    // A name over its length or a name tree over its depth ends every
+    // candidate alike: the other candidates are not named.
+    const bool inescapable = best->result != 0 && NoCandidateEscapes(St().ErrorNumber);
+    for (int i = 0; !inescapable && i < kMaxTies && i < best->ties.seen && runs < kMaxTieRuns; ++i) {
         const int count = std::min(best->ties.count[i], kMaxTieCandidatesNamed);
         if (count < 2) continue;
         const RunInput base = best->input;

@@ -208,29 +208,35 @@ byte KeepLowestRecords(byte ok, const RecordListArray& lists,
 }
 
 byte KeepBestRecords(PathRecord* (&records)[kMaxRecordCandidates + 1], int mode) {
-    auto score = [mode](const PathRecord& r) -> int {
+    const int atoms = ModelAtoms();
+    // The bonds of a flagged position, read along its row of the matrix.
+    auto bondsOf = [atoms](int a) {
+        const byte* row = InModel(a) ? MatrixRowOrNil(a) : nullptr;
+        if (!row) return 0;
+        int n = 0;
+        for (int j = NextBondColumn(row, 1, atoms); j <= atoms; j = NextBondColumn(row, j + 1, atoms)) ++n;
+        return n;
+    };
+    auto score = [mode, &bondsOf](const PathRecord& r) -> int {
         if (mode == 0) return r.Score;
         int sum = 0;
-        const int atoms = ModelAtoms();
-        for (std::size_t p = 1; p <= r.Atoms.size(); ++p) {
-            if (r.Flags[p] != 1) continue;
-            for (int j = 1; j <= atoms; ++j)
-                if (BondValue(r.Atoms[p], j) != 0) ++sum;
-        }
+        for (std::size_t p = 1; p <= r.Atoms.size(); ++p)
+            if (r.Flags[p] == 1) sum += bondsOf(r.Atoms[p]);
         return sum;
     };
     int count = 0;
     int best = -1;
+    int scores[kMaxRecordCandidates + 1] = {};
     for (int i = 1; i <= kMaxRecordCandidates && records[i]; ++i) {
-        int v = score(*records[i]);
-        if (v > best) best = v;
+        scores[i] = score(*records[i]);
+        if (scores[i] > best) best = scores[i];
         count = i;
     }
     int kept = 0;
     for (int i = 1; i <= count; ++i) {
         PathRecord* r = records[i];
         records[i] = nullptr;
-        if (score(*r) == best) records[++kept] = r;
+        if (scores[i] == best) records[++kept] = r;
     }
     return kept >= 2 ? 1 : 0;
 }

@@ -154,24 +154,27 @@ void PathTo(const PathSearch& search, int to, AtomPath& path, int capacity) {
     const DistanceTable& t = search.table;
     if (t.slot[to].distance == kNoDistance) return;  // unreachable
 
-    path.push_back(static_cast<byte>(to));
-    int k = 1;
+    // The atoms from `to` back to the start, then written from the start:
+    // the first `capacity` of them.
+    byte back[kMaxChainAtoms];
+    int k = 0;
+    back[k++] = static_cast<byte>(to);
+    auto write = [&] {
+        for (int i = k - 1; i >= 0 && path.size() < static_cast<std::size_t>(capacity); --i) path.push_back(back[i]);
+    };
     int cur = to;
     while (t.slot[cur].distance != 0) {
-        ++k;
-        if (k == kMaxChainAtoms + 1) {
+        if (k == kMaxChainAtoms) {
+            write();
             Fail(kErrChainTooLong);
             return;
         }
         int pred = t.slot[cur].predecessor;
         if (!InModel(pred)) { path.clear(); return; }  // cannot happen for a reached atom
-        AtomPath longer;
-        longer.push_back(static_cast<byte>(pred));
-        longer.append(path);
-        longer.resize(longer.size() < static_cast<std::size_t>(capacity) ? longer.size() : capacity);
-        path = longer;
+        back[k++] = static_cast<byte>(pred);
         cur = pred;
     }
+    write();
 }
 
 void ShortestPath(int from, int to, AtomPath& path, int capacity) {

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Benchmark (not a test): builds a Release library in build-bench/ and times
+# each pair of scripts/branched_pairs.tsv (a branched structure and an
+# unbranched isomer) in one process, the two one right after the other (see
+# scripts/bench_branched.py for what it prints).  JOBS sets the build's
+# parallel jobs (2); ROUNDS the rounds (200).
+#
+#   bash scripts/bench_branched.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="${JOBS:-2}"
+build=build-bench
+
+bash scripts/deps.sh
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLEXORIN_TESTS=OFF -DLEXORIN_BENCH=ON >/dev/null
+cmake --build "$build" -j"$jobs" --target lexorin_bench > "$build/build.log" 2>&1 ||
+  { tail -n 50 "$build/build.log"; exit 1; }
+/usr/bin/python3 scripts/bench_branched.py "$build" --rounds "${ROUNDS:-200}"
