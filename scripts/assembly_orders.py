@@ -31,7 +31,7 @@ import itertools
 import os
 import sys
 
-from family_names import name_and_read_back, order_smiles, read_back_kind
+from family_names import count_orders, name_and_read_back, order_smiles
 from rdkit import Chem
 from rdkit import RDLogger
 
@@ -186,44 +186,8 @@ def main():
     rs = rows(max(2, args.drawings))
     names, rt = name_and_read_back(rs, args.out, args.build, "assembly_orders",
                                    ["--explicit-h"] if args.explicit_h else [])
-    total = collections.Counter()
-    per_family = collections.defaultdict(collections.Counter)
-    report = open(os.path.join(args.out, "faults.tsv"), "w")
-    report.write("id\tstyle\tfamily\tfault\tsmiles\tname\n")
-    by_structure = collections.OrderedDict()
-    for r in rs:
-        by_structure.setdefault(r.id.split("_")[0], []).append(r)
-    for key, group in by_structure.items():
-        fam = group[0].family
-        total["structures"] += 1
-        per_family[fam]["structures"] += 1
-        answers = set(names.get(r.id, ("ERR-none", "ERR-none")) for r in group)
-        if len(answers) > 1:
-            total["more-answers"] += 1
-            per_family[fam]["more-answers"] += 1
-            report.write("%s\t-\t%s\tmore-answers\t%s\t%s\n" % (key, fam, group[0].smiles,
-                                                              " | ".join(sorted(a[0] for a in answers))))
-        for r in group:
-            for style, col in (("H", 0), ("C", 1)):
-                name = names.get(r.id, ("ERR-none", "ERR-none"))[col]
-                rec = rt.get("%s~%s" % (r.id, style), {})
-                total["names"] += 1
-                per_family[fam]["names"] += 1
-                kind = read_back_kind(name, rec)
-                if kind:
-                    total[kind] += 1
-                    per_family[fam][kind] += 1
-                    report.write("%s\t%s\t%s\t%s\t%s\t%s\n" % (r.id, style, fam, kind, r.smiles, name))
-    report.close()
-    print("structures %d, each drawn %d ways; names %d (both styles)" % (total["structures"], args.drawings,
-                                                                        total["names"]))
-    keys = ["more-answers", "other-structure", "not-read", "error", "stereo-missing"]
-    print("%-20s %10s %s" % ("family", "structures", " ".join("%17s" % k for k in keys)))
-    for fam in sorted(per_family):
-        c = per_family[fam]
-        print("%-20s %10d %s" % (fam, c["structures"], " ".join("%17d" % c[k] for k in keys)))
-    print("%-20s %10d %s" % ("total", total["structures"], " ".join("%17d" % total[k] for k in keys)))
-    print("faults listed in", os.path.join(args.out, "faults.tsv"))
+    count_orders(rs, names, rt, args.out, args.drawings,
+                 ["more-answers", "other-structure", "not-read", "error", "stereo-missing"], 20, 17)
 
 
 if __name__ == "__main__":

@@ -105,6 +105,51 @@ def count_drawing_pairs(rows, names, total, per_family, report, family_of):
                 r.id[:-2], r.family, r.smiles, names.get(r.id, ("",))[0], names.get(other, ("",))[0]))
 
 
+def count_orders(rows, names, rt, out, drawings, keys, width, column, kind_of=read_back_kind):
+    """Counts, per family and in total, the structures whose drawings (ids
+    KEY_n, one per atom order) got more than one answer and the read-back
+    faults of every name in both styles; lists them in OUT/faults.tsv and
+    prints the table.  KIND_OF(row, name, record) says what a read-back
+    shows (None when it reads right)."""
+    import collections
+    total = collections.Counter()
+    per_family = collections.defaultdict(collections.Counter)
+    report = open(os.path.join(out, "faults.tsv"), "w")
+    report.write("id\tstyle\tfamily\tfault\tsmiles\tname\n")
+    by_structure = collections.OrderedDict()
+    for r in rows:
+        by_structure.setdefault(r.id.split("_")[0], []).append(r)
+    for key, group in by_structure.items():
+        fam = group[0].family
+        total["structures"] += 1
+        per_family[fam]["structures"] += 1
+        answers = set(names.get(r.id, ("ERR-none", "ERR-none")) for r in group)
+        if len(answers) > 1:
+            total["more-answers"] += 1
+            per_family[fam]["more-answers"] += 1
+            report.write("%s\t-\t%s\tmore-answers\t%s\t%s\n" % (key, fam, group[0].smiles,
+                                                              " | ".join(sorted(a[0] for a in answers))))
+        for r in group:
+            for style, col in (("H", 0), ("C", 1)):
+                name = names.get(r.id, ("ERR-none", "ERR-none"))[col]
+                total["names"] += 1
+                per_family[fam]["names"] += 1
+                kind = kind_of(r, name, rt.get("%s~%s" % (r.id, style), {}))
+                if kind:
+                    total[kind] += 1
+                    per_family[fam][kind] += 1
+                    report.write("%s\t%s\t%s\t%s\t%s\t%s\n" % (r.id, style, fam, kind, r.smiles, name))
+    report.close()
+    print("structures %d, each drawn %d ways; names %d (both styles)" % (total["structures"], drawings,
+                                                                        total["names"]))
+    print("%-*s %10s %s" % (width, "family", "structures", " ".join("%*s" % (column, k) for k in keys)))
+    for fam in sorted(per_family):
+        c = per_family[fam]
+        print("%-*s %10d %s" % (width, fam, c["structures"], " ".join("%*d" % (column, c[k]) for k in keys)))
+    print("%-*s %10d %s" % (width, "total", total["structures"], " ".join("%*d" % (column, total[k]) for k in keys)))
+    print("faults listed in", os.path.join(out, "faults.tsv"))
+
+
 def print_counts(per_family, total, keys, width):
     """The table of counts per family and in total."""
     print("%-*s %6s %s" % (width, "family", "names", " ".join("%15s" % k for k in keys)))

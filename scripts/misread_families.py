@@ -25,7 +25,7 @@ import itertools
 import os
 import sys
 
-from family_names import name_and_read_back, order_smiles, read_back_kind
+from family_names import count_orders, name_and_read_back, order_smiles, read_back_kind
 from rdkit import Chem
 from rdkit import RDLogger
 from rdkit.Chem.EnumerateStereoisomers import EnumerateStereoisomers
@@ -104,45 +104,11 @@ def main():
         for j, d in enumerate(drawings(smi, max(2, args.drawings), k)):
             rows.append(Row("m%04d_%d" % (k, j), d, fam))
     names, rt = name_and_read_back(rows, args.out, args.build, "misread")
-    total = collections.Counter()
-    per_family = collections.defaultdict(collections.Counter)
-    report = open(os.path.join(args.out, "faults.tsv"), "w")
-    report.write("id\tstyle\tfamily\tfault\tsmiles\tname\n")
-    groups = collections.OrderedDict()
-    for r in rows:
-        groups.setdefault(r.id.split("_")[0], []).append(r)
-    for key, group in groups.items():
-        fam = group[0].family
-        per_family[fam]["structures"] += 1
-        total["structures"] += 1
-        answers = set(names.get(r.id, ("ERR-none", "ERR-none")) for r in group)
-        if len(answers) > 1:
-            per_family[fam]["more-answers"] += 1
-            total["more-answers"] += 1
-            report.write("%s\t-\t%s\tmore-answers\t%s\t%s\n" % (key, fam, group[0].smiles,
-                                                              " | ".join(sorted(a[0] for a in answers))))
-        for r in group:
-            for style, col in (("H", 0), ("C", 1)):
-                name = names.get(r.id, ("ERR-none", "ERR-none"))[col]
-                kind = read_back_kind(name, rt.get("%s~%s" % (r.id, style), {}))
-                per_family[fam]["names"] += 1
-                total["names"] += 1
-                if kind and kind.startswith("stereo-"):
-                    kind = "stereo-missing"
-                if kind:
-                    per_family[fam][kind] += 1
-                    total[kind] += 1
-                    report.write("%s\t%s\t%s\t%s\t%s\t%s\n" % (r.id, style, fam, kind, r.smiles, name))
-    report.close()
-    keys = ["more-answers", "other-structure", "stereo-missing", "not-read", "error"]
-    print("structures %d, each drawn %d ways; names %d (both styles)" % (total["structures"], args.drawings,
-                                                                        total["names"]))
-    print("%-24s %10s %s" % ("family", "structures", " ".join("%15s" % k for k in keys)))
-    for fam in sorted(per_family):
-        c = per_family[fam]
-        print("%-24s %10d %s" % (fam, c["structures"], " ".join("%15d" % c[k] for k in keys)))
-    print("%-24s %10d %s" % ("total", total["structures"], " ".join("%15d" % total[k] for k in keys)))
-    print("faults listed in", os.path.join(args.out, "faults.tsv"))
+    def kind_of(r, name, rec):
+        kind = read_back_kind(name, rec)
+        return "stereo-missing" if kind and kind.startswith("stereo-") else kind
+    count_orders(rows, names, rt, args.out, args.drawings,
+                 ["more-answers", "other-structure", "stereo-missing", "not-read", "error"], 24, 15, kind_of)
 
 
 if __name__ == "__main__":
