@@ -33,9 +33,7 @@ if ! "$py" -c 'import rdkit' 2>/dev/null; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq python3-rdkit || true
 fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLEXORIN_TESTS=OFF -DLEXORIN_BENCH=ON >/dev/null
-cmake --build "$build" -j"$jobs" --target lexorin_bench > "$build/build.log" 2>&1 ||
-  { tail -n 50 "$build/build.log"; exit 1; }
+. scripts/bench_build.sh
 
 list="$build/bench-$count.list"
 if [ -f "$shared/data/names/pubchem_names.tsv" ] && [ -f "$shared/tools/mkmol.py" ]; then

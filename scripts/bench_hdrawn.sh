@@ -12,8 +12,5 @@ count="${1:-1500}"
 jobs="${JOBS:-2}"
 build=build-bench
 
-bash scripts/deps.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLEXORIN_TESTS=OFF -DLEXORIN_BENCH=ON >/dev/null
-cmake --build "$build" -j"$jobs" --target lexorin_bench > "$build/build.log" 2>&1 ||
-  { tail -n 50 "$build/build.log"; exit 1; }
+. scripts/bench_build.sh
 /usr/bin/python3 scripts/bench_hdrawn.py "$build" --count "$count"
