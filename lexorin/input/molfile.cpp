@@ -1006,6 +1006,12 @@ struct MolfileRead {
     long long firstHeight = 0;  // the z of atom 1 as the request holds it
     bool inSpace = false;       // an atom's z differs from it
     bool flatHeights = false;   // the request states every height as 0
+    // The stereo library reads the configurations from the positions in
+    // space (a model, not a drawing with stray heights).
+    bool spaceModel = false;
+    // The double bonds drawn as "either", by atom: entry a holds the
+    // partners of atom a, both ways.
+    AtomSet eitherDouble[kMaxAtoms + 1];
 };
 
 // The charge field of atom i's line (its value) into its AtomValence and
@@ -1075,7 +1081,7 @@ void CheckAtoms(const MolfileRecord& rec, MolfileRead& r) {
 // The bonds of the record into the bond matrix: the order in both cells of
 // the pair, a wedge, hash or either mark added to the first; a bond type or
 // topology of a query refused.
-void PlaceBonds(const MolfileRecord& rec) {
+void PlaceBonds(const MolfileRecord& rec, MolfileRead& r) {
     for (const DrawnBond& bond : rec.bond) {
         const long a = bond.a, b = bond.b, t = bond.type, st = bond.stereo;
         if (t < 0 || t > kLastPlainBondType) {
@@ -1091,7 +1097,10 @@ void PlaceBonds(const MolfileRecord& rec) {
             // A double bond drawn as "either" (code 3, or code 4 on a double
             // bond) has no configuration: the request shows it plain, and
             // the round trip drops the Z/E that the coordinates would give.
-            MarkEitherDoubleBond(static_cast<int>(a), static_cast<int>(b));
+            if (a >= 1 && a <= kMaxAtoms && b >= 1 && b <= kMaxAtoms) {
+                r.eitherDouble[a].add(static_cast<unsigned>(b));
+                r.eitherDouble[b].add(static_cast<unsigned>(a));
+            }
         } else if (st == bond_stereo_field::kWedge) {
             Bond(a, b) = static_cast<byte>(Bond(a, b) + Cell(BondCell::kStereoWedgeMark));
         } else if (st == bond_stereo_field::kHash) {
@@ -1153,7 +1162,7 @@ bool SpreadAsAModel(const MolfileRead& r) {
 // from its wedges and hashes.
 void SettleHeights(MolfileRead& r) {
     const bool model = r.inSpace && SpreadAsAModel(r);
-    St().RequestInSpace = model ? 1 : 0;
+    r.spaceModel = model;
     r.flatHeights = r.inSpace && !model;
 }
 
@@ -1170,7 +1179,7 @@ void MarkEitherDoubleBondsWavy(const MolfileRead& r) {
     NamingState& s = St();
     // A model in space states its configurations by its positions; a
     // drawing with a stray height is still a drawing.
-    if (s.RequestInSpace) return;
+    if (r.spaceModel) return;
     const int n = r.atoms < kMaxAtoms ? static_cast<int>(r.atoms) : kMaxAtoms;
     auto plainSingles = [&](int x) {
         for (int y = 1; y <= n; ++y)
@@ -1187,9 +1196,9 @@ void MarkEitherDoubleBondsWavy(const MolfileRead& r) {
         return false;
     };
     for (int a = 1; a <= n; ++a) {
-        if (s.EitherDoubleBonds[a].empty()) continue;  // most atoms end no such bond
+        if (r.eitherDouble[a].empty()) continue;  // most atoms end no such bond
         for (int b = a + 1; b <= n; ++b)
-            if (s.EitherDoubleBonds[a].has(static_cast<unsigned>(b)) && Bond(a, b) == Cell(BondCell::kDouble) &&
+            if (r.eitherDouble[a].has(static_cast<unsigned>(b)) && Bond(a, b) == Cell(BondCell::kDouble) &&
                 !wavyAt(a, b))
                 wavyAt(b, a);
     }
@@ -1536,7 +1545,7 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
         if (s.AtomCharge[a] != charge::kNone || r.valenceField[a] != 0 || marked[a] ||
             !CountsItsOwnHydrogens(s.AtomElement[a], r.BondSum(a)))
             keeps[a] = 1;
-        if (s.RequestInSpace && held[a] == 1) {
+        if (r.spaceModel && held[a] == 1) {
             int singles = 0, ligands = 0;
             const byte* row = BondRow(a);
             for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
@@ -1555,7 +1564,7 @@ bool LeaveOutPlainHydrogens(MolfileRead& r) {
         if (++kept == 1) firstHeight = r.z[static_cast<std::size_t>(i)];
         else if (r.z[static_cast<std::size_t>(i)] != firstHeight) heights = true;
     }
-    if (kept == n || (s.RequestInSpace && !heights)) {
+    if (kept == n || (r.spaceModel && !heights)) {
         // Every atom stays in the request.
         std::fill(out, out + n + 1, 0);
         return true;
@@ -1618,27 +1627,39 @@ bool WriteRequest(const MolfileRecord& rec, const MolfileRead& r, std::size_t li
         const std::size_t u = static_cast<std::size_t>(host);
         requestAtoms.push_back(0);
         request += std::to_string(r.x[u]) + " " + std::to_string(r.y[u]) + " " +
-                   std::to_string(s.RequestInSpace ? r.z[u] : 0LL) + " " + std::to_string(kHydrogen) + " 0 0 0\r\n";
+                   std::to_string(r.spaceModel ? r.z[u] : 0LL) + " " + std::to_string(kHydrogen) + " 0 0 0\r\n";
     }
     WriteBondRows(r, request);
     if (request.size() > limit) return Fails(kErrStereoTextTooLong);
     return true;
 }
 
-// The map of the request's atoms into the state, for the round trip: the
-// hydrogen atoms added at its end, and, where it leaves hydrogen atoms out,
-// the molfile atom of each request atom.
-void KeepRequestMap(const std::vector<int>& requestAtoms, long atoms) {
-    NamingState& s = St();
+// What the read learnt for the round trip and the driver, into the state
+// in one step once the request is written: whether the molfile is a model
+// in space, its double bonds drawn as "either", the hydrogen atoms added at
+// the request's end, and, where it leaves hydrogen atoms out, the molfile
+// atom of each request atom; for a molfile past the atom limit, its drawn
+// atoms and which of them the reduction left out.
+void KeepReaderFacts(const MolfileRead& r, const std::vector<int>& requestAtoms, long atoms,
+                     const Reduction* reduced) {
+    ReaderFacts& f = St().Reader;
+    f.RequestInSpace = r.spaceModel ? 1 : 0;
+    for (int a = 1; a <= kMaxAtoms; ++a) f.EitherDoubleBonds[a] = r.eitherDouble[a];
     int added = 0, kept = 0;
     for (std::size_t k = 1; k < requestAtoms.size(); ++k) {
         if (requestAtoms[k] == 0) ++added;
         else ++kept;
     }
-    s.RequestAddedHydrogens = added;
-    if (kept == atoms) return;
-    s.RequestSourceCount = static_cast<byte>(atoms);
-    for (int k = 1; k <= kept; ++k) s.RequestSourceAtom[k] = static_cast<byte>(requestAtoms[static_cast<std::size_t>(k)]);
+    f.RequestAddedHydrogens = added;
+    if (kept != atoms) {
+        f.RequestSourceCount = static_cast<byte>(atoms);
+        for (int k = 1; k <= kept; ++k) f.RequestSourceAtom[k] = static_cast<byte>(requestAtoms[static_cast<std::size_t>(k)]);
+    }
+    if (reduced) {
+        f.DrawnAtomCount = static_cast<std::int32_t>(reduced->drawn);
+        for (std::size_t i = 1; i < reduced->number.size(); ++i)
+            if (reduced->number[i] == 0) f.DrawnAtomLeftOut.set(i);
+    }
 }
 
 // The charge entries of an "M  CHG" line into the atoms' codes; false (the
@@ -1836,7 +1857,7 @@ struct KeptRead {
 };
 
 // The record into the model, checked, and the stereo request written.
-bool ReadRecordIntoModel(const MolfileRecord& rec, KeptRead& k, std::size_t limit) {
+bool ReadRecordIntoModel(const MolfileRecord& rec, KeptRead& k, std::size_t limit, const Reduction* reduced) {
     NamingState& s = St();
     MolfileRead r(k.Marks);
     r.atoms = rec.atoms;
@@ -1844,7 +1865,7 @@ bool ReadRecordIntoModel(const MolfileRecord& rec, KeptRead& k, std::size_t limi
     if (rec.lists > 0) SetFirst(kErrSubstructure);
     AllocateBondMatrix();
     CheckAtoms(rec, r);
-    PlaceBonds(rec);
+    PlaceBonds(rec, r);
     SettleHeights(r);
     MarkEitherDoubleBondsWavy(r);
     TakeMarks(r);
@@ -1852,17 +1873,16 @@ bool ReadRecordIntoModel(const MolfileRecord& rec, KeptRead& k, std::size_t limi
     if (!ImplicitOniumHydrogens(r) || !LeaveOutPlainHydrogens(r) || !DrawnOniumHydrogens(r) ||
         !WriteRequest(rec, r, limit, k.Text, k.RequestAtoms))
         return false;
-    KeepRequestMap(k.RequestAtoms, rec.atoms);
     SetExplicitValences(r);
-    return SettleComponents(r);
+    if (!SettleComponents(r)) return false;
+    KeepReaderFacts(r, k.RequestAtoms, rec.atoms, reduced);
+    return true;
 }
 
 }  // namespace
 
 bool ReadMolfile(const char* text, char* ctText, int capacity) {
-    ClearEitherDoubleBonds();
-    St().RequestInSpace = 0;
-    St().RequestAddedHydrogens = 0;
+    St().Reader = ReaderFacts{};
     if (!text || !std::strstr(text, kEndLine.data())) return Fails(kErrInvalidMolfile);
     if (!ctText || capacity < 16) return Fails(kErrStereoTextTooLong);
     common::ThreadKept<KeptRead> kept;
@@ -1872,10 +1892,10 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
     if (!ReadRecord(text, rec)) return false;
     const bool reduced = rec.atoms > kMaxAtoms;
     if (reduced && !LeaveOutHydrogenAtomsPastTheLimit(rec, k.Reduced)) return Fails(kErrTooManyAtoms);
-    if (!ReadRecordIntoModel(rec, k, limit)) return false;
+    if (!ReadRecordIntoModel(rec, k, limit, reduced ? &k.Reduced : nullptr)) return false;
     if (reduced) {
         // The hydrogen atoms left out count on their atoms, as the removed
-        // ones do; the locants keep an entry for every drawn atom.
+        // ones do.
         NamingState& s = St();
         const Reduction& red = k.Reduced;
         for (int m = 1; m <= s.AtomCount; ++m) {
@@ -1883,9 +1903,6 @@ bool ReadMolfile(const char* text, char* ctText, int capacity) {
             if (atom >= 1 && atom < red.hydrogens.size())
                 s.AtomHCount[m] = static_cast<byte>(s.AtomHCount[m] + red.hydrogens[atom]);
         }
-        s.DrawnAtomCount = static_cast<std::int32_t>(red.drawn);
-        for (std::size_t i = 1; i < red.number.size(); ++i)
-            if (red.number[i] == 0) s.DrawnAtomLeftOut.set(i);
     }
     std::memcpy(ctText, k.Text.c_str(), k.Text.size() + 1);
     return true;

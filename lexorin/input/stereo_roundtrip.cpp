@@ -187,7 +187,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
         return Malformed();
     // The hydrogen atoms that the molfile reader added to the request stand
     // last; their lines and columns belong to no input atom.
-    const long added = rosdalMode ? 0 : s.RequestAddedHydrogens;
+    const long added = rosdalMode ? 0 : s.Reader.RequestAddedHydrogens;
     const long all = head[0];
     if (all < added) return Malformed();
     const long n = all - added;
@@ -199,13 +199,13 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     // A molfile request that left out plain hydrogen atoms: each answer atom
     // is named by its molfile atom, and every molfile atom keeps its entry
     // in the locants (in a molfile answer each atom's entry is its own).
-    const bool leftOut = !rosdalMode && s.RequestSourceCount > 0;
+    const bool leftOut = !rosdalMode && s.Reader.RequestSourceCount > 0;
     if (leftOut) {
-        if (n > s.RequestSourceCount) return Malformed();
-        s.LocantOrderCount = s.RequestSourceCount;
-        for (int i = 1; i <= s.RequestSourceCount; ++i) s.LocantOrder[i] = static_cast<byte>(i);
+        if (n > s.Reader.RequestSourceCount) return Malformed();
+        s.LocantOrderCount = s.Reader.RequestSourceCount;
+        for (int i = 1; i <= s.Reader.RequestSourceCount; ++i) s.LocantOrder[i] = static_cast<byte>(i);
     }
-    auto source = [&](int i) -> int { return leftOut ? s.RequestSourceAtom[i] : i; };
+    auto source = [&](int i) -> int { return leftOut ? s.Reader.RequestSourceAtom[i] : i; };
 
     // A molfile model may have lost its explicit hydrogens after reading:
     // model[i] is the model atom of input atom i (0 for a removed atom).
@@ -219,7 +219,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
     auto target = [&](int k) -> int { return rosdalMode ? k : model[source(k)]; };
 
     // Per request atom, for a structure in space: what the answer gave it.
-    const bool inSpace = !rosdalMode && s.RequestInSpace;
+    const bool inSpace = !rosdalMode && s.Reader.RequestInSpace;
     byte given[kMaxAtoms + 1] = {};
     bool drawnCentreOpen = false;
     AtomSet hydrogens;
@@ -278,7 +278,7 @@ bool ReadStereoDescriptors(char* text, bool rosdalMode) {
             given[i] |= kDoubleBondGiven;
             given[j] |= kDoubleBondGiven;
             // A double bond drawn as "either" keeps no configuration.
-            if (s.EitherDoubleBonds[source(i)].has(static_cast<unsigned>(source(j)))) continue;
+            if (s.Reader.EitherDoubleBonds[source(i)].has(static_cast<unsigned>(source(j)))) continue;
             int a = target(k), b = target(m);
             if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) continue;
             s.AtomDoubleBondCode[a] = s.AtomDoubleBondCode[b] = static_cast<byte>(value);

@@ -59,12 +59,12 @@ void FormatLocants(const LocantText* table, std::string& loc) {
         loc += e.view();
         loc += '_';
     };
-    if (s.DrawnAtomCount > 0) {
+    if (s.Reader.DrawnAtomCount > 0) {
         // One entry per drawn atom: a blank for each atom the stereo request
         // left out, the answer's entries in turn for the others.
         int k = 0;
-        for (int i = 1; i <= s.DrawnAtomCount && i <= kMaxDrawnAtoms; ++i) {
-            if (s.DrawnAtomLeftOut.test(static_cast<std::size_t>(i))) entry(0);
+        for (int i = 1; i <= s.Reader.DrawnAtomCount && i <= kMaxDrawnAtoms; ++i) {
+            if (s.Reader.DrawnAtomLeftOut.test(static_cast<std::size_t>(i))) entry(0);
             else entry(++k <= count ? s.LocantOrder[k] : 0);
         }
     } else {

@@ -78,14 +78,14 @@ void FillWordTables() {
 }
 
 void ClearEitherDoubleBonds() {
-    for (AtomSet& partners : St().EitherDoubleBonds) partners.clear();
+    for (AtomSet& partners : St().Reader.EitherDoubleBonds) partners.clear();
 }
 
 void MarkEitherDoubleBond(int a, int b) {
     NamingState& s = St();
     if (a < 1 || a > kMaxAtoms || b < 1 || b > kMaxAtoms) return;
-    s.EitherDoubleBonds[a].add(static_cast<unsigned>(b));
-    s.EitherDoubleBonds[b].add(static_cast<unsigned>(a));
+    s.Reader.EitherDoubleBonds[a].add(static_cast<unsigned>(b));
+    s.Reader.EitherDoubleBonds[b].add(static_cast<unsigned>(a));
 }
 
 void ResetNamingState() {
@@ -152,9 +152,7 @@ void ClearAtomModel() {
     NamingState& s = St();
     s.AtomCount = 0;
     s.LocantOrderCount = 0;
-    s.DrawnAtomCount = 0;
-    s.DrawnAtomLeftOut.reset();
-    s.RequestSourceCount = 0;
+    s.Reader = ReaderFacts{};
     for (byte* a : {s.AtomElement, s.AtomValence, s.AtomCharge, s.AtomHCount, s.AtomLocantIndex, s.AtomCipCode,
                     s.AtomDoubleBondCode, s.AtomStereoUnits, s.StereoUnitBlock, s.FullAtomElement,
                     s.FullAtomValence, s.FullAtomLocantIndex, s.RetrySavedElements})

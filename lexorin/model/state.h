@@ -122,6 +122,44 @@ struct TieRecord {
     TieDescriptor descriptors[kMaxTieDescriptors] = {};
 };
 
+// What a reader learnt of the input that the stereo round trip and the
+// driver read after it: how the stereo request stands for the drawn atoms,
+// the double bonds it leaves open, whether the drawing is a model in space.
+// The molfile reader writes them all at once when its request is written;
+// the ROSDAL reader writes only its open double bonds.  Emptied with the
+// atom model at the start of every call and before every read.
+struct ReaderFacts {
+    // A molfile of more drawn atoms than the model holds, read without the
+    // hydrogen atoms that the stereo request did not need: the number of its
+    // drawn atoms, and which of them were left out (0: every drawn atom
+    // reached the stereo request).  Read when the locants are written, which
+    // gives each left-out atom a blank entry.
+    std::int32_t DrawnAtomCount = 0;
+    std::bitset<kMaxDrawnAtoms + 1> DrawnAtomLeftOut;
+    // A stereo request that left out plain hydrogen atoms of the molfile it
+    // was read from: the atoms of that molfile (0: the request holds every
+    // one of them, in order), and per request atom the molfile atom it
+    // stands for.  Read by the stereo round trip, which gives the answer's
+    // atoms their molfile numbers and keeps a locant entry for every atom of
+    // the molfile.
+    byte RequestSourceCount = 0;
+    byte RequestSourceAtom[kMaxAtoms + 1] = {};  // [1..125]
+    // The double bonds whose configuration the input leaves open (a molfile
+    // bond marked "either", a ROSDAL double bond with a wavy mark), by the
+    // atom numbers of the stereo request: entry i holds the partners of
+    // request atom i, both ways.  Read by the round trip, which gives such a
+    // bond no Z/E code.
+    AtomSet EitherDoubleBonds[kMaxAtoms + 1];
+    // The molfile's atoms stand at different heights (z): the stereo
+    // library reads its configurations from the positions in space, and the
+    // round trip notes a unit they leave open.
+    byte RequestInSpace = 0;
+    // The hydrogen atoms that the molfile reader added at the end of the
+    // stereo request (those of cationic N and P atoms); the answer's last
+    // lines and columns, which belong to no input atom.
+    std::int32_t RequestAddedHydrogens = 0;
+};
+
 struct NamingState {
     // Run control and name texts.
     std::int32_t ErrorNumber = 0;
@@ -158,22 +196,8 @@ struct NamingState {
     AtomBytes AtomDoubleBondCode = {};
     byte LocantOrder[kMaxAtoms + 1] = {};  // [1..125]
     byte LocantOrderCount = 0;
-    // A molfile of more drawn atoms than the model holds, read without the
-    // hydrogen atoms that the stereo request did not need: the number of its
-    // drawn atoms, and which of them were left out (0: every drawn atom
-    // reached the stereo request).  Written by the molfile reader; read
-    // when the locants are written, which gives each left-out atom a blank
-    // entry.
-    std::int32_t DrawnAtomCount = 0;
-    std::bitset<kMaxDrawnAtoms + 1> DrawnAtomLeftOut;
-    // A stereo request that left out plain hydrogen atoms of the molfile it
-    // was read from: the atoms of that molfile (0: the request holds every
-    // one of them, in order), and per request atom the molfile atom it
-    // stands for.  Written by the molfile reader; read by the stereo round
-    // trip, which gives the answer's atoms their molfile numbers and keeps a
-    // locant entry for every atom of the molfile.
-    byte RequestSourceCount = 0;
-    byte RequestSourceAtom[kMaxAtoms + 1] = {};  // [1..125]
+    // What the reader learnt of the input for the round trip and the driver.
+    ReaderFacts Reader;
     // The stereo descriptors of the whole input as the stereo answer gave
     // them, indexed by atom number 1..125 (kMaxAtoms + 1 bytes each): block
     // 1 the CIP codes, block 2 the double-bond codes.  Allocated and filled by the stereo round trip,
@@ -181,21 +205,6 @@ struct NamingState {
     // are copied back into AtomCipCode and AtomDoubleBondCode.
     byte* StereoAtomBlock1 = nullptr;
     byte* StereoAtomBlock2 = nullptr;
-    // The double bonds whose configuration the input leaves open (a molfile
-    // bond marked "either", a ROSDAL double bond with a wavy mark), by the
-    // atom numbers of the stereo request: entry i holds the partners of
-    // request atom i, both ways.  Cleared and written by the readers before
-    // the round trip; read by it, which gives such a bond no Z/E code.
-    AtomSet EitherDoubleBonds[kMaxAtoms + 1];
-    // The molfile's atoms stand at different heights (z): the stereo
-    // library reads its configurations from the positions in space, and the
-    // round trip notes a unit they leave open.  Written by the molfile
-    // reader before every round trip.
-    byte RequestInSpace = 0;
-    // The hydrogen atoms that the molfile reader added at the end of the
-    // stereo request (those of cationic N and P atoms); the answer's last
-    // lines and columns, which belong to no input atom.
-    std::int32_t RequestAddedHydrogens = 0;
     // Per model atom, what the stereo answer says it could carry, drawn or
     // not: stereo::kUnitCentre (a stereocentre) and stereo::kUnitDoubleBond (an
     // end of a stereogenic double bond).  A lone descriptor of a node keeps

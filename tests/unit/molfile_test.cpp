@@ -264,7 +264,7 @@ TEST(MolfileModel, CoordinateFieldsReachTheRequestWithoutTheirPoints) {
         ASSERT_TRUE(r.ok);
         const std::size_t second = r.request.find("\r\n", r.request.find("\r\n") + 2) + 2;
         EXPECT_EQ(r.request.substr(second, std::strlen(c.text)), c.text);
-        EXPECT_EQ(St().RequestInSpace, 0);
+        EXPECT_EQ(St().Reader.RequestInSpace, 0);
         lexorin::FreeNamingData();
     }
 }
@@ -298,7 +298,7 @@ TEST(MolfileModel, HeightsReachTheRequestOfAStructureInSpace) {
         Read r = ReadDirect(withHeights(c.z1, c.z2));
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.request.substr(5, std::strlen(c.lines)), c.lines);
-        EXPECT_EQ(St().RequestInSpace, c.inSpace ? 1 : 0);
+        EXPECT_EQ(St().Reader.RequestInSpace, c.inSpace ? 1 : 0);
         lexorin::FreeNamingData();
     }
 }
@@ -328,7 +328,7 @@ TEST(MolfileModel, OneStrayHeightLeavesADrawing) {
         }
         Read r = ReadDirect(t);
         ASSERT_TRUE(r.ok);
-        EXPECT_EQ(St().RequestInSpace, c.inSpace ? 1 : 0);
+        EXPECT_EQ(St().Reader.RequestInSpace, c.inSpace ? 1 : 0);
         const std::string atomsBlock = r.request.substr(5, r.request.find("\r\n  0  1  0") - 5);
         if (!c.inSpace) {
             EXPECT_EQ(atomsBlock, "    00000     00000 0  6  0 0 0\r\n    13000     07500 0  6  0 0 0\r\n"
@@ -687,7 +687,7 @@ TEST(MolfileModel, HydrogenAtomOfACentreInSpaceStays) {
     lift("    0.0000 H", "   -0.8000 H", 0);
     Read r = ReadDirect(mol);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(St().RequestInSpace, 1);
+    EXPECT_EQ(St().Reader.RequestInSpace, 1);
     EXPECT_EQ(r.request.substr(0, 5), "  6\r\n");
     lexorin::FreeNamingData();
 }
@@ -1013,9 +1013,9 @@ TEST(MolfileModel, DrawnHydrogenAtomsPastTheAtomLimit) {
     EXPECT_EQ(St().AtomHCount[2], 2);
     EXPECT_EQ(St().AtomHCount[42], 3);
     EXPECT_EQ(St().AtomLocantIndex[21], 21);  // numbers of the reduced molfile
-    EXPECT_EQ(St().DrawnAtomCount, 128);
-    EXPECT_TRUE(St().DrawnAtomLeftOut.test(21));
-    EXPECT_FALSE(St().DrawnAtomLeftOut.test(107));
+    EXPECT_EQ(St().Reader.DrawnAtomCount, 128);
+    EXPECT_TRUE(St().Reader.DrawnAtomLeftOut.test(21));
+    EXPECT_FALSE(St().Reader.DrawnAtomLeftOut.test(107));
     EXPECT_EQ(r.request.substr(0, 5), " 42\r\n");
     lexorin::FreeNamingData();
 
@@ -1191,7 +1191,7 @@ TEST(MolfileModel, CationicAtomsDrawTheirHydrogenAtomsInTheRequest) {
         Read r = ReadDirect(Molfile(c.atoms, c.bonds));
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(St().AtomCount, n);
-        EXPECT_EQ(St().RequestAddedHydrogens, c.added);
+        EXPECT_EQ(St().Reader.RequestAddedHydrogens, c.added);
         std::vector<std::string> lines;
         std::stringstream ss(r.request);
         for (std::string l; std::getline(ss, l, '\n');) lines.push_back(l);

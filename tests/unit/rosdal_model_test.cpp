@@ -506,8 +506,8 @@ TEST(RosdalRequest, WavyDoubleBondKeepsNoConfiguration) {
         ASSERT_TRUE(lexorin::WriteRosdalCtText(record.c_str(), ct.data(), lexorin::kCtTextSize));
         EXPECT_EQ(Cell(ct.data(), 2, 3), 2);
         EXPECT_EQ(Cell(ct.data(), 3, 2), 2);
-        EXPECT_EQ(St().EitherDoubleBonds[2].has(3), c.open);
-        EXPECT_EQ(St().EitherDoubleBonds[3].has(2), c.open);
+        EXPECT_EQ(St().Reader.EitherDoubleBonds[2].has(3), c.open);
+        EXPECT_EQ(St().Reader.EitherDoubleBonds[3].has(2), c.open);
         // An answer that calls the bond E (as coordinates would).
         std::string answer = "4\n6 0 0\n6 0 2\n6 0 2\n6 0 0\n0 0 0 0\n0 0 18 0\n0 0 0 0\n0 0 0 0\n";
         std::vector<char> buf(answer.begin(), answer.end());

@@ -211,8 +211,8 @@ TEST(StereoRoundTrip, EitherDoubleBondsKeepNoConfiguration) {
         CleanState();
         std::vector<char> ct(62000);
         ASSERT_TRUE(lexorin::ReadMolfile(mol.c_str(), ct.data(), 62000));
-        EXPECT_TRUE(St().EitherDoubleBonds[5].has(6));
-        EXPECT_TRUE(St().EitherDoubleBonds[6].has(5));
+        EXPECT_TRUE(St().Reader.EitherDoubleBonds[5].has(6));
+        EXPECT_TRUE(St().Reader.EitherDoubleBonds[6].has(5));
         EXPECT_EQ(std::string(ct.data()).find("  34"), std::string::npos);  // no either mark in the request
         ASSERT_EQ(AssignCip(ct.data(), 62000, nullptr), 0);
         ASSERT_TRUE(lexorin::ReadStereoDescriptors(ct.data(), false));
