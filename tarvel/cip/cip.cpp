@@ -777,11 +777,22 @@ int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     for (int p = 0; p < count; ++p)
         for (int q = p + 1; q < count; ++q) {
             if (constitution[p] != constitution[q] || described[p] == described[q]) continue;
-            if (!DescriptorsDecideSafely(p, q) && !TreeBranchesDecide(p, q, described[p] < described[q])) {
-                withheld_ = true;
-                if (trace_) LogPrintf("ranks at %d withheld\n", centre);
-                return 1;
+            if (DescriptorsDecideSafely(p, q)) continue;
+            const int tree = TreeBranchesOrder(p, q);
+            const bool pFirst = described[p] < described[q];
+            if (tree != 0 && (tree > 0) == pFirst) continue;
+            // The pairs order the two the other way: that stands when no
+            // other ligand shares their constitution, so the two only swap.
+            bool alone = tree != 0;
+            for (int k = 0; k < count; ++k)
+                if (k != p && k != q && constitution[k] == constitution[p]) alone = false;
+            if (alone) {
+                std::swap(described[p], described[q]);
+                continue;
             }
+            withheld_ = true;
+            if (trace_) LogPrintf("ranks at %d withheld\n", centre);
+            return 1;
         }
     // The constitution decides first; the descriptors only order ligands
     // that it leaves tied.
@@ -944,23 +955,24 @@ bool CipRanker::DescriptorsDecideSafely(int p, int q) const {
 }
 
 // Two ligands that only their descriptors separate, each the root of a
-// tree of its own (no ring in it, none through the centre), whose R/S
-// centres stand one to a sphere at the same spheres in both: the rules
-// before the descriptor rule then compare alike except for like and unlike
-// pairs.  No stereo unit is left undecided, no Z/E takes part, and a
-// pseudoasymmetric centre would need two centres in one sphere below it, so
-// only the pairs of each branch's first centre with its later ones can
-// decide before R over S does: the first pair that differs puts the branch
+// tree of its own (no ring in it, none through the centre).  Their R/S
+// centres are listed in hierarchical order: sphere by sphere, and within a
+// sphere by the order of the branches that lead to them, which here must
+// follow from the atomic numbers where their paths part.  Then no stereo
+// unit is left undecided, no Z/E takes part, no branch atom can be
+// pseudoasymmetric, and the rules before the descriptor rule compare alike
+// except for like and unlike pairs: each centre is paired with the first
+// one of its own ligand, and the first pair that differs puts the ligand
 // with the like pair first; equal pairs leave it to the first centre that
-// differs, R first.  The decision stands when it is the one the merged
-// descriptor comparison made (pFirst: ligand p ranks above q).
-bool CipRanker::TreeBranchesDecide(int p, int q, bool pFirst) const {
-    std::vector<int> seq[2];  // descriptor value per sphere holding a centre
-    std::vector<int> at[2];   // those spheres
+// differs, R first.  1: ligand p ranks above q; -1: q above p; 0: these
+// rules cannot say.
+int CipRanker::TreeBranchesOrder(int p, int q) const {
+    std::vector<int> seq[2];  // descriptor value per centre, in hierarchical order
+    std::vector<std::vector<int>> at[2];  // the place of each: depth, then the path's atomic numbers
     std::vector<char> taken(static_cast<std::size_t>(n_) + 1, 0);
     for (int side = 0; side < 2; ++side) {
         const int root = lig_[side == 0 ? p : q].atom;
-        if (taken[root]) return false;
+        if (taken[root]) return 0;
         // Breadth first from the ligand atom; a second way into an atom, or
         // a bond back to the centre from any other atom, is a ring.
         std::vector<int> depth(static_cast<std::size_t>(n_) + 1, 0), parent(static_cast<std::size_t>(n_) + 1, 0);
@@ -968,34 +980,56 @@ bool CipRanker::TreeBranchesDecide(int p, int q, bool pFirst) const {
         depth[root] = 1;
         parent[root] = centre_;
         taken[root] = 1;
-        std::vector<int> sphereCount;
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const int x = queue[head];
-            if (unresolved_[x] || ze_[x]) return false;
-            if (rs_[x]) {
-                if (!at[side].empty() && at[side].back() == depth[x]) return false;
-                at[side].push_back(depth[x]);
-                seq[side].push_back(desc_[x]);
-            }
+            if (unresolved_[x] || ze_[x]) return 0;
             for (const auto& [y, order] : nb_[x]) {
                 if (y == parent[x]) continue;
-                if (y == centre_ || depth[y] != 0 || taken[y]) return false;
+                if (y == centre_ || depth[y] != 0 || taken[y]) return 0;
                 depth[y] = depth[x] + 1;
                 parent[y] = x;
                 taken[y] = 1;
                 queue.push_back(y);
             }
         }
+        // The centres with the atoms of their paths from the ligand atom.
+        // Two centres of one sphere are ordered by the branches where
+        // their paths part, which must differ in atomic number: then their
+        // order is known at those atoms, and no atom above can be
+        // pseudoasymmetric (its branches differ in constitution).
+        std::vector<std::vector<int>> paths;
+        for (const int x : queue) {
+            if (!rs_[x]) continue;
+            std::vector<int> path;
+            for (int a = x; a != centre_; a = parent[a]) path.push_back(a);
+            std::reverse(path.begin(), path.end());
+            paths.push_back(std::move(path));
+        }
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            for (std::size_t j = i + 1; j < paths.size(); ++j) {
+                if (paths[i].size() != paths[j].size()) continue;
+                std::size_t k = 0;
+                while (paths[i][k] == paths[j][k]) ++k;
+                if (z_[paths[i][k]] == z_[paths[j][k]]) return 0;
+            }
+        std::vector<std::pair<std::vector<int>, int>> centres;
+        for (const auto& path : paths) {
+            std::vector<int> place{static_cast<int>(path.size())};
+            for (const int a : path) place.push_back(-z_[a]);  // higher atomic number first
+            centres.emplace_back(std::move(place), desc_[path.back()]);
+        }
+        std::sort(centres.begin(), centres.end());
+        for (auto& [place, value] : centres) at[side].push_back(place), seq[side].push_back(value);
     }
-    if (at[0] != at[1] || seq[0].empty()) return false;
-    // Like and unlike pairs with the first centre, sphere by sphere.
+    if (at[0] != at[1] || seq[0].empty()) return 0;
+    // Like and unlike pairs with the first centre, in hierarchical order.
     for (std::size_t k = 1; k < seq[0].size(); ++k) {
         const bool likeP = seq[0][k] == seq[0][0], likeQ = seq[1][k] == seq[1][0];
-        if (likeP != likeQ) return likeP == pFirst;
+        if (likeP != likeQ) return likeP ? 1 : -1;
     }
     for (std::size_t k = 0; k < seq[0].size(); ++k)
-        if (seq[0][k] != seq[1][k]) return (seq[0][k] > seq[1][k]) == pFirst;  // R (2) over S (1)
-    return false;
+        if (seq[0][k] != seq[1][k]) return seq[0][k] > seq[1][k] ? 1 : -1;  // R (2) over S (1)
+    return 0;
 }
 
 int CipRanker::RankOnce(int centre, int count, const int* ligands) {

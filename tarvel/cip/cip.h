@@ -142,7 +142,7 @@ private:
     bool SettledTie() const;
     std::vector<char> Reachable(int ligand) const;
     bool DescriptorsDecideSafely(int p, int q) const;  // ligand indices
-    bool TreeBranchesDecide(int p, int q, bool pFirst) const;
+    int TreeBranchesOrder(int p, int q) const;  // ligand indices
     void TraceSort(bool tied) const;
 
     CT* ct_ = nullptr;

@@ -2580,6 +2580,15 @@ const Row kRows[] = {
      "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol"},
     {"tetrahydrofuranyl_ethanediol_ring_centre_r", "C1CCO[C@H]1C(O)CO", "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol",
      "1-((R)-Tetrahydro-furan-2-yl)-ethane-1,2-diol"},
+    // Epimers at the CHCl centre, whose two nitrogen ligands differ only in
+    // like and unlike pairs of their own centres' descriptors: the branch
+    // with the like pair ranks first, so the two get R and S.
+    {"vs203_chloro_centre_r", "C[C@H]([C@H](ON([C@@H](N(C[C@@H]([C@H](C)O)O)O[C@H]([C@H](C)O)O)Cl)C[C@H]([C@H](C)O)O)O)O",
+     "(2R,3S)-1-[{(R)-Chloro-[((2S,3S)-2,3-dihydroxy-butyl)-((1R,2S)-1,2-dihydroxy-propoxy)-amino]-methyl}-((1S,2R)-1,2-dihydroxy-propoxy)-amino]-butane-2,3-diol",
+     "(2R,3S)-1-[{(R)-Chloro-[((2S,3S)-2,3-dihydroxy-butyl)-((1R,2S)-1,2-dihydroxy-propoxy)-amino]-methyl}-((1S,2R)-1,2-dihydroxy-propoxy)-amino]-butane-2,3-diol"},
+    {"vs204_chloro_centre_s", "C[C@@H]([C@@H](ON([C@@H](N(O[C@@H]([C@@H](C)O)O)C[C@H]([C@H](C)O)O)Cl)C[C@@H]([C@H](C)O)O)O)O",
+     "(2R,3S)-1-[{(S)-Chloro-[((2S,3S)-2,3-dihydroxy-butyl)-((1R,2S)-1,2-dihydroxy-propoxy)-amino]-methyl}-((1S,2R)-1,2-dihydroxy-propoxy)-amino]-butane-2,3-diol",
+     "(2R,3S)-1-[{(S)-Chloro-[((2S,3S)-2,3-dihydroxy-butyl)-((1R,2S)-1,2-dihydroxy-propoxy)-amino]-methyl}-((1S,2R)-1,2-dihydroxy-propoxy)-amino]-butane-2,3-diol"},
     {"piperidinyl_ethanone_lone_centre_f", "CC(=O)[C@@H]1CCCCN1", "(S)-1-Piperidin-2-yl-ethanone",
      "(S)-1-Piperidin-2-yl-ethanone"},
     {"piperidinyl_ethanone_lone_centre_r", "N1CCCC[C@H]1C(=O)C", "(S)-1-Piperidin-2-yl-ethanone",
@@ -3194,10 +3203,13 @@ TEST(NamesEndToEnd, StereoLeftOpenIn3D) {
         {"3d_bcfm_principal_axes", false},
         {"bcfm_hash_stray_height", false},
         {"3d_z_butene_xz_plane", false},
-        // Drawn in 2D: a centre whose two nitrogen ligands only the like and
-        // unlike pairs of their descriptors tell apart gets no R/S from the
-        // stereo library, and the name says so; centres it labels, none.
-        {"vs203_centre_left_unlabelled", true},
+        // Drawn in 2D: a drawing with a centre the stereo library gives no
+        // R/S gets the note; drawings whose centres it all labels, among
+        // them one whose two nitrogen ligands only the like and unlike pairs
+        // of their descriptors tell apart, none.
+        {"nonanetetraol_centre_left_unlabelled", true},
+        {"vs203_chloro_centre_r", false},
+        {"vs204_chloro_centre_s", false},
         {"piperidinyl_ethanol_both_centres_f", false},
         {"adipic_mirror_sec_butyl_esters_r", false},
     };

@@ -852,6 +852,29 @@ TEST(StereoFixtures, HandDrawnStructures) {
     EXPECT_EQ(files, 33);
 }
 
+// Epimers at a CHCl centre whose two nitrogen ligands carry the same
+// constitution and differ only in like and unlike pairs of the descriptors
+// of their own centres (two centres to a sphere, ordered by the branch
+// atoms where their paths part): the ligand whose pairs with its first
+// centre turn like first ranks higher, so the centre (atom 6) is R in one
+// epimer and S in the other, and every other label stays as drawn.
+TEST(StereoFixtures, LikePairsOrderLigandsThatOnlyDescriptorsSeparate) {
+    const struct {
+        const char* file;  // tests/data/end_to_end
+        const char* labels;
+    } cases[] = {
+        {"vs203_chloro_centre_r", "2R 3S 6R 9S 10S 15R 16S 22R 23S"},
+        {"vs204_chloro_centre_s", "2S 3R 6S 9S 10R 15R 16S 22S 23S"},
+    };
+    const std::filesystem::path dir = std::filesystem::path(LEXORIN_TEST_DATA_DIR) / "end_to_end";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string mol = ReadFile(dir / (std::string(c.file) + ".mol"));
+        ASSERT_FALSE(mol.empty());
+        EXPECT_EQ(MolfileLabels(mol), c.labels);
+    }
+}
+
 // The answer's third number per atom: 1 for an atom that the ranking makes
 // a stereocentre, 2 for an end of a double bond that can carry Z/E, drawn
 // or not; ties, rings of up to eight atoms and plain atoms give 0.
