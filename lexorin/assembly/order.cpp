@@ -295,6 +295,18 @@ bool IsOneCarbonContext(const ClassWord& w) {
     return St().TreeFlagA && (v == "ethane" || v == "ethene" || v == "ethyne");
 }
 
+// Marks that stand only for a locant the parent leaves out go before the
+// multiplier is chosen ("bis-methyldisulfanyl-methane").
+void DropMarksOfLeftOutLocants(PartText* entries, int count) {
+    for (int k = 1; k <= count; ++k) {
+        std::string head, rest;
+        Split(entries[k], head, rest);
+        const std::string before = rest;
+        DropChalcogenPrefixMarks(rest, !rest.empty() && rest[0] == '-' ? 1 : 0);
+        if (rest != before) Assign(entries[k], head + rest);
+    }
+}
+
 }  // namespace
 
 std::string PrefixSortKey(const PartText& t) {
@@ -379,17 +391,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     bool slots = false, compoundMerged = false;
     const bool methanediamine = s.PrincipalFlagA && (contextWord == "methane" || contextWord == kSortedMethane);
     const bool locantsLeftOut = IsOneCarbonContext(contextWord) && !methanediamine;
-    if (locantsLeftOut) {
-        // Marks that stand only for a locant this parent leaves out go before
-        // the multiplier is chosen ("bis-methyldisulfanyl-methane").
-        for (int k = 1; k <= count; ++k) {
-            std::string head, rest;
-            Split(entries[k], head, rest);
-            const std::string before = rest;
-            DropChalcogenPrefixMarks(rest, !rest.empty() && rest[0] == '-' ? 1 : 0);
-            if (rest != before) Assign(entries[k], head + rest);
-        }
-    }
+    if (locantsLeftOut) DropMarksOfLeftOutLocants(entries, count);
     JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut, contextWord);
     if (compoundMerged) {
         for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
