@@ -81,27 +81,30 @@ Key FixedKey(const Numbering& c, const Fixed& f) {
     return key;
 }
 
-// The positions of the atoms that a prefix or a descriptor can cite: those
+// Whether a prefix or a descriptor can cite an atom of the assembly: it is
 // bonded to an atom outside the assembly (not of a principal group, not the
-// atom the assembly hangs from) and those with a stereo code.  Two
+// atom the assembly hangs from) or has a stereo code.
+bool CanBeCited(int a, const AtomSet& assembly, const Fixed& f) {
+    const NamingState& s = St();
+    if (!InModel(a)) return false;
+    const byte cip = s.AtomCipCode[a];
+    bool cited = cip == stereo::kCipR || cip == stereo::kCipRCited || cip == stereo::kCipS ||
+                 cip == stereo::kCipSCited || stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[a]);
+    const int atoms = ModelAtoms();
+    for (int k = 1; k <= atoms && !cited; ++k)
+        cited = !assembly.has(static_cast<unsigned>(k)) && !f.groupAtoms.has(static_cast<unsigned>(k)) &&
+                k != f.outer && BondValue(a, k) != 0;
+    return cited;
+}
+
+// The positions of the atoms that a prefix or a descriptor can cite.  Two
 // numberings that place them alike give one name.
 Key CitedKey(const Numbering& c, const AtomSet& assembly, const Fixed& f) {
-    const NamingState& s = St();
     Key key;
-    const int atoms = ModelAtoms();
     for (std::size_t i = 1; i <= c.size(); ++i) {
-        const int a = c[i];
-        if (!InModel(a)) continue;
-        const byte cip = s.AtomCipCode[a];
-        bool cited = cip == stereo::kCipR || cip == stereo::kCipRCited || cip == stereo::kCipS ||
-                     cip == stereo::kCipSCited || stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[a]);
-        for (int k = 1; k <= atoms && !cited; ++k)
-            cited = !assembly.has(static_cast<unsigned>(k)) && !f.groupAtoms.has(static_cast<unsigned>(k)) &&
-                    k != f.outer && BondValue(a, k) != 0;
-        if (cited) {
-            key.push_back(a);
-            key.push_back(static_cast<int>(i));
-        }
+        if (!CanBeCited(c[i], assembly, f)) continue;
+        key.push_back(c[i]);
+        key.push_back(static_cast<int>(i));
     }
     return key;
 }
@@ -162,22 +165,11 @@ Key FixedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const
 
 // The codes of the atoms a prefix or a descriptor can cite, in list order.
 Key CitedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const AtomSet& assembly, const Fixed& f) {
-    const NamingState& s = St();
     Key key;
-    const int modelAtoms = ModelAtoms();
     for (int i = 1; i <= atoms; ++i) {
-        const int a = r.AtomList[i];
-        if (!InModel(a)) continue;
-        const byte cip = s.AtomCipCode[a];
-        bool cited = cip == stereo::kCipR || cip == stereo::kCipRCited || cip == stereo::kCipS ||
-                     cip == stereo::kCipSCited || stereo::IsDoubleBondStereo(s.AtomDoubleBondCode[a]);
-        for (int k = 1; k <= modelAtoms && !cited; ++k)
-            cited = !assembly.has(static_cast<unsigned>(k)) && !f.groupAtoms.has(static_cast<unsigned>(k)) &&
-                    k != f.outer && BondValue(a, k) != 0;
-        if (cited) {
-            key.push_back(a);
-            key.push_back(CodeOf(row[i]));
-        }
+        if (!CanBeCited(r.AtomList[i], assembly, f)) continue;
+        key.push_back(r.AtomList[i]);
+        key.push_back(CodeOf(row[i]));
     }
     return key;
 }
