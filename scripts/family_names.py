@@ -105,13 +105,16 @@ def count_drawing_pairs(rows, names, total, per_family, report, family_of):
                 r.id[:-2], r.family, r.smiles, names.get(r.id, ("",))[0], names.get(other, ("",))[0]))
 
 
-def count_orders(rows, names, rt, out, drawings, keys, width, column, kind_of=read_back_kind):
+def count_orders(rows, names, rt, out, drawings, keys, width, column, kind_of=None):
     """Counts, per family and in total, the structures whose drawings (ids
     KEY_n, one per atom order) got more than one answer and the read-back
     faults of every name in both styles; lists them in OUT/faults.tsv and
     prints the table.  KIND_OF(row, name, record) says what a read-back
-    shows (None when it reads right)."""
+    shows (None when it reads right); without it, read_back_kind of the
+    name and its record."""
     import collections
+    if kind_of is None:
+        kind_of = lambda r, name, rec: read_back_kind(name, rec)
     total = collections.Counter()
     per_family = collections.defaultdict(collections.Counter)
     report = open(os.path.join(out, "faults.tsv"), "w")

@@ -16,7 +16,7 @@ namespace lexorin {
 namespace {
 
 using marker::kUnbondedEntry;  // leads an entry left out of the first selection pass
-constexpr int kMaxCoded = 8;
+constexpr int kMaxCoded = kMaxCitedCodedNumberings;
 
 using group::kLocantsFirstAtomOrTwo;
 using group::kLocantsMarkAtoms;
@@ -120,6 +120,10 @@ void SelectPaths(Selection& sel, PositionLists& cands) {
     }
 }
 
+// A coded locant as one value: an assembly member's primes first (every
+// unprimed locant before the primed ones), then the number and the letter.
+int CodeValue(const LocantPair& p) { return (p.primes * 256 + p.number) * 256 + p.letter; }
+
 // Drops, position by position, the candidates whose code is above the lowest.
 int KeepLowestCodedNumberings(CodedNumbering* cands, LocantPair (*codes)[kMaxParts + 1], int live, int m) {
     bool alive[kMaxCoded + 1] = {};
@@ -129,11 +133,11 @@ int KeepLowestCodedNumberings(CodedNumbering* cands, LocantPair (*codes)[kMaxPar
         int best = -1;
         for (int c = 1; c <= live; ++c) {
             if (!alive[c]) continue;
-            int v = codes[c][p].number * 256 + codes[c][p].letter;
+            int v = CodeValue(codes[c][p]);
             if (best < 0 || v < best) best = v;
         }
         for (int c = 1; c <= live; ++c) {
-            if (alive[c] && codes[c][p].number * 256 + codes[c][p].letter > best) {
+            if (alive[c] && CodeValue(codes[c][p]) > best) {
                 alive[c] = false;
                 --left;
             }
@@ -290,11 +294,21 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
         partLocants[k].clear();
         int j = IndexInAtomList(r, sel.atoms[k]);
         if (!j) continue;
+        if (r.AssemblyRole != 0) {
+            // A member's locant with its primes.
+            CodedLocantText(r, cands[1][j], partLocants[k]);
+            continue;
+        }
         Decimal(cands[1][j].number, partLocants[k]);
         if (Aborted()) return;
         byte letter = cands[1][j].letter;
         partLocants[k].push_back(Services().LocantLetterCode(letter));
     }
+    // The chosen numbering may put another member of an assembly first.
+    SettleAssemblyMemberOrder(r);
+    const NameTreeNode* node = nodePosition > 0 ? StackNode(nodePosition) : nullptr;
+    if (SkeletonRecord* target = node ? node->skeleton() : nullptr; target && target != &r)
+        SettleAssemblyMemberOrder(*target);
 }
 
 // Group locant schemes; atoms[k] := 0 marks entry k as done.  In the locant

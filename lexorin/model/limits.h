@@ -16,6 +16,7 @@ constexpr int kMaxKekuleForms = 256;     // arrangements of one ring system's do
 constexpr int kMaxChainAtoms = 44;
 constexpr int kMaxSubstituents = 44;
 constexpr int kMaxAssemblyRings = 8;
+constexpr int kMaxMemberNumberings = 4;  // numberings of one assembly member kept for its assembly
 constexpr int kMaxSeniorCandidates = 36;
 constexpr int kMaxTieCandidatesNamed = 6;  // candidates of one tie named in turn, one call each
 constexpr int kMaxTies = 8;                // ties of one call whose candidates are named in turn

@@ -24,6 +24,15 @@ bool HasAtom(const GroupRecord& g, int a) {
     return false;
 }
 
+// Block b of m entries of row [1..n*m] := the block from[b] held.
+template <class T>
+void MoveMemberBlocks(T* row, const int* from, int n, int m) {
+    T held[kMaxRingAtoms + 1] = {};
+    for (int p = 1; p <= n * m && p <= kMaxRingAtoms; ++p) held[p] = row[p];
+    for (int b = 1; b <= n; ++b)
+        for (int i = 1; i <= m; ++i) row[(b - 1) * m + i] = held[(from[b] - 1) * m + i];
+}
+
 void RingLocant(int atom, SkeletonRecord* list, LocantText& text, bool& ok) {
     SkeletonRecord* r = nullptr;
     int i = 0;
@@ -40,16 +49,11 @@ void RingLocant(int atom, SkeletonRecord* list, LocantText& text, bool& ok) {
     int primes = 0;
 
     if (r->SkeletonType >= skeleton_type::kFirstDictionaryNamed && r->SkeletonType <= skeleton_type::kLastDictionaryNamed) {
-        // The record keeps its dictionary letter: numbering choices compare
-        // the raw letters, so only a copy is coded.
-        const LocantPair& p = r->Numberings[1][i];
-        byte letter = p.letter;
-        IntToLocant(p.number, text);
-        text.push_back(LocantLetterCode(letter));
-        if (primed && per < i) {
-            primes = i / per - (i % per == 0 ? 1 : 0);
-            if (!r->MarkedAtomsB.empty() && primes > 0) text.push_back('\'');
-        }
+        // The primes of a member's locant come from its place in the list.
+        LocantPair p = r->Numberings[1][i];
+        p.primes = primed && per < i ? static_cast<byte>(i / per - (i % per == 0 ? 1 : 0)) : 0;
+        CodedLocantText(*r, p, text);
+        return;
     } else {
         int j = 0;
         for (int p = 1; p <= count && !j; ++p)
@@ -217,6 +221,42 @@ bool Primed(const LocantText& l) {
 }
 
 }  // namespace
+
+void CodedLocantText(const SkeletonRecord& record, const LocantPair& p, LocantText& text) {
+    // The record keeps its dictionary letter: numbering choices compare the
+    // raw letters, so only a copy is coded.
+    byte letter = p.letter;
+    IntToLocant(p.number, text);
+    text.push_back(LocantLetterCode(letter));
+    if (!record.MarkedAtomsB.empty() && p.primes > 0) text.push_back('\'');
+    for (int k = 0; k < p.primes; ++k) text.push_back('\'');
+}
+
+void SettleAssemblyMemberOrder(SkeletonRecord& record) {
+    const int n = record.ComponentCount;
+    const int atoms = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
+    if (record.AssemblyRole == 0 || record.SkeletonType < skeleton_type::kFirstDictionaryNamed ||
+        record.SkeletonType > skeleton_type::kLastDictionaryNamed || n < 2 || n > kMaxAssemblyRings ||
+        atoms % n != 0)
+        return;
+    const int m = atoms / n;
+    // from[b]: the block of the list that numbering 1 puts at place b.
+    int from[kMaxAssemblyRings + 1] = {};
+    bool moved = false;
+    for (int b = 1; b <= n; ++b) {
+        const int primes = record.Numberings[1][(b - 1) * m + 1].primes;
+        for (int i = 2; i <= m; ++i)
+            if (record.Numberings[1][(b - 1) * m + i].primes != primes) return;
+        if (primes >= n || from[primes + 1] != 0) return;
+        from[primes + 1] = b;
+        moved = moved || primes + 1 != b;
+    }
+    if (!moved) return;
+    MoveMemberBlocks(record.AtomList, from, n, m);
+    // The last slot may hold other data of some ring kinds.
+    for (int k = 1; k < kNumberings; ++k)
+        if (k == 1 || record.Numberings[k][1].number != 0) MoveMemberBlocks(record.Numberings[k], from, n, m);
+}
 
 bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text) {
     text.clear();

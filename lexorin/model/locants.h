@@ -31,6 +31,18 @@ enum ItochMode : int {
 // numbering lacks the atom; an atom in no record gives an empty text.
 bool itoch(int atom, int mode, SkeletonRecord* list, LocantText& text);
 
+// The text of a dictionary ring's coded locant: its number, its letter code
+// and its primes (one more where the record marks atoms of its own).
+void CodedLocantText(const SkeletonRecord& record, const LocantPair& p, LocantText& text);
+
+// A ring assembly of dictionary members whose numbering 1 puts another
+// member first (its locants' primes do not follow their places): the atom
+// list and every numbering are put member after member in the order of
+// those primes, so that an atom's place in the list again says its primes.
+// Any other record, or one whose members are not whole blocks of the list,
+// is left as it is.
+void SettleAssemblyMemberOrder(SkeletonRecord& record);
+
 // The locant of position i of a chain node.  A substituent chain is numbered
 // from its attachment, so position i is locant i; the parent chain is
 // numbered as ParentPath says (the direction its prefixes' locants chose),

@@ -16,6 +16,7 @@ namespace {
 bool NoAtomCriterion(const AtomSet& criterion) { return criterion.empty() || criterion == AtomSet::of({0}); }
 
 int CompareCodes(const CodedLocant& a, const CodedLocant& b) {
+    if (a.primes != b.primes) return a.primes < b.primes ? -1 : 1;
     if (a.number != b.number) return a.number < b.number ? -1 : 1;
     if (a.letter != b.letter) return a.letter < b.letter ? -1 : 1;
     return 0;
@@ -313,7 +314,7 @@ byte KeepLowestCodedLocants(CodedNumbering* work, CodedNumbering* lists, int& wo
     int left = workCount;
     bool decided = left == 1;
     for (int p = 1; p <= m && !decided; ++p) {
-        CodedLocant lowest{255, 255};
+        CodedLocant lowest{255, 255, 255};
         for (int j = 1; j <= workCount; ++j)
             if (present[j] && CompareCodes(lists[j][p], lowest) < 0) lowest = lists[j][p];
         for (int j = 1; j <= workCount; ++j)

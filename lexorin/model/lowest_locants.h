@@ -26,10 +26,14 @@ using LocantListArray = LocantList[kMaxRingAtoms + 1];
 // Record arrays [1..36]; nil ends them.
 constexpr int kMaxRecordCandidates = kMaxSeniorCandidates;
 using RecordListArray = LocantList[kMaxRecordCandidates + 1];
-// Coded locants: (number, letter), compared number first.
+// Coded locants: (number, letter), compared number first; in a ring assembly
+// of dictionary members every unprimed locant before the primed ones.
 using CodedLocant = LocantPair;
 using CodedNumbering = LocantPair[kMaxRingAtoms + 1];   // [1..44]
 constexpr int kMaxCodedNumberings = 16;
+// The coded numberings of a ring that name assembly chooses among by the
+// prefixes' order.
+constexpr int kMaxCitedCodedNumberings = 8;
 
 // Criterion modes.  The comparisons below take the ring's atoms
 // (ringAtoms), the atoms of the groups on it (groupAtoms) and the set the

@@ -22,6 +22,10 @@ namespace lexorin {
 struct LocantPair {
     byte number = 0;
     byte letter = 0;
+    // The primes of the locant: the member's place before it in a ring
+    // assembly of dictionary members (0 on the first member and on every
+    // other ring), so that a numbering may put another member first.
+    byte primes = 0;
 };
 
 struct SkeletonRecord {

@@ -331,6 +331,12 @@ struct NamingState {
     // 1 when every criterion of that choice left the two directions alike, so
     // that the numberings of the other direction are as good.
     byte AssemblyDirectionsAlike = 0;
+    // The numberings that every rule of the dictionary namer left alike for
+    // the assembly member it named last, each the coded locants of the
+    // member's atoms in its atom-list order (numbering 1 first); the road
+    // empties them before each member and reads them after it.
+    byte MemberNumberingCount = 0;
+    LocantPair MemberNumberings[kMaxMemberNumberings + 1][kMaxRingAtoms + 1] = {};
 
     // Groups, parent and name tree.
     GroupRecord* GroupList = nullptr;

@@ -109,6 +109,7 @@ private:
     bool DecideBySeniorAtoms(NumberingChoice& c);
     void DecideBySubstituents(NumberingChoice& c, bool decided);
     void StoreNumberings(const NumberingChoice& c);
+    void LeaveMemberNumberings(const NumberingChoice& c) const;
 };
 
 }  // namespace lexorin::fused

@@ -377,6 +377,18 @@ void Call::StoreNumberings(const NumberingChoice& c) {
     }
 }
 
+// An assembly member's numberings that every rule left alike, for its
+// assembly to choose among by the prefixes of all its members.
+void Call::LeaveMemberNumberings(const NumberingChoice& c) const {
+    NamingState& s = St();
+    const int n = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
+    s.MemberNumberingCount = 0;
+    for (int k = 1; k <= c.count && k <= kMaxMemberNumberings; ++k) {
+        ++s.MemberNumberingCount;
+        for (int i = 1; i <= kMaxRingAtoms; ++i) s.MemberNumberings[k][i] = i <= n ? c.work[k][i] : LocantPair{};
+    }
+}
+
 void Call::ChooseNumbering() {
     const int n = r.AtomCount;
     NumberingChoice c;
@@ -394,6 +406,7 @@ void Call::ChooseNumbering() {
     // Only the descriptors are left to tell the candidates of a named ring
     // system apart (an assembly member is numbered with its assembly).
     if (mode == 1 && r.AssemblyRole == 0 && c.count > 1) OrderCandidatesByDescriptors(r, c, ring);
+    if (mode == 0) LeaveMemberNumberings(c);
     StoreNumberings(c);
 }
 

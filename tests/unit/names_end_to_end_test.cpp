@@ -880,6 +880,18 @@ const Row kRows[] = {
     // Then the descriptors: R at the lowest locant.
     {"assembly_dimethyl_bicyclohexyl_stereo", "C[C@@H]1CCCC[C@@H]1[C@@H]1CCCC[C@H]1C", "(1R,2R,1'S,2'R)-2,2'-Dimethyl-bicyclohexyl", "(1R,2R,1'S,2'R)-2,2'-Dimethyl-bicyclohexyl"},
     {"assembly_meso_bidioxolanyl", "C1OC[C@@H]([C@H]2COCO2)O1", "(4R,4'S)-[4,4']Bi[[1,3]dioxolanyl]", "(4R,4'S)-4,4'-Bi[1,3-dioxolanyl]"},
+    // Dictionary members, drawn in orders that once gave the other names:
+    // the other member first or a member read the other way round, as the
+    // prefix cited first (unprimed before primed) or the descriptors decide.
+    {"assembly_bromo_chloro_binaphthalenyl", "Clc1ccc2ccccc2c1-c1c(Br)ccc2ccccc12", "2-Bromo-2'-chloro-[1,1']binaphthalenyl", "2-Bromo-2'-chloro-[1,1']binaphthalenyl"},
+    {"assembly_bromo_chloro_binaphthalenyldiol", "Oc1ccc2cc(Cl)ccc2c1-c1c(O)ccc2cc(Br)ccc12", "6-Bromo-6'-chloro-[1,1']binaphthalenyl-2,2'-diol", "6-Bromo-6'-chloro-[1,1']binaphthalenyl-2,2'-diol"},
+    {"assembly_bromo_chloro_bianthracenyl", "c12c(-c3c4ccccc4cc4ccccc43)c3c(Br)cccc3cc1cccc2Cl", "1-Bromo-8-chloro-[9,9']bianthracenyl", "1-Bromo-8-chloro-[9,9']bianthracenyl"},
+    {"assembly_dibromo_dichloro_bianthracenyl", "Brc1cccc2cc3cccc(Cl)c3c(-c3c4c(Br)cccc4cc4cccc(Cl)c34)c12", "1,1'-Dibromo-8,8'-dichloro-[9,9']bianthracenyl", "1,1'-Dibromo-8,8'-dichloro-[9,9']bianthracenyl"},
+    {"assembly_bromo_chloro_bianthracenylyl_acetic_acid", "c12ccccc1c(-c1c3c(Br)cccc3cc3cccc(Cl)c31)c1ccccc1c2CC(=O)O", "(1'-Bromo-8'-chloro-[9,9']bianthracenyl-10-yl)-acetic acid", "(1'-Bromo-8'-chloro-[9,9']bianthracenyl-10-yl)-acetic acid"},
+    {"assembly_bromo_chloro_ternaphthalene", "Clc1ccc2ccccc2c1-c1ccc(-c2c(Br)ccc3ccccc23)c2ccccc12", "2-Bromo-2''-chloro-[1,1';4',1'']ternaphthalene", "2-Bromo-2''-chloro-[1,1';4',1'']ternaphthalene"},
+    {"assembly_bromo_chloro_biquinolinyl", "Clc1ccc2nc(-c3ccc4cc(Br)ccc4n3)ccc2c1", "6-Bromo-6'-chloro-[2,2']biquinolinyl", "6-Bromo-6'-chloro-[2,2']biquinolinyl"},
+    {"assembly_bromo_chloro_biindenyl", "Clc1ccc2c(c1)CC(C1=Cc3ccc(Br)cc3C1)=C2", "6-Bromo-6'-chloro-1#H!,1'#H!-[2,2']biindenyl", "6-Bromo-6'-chloro-1#H!,1'#H!-[2,2']biindenyl"},
+    {"assembly_meso_octahydro_binaphthalenyl", "C1c2ccccc2CC[C@@H]1[C@H]1Cc2ccccc2CC1", "(2R,2'S)-1,2,3,4,1',2',3',4'-Octahydro-[2,2']binaphthalenyl", "(2R,2'S)-1,2,3,4,1',2',3',4'-Octahydro-[2,2']binaphthalenyl"},
     {"assembly_diphenic_acid", "OC(=O)c1ccccc1-c1ccccc1C(=O)O", "Biphenyl-2,2'-dicarboxylic acid", "Biphenyl-2,2'-dicarboxylic acid"},
     {"assembly_methylbiphenylcarboxylic", "Cc1ccc(cc1)-c1ccccc1C(=O)O", "4'-Methyl-biphenyl-2-carboxylic acid", "4'-Methyl-biphenyl-2-carboxylic acid"},
     {"assembly_o_terphenyl", "c1ccc(cc1)-c1ccccc1-c1ccccc1", "[1,1';2',1'']Terphenyl", "1,1';2',1''-Terphenyl"},

@@ -51,7 +51,6 @@ void NameFusedRingAssembly(SkeletonRecord& assembly, byte& isParentNode, byte& b
 
 // The numberings each member got in each direction: numbering 1, then the
 // further ones its namer left as good (at most kMaxMemberNumberings).
-constexpr int kMaxMemberNumberings = 4;
 struct AssemblyMemberNumberings {
     int count[3][kMaxAssemblyRings + 1] = {};
     Numbering list[3][kMaxAssemblyRings + 1][kMaxMemberNumberings + 1];
@@ -72,6 +71,29 @@ void KeepMemberNumberings(const SkeletonRecord& member, int direction, int posit
 // are not among what chooses.
 void OfferAssemblyNumberings(SkeletonRecord& assembly, const AssemblyMemberNumberings& kept, byte attachment,
                              byte outer);
+
+// The numberings each dictionary member got in each direction: the coded
+// locants of its atoms in its atom-list order, numbering 1 first, then those
+// its namer left alike (at most kMaxMemberNumberings).
+struct AssemblyMemberCodes {
+    int count[3][kMaxAssemblyRings + 1] = {};
+    LocantPair list[3][kMaxAssemblyRings + 1][kMaxMemberNumberings + 1][kMaxRingAtoms + 1];
+};
+
+// Keeps the numberings of a dictionary member named at `position` of
+// `direction`: its numbering 1 and the further ones its namer left in
+// MemberNumberings.
+void KeepMemberCodes(const SkeletonRecord& member, int direction, int position, AssemblyMemberCodes& kept);
+
+// The same offer for an assembly of dictionary members (types 11 to 13): the
+// members' further numberings and, when the direction criteria all tied,
+// those of the other direction, where they give every locant the name
+// already cites (junctions, free valence, cationic centre, principal groups,
+// hydro atoms, heteroatoms and lambda atoms) as numbering 1 gives it.  Each
+// is the coded locants of the record's atoms with their primes; the record's
+// atoms are then put in the order of the first one's members.
+void OfferFusedAssemblyNumberings(SkeletonRecord& assembly, const AssemblyMemberCodes& kept, byte attachment,
+                                  byte outer);
 
 // Puts the primed hydro prefixes and indicated hydrogen of a partly
 // hydrogenated assembly in front of its names.  Errors 340 and 227.

@@ -130,6 +130,8 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
     if (Aborted()) return;
     const int n = r.ComponentCount;
     AssemblyMemberNumberings kept;
+    AssemblyMemberCodes keptCodes;
+    const bool dictionary = UsesDictionary(r.SkeletonType);
     // Members named by rule leave their equal numberings to the assembly,
     // whose prefixes then choose: their namers' note that the alphabetic
     // order was left out does not hold for them.
@@ -149,9 +151,11 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
             m->BondCounts[2] = s.AssemblyComponentEnes[d][k];
             // Whether this naming left the member's numbering open.
             m->UndecidedNumberingFlag = 0;
+            s.MemberNumberingCount = 0;
             NameMember(node, r, *m);
             if (Aborted()) return;
-            KeepMemberNumberings(*m, d, k, kept);
+            if (dictionary) KeepMemberCodes(*m, d, k, keptCodes);
+            else KeepMemberNumberings(*m, d, k, kept);
             s.AssemblyMemberName1[d][k] = m->Name1;
             s.AssemblyMemberName2[d][k] = m->Name2;
             const int atoms = m->AtomCount <= kMaxRingAtoms ? m->AtomCount : kMaxRingAtoms;
@@ -163,6 +167,8 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
                 ++s.TreeFlagE;
                 s.AssemblyAtomTable[d][s.TreeFlagE] = m->AtomList[i];
                 s.AssemblyLocantTable[d][s.TreeFlagE] = m->Numberings[1][i];
+                // A dictionary member's locants carry the primes of its place.
+                if (dictionary) s.AssemblyLocantTable[d][s.TreeFlagE].primes = static_cast<byte>(k - 1);
             }
             if (d == 2 && CollectsHydroAtoms(r.SkeletonType)) {
                 s.AssemblyHydroAtoms |= s.ComponentHydroAtoms;
@@ -179,8 +185,9 @@ void NameRingAssemblyNode(NameTreeNode& node, SkeletonRecord& r) {
     if (Aborted()) return;
     if (r.HydrogenationCode == 1 && !s.AssemblyHydroAtoms.empty()) AddAssemblyHydroPrefixes(r, s.IsParentNode);
     if (Aborted()) return;
-    if (!UsesDictionary(r.SkeletonType))
-        OfferAssemblyNumberings(r, kept, s.IsParentNode ? 0 : node.OwnAtom, s.IsParentNode ? 0 : node.ParentAtom);
+    const byte attachment = s.IsParentNode ? 0 : node.OwnAtom, outer = s.IsParentNode ? 0 : node.ParentAtom;
+    if (dictionary) OfferFusedAssemblyNumberings(r, keptCodes, attachment, outer);
+    else OfferAssemblyNumberings(r, kept, attachment, outer);
 }
 
 }  // namespace lexorin
