@@ -3,7 +3,6 @@
 #include "lexorin/model/codes.h"
 #include "lexorin/model/locants.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -259,9 +258,19 @@ byte LocantLetterCode(byte& letter) {
 }
 
 void IntToLocant(int value, LocantText& text) {
+    // The decimal digits, written from the end of the buffer (a minus sign
+    // in front of a negative value).
     char buf[16];
-    int n = std::snprintf(buf, sizeof buf, "%d", value);
-    text.assign(std::string_view(buf, n > 0 ? static_cast<std::size_t>(n) : 0));
+    std::size_t at = sizeof buf;
+    long long v = value;
+    const bool negative = v < 0;
+    if (negative) v = -v;
+    do {
+        buf[--at] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    if (negative) buf[--at] = '-';
+    text.assign(std::string_view(buf + at, sizeof buf - at));
 }
 
 // Locants are compared right-aligned, as 16-byte strings padded with zero
