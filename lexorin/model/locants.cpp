@@ -310,17 +310,17 @@ void SortLocantsByPrimes(LocantText* locants, int count) {
     const char noLetters[] = {static_cast<char>(marker::kNoLetter), static_cast<char>(marker::kNoLetter)};
     for (int i = 1; i <= count; ++i)
         if (ItalicFirst(locants[i])) locants[i].insert(2, std::string_view(noLetters, 2));
-    LocantText plain[kMaxAtoms + 1], primed[kMaxAtoms + 1];
-    int np = 0, nq = 0;
+    // The unprimed locants move to the front in place, each group keeping
+    // its order, and each group is sorted on its own.
+    int np = 0;
     for (int i = 1; i <= count; ++i) {
-        if (Primed(locants[i])) primed[++nq] = locants[i];
-        else plain[++np] = locants[i];
+        if (Primed(locants[i])) continue;
+        const LocantText plain = locants[i];
+        for (int j = i; j > np + 1; --j) locants[j] = locants[j - 1];
+        locants[++np] = plain;
     }
-    SortLocantStrings(plain, np);
-    SortLocantStrings(primed, nq);
-    int k = 0;
-    for (int i = 1; i <= np; ++i) locants[++k] = plain[i];
-    for (int i = 1; i <= nq; ++i) locants[++k] = primed[i];
+    SortLocantStrings(locants, np);
+    SortLocantStrings(locants + np, count - np);
     for (int i = 1; i <= count; ++i)
         if (ItalicFirst(locants[i])) locants[i].erase(2, 1);
 }
