@@ -24,11 +24,22 @@ const std::string kSortedMethane = marker::Text(marker::kSortWord) + "methane";
 const std::string kMarkedMethyl = kContextCarbonLocantsMark + std::string("methyl");
 const std::string kMarkedMethylene = kContextCarbonLocantsMark + std::string("methylene");
 
-bool IsLocantHeadByte(byte c) {
+constexpr bool LocantHeadByte(byte c) {
     return (c >= marker::kNoLetter && c <= marker::kPrimedD) || c == '%' || c == '&' || c == '\'' || c == '+' ||
            c == ',' || c == '/' || (c >= '0' && c <= '9') || c == '=' || c == '>' || c == '?' || c == '^' ||
            c == '`' || (c >= marker::kItalicOO && c <= marker::kItalicP);
 }
+
+// The same as a table of the 256 byte values.
+struct LocantHeadTable {
+    bool head[256] = {};
+    constexpr LocantHeadTable() {
+        for (int c = 0; c < 256; ++c) head[c] = LocantHeadByte(static_cast<byte>(c));
+    }
+};
+constexpr LocantHeadTable kLocantHead;
+
+bool IsLocantHeadByte(byte c) { return kLocantHead.head[c]; }
 
 // Walks the bytes of a text that one of the keys below is made of, without
 // writing the key out: Next gives the next key byte, 0 past the last.
@@ -213,23 +224,29 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
                           bool& compoundMerged, bool locantsLeftOut, const ClassWord& contextWord) {
     slotsWritten = false;
     compoundMerged = false;
+    const bool oneCarbon = IsOneCarbonContext(contextWord);
+    // The locant slots the previous entry wrote (all of them before the
+    // first): each entry starts with every slot empty.
+    int written = kLocantLists;
     for (int e = 1; e <= count; ++e) {
         if (entries[e].empty()) continue;
-        for (int i = 1; i <= kLocantLists; ++i) locants[i].clear();
+        for (int i = 1; i <= written; ++i) locants[i].clear();
+        written = 0;
         std::string head, rest;
         Split(entries[e], head, rest);
-        EncloseFlaggedRing(rest, !head.empty() && !IsOneCarbonContext(contextWord));
+        EncloseFlaggedRing(rest, !head.empty() && !oneCarbon);
         int n = 1;
         for (int f = e + 1; f <= count; ++f) {
             if (entries[f].empty()) continue;
             std::string hf, rf;
             Split(entries[f], hf, rf);
-            EncloseFlaggedRing(rf, !hf.empty() && !IsOneCarbonContext(contextWord));
+            EncloseFlaggedRing(rf, !hf.empty() && !oneCarbon);
             if (rf != rest) continue;
             ++n;
             locants[n].assign(hf);
             entries[f].clear();
         }
+        written = n;
         if (n == 1) {
             Assign(entries[e], head + rest);
             continue;

@@ -281,12 +281,41 @@ void IntToLocant(int value, LocantText& text) {
 // its end, so that the digits of plain and lambda locants line up.
 void SortLocantStrings(LocantText* locants, int count) {
     if (!locants || count < 2) return;
-    bool lambda = false;
+    bool lambda = false, zeroByte = false;
     for (int i = 1; i <= count; ++i)
-        for (std::size_t k = 1; k <= locants[i].size(); ++k)
+        for (std::size_t k = 1; k <= locants[i].size(); ++k) {
             if (locants[i][k] == marker::kLambda) lambda = true;
-    Padded work[kMaxAtoms + 1];
+            if (locants[i][k] == 0) zeroByte = true;
+        }
     if (count > kMaxAtoms) count = kMaxAtoms;
+    if (!lambda && !zeroByte) {
+        // Right-aligned texts of nonzero bytes compare as a shorter text
+        // before a longer one and texts of one length byte by byte: the
+        // same exchanges on the texts themselves.
+        const auto after = [](const LocantText& a, const LocantText& b) {
+            if (a.size() != b.size()) return a.size() > b.size();
+            return std::memcmp(a.data(), b.data(), a.size()) > 0;
+        };
+        for (int pass = 1; pass < count; ++pass) {
+            bool exchanged = false;
+            for (int i = 1; i < count; ++i)
+                if (after(locants[i], locants[i + 1])) {
+                    const LocantText t = locants[i];
+                    locants[i] = locants[i + 1];
+                    locants[i + 1] = t;
+                    exchanged = true;
+                }
+            if (!exchanged) break;
+        }
+        // Each text written anew, as the padded sort writes them back.
+        for (int i = 1; i <= count; ++i) {
+            LocantText t;
+            t.assign(locants[i].data(), locants[i].size());
+            locants[i] = t;
+        }
+        return;
+    }
+    Padded work[kMaxAtoms + 1];
     for (int i = 1; i <= count; ++i) work[i] = Pad(locants[i], lambda);
     for (int pass = 1; pass < count; ++pass) {
         bool exchanged = false;
