@@ -45,12 +45,18 @@ bool IsGroupPrefix(std::string_view t) {
 }
 
 bool IsAmideLikeGroupName(std::string_view n) {
-    const std::string& u = marker::kCompoundText;
-    return IsIn(n, {"carboxylic acid?carbamoyl", "carbothioic acid?" + u + "thiocarbamoyl",
-                    "carboselenoic acid?" + u + "selenocarbamoyl", "carbotelluroic acid?" + u + "tellurocarbamoyl",
-                    "sulfonic acid?sulfamoyl", "thiosulfonic acid?" + u + "thiosulfamoyl",
-                    "sulfinic acid?sulfinamoyl", "selenonic acid?" + u + "aminoselenonyl",
-                    "telluronic acid?" + u + "aminotelluronyl", "amine!amino", "%amino", "%" + u + "silanyl"});
+    static const std::vector<std::string> table = [] {
+        const std::string& u = marker::kCompoundText;
+        return std::vector<std::string>{
+            "carboxylic acid?carbamoyl", "carbothioic acid?" + u + "thiocarbamoyl",
+            "carboselenoic acid?" + u + "selenocarbamoyl", "carbotelluroic acid?" + u + "tellurocarbamoyl",
+            "sulfonic acid?sulfamoyl", "thiosulfonic acid?" + u + "thiosulfamoyl",
+            "sulfinic acid?sulfinamoyl", "selenonic acid?" + u + "aminoselenonyl",
+            "telluronic acid?" + u + "aminotelluronyl", "amine!amino", "%amino", "%" + u + "silanyl"};
+    }();
+    for (const std::string& w : table)
+        if (n == w) return true;
+    return false;
 }
 
 int BondValue(const NameTreeNode& n) { return Bond(n.ParentAtom, n.OwnAtom); }
