@@ -27,14 +27,17 @@ struct FinishTexts {
 // Flags dropped, capitals lowered, the second italic N becomes the silicon
 // locant in salt names.
 void DropAndLower(std::string_view in, std::string& out) {
-    out.clear();
+    const bool salt = St().SaltNameFlag != 0;
+    out.resize(in.size());
+    std::size_t n = 0;
     for (char ch : in) {
         byte c = static_cast<byte>(ch);
         if (IsDroppedFlag(c)) continue;
         if (c >= 'A' && c <= 'Z') c = static_cast<byte>(c - 'A' + 'a');
-        if (c == kItalicN2 && St().SaltNameFlag) c = kSilicon;
-        out += static_cast<char>(c);
+        if (c == kItalicN2 && salt) c = kSilicon;
+        out[n++] = static_cast<char>(c);
     }
+    out.resize(n);
 }
 
 // Every italic run after '#' is closed by '!' after its last letter.
@@ -66,7 +69,13 @@ int Reserve(byte c) {
 }
 
 // Prime codes become primes, italic element codes the "#" symbol "!" text.
+// Every code that is written longer reserves more than one character; a
+// text without such codes stands as it is.
 bool ExpandCodes(std::string& t, std::string& out) {
+    bool plain = true;
+    for (char ch : t)
+        if (Reserve(static_cast<byte>(ch)) != 1) plain = false;
+    if (plain) return t.size() <= static_cast<std::size_t>(kMaxName);
     out.clear();
     for (char ch : t) {
         byte c = static_cast<byte>(ch);
@@ -94,6 +103,10 @@ bool ExpandCodes(std::string& t, std::string& out) {
 
 // Primes move in front of a letter code.
 void PrimesBeforeLetters(std::string& t, std::string& out) {
+    bool moves = false;
+    for (std::size_t i = 0; i + 1 < t.size() && !moves; ++i)
+        moves = static_cast<byte>(t[i]) >= kLetterA && static_cast<byte>(t[i]) <= kLetterJ && t[i + 1] == '\'';
+    if (!moves) return;
     out.clear();
     for (std::size_t i = 0; i < t.size(); ++i) {
         byte c = static_cast<byte>(t[i]);
@@ -135,6 +148,11 @@ int LettersAndSymbols(std::string& t) {
 
 // Rebuilds t with the texts of the given codes; false past 255 characters.
 bool Spell(std::string& t, std::string& out, std::initializer_list<std::pair<byte, const char*>> codes) {
+    bool coded = false;
+    for (char ch : t)
+        for (const auto& entry : codes)
+            if (static_cast<byte>(ch) == entry.first) coded = true;
+    if (!coded) return t.size() <= static_cast<std::size_t>(kMaxName);
     out.clear();
     for (char ch : t) {
         const char* text = nullptr;

@@ -20,19 +20,59 @@ namespace lexorin {
 
 namespace {
 
-using Key = std::string;
-
 const std::string kSortedMethane = marker::Text(marker::kSortWord) + "methane";
 const std::string kMarkedMethyl = kContextCarbonLocantsMark + std::string("methyl");
 const std::string kMarkedMethylene = kContextCarbonLocantsMark + std::string("methylene");
 
-bool IsLocantHeadByte(byte c) {
+constexpr bool LocantHeadByte(byte c) {
     return (c >= marker::kNoLetter && c <= marker::kPrimedD) || c == '%' || c == '&' || c == '\'' || c == '+' ||
            c == ',' || c == '/' || (c >= '0' && c <= '9') || c == '=' || c == '>' || c == '?' || c == '^' ||
            c == '`' || (c >= marker::kItalicOO && c <= marker::kItalicP);
 }
 
-Key SortKey(const PartText& t) { return PrefixSortKey(t); }
+// The same as a table of the 256 byte values.
+struct LocantHeadTable {
+    bool head[256] = {};
+    constexpr LocantHeadTable() {
+        for (int c = 0; c < 256; ++c) head[c] = LocantHeadByte(static_cast<byte>(c));
+    }
+};
+constexpr LocantHeadTable kLocantHead;
+
+bool IsLocantHeadByte(byte c) { return kLocantHead.head[c]; }
+
+// Walks the bytes of a text that one of the keys below is made of, without
+// writing the key out: Next gives the next key byte, 0 past the last.
+template <class Take>
+struct KeyWalk {
+    const byte* at;
+    const byte* end;
+    explicit KeyWalk(const PartText& t) : at(t.data()), end(t.data() + t.size()) {}
+    byte Next() {
+        while (at < end)
+            if (const byte k = Take()(*at++)) return k;
+        return 0;
+    }
+};
+
+// The key two texts compare by, byte by byte, a shorter key before a
+// longer one that begins with it: negative when a goes first, positive
+// when b does, 0 when the keys are equal.
+template <class Take>
+int CompareKeys(const PartText& a, const PartText& b) {
+    KeyWalk<Take> x(a), y(b);
+    for (;;) {
+        const byte p = x.Next(), q = y.Next();
+        if (p != q) return p < q ? -1 : 1;
+        if (p == 0) return 0;
+    }
+}
+
+// The sort key: the lower-case letters.
+struct SortLetter {
+    byte operator()(byte c) const { return c >= 'a' && c <= 'z' ? c : 0; }
+};
+int CompareSortKeys(const PartText& a, const PartText& b) { return CompareKeys<SortLetter>(a, b); }
 
 // The byte after the first '#' among positions 1 .. length - 1; 0 when none.
 byte ItalicHeadLetter(const PartText& t) {
@@ -79,43 +119,42 @@ int CompareInnerLocants(const PartText& a, const PartText& b) {
 // 'a', E and S as 'b': of two prefixes that differ in nothing else, the one
 // with Z, then R, at the first point of difference goes first (and so takes
 // the lower locant).
-Key DescriptorKey(const PartText& t) {
-    Key k;
-    for (std::size_t i = 1; i <= t.size(); ++i) {
-        const byte c = t[i];
-        if (descriptor_order::IsPlaceholder(c)) k += static_cast<char>('a' + descriptor_order::OfPlaceholder(c));
+struct DescriptorLetter {
+    byte operator()(byte c) const {
+        return descriptor_order::IsPlaceholder(c) ? static_cast<byte>('a' + descriptor_order::OfPlaceholder(c)) : 0;
     }
-    return k;
-}
+};
+bool HasDescriptors(const PartText& t) { return KeyWalk<DescriptorLetter>(t).Next() != 0; }
 
 // Of two prefixes that differ only in their stereo descriptors: for the
 // choice of a numbering (byDescriptors) the descriptors decide; in the
 // order of citation they decide between prefixes on the same positions
 // only (others keep their order).
-bool SortsAfter(const Key* keys, const PartText* entries, int k, bool byDescriptors) {
-    const int c = keys[k].compare(keys[k + 1]);
+bool SortsAfter(const PartText* entries, int k, bool byDescriptors) {
+    // Prefixes that differ in their locant heads only (the heads hold no
+    // letters, no italic mark and no descriptors) tie in every key below.
+    const std::string_view a = entries[k].view(), b = entries[k + 1].view();
+    if (a.substr(LocantHeadLength(a)) == b.substr(LocantHeadLength(b))) return false;
+    const int c = CompareSortKeys(entries[k], entries[k + 1]);
     if (c != 0) return c > 0;
     const byte h1 = ItalicHeadLetter(entries[k]), h2 = ItalicHeadLetter(entries[k + 1]);
     if (h1 != h2) return h1 > h2;
-    const Key dk = DescriptorKey(entries[k]), dk1 = DescriptorKey(entries[k + 1]);
     // The locants of stereo descriptors are no inner locants of the words.
-    if (dk.empty() && dk1.empty())
+    if (!HasDescriptors(entries[k]) && !HasDescriptors(entries[k + 1]))
         if (const int l = CompareInnerLocants(entries[k], entries[k + 1])) return l > 0;
-    const int d = dk.compare(dk1);
+    const int d = CompareKeys<DescriptorLetter>(entries[k], entries[k + 1]);
     if (d == 0) return false;
     if (!byDescriptors) {
-        const std::string_view a = entries[k].view(), b = entries[k + 1].view();
         if (a.substr(0, LocantHeadLength(a)) != b.substr(0, LocantHeadLength(b))) return false;
     }
     return d > 0;
 }
 
-void SortPrefixes(Key* keys, PartText* entries, byte* first, byte* second, int count, bool byDescriptors) {
+void SortPrefixes(PartText* entries, byte* first, byte* second, int count, bool byDescriptors) {
     for (int pass = 1; pass < count; ++pass) {
         bool swapped = false;
         for (int k = 1; k <= count - pass; ++k) {
-            if (SortsAfter(keys, entries, k, byDescriptors)) {
-                std::swap(keys[k], keys[k + 1]);
+            if (SortsAfter(entries, k, byDescriptors)) {
                 std::swap(entries[k], entries[k + 1]);
                 std::swap(first[k], first[k + 1]);
                 std::swap(second[k], second[k + 1]);
@@ -185,23 +224,29 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
                           bool& compoundMerged, bool locantsLeftOut, const ClassWord& contextWord) {
     slotsWritten = false;
     compoundMerged = false;
+    const bool oneCarbon = IsOneCarbonContext(contextWord);
+    // The locant slots the previous entry wrote (all of them before the
+    // first): each entry starts with every slot empty.
+    int written = kLocantLists;
     for (int e = 1; e <= count; ++e) {
         if (entries[e].empty()) continue;
-        for (int i = 1; i <= kLocantLists; ++i) locants[i].clear();
+        for (int i = 1; i <= written; ++i) locants[i].clear();
+        written = 0;
         std::string head, rest;
         Split(entries[e], head, rest);
-        EncloseFlaggedRing(rest, !head.empty() && !IsOneCarbonContext(contextWord));
+        EncloseFlaggedRing(rest, !head.empty() && !oneCarbon);
         int n = 1;
         for (int f = e + 1; f <= count; ++f) {
             if (entries[f].empty()) continue;
             std::string hf, rf;
             Split(entries[f], hf, rf);
-            EncloseFlaggedRing(rf, !hf.empty() && !IsOneCarbonContext(contextWord));
+            EncloseFlaggedRing(rf, !hf.empty() && !oneCarbon);
             if (rf != rest) continue;
             ++n;
             locants[n].assign(hf);
             entries[f].clear();
         }
+        written = n;
         if (n == 1) {
             Assign(entries[e], head + rest);
             continue;
@@ -319,9 +364,7 @@ std::string PrefixSortKey(const PartText& t) {
 void OrderPartsByDescriptors(PartText* entries, byte* firstBytes, byte* secondBytes, int count) {
     if (count > kMaxParts) count = kMaxParts;
     if (count < 2) return;
-    auto keys = PooledArray<Key, kMaxParts + 1>::Make();
-    for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
-    SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count, true);
+    SortPrefixes(entries, firstBytes, secondBytes, count, true);
 }
 
 std::size_t LocantHeadLength(std::string_view text) {
@@ -334,17 +377,15 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
                               ClassWord& contextWord, LocantText* locantList, byte mode) {
     NamingState& s = St();
     int count = countRef > kMaxParts ? kMaxParts : countRef;
-    auto keys = PooledArray<Key, kMaxParts + 1>::Make();
-    for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
 
     if (s.ComponentCountA + s.ComponentCountB > 0 && count == s.ComponentCountA) {
         bool same = true;
-        for (int k = 2; k <= count; ++k)
-            if (keys[k] != keys[1]) same = false;
+        for (int k = 2; k <= count && same; ++k)
+            if (CompareSortKeys(entries[k], entries[1]) != 0) same = false;
         if (same) contextWord.assign(kContextFullySubstituted);
     }
 
-    SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count, mode == 1);
+    SortPrefixes(entries, firstBytes, secondBytes, count, mode == 1);
 
     if (mode == 1) {
         for (int k = 1; k <= count; ++k) entries[k].erase(1, LocantHeadLength(entries[k].view()));
@@ -359,8 +400,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     // entry of it), as the last criteria of a tie weigh them.
     if (count >= 1) {
         std::string head;
-        const Key first = SortKey(entries[1]);
-        for (int k = 1; k <= count && SortKey(entries[k]) == first; ++k) {
+        for (int k = 1; k <= count && CompareSortKeys(entries[k], entries[1]) == 0; ++k) {
             const std::string_view v = entries[k].view();
             head.append(v.substr(0, LocantHeadLength(v)));
             head += ',';
@@ -393,10 +433,7 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     const bool locantsLeftOut = IsOneCarbonContext(contextWord) && !methanediamine;
     if (locantsLeftOut) DropMarksOfLeftOutLocants(entries, count);
     JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut, contextWord);
-    if (compoundMerged) {
-        for (int k = 1; k <= count; ++k) keys[k] = SortKey(entries[k]);
-        SortPrefixes(keys.get(), entries, firstBytes, secondBytes, count, false);
-    }
+    if (compoundMerged) SortPrefixes(entries, firstBytes, secondBytes, count, false);
     if (slots)
         for (int k = 1; k <= count; ++k) WriteMultipliers(entries[k]);
 

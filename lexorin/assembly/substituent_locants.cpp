@@ -99,22 +99,37 @@ int LiveCount(const PositionLists& c) {
     return n;
 }
 
+// The positions that candidate numbering c gives the n atoms of a group,
+// in ascending order.
+void GroupPositions(const PositionList& c, const byte* group, int n, PositionList& out) {
+    out.clear();
+    for (int i = 1; i <= n; ++i) {
+        const byte p = static_cast<byte>(PositionOf(c, group[i]));
+        if (!p) continue;
+        std::size_t at = out.size() + 1;  // 1-based place that keeps the list in order
+        while (at > 1 && out[at - 1] > p) --at;
+        out.insert(at, std::string_view(reinterpret_cast<const char*>(&p), 1));
+    }
+}
+
 void SelectPaths(Selection& sel, PositionLists& cands) {
     for (int k = 1; k <= sel.count && LiveCount(cands) > 1; ++k) {
         if (sel.x[k].empty()) continue;
         byte group[kMaxParts + 1];
         int n = sel.TakeGroup(k, group);
-        PositionLists lists;
         int live = LiveCount(cands);
-        for (int c = 1; c <= live; ++c) {
-            std::string pos;
-            for (int i = 1; i <= n; ++i) {
-                int p = PositionOf(cands[c], group[i]);
-                if (p) pos += static_cast<char>(p);
-            }
-            std::sort(pos.begin(), pos.end(), [](char a, char b) { return byte(a) < byte(b); });
-            lists[c].assign(pos);
+        // A group that every candidate places alike decides nothing: the
+        // lowest-locant choice would keep every candidate as it stands.
+        PositionList first, other;
+        GroupPositions(cands[1], group, n, first);
+        bool alike = !first.empty();
+        for (int c = 2; c <= live && alike; ++c) {
+            GroupPositions(cands[c], group, n, other);
+            alike = other == first;
         }
+        if (alike) continue;
+        PositionLists lists;
+        for (int c = 1; c <= live; ++c) GroupPositions(cands[c], group, n, lists[c]);
         Services().KeepLowestCandidates(lists, 1, cands);
         if (Aborted()) return;
     }

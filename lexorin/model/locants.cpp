@@ -3,7 +3,6 @@
 #include "lexorin/model/codes.h"
 #include "lexorin/model/locants.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -299,9 +298,19 @@ byte LocantLetterCode(byte& letter) {
 }
 
 void IntToLocant(int value, LocantText& text) {
+    // The decimal digits, written from the end of the buffer (a minus sign
+    // in front of a negative value).
     char buf[16];
-    int n = std::snprintf(buf, sizeof buf, "%d", value);
-    text.assign(std::string_view(buf, n > 0 ? static_cast<std::size_t>(n) : 0));
+    std::size_t at = sizeof buf;
+    long long v = value;
+    const bool negative = v < 0;
+    if (negative) v = -v;
+    do {
+        buf[--at] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    if (negative) buf[--at] = '-';
+    text.assign(std::string_view(buf + at, sizeof buf - at));
 }
 
 // Locants are compared right-aligned, as 16-byte strings padded with zero
@@ -312,12 +321,41 @@ void IntToLocant(int value, LocantText& text) {
 // its end, so that the digits of plain and lambda locants line up.
 void SortLocantStrings(LocantText* locants, int count) {
     if (!locants || count < 2) return;
-    bool lambda = false;
+    bool lambda = false, zeroByte = false;
     for (int i = 1; i <= count; ++i)
-        for (std::size_t k = 1; k <= locants[i].size(); ++k)
+        for (std::size_t k = 1; k <= locants[i].size(); ++k) {
             if (locants[i][k] == marker::kLambda) lambda = true;
-    Padded work[kMaxAtoms + 1];
+            if (locants[i][k] == 0) zeroByte = true;
+        }
     if (count > kMaxAtoms) count = kMaxAtoms;
+    if (!lambda && !zeroByte) {
+        // Right-aligned texts of nonzero bytes compare as a shorter text
+        // before a longer one and texts of one length byte by byte: the
+        // same exchanges on the texts themselves.
+        const auto after = [](const LocantText& a, const LocantText& b) {
+            if (a.size() != b.size()) return a.size() > b.size();
+            return std::memcmp(a.data(), b.data(), a.size()) > 0;
+        };
+        for (int pass = 1; pass < count; ++pass) {
+            bool exchanged = false;
+            for (int i = 1; i < count; ++i)
+                if (after(locants[i], locants[i + 1])) {
+                    const LocantText t = locants[i];
+                    locants[i] = locants[i + 1];
+                    locants[i + 1] = t;
+                    exchanged = true;
+                }
+            if (!exchanged) break;
+        }
+        // Each text written anew, as the padded sort writes them back.
+        for (int i = 1; i <= count; ++i) {
+            LocantText t;
+            t.assign(locants[i].data(), locants[i].size());
+            locants[i] = t;
+        }
+        return;
+    }
+    Padded work[kMaxAtoms + 1];
     for (int i = 1; i <= count; ++i) work[i] = Pad(locants[i], lambda);
     for (int pass = 1; pass < count; ++pass) {
         bool exchanged = false;
@@ -341,17 +379,17 @@ void SortLocantsByPrimes(LocantText* locants, int count) {
     const char noLetters[] = {static_cast<char>(marker::kNoLetter), static_cast<char>(marker::kNoLetter)};
     for (int i = 1; i <= count; ++i)
         if (ItalicFirst(locants[i])) locants[i].insert(2, std::string_view(noLetters, 2));
-    LocantText plain[kMaxAtoms + 1], primed[kMaxAtoms + 1];
-    int np = 0, nq = 0;
+    // The unprimed locants move to the front in place, each group keeping
+    // its order, and each group is sorted on its own.
+    int np = 0;
     for (int i = 1; i <= count; ++i) {
-        if (Primed(locants[i])) primed[++nq] = locants[i];
-        else plain[++np] = locants[i];
+        if (Primed(locants[i])) continue;
+        const LocantText plain = locants[i];
+        for (int j = i; j > np + 1; --j) locants[j] = locants[j - 1];
+        locants[++np] = plain;
     }
-    SortLocantStrings(plain, np);
-    SortLocantStrings(primed, nq);
-    int k = 0;
-    for (int i = 1; i <= np; ++i) locants[++k] = plain[i];
-    for (int i = 1; i <= nq; ++i) locants[++k] = primed[i];
+    SortLocantStrings(locants, np);
+    SortLocantStrings(locants + np, count - np);
     for (int i = 1; i <= count; ++i)
         if (ItalicFirst(locants[i])) locants[i].erase(2, 1);
 }

@@ -190,6 +190,7 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         if (static_cast<int>(node->Path.size()) > maxDepth) maxDepth = static_cast<int>(node->Path.size());
     }
 
+    b.ItemCount = lastItem;
     if (collected == 0) return;
     if (collected == 1) {
         if (level > 'A') {
@@ -210,7 +211,7 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         lists.ClassWordText.clear();
         byte levelList[kLevelList + 1] = {};
         int n = 0;
-        for (int i = 1; i <= kPrefixItems; ++i) {
+        for (int i = 1; i <= lastItem; ++i) {
             if (static_cast<int>(lists.PrefixItems[i].Path.size()) != d) continue;
             if (n == kLevelList) {
                 Fail(kErrTooManySubstituents);

@@ -59,8 +59,8 @@ void ChainPrefix(const PathRecord& chain, int level, byte bondOrder, byte attach
             byte& code = s.AtomDoubleBondCode[attachAtom];
             // The descriptor's parentheses are fixed ones: they are no
             // enclosing marks and keep their form at any depth.
-            const std::string open = "-" + marker::Text(marker::kFixedOpen1);
-            const std::string close = marker::Text(marker::kFixedClose1) + "-";
+            static const std::string open = "-" + marker::Text(marker::kFixedOpen1);
+            static const std::string close = marker::Text(marker::kFixedClose1) + "-";
             if (code == stereo::kDoubleBondZ) {
                 text += open + marker::Text(marker::kPlaceholderZ) + close;
                 code = stereo::kDoubleBondZCited;
@@ -75,13 +75,13 @@ void ChainPrefix(const PathRecord& chain, int level, byte bondOrder, byte attach
         text += "ne";
     }
 
-    const std::string b0 = marker::Text(marker::kFlagMultipleBonds);
     struct Row {
         std::string key;
         const char* name;
         bool unlessScore13;
     };
-    const Row rows[] = {
+    static const std::string b0 = marker::Text(marker::kFlagMultipleBonds);
+    static const Row rows[] = {
         {b0 + "eth-1-enyl", "vinyl", false},   {"eth-1-ene", "ethene", false},
         {"eth-1-yne", "ethyne", false},        {"prop-1-ene", "propene", true},
         {"prop-1-yne", "propyne", true},       {b0 + "eth-1-ynyl", "ethynyl", false},

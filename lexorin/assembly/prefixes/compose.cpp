@@ -4,8 +4,10 @@
 // context word, locants chosen afresh where the parent's numbering is open,
 // ordering and multiplication, the join, the composition with the parent's
 // text and the parent's own locant.
+#include <algorithm>
 #include <memory>
 
+#include "common/thread_kept.h"
 #include "lexorin/assembly/prefixes/prefixes.h"
 #include "lexorin/model/tie_record.h"
 #include "lexorin/model/skeleton_types.h"
@@ -43,12 +45,18 @@ bool IsGroupPrefix(std::string_view t) {
 }
 
 bool IsAmideLikeGroupName(std::string_view n) {
-    const std::string& u = marker::kCompoundText;
-    return IsIn(n, {"carboxylic acid?carbamoyl", "carbothioic acid?" + u + "thiocarbamoyl",
-                    "carboselenoic acid?" + u + "selenocarbamoyl", "carbotelluroic acid?" + u + "tellurocarbamoyl",
-                    "sulfonic acid?sulfamoyl", "thiosulfonic acid?" + u + "thiosulfamoyl",
-                    "sulfinic acid?sulfinamoyl", "selenonic acid?" + u + "aminoselenonyl",
-                    "telluronic acid?" + u + "aminotelluronyl", "amine!amino", "%amino", "%" + u + "silanyl"});
+    static const std::vector<std::string> table = [] {
+        const std::string& u = marker::kCompoundText;
+        return std::vector<std::string>{
+            "carboxylic acid?carbamoyl", "carbothioic acid?" + u + "thiocarbamoyl",
+            "carboselenoic acid?" + u + "selenocarbamoyl", "carbotelluroic acid?" + u + "tellurocarbamoyl",
+            "sulfonic acid?sulfamoyl", "thiosulfonic acid?" + u + "thiosulfamoyl",
+            "sulfinic acid?sulfinamoyl", "selenonic acid?" + u + "aminoselenonyl",
+            "telluronic acid?" + u + "aminotelluronyl", "amine!amino", "%amino", "%" + u + "silanyl"};
+    }();
+    for (const std::string& w : table)
+        if (n == w) return true;
+    return false;
 }
 
 int BondValue(const NameTreeNode& n) { return Bond(n.ParentAtom, n.OwnAtom); }
@@ -146,6 +154,38 @@ std::string SwapNPrimes(const std::string& s) {
 
 namespace {
 
+// The room of a composition's work list, kept by the thread from call to
+// call.  Between compositions every entry is empty and zero, as in a new
+// list; a composition zeroes again only the entries it wrote, so that the
+// cost follows the number of substituents, not the list's capacity.
+struct WorkRoom {
+    PartText Items[kMaxParts + 1];
+};
+
+// The work list of one composition (entries counted from 1).  Entries are
+// written only up to the highest count the composition reached (the
+// substituents and the parts an acyl split adds; the steps that shorten the
+// list empty the entries behind it), which Reach records.
+class WorkList {
+public:
+    WorkList() : items_(room_.get().Items) {}
+    ~WorkList() {
+        for (int k = 1; k <= reached_; ++k) items_[k] = PartText{};
+    }
+    WorkList(const WorkList&) = delete;
+    WorkList& operator=(const WorkList&) = delete;
+
+    PartText& operator[](std::size_t k) const { return items_[k]; }
+    PartText* get() const { return items_; }
+    // The list holds entries up to count.
+    void Reach(int count) { reached_ = std::max(reached_, std::min(count, kMaxParts)); }
+
+private:
+    common::ThreadKept<WorkRoom> room_;
+    PartText* items_;
+    int reached_ = 0;
+};
+
 // The state that the steps of one composition share: the parent item and
 // its node, the work list of entries and their count, the parent's text as
 // the composition found it and the text being composed.
@@ -156,7 +196,7 @@ struct Composition {
     PrefixItem& p;
     NameTreeNode* P;
     PrefixLists& L;
-    PooledArray<PartText, kMaxParts + 1> work;
+    WorkList work;
     byte count = 0;
     byte acylMode = 0;
     std::string t0{};           // the parent's text before composing
@@ -245,6 +285,7 @@ bool ListEntries(Composition& cs, const byte* siblings, int siblingCount) {
             }
         }
         if (enclosed) entry = Cut(entry + ")", kPartCapacity);
+        work.Reach(k);
         work[k].assign(entry);
         L.PartAtoms[k] = item.LocantAtom;
         item.Path.clear();
@@ -280,6 +321,7 @@ void ChainAcylNames(Composition& cs, const PathRecord* ch) {
                 sx.erase(0, std::min<std::size_t>(2, sx.size()));
                 if (!sx.empty() && sx[0] == '(') sx.erase(0, 1);
                 ++count;
+                work.Reach(count);
                 work[count].assign(sx);
                 L.PartAtoms[count] = L.PartAtoms[k];
                 L.PartFlags[count] = L.PartFlags[k];
@@ -788,7 +830,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     PrefixItem& p = b.Item(pIndex);
     NameTreeNode* P = b.NodeOf(p);
     if (!P) return;
-    Composition cs{b, parentPath, pIndex, p, P, *b.Lists, PooledArray<PartText, kMaxParts + 1>::Make()};
+    Composition cs{b, parentPath, pIndex, p, P, *b.Lists};
     MarkOpenNumbering(cs, siblings, siblingCount);
     if (!ListEntries(cs, siblings, siblingCount)) return;
     SetContextWord(cs);

@@ -28,6 +28,7 @@ struct BuildState {
     byte CurrentItem = 0;
     byte MarkedResult = 0;
     byte AcylMergeFlag = 0;
+    int ItemCount = 0;            // items 1..ItemCount hold the level's nodes; the others are free
     LocantText Locant;            // LocantText of an item on its parent
     LocantText DescriptorLocants[kLocantLists + 1];  // scratch of the descriptor builders
 
@@ -39,7 +40,7 @@ struct BuildState {
     }
     // The first item whose path is the given one; 0 when there is none.
     int FindItem(std::string_view path) const {
-        for (int i = 1; i <= kPrefixItems; ++i)
+        for (int i = 1; i <= ItemCount; ++i)
             if (!Lists->PrefixItems[i].Path.empty() && Lists->PrefixItems[i].Path.view() == path) return i;
         return 0;
     }
