@@ -221,10 +221,16 @@ void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int
 }
 
 void BondOrdersOfPath(int isChain, const AtomPath& path, PString<kMaxChainAtoms>& bonds) {
-    bonds.clear();
+    // The values gathered first and written at once (a path holds at most
+    // kMaxChainAtoms atoms, so as many bonds with the closing one).
+    byte values[kMaxChainAtoms];
+    std::size_t count = 0;
     const std::size_t len = path.size();
-    for (std::size_t i = 1; i + 1 <= len; ++i) bonds.push_back(static_cast<byte>(BondValue(path[i], path[i + 1])));
-    if (isChain == 0 && len > 0) bonds.push_back(static_cast<byte>(BondValue(path[len], path[1])));
+    for (std::size_t i = 1; i + 1 <= len && count < kMaxChainAtoms; ++i)
+        values[count++] = static_cast<byte>(BondValue(path[i], path[i + 1]));
+    if (isChain == 0 && len > 0 && count < kMaxChainAtoms)
+        values[count++] = static_cast<byte>(BondValue(path[len], path[1]));
+    bonds.assign(values, count);
 }
 
 void RingPathsAtAtom(int atom, AtomListView candidates, AtomPath& path1, AtomPath& path2) {
