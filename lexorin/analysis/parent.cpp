@@ -316,13 +316,18 @@ bool ReadChainGraph(ChainGraph& g) {
     const int n = ModelAtoms();
     g.atoms = n;
     for (int a = 1; a <= n; ++a) {
-        const byte* row = MatrixRowOrNil(a);
+        byte* row = MatrixRowOrNil(a);
         if (!row) return false;
         int d = 0;
-        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
-            if (d == kMaxNeighbours || Bond(j, a) != row[j - 1]) return false;
+        bool alike = true;
+        ForEachBondInRow(row, n, [&](int j, byte v) {
+            if (d == kMaxNeighbours || Bond(j, a) != v) {
+                alike = false;
+                return;
+            }
             g.bonded[a][d++] = static_cast<byte>(j);
-        }
+        });
+        if (!alike) return false;
         g.degree[a] = static_cast<byte>(d);
     }
     int found[kMaxAtoms + 1], low[kMaxAtoms + 1];
@@ -378,30 +383,51 @@ bool OnlyBridgesInside(const ChainGraph& g, const AtomSet& part) {
     return true;
 }
 
+// A chain part read from the bond lists: per atom the atoms bonded to it
+// inside the part, and the part's ends (atoms with at most one of them),
+// ascending, as ChainEnds finds them.
+struct ListedPart {
+    byte inside[kMaxAtoms + 1][kMaxNeighbours];
+    byte insideCount[kMaxAtoms + 1];
+    byte ends[kMaxAtoms + 1];
+    int endCount = 0;
+};
+
+void ReadListedPart(const ChainGraph& g, const AtomSet& part, ListedPart& t) {
+    t.endCount = 0;
+    for (int a = part.next(0); a > 0 && a <= g.atoms; a = part.next(a)) {
+        int k = 0;
+        for (int b = 0; b < g.degree[a]; ++b)
+            if (part.has(g.bonded[a][b])) t.inside[a][k++] = g.bonded[a][b];
+        t.insideCount[a] = static_cast<byte>(k);
+        if (k <= 1) t.ends[++t.endCount] = static_cast<byte>(a);
+    }
+}
+
 // The paths from one atom of a tree part to all its atoms: per atom the
-// atom before it, the atoms on the path and the principal groups they carry.
+// atom before it, the atoms on the path and the principal groups they
+// carry (groupsOn per atom).
 struct TreeWalk {
     byte up[kMaxAtoms + 1];
     int length[kMaxAtoms + 1];
     int groups[kMaxAtoms + 1];
 };
 
-template <class GroupsOn>
-void WalkTree(const ChainGraph& g, const AtomSet& part, int from, TreeWalk& w, GroupsOn groupsOn) {
+void WalkTree(const ListedPart& t, const int* groupsOn, int from, TreeWalk& w) {
     byte queue[kMaxAtoms + 1];
     int head = 0, tail = 0;
     w.up[from] = 0;
     w.length[from] = 1;
-    w.groups[from] = groupsOn(from);
+    w.groups[from] = groupsOn[from];
     queue[tail++] = static_cast<byte>(from);
     while (head < tail) {
         const int x = queue[head++];
-        for (int k = 0; k < g.degree[x]; ++k) {
-            const int y = g.bonded[x][k];
-            if (y == w.up[x] || !part.has(static_cast<unsigned>(y))) continue;
+        for (int k = 0; k < t.insideCount[x]; ++k) {
+            const int y = t.inside[x][k];
+            if (y == w.up[x]) continue;
             w.up[y] = static_cast<byte>(x);
             w.length[y] = w.length[x] + 1;
-            w.groups[y] = w.groups[x] + groupsOn(y);
+            w.groups[y] = w.groups[x] + groupsOn[y];
             queue[tail++] = static_cast<byte>(y);
         }
     }
@@ -560,13 +586,10 @@ void BuildChainCandidates(int minimumGroups) {
         if (groups[a] < 0) groups[a] = GroupsOnAtom(a);
         return groups[a];
     };
-    // The bond lists, read when a part first needs them.
+    // The bond lists, read once for all parts.
     ChainGraph graph;
-    int graphState = 0;  // 0 unread, 1 read, 2 unusable
-    auto treeWalkable = [&](const AtomSet& part) {
-        if (graphState == 0) graphState = ReadChainGraph(graph) ? 1 : 2;
-        return graphState == 1 && OnlyBridgesInside(graph, part);
-    };
+    const bool listed = cs.Parts && ReadChainGraph(graph);
+    ListedPart listedPart;
     // The candidates kept so far: the most groups met (best) and the
     // longest chain that carries them.  A chain of fewer groups, or of as
     // many on fewer atoms, can no longer be taken; a tree walk gives no
@@ -594,8 +617,16 @@ void BuildChainCandidates(int minimumGroups) {
             for (int a = part->Atoms.next(0); a > 0 && a <= atoms; a = part->Atoms.next(a)) g += groupsOn(a);
             if (g < minimumGroups || g <= 0) continue;
         }
-        byte ends[kMaxAtoms + 1] = {};
-        int endCount = std::min(ChainEnds(part->Atoms, ends, kMaxAtoms), kMaxAtoms);
+        byte endsFound[kMaxAtoms + 1];
+        const byte* ends = endsFound;
+        int endCount = 0;
+        if (listed) {
+            ReadListedPart(graph, part->Atoms, listedPart);
+            ends = listedPart.ends;
+            endCount = listedPart.endCount;
+        } else {
+            endCount = std::min(ChainEnds(part->Atoms, endsFound, kMaxAtoms), kMaxAtoms);
+        }
         if (endCount == 1) {
             PathRecord r;
             r.Atoms.push_back(ends[1]);
@@ -607,13 +638,14 @@ void BuildChainCandidates(int minimumGroups) {
             }
             continue;
         }
-        if (treeWalkable(part->Atoms)) {
+        if (listed && OnlyBridgesInside(graph, part->Atoms)) {
             // A tree whose every bond is a bridge of the structure: the one
             // path between two ends is the walk through the tree, which the
             // shortest-path search would give as well.
+            for (int a = part->Atoms.next(0); a > 0 && a <= atoms; a = part->Atoms.next(a)) groupsOn(a);
             TreeWalk walk;
             for (int i = 1; i < endCount; ++i) {
-                WalkTree(graph, part->Atoms, ends[i], walk, groupsOn);
+                WalkTree(listedPart, groups, ends[i], walk);
                 for (int j = i + 1; j <= endCount; ++j) {
                     const int to = ends[j];
                     const int length = walk.length[to];
@@ -626,11 +658,13 @@ void BuildChainCandidates(int minimumGroups) {
                     if (s.GroupsFoundFlag && (c < minimumGroups || c <= 0)) continue;
                     if (c < best || (c == best && length < longestOfBest)) continue;
                     PathRecord* r = new PathRecord;
-                    r->Atoms.resize(static_cast<std::size_t>(length));
+                    const auto len = static_cast<std::size_t>(length);
+                    r->Atoms.resize(len);
                     for (int x = to, p = length; p >= 1; x = walk.up[x], --p) r->Atoms[static_cast<std::size_t>(p)] = static_cast<byte>(x);
-                    BondOrdersOfPath(1, r->Atoms, r->Bonds);
+                    r->Bonds.resize(len - 1);
+                    for (std::size_t p = 1; p < len; ++p) r->Bonds[p] = Bond(r->Atoms[p], r->Atoms[p + 1]);
                     r->Score = static_cast<byte>(std::min(c, 255));
-                    r->Flags.resize(r->Atoms.size());
+                    r->Flags.resize(len);
                     append(r);
                     noteKept(c, length);
                 }
@@ -704,7 +738,18 @@ void BuildChainCandidates(int minimumGroups) {
         for (std::size_t p = 1; p <= r.Atoms.size(); ++p) on.add(r.Atoms[p]);
         for (std::size_t p = 1; p <= r.Atoms.size(); ++p) {
             byte f = 0;
-            const byte* row = InModel(r.Atoms[p]) ? MatrixRowOrNil(r.Atoms[p]) : nullptr;
+            const int a = r.Atoms[p];
+            const byte* row = InModel(a) ? MatrixRowOrNil(a) : nullptr;
+            if (row && listed) {
+                // The bond lists hold the same cells in the same order.
+                for (int k = 0; k < graph.degree[a] && !f; ++k) {
+                    const int b = graph.bonded[a][k];
+                    const int v = row[b - 1];
+                    if (v >= 1 && v <= 3 && !on.has(static_cast<unsigned>(b)) && !cs.PrincipalAtoms.has(b)) f = 1;
+                }
+                r.Flags[p] = f;
+                continue;
+            }
             for (int b = row ? NextBondColumn(row, 1, n) : n + 1; b <= n && !f; b = NextBondColumn(row, b + 1, n)) {
                 const int v = row[b - 1];
                 if (v >= 1 && v <= 3 && !on.has(static_cast<unsigned>(b)) && !cs.PrincipalAtoms.has(b)) f = 1;

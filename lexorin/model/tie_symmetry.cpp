@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "lexorin/model/paths.h"
 #include "lexorin/model/tie_record.h"
 
 namespace lexorin {
@@ -60,12 +61,14 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]) {
     int degree[kMaxAtoms + 1];
     for (int a = 1; a <= n; ++a) {
         degree[a] = 0;
-        const byte* row = MatrixRowOrNil(a);
+        byte* row = MatrixRowOrNil(a);
         if (!row) return;
-        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
-            if (degree[a] >= kMaxNeighbours) return;  // more bonds than an atom holds: no classes
-            neighbours[a][degree[a]++] = static_cast<byte>(j);
-        }
+        bool held = true;
+        ForEachBondInRow(row, n, [&](int j, byte) {
+            if (degree[a] >= kMaxNeighbours) held = false;
+            else if (held) neighbours[a][degree[a]++] = static_cast<byte>(j);
+        });
+        if (!held) return;  // more bonds than an atom holds: no classes
     }
 
     // The connected parts of the model.
