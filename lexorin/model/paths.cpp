@@ -220,6 +220,26 @@ void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int
     }
 }
 
+void PartHolding(const AtomSet& atoms, int atom, AtomSet& part) {
+    part.clear();
+    if (atom < 0 || !atoms.has(static_cast<unsigned>(atom))) return;
+    part.add(static_cast<unsigned>(atom));
+    if (!InModel(atom)) return;
+    const int n = ModelAtoms();
+    int stack[kMaxAtoms + 1];
+    int top = 0;
+    stack[top++] = atom;
+    while (top > 0) {
+        const int v = stack[--top];
+        ForEachBondInRow(BondRow(v), n, [&](int j, byte) {
+            if (atoms.has(j) && !part.has(j)) {
+                part.add(j);
+                stack[top++] = j;
+            }
+        });
+    }
+}
+
 void BondOrdersOfPath(int isChain, const AtomPath& path, PString<kMaxChainAtoms>& bonds) {
     // The values gathered first and written at once (a path holds at most
     // kMaxChainAtoms atoms, so as many bonds with the closing one).
