@@ -994,10 +994,16 @@ void ShapeOf(const PathRecord& chain, ChainShape& shape) {
     for (std::size_t p = 1; p <= chain.Atoms.size() && p <= static_cast<std::size_t>(kMaxChainAtoms); ++p) {
         const int a = chain.Atoms[p];
         int k = 0;
-        for (int x = 1; x <= n && InModel(a); ++x) {
-            if (seen.has(x) || BondValue(a, x) == 0) continue;
+        if (!InModel(a)) {
+            std::sort(shape.branches[p], shape.branches[p] + ChainShape::kBranchesPerAtom);
+            continue;
+        }
+        // The bonded atoms in ascending order, each atom taken once (a
+        // model atom joins the queue at most once, so it never overflows).
+        ForEachBondInRow(BondRow(a), n, [&](int x, byte) {
+            if (seen.has(x)) return;
             // The branch from x: every atom reached without crossing the chain.
-            byte queue[kMaxAtoms + 1] = {};
+            byte queue[kMaxAtoms + 1];
             int head = 0, tail = 0;
             queue[tail++] = static_cast<byte>(x);
             seen.add(x);
@@ -1006,14 +1012,15 @@ void ShapeOf(const PathRecord& chain, ChainShape& shape) {
                 const int y = queue[head++];
                 ++atoms;
                 elements += static_cast<std::uint32_t>(Element(y));
-                for (int z = 1; z <= n && tail <= kMaxAtoms; ++z)
-                    if (!seen.has(z) && BondValue(y, z) != 0) {
+                ForEachBondInRow(BondRow(y), n, [&](int z, byte) {
+                    if (!seen.has(z) && tail <= kMaxAtoms) {
                         seen.add(z);
                         queue[tail++] = static_cast<byte>(z);
                     }
+                });
             }
             if (k < ChainShape::kBranchesPerAtom) shape.branches[p][k++] = (atoms << 16) | (elements & 0xFFFFu);
-        }
+        });
         std::sort(shape.branches[p], shape.branches[p] + ChainShape::kBranchesPerAtom);
     }
 }
@@ -1106,11 +1113,9 @@ PathRecord* OrientFromMiddleEntry(PathRecord* chosen, int entry) {
 PathRecord* ChooseSubstituentChain(int entry, bool middleEntry) {
     NameTreeSets& w = t_sets;
     if (!w.ChainCarbons.has(entry)) return nullptr;
-    AtomSetNode* parts = nullptr;
-    SplitIntoComponents(w.ChainCarbons, parts, 1, entry);
-    if (!parts) return nullptr;
-    AtomSet comp = parts->Atoms;
-    FreeList(parts);
+    AtomSet comp;
+    PartHolding(w.ChainCarbons, entry, comp);
+    if (comp.empty()) return nullptr;
 
     ChainOffers offers;
     OfferChains(offers, comp, entry, middleEntry);

@@ -8,6 +8,7 @@
 #include "lexorin/model/tie_symmetry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,263 @@ void FailParent(ErrorCode error) {
     ClearRings();
 }
 
+// The bonds of the structure as lists, for the walks of the chain search:
+// the atoms bonded to each atom, ascending, and which bonds are bridges
+// (held by no ring).
+struct ChainGraph {
+    int atoms = 0;
+    byte degree[kMaxAtoms + 1];
+    byte bonded[kMaxAtoms + 1][kMaxNeighbours];
+    // Per atom: the atom above it in the depth-first walk that found the
+    // bridges (0 where a walk started), and whether its bond to that atom
+    // is a bridge.
+    byte above[kMaxAtoms + 1];
+    bool bridgeAbove[kMaxAtoms + 1];
+};
+
+// Reads the lists and finds the bridges (lowest reachable discovery
+// times).  False where the matrix does not hold every bond in both cells
+// alike or an atom has more bonds than the lists hold: the chain search
+// then searches its paths as it always has.
+bool ReadChainGraph(ChainGraph& g) {
+    const int n = ModelAtoms();
+    g.atoms = n;
+    for (int a = 1; a <= n; ++a) {
+        byte* row = MatrixRowOrNil(a);
+        if (!row) return false;
+        int d = 0;
+        bool alike = true;
+        ForEachBondInRow(row, n, [&](int j, byte v) {
+            if (d == kMaxNeighbours || Bond(j, a) != v) {
+                alike = false;
+                return;
+            }
+            g.bonded[a][d++] = static_cast<byte>(j);
+        });
+        if (!alike) return false;
+        g.degree[a] = static_cast<byte>(d);
+    }
+    int found[kMaxAtoms + 1], low[kMaxAtoms + 1];
+    byte nextBond[kMaxAtoms + 1], stack[kMaxAtoms + 1];
+    for (int a = 1; a <= n; ++a) found[a] = 0;
+    int time = 0;
+    for (int start = 1; start <= n; ++start) {
+        if (found[start]) continue;
+        int top = 0;
+        stack[top++] = static_cast<byte>(start);
+        found[start] = low[start] = ++time;
+        nextBond[start] = 0;
+        g.above[start] = 0;
+        g.bridgeAbove[start] = false;
+        while (top > 0) {
+            const int v = stack[top - 1];
+            if (nextBond[v] < g.degree[v]) {
+                const int w = g.bonded[v][nextBond[v]++];
+                if (!found[w]) {
+                    found[w] = low[w] = ++time;
+                    nextBond[w] = 0;
+                    g.above[w] = static_cast<byte>(v);
+                    stack[top++] = static_cast<byte>(w);
+                } else if (w != g.above[v]) {
+                    low[v] = std::min(low[v], found[w]);
+                }
+                continue;
+            }
+            --top;
+            const int u = g.above[v];
+            g.bridgeAbove[v] = false;
+            if (u) {
+                low[u] = std::min(low[u], low[v]);
+                g.bridgeAbove[v] = low[v] > found[u];
+            }
+        }
+    }
+    return true;
+}
+
+// Every bond between two atoms of part is a bridge of the structure: the
+// part is a tree, and no path between two of its atoms leaves it.
+bool OnlyBridgesInside(const ChainGraph& g, const AtomSet& part) {
+    if (part.next(g.atoms) != -1) return false;
+    for (int a = part.next(0); a > 0; a = part.next(a))
+        for (int k = 0; k < g.degree[a]; ++k) {
+            const int b = g.bonded[a][k];
+            if (!part.has(static_cast<unsigned>(b)) || b > a) continue;
+            if (b == a) return false;
+            const bool bridge = (g.above[b] == a && g.bridgeAbove[b]) || (g.above[a] == b && g.bridgeAbove[a]);
+            if (!bridge) return false;
+        }
+    return true;
+}
+
+// A chain part read from the bond lists: per atom the atoms bonded to it
+// inside the part, and the part's ends (atoms with at most one of them),
+// ascending, as ChainEnds finds them.
+struct ListedPart {
+    byte inside[kMaxAtoms + 1][kMaxNeighbours];
+    byte insideCount[kMaxAtoms + 1];
+    byte ends[kMaxAtoms + 1];
+    int endCount = 0;
+};
+
+void ReadListedPart(const ChainGraph& g, const AtomSet& part, ListedPart& t) {
+    t.endCount = 0;
+    for (int a = part.next(0); a > 0 && a <= g.atoms; a = part.next(a)) {
+        int k = 0;
+        for (int b = 0; b < g.degree[a]; ++b)
+            if (part.has(g.bonded[a][b])) t.inside[a][k++] = g.bonded[a][b];
+        t.insideCount[a] = static_cast<byte>(k);
+        if (k <= 1) t.ends[++t.endCount] = static_cast<byte>(a);
+    }
+}
+
+// The paths from one atom of a tree part to all its atoms: per atom the
+// atom before it, the atoms on the path and the principal groups they
+// carry (groupsOn per atom).
+struct TreeWalk {
+    byte up[kMaxAtoms + 1];
+    int length[kMaxAtoms + 1];
+    int groups[kMaxAtoms + 1];
+};
+
+void WalkTree(const ListedPart& t, const int* groupsOn, int from, TreeWalk& w) {
+    byte queue[kMaxAtoms + 1];
+    int head = 0, tail = 0;
+    w.up[from] = 0;
+    w.length[from] = 1;
+    w.groups[from] = groupsOn[from];
+    queue[tail++] = static_cast<byte>(from);
+    while (head < tail) {
+        const int x = queue[head++];
+        for (int k = 0; k < t.insideCount[x]; ++k) {
+            const int y = t.inside[x][k];
+            if (y == w.up[x]) continue;
+            w.up[y] = static_cast<byte>(x);
+            w.length[y] = w.length[x] + 1;
+            w.groups[y] = w.groups[x] + groupsOn[y];
+            queue[tail++] = static_cast<byte>(y);
+        }
+    }
+}
+
+// Whether the principal groups sit alike on the branches that the classes
+// cls make equal: the atoms of one class each carry as many groups, hold
+// as many of their atoms and attachments and are as much a principal
+// group's atom, and no group is an amine (an amine nitrogen between two
+// chains is held by whichever one its perception met first).  Only then do
+// two chains that a swap of equal branches maps onto one another compare
+// alike at every step of the choice.
+bool GroupsAlikeOnClasses(const int (&cls)[kMaxAtoms + 1]) {
+    const NamingState& s = St();
+    const ChainSearch& cs = tChains;
+    const int atoms = ModelAtoms();
+    // Per atom, one field a count: what the groups put on the atom.
+    constexpr int kField = 8;
+    constexpr std::uint64_t kFieldMax = 0xFF;
+    enum : int { kThrough, kPrincipalAtom, kOnPath, kAttachment, kPlainAttachment, kGroupAtom };
+    std::uint64_t code[kMaxAtoms + 1];
+    for (int a = 1; a <= atoms; ++a)
+        code[a] = std::uint64_t{cs.ThroughNitrogen[a]} << (kField * kThrough) |
+                  std::uint64_t{cs.PrincipalAtoms.has(static_cast<unsigned>(a))} << (kField * kPrincipalAtom);
+    auto count = [&](int a, int field) {
+        if (a < 1 || a > atoms) return;
+        if (((code[a] >> (kField * field)) & kFieldMax) < kFieldMax) code[a] += std::uint64_t{1} << (kField * field);
+    };
+    for (std::size_t p = 1; p <= s.ParentPath.size(); ++p) count(s.ParentPath[p], kOnPath);
+    const int n = PrincipalCount();
+    int k = 0;
+    for (const GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
+        if (g->Code == group::kAmine) return false;
+        count(g->AttachmentAtom, kAttachment);
+        if (g->Variant == 0) count(g->AttachmentAtom, kPlainAttachment);
+        for (std::size_t i = 1; i <= g->Atoms.size(); ++i) count(g->Atoms[i], kGroupAtom);
+    }
+    // The first atom met of each shared class (classes 0 .. kMaxAtoms).
+    int first[kMaxAtoms + 1];
+    for (int a = 1; a <= atoms; ++a)
+        if (cls[a] >= 0 && cls[a] <= kMaxAtoms) first[cls[a]] = 0;
+    for (int a = 1; a <= atoms; ++a) {
+        const int c = cls[a];
+        if (c < 0 || c > kMaxAtoms) continue;
+        if (first[c] == 0) first[c] = a;
+        else if (code[first[c]] != code[a]) return false;
+    }
+    return true;
+}
+
+// Chains that a swap of equal branches maps onto one another, in either
+// direction, compare alike at every step of the choice once the groups sit
+// alike on the branches: the first two of each class stand for all of them
+// (two show that they tie, the first is the one the tie names), and the
+// rest leave the candidates before the comparisons.  How many chains the
+// first one stands for is kept in StandIn for the step that counts them.
+void DropSymmetricCopies(ChainCandidateArray& c) {
+    ChainSearch& cs = tChains;
+    cs.StandInCount = 0;
+    const int count = CandidateCount(c);
+    if (count < 3 || count > kMaxTieSymmetryCandidates) return;
+    if (!cs.ClassesRead) {
+        BranchClasses(cs.Classes);
+        cs.ClassesRead = 1;
+    }
+    const int (&cls)[kMaxAtoms + 1] = cs.Classes;
+    auto classOf = [&](int a) { return a >= 1 && a <= kMaxAtoms ? cls[a] : -a - 1; };
+    auto alike = [&](const PathRecord& a, const PathRecord& b) {
+        const std::size_t len = a.Atoms.size();
+        if (b.Atoms.size() != len) return false;
+        bool same = true;
+        for (std::size_t i = 1; i <= len && same; ++i) same = classOf(a.Atoms[i]) == classOf(b.Atoms[i]);
+        if (same) return true;
+        same = true;
+        for (std::size_t i = 1; i <= len && same; ++i) same = classOf(a.Atoms[i]) == classOf(b.Atoms[len + 1 - i]);
+        return same;
+    };
+    int classOfCandidate[kMaxSeniorCandidates + 1];
+    int firstOfClass[kMaxSeniorCandidates + 1];
+    int members[kMaxSeniorCandidates + 1];
+    int classes = 0;
+    for (int k = 1; k <= count; ++k) {
+        int of = 0;
+        for (int j = 1; j <= classes && of == 0; ++j)
+            if (alike(*c[k], *c[firstOfClass[j]])) of = j;
+        if (of == 0) {
+            of = ++classes;
+            firstOfClass[of] = k;
+            members[of] = 0;
+        }
+        classOfCandidate[k] = of;
+        ++members[of];
+    }
+    bool dropped = false;
+    for (int j = 1; j <= classes && !dropped; ++j) dropped = members[j] > 2;
+    if (!dropped || !GroupsAlikeOnClasses(cls)) return;
+    PathRecord* taken[kMaxSeniorCandidates + 1] = {};
+    int seen[kMaxSeniorCandidates + 1] = {};
+    int kept = 0;
+    for (int k = 1; k <= count; ++k) {
+        const int of = classOfCandidate[k];
+        if (++seen[of] > 2) continue;
+        taken[++kept] = c[k];
+        if (seen[of] == 1 && members[of] > 2) {
+            ++cs.StandInCount;
+            cs.StandIn[cs.StandInCount] = c[k];
+            cs.StandsFor[cs.StandInCount] = static_cast<byte>(members[of] - 1);
+        }
+    }
+    for (int i = 1; i <= kMaxSeniorCandidates; ++i) c[i] = taken[i];
+}
+
+// The chains the candidates left stand for (StandIn).
+int ChainsStoodFor(const ChainCandidateArray& c) {
+    const ChainSearch& cs = tChains;
+    const int count = CandidateCount(c);
+    int n = count;
+    for (int k = 1; k <= count; ++k)
+        for (int j = 1; j <= cs.StandInCount; ++j)
+            if (cs.StandIn[j] == c[k]) n += cs.StandsFor[j] - 1;
+    return n;
+}
+
 }  // namespace
 
 ChainSearch& Chains() { return tChains; }
@@ -319,24 +577,97 @@ void FreeChainList() {
 void BuildChainCandidates(int minimumGroups) {
     NamingState& s = St();
     ChainSearch& cs = tChains;
-    int best = 0;
+    const int atoms = ModelAtoms();
+    // The principal groups each atom carries, read once for all paths.
+    int groups[kMaxAtoms + 1];
+    for (int a = 1; a <= atoms; ++a) groups[a] = -1;
+    auto groupsOn = [&](int a) {
+        if (a < 1 || a > atoms) return GroupsOnAtom(a);
+        if (groups[a] < 0) groups[a] = GroupsOnAtom(a);
+        return groups[a];
+    };
+    // The bond lists, read once for all parts.
+    ChainGraph graph;
+    const bool listed = cs.Parts && ReadChainGraph(graph);
+    ListedPart listedPart;
+    // The candidates kept so far: the most groups met (best) and the
+    // longest chain that carries them.  A chain of fewer groups, or of as
+    // many on fewer atoms, can no longer be taken; a tree walk gives no
+    // record for it.
+    int best = 0, longestOfBest = 0;
+    PathRecord* tail = s.MasterChain;
+    while (tail && tail->next) tail = tail->next;
+    auto append = [&](PathRecord* r) {
+        r->next = nullptr;
+        if (tail) tail->next = r;
+        else s.MasterChain = r;
+        tail = r;
+    };
+    auto noteKept = [&](int c, int length) {
+        if (c > best) {
+            best = c;
+            longestOfBest = length;
+        } else if (c == best) {
+            longestOfBest = std::max(longestOfBest, length);
+        }
+    };
     for (AtomSetNode* part = cs.Parts; part; part = part->next) {
         if (s.GroupsFoundFlag) {
             int g = 0;
-            for (int a = 1; a <= ModelAtoms(); ++a)
-                if (part->Atoms.has(a)) g += GroupsOnAtom(a);
+            for (int a = part->Atoms.next(0); a > 0 && a <= atoms; a = part->Atoms.next(a)) g += groupsOn(a);
             if (g < minimumGroups || g <= 0) continue;
         }
-        byte ends[kMaxAtoms + 1] = {};
-        int endCount = std::min(ChainEnds(part->Atoms, ends, kMaxAtoms), kMaxAtoms);
+        byte endsFound[kMaxAtoms + 1];
+        const byte* ends = endsFound;
+        int endCount = 0;
+        if (listed) {
+            ReadListedPart(graph, part->Atoms, listedPart);
+            ends = listedPart.ends;
+            endCount = listedPart.endCount;
+        } else {
+            endCount = std::min(ChainEnds(part->Atoms, endsFound, kMaxAtoms), kMaxAtoms);
+        }
         if (endCount == 1) {
             PathRecord r;
             r.Atoms.push_back(ends[1]);
             r.Flags.push_back(0);
-            r.Score = static_cast<byte>(GroupsOnAtom(ends[1]));
+            r.Score = static_cast<byte>(groupsOn(ends[1]));
             if (r.Score >= best) {
-                AppendPathRecord(s.MasterChain, r);
-                best = std::max<int>(best, r.Score);
+                append(new PathRecord(r));
+                noteKept(r.Score, 1);
+            }
+            continue;
+        }
+        if (listed && OnlyBridgesInside(graph, part->Atoms)) {
+            // A tree whose every bond is a bridge of the structure: the one
+            // path between two ends is the walk through the tree, which the
+            // shortest-path search would give as well.
+            for (int a = part->Atoms.next(0); a > 0 && a <= atoms; a = part->Atoms.next(a)) groupsOn(a);
+            TreeWalk walk;
+            for (int i = 1; i < endCount; ++i) {
+                WalkTree(listedPart, groups, ends[i], walk);
+                for (int j = i + 1; j <= endCount; ++j) {
+                    const int to = ends[j];
+                    const int length = walk.length[to];
+                    if (length > kMaxChainAtoms) {
+                        Fail(kErrChainTooLong);
+                        return;
+                    }
+                    if (s.AbortFlag) return;
+                    const int c = walk.groups[to];
+                    if (s.GroupsFoundFlag && (c < minimumGroups || c <= 0)) continue;
+                    if (c < best || (c == best && length < longestOfBest)) continue;
+                    PathRecord* r = new PathRecord;
+                    const auto len = static_cast<std::size_t>(length);
+                    r->Atoms.resize(len);
+                    for (int x = to, p = length; p >= 1; x = walk.up[x], --p) r->Atoms[static_cast<std::size_t>(p)] = static_cast<byte>(x);
+                    r->Bonds.resize(len - 1);
+                    for (std::size_t p = 1; p < len; ++p) r->Bonds[p] = Bond(r->Atoms[p], r->Atoms[p + 1]);
+                    r->Score = static_cast<byte>(std::min(c, 255));
+                    r->Flags.resize(len);
+                    append(r);
+                    noteKept(c, length);
+                }
             }
             continue;
         }
@@ -349,14 +680,14 @@ void BuildChainCandidates(int minimumGroups) {
                 if (s.AbortFlag) return;
                 if (r.Atoms.empty()) continue;
                 int c = 0;
-                for (std::size_t p = 1; p <= r.Atoms.size(); ++p) c += GroupsOnAtom(r.Atoms[p]);
+                for (std::size_t p = 1; p <= r.Atoms.size(); ++p) c += groupsOn(r.Atoms[p]);
                 if (s.GroupsFoundFlag && (c < minimumGroups || c <= 0)) continue;
                 BondOrdersOfPath(1, r.Atoms, r.Bonds);
                 if (c >= best) {
                     r.Score = static_cast<byte>(std::min(c, 255));
                     r.Flags.resize(r.Atoms.size());
-                    AppendPathRecord(s.MasterChain, r);
-                    best = std::max(best, c);
+                    append(new PathRecord(r));
+                    noteKept(c, Length(r));
                 }
             }
         }
@@ -388,24 +719,40 @@ void BuildChainCandidates(int minimumGroups) {
     if (best > 0 && taken >= 2) KeepLargest(c, Length);
     if (CandidateCount(c) >= 2) {
         int m = 0;
-        for (int i = 1; i <= CandidateCount(c); ++i) m = std::max(m, BondsAbove1(*c[i]));
+        const int candidates = CandidateCount(c);
+        for (int i = 1; i <= candidates; ++i) m = std::max(m, BondsAbove1(*c[i]));
         if (m > 0) {
             KeepLargest(c, BondsAbove1);
             if (CandidateCount(c) >= 2) KeepMostDoubleBonds(c);
         }
     }
+    DropSymmetricCopies(c);
     // Flags: the positions that carry a substituent (read along each
     // position's row of the bond matrix).
     const int n = ModelAtoms();
-    for (int i = 1; i <= CandidateCount(c); ++i) {
+    const int candidates = CandidateCount(c);
+    for (int i = 1; i <= candidates; ++i) {
         PathRecord& r = *c[i];
         r.Flags.resize(r.Atoms.size());
+        AtomSet on;
+        for (std::size_t p = 1; p <= r.Atoms.size(); ++p) on.add(r.Atoms[p]);
         for (std::size_t p = 1; p <= r.Atoms.size(); ++p) {
             byte f = 0;
-            const byte* row = InModel(r.Atoms[p]) ? MatrixRowOrNil(r.Atoms[p]) : nullptr;
+            const int a = r.Atoms[p];
+            const byte* row = InModel(a) ? MatrixRowOrNil(a) : nullptr;
+            if (row && listed) {
+                // The bond lists hold the same cells in the same order.
+                for (int k = 0; k < graph.degree[a] && !f; ++k) {
+                    const int b = graph.bonded[a][k];
+                    const int v = row[b - 1];
+                    if (v >= 1 && v <= 3 && !on.has(static_cast<unsigned>(b)) && !cs.PrincipalAtoms.has(b)) f = 1;
+                }
+                r.Flags[p] = f;
+                continue;
+            }
             for (int b = row ? NextBondColumn(row, 1, n) : n + 1; b <= n && !f; b = NextBondColumn(row, b + 1, n)) {
                 const int v = row[b - 1];
-                if (v >= 1 && v <= 3 && !OnChain(r, b) && !cs.PrincipalAtoms.has(b)) f = 1;
+                if (v >= 1 && v <= 3 && !on.has(static_cast<unsigned>(b)) && !cs.PrincipalAtoms.has(b)) f = 1;
             }
             r.Flags[p] = f;
         }
@@ -675,9 +1022,8 @@ void KeepByOutsideSubstituents(ChainCandidateArray& c) {
 // left do not depend on the order in which the atoms were drawn.  Within
 // the bound every candidate is named and the last criteria see all of it.
 void KeepByChainStereoPastBound(ChainCandidateArray& c) {
-    const int count = CandidateCount(c);
-    if (count <= kMaxTieCandidatesNamed) return;
-    KeepChainsOfFirstStereoKey(c, count, LeastChainStereoKey);
+    if (ChainsStoodFor(c) <= kMaxTieCandidatesNamed) return;
+    KeepChainsOfFirstStereoKey(c, CandidateCount(c), LeastChainStereoKey);
 }
 
 // The tie is reported, like every tie of the call up to kMaxTies, with one
@@ -690,8 +1036,13 @@ void TakeForcedCandidate(ChainCandidateArray& c) {
     if (count < 2) return;
     // Chains that a swap of equal branches maps onto one another, in either
     // direction (the parent's numbering is chosen later), are one candidate.
-    const int k = TakeTieCandidateBySymmetry(
-        TieKind::kParentChains, count, [&](int j) { return static_cast<int>(c[j]->Atoms.size()); },
+    ChainSearch& cs = tChains;
+    if (!cs.ClassesRead) {
+        BranchClasses(cs.Classes);
+        cs.ClassesRead = 1;
+    }
+    const int k = TakeTieCandidateOfClassesRead(
+        cs.Classes, TieKind::kParentChains, count, [&](int j) { return static_cast<int>(c[j]->Atoms.size()); },
         [&](int j, int i) { return static_cast<int>(c[j]->Atoms[static_cast<std::size_t>(i)]); }, true);
     if (k >= 2 && k <= count) std::swap(c[1], c[k]);
 }

@@ -37,6 +37,16 @@ struct ChainSearch {
     // group whose perception took another carbon on that nitrogen as the
     // attachment.
     byte ThroughNitrogen[kMaxAtoms + 1] = {};
+    // Candidates that stand for chains a swap of equal branches maps onto
+    // them (dropped before the comparisons): StandsFor[k] chains for
+    // StandIn[k], k = 1 .. StandInCount; a candidate not listed stands for
+    // itself alone.  Classes holds the branch classes they were told by
+    // (ClassesRead 1).
+    PathRecord* StandIn[kMaxSeniorCandidates + 1] = {};
+    byte StandsFor[kMaxSeniorCandidates + 1] = {};
+    int StandInCount = 0;
+    int Classes[kMaxAtoms + 1] = {};
+    byte ClassesRead = 0;
 };
 ChainSearch& Chains();
 

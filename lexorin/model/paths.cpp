@@ -220,11 +220,37 @@ void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int
     }
 }
 
+void PartHolding(const AtomSet& atoms, int atom, AtomSet& part) {
+    part.clear();
+    if (atom < 0 || !atoms.has(static_cast<unsigned>(atom))) return;
+    part.add(static_cast<unsigned>(atom));
+    if (!InModel(atom)) return;
+    const int n = ModelAtoms();
+    int stack[kMaxAtoms + 1];
+    int top = 0;
+    stack[top++] = atom;
+    while (top > 0) {
+        const int v = stack[--top];
+        ForEachBondInRow(BondRow(v), n, [&](int j, byte) {
+            if (atoms.has(j) && !part.has(j)) {
+                part.add(j);
+                stack[top++] = j;
+            }
+        });
+    }
+}
+
 void BondOrdersOfPath(int isChain, const AtomPath& path, PString<kMaxChainAtoms>& bonds) {
-    bonds.clear();
+    // The values gathered first and written at once (a path holds at most
+    // kMaxChainAtoms atoms, so as many bonds with the closing one).
+    byte values[kMaxChainAtoms];
+    std::size_t count = 0;
     const std::size_t len = path.size();
-    for (std::size_t i = 1; i + 1 <= len; ++i) bonds.push_back(static_cast<byte>(BondValue(path[i], path[i + 1])));
-    if (isChain == 0 && len > 0) bonds.push_back(static_cast<byte>(BondValue(path[len], path[1])));
+    for (std::size_t i = 1; i + 1 <= len && count < kMaxChainAtoms; ++i)
+        values[count++] = static_cast<byte>(BondValue(path[i], path[i + 1]));
+    if (isChain == 0 && len > 0 && count < kMaxChainAtoms)
+        values[count++] = static_cast<byte>(BondValue(path[len], path[1]));
+    bonds.assign(values, count);
 }
 
 void RingPathsAtAtom(int atom, AtomListView candidates, AtomPath& path1, AtomPath& path2) {

@@ -74,6 +74,11 @@ void PathTo(const PathSearch& search, int to, AtomPath& path, int capacity = kMa
 // other modes append nothing.
 void SplitIntoComponents(const AtomSet& atoms, AtomSetNode*& list, int mode, int atom);
 
+// part := the connected part of `atoms` that holds `atom`, as
+// SplitIntoComponents in mode 1 finds it, without the other parts (empty
+// when atom is not in the set).
+void PartHolding(const AtomSet& atoms, int atom, AtomSet& part);
+
 // Bond values between consecutive atoms of `path`; a ring path (isChain 0)
 // also gets the closing bond from its last atom to its first.
 void BondOrdersOfPath(int isChain, const AtomPath& path, PString<kMaxChainAtoms>& bonds);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "lexorin/model/paths.h"
 #include "lexorin/model/tie_record.h"
 
 namespace lexorin {
@@ -55,25 +56,31 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]) {
     // Each atom its own class first: what is left so is never merged.
     for (int a = 0; a <= kMaxAtoms; ++a) out[a] = -a - 1;
 
+    // The tables below are written for atoms 1 .. n only, where they are read.
     byte neighbours[kMaxAtoms + 1][kMaxNeighbours];  // [a][0 .. degree[a])
-    int degree[kMaxAtoms + 1] = {};
+    int degree[kMaxAtoms + 1];
     for (int a = 1; a <= n; ++a) {
-        const byte* row = MatrixRowOrNil(a);
+        degree[a] = 0;
+        byte* row = MatrixRowOrNil(a);
         if (!row) return;
-        for (int j = NextBondColumn(row, 1, n); j <= n; j = NextBondColumn(row, j + 1, n)) {
-            if (degree[a] >= kMaxNeighbours) return;  // more bonds than an atom holds: no classes
-            neighbours[a][degree[a]++] = static_cast<byte>(j);
-        }
+        bool held = true;
+        ForEachBondInRow(row, n, [&](int j, byte) {
+            if (degree[a] >= kMaxNeighbours) held = false;
+            else if (held) neighbours[a][degree[a]++] = static_cast<byte>(j);
+        });
+        if (!held) return;  // more bonds than an atom holds: no classes
     }
 
     // The connected parts of the model.
-    int part[kMaxAtoms + 1] = {};
-    int partAtoms[kMaxAtoms + 2] = {};
+    int part[kMaxAtoms + 1];
+    int partAtoms[kMaxAtoms + 2];
     int parts = 0;
-    byte queue[kMaxAtoms + 1] = {};
+    byte queue[kMaxAtoms + 1];
+    for (int a = 1; a <= n; ++a) part[a] = 0;
     for (int a = 1; a <= n; ++a) {
         if (part[a]) continue;
         part[a] = ++parts;
+        partAtoms[parts] = 0;
         int head = 0, tail = 0;
         queue[tail++] = static_cast<byte>(a);
         while (head < tail) {
@@ -92,13 +99,16 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]) {
     // with the chains between them, or the one or two middle atoms of an
     // acyclic part.  Each peeled atom hangs on the one atom it was bonded to
     // when it was peeled.
-    int left[kMaxAtoms + 1] = {};
-    bool peeled[kMaxAtoms + 1] = {};
-    int above[kMaxAtoms + 1] = {};
-    byte order[kMaxAtoms + 1] = {};
+    int left[kMaxAtoms + 1];
+    bool peeled[kMaxAtoms + 1];
+    int above[kMaxAtoms + 1];  // read for peeled atoms only
+    byte order[kMaxAtoms + 1];
     int orderCount = 0;
-    int remaining[kMaxAtoms + 2] = {};
-    for (int a = 1; a <= n; ++a) left[a] = degree[a];
+    int remaining[kMaxAtoms + 2];
+    for (int a = 1; a <= n; ++a) {
+        left[a] = degree[a];
+        peeled[a] = false;
+    }
     for (int p = 1; p <= parts; ++p) remaining[p] = partAtoms[p];
     byte layer[kMaxAtoms + 1];
     for (;;) {
@@ -125,7 +135,7 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]) {
     // middle bond).
     BranchKey branchKeys[kMaxAtoms + 1];
     int branchCount = 0;
-    int code[kMaxAtoms + 1] = {};
+    int code[kMaxAtoms + 1];  // written before it is read: peeled atoms first
     auto codeOf = [&](int a) {
         BranchKey key;
         key.label = AtomLabel(a);

@@ -31,19 +31,13 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]);
 constexpr int kMaxTieSymmetryCandidates = kMaxSeniorCandidates;
 int TakeTieCandidateOfClasses(TieKind kind, int count, const int* sameAs);
 
-// A tie among count candidates, candidate k (1 .. count) given by its
-// atoms atomAt(k, i), i = 1 .. lengthOf(k), in the order that places them
-// (a chain from its first atom, a group's atoms as matched): candidates
-// whose atoms are of one class position by position are one candidate.
-// With eitherDirection (a chain whose direction is still to be chosen) the
-// atoms of one candidate may also match another's from its last atom.
-// Past kMaxTieSymmetryCandidates every candidate counts on its own.
+// TakeTieCandidateBySymmetry (below) with the classes of BranchClasses
+// already read (cls).
 template <typename LengthOf, typename AtomAt>
-int TakeTieCandidateBySymmetry(TieKind kind, int count, LengthOf lengthOf, AtomAt atomAt, bool eitherDirection = false) {
+int TakeTieCandidateOfClassesRead(const int (&cls)[kMaxAtoms + 1], TieKind kind, int count, LengthOf lengthOf,
+                                  AtomAt atomAt, bool eitherDirection = false) {
     if (count < 2) return 1;
     if (count > kMaxTieSymmetryCandidates) return TakeTieCandidate(kind, count);
-    int cls[kMaxAtoms + 1];
-    BranchClasses(cls);
     auto classOf = [&](int a) { return a >= 1 && a <= kMaxAtoms ? cls[a] : -a - 1; };
     int sameAs[kMaxTieSymmetryCandidates + 1] = {};
     for (int k = 1; k <= count; ++k) {
@@ -61,6 +55,22 @@ int TakeTieCandidateBySymmetry(TieKind kind, int count, LengthOf lengthOf, AtomA
         }
     }
     return TakeTieCandidateOfClasses(kind, count, sameAs);
+}
+
+// A tie among count candidates, candidate k (1 .. count) given by its
+// atoms atomAt(k, i), i = 1 .. lengthOf(k), in the order that places them
+// (a chain from its first atom, a group's atoms as matched): candidates
+// whose atoms are of one class position by position are one candidate.
+// With eitherDirection (a chain whose direction is still to be chosen) the
+// atoms of one candidate may also match another's from its last atom.
+// Past kMaxTieSymmetryCandidates every candidate counts on its own.
+template <typename LengthOf, typename AtomAt>
+int TakeTieCandidateBySymmetry(TieKind kind, int count, LengthOf lengthOf, AtomAt atomAt, bool eitherDirection = false) {
+    if (count < 2) return 1;
+    if (count > kMaxTieSymmetryCandidates) return TakeTieCandidate(kind, count);
+    int cls[kMaxAtoms + 1];
+    BranchClasses(cls);
+    return TakeTieCandidateOfClassesRead(cls, kind, count, lengthOf, atomAt, eitherDirection);
 }
 
 }  // namespace lexorin

@@ -3118,6 +3118,62 @@ TEST(NamesEndToEnd, AtomLocantsOfAParentAtomAnAmineReachedThroughItsNitrogen) {
     }
 }
 
+// Chains that a swap of equal branches maps onto one another (the methyls
+// of a tert-butyl group, the arms of a pentaerythrityl centre) are compared
+// two of each kind: the parent chain taken, the locant of every atom and
+// the note on the alphabetic order stay those of comparing them all, in
+// every atom order.
+TEST(NamesEndToEnd, ChainsEqualBySymmetryKeepTheirChoiceAndNote) {
+    struct Case {
+        const char* id;
+        const char* name;  // house and CAS alike
+        const char* locants;
+        bool alphabeticNote;
+    };
+    const std::string note3 = "#3: Please note: Alphabetic order of prefixes ignored while selecting parent chain";
+    const Case cases[] = {
+        // CC(C)(C)C(=O)C(C)(C)C
+        {"symmetric_di_tert_butyl_ketone_a", "2,2,4,4-Tetramethyl-pentan-3-one", "1_2_1_1_3_ _4_5_1_1", true},
+        // O=C(C(C)(C)C)C(C)(C)C
+        {"symmetric_di_tert_butyl_ketone_b", "2,2,4,4-Tetramethyl-pentan-3-one", " _3_2_1_1_1_4_5_1_1", true},
+        {"symmetric_diethylpentane_a", "3,3-Diethyl-pentane", "1_2_3_4_5_1_2_1_2", true},  // CCC(CC)(CC)CC
+        {"symmetric_diethylpentane_b", "3,3-Diethyl-pentane", "2_1_3_4_5_1_2_1_2", true},  // C(C)C(CC)(CC)CC
+        // OCC(CO)(CO)CO
+        {"symmetric_pentaerythritol_a", "2,2-Bis-hydroxymethyl-propane-1,3-diol", " _1_2_3_ _1_ _1_ ", false},
+        // C(O)C(CO)(CO)CO
+        {"symmetric_pentaerythritol_b", "2,2-Bis-hydroxymethyl-propane-1,3-diol", "1_ _2_3_ _1_ _1_ ", false},
+        // C(C(CO)(CO)CO)O
+        {"symmetric_pentaerythritol_c", "2,2-Bis-hydroxymethyl-propane-1,3-diol", "1_2_3_ _1_ _1_ _ ", false},
+        // CC(=O)OCC(COC(C)=O)(COC(C)=O)COC(C)=O
+        {"symmetric_pentaerythritol_tetraacetate_a",
+         "Acetic acid 3-acetoxy-2,2-bis-acetoxymethyl-propyl ester",
+         "2_ _ _ _1_2_3_ _1_2_ _1_ _1_2_ _1_ _1_2_ ", false},
+        // O=C(C)OCC(COC(=O)C)(COC(=O)C)COC(=O)C
+        {"symmetric_pentaerythritol_tetraacetate_b",
+         "Acetic acid 3-acetoxy-2,2-bis-acetoxymethyl-propyl ester",
+         " _ _2_ _1_2_3_ _1_ _2_1_ _1_ _2_1_ _1_ _2", false},
+        {"symmetric_pivalic_acid_a", "2,2-Dimethyl-propionic acid", "3_2_1_1_ _ _ ", false},  // CC(C)(C)C(=O)O
+        {"symmetric_pivalic_acid_b", "2,2-Dimethyl-propionic acid", " _ _ _2_3_1_1", false},  // OC(=O)C(C)(C)C
+        // CC(C)(C)CC(C)(C)C
+        {"symmetric_tetramethylpentane_a", "2,2,4,4-Tetramethyl-pentane", "1_2_1_1_3_4_5_1_1", true},
+        // C(C(C)(C)C)C(C)(C)C
+        {"symmetric_tetramethylpentane_b", "2,2,4,4-Tetramethyl-pentane", "3_2_1_1_1_4_5_1_1", true},
+        // CC(C)(CC(C)(C)C)C
+        {"symmetric_tetramethylpentane_c", "2,2,4,4-Tetramethyl-pentane", "1_2_1_3_4_5_1_1_1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string mol = ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + c.id + ".mol");
+        ASSERT_FALSE(mol.empty());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_EQ(r.name, c.name);
+        EXPECT_EQ(r.cas, c.name);
+        EXPECT_EQ(r.locants, c.locants);
+        EXPECT_EQ(r.notes.find(note3) != std::string::npos, c.alphabeticNote) << r.notes;
+    }
+}
+
 // A charge-separated drawing (S+ or P+ with terminal O-, S+2 with two) and
 // the neutral drawing of the same structure, written by RDKit's own writer
 // with the same atoms in the same order (the charges only in "M  CHG", the
