@@ -826,8 +826,15 @@ bool CipRanker::HydrogenLeafOf(int atom, int centre) const {
 }
 
 int CipRanker::TwinHydrogens(int centre, int count, const int* ligands, int* ranks) {
-    if (int rc = Prepare()) return rc;
     if (centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands) return kNoTwins;
+    // Twins need two ligands of one bond each, to the centre: without them
+    // the atoms are not read.
+    int leaves = 0;
+    for (int k = 0; k < count; ++k)
+        if (ligands[k] >= 1 && ligands[k] <= n_ && nb_[ligands[k]].size() == 1 && nb_[ligands[k]][0].first == centre)
+            ++leaves;
+    if (leaves < 2) return kNoTwins;
+    if (int rc = Prepare()) return rc;
     const bool fourth = hc_[centre] + count == 4;
     const bool bare = count == 3 && hc_[centre] == 0 && ranks;
     if (!fourth && !bare) return kNoTwins;
@@ -844,6 +851,49 @@ int CipRanker::TwinHydrogens(int centre, int count, const int* ligands, int* ran
         }
     }
     return kNoTwins;
+}
+
+bool CipRanker::TwinLeavesTie(int centre, int count, const int* ligands, const int* slots, bool secondPass) const {
+    if (!ct_ || centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands || !slots) return false;
+    int leafAt[4];
+    int found = 0;
+    for (int k = 0; k < count; ++k) {
+        const int x = ligands[k];
+        if (x >= 1 && x <= n_ && nb_[x].size() == 1 && nb_[x][0].first == centre) leafAt[found++] = k;
+    }
+    if (found < 2) return false;
+    CtAtom c;
+    ct_InitAtom(c, nullptr);
+    if (ct_->ct_GetAtom(frag_, centre, &c, 0) != 0 || c.HC + count != 4) return false;
+    if (secondPass && c.ST == kStTetrahedral) return false;
+    // The leaves, with what the ranking reads of them and of their bonds.
+    struct Leaf {
+        CtAtom atom;
+        CtBond bond;
+        char atomDesc[kDescTextLimit + 1];
+        char bondDesc[kDescTextLimit + 1];
+    };
+    // Most texts are empty.
+    auto same = [](const char* a, const char* b) { return a[0] == b[0] && (a[0] == '\0' || std::strcmp(a, b) == 0); };
+    auto twins = [&](const Leaf& a, const Leaf& b) {
+        return a.atom.atomicNumber == b.atom.atomicNumber && a.atom.MASS == b.atom.MASS && a.atom.HC == b.atom.HC &&
+               a.atom.ST == b.atom.ST && a.bond.TYPE == b.bond.TYPE && same(a.atom.SYM, b.atom.SYM) &&
+               same(a.atomDesc, b.atomDesc) && same(a.bondDesc, b.bondDesc);
+    };
+    // Each leaf read is compared with those read before it.
+    Leaf leaves[4];
+    for (int i = 0; i < found; ++i) {
+        Leaf& l = leaves[i];
+        ct_InitAtom(l.atom, l.atomDesc);
+        ct_InitBond(l.bond, l.bondDesc);
+        int x = 0, y = 0;
+        if (ct_->ct_GetAtom(frag_, ligands[leafAt[i]], &l.atom, kDescTextLimit) != 0 ||
+            ct_->ct_GetBondAt(frag_, slots[leafAt[i]], &x, &y, &l.bond, kDescTextLimit) != 0)
+            return false;
+        for (int p = 0; p < i; ++p)
+            if (twins(leaves[p], l)) return true;
+    }
+    return false;
 }
 
 // The atoms reachable from ligand without passing the centre.
@@ -1157,9 +1207,14 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     // hydrogen atoms) tie behind the third ligand, which its atom alone puts
     // first: the ranks are written without the ranking, which would walk the
     // whole fragment for a tie that no sphere breaks.
+    // Twin leaves of any element (the methyl groups of a tert-butyl or
+    // isopropyl group) tie in the same way, whatever lies beyond the other
+    // ligands: the ranking, which would explore them sphere by sphere to
+    // find the tie, is not run, and the atoms need not be prepared for it.
     int ranks[kLigandLimit] = {};
     int twins = CipRanker::kNoTwins;
     if (!trace) {
+        if (ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
         twins = ranker.TwinHydrogens(j, count, neighbours, ranks);
         if (twins < 0) return twins;
         if (twins == CipRanker::kTwinsTie) return 0;

@@ -73,6 +73,16 @@ public:
     // ranks[k] (of ligands[k]) is now 1 for the third and 2 for the twins.
     // kNoTwins otherwise (ranks untouched), or a table code.
     int TwinHydrogens(int centre, int count, const int* ligands, int* ranks);
+    // True when centre has an implicit hydrogen or four ligands and two of
+    // its ligands are twin leaves: atoms whose one bond joins them to
+    // centre, alike in everything the ranking reads of them and of that
+    // bond (element, mass, hydrogen count, stereo code, descriptors).  They
+    // compare equal at every sphere, so the ranking would end in a tie that
+    // writes no rank.  In the second pass (secondPass) a centre that the
+    // drawing gives is left to the ranking, which also tells whether its
+    // ranks are withheld.  slots[k] is the bond slot of ligands[k].  Reads
+    // the table itself: no preparation is made.
+    bool TwinLeavesTie(int centre, int count, const int* ligands, const int* slots, bool secondPass) const;
     // The rank of the ligand rooted at atom; 0 when no ligand has it.
     int CipLigandRank(int atom) const;
     // The last centre's ranks were withheld (CipLigandRank gives 0).
