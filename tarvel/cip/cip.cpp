@@ -1193,6 +1193,14 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     int neighbours[kLigandLimit], slots[kLigandLimit];
     if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) return 0;
     if (count < 3 || count > 4) return 0;
+    // Twin leaves of any element (the methyl groups of a tert-butyl or
+    // isopropyl group) tie whatever lies beyond the other ligands, and the
+    // tie writes no rank at an atom of four ligands, an implicit hydrogen
+    // counted: the ranking, which would explore the ligands sphere by
+    // sphere to find the tie, is not run, and neither the atoms nor the
+    // question whether a later step reads the ranks need be prepared for
+    // it (a traced request runs it and shows it).
+    if (!trace && ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
     if (read && !read(ct, f, j, ranker)) return 0;
     // Ligands that the first pass told apart keep their ranks: the
     // constitution separates them, so the descriptors change nothing
@@ -1207,14 +1215,9 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     // hydrogen atoms) tie behind the third ligand, which its atom alone puts
     // first: the ranks are written without the ranking, which would walk the
     // whole fragment for a tie that no sphere breaks.
-    // Twin leaves of any element (the methyl groups of a tert-butyl or
-    // isopropyl group) tie in the same way, whatever lies beyond the other
-    // ligands: the ranking, which would explore them sphere by sphere to
-    // find the tie, is not run, and the atoms need not be prepared for it.
     int ranks[kLigandLimit] = {};
     int twins = CipRanker::kNoTwins;
     if (!trace) {
-        if (ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
         twins = ranker.TwinHydrogens(j, count, neighbours, ranks);
         if (twins < 0) return twins;
         if (twins == CipRanker::kTwinsTie) return 0;
