@@ -303,9 +303,11 @@ TEST(CipRanking, TwinHydrogenAtomsOfAThreeLigandAtomTieBehindTheThird) {
 TEST(CipRanking, TwinLeavesTieAsTheFullRankingTiesThem) {
     // Atom 1 and its ligands; two ligands that are leaves alike in element,
     // mass and bond (the methyls of a tert-butyl or isopropyl group, the
-    // oxygens of a sulfonyl group) tie at an atom of four ligands, an
-    // implicit hydrogen counted, and no rank is written, as the full
-    // ranking of a traced request finds; leaves that differ are ranked.
+    // oxygens of a sulfonyl group), or the roots of two trees alike atom for
+    // atom (the CH2OH groups of pentaerythritol), tie at an atom of four
+    // ligands, an implicit hydrogen counted, and no rank is written, as the
+    // full ranking of a traced request finds; leaves and branches that
+    // differ are ranked.
     auto matrix = [](int n, const std::vector<std::tuple<int, int, int>>& bonds) {
         std::vector<std::vector<int>> rows(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0));
         for (const auto& [a, b, order] : bonds) rows[a - 1][b - 1] = rows[b - 1][a - 1] = order;
@@ -338,6 +340,24 @@ TEST(CipRanking, TwinLeavesTieAsTheFullRankingTiesThem) {
          {{1, 2, 2}, {1, 3, 2}, {1, 4, 1}, {1, 5, 1}, {5, 6, 1}},
          0,
          {{2, 0}, {3, 0}, {4, 0}, {5, 0}}},
+        {"2,2-bis(hydroxymethyl)butan-1-ol: twin CH2OH branches",
+         {{0, 0, 6}, {10000, 0, 6}, {20000, 0, 8}, {-10000, 0, 6}, {-20000, 0, 8}, {0, 10000, 6}, {0, 20000, 8},
+          {0, -10000, 6}, {0, -20000, 6}},
+         {{1, 2, 1}, {2, 3, 1}, {1, 4, 1}, {4, 5, 1}, {1, 6, 1}, {6, 7, 1}, {1, 8, 1}, {8, 9, 1}},
+         0,
+         {{2, 0}, {4, 0}, {6, 0}, {8, 0}}},
+        {"methoxymethyl against propyl: branches of one shape, other atoms",
+         {{0, 0, 6}, {10000, 0, 6}, {20000, 0, 8}, {30000, 0, 6}, {-10000, 0, 6}, {-20000, 0, 6}, {-30000, 0, 6},
+          {0, 10000, 8}},
+         {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {1, 5, 1}, {5, 6, 1}, {6, 7, 1}, {1, 8, 1}},
+         0,
+         {{8, 1}, {2, 2}, {5, 3}}},
+        {"3-methylcyclohexan-1-ol: two ligands of one ring",
+         {{0, 0, 6}, {8660, 5000, 6}, {17320, 0, 6}, {17320, -10000, 6}, {8660, -15000, 6}, {0, -10000, 6},
+          {-8660, 5000, 8}, {25980, 5000, 6}},
+         {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 6, 1}, {6, 1, 1}, {1, 7, 1}, {3, 8, 1}},
+         0,
+         {{7, 1}, {2, 2}, {6, 3}}},
         {"butan-2-ol: a methyl and a hydroxyl leaf",
          {{0, 0, 6}, {-10000, 0, 6}, {0, -10000, 8}, {10000, 0, 6}, {20000, 0, 6}},
          {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {4, 5, 1}},
