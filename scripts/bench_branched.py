@@ -10,12 +10,14 @@ unbranched), the median and largest ratio, and how many pairs the harness
 could not name alike in every round.
 
     bench_branched.py BUILD_DIR [--rounds 200] [--bench PATH] [--pairs TSV]
-                      [--out TSV] [--instructions]
+                      [--out TSV] [--instructions [--inside FUNCTION]]
 
 With --instructions the calls are counted in instructions instead, which a
 machine busy with other work does not change: valgrind's callgrind runs the
 harness on each structure with one and with six timed rounds, and the
 difference over five is the instructions of one call (about two minutes).
+--inside FUNCTION counts only the instructions inside that exported
+function (AssignCip: the stereo library's share of a call).
 
 BUILD_DIR holds lexorin_bench and dict/ (scripts/bench_branched.sh builds
 a Release one in build-bench/); the molfiles are kept in
@@ -69,17 +71,19 @@ def make_molfiles(folder, rows):
     return out
 
 
-def call_instructions(bench, dictdir, path, work):
+def call_instructions(bench, dictdir, path, work, inside=None):
     """Instructions of one naming call of the molfile at path: callgrind's
     count of the harness with six timed rounds less that with one, over
-    five."""
+    five; with inside, only those inside that function."""
     counts = []
     for rounds in (1, 6):
         listing = os.path.join(work, os.path.basename(path) + ".%d.list" % rounds)
         with open(listing, "w") as f:
             f.write(path + "\n")
-        out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", bench, dictdir,
-                              listing, "timing", os.devnull, str(rounds)], capture_output=True, text=True)
+        toggle = ["--toggle-collect=" + inside] if inside else []
+        out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + toggle +
+                             [bench, dictdir, listing, "timing", os.devnull, str(rounds)],
+                             capture_output=True, text=True)
         found = [line for line in out.stderr.splitlines() if "Collected :" in line]
         if not found:
             raise RuntimeError("callgrind gave no count for %s" % path)
@@ -95,9 +99,9 @@ def instructions(a, bench, dictdir, pairs):
     os.makedirs(work, exist_ok=True)
     paths = [p for _, b, u in pairs for p in (b, u)]
     with ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        counts = list(pool.map(lambda p: call_instructions(bench, dictdir, p, work), paths))
-    print("Branched over unbranched isomers: %d pairs of %s (%s), instructions of one call"
-          % (len(pairs), os.path.relpath(a.pairs, ROOT), bench))
+        counts = list(pool.map(lambda p: call_instructions(bench, dictdir, p, work, a.inside), paths))
+    print("Branched over unbranched isomers: %d pairs of %s (%s), instructions of one call%s"
+          % (len(pairs), os.path.relpath(a.pairs, ROOT), bench, " inside " + a.inside if a.inside else ""))
     print("(callgrind: six timed rounds less one, over five)")
     print()
     print("  %-32s %14s %14s %7s" % ("pair", "branched", "unbranched", "ratio"))
@@ -121,6 +125,7 @@ def main():
     ap.add_argument("--pairs", default=PAIRS)
     ap.add_argument("--out")
     ap.add_argument("--instructions", action="store_true")
+    ap.add_argument("--inside")
     ap.add_argument("--jobs", type=int, default=3)
     a = ap.parse_args()
     bench = a.bench or os.path.join(a.build, "lexorin_bench")

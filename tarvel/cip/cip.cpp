@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -826,8 +827,15 @@ bool CipRanker::HydrogenLeafOf(int atom, int centre) const {
 }
 
 int CipRanker::TwinHydrogens(int centre, int count, const int* ligands, int* ranks) {
-    if (int rc = Prepare()) return rc;
     if (centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands) return kNoTwins;
+    // Twins need two ligands of one bond each, to the centre: without them
+    // the atoms are not read.
+    int leaves = 0;
+    for (int k = 0; k < count; ++k)
+        if (ligands[k] >= 1 && ligands[k] <= n_ && nb_[ligands[k]].size() == 1 && nb_[ligands[k]][0].first == centre)
+            ++leaves;
+    if (leaves < 2) return kNoTwins;
+    if (int rc = Prepare()) return rc;
     const bool fourth = hc_[centre] + count == 4;
     const bool bare = count == 3 && hc_[centre] == 0 && ranks;
     if (!fourth && !bare) return kNoTwins;
@@ -844,6 +852,152 @@ int CipRanker::TwinHydrogens(int centre, int count, const int* ligands, int* ran
         }
     }
     return kNoTwins;
+}
+
+bool CipRanker::TwinLeavesTie(int centre, int count, const int* ligands, const int* slots, bool secondPass) const {
+    if (!ct_ || centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands || !slots) return false;
+    int leafAt[4];
+    int found = 0;
+    for (int k = 0; k < count; ++k) {
+        const int x = ligands[k];
+        if (x >= 1 && x <= n_ && nb_[x].size() == 1 && nb_[x][0].first == centre) leafAt[found++] = k;
+    }
+    if (found < 2) return false;
+    CtAtom c;
+    ct_InitAtom(c, nullptr);
+    if (ct_->ct_GetAtom(frag_, centre, &c, 0) != 0 || c.HC + count != 4) return false;
+    if (secondPass && c.ST == kStTetrahedral) return false;
+    // The leaves, with what the ranking reads of them and of their bonds.
+    struct Leaf {
+        CtAtom atom;
+        CtBond bond;
+        char atomDesc[kDescTextLimit + 1];
+        char bondDesc[kDescTextLimit + 1];
+    };
+    // Most texts are empty.
+    auto same = [](const char* a, const char* b) { return a[0] == b[0] && (a[0] == '\0' || std::strcmp(a, b) == 0); };
+    auto twins = [&](const Leaf& a, const Leaf& b) {
+        return a.atom.atomicNumber == b.atom.atomicNumber && a.atom.MASS == b.atom.MASS && a.atom.HC == b.atom.HC &&
+               a.atom.ST == b.atom.ST && a.bond.TYPE == b.bond.TYPE && same(a.atom.SYM, b.atom.SYM) &&
+               same(a.atomDesc, b.atomDesc) && same(a.bondDesc, b.bondDesc);
+    };
+    // Each leaf read is compared with those read before it.
+    Leaf leaves[4];
+    for (int i = 0; i < found; ++i) {
+        Leaf& l = leaves[i];
+        ct_InitAtom(l.atom, l.atomDesc);
+        ct_InitBond(l.bond, l.bondDesc);
+        int x = 0, y = 0;
+        if (ct_->ct_GetAtom(frag_, ligands[leafAt[i]], &l.atom, kDescTextLimit) != 0 ||
+            ct_->ct_GetBondAt(frag_, slots[leafAt[i]], &x, &y, &l.bond, kDescTextLimit) != 0)
+            return false;
+        for (int p = 0; p < i; ++p)
+            if (twins(leaves[p], l)) return true;
+    }
+    return false;
+}
+
+bool CipRanker::ReadBranch(int centre, int root, std::vector<BranchAtom>& out) {
+    out.clear();
+    const std::size_t size = static_cast<std::size_t>(n_) + 1;
+    if (branchStamp_.size() != size) branchStamp_.assign(size, 0);
+    if (++branchSearch_ == 0) {  // the stamps wrapped round
+        std::fill(branchStamp_.begin(), branchStamp_.end(), 0u);
+        branchSearch_ = 1;
+    }
+    int rootOrder = 0;
+    for (const auto& e : nb_[root])
+        if (e.first == centre) rootOrder = e.second;
+    out.push_back({root, centre, rootOrder, 0});
+    branchStamp_[root] = branchSearch_;
+    for (std::size_t head = 0; head < out.size(); ++head) {
+        const int x = out[head].atom, parent = out[head].parent;
+        for (const auto& [y, order] : nb_[x]) {
+            if (y == parent) continue;
+            // Back at the centre or at an atom reached before: a ring.
+            if (y == centre || branchStamp_[y] == branchSearch_) return false;
+            if (out.size() >= static_cast<std::size_t>(kTwinBranchLimit)) return false;
+            branchStamp_[y] = branchSearch_;
+            out.push_back({y, x, order, 0});
+        }
+    }
+    return true;
+}
+
+bool CipRanker::TwinBranchesTie(int centre, int count, const int* ligands, bool secondPass) {
+    if (secondPass || !ct_ || centre < 1 || centre > n_ || count < 3 || count > 4 || !ligands) return false;
+    for (int k = 0; k < count; ++k)
+        if (ligands[k] < 1 || ligands[k] > n_ || ligands[k] == centre) return false;
+    CtAtom c;
+    ct_InitAtom(c, nullptr);
+    if (ct_->ct_GetAtom(frag_, centre, &c, 0) != 0 || c.HC + count != 4) return false;
+    // Two ligand atoms alike in the ligand counts and bond orders of their
+    // neighbours, first.
+    constexpr std::size_t kNear = 8;
+    int near[4][kNear];
+    std::size_t nearCount[4] = {};
+    for (int k = 0; k < count; ++k) {
+        if (nb_[ligands[k]].size() > kNear) return false;
+        for (const auto& [y, order] : nb_[ligands[k]])
+            near[k][nearCount[k]++] = static_cast<int>(nb_[y].size()) * 8 + order;
+        std::sort(near[k], near[k] + nearCount[k]);
+    }
+    auto alike = [&](int p, int q) {
+        return nearCount[p] == nearCount[q] && std::equal(near[p], near[p] + nearCount[p], near[q]);
+    };
+    bool pair = false;
+    for (int p = 0; p < count && !pair; ++p)
+        for (int q = p + 1; q < count && !pair; ++q) pair = alike(p, q);
+    if (!pair) return false;
+    bool read[4] = {}, tree[4] = {};
+    // The classes of subtrees, numbered in the order they are met: a
+    // subtree's key is its atom (element, ranking mass, hydrogen count),
+    // the order of its bond to its parent, and its children's classes in
+    // ascending order.
+    std::map<std::vector<int>, int> classes;
+    std::vector<int> key;
+    auto classify = [&](std::vector<BranchAtom>& b) {
+        // Children follow their parents in breadth-first order: from the
+        // last atom back, every child is classified before its parent.
+        for (std::size_t i = b.size(); i-- > 0;) {
+            CtAtom a;
+            ct_InitAtom(a, nullptr);
+            if (ct_->ct_GetAtom(frag_, b[i].atom, &a, 0) != 0) return false;
+            key.assign({a.atomicNumber, AtomMass(a.SYM, a.MASS), a.HC, b[i].order});
+            const std::size_t fixed = key.size();
+            for (std::size_t j = i + 1; j < b.size(); ++j)
+                if (b[j].parent == b[i].atom) key.push_back(b[j].cls);
+            std::sort(key.begin() + static_cast<std::ptrdiff_t>(fixed), key.end());
+            auto it = classes.emplace(key, static_cast<int>(classes.size())).first;
+            b[i].cls = it->second;
+        }
+        return true;
+    };
+    // A shape of each branch that twins share (its atoms' ligand counts and
+    // bond orders), so that only branches of one shape are classified.
+    std::uint64_t shape[4] = {};
+    bool classified[4] = {};
+    for (int p = 0; p < count; ++p)
+        for (int q = p + 1; q < count; ++q) {
+            if (!alike(p, q)) continue;
+            for (int k : {p, q})
+                if (!read[k]) {
+                    read[k] = true;
+                    tree[k] = ReadBranch(centre, ligands[k], branch_[k]);
+                    for (const BranchAtom& a : branch_[k]) {
+                        const std::uint64_t v = nb_[a.atom].size() * 8u + static_cast<std::uint64_t>(a.order);
+                        shape[k] += v * v * v + 1;
+                    }
+                }
+            if (!tree[p] || !tree[q] || branch_[p].size() != branch_[q].size() || shape[p] != shape[q]) continue;
+            for (int k : {p, q})
+                if (!classified[k]) {
+                    classified[k] = true;
+                    tree[k] = classify(branch_[k]);
+                }
+            if (tree[p] && tree[q] && branch_[p][0].cls == branch_[q][0].cls) return true;
+        }
+    return false;
 }
 
 // The atoms reachable from ligand without passing the centre.
@@ -1143,6 +1297,17 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     int neighbours[kLigandLimit], slots[kLigandLimit];
     if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) return 0;
     if (count < 3 || count > 4) return 0;
+    // Twin leaves of any element (the methyl groups of a tert-butyl or
+    // isopropyl group) tie whatever lies beyond the other ligands, and the
+    // tie writes no rank at an atom of four ligands, an implicit hydrogen
+    // counted: the ranking, which would explore the ligands sphere by
+    // sphere to find the tie, is not run, and neither the atoms nor the
+    // question whether a later step reads the ranks need be prepared for
+    // it (a traced request runs it and shows it).
+    if (!trace && ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
+    // Twin branches (the CH2OH groups of pentaerythritol) tie in the same
+    // way in the ranking of the constitution, the first pass's.
+    if (!trace && ranker.TwinBranchesTie(j, count, neighbours, second)) return 0;
     if (read && !read(ct, f, j, ranker)) return 0;
     // Ligands that the first pass told apart keep their ranks: the
     // constitution separates them, so the descriptors change nothing

@@ -73,6 +73,27 @@ public:
     // ranks[k] (of ligands[k]) is now 1 for the third and 2 for the twins.
     // kNoTwins otherwise (ranks untouched), or a table code.
     int TwinHydrogens(int centre, int count, const int* ligands, int* ranks);
+    // True when centre has an implicit hydrogen or four ligands and two of
+    // its ligands are twin leaves: atoms whose one bond joins them to
+    // centre, alike in everything the ranking reads of them and of that
+    // bond (element, mass, hydrogen count, stereo code, descriptors).  They
+    // compare equal at every sphere, so the ranking would end in a tie that
+    // writes no rank.  In the second pass (secondPass) a centre that the
+    // drawing gives is left to the ranking, which also tells whether its
+    // ranks are withheld.  slots[k] is the bond slot of ligands[k].  Reads
+    // the table itself: no preparation is made.
+    bool TwinLeavesTie(int centre, int count, const int* ligands, const int* slots, bool secondPass) const;
+    // True when centre (in the first pass) has an implicit hydrogen or four
+    // ligands and two of its ligands are the roots of twin branches: each
+    // branch, the atoms reached from its ligand without passing the centre,
+    // is a tree of at most kTwinBranchLimit atoms (no ring, none through
+    // the centre), and the two trees are alike atom for atom in element,
+    // mass, hydrogen count and bond orders (the CH2OH groups of
+    // pentaerythritol).  Their digraphs are alike at every sphere, so the
+    // ranking of the constitution would end in a tie that writes no rank.
+    // Reads the table itself: no preparation is made.
+    bool TwinBranchesTie(int centre, int count, const int* ligands, bool secondPass);
+    static constexpr int kTwinBranchLimit = 64;
     // The rank of the ligand rooted at atom; 0 when no ligand has it.
     int CipLigandRank(int atom) const;
     // The last centre's ranks were withheld (CipLigandRank gives 0).
@@ -236,6 +257,18 @@ private:
     std::vector<int> scratchPath_, scratchOrder_, scratchLow_;
     std::vector<std::size_t> scratchNext_;
     std::vector<Frame> scratchFrames_;
+    // The twin branch test's tables: the atoms of each branch in breadth
+    // first order with their parents, and the stamps of the atoms reached.
+    struct BranchAtom {
+        int atom, parent, order;  // order: of the bond to the parent
+        int cls;                  // the class of the subtree rooted here
+    };
+    std::vector<BranchAtom> branch_[4];
+    std::vector<unsigned> branchStamp_;
+    unsigned branchSearch_ = 0;
+    // Reads the branch of ligand root into out; false when it is no tree
+    // or holds more than kTwinBranchLimit atoms.
+    bool ReadBranch(int centre, int root, std::vector<BranchAtom>& out);
 };
 
 }  // namespace tarvel

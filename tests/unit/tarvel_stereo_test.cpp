@@ -300,6 +300,107 @@ TEST(CipRanking, TwinHydrogenAtomsOfAThreeLigandAtomTieBehindTheThird) {
     EXPECT_EQ(RankAtCentre(ct, 1, 4), 3);
 }
 
+TEST(CipRanking, TwinLeavesTieAsTheFullRankingTiesThem) {
+    // Atom 1 and its ligands; two ligands that are leaves alike in element,
+    // mass and bond (the methyls of a tert-butyl or isopropyl group, the
+    // oxygens of a sulfonyl group), or the roots of two trees alike atom for
+    // atom (the CH2OH groups of pentaerythritol), tie at an atom of four
+    // ligands, an implicit hydrogen counted, and no rank is written, as the
+    // full ranking of a traced request finds; leaves and branches that
+    // differ are ranked.
+    auto matrix = [](int n, const std::vector<std::tuple<int, int, int>>& bonds) {
+        std::vector<std::vector<int>> rows(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0));
+        for (const auto& [a, b, order] : bonds) rows[a - 1][b - 1] = rows[b - 1][a - 1] = order;
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<int, int, int>> atoms, bonds;
+        int carbon13;                              // atom given mass 13, or 0
+        std::vector<std::pair<int, int>> ranks;  // (ligand, rank at atom 1)
+    };
+    const std::vector<Case> cases = {
+        {"tert-butanol",
+         {{0, 0, 6}, {10000, 0, 6}, {-10000, 0, 6}, {0, 10000, 6}, {0, -10000, 8}},
+         {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}},
+         0,
+         {{2, 0}, {3, 0}, {4, 0}, {5, 0}}},
+        {"propan-2-ol",
+         {{0, 0, 6}, {10000, 0, 6}, {-10000, 0, 6}, {0, -10000, 8}},
+         {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}},
+         0,
+         {{2, 0}, {3, 0}, {4, 0}}},
+        {"propan-2-ol with a 13C methyl",
+         {{0, 0, 6}, {10000, 0, 6}, {-10000, 0, 6}, {0, -10000, 8}},
+         {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}},
+         3,
+         {{4, 1}, {3, 2}, {2, 3}}},
+        {"ethyl methyl sulfone",
+         {{0, 0, 16}, {0, 10000, 8}, {0, -10000, 8}, {-10000, 0, 6}, {10000, 0, 6}, {20000, 0, 6}},
+         {{1, 2, 2}, {1, 3, 2}, {1, 4, 1}, {1, 5, 1}, {5, 6, 1}},
+         0,
+         {{2, 0}, {3, 0}, {4, 0}, {5, 0}}},
+        {"2,2-bis(hydroxymethyl)butan-1-ol: twin CH2OH branches",
+         {{0, 0, 6}, {10000, 0, 6}, {20000, 0, 8}, {-10000, 0, 6}, {-20000, 0, 8}, {0, 10000, 6}, {0, 20000, 8},
+          {0, -10000, 6}, {0, -20000, 6}},
+         {{1, 2, 1}, {2, 3, 1}, {1, 4, 1}, {4, 5, 1}, {1, 6, 1}, {6, 7, 1}, {1, 8, 1}, {8, 9, 1}},
+         0,
+         {{2, 0}, {4, 0}, {6, 0}, {8, 0}}},
+        {"methoxymethyl against propyl: branches of one shape, other atoms",
+         {{0, 0, 6}, {10000, 0, 6}, {20000, 0, 8}, {30000, 0, 6}, {-10000, 0, 6}, {-20000, 0, 6}, {-30000, 0, 6},
+          {0, 10000, 8}},
+         {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {1, 5, 1}, {5, 6, 1}, {6, 7, 1}, {1, 8, 1}},
+         0,
+         {{8, 1}, {2, 2}, {5, 3}}},
+        {"3-methylcyclohexan-1-ol: two ligands of one ring",
+         {{0, 0, 6}, {8660, 5000, 6}, {17320, 0, 6}, {17320, -10000, 6}, {8660, -15000, 6}, {0, -10000, 6},
+          {-8660, 5000, 8}, {25980, 5000, 6}},
+         {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 6, 1}, {6, 1, 1}, {1, 7, 1}, {3, 8, 1}},
+         0,
+         {{7, 1}, {2, 2}, {6, 3}}},
+        {"butan-2-ol: a methyl and a hydroxyl leaf",
+         {{0, 0, 6}, {-10000, 0, 6}, {0, -10000, 8}, {10000, 0, 6}, {20000, 0, 6}},
+         {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {4, 5, 1}},
+         0,
+         {{3, 1}, {4, 2}, {2, 3}}},
+    };
+    for (const Case& c : cases) {
+        const std::string request = Request(c.atoms, matrix(static_cast<int>(c.atoms.size()), c.bonds));
+        for (int trace : {0, 1}) {
+            ListLog log;
+            CT ct;
+            Prepare(ct, request);
+            if (c.carbon13) {
+                CtAtom m;
+                ct_InitAtom(m, nullptr);
+                m.MASS = 13;
+                ASSERT_EQ(ct.ct_SetAtom(0, c.carbon13, &m), 0);
+            }
+            ASSERT_EQ(AssignCipDescriptors(ct, trace, nullptr), 0) << c.what;
+            for (const auto& [ligand, rank] : c.ranks)
+                EXPECT_EQ(RankAtCentre(ct, 1, ligand), rank) << c.what << ", ligand " << ligand << ", trace " << trace;
+        }
+    }
+
+    // In the second pass a centre that the drawing gives is left to the
+    // ranking, which also tells whether its ranks are withheld.
+    CT ct;
+    Prepare(ct, Request(cases[0].atoms, matrix(5, cases[0].bonds)));
+    int count = 0, ligands[4], slots[4];
+    ASSERT_EQ(ct.ct_GetLigands(0, 1, &count, 4, ligands, slots), 0);
+    ASSERT_EQ(count, 4);
+    CipRanker ranker(ct, 0, 0, true);
+    ASSERT_EQ(ranker.Load(), 0);
+    EXPECT_TRUE(ranker.TwinLeavesTie(1, count, ligands, slots, false));
+    EXPECT_TRUE(ranker.TwinLeavesTie(1, count, ligands, slots, true));
+    CtAtom drawn;
+    ct_InitAtom(drawn, nullptr);
+    drawn.ST = kStTetrahedral;
+    ASSERT_EQ(ct.ct_SetAtom(0, 1, &drawn), 0);
+    EXPECT_TRUE(ranker.TwinLeavesTie(1, count, ligands, slots, false));
+    EXPECT_FALSE(ranker.TwinLeavesTie(1, count, ligands, slots, true));
+}
+
 TEST(CipRanking, ArgumentsAndNodeLimit) {
     CT ct;
     Prepare(ct, CHFClBr(false));
