@@ -235,6 +235,28 @@ Fixed FixedOf(const AtomSet& assembly, byte attachment, byte outer) {
     return fixed;
 }
 
+// The members' numberings are combined one pick per member: `choice[c]` is
+// the numbering taken for member c of `counts[c]` kept.  The first pick
+// takes each member's first; false when a member kept none.
+using MemberCounts = int[kMaxAssemblyRings + 1];
+
+bool FirstChoice(const MemberCounts& counts, int n, int* choice) {
+    for (int c = 1; c <= n; ++c) {
+        if (counts[c] < 1) return false;
+        choice[c] = 1;
+    }
+    return true;
+}
+
+// The next pick, the last member's changing fastest; false past the last.
+bool NextChoice(const MemberCounts& counts, int n, int* choice) {
+    int k = n;
+    while (k >= 1 && choice[k] == counts[k]) choice[k--] = 1;
+    if (k < 1) return false;
+    ++choice[k];
+    return true;
+}
+
 }  // namespace
 
 void KeepMemberCodes(const SkeletonRecord& member, int direction, int position, AssemblyMemberCodes& kept) {
@@ -298,13 +320,9 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
             place[a] = (p - 1) % m + 1;
         }
         int choice[kMaxAssemblyRings + 1] = {};
-        for (int c = 1; c <= n; ++c) {
-            if (kept.count[e][c] < 1) return;
-            choice[c] = 1;
-        }
+        if (!FirstChoice(kept.count[e], n, choice)) return;
         const std::vector<byte> junctions = JunctionAtoms(e, n);
-        // Every combination of the members' numberings, the last member's
-        // changing fastest.
+        // Every combination of the members' numberings.
         for (int tried = 0; tried < kMaxCombinations && count < kMaxCitedCodedNumberings; ++tried) {
             CodedRow c = {};
             bool whole = true;
@@ -324,10 +342,7 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
                     cited.push_back(key);
                 }
             }
-            int k = n;
-            while (k >= 1 && choice[k] == kept.count[e][k]) choice[k--] = 1;
-            if (k < 1) break;
-            ++choice[k];
+            if (!NextChoice(kept.count[e], n, choice)) break;
         }
     }
     if (count < 2) return;
@@ -401,12 +416,8 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
     for (int d = 0; d < directionCount && count < kMaxAssemblyNumberings; ++d) {
         const int e = directions[d];
         int choice[kMaxAssemblyRings + 1] = {};
-        for (int c = 1; c <= n; ++c) {
-            if (kept.count[e][c] < 1) return;
-            choice[c] = 1;
-        }
-        // Every combination of the members' numberings, the last member's
-        // changing fastest.
+        if (!FirstChoice(kept.count[e], n, choice)) return;
+        // Every combination of the members' numberings.
         for (int tried = 0; tried < kMaxCombinations && count < kMaxAssemblyNumberings; ++tried) {
             Numbering c;
             for (int k = 1; k <= n; ++k) c.append(kept.list[e][k][choice[k]]);
@@ -417,10 +428,7 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
                     cited.push_back(key);
                 }
             }
-            int k = n;
-            while (k >= 1 && choice[k] == kept.count[e][k]) choice[k--] = 1;
-            if (k < 1) break;
-            ++choice[k];
+            if (!NextChoice(kept.count[e], n, choice)) break;
         }
     }
     if (count < 2) return;
