@@ -574,127 +574,121 @@ void FreeChainList() {
     for (auto& c : tChains.Chains) c = nullptr;
 }
 
-void BuildChainCandidates(int minimumGroups) {
-    NamingState& s = St();
-    ChainSearch& cs = tChains;
-    const int atoms = ModelAtoms();
-    // The principal groups each atom carries, read once for all paths.
+namespace {
+
+// The chain candidates met so far, gathered part by part: the principal
+// groups each atom carries (read once for all paths), and the most groups
+// a chain met (best) with the longest chain that carries them.  A chain of
+// fewer groups, or of as many on fewer atoms, can no longer be taken, so
+// it gets no record.
+struct CandidateGathering {
+    int minimumGroups = 0;
+    int atoms = 0;
     int groups[kMaxAtoms + 1];
-    for (int a = 1; a <= atoms; ++a) groups[a] = -1;
-    auto groupsOn = [&](int a) {
+    int best = 0, longestOfBest = 0;
+    PathRecord* tail = nullptr;
+
+    CandidateGathering(int minimum, int atomCount) : minimumGroups(minimum), atoms(atomCount) {
+        for (int a = 1; a <= atoms; ++a) groups[a] = -1;
+        tail = St().MasterChain;
+        while (tail && tail->next) tail = tail->next;
+    }
+    int GroupsOn(int a) {
         if (a < 1 || a > atoms) return GroupsOnAtom(a);
         if (groups[a] < 0) groups[a] = GroupsOnAtom(a);
         return groups[a];
-    };
-    // The bond lists, read once for all parts.
-    ChainGraph graph;
-    const bool listed = cs.Parts && ReadChainGraph(graph);
-    ListedPart listedPart;
-    // The candidates kept so far: the most groups met (best) and the
-    // longest chain that carries them.  A chain of fewer groups, or of as
-    // many on fewer atoms, can no longer be taken; a tree walk gives no
-    // record for it.
-    int best = 0, longestOfBest = 0;
-    PathRecord* tail = s.MasterChain;
-    while (tail && tail->next) tail = tail->next;
-    auto append = [&](PathRecord* r) {
+    }
+    // Where principal groups were found, a chain must carry at least the
+    // minimum, and at least one.
+    bool TooFewGroups(int c) const { return St().GroupsFoundFlag && (c < minimumGroups || c <= 0); }
+    void Keep(PathRecord* r, int c, int length) {
         r->next = nullptr;
         if (tail) tail->next = r;
-        else s.MasterChain = r;
+        else St().MasterChain = r;
         tail = r;
-    };
-    auto noteKept = [&](int c, int length) {
         if (c > best) {
             best = c;
             longestOfBest = length;
         } else if (c == best) {
             longestOfBest = std::max(longestOfBest, length);
         }
-    };
-    for (AtomSetNode* part = cs.Parts; part; part = part->next) {
-        if (s.GroupsFoundFlag) {
-            int g = 0;
-            for (int a = part->Atoms.next(0); a > 0 && a <= atoms; a = part->Atoms.next(a)) g += groupsOn(a);
-            if (g < minimumGroups || g <= 0) continue;
+    }
+};
+
+// A part of one atom is a chain of one atom.
+void GatherLoneAtom(CandidateGathering& g, int atom) {
+    PathRecord r;
+    r.Atoms.push_back(static_cast<byte>(atom));
+    r.Flags.push_back(0);
+    r.Score = static_cast<byte>(g.GroupsOn(atom));
+    if (r.Score >= g.best) g.Keep(new PathRecord(r), r.Score, 1);
+}
+
+// A tree whose every bond is a bridge of the structure: the one path
+// between two ends is the walk through the tree, which the shortest-path
+// search would give as well.  False when the naming stops.
+bool GatherTreePaths(CandidateGathering& g, const ListedPart& part, const AtomSet& partAtoms) {
+    const NamingState& s = St();
+    for (int a = partAtoms.next(0); a > 0 && a <= g.atoms; a = partAtoms.next(a)) g.GroupsOn(a);
+    TreeWalk walk;
+    for (int i = 1; i < part.endCount; ++i) {
+        WalkTree(part, g.groups, part.ends[i], walk);
+        for (int j = i + 1; j <= part.endCount; ++j) {
+            const int to = part.ends[j];
+            const int length = walk.length[to];
+            if (length > kMaxChainAtoms) {
+                Fail(kErrChainTooLong);
+                return false;
+            }
+            if (s.AbortFlag) return false;
+            const int c = walk.groups[to];
+            if (g.TooFewGroups(c)) continue;
+            if (c < g.best || (c == g.best && length < g.longestOfBest)) continue;
+            PathRecord* r = new PathRecord;
+            const auto len = static_cast<std::size_t>(length);
+            r->Atoms.resize(len);
+            for (int x = to, p = length; p >= 1; x = walk.up[x], --p) r->Atoms[static_cast<std::size_t>(p)] = static_cast<byte>(x);
+            r->Bonds.resize(len - 1);
+            for (std::size_t p = 1; p < len; ++p) r->Bonds[p] = Bond(r->Atoms[p], r->Atoms[p + 1]);
+            r->Score = static_cast<byte>(std::min(c, 255));
+            r->Flags.resize(len);
+            g.Keep(r, c, length);
         }
-        byte endsFound[kMaxAtoms + 1];
-        const byte* ends = endsFound;
-        int endCount = 0;
-        if (listed) {
-            ReadListedPart(graph, part->Atoms, listedPart);
-            ends = listedPart.ends;
-            endCount = listedPart.endCount;
-        } else {
-            endCount = std::min(ChainEnds(part->Atoms, endsFound, kMaxAtoms), kMaxAtoms);
-        }
-        if (endCount == 1) {
+    }
+    return true;
+}
+
+// Any other part: the shortest path from each end to every later end.
+// False when the naming stops.
+bool GatherSearchedPaths(CandidateGathering& g, const byte* ends, int endCount) {
+    const NamingState& s = St();
+    for (int i = 1; i <= endCount; ++i) {
+        PathSearch search;
+        if (i < endCount) SearchPathsFrom(ends[i], search);
+        for (int j = i + 1; j <= endCount; ++j) {
             PathRecord r;
-            r.Atoms.push_back(ends[1]);
-            r.Flags.push_back(0);
-            r.Score = static_cast<byte>(groupsOn(ends[1]));
-            if (r.Score >= best) {
-                append(new PathRecord(r));
-                noteKept(r.Score, 1);
-            }
-            continue;
-        }
-        if (listed && OnlyBridgesInside(graph, part->Atoms)) {
-            // A tree whose every bond is a bridge of the structure: the one
-            // path between two ends is the walk through the tree, which the
-            // shortest-path search would give as well.
-            for (int a = part->Atoms.next(0); a > 0 && a <= atoms; a = part->Atoms.next(a)) groupsOn(a);
-            TreeWalk walk;
-            for (int i = 1; i < endCount; ++i) {
-                WalkTree(listedPart, groups, ends[i], walk);
-                for (int j = i + 1; j <= endCount; ++j) {
-                    const int to = ends[j];
-                    const int length = walk.length[to];
-                    if (length > kMaxChainAtoms) {
-                        Fail(kErrChainTooLong);
-                        return;
-                    }
-                    if (s.AbortFlag) return;
-                    const int c = walk.groups[to];
-                    if (s.GroupsFoundFlag && (c < minimumGroups || c <= 0)) continue;
-                    if (c < best || (c == best && length < longestOfBest)) continue;
-                    PathRecord* r = new PathRecord;
-                    const auto len = static_cast<std::size_t>(length);
-                    r->Atoms.resize(len);
-                    for (int x = to, p = length; p >= 1; x = walk.up[x], --p) r->Atoms[static_cast<std::size_t>(p)] = static_cast<byte>(x);
-                    r->Bonds.resize(len - 1);
-                    for (std::size_t p = 1; p < len; ++p) r->Bonds[p] = Bond(r->Atoms[p], r->Atoms[p + 1]);
-                    r->Score = static_cast<byte>(std::min(c, 255));
-                    r->Flags.resize(len);
-                    append(r);
-                    noteKept(c, length);
-                }
-            }
-            continue;
-        }
-        for (int i = 1; i <= endCount; ++i) {
-            PathSearch search;
-            if (i < endCount) SearchPathsFrom(ends[i], search);
-            for (int j = i + 1; j <= endCount; ++j) {
-                PathRecord r;
-                PathTo(search, ends[j], r.Atoms);
-                if (s.AbortFlag) return;
-                if (r.Atoms.empty()) continue;
-                int c = 0;
-                for (std::size_t p = 1; p <= r.Atoms.size(); ++p) c += groupsOn(r.Atoms[p]);
-                if (s.GroupsFoundFlag && (c < minimumGroups || c <= 0)) continue;
-                BondOrdersOfPath(1, r.Atoms, r.Bonds);
-                if (c >= best) {
-                    r.Score = static_cast<byte>(std::min(c, 255));
-                    r.Flags.resize(r.Atoms.size());
-                    append(new PathRecord(r));
-                    noteKept(c, Length(r));
-                }
+            PathTo(search, ends[j], r.Atoms);
+            if (s.AbortFlag) return false;
+            if (r.Atoms.empty()) continue;
+            int c = 0;
+            for (std::size_t p = 1; p <= r.Atoms.size(); ++p) c += g.GroupsOn(r.Atoms[p]);
+            if (g.TooFewGroups(c)) continue;
+            BondOrdersOfPath(1, r.Atoms, r.Bonds);
+            if (c >= g.best) {
+                r.Score = static_cast<byte>(std::min(c, 255));
+                r.Flags.resize(r.Atoms.size());
+                g.Keep(new PathRecord(r), c, Length(r));
             }
         }
     }
+    return true;
+}
 
-    // Take the best of the list, at most 35.
-    ChainCandidateArray& c = cs.Chains;
+// Takes the best of the list into the candidates, at most 35: the longest
+// of the chains with the most groups (of all chains where none carries a
+// group), then those with the most multiple bonds.
+void TakeBestCandidates(ChainCandidateArray& c, int best) {
+    NamingState& s = St();
     for (auto& x : c) x = nullptr;
     int longest = 0, longestBest = 0;
     for (PathRecord* r = s.MasterChain; r; r = r->next) {
@@ -726,9 +720,14 @@ void BuildChainCandidates(int minimumGroups) {
             if (CandidateCount(c) >= 2) KeepMostDoubleBonds(c);
         }
     }
-    DropSymmetricCopies(c);
-    // Flags: the positions that carry a substituent (read along each
-    // position's row of the bond matrix).
+}
+
+// Flags the positions of each candidate that carry a substituent: a bond to
+// an atom neither on the chain nor of a principal group, read from the bond
+// lists where they were read (the same cells in the same order) or along
+// the position's row of the bond matrix.
+void FlagSubstitutedPositions(ChainCandidateArray& c, const ChainGraph* graph) {
+    const ChainSearch& cs = tChains;
     const int n = ModelAtoms();
     const int candidates = CandidateCount(c);
     for (int i = 1; i <= candidates; ++i) {
@@ -737,26 +736,62 @@ void BuildChainCandidates(int minimumGroups) {
         AtomSet on;
         for (std::size_t p = 1; p <= r.Atoms.size(); ++p) on.add(r.Atoms[p]);
         for (std::size_t p = 1; p <= r.Atoms.size(); ++p) {
-            byte f = 0;
             const int a = r.Atoms[p];
             const byte* row = InModel(a) ? MatrixRowOrNil(a) : nullptr;
-            if (row && listed) {
-                // The bond lists hold the same cells in the same order.
-                for (int k = 0; k < graph.degree[a] && !f; ++k) {
-                    const int b = graph.bonded[a][k];
-                    const int v = row[b - 1];
-                    if (v >= 1 && v <= 3 && !on.has(static_cast<unsigned>(b)) && !cs.PrincipalAtoms.has(b)) f = 1;
-                }
-                r.Flags[p] = f;
-                continue;
-            }
-            for (int b = row ? NextBondColumn(row, 1, n) : n + 1; b <= n && !f; b = NextBondColumn(row, b + 1, n)) {
+            auto substituent = [&](int b) {
                 const int v = row[b - 1];
-                if (v >= 1 && v <= 3 && !on.has(static_cast<unsigned>(b)) && !cs.PrincipalAtoms.has(b)) f = 1;
+                return v >= 1 && v <= 3 && !on.has(static_cast<unsigned>(b)) && !cs.PrincipalAtoms.has(b);
+            };
+            byte f = 0;
+            if (row && graph) {
+                for (int k = 0; k < graph->degree[a] && !f; ++k) f = substituent(graph->bonded[a][k]);
+            } else {
+                for (int b = row ? NextBondColumn(row, 1, n) : n + 1; b <= n && !f; b = NextBondColumn(row, b + 1, n))
+                    f = substituent(b);
             }
             r.Flags[p] = f;
         }
     }
+}
+
+}  // namespace
+
+void BuildChainCandidates(int minimumGroups) {
+    ChainSearch& cs = tChains;
+    CandidateGathering g(minimumGroups, ModelAtoms());
+    // The bond lists, read once for all parts.
+    ChainGraph graph;
+    const bool listed = cs.Parts && ReadChainGraph(graph);
+    ListedPart listedPart;
+    for (AtomSetNode* part = cs.Parts; part; part = part->next) {
+        if (St().GroupsFoundFlag) {
+            int groups = 0;
+            for (int a = part->Atoms.next(0); a > 0 && a <= g.atoms; a = part->Atoms.next(a)) groups += g.GroupsOn(a);
+            if (g.TooFewGroups(groups)) continue;
+        }
+        byte endsFound[kMaxAtoms + 1];
+        const byte* ends = endsFound;
+        int endCount = 0;
+        if (listed) {
+            ReadListedPart(graph, part->Atoms, listedPart);
+            ends = listedPart.ends;
+            endCount = listedPart.endCount;
+        } else {
+            endCount = std::min(ChainEnds(part->Atoms, endsFound, kMaxAtoms), kMaxAtoms);
+        }
+        if (endCount == 1) {
+            GatherLoneAtom(g, ends[1]);
+            continue;
+        }
+        const bool gathered = listed && OnlyBridgesInside(graph, part->Atoms)
+                                  ? GatherTreePaths(g, listedPart, part->Atoms)
+                                  : GatherSearchedPaths(g, ends, endCount);
+        if (!gathered) return;
+    }
+    ChainCandidateArray& c = cs.Chains;
+    TakeBestCandidates(c, g.best);
+    DropSymmetricCopies(c);
+    FlagSubstitutedPositions(c, listed ? &graph : nullptr);
 }
 
 bool ExcludeGroupCarbons(AtomSet& set, int chainLength) {
