@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -3032,12 +3033,33 @@ std::string ReadFile(const std::string& path) {
     return t.str();
 }
 
+// The text of tests/data/end_to_end/<id>.mol (empty when it is missing).
+std::string EndToEndMolfile(const std::string& id) {
+    return ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + id + ".mol");
+}
+
+struct LocantCase {
+    const char* id;
+    const char* locants;
+};
+
+// Names each case's molfile and compares the atom locants returned.
+void ExpectAtomLocants(std::initializer_list<LocantCase> cases) {
+    for (const LocantCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string mol = EndToEndMolfile(c.id);
+        ASSERT_FALSE(mol.empty());
+        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
+        EXPECT_EQ(r.locants, c.locants);
+    }
+}
+
 TEST(NamesEndToEnd, HouseAndCasNames) {
     int skipped = 0;
     std::vector<std::string> waiting;
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.id);
-        const std::string mol = ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + row.id + ".mol");
+        const std::string mol = EndToEndMolfile(row.id);
         ASSERT_FALSE(mol.empty()) << "missing molfile for " << row.smiles;
         bool guards = false;
         lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, &guards);
@@ -3072,25 +3094,14 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
 // chain was drawn: the bromo carbon of "2-Bromo-3-chloro-butane" is 2, the
 // chloro carbon of "2-Chloro-3-methyl-succinic acid 4-methyl ester" is 2.
 TEST(NamesEndToEnd, AtomLocantsOfAnAlphabeticallyNumberedChain) {
-    struct Case {
-        const char* id;
-        const char* locants;
-    };
-    const Case cases[] = {
+    ExpectAtomLocants({
         {"tie_butane_rs_f", "4_3_ _2_1_ "},                            // C[C@H](Cl)[C@@H](C)Br
         {"tie_butane_rs_r", " _2_1_3_ _4"},                            // Br[C@H](C)[C@@H](Cl)C
         {"tie_succinic_methyl_ester_f", "1_ _ _ _3_1_2_ _ _ _ "},      // COC(=O)C(C)C(Cl)C(=O)O
         {"tie_succinic_methyl_ester_r", " _ _ _2_ _3_1_ _ _ _1"},      // OC(=O)C(Cl)C(C)C(=O)OC
         {"tie_butadiene_ez_f", "1_ _4_3_2_1_ "},                       // CS/C=C/C=C\Br
         {"tie_butadiene_ez_r", " _1_2_3_4_ _1"},                       // Br/C=C\C=C\SC
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const std::string mol = ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + c.id + ".mol");
-        ASSERT_FALSE(mol.empty());
-        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
-        EXPECT_EQ(r.locants, c.locants);
-    }
+    });
 }
 
 // Every carbon of a parent chain keeps its locant where an amine that its
@@ -3098,24 +3109,13 @@ TEST(NamesEndToEnd, AtomLocantsOfAnAlphabeticallyNumberedChain) {
 // nitrogen's other carbon: the second carbon of "N,N'-Dimethyl-ethane-1,2-
 // diamine" is 2, and each aminoethyl group of the triamine reads 1, 2.
 TEST(NamesEndToEnd, AtomLocantsOfAParentAtomAnAmineReachedThroughItsNitrogen) {
-    struct Case {
-        const char* id;
-        const char* locants;
-    };
-    const Case cases[] = {
+    ExpectAtomLocants({
         {"diamine_dimethyl_ethane", "1_ _1_2_ _1"},            // CNCCNC
         {"diamine_tetramethyl_ethane", "1_ _1_1_2_ _1_1"},     // CN(C)CCN(C)C
         {"polyamine_trien_f", " _2_1_ _1_2_ _1_2_ "},          // NCCNCCNCCN
         {"polyamine_trien_r", "1_2_ _1_2_ _ _1_2_ "},          // C(CNCCN)NCCN
         {"polyamine_tetraen_f", " _2_1_ _1_2_ _1_2_ _1_2_ "},  // NCCNCCNCCNCCN
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const std::string mol = ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + c.id + ".mol");
-        ASSERT_FALSE(mol.empty());
-        lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
-        EXPECT_EQ(r.locants, c.locants);
-    }
+    });
 }
 
 // Chains that a swap of equal branches maps onto one another (the methyls
@@ -3163,7 +3163,7 @@ TEST(NamesEndToEnd, ChainsEqualBySymmetryKeepTheirChoiceAndNote) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const std::string mol = ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + c.id + ".mol");
+        const std::string mol = EndToEndMolfile(c.id);
         ASSERT_FALSE(mol.empty());
         lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
         EXPECT_EQ(r.result, 0);
