@@ -5,6 +5,7 @@
 #include "common/thread_kept.h"
 #include "lexorin/analysis/parent.h"
 #include "lexorin/model/tie_record.h"
+#include "lexorin/model/shortcuts.h"
 #include "lexorin/model/tie_symmetry.h"
 
 #include <algorithm>
@@ -487,6 +488,7 @@ bool GroupsAlikeOnClasses(const int (&cls)[kMaxAtoms + 1]) {
 void DropSymmetricCopies(ChainCandidateArray& c) {
     ChainSearch& cs = tChains;
     cs.StandInCount = 0;
+    if (!Shortcuts().chainClasses) return;
     const int count = CandidateCount(c);
     if (count < 3 || count > kMaxTieSymmetryCandidates) return;
     if (!cs.ClassesRead) {
@@ -783,7 +785,7 @@ void BuildChainCandidates(int minimumGroups) {
             GatherLoneAtom(g, ends[1]);
             continue;
         }
-        const bool gathered = listed && OnlyBridgesInside(graph, part->Atoms)
+        const bool gathered = listed && Shortcuts().treeWalk && OnlyBridgesInside(graph, part->Atoms)
                                   ? GatherTreePaths(g, listedPart, part->Atoms)
                                   : GatherSearchedPaths(g, ends, endCount);
         if (!gathered) return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lexorin/model/limits.h"
+#include "lexorin/model/shortcuts.h"
 #include "lexorin/model/state.h"
 #include "lexorin/model/tie_record.h"
 
@@ -37,7 +38,7 @@ template <typename LengthOf, typename AtomAt>
 int TakeTieCandidateOfClassesRead(const int (&cls)[kMaxAtoms + 1], TieKind kind, int count, LengthOf lengthOf,
                                   AtomAt atomAt, bool eitherDirection = false) {
     if (count < 2) return 1;
-    if (count > kMaxTieSymmetryCandidates) return TakeTieCandidate(kind, count);
+    if (count > kMaxTieSymmetryCandidates || !Shortcuts().tieClasses) return TakeTieCandidate(kind, count);
     auto classOf = [&](int a) { return a >= 1 && a <= kMaxAtoms ? cls[a] : -a - 1; };
     int sameAs[kMaxTieSymmetryCandidates + 1] = {};
     for (int k = 1; k <= count; ++k) {

@@ -3,6 +3,7 @@
 // rings of multiply bonded atoms, and in the second pass the R/S and Z/E
 // descriptors of the first pass.
 #include "tarvel/cip/cip.h"
+#include "tarvel/cip/shortcuts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -1304,10 +1305,10 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     // sphere to find the tie, is not run, and neither the atoms nor the
     // question whether a later step reads the ranks need be prepared for
     // it (a traced request runs it and shows it).
-    if (!trace && ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
+    if (!trace && CipShortcuts().twinLeaves && ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
     // Twin branches (the CH2OH groups of pentaerythritol) tie in the same
     // way in the ranking of the constitution, the first pass's.
-    if (!trace && ranker.TwinBranchesTie(j, count, neighbours, second)) return 0;
+    if (!trace && CipShortcuts().twinBranches && ranker.TwinBranchesTie(j, count, neighbours, second)) return 0;
     if (read && !read(ct, f, j, ranker)) return 0;
     // Ligands that the first pass told apart keep their ranks: the
     // constitution separates them, so the descriptors change nothing
