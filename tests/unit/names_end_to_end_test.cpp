@@ -3022,6 +3022,26 @@ const Row kRows[] = {
     {"methoxybenzyl_trimer_methylamine", "CNCCC1=CC(=C(C=C1)OC)CC2=CC(=CC(=C2OC)CC3=C(C=CC(=C3)CCNC)OC)CCNC",
      "(2-{4-Methoxy-3-[2-methoxy-3-[2-methoxy-5-(2-methylamino-ethyl)-benzyl]-5-(2-methylamino-ethyl)-benzyl]-phenyl}-ethyl)-methyl-amine",
      "(2-{4-Methoxy-3-[2-methoxy-3-[2-methoxy-5-(2-methylamino-ethyl)-benzyl]-5-(2-methylamino-ethyl)-benzyl]-phenyl}-ethyl)-methyl-amine"},
+    // Atom names of the PDB's ligand files with its other characters: the
+    // comma prime of its cofactors (the thiamine pyrimidine, C7,), with the
+    // hydrogen atoms a rewrite adds and leaves unnamed; the asterisk prime
+    // of its older files (a sugar ring, C1*); an underscore (C_1, O_A).
+    // All four were refused with ERR-244.  A shortcut in mixed case on an
+    // atom among the names (OMe, OPh) was passed over as a name, and the
+    // file named as its skeleton, "Ethanol".
+    {"pyrimidinylmethanol_rcsb_comma_primes", "Cc1ncc(CO)c(N)n1", "(4-Amino-2-methyl-pyrimidin-5-yl)-methanol",
+     "(4-Amino-2-methyl-pyrimidin-5-yl)-methanol"},
+    {"pyrimidinylmethanol_rcsb_comma_primes_h", "Cc1ncc(CO)c(N)n1", "(4-Amino-2-methyl-pyrimidin-5-yl)-methanol",
+     "(4-Amino-2-methyl-pyrimidin-5-yl)-methanol"},
+    {"furanylmethanol_rcsb_asterisk_primes", "OCC1CCCO1", "(Tetrahydro-furan-2-yl)-methanol",
+     "(Tetrahydro-furan-2-yl)-methanol"},
+    {"acetic_acid_rcsb_underscores", "CC(=O)O", "Acetic acid", "Acetic acid"},
+    {"ethanol_rcsb_methoxy_shortcut", "CCOC",
+     "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections.",
+     "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections."},
+    {"ethanol_rcsb_phenoxy_shortcut", "CCOc1ccccc1",
+     "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections.",
+     "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections."},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
