@@ -54,9 +54,11 @@ int NeighboursInside(int atom, const AtomSet& atoms) {
 // when some set of three independent rings of the least total size, with
 // some ring of that set that meets most of the others as its centre, does.
 
-// A system of three rings has two bonds more than atoms.
 constexpr int kTricycleRings = 3;
+// A connected system of three rings has two bonds more than atoms.
 constexpr int kMaxTricycleBonds = kMaxRingAtoms + kTricycleRings - 1;
+// The fused look asks for more than one ring above this size.
+constexpr int kSmallRingAtoms = 4;
 using BondMask = std::bitset<kMaxTricycleBonds>;
 
 struct TricycleRing {
@@ -70,7 +72,7 @@ bool LooksOrthoFused(const TricycleRing* const* set) {
     int big = 0;
     int meets[kTricycleRings] = {};
     for (int r = 0; r < kTricycleRings; ++r) {
-        if (set[r]->size > 4) ++big;
+        if (set[r]->size > kSmallRingAtoms) ++big;
         for (int o = 0; o < kTricycleRings; ++o)
             if (o != r && !(set[r]->atoms & set[o]->atoms).empty()) ++meets[r];
     }
