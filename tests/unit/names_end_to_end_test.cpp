@@ -3042,6 +3042,23 @@ const Row kRows[] = {
     {"ethanol_rcsb_phenoxy_shortcut", "CCOc1ccccc1",
      "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections.",
      "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections."},
+    // Bridged tricycles that no ring record holds, named by von Baeyer
+    // rules (each also gets the note that suggests the name): bicyclo[2.2.2]
+    // octane fused to a four-, five- or six-membered ring, with a methyl, an
+    // ene and a ketone, a ring oxygen, a benzene ring; a propellane; an
+    // aza cage with a bridgehead nitrogen.
+    {"tri_bicyclooctane_cyclobutane", "C1C2C3CCC(CC3)C2C1", "Tricyclo[4.2.2.0%2,5&]decane", "Tricyclo[4.2.2.0%2,5&]decane"},
+    {"tri_methyl_bicyclooctane_cyclobutane", "CC1CC2C3CCC(CC3)C12", "3-Methyl-tricyclo[4.2.2.0%2,5&]decane",
+     "3-Methyl-tricyclo[4.2.2.0%2,5&]decane"},
+    {"tri_bicyclooctene_cyclopentanone", "O=C1CC2C3C=CC(CC3)C2C1", "Tricyclo[5.2.2.0%2,6&]undec-8-en-4-one",
+     "Tricyclo[5.2.2.0%2,6&]undec-8-en-4-one"},
+    {"tri_oxa_bicyclooctane_cyclopentane", "C1OC2C3CCC(CC3)C2C1", "3-Oxa-tricyclo[5.2.2.0%2,6&]undecane",
+     "3-Oxa-tricyclo[5.2.2.0%2,6&]undecane"},
+    {"tri_ethano_tetralin", "C1CC2CCC1c1ccccc12", "Tricyclo[6.2.2.0%2,7&]dodeca-2(7),3,5-triene",
+     "Tricyclo[6.2.2.0%2,7&]dodeca-2(7),3,5-triene"},
+    {"tri_propellane_433", "C1CCC23CCCC2(C1)CCC3", "Tricyclo[4.3.3.0%1,6&]dodecane", "Tricyclo[4.3.3.0%1,6&]dodecane"},
+    {"tri_aza_hydroxy_undecanone", "O=C1CN2C3CC1CC2CC(O)C3", "5-Hydroxy-8-aza-tricyclo[5.3.1.0%3,8&]undecan-10-one",
+     "5-Hydroxy-8-aza-tricyclo[5.3.1.0%3,8&]undecan-10-one"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
