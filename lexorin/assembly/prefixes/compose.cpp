@@ -135,13 +135,21 @@ std::string RemoveItalicN(std::string s) {
     return s;
 }
 
-// N' becomes N and N becomes N'; the last character is copied unchanged.
+// N' becomes N and N becomes N' in the locants of the parent's own
+// nitrogens: those outside every enclosing mark.  A locant inside marks
+// belongs to a substituent's own nitrogens (the N' of a hydrazino prefix is
+// its far nitrogen whichever end of the parent it sits on) and stays.  The
+// last character is copied unchanged.
 std::string SwapNPrimes(const std::string& s) {
     std::string out;
+    int depth = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i + 1 == s.size()) {
+        const byte c = static_cast<byte>(s[i]);
+        if (marker::IsEnclosingOpen(c)) ++depth;
+        else if (marker::IsEnclosingClose(c) && depth > 0) --depth;
+        if (i + 1 == s.size() || depth > 0) {
             out += s[i];
-        } else if (s[i] == '/') {
+        } else if (c == marker::kItalicN) {
             out += '/';
             if (s[i + 1] == '\'') ++i;
             else out += '\'';
