@@ -212,6 +212,7 @@ struct Composition {
     std::string T{};            // the parent's text at the join
     bool single = false;        // exactly one entry
     bool hydrazideMark = false;
+    int tieMark = 0;            // the prefixes cited first before this composition ordered its own
 };
 
 // The attachment atoms of the composition and whether the parent's
@@ -680,6 +681,7 @@ bool JoinEntries(Composition& cs) {
         (((T == "hydrazine" || T == "diazene >-oxide") && s.GroupFlag1) || (T == "formamidine" && s.GroupFlag3)) &&
         StartsWith(S, "/'")) {
         S = SwapNPrimes(S);
+        SwapTieNPrimesSince(cs.tieMark);
         s.GroupFlag1 = 0;
     }
     if (T == "diazene >-oxide" && !single) {
@@ -843,6 +845,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     if (!ListEntries(cs, siblings, siblingCount)) return;
     SetContextWord(cs);
     if (!RelocateEntries(cs)) return;
+    cs.tieMark = TieFirstCitedMark();
     if (!SplitSulfamideNitrogens(cs)) OrderEntries(cs);
     if (Aborted()) return;
     if (!JoinEntries(cs) || !ComposeWithParentText(cs) || !AddParentLocant(cs)) return;
