@@ -3022,6 +3022,26 @@ const Row kRows[] = {
     {"methoxybenzyl_trimer_methylamine", "CNCCC1=CC(=C(C=C1)OC)CC2=CC(=CC(=C2OC)CC3=C(C=CC(=C3)CCNC)OC)CCNC",
      "(2-{4-Methoxy-3-[2-methoxy-3-[2-methoxy-5-(2-methylamino-ethyl)-benzyl]-5-(2-methylamino-ethyl)-benzyl]-phenyl}-ethyl)-methyl-amine",
      "(2-{4-Methoxy-3-[2-methoxy-3-[2-methoxy-5-(2-methylamino-ethyl)-benzyl]-5-(2-methylamino-ethyl)-benzyl]-phenyl}-ethyl)-methyl-amine"},
+    // Hydrazino prefixes on a hydrazine parent: a hydrazino prefix's N is
+    // the nitrogen it is attached by and N' its far one, whichever end of
+    // the parent it sits on and whichever atom order; of several equal
+    // hydrazines, any one may be the parent and the last criteria choose.
+    {"bromo_methylhydrazinoethyl_hydrazine", "BrNNCCNNC", "#N!-Bromo-#N!'-[2-(#N!'-methyl-hydrazino)-ethyl]-hydrazine",
+     "#N!-Bromo-#N!'-[2-(#N!'-methyl-hydrazino)-ethyl]-hydrazine"},
+    {"bromo_ethylhydrazinobutyl_hydrazine", "BrNNCCCCNNCC", "#N!-Bromo-#N!'-[4-(#N!'-ethyl-hydrazino)-butyl]-hydrazine",
+     "#N!-Bromo-#N!'-[4-(#N!'-ethyl-hydrazino)-butyl]-hydrazine"},
+    {"methyl_phenylhydrazinoethyl_hydrazine", "c1ccccc1NNCCNNC", "#N!-Methyl-#N!'-[2-(#N!'-phenyl-hydrazino)-ethyl]-hydrazine",
+     "#N!-Methyl-#N!'-[2-(#N!'-phenyl-hydrazino)-ethyl]-hydrazine"},
+    {"bromo_methylhydrazinopropyl_hydrazine", "C[C@H](NNC)CNNBr", "#N!-[(S)-2-(#N!'-Bromo-hydrazino)-1-methyl-ethyl]-#N!'-methyl-hydrazine",
+     "#N!-[(S)-2-(#N!'-Bromo-hydrazino)-1-methyl-ethyl]-#N!'-methyl-hydrazine"},
+    {"bromohydrazinobutyl_tetrahydrazine", "BrNNCCCCNNCCNNCCCCNNBr", "#N!-Bromo-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-bromo-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine",
+     "#N!-Bromo-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-bromo-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine"},
+    {"methylhydrazinobutyl_tetrahydrazine", "CNNCCCCNNCCNNCCCCNNC", "#N!-Methyl-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-methyl-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine",
+     "#N!-Methyl-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-methyl-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine"},
+    {"bromohydrazinopropyl_tetrahydrazine", "BrNNCCCNNCCNNCCCNNBr", "#N!-Bromo-#N!'-{3-[#N!'-(2-{#N!'-[3-(#N!'-bromo-hydrazino)-propyl]-hydrazino}-ethyl)-hydrazino]-propyl}-hydrazine",
+     "#N!-Bromo-#N!'-{3-[#N!'-(2-{#N!'-[3-(#N!'-bromo-hydrazino)-propyl]-hydrazino}-ethyl)-hydrazino]-propyl}-hydrazine"},
+    {"chloro_methyl_trihydrazine", "CNNCCNNCCNNCl", "#N!-(2-{#N!'-[2-(#N!'-Chloro-hydrazino)-ethyl]-hydrazino}-ethyl)-#N!'-methyl-hydrazine",
+     "#N!-(2-{#N!'-[2-(#N!'-Chloro-hydrazino)-ethyl]-hydrazino}-ethyl)-#N!'-methyl-hydrazine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
