@@ -126,15 +126,21 @@ bool QualifiesOnParent(const ParentAtoms& p, const GroupRecord& g) {
 // one a forced tie names is taken instead.
 void FunctionalParentNameB(const ParentAtoms& p) {
     GroupRecord* first = nullptr;
+    for (GroupRecord* g = St().GroupList; g && !first; g = g->next)
+        if (QualifiesOnParent(p, *g)) first = g;
+    if (!first) return;
+    // A hydrazine names the parent whichever chain joins it to the rest:
+    // every equal hydrazine of the structure is a candidate, so that the
+    // chain the parent search took does not narrow the choice.
+    const bool anyChain = first->Code == group::kHydrazine || first->Code == group::kHydrazineOther;
+    auto candidate = [&](const GroupRecord& g) {
+        if (g.Code != first->Code || g.Variant != first->Variant || g.Text != first->Text) return false;
+        return anyChain || QualifiesOnParent(p, g);
+    };
     GroupRecord* equalGroups[kMaxTieSymmetryCandidates + 1] = {};
     int equal = 0;
-    for (GroupRecord* g = St().GroupList; g; g = g->next) {
-        if (!QualifiesOnParent(p, *g)) continue;
-        if (!first) first = g;
-        if (g->Code != first->Code || g->Variant != first->Variant || g->Text != first->Text) continue;
-        if (++equal <= kMaxTieSymmetryCandidates) equalGroups[equal] = g;
-    }
-    if (!first) return;
+    for (GroupRecord* g = anyChain ? St().GroupList : first; g; g = g->next)
+        if (candidate(*g) && ++equal <= kMaxTieSymmetryCandidates) equalGroups[equal] = g;
     // Groups that a swap of equal branches maps onto one another are one
     // candidate: their atoms, then their link atoms, of one class.
     const int k = TakeTieCandidateBySymmetry(
@@ -149,12 +155,12 @@ void FunctionalParentNameB(const ParentAtoms& p) {
             const int l = i - atoms;
             return l >= 1 && l <= kMaxLinkAtoms ? static_cast<int>(g.LinkAtoms[l]) : 0;
         });
-    GroupRecord* g = first;
-    for (int i = 1; i < k && g; ) {
-        g = g->next;
-        if (g && QualifiesOnParent(p, *g) && g->Code == first->Code && g->Variant == first->Variant &&
-            g->Text == first->Text)
-            ++i;
+    GroupRecord* g = k >= 1 && k <= equal && k <= kMaxTieSymmetryCandidates ? equalGroups[k] : nullptr;
+    if (!g) {
+        // Past the room of the list: the k-th candidate in list order.
+        int i = 0;
+        for (g = anyChain ? St().GroupList : first; g; g = g->next)
+            if (candidate(*g) && ++i == k) break;
     }
     if (!g) g = first;
     g->ClassLetter = group::kClassSinglePrincipal;

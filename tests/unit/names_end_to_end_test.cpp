@@ -3059,6 +3059,26 @@ const Row kRows[] = {
     {"tri_propellane_433", "C1CCC23CCCC2(C1)CCC3", "Tricyclo[4.3.3.0%1,6&]dodecane", "Tricyclo[4.3.3.0%1,6&]dodecane"},
     {"tri_aza_hydroxy_undecanone", "O=C1CN2C3CC1CC2CC(O)C3", "5-Hydroxy-8-aza-tricyclo[5.3.1.0%3,8&]undecan-10-one",
      "5-Hydroxy-8-aza-tricyclo[5.3.1.0%3,8&]undecan-10-one"},
+    // Hydrazino prefixes on a hydrazine parent: a hydrazino prefix's N is
+    // the nitrogen it is attached by and N' its far one, whichever end of
+    // the parent it sits on and whichever atom order; of several equal
+    // hydrazines, any one may be the parent and the last criteria choose.
+    {"bromo_methylhydrazinoethyl_hydrazine", "BrNNCCNNC", "#N!-Bromo-#N!'-[2-(#N!'-methyl-hydrazino)-ethyl]-hydrazine",
+     "#N!-Bromo-#N!'-[2-(#N!'-methyl-hydrazino)-ethyl]-hydrazine"},
+    {"bromo_ethylhydrazinobutyl_hydrazine", "BrNNCCCCNNCC", "#N!-Bromo-#N!'-[4-(#N!'-ethyl-hydrazino)-butyl]-hydrazine",
+     "#N!-Bromo-#N!'-[4-(#N!'-ethyl-hydrazino)-butyl]-hydrazine"},
+    {"methyl_phenylhydrazinoethyl_hydrazine", "c1ccccc1NNCCNNC", "#N!-Methyl-#N!'-[2-(#N!'-phenyl-hydrazino)-ethyl]-hydrazine",
+     "#N!-Methyl-#N!'-[2-(#N!'-phenyl-hydrazino)-ethyl]-hydrazine"},
+    {"bromo_methylhydrazinopropyl_hydrazine", "C[C@H](NNC)CNNBr", "#N!-[(S)-2-(#N!'-Bromo-hydrazino)-1-methyl-ethyl]-#N!'-methyl-hydrazine",
+     "#N!-[(S)-2-(#N!'-Bromo-hydrazino)-1-methyl-ethyl]-#N!'-methyl-hydrazine"},
+    {"bromohydrazinobutyl_tetrahydrazine", "BrNNCCCCNNCCNNCCCCNNBr", "#N!-Bromo-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-bromo-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine",
+     "#N!-Bromo-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-bromo-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine"},
+    {"methylhydrazinobutyl_tetrahydrazine", "CNNCCCCNNCCNNCCCCNNC", "#N!-Methyl-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-methyl-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine",
+     "#N!-Methyl-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-methyl-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine"},
+    {"bromohydrazinopropyl_tetrahydrazine", "BrNNCCCNNCCNNCCCNNBr", "#N!-Bromo-#N!'-{3-[#N!'-(2-{#N!'-[3-(#N!'-bromo-hydrazino)-propyl]-hydrazino}-ethyl)-hydrazino]-propyl}-hydrazine",
+     "#N!-Bromo-#N!'-{3-[#N!'-(2-{#N!'-[3-(#N!'-bromo-hydrazino)-propyl]-hydrazino}-ethyl)-hydrazino]-propyl}-hydrazine"},
+    {"chloro_methyl_trihydrazine", "CNNCCNNCCNNCl", "#N!-(2-{#N!'-[2-(#N!'-Chloro-hydrazino)-ethyl]-hydrazino}-ethyl)-#N!'-methyl-hydrazine",
+     "#N!-(2-{#N!'-[2-(#N!'-Chloro-hydrazino)-ethyl]-hydrazino}-ethyl)-#N!'-methyl-hydrazine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

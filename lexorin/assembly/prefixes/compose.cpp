@@ -135,13 +135,21 @@ std::string RemoveItalicN(std::string s) {
     return s;
 }
 
-// N' becomes N and N becomes N'; the last character is copied unchanged.
+// N' becomes N and N becomes N' in the locants of the parent's own
+// nitrogens: those outside every enclosing mark.  A locant inside marks
+// belongs to a substituent's own nitrogens (the N' of a hydrazino prefix is
+// its far nitrogen whichever end of the parent it sits on) and stays.  The
+// last character is copied unchanged.
 std::string SwapNPrimes(const std::string& s) {
     std::string out;
+    int depth = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i + 1 == s.size()) {
+        const byte c = static_cast<byte>(s[i]);
+        if (marker::IsEnclosingOpen(c)) ++depth;
+        else if (marker::IsEnclosingClose(c) && depth > 0) --depth;
+        if (i + 1 == s.size() || depth > 0) {
             out += s[i];
-        } else if (s[i] == '/') {
+        } else if (c == marker::kItalicN) {
             out += '/';
             if (s[i + 1] == '\'') ++i;
             else out += '\'';
@@ -204,6 +212,7 @@ struct Composition {
     std::string T{};            // the parent's text at the join
     bool single = false;        // exactly one entry
     bool hydrazideMark = false;
+    int tieMark = 0;            // the prefixes cited first before this composition ordered its own
 };
 
 // The attachment atoms of the composition and whether the parent's
@@ -672,6 +681,7 @@ bool JoinEntries(Composition& cs) {
         (((T == "hydrazine" || T == "diazene >-oxide") && s.GroupFlag1) || (T == "formamidine" && s.GroupFlag3)) &&
         StartsWith(S, "/'")) {
         S = SwapNPrimes(S);
+        SwapTieNPrimesSince(cs.tieMark);
         s.GroupFlag1 = 0;
     }
     if (T == "diazene >-oxide" && !single) {
@@ -835,6 +845,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     if (!ListEntries(cs, siblings, siblingCount)) return;
     SetContextWord(cs);
     if (!RelocateEntries(cs)) return;
+    cs.tieMark = TieFirstCitedMark();
     if (!SplitSulfamideNitrogens(cs)) OrderEntries(cs);
     if (Aborted()) return;
     if (!JoinEntries(cs) || !ComposeWithParentText(cs) || !AddParentLocant(cs)) return;
