@@ -99,20 +99,6 @@ struct KnownDifference {
     const char* switch_; // the switch the difference needs off
 };
 const KnownDifference kKnownDifferences[] = {
-    // Hydrazine chains of equal halves: the tie over the parent hydrazine
-    // counts candidates that are not equal as one class, and the answer
-    // with the shortcut on cites an inner hydrazino group by its N
-    // ("#N!-(2-...)-hydrazino"), which reads as a 1,1-disubstituted
-    // hydrazine; with it off every drawing gets the N' name.
-    {"shortcuts/hydrazine_halves_bromo.mol", "tie classes"},
-    {"shortcuts/hydrazine_halves_bromo_order1.mol", "tie classes"},
-    {"shortcuts/hydrazine_halves_bromo_order2.mol", "tie classes"},
-    {"shortcuts/hydrazine_halves_bromo_order3.mol", "tie classes"},
-    {"shortcuts/hydrazine_halves_methyl.mol", "tie classes"},
-    {"shortcuts/hydrazine_halves_methyl_order1.mol", "tie classes"},
-    {"shortcuts/hydrazine_halves_methyl_order2.mol", "tie classes"},
-    {"shortcuts/hydrazine_halves_methyl_order3.mol", "tie classes"},
-    {"shortcuts/hydrazine_halves_propylene.mol", "tie classes"},
     // The same names, other atom locants: of the candidates equal by
     // symmetry, the one named for its class is not the one the full tie
     // keeps (the N-methyl triene end taken as the parent; the pentaerythrityl
