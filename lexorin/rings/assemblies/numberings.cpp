@@ -54,6 +54,10 @@ struct Fixed {
     AtomSet hydro;
     AtomSet groupAtoms;                        // the atoms of those groups
     byte outer = 0;                            // the atom a substituent hangs from
+    // The assembly atom of a principal group once for each bond from the
+    // group to a substituent of its own (the ethyl of N4-ethyl, of a
+    // 4-ethylamide), which the name cites with that atom's locant.
+    std::vector<byte> groupSubstituents;
 };
 
 void AddSorted(Key& key, std::vector<int> values) {
@@ -78,6 +82,17 @@ Key FixedKey(const Numbering& c, const Fixed& f) {
     v.clear();
     for (int a = f.hydro.next(0); a > 0 && a <= kMaxAtoms; a = f.hydro.next(a)) v.push_back(PositionOf(c, a));
     AddSorted(key, v);
+    return key;
+}
+
+// The locants a numbering gives the substituents on the principal groups,
+// ascending (positions: every unprimed locant before the primed ones).
+// Numberings that every other rule leaves alike give the lowest of them to
+// these substituents, as to any other prefix.
+Key GroupSubstituentKey(const Numbering& c, const Fixed& f) {
+    Key key;
+    for (byte a : f.groupSubstituents) key.push_back(PositionOf(c, a));
+    std::sort(key.begin(), key.end());
     return key;
 }
 
@@ -120,6 +135,15 @@ LocantPair CodeAt(const CodedRow& row, const SkeletonRecord& r, int atoms, int a
     for (int i = 1; i <= atoms; ++i)
         if (r.AtomList[i] == atom) return row[i];
     return LocantPair{};
+}
+
+// GroupSubstituentKey for a numbering of dictionary members: the coded
+// locants, primes first.
+Key GroupSubstituentCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const Fixed& f) {
+    Key key;
+    for (byte a : f.groupSubstituents) key.push_back(CodeOf(CodeAt(row, r, atoms, a)));
+    std::sort(key.begin(), key.end());
+    return key;
 }
 
 // What a name of the assembly already cites from a numbering of dictionary
@@ -232,6 +256,20 @@ Fixed FixedOf(const AtomSet& assembly, byte attachment, byte outer) {
         }
     fixed.outer = outer;
     fixed.hydro = s.AssemblyHydroAtoms;
+    if (s.IsParentNode == 0) return fixed;
+    const int atoms = ModelAtoms();
+    for (int k = 1; k <= kMaxSubstituents && s.ParentGroups[k]; ++k) {
+        const GroupRecord& g = *s.ParentGroups[k];
+        if (!assembly.has(g.AttachmentAtom)) continue;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            const int x = g.Atoms[i];
+            if (!InModel(x)) continue;
+            for (int j = 1; j <= atoms; ++j)
+                if (!assembly.has(static_cast<unsigned>(j)) && !fixed.groupAtoms.has(static_cast<unsigned>(j)) &&
+                    j != outer && BondValue(x, j) != 0)
+                    fixed.groupSubstituents.push_back(g.AttachmentAtom);
+        }
+    }
     return fixed;
 }
 
@@ -299,6 +337,7 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
     ++count;
     for (int p = 0; p <= kMaxRingAtoms; ++p) offered[count][p] = p <= atoms ? r.Numberings[1][p] : LocantPair{};
     cited.push_back(CitedCodedKey(offered[1], r, atoms, assembly, fixed));
+    Key lowest = GroupSubstituentCodedKey(offered[1], r, atoms, fixed);
     const int directions[2] = {dir, 3 - dir};
     const int directionCount = s.AssemblyDirectionsAlike ? 2 : 1;
     for (int d = 0; d < directionCount && count < kMaxCitedCodedNumberings; ++d) {
@@ -335,8 +374,16 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
                 whole = c[p].number != 0;
             }
             if (whole && FixedCodedKey(c, r, atoms, junctions, fixed, setC, setB) == fixedKey) {
+                // Only the numberings that give the groups' substituents the
+                // lowest locants stay.
+                const Key groupKey = GroupSubstituentCodedKey(c, r, atoms, fixed);
+                if (groupKey < lowest) {
+                    lowest = groupKey;
+                    count = 0;
+                    cited.clear();
+                }
                 const Key key = CitedCodedKey(c, r, atoms, assembly, fixed);
-                if (std::find(cited.begin(), cited.end(), key) == cited.end()) {
+                if (groupKey == lowest && std::find(cited.begin(), cited.end(), key) == cited.end()) {
                     ++count;
                     std::copy(std::begin(c), std::end(c), std::begin(offered[count]));
                     cited.push_back(key);
@@ -345,7 +392,18 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
             if (!NextChoice(kept.count[e], n, choice)) break;
         }
     }
-    if (count < 2) return;
+    if (count < 2) {
+        // One numbering gives the groups' substituents their lowest locants:
+        // it is the record's only one.
+        if (count == 1 && !std::equal(std::begin(offered[1]), std::end(offered[1]), std::begin(r.Numberings[1]),
+                                     [](const LocantPair& x, const LocantPair& y) { return CodeOf(x) == CodeOf(y); })) {
+            std::copy(std::begin(offered[1]), std::end(offered[1]), std::begin(r.Numberings[1]));
+            for (int k = 2; k < kNumberings; ++k)
+                for (int p = 0; p <= kMaxRingAtoms; ++p) r.Numberings[k][p] = LocantPair{};
+            SettleAssemblyMemberOrder(r);
+        }
+        return;
+    }
 
     Numbering inOrder[kMaxCitedCodedNumberings + 1];
     for (int k = 1; k <= count; ++k) inOrder[k] = AtomsInLocantOrder(offered[k], r, atoms);
@@ -411,6 +469,7 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
     int count = 0;
     offered[++count] = current;
     cited.push_back(CitedKey(current, assembly, fixed));
+    Key lowest = GroupSubstituentKey(current, fixed);
     const int directions[2] = {dir, 3 - dir};
     const int directionCount = s.AssemblyDirectionsAlike ? 2 : 1;
     for (int d = 0; d < directionCount && count < kMaxAssemblyNumberings; ++d) {
@@ -422,8 +481,16 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
             Numbering c;
             for (int k = 1; k <= n; ++k) c.append(kept.list[e][k][choice[k]]);
             if (static_cast<int>(c.size()) == atoms && FixedKey(c, fixed) == fixedKey) {
+                // Only the numberings that give the groups' substituents the
+                // lowest locants stay.
+                const Key groupKey = GroupSubstituentKey(c, fixed);
+                if (groupKey < lowest) {
+                    lowest = groupKey;
+                    count = 0;
+                    cited.clear();
+                }
                 const Key key = CitedKey(c, assembly, fixed);
-                if (std::find(cited.begin(), cited.end(), key) == cited.end()) {
+                if (groupKey == lowest && std::find(cited.begin(), cited.end(), key) == cited.end()) {
                     offered[++count] = c;
                     cited.push_back(key);
                 }
@@ -431,7 +498,17 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
             if (!NextChoice(kept.count[e], n, choice)) break;
         }
     }
-    if (count < 2) return;
+    if (count < 2) {
+        // One numbering gives the groups' substituents their lowest locants:
+        // it is the record's only one.
+        if (count == 1 && !(offered[1] == current)) {
+            for (int p = 1; p <= kMaxRingAtoms; ++p)
+                r.Numberings[1][p] = p <= atoms ? LocantPair{offered[1][p], ' '} : LocantPair{};
+            for (int k = 2; k <= kMaxAssemblyNumberings; ++k)
+                for (int p = 1; p <= kMaxRingAtoms; ++p) r.Numberings[k][p] = LocantPair{};
+        }
+        return;
+    }
 
     int order[kMaxAssemblyNumberings + 1] = {};
     rings::OrderByDescriptors(offered, count, order);
