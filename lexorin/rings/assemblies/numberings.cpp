@@ -96,6 +96,18 @@ Key GroupSubstituentKey(const Numbering& c, const Fixed& f) {
     return key;
 }
 
+// Whether the name cites an atom through the substituents of the principal
+// groups on it; where two groups carry substituents at once, a numbering
+// that trades their places is another name ("N4-ethyl-N4'-methyl" against
+// "N4'-ethyl-N4-methyl"), which the prefixes' order chooses.
+bool CarriesGroupSubstituent(int a, const Fixed& f) {
+    if (f.groupSubstituents.empty()) return false;
+    const byte first = f.groupSubstituents.front();
+    bool two = false;
+    for (byte g : f.groupSubstituents) two = two || g != first;
+    return two && std::find(f.groupSubstituents.begin(), f.groupSubstituents.end(), a) != f.groupSubstituents.end();
+}
+
 // Whether a prefix or a descriptor can cite an atom of the assembly: it is
 // bonded to an atom outside the assembly (not of a principal group, not the
 // atom the assembly hangs from) or has a stereo code.
@@ -117,7 +129,7 @@ bool CanBeCited(int a, const AtomSet& assembly, const Fixed& f) {
 Key CitedKey(const Numbering& c, const AtomSet& assembly, const Fixed& f) {
     Key key;
     for (std::size_t i = 1; i <= c.size(); ++i) {
-        if (!CanBeCited(c[i], assembly, f)) continue;
+        if (!CanBeCited(c[i], assembly, f) && !CarriesGroupSubstituent(c[i], f)) continue;
         key.push_back(c[i]);
         key.push_back(static_cast<int>(i));
     }
@@ -191,7 +203,7 @@ Key FixedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const
 Key CitedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const AtomSet& assembly, const Fixed& f) {
     Key key;
     for (int i = 1; i <= atoms; ++i) {
-        if (!CanBeCited(r.AtomList[i], assembly, f)) continue;
+        if (!CanBeCited(r.AtomList[i], assembly, f) && !CarriesGroupSubstituent(r.AtomList[i], f)) continue;
         key.push_back(r.AtomList[i]);
         key.push_back(CodeOf(row[i]));
     }
