@@ -358,6 +358,35 @@ void OrientChainByDescriptors(PathRecord& c) {
     SetParentPathRange(n);
 }
 
+// The lowest locants to the principal groups, one locant per group: a carbon
+// that carries two of them (the C(OH)2 of a gem-diol) gives its locant
+// twice, so 1,1,2,3 goes before 1,2,3,3 and 1,1,3,4 before 1,2,4,4.  The
+// groups are the entries of ParentPath, read before the orientation resets
+// it.  True when both directions give the same list.
+bool OrientChainByGroupLocants(PathRecord& c) {
+    const PString<kMaxChainAtoms>& path = St().ParentPath;
+    const int n = static_cast<int>(c.Atoms.size());
+    auto groupsAt = [&](int atom) {
+        int count = 0;
+        for (std::size_t p = 1; p <= path.size(); ++p)
+            if (path[p] == atom) ++count;
+        return count;
+    };
+    LocantList forward, backward;
+    for (int i = 1; i <= n; ++i)
+        for (int k = groupsAt(c.Atoms[i]); k > 0; --k) forward.push_back(static_cast<byte>(i));
+    for (int i = n; i >= 1; --i)
+        for (int k = groupsAt(c.Atoms[i]); k > 0; --k) backward.push_back(static_cast<byte>(n - i + 1));
+    const bool undecided = forward.empty() || forward == backward;
+    if (!undecided && CompareLocantLists(backward, forward) < 0) {
+        Reverse(c.Atoms);
+        Reverse(c.Flags);
+        Recompute(c);
+    }
+    SetParentPathRange(n);
+    return undecided;
+}
+
 // Applies the criteria in order until one decides; true when none did.
 bool OrientChain(PathRecord& c, std::initializer_list<std::pair<int, AtomSet>> criteria) {
     for (const auto& [criterion, set] : criteria)
@@ -993,7 +1022,7 @@ void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
     NamingState& s = St();
     if (chain.Atoms.size() >= 2) {
         const AtomSet substituents = groupAtoms ? *groupAtoms : AtomSet{};
-        bool undecided = !groupAtoms || OrientChainByCriterion(chain, kOrientByAtoms, *groupAtoms);
+        bool undecided = !groupAtoms || OrientChainByGroupLocants(chain);
         undecided = undecided && OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
                                                      {kOrientByBondOrders, Orders({2})},
                                                      {kOrientByBondOrders, Orders({3})},

@@ -3079,6 +3079,49 @@ const Row kRows[] = {
      "#N!-Bromo-#N!'-{3-[#N!'-(2-{#N!'-[3-(#N!'-bromo-hydrazino)-propyl]-hydrazino}-ethyl)-hydrazino]-propyl}-hydrazine"},
     {"chloro_methyl_trihydrazine", "CNNCCNNCCNNCl", "#N!-(2-{#N!'-[2-(#N!'-Chloro-hydrazino)-ethyl]-hydrazino}-ethyl)-#N!'-methyl-hydrazine",
      "#N!-(2-{#N!'-[2-(#N!'-Chloro-hydrazino)-ethyl]-hydrazino}-ethyl)-#N!'-methyl-hydrazine"},
+    // Lowest locants at a chain end with two principal groups on one
+    // carbon: each group counts, so 1,1,2,3 goes before 1,2,3,3 (and
+    // 1,1,3,4 before 1,2,4,4), from either end of the drawing.
+    {"propane_tetraol_gem", "OC[C@@H](O)C(O)O", "(R)-Propane-1,1,2,3-tetraol",
+     "(R)-Propane-1,1,2,3-tetraol"},
+    {"propane_tetraol_gem_r", "OC(O)[C@H](O)CO", "(R)-Propane-1,1,2,3-tetraol",
+     "(R)-Propane-1,1,2,3-tetraol"},
+    {"methylpropane_tetraamine_gem", "C[C@@](N)(CN)C(N)N", "(R)-2-Methyl-propane-1,1,2,3-tetraamine",
+     "(R)-2-Methyl-propane-1,1,2,3-tetraamine"},
+    {"methylpropane_tetraamine_gem_r", "NC(N)[C@](C)(N)CN", "(R)-2-Methyl-propane-1,1,2,3-tetraamine",
+     "(R)-2-Methyl-propane-1,1,2,3-tetraamine"},
+    {"butane_tetraol_gem", "OCC(O)CC(O)O", "Butane-1,1,3,4-tetraol",
+     "Butane-1,1,3,4-tetraol"},
+    {"propane_tetrathiol_gem", "SCC(S)C(S)S", "Propane-1,1,2,3-tetrathiol",
+     "Propane-1,1,2,3-tetrathiol"},
+    // Ring assemblies whose numberings differ only in the substituents on
+    // the nitrogens of their principal groups: those substituents take the
+    // lowest locants (N4, not N4'), and where two groups carry different
+    // ones, the prefix or part cited first; the N-prefixes keep their
+    // superscript locants.  (OPSIN does not read the amide class names;
+    // the earlier answers alike.)
+    {"ethyl_biphenyl_diamine", "CCNc1ccc(-c2ccc(N)cc2)cc1", "#N!%4&-Ethyl-biphenyl-4,4'-diamine",
+     "#N!%4&-Ethyl-biphenyl-4,4'-diamine"},
+    {"ethyl_biphenyl_diamine_r", "Nc1ccc(-c2ccc(NCC)cc2)cc1", "#N!%4&-Ethyl-biphenyl-4,4'-diamine",
+     "#N!%4&-Ethyl-biphenyl-4,4'-diamine"},
+    {"ethyl_methyl_biphenyl_diamine", "CCNc1ccc(-c2ccc(NC)cc2)cc1", "#N!%4&-Ethyl-#N!%4'&-methyl-biphenyl-4,4'-diamine",
+     "#N!%4&-Ethyl-#N!%4'&-methyl-biphenyl-4,4'-diamine"},
+    {"trimethyl_biphenyl_diamine", "CNc1ccc(-c2ccc(N(C)C)cc2)cc1", "#N!%4&,#N!%4&,#N!%4'&-Trimethyl-biphenyl-4,4'-diamine",
+     "#N!%4&,#N!%4&,#N!%4'&-Trimethyl-biphenyl-4,4'-diamine"},
+    {"biphenyl_dicarboxamide_ethyl", "CCNC(=O)c1ccc(-c2ccc(C(N)=O)cc2)cc1", "Biphenyl-4,4'-dicarboxylic acid 4'-amide 4-ethylamide",
+     "Biphenyl-4,4'-dicarboxylic acid 4'-amide 4-ethylamide"},
+    {"biphenyl_dicarboxamide_ethyl_r", "NC(=O)c1ccc(-c2ccc(C(=O)NCC)cc2)cc1", "Biphenyl-4,4'-dicarboxylic acid 4'-amide 4-ethylamide",
+     "Biphenyl-4,4'-dicarboxylic acid 4'-amide 4-ethylamide"},
+    {"biphenyl_dicarboxamide_ethyl_methyl", "CCNC(=O)c1ccc(-c2ccc(C(=O)NC)cc2)cc1", "Biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide",
+     "Biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide"},
+    {"biphenyl_disulfonamide_methyl", "CNS(=O)(=O)c1ccc(-c2ccc(S(N)(=O)=O)cc2)cc1", "Biphenyl-4,4'-disulfonic acid 4'-amide 4-methylamide",
+     "Biphenyl-4,4'-disulfonic acid 4'-amide 4-methylamide"},
+    {"ethyl_binaphthalenyl_diamine", "CCNc1ccc2ccccc2c1-c1c(N)ccc2ccccc12", "#N!%2&-Ethyl-[1,1']binaphthalenyl-2,2'-diamine",
+     "#N!%2&-Ethyl-[1,1']binaphthalenyl-2,2'-diamine"},
+    {"ethyl_terphenyl_diamine", "CCNc1ccc(-c2ccc(-c3ccc(N)cc3)cc2)cc1", "#N!%4&-Ethyl-[1,1';4',1'']terphenyl-4,4''-diamine",
+     "#N!%4&-Ethyl-1,1';4',1''-terphenyl-4,4''-diamine"},
+    {"ethyl_bipyridinyl_diamine", "CCNc1ccc(-c2ccc(N)cn2)nc1", "#N!%5&-Ethyl-[2,2']bipyridinyl-5,5'-diamine",
+     "#N!%5&-Ethyl-2,2'-bipyridinyl-5,5'-diamine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -529,9 +529,14 @@ bool RelocateEntries(Composition& cs) {
             Services().BuildLocantList(b.Root->NextSibling, L.SuffixLocants);
             if (Aborted()) return false;
         }
+        // A ring assembly's numbering is settled now: a substituent on the
+        // nitrogen of one of its groups keeps that group's locant
+        // ("N4-ethyl-N4'-methyl"), where an open chain's would be N and N'.
+        const SkeletonRecord* ring = P->skeleton();
+        const byte settled = ring && ring->AssemblyRole != 0 ? 0 : L.NumberingUndecided;
         for (int k = 1; k <= count; ++k) {
             if (NameTreeNode* n = nodeOfEntry(k)) FormatPrimedLocant(*n, L.SuffixLocants, L.PartLocantList[k],
-                                                                     L.NumberingUndecided, 1);
+                                                                     settled, 1);
             int ik = L.PartFlags[k];
             bool compound = ik >= 1 && ik <= kPrefixItems && b.Item(ik).Compound;
             if (s.PrincipalFlagA && (L.ClassWordText == "methane" || L.ClassWordText == kSortedMethane) &&
