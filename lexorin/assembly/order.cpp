@@ -367,6 +367,21 @@ void OrderPartsByDescriptors(PartText* entries, byte* firstBytes, byte* secondBy
     SortPrefixes(entries, firstBytes, secondBytes, count, true);
 }
 
+int CompareLikePartsByDescriptors(const PartText& a, const PartText& b) {
+    const std::string_view x = a.view().substr(LocantHeadLength(a.view()));
+    const std::string_view y = b.view().substr(LocantHeadLength(b.view()));
+    if (x.size() != y.size()) return 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const byte p = static_cast<byte>(x[i]), q = static_cast<byte>(y[i]);
+        if (p == q) continue;
+        // Only descriptors of one kind may differ: Z against E, R against S.
+        if (!descriptor_order::IsPlaceholder(p) || !descriptor_order::IsPlaceholder(q) ||
+            descriptor_order::IsDoubleBondPlaceholder(p) != descriptor_order::IsDoubleBondPlaceholder(q))
+            return 0;
+    }
+    return CompareKeys<DescriptorLetter>(a, b);
+}
+
 std::size_t LocantHeadLength(std::string_view text) {
     std::size_t h = 0;
     while (h < text.size() && IsLocantHeadByte(static_cast<byte>(text[h]))) ++h;
