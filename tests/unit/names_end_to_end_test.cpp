@@ -3122,6 +3122,44 @@ const Row kRows[] = {
      "#N!%4&-Ethyl-1,1';4',1''-terphenyl-4,4''-diamine"},
     {"ethyl_bipyridinyl_diamine", "CCNc1ccc(-c2ccc(N)cn2)nc1", "#N!%5&-Ethyl-[2,2']bipyridinyl-5,5'-diamine",
      "#N!%5&-Ethyl-2,2'-bipyridinyl-5,5'-diamine"},
+    // A multiplied prefix that holds an ester part on a further stem is
+    // enclosed where no locant is cited, so the multiplier does not read as
+    // one on the ester part (simple acylamino prefixes and cited locants keep
+    // the plain form); a hydrazine whose two ylidene prefixes differ only in
+    // Z/E gives the Z one N, from every atom order.
+    {"bis_boc_amino_acetic_acid", "CC(C)(C)OC(=O)NC(NC(=O)OC(C)(C)C)C(=O)O",
+     "Bis-(#tert!-butoxycarbonylamino)-acetic acid",
+     "Bis-(#tert!-butoxycarbonylamino)-acetic acid"},
+    {"tris_boc_amino_methanol", "CC(C)(C)OC(=O)NC(O)(NC(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
+     "[Bis-(#tert!-butoxycarbonylamino)-hydroxy-methyl]-carbamic acid #tert!-butyl ester",
+     "[Bis-(#tert!-butoxycarbonylamino)-hydroxy-methyl]-carbamic acid #tert!-butyl ester"},
+    {"bis_cbz_amino_acetic_acid", "O=C(OCc1ccccc1)NC(NC(=O)OCc1ccccc1)C(=O)O",
+     "Bis-(benzyloxycarbonylamino)-acetic acid",
+     "Bis-(benzyloxycarbonylamino)-acetic acid"},
+    {"tris_moc_amino_methanol", "COC(=O)NC(O)(NC(=O)OC)NC(=O)OC",
+     "[Hydroxy-bis-(methoxycarbonylamino)-methyl]-carbamic acid methyl ester",
+     "[Hydroxy-bis-(methoxycarbonylamino)-methyl]-carbamic acid methyl ester"},
+    {"bis_ethoxycarbonylmethyl_aminobenzoic", "CCOC(=O)CN(CC(=O)OCC)c1ccc(C(=O)O)cc1",
+     "4-[Bis-(ethoxycarbonylmethyl)-amino]-benzoic acid",
+     "4-[Bis-(ethoxycarbonylmethyl)-amino]-benzoic acid"},
+    {"bis_acetylamino_acetic_acid", "OC(=O)C(NC(=O)C)NC(=O)C",
+     "Bis-acetylamino-acetic acid",
+     "Bis-acetylamino-acetic acid"},
+    {"tris_boc_amino_benzene", "c1c(NC(=O)OC(C)(C)C)cc(NC(=O)OC(C)(C)C)cc1NC(=O)OC(C)(C)C",
+     "(3,5-Bis-#tert!-butoxycarbonylamino-phenyl)-carbamic acid #tert!-butyl ester",
+     "(3,5-Bis-#tert!-butoxycarbonylamino-phenyl)-carbamic acid #tert!-butyl ester"},
+    {"acetaldehyde_azine_ez", "C/C=N/N=C\\C",
+     "#N!-Eth-(Z)-ylidene-#N!'-eth-(E)-ylidene-hydrazine",
+     "#N!-Eth-(Z)-ylidene-#N!'-eth-(E)-ylidene-hydrazine"},
+    {"benzaldehyde_azine_ez", "c1ccccc1/C=N/N=C\\c1ccccc1",
+     "#N!-(1-Phenyl-meth-(Z)-ylidene)-#N!'-(1-phenyl-meth-(E)-ylidene)-hydrazine",
+     "#N!-(1-Phenyl-meth-(Z)-ylidene)-#N!'-(1-phenyl-meth-(E)-ylidene)-hydrazine"},
+    {"acetophenone_azine_ez", "C/C(c1ccccc1)=N/N=C(\\C)c1ccccc1",
+     "#N!-(1-Phenyl-eth-(Z)-ylidene)-#N!'-(1-phenyl-eth-(E)-ylidene)-hydrazine",
+     "#N!-(1-Phenyl-eth-(Z)-ylidene)-#N!'-(1-phenyl-eth-(E)-ylidene)-hydrazine"},
+    {"acetaldehyde_propanal_azine_ez", "C/C=N/N=C\\CC",
+     "#N!-Eth-(E)-ylidene-#N!'-prop-(Z)-ylidene-hydrazine",
+     "#N!-Eth-(E)-ylidene-#N!'-prop-(Z)-ylidene-hydrazine"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

@@ -562,6 +562,35 @@ bool RelocateEntries(Composition& cs) {
     return true;
 }
 
+// A hydrazine parent with one prefix on each nitrogen, the two alike but
+// for their stereo descriptors (the azine of one aldehyde with one Z and one
+// E double bond): the prefix whose descriptors read first (Z before E, then
+// R before S) is cited first and takes N, the other N', as of two prefixes
+// that differ only in their descriptors the Z, then the R, one takes the
+// lower locant; the order in which the record lists the two nitrogen atoms
+// does not count.
+void SettleHydrazineNitrogensByDescriptors(Composition& cs) {
+    auto& work = cs.work;
+    PrefixLists& L = cs.L;
+    if (cs.count != 2) return;
+    const std::string unprimed(1, static_cast<char>(marker::kItalicN));
+    const std::string primed = unprimed + "'";
+    auto head = [&](int k) { return work[k].view().substr(0, LocantHeadLength(work[k].view())); };
+    const bool oneEach = (head(1) == unprimed && head(2) == primed) || (head(1) == primed && head(2) == unprimed);
+    if (!oneEach) return;
+    const int order = CompareLikePartsByDescriptors(work[2], work[1]);
+    if (order == 0) return;
+    if (order < 0) {
+        std::swap(work[1], work[2]);
+        std::swap(L.PartAtoms[1], L.PartAtoms[2]);
+        std::swap(L.PartFlags[1], L.PartFlags[2]);
+    }
+    if (head(1) == unprimed) return;
+    const std::string first(work[1].view().substr(primed.size())), second(work[2].view().substr(unprimed.size()));
+    work[1].assign(unprimed + first);
+    work[2].assign(primed + second);
+}
+
 // Order, merge and multiply.
 void OrderEntries(Composition& cs) {
     NamingState& s = St();
@@ -575,6 +604,8 @@ void OrderEntries(Composition& cs) {
             L.ClassWordText.assign(kContextCarbonLocantsMark + L.ClassWordText.str());
         if (s.TreeFlagA && p.Path[1] > 'A' && IsIn(L.ClassWordText.view(), {"ethane", "ethene", "ethyne"}))
             L.ClassWordText[L.ClassWordText.size()] = kContextOutsideTreeAMark;
+        if (const GroupRecord* g = cs.P->group(); g && g->Code == group::kHydrazine && p.Path.size() == 1)
+            SettleHydrazineNitrogensByDescriptors(cs);
         CiteTieLevelDepth(static_cast<int>(p.Path.size()));
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
     }
