@@ -520,15 +520,6 @@ bool NoCandidateEscapes(std::int32_t error) {
            std::end(kInescapableErrors);
 }
 
-// How many candidates of a tie of its kind are named in turn.  Equal groups
-// of which one is the functional parent stand in rings and polyols in
-// numbers past six (the seven acetates of a pentosyl-hexose heptaacetate),
-// each giving its own locants to the rest: every one of them is named, up
-// to a bound of their own, so that the drawing does not choose which.
-int CandidatesNamed(TieKind kind) {
-    return kind == TieKind::kFunctionalParentGroups ? kMaxFunctionalParentCandidatesNamed : kMaxTieCandidatesNamed;
-}
-
 TieCandidate NameCandidate(const RunInput& input, char* name, char* casName, char* locants, char* notes) {
     TieCandidate c;
     c.input = input;
@@ -555,7 +546,7 @@ std::int32_t RunChoosingTies(const char* structure, const char* format, const ch
     const bool inescapable =
         Shortcuts().inescapableStop && best->result != 0 && NoCandidateEscapes(St().ErrorNumber);
     for (int i = 0; !inescapable && i < kMaxTies && i < best->ties.seen && runs < kMaxTieRuns; ++i) {
-        const int count = std::min(best->ties.count[i], CandidatesNamed(best->ties.kind[i]));
+        const int count = std::min(best->ties.count[i], kMaxTieCandidatesNamed);
         if (count < 2) continue;
         const RunInput base = best->input;
         for (int k = 1; k <= count && runs < kMaxTieRuns; ++k) {
