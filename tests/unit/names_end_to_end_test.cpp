@@ -3042,6 +3042,11 @@ const Row kRows[] = {
      "CC(=O)O[C@@H]1O[C@H](CO[C@@H]2OC[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@H]2OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@H]1OC(C)=O",
      "Acetic acid (2S,3R,4S,5R,6R)-3,4,5-triacetoxy-6-[((2R,3R,4S,5R)-3,4,5-triacetoxy-tetrahydro-pyran-2-yloxy)-methyl]-tetrahydro-pyran-2-yl ester",
      "Acetic acid (2S,3R,4S,5R,6R)-3,4,5-triacetoxy-6-[((2R,3R,4S,5R)-3,4,5-triacetoxy-tetrahydro-pyran-2-yloxy)-methyl]-tetrahydro-pyran-2-yl ester"},
+    // Eleven equal acetic acid chains on three rings.
+    {"tie_hexosyl_trihexose_undecaacetate",
+     "CC(=O)OCC1OC(OC2C(COC(C)=O)OC(OC3C(COC(C)=O)OC(OC(C)=O)C(OC(C)=O)C3OC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+     "Acetic acid 3,4-diacetoxy-6-acetoxymethyl-5-[3,4-diacetoxy-6-acetoxymethyl-5-(3,4,5-triacetoxy-6-acetoxymethyl-tetrahydro-pyran-2-yloxy)-tetrahydro-pyran-2-yloxy]-tetrahydro-pyran-2-yl ester",
+     "Acetic acid 3,4-diacetoxy-6-acetoxymethyl-5-[3,4-diacetoxy-6-acetoxymethyl-5-(3,4,5-triacetoxy-6-acetoxymethyl-tetrahydro-pyran-2-yloxy)-tetrahydro-pyran-2-yloxy]-tetrahydro-pyran-2-yl ester"},
     // Every candidate's name runs over 255 characters: the error stays.
     {"tie_amine_arms_over_length",
      "CSC(C(=O)C(O)C(C)C)C(C)(C)NC(O)C(Cl)OCOCOOCN(CO)COOCOCOC(Cl)C(O)NC(C)(C)C(SC)C(=O)C(O)C(C)C",
