@@ -1063,7 +1063,7 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
     if (reportTie) {
         int count = 0;
         while (count < kMaxRecordCandidates && slots[count + 1]) ++count;
-        if (count > kMaxTieCandidatesNamed || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
+        if (count > kMaxTieChainsUnfiltered || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
         // Chains that a swap of equal branches maps onto one another (the
         // methyls of a tert-butyl group) are one candidate.
         const int k = TakeTieCandidateBySymmetry(

@@ -529,13 +529,13 @@ void KeepByOutsideSubstituents(ChainCandidateArray& c) {
     for (int i = 1; i <= count; ++i) c[i] = taken[i];
 }
 
-// More equal chains than a tie names in turn: those whose own stereo
-// descriptors (Z before E, then R before S, along the chain in the
-// direction that reads first) already lose are dropped, so the candidates
-// left do not depend on the order in which the atoms were drawn.  Within
-// the bound every candidate is named and the last criteria see all of it.
+// More than a few equal chains: those whose own stereo descriptors (Z
+// before E, then R before S, along the chain in the direction that reads
+// first) already lose are dropped, so the candidates left do not depend on
+// the order in which the atoms were drawn.  Within the bound every
+// candidate is named and the last criteria see all of it.
 void KeepByChainStereoPastBound(ChainCandidateArray& c) {
-    if (ChainsStoodFor(c) <= kMaxTieCandidatesNamed) return;
+    if (ChainsStoodFor(c) <= kMaxTieChainsUnfiltered) return;
     KeepChainsOfFirstStereoKey(c, CandidateCount(c), LeastChainStereoKey);
 }
 

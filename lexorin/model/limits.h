@@ -18,7 +18,10 @@ constexpr int kMaxSubstituents = 44;
 constexpr int kMaxAssemblyRings = 8;
 constexpr int kMaxMemberNumberings = 4;  // numberings of one assembly member kept for its assembly
 constexpr int kMaxSeniorCandidates = 36;
-constexpr int kMaxTieCandidatesNamed = 6;  // candidates of one tie named in turn, one call each
+constexpr int kMaxTieCandidatesNamed = 12;  // candidates of one tie named in turn, one call each
+// equal chains past which those whose own stereo descriptors lose are
+// dropped before the tie is reported
+constexpr int kMaxTieChainsUnfiltered = 6;
 constexpr int kMaxTies = 8;                // ties of one call whose candidates are named in turn
 constexpr int kMaxTieRuns = 32;            // calls one structure's ties may take in all
 constexpr int kMaxTieLocants = 160;        // locants one candidate's name cites, as the last criteria weigh them

@@ -18,6 +18,9 @@ struct ShortcutSwitches {
     bool chainClasses = true;
     // Tie candidates equal by symmetry are named once per class.
     bool tieClasses = true;
+    // A call that ends in an error that no tie candidate can escape names
+    // no other candidate.
+    bool inescapableStop = true;
 };
 
 // The switches of the calling thread.

@@ -3160,6 +3160,36 @@ const Row kRows[] = {
     {"acetaldehyde_propanal_azine_ez", "C/C=N/N=C\\CC",
      "#N!-Eth-(E)-ylidene-#N!'-prop-(Z)-ylidene-hydrazine",
      "#N!-Eth-(E)-ylidene-#N!'-prop-(Z)-ylidene-hydrazine"},
+    // Tie candidates that end otherwise: one candidate's name runs over 255
+    // characters or its name tree over 24 levels where another's does not
+    // (the butyl in the middle of the polyether as the parent), and seven
+    // equal acetic acid chains, all named, so the free valence takes
+    // locant 2 from every drawing.
+    {"tie_long_pentaerythrityl_peroxide",
+     "CCCNCOOCC(CO)(COOCNCC(CC)C(Cl)COC(CC(=O)C(C)(C)C)SC)COOCNCC(CC)C(Cl)COC(CC(=O)C(C)(C)C)SC",
+     "1-[2-Chloro-3-({[2-({[3-chloro-4-(4,4-dimethyl-1-methylsulfanyl-3-oxo-pentyloxy)-2-ethyl-butylamino]-methylperoxy}-methyl)-3-hydroxy-2-propylaminomethylperoxymethyl-propylperoxymethyl]-amino}-methyl)-pentyloxy]-4,4-dimethyl-1-methylsulfanyl-pentan-3-one",
+     "1-[2-Chloro-3-({[2-({[3-chloro-4-(4,4-dimethyl-1-methylsulfanyl-3-oxo-pentyloxy)-2-ethyl-butylamino]-methylperoxy}-methyl)-3-hydroxy-2-propylaminomethylperoxymethyl-propylperoxymethyl]-amino}-methyl)-pentyloxy]-4,4-dimethyl-1-methylsulfanyl-pentan-3-one"},
+    {"tie_deep_butoxymethoxy_acetal", "CCCCOCOCOCOCOC(OCCCC)OCOCOCOCOCOCOCCCC",
+     "1-(Butoxymethoxymethoxymethoxymethoxy-butoxymethoxymethoxymethoxymethoxymethoxymethoxy-methoxy)-butane",
+     "1-(Butoxymethoxymethoxymethoxymethoxy-butoxymethoxymethoxymethoxymethoxymethoxymethoxy-methoxy)-butane"},
+    {"tie_pentosyl_hexose_heptaacetate",
+     "CC(=O)OC1OC(COC2OCC(OC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+     "Acetic acid 3,4,5-triacetoxy-6-(3,4,5-triacetoxy-tetrahydro-pyran-2-yloxymethyl)-tetrahydro-pyran-2-yl ester",
+     "Acetic acid 3,4,5-triacetoxy-6-(3,4,5-triacetoxy-tetrahydro-pyran-2-yloxymethyl)-tetrahydro-pyran-2-yl ester"},
+    {"tie_pentosyl_hexose_heptaacetate_rs",
+     "CC(=O)O[C@@H]1O[C@H](CO[C@@H]2OC[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@H]2OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@H]1OC(C)=O",
+     "Acetic acid (2S,3R,4S,5R,6R)-3,4,5-triacetoxy-6-[((2R,3R,4S,5R)-3,4,5-triacetoxy-tetrahydro-pyran-2-yloxy)-methyl]-tetrahydro-pyran-2-yl ester",
+     "Acetic acid (2S,3R,4S,5R,6R)-3,4,5-triacetoxy-6-[((2R,3R,4S,5R)-3,4,5-triacetoxy-tetrahydro-pyran-2-yloxy)-methyl]-tetrahydro-pyran-2-yl ester"},
+    // Eleven equal acetic acid chains on three rings.
+    {"tie_hexosyl_trihexose_undecaacetate",
+     "CC(=O)OCC1OC(OC2C(COC(C)=O)OC(OC3C(COC(C)=O)OC(OC(C)=O)C(OC(C)=O)C3OC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+     "Acetic acid 3,4-diacetoxy-6-acetoxymethyl-5-[3,4-diacetoxy-6-acetoxymethyl-5-(3,4,5-triacetoxy-6-acetoxymethyl-tetrahydro-pyran-2-yloxy)-tetrahydro-pyran-2-yloxy]-tetrahydro-pyran-2-yl ester",
+     "Acetic acid 3,4-diacetoxy-6-acetoxymethyl-5-[3,4-diacetoxy-6-acetoxymethyl-5-(3,4,5-triacetoxy-6-acetoxymethyl-tetrahydro-pyran-2-yloxy)-tetrahydro-pyran-2-yloxy]-tetrahydro-pyran-2-yl ester"},
+    // Every candidate's name runs over 255 characters: the error stays.
+    {"tie_amine_arms_over_length",
+     "CSC(C(=O)C(O)C(C)C)C(C)(C)NC(O)C(Cl)OCOCOOCN(CO)COOCOCOC(Cl)C(O)NC(C)(C)C(SC)C(=O)C(O)C(C)C",
+     "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters",
+     "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
