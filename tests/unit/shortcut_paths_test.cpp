@@ -47,6 +47,7 @@ const Switch kSwitches[] = {
     {"tie classes", []() -> bool& { return lexorin::Shortcuts().tieClasses; }},
     {"twin leaves", []() -> bool& { return tarvel::CipShortcuts().twinLeaves; }},
     {"twin branches", []() -> bool& { return tarvel::CipShortcuts().twinBranches; }},
+    {"inescapable stop", []() -> bool& { return lexorin::Shortcuts().inescapableStop; }},
 };
 constexpr int kSwitchCount = static_cast<int>(sizeof kSwitches / sizeof kSwitches[0]);
 static_assert(kSwitchCount < 31, "a way is a mask of the switches it turns off");
@@ -104,6 +105,7 @@ const KnownDifference kKnownDifferences[] = {
     // keeps (the N-methyl triene end taken as the parent; the pentaerythrityl
     // arm taken as the parent chain, where the chain classes are off too).
     {"order/atom_orders/polyamine_nmethyl_trien_4.mol", "tie classes"},
+    {"order/atom_orders/tie_long_pentaerythrityl_peroxide_3.mol", "tie classes"},
     {"shortcuts/pentaerythrityl_triether_order2.mol", "tie classes"},
 };
 
