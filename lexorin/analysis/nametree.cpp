@@ -1049,6 +1049,43 @@ int KeepByChainStereo(ChainSlots& slots, int count) {
                                       [](const PathRecord& chain) { return ChainStereoKeyOf(chain, false); });
 }
 
+// The code of each candidate chain slots[1 .. count] of the substituent
+// (codes[k]), the same for the chains that correspond in equal substituents
+// whatever the atom order: the codes of its atoms in chain order with its
+// bonds, read from the end that gives the lower code; and, returned, the
+// substituent's code, from its candidates' codes in ascending order.
+std::uint64_t SubstituentChainCodes(const ChainSlots& slots, int count, std::uint64_t* codes) {
+    const NameTreeSets& w = t_sets;
+    AtomSet region;
+    std::uint64_t atomCode[kMaxAtoms + 1];
+    SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, region, atomCode);
+    // An atom the substituent does not hold counts as one fixed mark.
+    constexpr std::uint64_t kElsewhere = 0;
+    auto codeAt = [&](const PathRecord& chain, std::size_t p) {
+        const int a = chain.Atoms[p];
+        return region.has(static_cast<unsigned>(a)) && a <= kMaxAtoms ? atomCode[a] : kElsewhere;
+    };
+    auto bondAt = [](const PathRecord& chain, std::size_t p) {
+        return p >= 1 && p <= chain.Bonds.size() ? std::uint64_t{chain.Bonds[p]} : 0;
+    };
+    std::uint64_t sorted[kMaxRecordCandidates + 1];
+    for (int k = 1; k <= count; ++k) {
+        const PathRecord& chain = *slots[k];
+        const std::size_t len = chain.Atoms.size();
+        std::uint64_t forward = MixCode(0, len), backward = MixCode(0, len);
+        for (std::size_t p = 1; p <= len; ++p) {
+            forward = MixCode(MixCode(forward, codeAt(chain, p)), bondAt(chain, p));
+            backward = MixCode(MixCode(backward, codeAt(chain, len + 1 - p)), bondAt(chain, len - p));
+        }
+        codes[k] = std::min(forward, backward);
+        sorted[k - 1] = codes[k];
+    }
+    std::sort(sorted, sorted + count);
+    std::uint64_t of = MixCode(0, static_cast<std::uint64_t>(count));
+    for (int k = 0; k < count; ++k) of = MixCode(of, sorted[k]);
+    return of;
+}
+
 // Lowest locants of multiple bonds, of double bonds, the flagged neighbour
 // sums, lowest locants of substituents: slots[1] is chosen.  Chains that
 // all of these leave equal are a tie (reported when asked, the candidate
@@ -1064,11 +1101,19 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
         int count = 0;
         while (count < kMaxRecordCandidates && slots[count + 1]) ++count;
         if (count > kMaxTieCandidatesNamed || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
-        // Chains that a swap of equal branches maps onto one another (the
-        // methyls of a tert-butyl group) are one candidate.
-        const int k = TakeTieCandidateBySymmetry(
-            TieKind::kSubstituentChains, count, [&](int j) { return static_cast<int>(slots[j]->Atoms.size()); },
-            [&](int j, int i) { return static_cast<int>(slots[j]->Atoms[static_cast<std::size_t>(i)]); });
+        // A substituent equal to one whose tie was met before takes the
+        // chain that one took, so equal substituents are named alike.
+        std::uint64_t codes[kMaxRecordCandidates + 1];
+        const std::uint64_t of = SubstituentChainCodes(slots, count, codes);
+        int k = TakeCandidateOfEqualTie(TieKind::kSubstituentChains, of, codes, count);
+        if (k == 0) {
+            // Chains that a swap of equal branches maps onto one another (the
+            // methyls of a tert-butyl group) are one candidate.
+            k = TakeTieCandidateBySymmetry(
+                TieKind::kSubstituentChains, count, [&](int j) { return static_cast<int>(slots[j]->Atoms.size()); },
+                [&](int j, int i) { return static_cast<int>(slots[j]->Atoms[static_cast<std::size_t>(i)]); });
+            if (k >= 1 && k <= count) RememberTieTaken(TieKind::kSubstituentChains, of, codes[k]);
+        }
         if (k >= 2 && k <= count) std::swap(slots[1], slots[k]);
     }
     for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;

@@ -82,6 +82,13 @@ struct TieChoice {
     int forced[kMaxTies] = {};
     int count[kMaxTies] = {};
     TieKind kind[kMaxTies] = {};
+    // The ties of substituents met so far that an equal substituent met
+    // later follows: per tie its kind, the substituent's code (of) and the
+    // code of the candidate it took (taken); past kMaxTies none is kept.
+    int kept = 0;
+    TieKind keptKind[kMaxTies] = {};
+    std::uint64_t of[kMaxTies] = {};
+    std::uint64_t taken[kMaxTies] = {};
 };
 
 // A cited locant as the last criteria compare it: its number, then its
