@@ -1049,36 +1049,40 @@ int KeepByChainStereo(ChainSlots& slots, int count) {
                                       [](const PathRecord& chain) { return ChainStereoKeyOf(chain, false); });
 }
 
-// The code of each candidate chain slots[1 .. count] of the substituent
+// The codes of each candidate chain slots[1 .. count] of the substituent
 // (codes[k]), the same for the chains that correspond in equal substituents
 // whatever the atom order: the codes of its atoms in chain order with its
-// bonds, read from the end that gives the lower code; and, returned, the
-// substituent's code, from its candidates' codes in ascending order.
-std::uint64_t SubstituentChainCodes(const ChainSlots& slots, int count, std::uint64_t* codes) {
+// bonds, read from the end that gives the lower code, with the descriptors
+// and without; and, returned, the substituent's code, from its candidates'
+// codes without the descriptors in ascending order.
+std::uint64_t SubstituentChainCodes(const ChainSlots& slots, int count, TieCandidateCode* codes) {
     const NameTreeSets& w = t_sets;
     AtomSet region;
-    std::uint64_t atomCode[kMaxAtoms + 1];
-    SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, region, atomCode);
+    std::uint64_t full[kMaxAtoms + 1], plain[kMaxAtoms + 1];
+    SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, true, region, full);
+    SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, false, region, plain);
     // An atom the substituent does not hold counts as one fixed mark.
     constexpr std::uint64_t kElsewhere = 0;
-    auto codeAt = [&](const PathRecord& chain, std::size_t p) {
-        const int a = chain.Atoms[p];
-        return region.has(static_cast<unsigned>(a)) && a <= kMaxAtoms ? atomCode[a] : kElsewhere;
-    };
-    auto bondAt = [](const PathRecord& chain, std::size_t p) {
-        return p >= 1 && p <= chain.Bonds.size() ? std::uint64_t{chain.Bonds[p]} : 0;
+    auto chainCode = [&](const PathRecord& chain, const std::uint64_t (&atomCode)[kMaxAtoms + 1]) {
+        const std::size_t len = chain.Atoms.size();
+        auto codeAt = [&](std::size_t p) {
+            const int a = chain.Atoms[p];
+            return a <= kMaxAtoms && region.has(static_cast<unsigned>(a)) ? atomCode[a] : kElsewhere;
+        };
+        auto bondAt = [&](std::size_t p) {
+            return p >= 1 && p <= chain.Bonds.size() ? std::uint64_t{chain.Bonds[p]} : 0;
+        };
+        std::uint64_t forward = MixCode(0, len), backward = MixCode(0, len);
+        for (std::size_t p = 1; p <= len; ++p) {
+            forward = MixCode(MixCode(forward, codeAt(p)), bondAt(p));
+            backward = MixCode(MixCode(backward, codeAt(len + 1 - p)), bondAt(len - p));
+        }
+        return std::min(forward, backward);
     };
     std::uint64_t sorted[kMaxRecordCandidates + 1];
     for (int k = 1; k <= count; ++k) {
-        const PathRecord& chain = *slots[k];
-        const std::size_t len = chain.Atoms.size();
-        std::uint64_t forward = MixCode(0, len), backward = MixCode(0, len);
-        for (std::size_t p = 1; p <= len; ++p) {
-            forward = MixCode(MixCode(forward, codeAt(chain, p)), bondAt(chain, p));
-            backward = MixCode(MixCode(backward, codeAt(chain, len + 1 - p)), bondAt(chain, len - p));
-        }
-        codes[k] = std::min(forward, backward);
-        sorted[k - 1] = codes[k];
+        codes[k] = TieCandidateCode{chainCode(*slots[k], full), chainCode(*slots[k], plain)};
+        sorted[k - 1] = codes[k].plain;
     }
     std::sort(sorted, sorted + count);
     std::uint64_t of = MixCode(0, static_cast<std::uint64_t>(count));
@@ -1103,7 +1107,7 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
         if (count > kMaxTieCandidatesNamed || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
         // A substituent equal to one whose tie was met before takes the
         // chain that one took, so equal substituents are named alike.
-        std::uint64_t codes[kMaxRecordCandidates + 1];
+        TieCandidateCode codes[kMaxRecordCandidates + 1];
         const std::uint64_t of = SubstituentChainCodes(slots, count, codes);
         int k = TakeCandidateOfEqualTie(TieKind::kSubstituentChains, of, codes, count);
         if (k == 0) {

@@ -12,11 +12,16 @@ namespace {
 
 // What an atom is, apart from its place: element, charges, hydrogen count,
 // stereo descriptors and the stereo units it could carry.
+// The part of AtomLabel that the stereo descriptors fill.
+std::uint64_t AtomDescriptors(int a) {
+    const NamingState& s = St();
+    return std::uint64_t{s.AtomCipCode[a]} << 32 | std::uint64_t{s.AtomDoubleBondCode[a]} << 40;
+}
+
 std::uint64_t AtomLabel(int a) {
     const NamingState& s = St();
     return std::uint64_t{s.AtomElement[a]} | std::uint64_t{s.AtomValence[a]} << 8 |
-           std::uint64_t{s.AtomCharge[a]} << 16 | std::uint64_t{s.AtomHCount[a]} << 24 |
-           std::uint64_t{s.AtomCipCode[a]} << 32 | std::uint64_t{s.AtomDoubleBondCode[a]} << 40 |
+           std::uint64_t{s.AtomCharge[a]} << 16 | std::uint64_t{s.AtomHCount[a]} << 24 | AtomDescriptors(a) |
            std::uint64_t{s.AtomStereoUnits[a]} << 48;
 }
 
@@ -185,7 +190,8 @@ constexpr std::uint64_t kOutsideMark = ~std::uint64_t{0};
 
 }  // namespace
 
-void SubstituentAtomCodes(int entry, int outside, AtomSet& region, std::uint64_t (&code)[kMaxAtoms + 1]) {
+void SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
+                          std::uint64_t (&code)[kMaxAtoms + 1]) {
     region.clear();
     const int n = ModelAtoms();
     if (entry < 1 || entry > n || entry > kMaxAtoms || entry == outside) return;
@@ -213,7 +219,10 @@ void SubstituentAtomCodes(int entry, int outside, AtomSet& region, std::uint64_t
             }
         });
     }
-    for (int i = 0; i < count; ++i) code[atoms[i]] = MixCode(0, AtomLabel(atoms[i]));
+    for (int i = 0; i < count; ++i) {
+        const int a = atoms[i];
+        code[a] = MixCode(0, withDescriptors ? AtomLabel(a) : AtomLabel(a) ^ AtomDescriptors(a));
+    }
     // Refined until the codes part the atoms no further (at most as many
     // rounds as the substituent has atoms).
     auto distinct = [&]() {

@@ -28,13 +28,15 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]);
 // Codes of the atoms of a substituent that do not depend on the drawing's
 // atom order: the substituent is every atom reached from entry without
 // passing outside (the atom it hangs on), and an atom's code sums up what it
-// is (element, charge, hydrogens, stereo descriptors) and, round by round,
+// is (element, charge, hydrogens, its stereo descriptors withDescriptors)
+// and, round by round,
 // the codes of its bonded atoms with the orders of their bonds, the atom
 // outside counting as one fixed mark.  Two substituents alike atom for atom
 // give their corresponding atoms equal codes, wherever they hang and in
 // whatever order they were drawn.  Written for the substituent's atoms
 // (region) only.
-void SubstituentAtomCodes(int entry, int outside, AtomSet& region, std::uint64_t (&code)[kMaxAtoms + 1]);
+void SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
+                          std::uint64_t (&code)[kMaxAtoms + 1]);
 // One value mixed into a code, as the codes above are made.
 std::uint64_t MixCode(std::uint64_t code, std::uint64_t value);
 
