@@ -1058,9 +1058,10 @@ int KeepByChainStereo(ChainSlots& slots, int count) {
 std::uint64_t SubstituentChainCodes(const ChainSlots& slots, int count, TieCandidateCode* codes) {
     const NameTreeSets& w = t_sets;
     AtomSet region;
-    std::uint64_t full[kMaxAtoms + 1], plain[kMaxAtoms + 1];
-    SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, true, region, full);
-    SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, false, region, plain);
+    std::uint64_t plain[kMaxAtoms + 1], described[kMaxAtoms + 1];
+    const bool descriptors = SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, false, region, plain);
+    if (descriptors) SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, true, region, described);
+    const std::uint64_t (&full)[kMaxAtoms + 1] = descriptors ? described : plain;
     // An atom the substituent does not hold counts as one fixed mark.
     constexpr std::uint64_t kElsewhere = 0;
     auto chainCode = [&](const PathRecord& chain, const std::uint64_t (&atomCode)[kMaxAtoms + 1]) {

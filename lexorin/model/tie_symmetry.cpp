@@ -190,11 +190,11 @@ constexpr std::uint64_t kOutsideMark = ~std::uint64_t{0};
 
 }  // namespace
 
-void SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
+bool SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
                           std::uint64_t (&code)[kMaxAtoms + 1]) {
     region.clear();
     const int n = ModelAtoms();
-    if (entry < 1 || entry > n || entry > kMaxAtoms || entry == outside) return;
+    if (entry < 1 || entry > n || entry > kMaxAtoms || entry == outside) return false;
     // The substituent's atoms and, per atom, its bonds inside it or to the
     // atom outside (the bond's order in the high half).
     byte atoms[kMaxAtoms + 1];
@@ -219,9 +219,12 @@ void SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet&
             }
         });
     }
+    bool described = false;
     for (int i = 0; i < count; ++i) {
         const int a = atoms[i];
-        code[a] = MixCode(0, withDescriptors ? AtomLabel(a) : AtomLabel(a) ^ AtomDescriptors(a));
+        const std::uint64_t descriptors = AtomDescriptors(a);
+        described = described || descriptors != 0;
+        code[a] = MixCode(0, withDescriptors ? AtomLabel(a) : AtomLabel(a) ^ descriptors);
     }
     // Refined until the codes part the atoms no further (at most as many
     // rounds as the substituent has atoms).
@@ -254,6 +257,7 @@ void SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet&
         if (now == classes) break;
         classes = now;
     }
+    return described;
 }
 
 int TakeTieCandidateOfClasses(TieKind kind, int count, const int* sameAs) {

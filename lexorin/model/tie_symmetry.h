@@ -34,8 +34,9 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]);
 // outside counting as one fixed mark.  Two substituents alike atom for atom
 // give their corresponding atoms equal codes, wherever they hang and in
 // whatever order they were drawn.  Written for the substituent's atoms
-// (region) only.
-void SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
+// (region) only; true when one of them carries a stereo descriptor (else
+// the codes are the same with the descriptors and without).
+bool SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
                           std::uint64_t (&code)[kMaxAtoms + 1]);
 // One value mixed into a code, as the codes above are made.
 std::uint64_t MixCode(std::uint64_t code, std::uint64_t value);
