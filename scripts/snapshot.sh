@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out="$1"
 build="${2:-build}"
-shared="../shared"
+# LEXORIN_SHARED names the shared folder where it is not beside the clone.
+shared="${LEXORIN_SHARED:-../shared}"
 cache="build/snapshot"
 if [ ! -f "$cache/mols/.done" ]; then
   mkdir -p "$cache"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "lexorin/analysis/bridges.h"
 #include "lexorin/analysis/groups.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/analysis/analysis.h"
@@ -298,15 +299,8 @@ void FailParent(ErrorCode error) {
 // The bonds of the structure as lists, for the walks of the chain search:
 // the atoms bonded to each atom, ascending, and which bonds are bridges
 // (held by no ring).
-struct ChainGraph {
-    int atoms = 0;
-    byte degree[kMaxAtoms + 1];
-    byte bonded[kMaxAtoms + 1][kMaxNeighbours];
-    // Per atom: the atom above it in the depth-first walk that found the
-    // bridges (0 where a walk started), and whether its bond to that atom
-    // is a bridge.
-    byte above[kMaxAtoms + 1];
-    bool bridgeAbove[kMaxAtoms + 1];
+struct ChainGraph : BondLists {
+    BridgeMarks bridges;
 };
 
 // Reads the lists and finds the bridges (lowest reachable discovery
@@ -331,41 +325,7 @@ bool ReadChainGraph(ChainGraph& g) {
         if (!alike) return false;
         g.degree[a] = static_cast<byte>(d);
     }
-    int found[kMaxAtoms + 1], low[kMaxAtoms + 1];
-    byte nextBond[kMaxAtoms + 1], stack[kMaxAtoms + 1];
-    for (int a = 1; a <= n; ++a) found[a] = 0;
-    int time = 0;
-    for (int start = 1; start <= n; ++start) {
-        if (found[start]) continue;
-        int top = 0;
-        stack[top++] = static_cast<byte>(start);
-        found[start] = low[start] = ++time;
-        nextBond[start] = 0;
-        g.above[start] = 0;
-        g.bridgeAbove[start] = false;
-        while (top > 0) {
-            const int v = stack[top - 1];
-            if (nextBond[v] < g.degree[v]) {
-                const int w = g.bonded[v][nextBond[v]++];
-                if (!found[w]) {
-                    found[w] = low[w] = ++time;
-                    nextBond[w] = 0;
-                    g.above[w] = static_cast<byte>(v);
-                    stack[top++] = static_cast<byte>(w);
-                } else if (w != g.above[v]) {
-                    low[v] = std::min(low[v], found[w]);
-                }
-                continue;
-            }
-            --top;
-            const int u = g.above[v];
-            g.bridgeAbove[v] = false;
-            if (u) {
-                low[u] = std::min(low[u], low[v]);
-                g.bridgeAbove[v] = low[v] > found[u];
-            }
-        }
-    }
+    FindBridges(g, g.bridges);
     return true;
 }
 
@@ -378,8 +338,7 @@ bool OnlyBridgesInside(const ChainGraph& g, const AtomSet& part) {
             const int b = g.bonded[a][k];
             if (!part.has(static_cast<unsigned>(b)) || b > a) continue;
             if (b == a) return false;
-            const bool bridge = (g.above[b] == a && g.bridgeAbove[b]) || (g.above[a] == b && g.bridgeAbove[a]);
-            if (!bridge) return false;
+            if (!g.bridges.IsBridge(a, b)) return false;
         }
     return true;
 }

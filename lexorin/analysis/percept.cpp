@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "lexorin/analysis/bridges.h"
 #include "lexorin/model/errors.h"
 #include "lexorin/analysis/analysis.h"
 #include "lexorin/model/atom_codes.h"
@@ -442,34 +443,6 @@ bool CorrectValences() {
     return ok;
 }
 
-// The bridges of a structure, found depth first: a bond to a deeper atom is a
-// bridge when nothing below that atom reaches back above the bond.
-struct BridgeFinder {
-    const AtomSet* neighbours;       // [1..n]
-    AtomSet* acrossBridge;           // [1..n]: the neighbours across a bridge
-    int order[kMaxAtoms + 1] = {};   // discovery order, 0 until reached
-    int low[kMaxAtoms + 1] = {};     // earliest order reached from below
-    int time = 0;
-
-    void Visit(int a, int parent) {
-        order[a] = low[a] = ++time;
-        const AtomSet& l = neighbours[a];
-        for (int b = l.next(0); b > 0; b = l.next(b)) {
-            if (b == parent) continue;  // one bond per atom pair
-            if (order[b] == 0) {
-                Visit(b, a);
-                low[a] = std::min(low[a], low[b]);
-                if (low[b] > order[a]) {
-                    acrossBridge[a].add(static_cast<unsigned>(b));
-                    acrossBridge[b].add(static_cast<unsigned>(a));
-                }
-            } else {
-                low[a] = std::min(low[a], order[b]);
-            }
-        }
-    }
-};
-
 // The neighbour lists and the relabelled graph, kept by the thread.
 struct GraphWork {
     NeighbourList ByAtom[kMaxAtoms + 1];
@@ -495,14 +468,22 @@ RingSystemOutline OutlineRingSystems(int atomCount) {
             return out;
         }
 
+    BondLists lists;
+    lists.atoms = n;
+    for (int a = 1; a <= n; ++a) {
+        int d = 0;
+        for (int b = neighbours[a].next(0); b > 0; b = neighbours[a].next(b)) lists.bonded[a][d++] = static_cast<byte>(b);
+        lists.degree[a] = static_cast<byte>(d);
+    }
+    BridgeMarks marks;
+    FindBridges(lists, marks);
     AtomSet acrossBridge[kMaxAtoms + 1];
-    BridgeFinder finder{neighbours, acrossBridge};
-    int parts = 0;
     for (int a = 1; a <= n; ++a)
-        if (finder.order[a] == 0) {
-            ++parts;
-            finder.Visit(a, 0);
+        if (marks.bridgeAbove[a]) {
+            acrossBridge[a].add(static_cast<unsigned>(marks.above[a]));
+            acrossBridge[marks.above[a]].add(static_cast<unsigned>(a));
         }
+    const int parts = marks.parts;
     // Every atom but the first of each connected part is reached by one
     // tree bond; each other bond closes a ring.
     out.ClosureBonds = bonds - (n - parts);

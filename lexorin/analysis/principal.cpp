@@ -126,15 +126,21 @@ bool QualifiesOnParent(const ParentAtoms& p, const GroupRecord& g) {
 // one a forced tie names is taken instead.
 void FunctionalParentNameB(const ParentAtoms& p) {
     GroupRecord* first = nullptr;
+    for (GroupRecord* g = St().GroupList; g && !first; g = g->next)
+        if (QualifiesOnParent(p, *g)) first = g;
+    if (!first) return;
+    // A hydrazine names the parent whichever chain joins it to the rest:
+    // every equal hydrazine of the structure is a candidate, so that the
+    // chain the parent search took does not narrow the choice.
+    const bool anyChain = first->Code == group::kHydrazine || first->Code == group::kHydrazineOther;
+    auto candidate = [&](const GroupRecord& g) {
+        if (g.Code != first->Code || g.Variant != first->Variant || g.Text != first->Text) return false;
+        return anyChain || QualifiesOnParent(p, g);
+    };
     GroupRecord* equalGroups[kMaxTieSymmetryCandidates + 1] = {};
     int equal = 0;
-    for (GroupRecord* g = St().GroupList; g; g = g->next) {
-        if (!QualifiesOnParent(p, *g)) continue;
-        if (!first) first = g;
-        if (g->Code != first->Code || g->Variant != first->Variant || g->Text != first->Text) continue;
-        if (++equal <= kMaxTieSymmetryCandidates) equalGroups[equal] = g;
-    }
-    if (!first) return;
+    for (GroupRecord* g = anyChain ? St().GroupList : first; g; g = g->next)
+        if (candidate(*g) && ++equal <= kMaxTieSymmetryCandidates) equalGroups[equal] = g;
     // Groups that a swap of equal branches maps onto one another are one
     // candidate: their atoms, then their link atoms, of one class.
     const int k = TakeTieCandidateBySymmetry(
@@ -149,12 +155,12 @@ void FunctionalParentNameB(const ParentAtoms& p) {
             const int l = i - atoms;
             return l >= 1 && l <= kMaxLinkAtoms ? static_cast<int>(g.LinkAtoms[l]) : 0;
         });
-    GroupRecord* g = first;
-    for (int i = 1; i < k && g; ) {
-        g = g->next;
-        if (g && QualifiesOnParent(p, *g) && g->Code == first->Code && g->Variant == first->Variant &&
-            g->Text == first->Text)
-            ++i;
+    GroupRecord* g = k >= 1 && k <= equal && k <= kMaxTieSymmetryCandidates ? equalGroups[k] : nullptr;
+    if (!g) {
+        // Past the room of the list: the k-th candidate in list order.
+        int i = 0;
+        for (g = anyChain ? St().GroupList : first; g; g = g->next)
+            if (candidate(*g) && ++i == k) break;
     }
     if (!g) g = first;
     g->ClassLetter = group::kClassSinglePrincipal;
@@ -350,6 +356,35 @@ void OrientChainByDescriptors(PathRecord& c) {
     Reverse(c.Flags);
     Recompute(c);
     SetParentPathRange(n);
+}
+
+// The lowest locants to the principal groups, one locant per group: a carbon
+// that carries two of them (the C(OH)2 of a gem-diol) gives its locant
+// twice, so 1,1,2,3 goes before 1,2,3,3 and 1,1,3,4 before 1,2,4,4.  The
+// groups are the entries of ParentPath, read before the orientation resets
+// it.  True when both directions give the same list.
+bool OrientChainByGroupLocants(PathRecord& c) {
+    const PString<kMaxChainAtoms>& path = St().ParentPath;
+    const int n = static_cast<int>(c.Atoms.size());
+    auto groupsAt = [&](int atom) {
+        int count = 0;
+        for (std::size_t p = 1; p <= path.size(); ++p)
+            if (path[p] == atom) ++count;
+        return count;
+    };
+    LocantList forward, backward;
+    for (int i = 1; i <= n; ++i)
+        for (int k = groupsAt(c.Atoms[i]); k > 0; --k) forward.push_back(static_cast<byte>(i));
+    for (int i = n; i >= 1; --i)
+        for (int k = groupsAt(c.Atoms[i]); k > 0; --k) backward.push_back(static_cast<byte>(n - i + 1));
+    const bool undecided = forward.empty() || forward == backward;
+    if (!undecided && CompareLocantLists(backward, forward) < 0) {
+        Reverse(c.Atoms);
+        Reverse(c.Flags);
+        Recompute(c);
+    }
+    SetParentPathRange(n);
+    return undecided;
 }
 
 // Applies the criteria in order until one decides; true when none did.
@@ -987,7 +1022,7 @@ void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
     NamingState& s = St();
     if (chain.Atoms.size() >= 2) {
         const AtomSet substituents = groupAtoms ? *groupAtoms : AtomSet{};
-        bool undecided = !groupAtoms || OrientChainByCriterion(chain, kOrientByAtoms, *groupAtoms);
+        bool undecided = !groupAtoms || OrientChainByGroupLocants(chain);
         undecided = undecided && OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
                                                      {kOrientByBondOrders, Orders({2})},
                                                      {kOrientByBondOrders, Orders({3})},

@@ -9,6 +9,8 @@
 // looks ortho-fused.
 #include "lexorin/analysis/ring_typing.h"
 
+#include <algorithm>
+#include <bitset>
 #include <vector>
 
 #include "lexorin/model/errors.h"
@@ -41,25 +43,165 @@ int NeighboursInside(int atom, const AtomSet& atoms) {
     return count;
 }
 
-// Raises the von Baeyer suggestion (kStageVonBaeyerSuggested) when a bridged tricycle looks ortho-fused: more than
-// one ring above four atoms, and every ring shares exactly two atoms with the
-// ring that meets most of the others.
-void VonBaeyerHint(const std::vector<int>& rings, SetBlock64* const* ringSets) {
+// The von Baeyer suggestion asks whether a bridged tricycle looks
+// ortho-fused: more than one ring above four atoms, and every ring shares
+// exactly two atoms with the central ring, the one that meets most of the
+// others.  Which three rings the search lists, and in which order, follows
+// the atom order where the system has more sets of smallest rings than one
+// (a bicyclo[2.2.2]octane has three six-membered rings, of which any two
+// belong to a set), and so may the central ring where several meet as many
+// others.  The question is put to the system itself: it looks ortho-fused
+// when some set of three independent rings of the least total size, with
+// some ring of that set that meets most of the others as its centre, does.
+
+constexpr int kTricycleRings = 3;
+// A connected system of three rings has two bonds more than atoms.
+constexpr int kMaxTricycleBonds = kMaxRingAtoms + kTricycleRings - 1;
+// The fused look asks for more than one ring above this size.
+constexpr int kSmallRingAtoms = 4;
+using BondMask = std::bitset<kMaxTricycleBonds>;
+
+struct TricycleRing {
+    AtomSet atoms;
+    int size = 0;
+};
+
+// One set of three rings looks ortho-fused about one of the rings that meet
+// most of the others.
+bool LooksOrthoFused(const TricycleRing* const* set) {
     int big = 0;
-    for (int r : rings)
-        if (ringSets[r]->First.count() > 4) ++big;
-    int central = -1, best = -1;
-    for (std::size_t r = 0; r < rings.size(); ++r) {
-        int meets = 0;
-        for (std::size_t o = 0; o < rings.size(); ++o)
-            if (o != r && !(ringSets[rings[r]]->First & ringSets[rings[o]]->First).empty()) ++meets;
-        if (meets > best) { best = meets; central = static_cast<int>(r); }
+    int meets[kTricycleRings] = {};
+    for (int r = 0; r < kTricycleRings; ++r) {
+        if (set[r]->size > kSmallRingAtoms) ++big;
+        for (int o = 0; o < kTricycleRings; ++o)
+            if (o != r && !(set[r]->atoms & set[o]->atoms).empty()) ++meets[r];
     }
-    if (big <= 1 || central < 0) return;
-    const AtomSet& c = ringSets[rings[central]]->First;
-    for (std::size_t o = 0; o < rings.size(); ++o)
-        if (static_cast<int>(o) != central && (ringSets[rings[o]]->First & c).count() != 2) return;
-    St().StageFlags[kStageVonBaeyerSuggested] = 1;
+    if (big <= 1) return false;
+    const int most = std::max({meets[0], meets[1], meets[2]});
+    for (int c = 0; c < kTricycleRings; ++c) {
+        if (meets[c] != most) continue;
+        bool fused = true;
+        for (int o = 0; o < kTricycleRings; ++o)
+            if (o != c && (set[o]->atoms & set[c]->atoms).count() != 2) fused = false;
+        if (fused) return true;
+    }
+    return false;
+}
+
+// The bonds of the system, each once; false when they are more than a
+// tricycle of the most atoms a ring system holds has.
+bool SystemBonds(const AtomSet& system, int (*bonds)[2], int& count) {
+    count = 0;
+    for (int a = system.next(0); a > 0 && a <= kMaxAtoms; a = system.next(a))
+        for (int b = system.next(a); b > 0 && b <= kMaxAtoms; b = system.next(b)) {
+            if (Bond(a, b) == 0) continue;
+            if (count == kMaxTricycleBonds) return false;
+            bonds[count][0] = a;
+            bonds[count][1] = b;
+            ++count;
+        }
+    return true;
+}
+
+// The ring that a set of bonds makes, when it makes one: every atom it
+// touches has two of its bonds, and they hang together.
+bool RingOfBonds(const BondMask& mask, const int (*bonds)[2], int count, TricycleRing& ring) {
+    ring = TricycleRing{};
+    if (mask.none()) return false;
+    int degree[kMaxAtoms + 1] = {};
+    for (int k = 0; k < count; ++k)
+        if (mask[k]) {
+            ring.atoms.add(static_cast<unsigned>(bonds[k][0]));
+            ring.atoms.add(static_cast<unsigned>(bonds[k][1]));
+            ++degree[bonds[k][0]];
+            ++degree[bonds[k][1]];
+            ++ring.size;
+        }
+    for (int a = ring.atoms.next(0); a > 0; a = ring.atoms.next(a))
+        if (degree[a] != 2) return false;
+    // One ring when a walk from its first atom reaches every atom.
+    AtomSet reached = AtomSet::of({static_cast<unsigned>(ring.atoms.next(0))});
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int k = 0; k < count; ++k) {
+            if (!mask[k]) continue;
+            const bool has0 = reached.has(static_cast<unsigned>(bonds[k][0]));
+            const bool has1 = reached.has(static_cast<unsigned>(bonds[k][1]));
+            if (has0 != has1) {
+                reached.add(static_cast<unsigned>(bonds[k][has0 ? 1 : 0]));
+                grew = true;
+            }
+        }
+    }
+    return reached == ring.atoms;
+}
+
+// The bonds of a listed ring: those between its atoms, which must make the
+// ring itself.
+bool RingBonds(const AtomSet& atoms, const int (*bonds)[2], int count, BondMask& mask) {
+    mask.reset();
+    for (int k = 0; k < count; ++k)
+        if (atoms.has(static_cast<unsigned>(bonds[k][0])) && atoms.has(static_cast<unsigned>(bonds[k][1])))
+            mask.set(static_cast<std::size_t>(k));
+    TricycleRing ring;
+    return RingOfBonds(mask, bonds, count, ring) && ring.atoms == atoms;
+}
+
+// Raises the von Baeyer suggestion (kStageVonBaeyerSuggested) when the
+// bridged tricycle looks ortho-fused, whichever of its sets of smallest
+// rings the search listed.
+void VonBaeyerHint(const SetBlock64& system, const std::vector<int>& rings, SetBlock64* const* ringSets) {
+    if (static_cast<int>(rings.size()) != kTricycleRings) return;
+    int bonds[kMaxTricycleBonds][2] = {};
+    int bondCount = 0;
+    BondMask listed[kTricycleRings];
+    bool known = SystemBonds(system.First, bonds, bondCount) && bondCount == system.First.count() + kTricycleRings - 1;
+    for (int r = 0; known && r < kTricycleRings; ++r)
+        known = RingBonds(ringSets[rings[r]]->First, bonds, bondCount, listed[r]);
+    // Every ring of the system is a sum of the three listed rings; the seven
+    // sums that are rings are all the rings there are.
+    constexpr int kSums = (1 << kTricycleRings) - 1;
+    TricycleRing all[kSums];
+    BondMask allBonds[kSums];
+    int found = 0;
+    for (int pick = 1; known && pick <= kSums; ++pick) {
+        BondMask sum;
+        for (int r = 0; r < kTricycleRings; ++r)
+            if (pick & (1 << r)) sum ^= listed[r];
+        if (sum.none()) known = false;  // the listed rings are not independent
+        else if (RingOfBonds(sum, bonds, bondCount, all[found])) allBonds[found++] = sum;
+    }
+    bool looks = false;
+    if (!known) {
+        // Rings that the bonds do not show as three independent rings of a
+        // system with three: the listed rings alone decide.
+        TricycleRing own[kTricycleRings];
+        const TricycleRing* set[kTricycleRings];
+        for (int r = 0; r < kTricycleRings; ++r) {
+            own[r].atoms = ringSets[rings[r]]->First;
+            own[r].size = own[r].atoms.count();
+            set[r] = &own[r];
+        }
+        looks = LooksOrthoFused(set);
+    } else {
+        // The independent sets of three rings of the least total size.
+        int least = -1;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < found; ++i)
+                for (int j = i + 1; j < found; ++j)
+                    for (int k = j + 1; k < found; ++k) {
+                        if ((allBonds[i] ^ allBonds[j] ^ allBonds[k]).none()) continue;
+                        const int total = all[i].size + all[j].size + all[k].size;
+                        if (pass == 0) {
+                            if (least < 0 || total < least) least = total;
+                            continue;
+                        }
+                        if (total != least) continue;
+                        const TricycleRing* set[kTricycleRings] = {&all[i], &all[j], &all[k]};
+                        if (LooksOrthoFused(set)) looks = true;
+                    }
+    }
+    if (looks) St().StageFlags[kStageVonBaeyerSuggested] = 1;
 }
 
 }  // namespace
@@ -171,7 +313,7 @@ byte NameRingSystemAlgorithmically(const byte* key18, const SetBlock64* system, 
             t.MarkedAtomsB = marked;
         } else if (result == 0) {
             type = carbocyclic ? skeleton_type::kCarboTricycle : skeleton_type::kHeteroTricycle;
-            VonBaeyerHint(rings, ringSets);
+            VonBaeyerHint(*system, rings, ringSets);
             ClassifyTricycle(result, marked, 3, *system, ringSets);
             t.MarkedAtomsB = marked;
         } else {

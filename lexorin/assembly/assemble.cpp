@@ -346,6 +346,36 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
             }
         }
     }
+    SkeletonRecord* assembly = w.Root->skeleton();
+    if (assembly && assembly->AssemblyRole != 0 && assembly->UndecidedNumberingFlag == 1 && count >= 2 &&
+        PartsDiffer(parts, count)) {
+        // A ring assembly whose numberings differ in the parts alone (the
+        // 4-ethylamide and 4'-methylamide of a biphenyl-4,4'-dicarboxylic
+        // acid): the part cited first takes the lowest locant, and each part
+        // keeps its locant.
+        for (int i = 1; i <= count; ++i) {
+            if (parts[i].empty() || parts[i][1] < '0' || parts[i][1] > '9') continue;
+            const std::size_t dash = parts[i].view().find('-');
+            if (dash != std::string_view::npos) parts[i].erase(1, dash + 1);
+        }
+        byte n = static_cast<byte>(count);
+        byte undecided = 1;
+        Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 1);
+        if (Aborted()) return;
+        Services().AssignSubstituentLocants(w.Root, undecided, parts, L.ClassWordText, n, 0, L.PartFlags,
+                                            L.PartLocantList, L.PartAtoms);
+        if (Aborted()) return;
+        count = n;
+        for (int i = 1; i <= count; ++i) {
+            if (L.PartLocantList[i].empty()) continue;
+            PartText t;
+            t.assign(L.PartLocantList[i].view());
+            t.append("-");
+            t.append(parts[i]);
+            parts[i] = t;
+        }
+        assembly->UndecidedNumberingFlag = 0;
+    }
     if (GroupRecord* g = w.Root->group()) {
         using namespace group;
         // The phosphorus acids with sulfur or another chalcogen beside

@@ -214,6 +214,11 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
 // their locants: for parts that are cited without them.  The two byte
 // lists move with the parts.
 void OrderPartsByDescriptors(PartText* entries, byte* firstBytes, byte* secondBytes, int count);
+// Of two parts whose texts after their locant heads differ only in their
+// stereo descriptors (Z against E, R against S), negative when a's read
+// first (Z before E, then R before S), positive when b's do; 0 for parts
+// that differ in anything else, or not at all.
+int CompareLikePartsByDescriptors(const PartText& a, const PartText& b);
 // The locant head of a prefix text: its longest leading run of locant bytes.
 std::size_t LocantHeadLength(std::string_view text);
 // A compound chalcogen prefix ("methyldisulfanyl") is enclosed only for the

@@ -214,6 +214,28 @@ bool HydrideStemPrefix(const std::string& rest) {
     return false;
 }
 
+// A compound prefix that holds an ester part (an alkoxycarbonyl: "methoxy-
+// carbonyl", "tert-butoxycarbonyl", "benzyloxycarbonyl") on a further stem
+// ("...amino", "...methyl"): a multiplying prefix in front of it without
+// locants reads as one on the ester part alone ("bis-methoxycarbonylamino"
+// would be one amino with two methoxycarbonyl groups), so the prefix is
+// enclosed ("bis-(methoxycarbonylamino)").
+bool EsterPartOnFurtherStem(std::string_view rest) {
+    std::string letters;
+    for (char ch : rest)
+        if (ch >= 'a' && ch <= 'z') letters += ch;
+    constexpr std::string_view kEsterPart = "oxycarbonyl";
+    const std::size_t at = letters.find(kEsterPart);
+    return at != std::string::npos && at > 0 && at + kEsterPart.size() < letters.size();
+}
+
+// Whether a locant head cites a locant (the no-locant mark alone cites none).
+bool CitesLocant(const std::string& head) {
+    for (char ch : head)
+        if (static_cast<byte>(ch) != marker::kNoLocant && static_cast<byte>(ch) != marker::kNoLocantDash) return true;
+    return false;
+}
+
 bool IsOneCarbonContext(const ClassWord& w);
 
 // locantsLeftOut: the parent drops the locants of its prefixes (a one-carbon
@@ -283,6 +305,11 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
             if (!inner && rest.size() >= 2 && rest[1] == '(' && rest.back() == ')') {
                 rest.erase(rest.size() - 1);
                 rest.erase(1, 1);
+            }
+            const bool opened = !rest.empty() && (rest[0] == '(' || (rest[0] == '-' && rest.size() >= 2 && rest[1] == '('));
+            if (!opened && (locantsLeftOut || !CitesLocant(head)) && EsterPartOnFurtherStem(rest)) {
+                rest.insert(!rest.empty() && rest[0] == '-' ? 1 : 0, "(");
+                rest += ')';
             }
             slot += static_cast<char>(marker::kSlotCompound);
             slot += '-';
@@ -365,6 +392,21 @@ void OrderPartsByDescriptors(PartText* entries, byte* firstBytes, byte* secondBy
     if (count > kMaxParts) count = kMaxParts;
     if (count < 2) return;
     SortPrefixes(entries, firstBytes, secondBytes, count, true);
+}
+
+int CompareLikePartsByDescriptors(const PartText& a, const PartText& b) {
+    const std::string_view x = a.view().substr(LocantHeadLength(a.view()));
+    const std::string_view y = b.view().substr(LocantHeadLength(b.view()));
+    if (x.size() != y.size()) return 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const byte p = static_cast<byte>(x[i]), q = static_cast<byte>(y[i]);
+        if (p == q) continue;
+        // Only descriptors of one kind may differ: Z against E, R against S.
+        if (!descriptor_order::IsPlaceholder(p) || !descriptor_order::IsPlaceholder(q) ||
+            descriptor_order::IsDoubleBondPlaceholder(p) != descriptor_order::IsDoubleBondPlaceholder(q))
+            return 0;
+    }
+    return CompareKeys<DescriptorLetter>(a, b);
 }
 
 std::size_t LocantHeadLength(std::string_view text) {

@@ -375,10 +375,20 @@ struct AtomAlias {
 
 // The most characters of an atom name in the PDB's ligand files.
 constexpr std::size_t kLongestAtomName = 4;
+// The marks of the PDB's atom names after the element symbol: the prime and
+// double prime, and the older forms of the prime, the asterisk of its files
+// before the remediation (C1*) and the comma of some of its cofactors (C7,).
 constexpr char kPrime = '\'';
 constexpr char kDoublePrime = '"';
+constexpr char kAsteriskPrime = '*';
+constexpr char kCommaPrime = ',';
+// The separator inside some of its atom names (C_1, N_A).
+constexpr char kNameSeparator = '_';
 
-constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsUpperCaseLetter(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsPrimeMark(char c) {
+    return c == kPrime || c == kDoublePrime || c == kAsteriskPrime || c == kCommaPrime;
+}
 
 // The alias text without the blanks on either side.
 std::string_view AliasText(std::string_view text) {
@@ -400,14 +410,19 @@ std::size_t SymbolAtStart(std::string_view text, byte e) {
 }
 
 // An alias that names an atom as the PDB's ligand files name them: its
-// element symbol in either case, then letters, digits and primes, at most
-// four characters in all (C1, O2', PG, O1G, CAA, CL1).
+// element symbol in either case, then upper-case letters, digits, primes
+// and underscores, at most four characters in all (C1, O2', PG, O1G, CAA,
+// CL1, C1*, C7,, C_1, N_A).  The PDB writes its atom names in upper case,
+// so a mixed-case shortcut (OMe, OTs, NMe2) is none; one in upper case on
+// its own atom (CF3 on a carbon atom, NO2 on a nitrogen atom) cannot be told
+// from a name.  A name that begins with the symbol of another element (an
+// N named CAJ) is none of its atom either.
 bool PdbAtomName(byte e, std::string_view text) {
     text = AliasText(text);
     const std::size_t n = SymbolAtStart(text, e);
     if (n == 0 || text.size() > kLongestAtomName) return false;
     for (char c : text.substr(n))
-        if (!IsLetter(c) && !IsDigit(c) && c != kPrime && c != kDoublePrime) return false;
+        if (!IsUpperCaseLetter(c) && !IsDigit(c) && !IsPrimeMark(c) && c != kNameSeparator) return false;
     return true;
 }
 
@@ -432,9 +447,10 @@ bool AliasesNameEveryAtom(const std::vector<AtomAlias>& aliases, long atoms, Ele
 // Whether an alias only names its atom (of element e), which then stays as
 // its atom line draws it: in a molfile whose aliases name every atom
 // (namedLayout), as AliasesNameEveryAtom judges them; otherwise the atom's
-// own symbol followed only by digits and primes (O1, C5').  Any other
-// alias stands for a group or an R group that the drawing leaves out.  An
-// alias without its text, or of a blank one, says nothing.
+// own symbol followed only by digits and primes, the old forms of the prime
+// included (O1, C5', C1*, C7,).  Any other alias stands for a group or an R
+// group that the drawing leaves out.  An alias without its text, or of a
+// blank one, says nothing.
 bool AliasNamesItsAtom(byte e, std::string_view text, bool namedLayout) {
     text = AliasText(text);
     if (text.empty()) return true;
@@ -442,7 +458,7 @@ bool AliasNamesItsAtom(byte e, std::string_view text, bool namedLayout) {
     const std::size_t n = SymbolAtStart(text, e);
     if (n == 0) return false;
     for (char c : text.substr(n))
-        if (!IsDigit(c) && c != kPrime && c != kDoublePrime) return false;
+        if (!IsDigit(c) && !IsPrimeMark(c)) return false;
     return true;
 }
 

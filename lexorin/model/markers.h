@@ -215,6 +215,17 @@ inline bool IsGroupNameSeparator(byte c) {
            c == kSepOxime;
 }
 
+// The enclosing marks of a working prefix text: plain and fixed
+// parentheses, brackets, braces and the optional brackets of a Z/E prefix.
+inline bool IsEnclosingOpen(byte c) {
+    return c == '(' || c == '[' || c == '{' || c == kFixedOpen1 || c == kFixedOpen2 || c == kFixedOpen3 ||
+           c == kOptionalOpen;
+}
+inline bool IsEnclosingClose(byte c) {
+    return c == ')' || c == ']' || c == '}' || c == kFixedClose1 || c == kFixedClose2 || c == kFixedClose3 ||
+           c == kOptionalClose;
+}
+
 // Bytes that the stems drop: 0x0E, 0xB0 and 0xFA to 0xFF.
 inline bool IsDroppedFlag(byte c) { return c == kNoLetter || c == kFlagMultipleBonds || c >= kFlagFunctionalPrefix; }
 

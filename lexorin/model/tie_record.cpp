@@ -1,6 +1,7 @@
 #include "lexorin/model/tie_record.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/characters.h"
 #include "lexorin/model/atom_codes.h"
@@ -248,6 +249,27 @@ void CiteFirstTieLocants(std::string_view head) {
     Push(r.firstCited, r.firstCount, kTieLevelEnd);
     for (int i = from; i < r.firstCount; ++i) r.firstDepths[i] = r.nextLevelDepth;
     r.nextLevelDepth = 0;
+}
+
+int TieFirstCitedMark() { return St().TieCited.firstCount; }
+
+void SwapTieNPrimesSince(int mark) {
+    if (!Recording()) return;
+    TieRecord& r = St().TieCited;
+    const int end = std::clamp(r.firstCount, 0, kMaxTieLocants);
+    if (mark < 0 || mark >= end) return;
+    // The last level: its entries up to the level end that closes it.
+    int from = end - 1;
+    while (from > mark && r.firstCited[from - 1] != kTieLevelEnd) --from;
+    const std::string nText = marker::Text(marker::kItalicN);
+    const TieLocant n = TieLocantOf(nText), nPrime = TieLocantOf(nText + "'");
+    int last = end;
+    if (r.firstCited[last - 1] == kTieLevelEnd) --last;
+    for (int i = from; i < last; ++i) {
+        if (r.firstCited[i] == n) r.firstCited[i] = nPrime;
+        else if (r.firstCited[i] == nPrime) r.firstCited[i] = n;
+    }
+    std::sort(r.firstCited + from, r.firstCited + last);
 }
 
 void CiteTieLocant(std::string_view locant) {

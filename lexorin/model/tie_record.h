@@ -62,6 +62,15 @@ void CiteTieFreeValence(std::string_view locant);
 // text (empty for none) and its placeholder marker.
 void CiteTieDescriptor(int depth, std::string_view path, std::string_view locant, byte code);
 
+// Where the entries of the prefixes cited first stand now (a mark for
+// SwapTieNPrimesSince).
+int TieFirstCitedMark();
+// A hydrazine-type parent numbered from its other nitrogen after its
+// prefixes were ordered: in the level cited last since mark, N and N' trade
+// places and the level is in ascending order again, so that the criteria
+// weigh the locants the name cites.
+void SwapTieNPrimesSince(int mark);
+
 // The locant at which the prefix of the name-tree node at `path` sits on
 // its parent: it holds for the descriptors of that node and of the nodes
 // under it, and a prefix further out, cited later, overrides it.

@@ -1001,6 +1001,100 @@ TEST(Molfile, AliasesThatOnlyNameTheirAtom) {
     }
 }
 
+// A molfile as the RCSB writes the PDB's ligands: each symbol right-aligned
+// in its three columns, an alias line pair of each named atom (names[i] of
+// atom i + 1; an empty name gives the atom no alias), SD data items after
+// "M  END".
+std::string RcsbMolfile(const std::vector<MolAtom>& atoms, const std::vector<MolBond>& bonds,
+                        const std::vector<std::string>& names) {
+    std::string t = "LIG\n  hand-made       2D\n\n";
+    char line[128];
+    std::snprintf(line, sizeof line, "%3zu%3zu  0     0  0  0  0  0  0999 V2000\n", atoms.size(), bonds.size());
+    t += line;
+    for (const MolAtom& a : atoms) {
+        std::snprintf(line, sizeof line, "%10.4f%10.4f%10.4f %3s 0  0  0  0  0  0  0  0  0  0  0  0\n", a.x, a.y, 0.0,
+                      a.symbol.c_str());
+        t += line;
+    }
+    for (const MolBond& b : bonds) {
+        std::snprintf(line, sizeof line, "%3d%3d%3d%3d\n", b.a, b.b, b.type, b.stereo);
+        t += line;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty()) continue;
+        std::snprintf(line, sizeof line, "A  %3zu\n", i + 1);
+        t += line + names[i] + "\n";
+    }
+    return t + "M  END\n> <MODEL_ID>\nLIG\n\n> <DATA_SOURCE>\nideal\n\n$$$$\n";
+}
+
+// The atom names of the RCSB's files hold, past the element symbol, upper-case
+// letters, digits, the primes (', ", and the older * and ,) and underscores,
+// four characters at most: where every atom but the hydrogen atoms carries
+// one, each names its atom and the file is named as drawn.  A name with a
+// lower-case letter is a shortcut (OMe, OTs, OPh, NHMe), and so is one that
+// begins with another element's symbol: the file is refused with ERR-244,
+// as it is for an R group or an X among the names.  Outside that layout a
+// lone alias names its atom only as the symbol, digits and primes (C1*,
+// C7,); an underscore there is refused.
+TEST(Molfile, AtomNamesOfTheRcsbLayout) {
+    const std::vector<MolAtom> ethanol = {{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}};
+    const std::vector<MolBond> ethanolBonds = {{1, 2, 1}, {2, 3, 1}};
+    const std::vector<MolAtom> ethanolOH = {{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}, {"H", 3.6, 0.6}};
+    const std::vector<MolBond> ethanolOHBonds = {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}};
+    const std::vector<MolAtom> ethylamine = {{"C", 0, 0}, {"C", 1.3, 0.75}, {"N", 2.6, 0}};
+    const std::vector<MolAtom> aceticAcid = {{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 1.3, 2.25}, {"O", 2.6, 0}};
+    const std::vector<MolBond> acidBonds = {{1, 2, 1}, {2, 3, 2}, {2, 4, 1}};
+    const std::vector<MolAtom> acetylChloride = {{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 1.3, 2.25}, {"Cl", 2.6, 0}};
+    const std::vector<MolAtom> chloroethane = {{"C", 0, 0}, {"C", 1.3, 0.75}, {"Cl", 2.6, 0}};
+    const struct {
+        const char* label;
+        std::string molfile;
+        const char* name;  // nullptr: refused with ERR-244
+    } cases[] = {
+        // Names of atoms, every atom but the hydrogen atoms named.
+        {"underscores", RcsbMolfile(ethanol, ethanolBonds, {"C_1", "C_2", "O_1"}), "Ethanol"},
+        {"asterisk primes", RcsbMolfile(ethanol, ethanolBonds, {"C1*", "C2*", "O1*"}), "Ethanol"},
+        {"comma primes", RcsbMolfile(ethanol, ethanolBonds, {"C7,", "C5,", "O3,"}), "Ethanol"},
+        {"an underscore before a letter", RcsbMolfile(ethylamine, ethanolBonds, {"C_1", "C_2", "N_A"}),
+         "Ethylamine"},
+        {"two oxygen atoms by letters", RcsbMolfile(aceticAcid, acidBonds, {"C1", "C2", "O_A", "O_B"}),
+         "Acetic acid"},
+        {"the chlorine in upper case", RcsbMolfile(acetylChloride, acidBonds, {"CAA", "C", "O1G", "CL1"}),
+         "Acetyl chloride"},
+        {"the chlorine with an underscore", RcsbMolfile(acetylChloride, acidBonds, {"C1", "C2", "O1", "CL_1"}),
+         "Acetyl chloride"},
+        {"the chlorine as its symbol is written", RcsbMolfile(chloroethane, Chain(3), {"C1", "C2", "Cl1"}),
+         "Chloro-ethane"},
+        {"a named hydrogen atom", RcsbMolfile(ethanolOH, ethanolOHBonds, {"C1,", "C2,", "O1,", "HO1,"}), "Ethanol"},
+        {"an unnamed hydrogen atom", RcsbMolfile(ethanolOH, ethanolOHBonds, {"C_1", "C_2", "O_1", ""}), "Ethanol"},
+        // Shortcuts and other aliases among the names.
+        {"OMe among names", RcsbMolfile(ethanol, ethanolBonds, {"C1", "C2", "OMe"}), nullptr},
+        {"OTs among names", RcsbMolfile(ethanol, ethanolBonds, {"C1", "C2", "OTs"}), nullptr},
+        {"OPh among names", RcsbMolfile(ethanol, ethanolBonds, {"C_1", "C_2", "OPh"}), nullptr},
+        {"NHMe among names", RcsbMolfile(ethylamine, ethanolBonds, {"C1", "C2", "NHMe"}), nullptr},
+        {"OMe among names, a hydrogen atom drawn", RcsbMolfile(ethanolOH, ethanolOHBonds, {"C1", "C2", "OMe", ""}),
+         nullptr},
+        {"R1 among names", RcsbMolfile(ethanol, ethanolBonds, {"C1", "C2", "R1"}), nullptr},
+        {"X among names", RcsbMolfile(ethanol, ethanolBonds, {"C1,", "C2,", "X"}), nullptr},
+        {"a lower-case letter after an underscore", RcsbMolfile(ethanol, ethanolBonds, {"C1", "C2", "O_a"}), nullptr},
+        {"five characters", RcsbMolfile(ethanol, ethanolBonds, {"C1", "C2", "O1_23"}), nullptr},
+        {"the nitrogen named as a carbon", RcsbMolfile(ethylamine, ethanolBonds, {"CAA", "CAB", "CAJ"}), nullptr},
+        {"a carbon named as a chlorine", RcsbMolfile(chloroethane, Chain(3), {"Cl1", "C2", "CL1"}), nullptr},
+        // A lone alias, not every atom named.
+        {"lone C1*", RcsbMolfile(ethanol, ethanolBonds, {"C1*"}), "Ethanol"},
+        {"lone C7,", RcsbMolfile(ethanol, ethanolBonds, {"", "C7,"}), "Ethanol"},
+        {"lone C_1", RcsbMolfile(ethanol, ethanolBonds, {"C_1"}), nullptr},
+        {"lone N_A", RcsbMolfile(ethylamine, ethanolBonds, {"", "", "N_A"}), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto r = lexorin_test::Name(c.molfile.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        EXPECT_EQ(r.name, c.name ? std::string(c.name) : Err(lexorin::kErrAtomAlias));
+        EXPECT_EQ(r.result, c.name ? 0 : 1);
+    }
+}
+
 // Past 125 drawn atoms the plain hydrogen atoms are left out before the
 // model is built: the limit counts the other atoms, the hydrogen counts and
 // input numbers stay, and the locants keep one entry per drawn atom.

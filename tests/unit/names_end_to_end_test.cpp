@@ -3022,6 +3022,144 @@ const Row kRows[] = {
     {"methoxybenzyl_trimer_methylamine", "CNCCC1=CC(=C(C=C1)OC)CC2=CC(=CC(=C2OC)CC3=C(C=CC(=C3)CCNC)OC)CCNC",
      "(2-{4-Methoxy-3-[2-methoxy-3-[2-methoxy-5-(2-methylamino-ethyl)-benzyl]-5-(2-methylamino-ethyl)-benzyl]-phenyl}-ethyl)-methyl-amine",
      "(2-{4-Methoxy-3-[2-methoxy-3-[2-methoxy-5-(2-methylamino-ethyl)-benzyl]-5-(2-methylamino-ethyl)-benzyl]-phenyl}-ethyl)-methyl-amine"},
+    // Atom names of the PDB's ligand files with its other characters: the
+    // comma prime of its cofactors (the thiamine pyrimidine, C7,), with the
+    // hydrogen atoms a rewrite adds and leaves unnamed; the asterisk prime
+    // of its older files (a sugar ring, C1*); an underscore (C_1, O_A).
+    // All four were refused with ERR-244.  A shortcut in mixed case on an
+    // atom among the names (OMe, OPh) was passed over as a name, and the
+    // file named as its skeleton, "Ethanol".
+    {"pyrimidinylmethanol_rcsb_comma_primes", "Cc1ncc(CO)c(N)n1", "(4-Amino-2-methyl-pyrimidin-5-yl)-methanol",
+     "(4-Amino-2-methyl-pyrimidin-5-yl)-methanol"},
+    {"pyrimidinylmethanol_rcsb_comma_primes_h", "Cc1ncc(CO)c(N)n1", "(4-Amino-2-methyl-pyrimidin-5-yl)-methanol",
+     "(4-Amino-2-methyl-pyrimidin-5-yl)-methanol"},
+    {"furanylmethanol_rcsb_asterisk_primes", "OCC1CCCO1", "(Tetrahydro-furan-2-yl)-methanol",
+     "(Tetrahydro-furan-2-yl)-methanol"},
+    {"acetic_acid_rcsb_underscores", "CC(=O)O", "Acetic acid", "Acetic acid"},
+    {"ethanol_rcsb_methoxy_shortcut", "CCOC",
+     "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections.",
+     "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections."},
+    {"ethanol_rcsb_phenoxy_shortcut", "CCOc1ccccc1",
+     "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections.",
+     "ERR-244 = Shortcuts (atom aliases) in structure. Please change them to explicit atom connections."},
+    // Bridged tricycles that no ring record holds, named by von Baeyer
+    // rules (each also gets the note that suggests the name): bicyclo[2.2.2]
+    // octane fused to a four-, five- or six-membered ring, with a methyl, an
+    // ene and a ketone, a ring oxygen, a benzene ring; a propellane; an
+    // aza cage with a bridgehead nitrogen.
+    {"tri_bicyclooctane_cyclobutane", "C1C2C3CCC(CC3)C2C1", "Tricyclo[4.2.2.0%2,5&]decane", "Tricyclo[4.2.2.0%2,5&]decane"},
+    {"tri_methyl_bicyclooctane_cyclobutane", "CC1CC2C3CCC(CC3)C12", "3-Methyl-tricyclo[4.2.2.0%2,5&]decane",
+     "3-Methyl-tricyclo[4.2.2.0%2,5&]decane"},
+    {"tri_bicyclooctene_cyclopentanone", "O=C1CC2C3C=CC(CC3)C2C1", "Tricyclo[5.2.2.0%2,6&]undec-8-en-4-one",
+     "Tricyclo[5.2.2.0%2,6&]undec-8-en-4-one"},
+    {"tri_oxa_bicyclooctane_cyclopentane", "C1OC2C3CCC(CC3)C2C1", "3-Oxa-tricyclo[5.2.2.0%2,6&]undecane",
+     "3-Oxa-tricyclo[5.2.2.0%2,6&]undecane"},
+    {"tri_ethano_tetralin", "C1CC2CCC1c1ccccc12", "Tricyclo[6.2.2.0%2,7&]dodeca-2(7),3,5-triene",
+     "Tricyclo[6.2.2.0%2,7&]dodeca-2(7),3,5-triene"},
+    {"tri_propellane_433", "C1CCC23CCCC2(C1)CCC3", "Tricyclo[4.3.3.0%1,6&]dodecane", "Tricyclo[4.3.3.0%1,6&]dodecane"},
+    {"tri_aza_hydroxy_undecanone", "O=C1CN2C3CC1CC2CC(O)C3", "5-Hydroxy-8-aza-tricyclo[5.3.1.0%3,8&]undecan-10-one",
+     "5-Hydroxy-8-aza-tricyclo[5.3.1.0%3,8&]undecan-10-one"},
+    // Hydrazino prefixes on a hydrazine parent: a hydrazino prefix's N is
+    // the nitrogen it is attached by and N' its far one, whichever end of
+    // the parent it sits on and whichever atom order; of several equal
+    // hydrazines, any one may be the parent and the last criteria choose.
+    {"bromo_methylhydrazinoethyl_hydrazine", "BrNNCCNNC", "#N!-Bromo-#N!'-[2-(#N!'-methyl-hydrazino)-ethyl]-hydrazine",
+     "#N!-Bromo-#N!'-[2-(#N!'-methyl-hydrazino)-ethyl]-hydrazine"},
+    {"bromo_ethylhydrazinobutyl_hydrazine", "BrNNCCCCNNCC", "#N!-Bromo-#N!'-[4-(#N!'-ethyl-hydrazino)-butyl]-hydrazine",
+     "#N!-Bromo-#N!'-[4-(#N!'-ethyl-hydrazino)-butyl]-hydrazine"},
+    {"methyl_phenylhydrazinoethyl_hydrazine", "c1ccccc1NNCCNNC", "#N!-Methyl-#N!'-[2-(#N!'-phenyl-hydrazino)-ethyl]-hydrazine",
+     "#N!-Methyl-#N!'-[2-(#N!'-phenyl-hydrazino)-ethyl]-hydrazine"},
+    {"bromo_methylhydrazinopropyl_hydrazine", "C[C@H](NNC)CNNBr", "#N!-[(S)-2-(#N!'-Bromo-hydrazino)-1-methyl-ethyl]-#N!'-methyl-hydrazine",
+     "#N!-[(S)-2-(#N!'-Bromo-hydrazino)-1-methyl-ethyl]-#N!'-methyl-hydrazine"},
+    {"bromohydrazinobutyl_tetrahydrazine", "BrNNCCCCNNCCNNCCCCNNBr", "#N!-Bromo-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-bromo-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine",
+     "#N!-Bromo-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-bromo-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine"},
+    {"methylhydrazinobutyl_tetrahydrazine", "CNNCCCCNNCCNNCCCCNNC", "#N!-Methyl-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-methyl-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine",
+     "#N!-Methyl-#N!'-{4-[#N!'-(2-{#N!'-[4-(#N!'-methyl-hydrazino)-butyl]-hydrazino}-ethyl)-hydrazino]-butyl}-hydrazine"},
+    {"bromohydrazinopropyl_tetrahydrazine", "BrNNCCCNNCCNNCCCNNBr", "#N!-Bromo-#N!'-{3-[#N!'-(2-{#N!'-[3-(#N!'-bromo-hydrazino)-propyl]-hydrazino}-ethyl)-hydrazino]-propyl}-hydrazine",
+     "#N!-Bromo-#N!'-{3-[#N!'-(2-{#N!'-[3-(#N!'-bromo-hydrazino)-propyl]-hydrazino}-ethyl)-hydrazino]-propyl}-hydrazine"},
+    {"chloro_methyl_trihydrazine", "CNNCCNNCCNNCl", "#N!-(2-{#N!'-[2-(#N!'-Chloro-hydrazino)-ethyl]-hydrazino}-ethyl)-#N!'-methyl-hydrazine",
+     "#N!-(2-{#N!'-[2-(#N!'-Chloro-hydrazino)-ethyl]-hydrazino}-ethyl)-#N!'-methyl-hydrazine"},
+    // Lowest locants at a chain end with two principal groups on one
+    // carbon: each group counts, so 1,1,2,3 goes before 1,2,3,3 (and
+    // 1,1,3,4 before 1,2,4,4), from either end of the drawing.
+    {"propane_tetraol_gem", "OC[C@@H](O)C(O)O", "(R)-Propane-1,1,2,3-tetraol",
+     "(R)-Propane-1,1,2,3-tetraol"},
+    {"propane_tetraol_gem_r", "OC(O)[C@H](O)CO", "(R)-Propane-1,1,2,3-tetraol",
+     "(R)-Propane-1,1,2,3-tetraol"},
+    {"methylpropane_tetraamine_gem", "C[C@@](N)(CN)C(N)N", "(R)-2-Methyl-propane-1,1,2,3-tetraamine",
+     "(R)-2-Methyl-propane-1,1,2,3-tetraamine"},
+    {"methylpropane_tetraamine_gem_r", "NC(N)[C@](C)(N)CN", "(R)-2-Methyl-propane-1,1,2,3-tetraamine",
+     "(R)-2-Methyl-propane-1,1,2,3-tetraamine"},
+    {"butane_tetraol_gem", "OCC(O)CC(O)O", "Butane-1,1,3,4-tetraol",
+     "Butane-1,1,3,4-tetraol"},
+    {"propane_tetrathiol_gem", "SCC(S)C(S)S", "Propane-1,1,2,3-tetrathiol",
+     "Propane-1,1,2,3-tetrathiol"},
+    // Ring assemblies whose numberings differ only in the substituents on
+    // the nitrogens of their principal groups: those substituents take the
+    // lowest locants (N4, not N4'), and where two groups carry different
+    // ones, the prefix or part cited first; the N-prefixes keep their
+    // superscript locants.  (OPSIN does not read the amide class names;
+    // the earlier answers alike.)
+    {"ethyl_biphenyl_diamine", "CCNc1ccc(-c2ccc(N)cc2)cc1", "#N!%4&-Ethyl-biphenyl-4,4'-diamine",
+     "#N!%4&-Ethyl-biphenyl-4,4'-diamine"},
+    {"ethyl_biphenyl_diamine_r", "Nc1ccc(-c2ccc(NCC)cc2)cc1", "#N!%4&-Ethyl-biphenyl-4,4'-diamine",
+     "#N!%4&-Ethyl-biphenyl-4,4'-diamine"},
+    {"ethyl_methyl_biphenyl_diamine", "CCNc1ccc(-c2ccc(NC)cc2)cc1", "#N!%4&-Ethyl-#N!%4'&-methyl-biphenyl-4,4'-diamine",
+     "#N!%4&-Ethyl-#N!%4'&-methyl-biphenyl-4,4'-diamine"},
+    {"trimethyl_biphenyl_diamine", "CNc1ccc(-c2ccc(N(C)C)cc2)cc1", "#N!%4&,#N!%4&,#N!%4'&-Trimethyl-biphenyl-4,4'-diamine",
+     "#N!%4&,#N!%4&,#N!%4'&-Trimethyl-biphenyl-4,4'-diamine"},
+    {"biphenyl_dicarboxamide_ethyl", "CCNC(=O)c1ccc(-c2ccc(C(N)=O)cc2)cc1", "Biphenyl-4,4'-dicarboxylic acid 4'-amide 4-ethylamide",
+     "Biphenyl-4,4'-dicarboxylic acid 4'-amide 4-ethylamide"},
+    {"biphenyl_dicarboxamide_ethyl_r", "NC(=O)c1ccc(-c2ccc(C(=O)NCC)cc2)cc1", "Biphenyl-4,4'-dicarboxylic acid 4'-amide 4-ethylamide",
+     "Biphenyl-4,4'-dicarboxylic acid 4'-amide 4-ethylamide"},
+    {"biphenyl_dicarboxamide_ethyl_methyl", "CCNC(=O)c1ccc(-c2ccc(C(=O)NC)cc2)cc1", "Biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide",
+     "Biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide"},
+    {"biphenyl_disulfonamide_methyl", "CNS(=O)(=O)c1ccc(-c2ccc(S(N)(=O)=O)cc2)cc1", "Biphenyl-4,4'-disulfonic acid 4'-amide 4-methylamide",
+     "Biphenyl-4,4'-disulfonic acid 4'-amide 4-methylamide"},
+    {"ethyl_binaphthalenyl_diamine", "CCNc1ccc2ccccc2c1-c1c(N)ccc2ccccc12", "#N!%2&-Ethyl-[1,1']binaphthalenyl-2,2'-diamine",
+     "#N!%2&-Ethyl-[1,1']binaphthalenyl-2,2'-diamine"},
+    {"ethyl_terphenyl_diamine", "CCNc1ccc(-c2ccc(-c3ccc(N)cc3)cc2)cc1", "#N!%4&-Ethyl-[1,1';4',1'']terphenyl-4,4''-diamine",
+     "#N!%4&-Ethyl-1,1';4',1''-terphenyl-4,4''-diamine"},
+    {"ethyl_bipyridinyl_diamine", "CCNc1ccc(-c2ccc(N)cn2)nc1", "#N!%5&-Ethyl-[2,2']bipyridinyl-5,5'-diamine",
+     "#N!%5&-Ethyl-2,2'-bipyridinyl-5,5'-diamine"},
+    // A multiplied prefix that holds an ester part on a further stem is
+    // enclosed where no locant is cited, so the multiplier does not read as
+    // one on the ester part (simple acylamino prefixes and cited locants keep
+    // the plain form); a hydrazine whose two ylidene prefixes differ only in
+    // Z/E gives the Z one N, from every atom order.
+    {"bis_boc_amino_acetic_acid", "CC(C)(C)OC(=O)NC(NC(=O)OC(C)(C)C)C(=O)O",
+     "Bis-(#tert!-butoxycarbonylamino)-acetic acid",
+     "Bis-(#tert!-butoxycarbonylamino)-acetic acid"},
+    {"tris_boc_amino_methanol", "CC(C)(C)OC(=O)NC(O)(NC(=O)OC(C)(C)C)NC(=O)OC(C)(C)C",
+     "[Bis-(#tert!-butoxycarbonylamino)-hydroxy-methyl]-carbamic acid #tert!-butyl ester",
+     "[Bis-(#tert!-butoxycarbonylamino)-hydroxy-methyl]-carbamic acid #tert!-butyl ester"},
+    {"bis_cbz_amino_acetic_acid", "O=C(OCc1ccccc1)NC(NC(=O)OCc1ccccc1)C(=O)O",
+     "Bis-(benzyloxycarbonylamino)-acetic acid",
+     "Bis-(benzyloxycarbonylamino)-acetic acid"},
+    {"tris_moc_amino_methanol", "COC(=O)NC(O)(NC(=O)OC)NC(=O)OC",
+     "[Hydroxy-bis-(methoxycarbonylamino)-methyl]-carbamic acid methyl ester",
+     "[Hydroxy-bis-(methoxycarbonylamino)-methyl]-carbamic acid methyl ester"},
+    {"bis_ethoxycarbonylmethyl_aminobenzoic", "CCOC(=O)CN(CC(=O)OCC)c1ccc(C(=O)O)cc1",
+     "4-[Bis-(ethoxycarbonylmethyl)-amino]-benzoic acid",
+     "4-[Bis-(ethoxycarbonylmethyl)-amino]-benzoic acid"},
+    {"bis_acetylamino_acetic_acid", "OC(=O)C(NC(=O)C)NC(=O)C",
+     "Bis-acetylamino-acetic acid",
+     "Bis-acetylamino-acetic acid"},
+    {"tris_boc_amino_benzene", "c1c(NC(=O)OC(C)(C)C)cc(NC(=O)OC(C)(C)C)cc1NC(=O)OC(C)(C)C",
+     "(3,5-Bis-#tert!-butoxycarbonylamino-phenyl)-carbamic acid #tert!-butyl ester",
+     "(3,5-Bis-#tert!-butoxycarbonylamino-phenyl)-carbamic acid #tert!-butyl ester"},
+    {"acetaldehyde_azine_ez", "C/C=N/N=C\\C",
+     "#N!-Eth-(Z)-ylidene-#N!'-eth-(E)-ylidene-hydrazine",
+     "#N!-Eth-(Z)-ylidene-#N!'-eth-(E)-ylidene-hydrazine"},
+    {"benzaldehyde_azine_ez", "c1ccccc1/C=N/N=C\\c1ccccc1",
+     "#N!-(1-Phenyl-meth-(Z)-ylidene)-#N!'-(1-phenyl-meth-(E)-ylidene)-hydrazine",
+     "#N!-(1-Phenyl-meth-(Z)-ylidene)-#N!'-(1-phenyl-meth-(E)-ylidene)-hydrazine"},
+    {"acetophenone_azine_ez", "C/C(c1ccccc1)=N/N=C(\\C)c1ccccc1",
+     "#N!-(1-Phenyl-eth-(Z)-ylidene)-#N!'-(1-phenyl-eth-(E)-ylidene)-hydrazine",
+     "#N!-(1-Phenyl-eth-(Z)-ylidene)-#N!'-(1-phenyl-eth-(E)-ylidene)-hydrazine"},
+    {"acetaldehyde_propanal_azine_ez", "C/C=N/N=C\\CC",
+     "#N!-Eth-(E)-ylidene-#N!'-prop-(Z)-ylidene-hydrazine",
+     "#N!-Eth-(E)-ylidene-#N!'-prop-(Z)-ylidene-hydrazine"},
     // Equal substituents whose own chain is a tie of two chains of one
     // length take the same chain, so they are one multiplied group (or, where
     // they differ in their descriptors alone, numbered alike), and the last

@@ -339,4 +339,46 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     EXPECT_GE(compounds, 10);
 }
 
+// Bridged tricycles that no ring record holds, each drawn in five atom
+// orders: the note that suggests a von Baeyer name for a system that looks
+// ortho-fused belongs to the ring system, not to the rings the search lists
+// for one drawing, so every drawing gets the same notes with its names.
+TEST(OneCompoundOneAnswer, VonBaeyerSuggestionWhateverTheAtomOrder) {
+    const std::string note7 = "#7: Please note: Von Baeyer name suggested for a ring which is not yet in dictionary";
+    const struct {
+        const char* compound;
+        const char* name;  // house and CAS name alike
+        bool suggested;
+    } cases[] = {
+        // Bicyclo[2.2.2]octane fused to a four-, a five- and a six-membered
+        // ring, with an ene, a ketone and a ring oxygen.
+        {"tricyclo422_decane", "Tricyclo[4.2.2.0%2,5&]decane", true},
+        {"tricyclo522_undecenone", "Tricyclo[5.2.2.0%2,6&]undec-8-en-4-one", true},
+        {"oxa_tricyclo522_undecane", "3-Oxa-tricyclo[5.2.2.0%2,6&]undecane", true},
+        {"tricyclo622_benzo_triene", "Tricyclo[6.2.2.0%2,7&]dodeca-2(7),3,5-triene", true},
+        // One set of smallest rings, all three of which meet both others:
+        // taken as the centre, the ring of atoms 1 to 5 shares only the bond
+        // 1-5 with each of the others.
+        {"trimethyl_methylene_tricyclo432_undecanone",
+         "9,11,11-Trimethyl-2-methylene-tricyclo[4.3.2.0%1,5&]undecan-3-one", true},
+        // Norbornane with a fused cyclopentane: no ring shares two atoms
+        // alone with the others' centre.
+        {"tricyclo521_decane_fused", "Tricyclo[5.2.1.0%2,6&]decane", false},
+    };
+    const fs::path dir = fs::path(LEXORIN_TEST_DATA_DIR) / "order" / "atom_orders";
+    for (const auto& c : cases) {
+        for (int k = 0; k < 5; ++k) {
+            const std::string stem = std::string(c.compound) + "_" + std::to_string(k);
+            SCOPED_TRACE(stem);
+            const std::string text = ReadFile(dir / (stem + ".mol"));
+            ASSERT_FALSE(text.empty());
+            const lexorin_test::NamingResult r = lexorin_test::Name(text.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+            EXPECT_EQ(r.result, 0);
+            EXPECT_EQ(r.name, c.name);
+            EXPECT_EQ(r.cas, c.name);
+            EXPECT_EQ(r.notes.find(note7) != std::string::npos, c.suggested) << r.notes;
+        }
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lexorin/assembly/prefixes/prefixes.h"
@@ -660,6 +661,16 @@ TEST(ItalicNLocants, RemovedOrExchanged) {
     EXPECT_EQ(RemoveItalicN("methyl/"), "methyl/");
     EXPECT_EQ(RemoveItalicN("/'x-methyl"), "/'x-methyl");
     EXPECT_EQ(SwapNPrimes("/'-methyl-/-ethyl"), "/-methyl-/'-ethyl");
+    // only the parent's own locants turn: those inside the marks of a prefix
+    // are the prefix's own nitrogens (a hydrazino prefix's N' is its far one)
+    const std::pair<const char*, const char*> nested[] = {
+        {"/'-bromo-/-(2-(/'-methyl-hydrazino)-ethyl)", "/-bromo-/'-(2-(/'-methyl-hydrazino)-ethyl)"},
+        {"/'-(4-(/-(2-(/'-bromo-hydrazino)-ethyl)-hydrazino)-butyl)-/-bromo",
+         "/-(4-(/-(2-(/'-bromo-hydrazino)-ethyl)-hydrazino)-butyl)-/'-bromo"},
+        {"/'-[2-(/-methyl)]-/,/'-dimethyl", "/-[2-(/-methyl)]-/',/-dimethyl"},
+        {"/'-\x05/-methyl\x06-ethyl", "/-\x05/-methyl\x06-ethyl"},
+    };
+    for (const auto& [in, out] : nested) EXPECT_EQ(SwapNPrimes(in), out) << in;
 }
 
 }  // namespace

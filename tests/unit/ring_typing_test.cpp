@@ -2,6 +2,7 @@
 // whose systems never reach the dictionary.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -337,6 +338,61 @@ TEST_F(Typing, Tricycles) {
     Load(14, RingBonds(1, 6) + "1-7 7-8 8-9 9-10 10-1 4-11 11-12 12-13 13-14 14-4", {{8, kOxygen}});
     ASSERT_EQ(Type(), 1);
     EXPECT_EQ(Record().SkeletonType, skeleton_type::kHeteroDispiro);
+}
+
+// The bonds of the text with every atom a renumbered to order[a].
+std::string Renumbered(const std::string& bonds, const std::vector<int>& order) {
+    std::string t;
+    const char* p = bonds.c_str();
+    while (*p) {
+        while (*p == ' ') ++p;
+        if (!*p) break;
+        char* end = nullptr;
+        const long a = std::strtol(p, &end, 10);
+        const char op = *end;
+        const long b = std::strtol(end + 1, &end, 10);
+        p = end;
+        t += std::to_string(order[static_cast<std::size_t>(a)]) + op + std::to_string(order[static_cast<std::size_t>(b)]) + " ";
+    }
+    return t;
+}
+
+// Whether a bridged tricycle looks ortho-fused is a matter of the system:
+// numbered in every rotation of its atoms, forwards and backwards, it gets
+// the von Baeyer suggestion or not alike, though the search then lists
+// other sets of smallest rings and other central rings.
+TEST_F(Typing, VonBaeyerSuggestionWhateverTheAtomNumbers) {
+    const struct {
+        const char* name;
+        int atoms;
+        const char* bonds;
+        byte suggested;
+    } cases[] = {
+        // Three six-membered rings of which any two are smallest, one
+        // ring fused on a bridge.
+        {"tricyclo[4.2.2.0^2,5]decane", 10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-1 6-9 9-10 10-1 2-5", 1},
+        {"tricyclo[5.2.2.0^2,6]undecane", 11, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-9 9-1 7-10 10-11 11-1 2-6", 1},
+        // One set of smallest rings; all three tie as the centre.
+        {"tricyclo[4.3.2.0^1,5]undecane", 11, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-9 9-1 6-10 10-11 11-1 1-5", 1},
+        {"perhydroanthracene", 14, kAnthracene, 1},
+        {"tricyclo[5.2.1.0^2,6]decane", 10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-9 9-1 1-10 10-7 2-6", 0},
+        {"adamantane", 10, "1-2 2-3 3-4 4-5 5-6 6-7 7-8 8-1 1-9 9-5 3-10 10-7", 0},
+    };
+    for (const auto& c : cases) {
+        for (int shift = 0; shift < c.atoms; ++shift)
+            for (bool backwards : {false, true}) {
+                std::vector<int> order(static_cast<std::size_t>(c.atoms) + 1, 0);
+                for (int a = 1; a <= c.atoms; ++a) {
+                    const int rotated = (a - 1 + shift) % c.atoms + 1;
+                    order[static_cast<std::size_t>(a)] = backwards ? c.atoms + 1 - rotated : rotated;
+                }
+                SCOPED_TRACE(std::string(c.name) + " shift " + std::to_string(shift) + (backwards ? " backwards" : ""));
+                Load(c.atoms, Renumbered(c.bonds, order));
+                ASSERT_EQ(Type(), 1);
+                EXPECT_EQ(Record().SkeletonType, skeleton_type::kCarboTricycle);
+                EXPECT_EQ(St().StageFlags[lexorin::kStageVonBaeyerSuggested], c.suggested);
+            }
+    }
 }
 
 TEST_F(Typing, SystemsWithoutAnAlgorithmicType) {

@@ -275,4 +275,31 @@ TEST(TieCriteria, ATieReportsItsKindAndCount) {
     s.Tie = TieChoice{};
 }
 
+// A hydrazine parent numbered from its other nitrogen after its prefixes
+// were ordered: the level that composition cited trades N and N' and is in
+// ascending order again; the levels cited before it (those of its
+// prefixes' own nitrogens) stay as they were.
+TEST(TieCriteria, AHydrazineParentsSwapTurnsOnlyItsOwnLevel) {
+    ResetNamingState();
+    NamingState& s = St();
+    s.NameStyleQuilvaran = 1;
+    s.TieCited = TieRecord{};
+    const std::string n = marker::Text(marker::kItalicN);
+    CiteFirstTieLocants(n + "',");  // a hydrazino prefix's far nitrogen
+    const int mark = TieFirstCitedMark();
+    CiteFirstTieLocants(n + "'," + n + "',");  // the parent's level: N', N'
+    SwapTieNPrimesSince(mark);
+    const TieLocant plain = TieLocantOf(n), primed = TieLocantOf(n + "'");
+    ASSERT_EQ(s.TieCited.firstCount, 5);
+    EXPECT_EQ(s.TieCited.firstCited[0], primed);
+    EXPECT_EQ(s.TieCited.firstCited[2], plain);
+    EXPECT_EQ(s.TieCited.firstCited[3], plain);
+    // Nothing cited since the mark: nothing turns.
+    SwapTieNPrimesSince(TieFirstCitedMark());
+    EXPECT_EQ(s.TieCited.firstCited[0], primed);
+    EXPECT_EQ(s.TieCited.firstCited[2], plain);
+    s.TieCited = TieRecord{};
+    s.NameStyleQuilvaran = 0;
+}
+
 }  // namespace

@@ -135,13 +135,21 @@ std::string RemoveItalicN(std::string s) {
     return s;
 }
 
-// N' becomes N and N becomes N'; the last character is copied unchanged.
+// N' becomes N and N becomes N' in the locants of the parent's own
+// nitrogens: those outside every enclosing mark.  A locant inside marks
+// belongs to a substituent's own nitrogens (the N' of a hydrazino prefix is
+// its far nitrogen whichever end of the parent it sits on) and stays.  The
+// last character is copied unchanged.
 std::string SwapNPrimes(const std::string& s) {
     std::string out;
+    int depth = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i + 1 == s.size()) {
+        const byte c = static_cast<byte>(s[i]);
+        if (marker::IsEnclosingOpen(c)) ++depth;
+        else if (marker::IsEnclosingClose(c) && depth > 0) --depth;
+        if (i + 1 == s.size() || depth > 0) {
             out += s[i];
-        } else if (s[i] == '/') {
+        } else if (c == marker::kItalicN) {
             out += '/';
             if (s[i + 1] == '\'') ++i;
             else out += '\'';
@@ -204,6 +212,7 @@ struct Composition {
     std::string T{};            // the parent's text at the join
     bool single = false;        // exactly one entry
     bool hydrazideMark = false;
+    int tieMark = 0;            // the prefixes cited first before this composition ordered its own
 };
 
 // The attachment atoms of the composition and whether the parent's
@@ -520,9 +529,14 @@ bool RelocateEntries(Composition& cs) {
             Services().BuildLocantList(b.Root->NextSibling, L.SuffixLocants);
             if (Aborted()) return false;
         }
+        // A ring assembly's numbering is settled now: a substituent on the
+        // nitrogen of one of its groups keeps that group's locant
+        // ("N4-ethyl-N4'-methyl"), where an open chain's would be N and N'.
+        const SkeletonRecord* ring = P->skeleton();
+        const byte settled = ring && ring->AssemblyRole != 0 ? 0 : L.NumberingUndecided;
         for (int k = 1; k <= count; ++k) {
             if (NameTreeNode* n = nodeOfEntry(k)) FormatPrimedLocant(*n, L.SuffixLocants, L.PartLocantList[k],
-                                                                     L.NumberingUndecided, 1);
+                                                                     settled, 1);
             int ik = L.PartFlags[k];
             bool compound = ik >= 1 && ik <= kPrefixItems && b.Item(ik).Compound;
             if (s.PrincipalFlagA && (L.ClassWordText == "methane" || L.ClassWordText == kSortedMethane) &&
@@ -548,6 +562,35 @@ bool RelocateEntries(Composition& cs) {
     return true;
 }
 
+// A hydrazine parent with one prefix on each nitrogen, the two alike but
+// for their stereo descriptors (the azine of one aldehyde with one Z and one
+// E double bond): the prefix whose descriptors read first (Z before E, then
+// R before S) is cited first and takes N, the other N', as of two prefixes
+// that differ only in their descriptors the Z, then the R, one takes the
+// lower locant; the order in which the record lists the two nitrogen atoms
+// does not count.
+void SettleHydrazineNitrogensByDescriptors(Composition& cs) {
+    auto& work = cs.work;
+    PrefixLists& L = cs.L;
+    if (cs.count != 2) return;
+    const std::string unprimed(1, static_cast<char>(marker::kItalicN));
+    const std::string primed = unprimed + "'";
+    auto head = [&](int k) { return work[k].view().substr(0, LocantHeadLength(work[k].view())); };
+    const bool oneEach = (head(1) == unprimed && head(2) == primed) || (head(1) == primed && head(2) == unprimed);
+    if (!oneEach) return;
+    const int order = CompareLikePartsByDescriptors(work[2], work[1]);
+    if (order == 0) return;
+    if (order < 0) {
+        std::swap(work[1], work[2]);
+        std::swap(L.PartAtoms[1], L.PartAtoms[2]);
+        std::swap(L.PartFlags[1], L.PartFlags[2]);
+    }
+    if (head(1) == unprimed) return;
+    const std::string first(work[1].view().substr(primed.size())), second(work[2].view().substr(unprimed.size()));
+    work[1].assign(unprimed + first);
+    work[2].assign(primed + second);
+}
+
 // Order, merge and multiply.
 void OrderEntries(Composition& cs) {
     NamingState& s = St();
@@ -561,6 +604,8 @@ void OrderEntries(Composition& cs) {
             L.ClassWordText.assign(kContextCarbonLocantsMark + L.ClassWordText.str());
         if (s.TreeFlagA && p.Path[1] > 'A' && IsIn(L.ClassWordText.view(), {"ethane", "ethene", "ethyne"}))
             L.ClassWordText[L.ClassWordText.size()] = kContextOutsideTreeAMark;
+        if (const GroupRecord* g = cs.P->group(); g && g->Code == group::kHydrazine && p.Path.size() == 1)
+            SettleHydrazineNitrogensByDescriptors(cs);
         CiteTieLevelDepth(static_cast<int>(p.Path.size()));
         OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
     }
@@ -672,6 +717,7 @@ bool JoinEntries(Composition& cs) {
         (((T == "hydrazine" || T == "diazene >-oxide") && s.GroupFlag1) || (T == "formamidine" && s.GroupFlag3)) &&
         StartsWith(S, "/'")) {
         S = SwapNPrimes(S);
+        SwapTieNPrimesSince(cs.tieMark);
         s.GroupFlag1 = 0;
     }
     if (T == "diazene >-oxide" && !single) {
@@ -835,6 +881,7 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     if (!ListEntries(cs, siblings, siblingCount)) return;
     SetContextWord(cs);
     if (!RelocateEntries(cs)) return;
+    cs.tieMark = TieFirstCitedMark();
     if (!SplitSulfamideNitrogens(cs)) OrderEntries(cs);
     if (Aborted()) return;
     if (!JoinEntries(cs) || !ComposeWithParentText(cs) || !AddParentLocant(cs)) return;

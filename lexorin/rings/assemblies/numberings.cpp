@@ -54,6 +54,10 @@ struct Fixed {
     AtomSet hydro;
     AtomSet groupAtoms;                        // the atoms of those groups
     byte outer = 0;                            // the atom a substituent hangs from
+    // The assembly atom of a principal group once for each bond from the
+    // group to a substituent of its own (the ethyl of N4-ethyl, of a
+    // 4-ethylamide), which the name cites with that atom's locant.
+    std::vector<byte> groupSubstituents;
 };
 
 void AddSorted(Key& key, std::vector<int> values) {
@@ -81,6 +85,29 @@ Key FixedKey(const Numbering& c, const Fixed& f) {
     return key;
 }
 
+// The locants a numbering gives the substituents on the principal groups,
+// ascending (positions: every unprimed locant before the primed ones).
+// Numberings that every other rule leaves alike give the lowest of them to
+// these substituents, as to any other prefix.
+Key GroupSubstituentKey(const Numbering& c, const Fixed& f) {
+    Key key;
+    for (byte a : f.groupSubstituents) key.push_back(PositionOf(c, a));
+    std::sort(key.begin(), key.end());
+    return key;
+}
+
+// Whether the name cites an atom through the substituents of the principal
+// groups on it; where two groups carry substituents at once, a numbering
+// that trades their places is another name ("N4-ethyl-N4'-methyl" against
+// "N4'-ethyl-N4-methyl"), which the prefixes' order chooses.
+bool CarriesGroupSubstituent(int a, const Fixed& f) {
+    if (f.groupSubstituents.empty()) return false;
+    const byte first = f.groupSubstituents.front();
+    bool two = false;
+    for (byte g : f.groupSubstituents) two = two || g != first;
+    return two && std::find(f.groupSubstituents.begin(), f.groupSubstituents.end(), a) != f.groupSubstituents.end();
+}
+
 // Whether a prefix or a descriptor can cite an atom of the assembly: it is
 // bonded to an atom outside the assembly (not of a principal group, not the
 // atom the assembly hangs from) or has a stereo code.
@@ -102,7 +129,7 @@ bool CanBeCited(int a, const AtomSet& assembly, const Fixed& f) {
 Key CitedKey(const Numbering& c, const AtomSet& assembly, const Fixed& f) {
     Key key;
     for (std::size_t i = 1; i <= c.size(); ++i) {
-        if (!CanBeCited(c[i], assembly, f)) continue;
+        if (!CanBeCited(c[i], assembly, f) && !CarriesGroupSubstituent(c[i], f)) continue;
         key.push_back(c[i]);
         key.push_back(static_cast<int>(i));
     }
@@ -120,6 +147,15 @@ LocantPair CodeAt(const CodedRow& row, const SkeletonRecord& r, int atoms, int a
     for (int i = 1; i <= atoms; ++i)
         if (r.AtomList[i] == atom) return row[i];
     return LocantPair{};
+}
+
+// GroupSubstituentKey for a numbering of dictionary members: the coded
+// locants, primes first.
+Key GroupSubstituentCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const Fixed& f) {
+    Key key;
+    for (byte a : f.groupSubstituents) key.push_back(CodeOf(CodeAt(row, r, atoms, a)));
+    std::sort(key.begin(), key.end());
+    return key;
 }
 
 // What a name of the assembly already cites from a numbering of dictionary
@@ -167,7 +203,7 @@ Key FixedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const
 Key CitedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const AtomSet& assembly, const Fixed& f) {
     Key key;
     for (int i = 1; i <= atoms; ++i) {
-        if (!CanBeCited(r.AtomList[i], assembly, f)) continue;
+        if (!CanBeCited(r.AtomList[i], assembly, f) && !CarriesGroupSubstituent(r.AtomList[i], f)) continue;
         key.push_back(r.AtomList[i]);
         key.push_back(CodeOf(row[i]));
     }
@@ -232,6 +268,20 @@ Fixed FixedOf(const AtomSet& assembly, byte attachment, byte outer) {
         }
     fixed.outer = outer;
     fixed.hydro = s.AssemblyHydroAtoms;
+    if (s.IsParentNode == 0) return fixed;
+    const int atoms = ModelAtoms();
+    for (int k = 1; k <= kMaxSubstituents && s.ParentGroups[k]; ++k) {
+        const GroupRecord& g = *s.ParentGroups[k];
+        if (!assembly.has(g.AttachmentAtom)) continue;
+        for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
+            const int x = g.Atoms[i];
+            if (!InModel(x)) continue;
+            for (int j = 1; j <= atoms; ++j)
+                if (!assembly.has(static_cast<unsigned>(j)) && !fixed.groupAtoms.has(static_cast<unsigned>(j)) &&
+                    j != outer && BondValue(x, j) != 0)
+                    fixed.groupSubstituents.push_back(g.AttachmentAtom);
+        }
+    }
     return fixed;
 }
 
@@ -299,6 +349,7 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
     ++count;
     for (int p = 0; p <= kMaxRingAtoms; ++p) offered[count][p] = p <= atoms ? r.Numberings[1][p] : LocantPair{};
     cited.push_back(CitedCodedKey(offered[1], r, atoms, assembly, fixed));
+    Key lowest = GroupSubstituentCodedKey(offered[1], r, atoms, fixed);
     const int directions[2] = {dir, 3 - dir};
     const int directionCount = s.AssemblyDirectionsAlike ? 2 : 1;
     for (int d = 0; d < directionCount && count < kMaxCitedCodedNumberings; ++d) {
@@ -335,8 +386,16 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
                 whole = c[p].number != 0;
             }
             if (whole && FixedCodedKey(c, r, atoms, junctions, fixed, setC, setB) == fixedKey) {
+                // Only the numberings that give the groups' substituents the
+                // lowest locants stay.
+                const Key groupKey = GroupSubstituentCodedKey(c, r, atoms, fixed);
+                if (groupKey < lowest) {
+                    lowest = groupKey;
+                    count = 0;
+                    cited.clear();
+                }
                 const Key key = CitedCodedKey(c, r, atoms, assembly, fixed);
-                if (std::find(cited.begin(), cited.end(), key) == cited.end()) {
+                if (groupKey == lowest && std::find(cited.begin(), cited.end(), key) == cited.end()) {
                     ++count;
                     std::copy(std::begin(c), std::end(c), std::begin(offered[count]));
                     cited.push_back(key);
@@ -345,7 +404,18 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
             if (!NextChoice(kept.count[e], n, choice)) break;
         }
     }
-    if (count < 2) return;
+    if (count < 2) {
+        // One numbering gives the groups' substituents their lowest locants:
+        // it is the record's only one.
+        if (count == 1 && !std::equal(std::begin(offered[1]), std::end(offered[1]), std::begin(r.Numberings[1]),
+                                     [](const LocantPair& x, const LocantPair& y) { return CodeOf(x) == CodeOf(y); })) {
+            std::copy(std::begin(offered[1]), std::end(offered[1]), std::begin(r.Numberings[1]));
+            for (int k = 2; k < kNumberings; ++k)
+                for (int p = 0; p <= kMaxRingAtoms; ++p) r.Numberings[k][p] = LocantPair{};
+            SettleAssemblyMemberOrder(r);
+        }
+        return;
+    }
 
     Numbering inOrder[kMaxCitedCodedNumberings + 1];
     for (int k = 1; k <= count; ++k) inOrder[k] = AtomsInLocantOrder(offered[k], r, atoms);
@@ -411,6 +481,7 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
     int count = 0;
     offered[++count] = current;
     cited.push_back(CitedKey(current, assembly, fixed));
+    Key lowest = GroupSubstituentKey(current, fixed);
     const int directions[2] = {dir, 3 - dir};
     const int directionCount = s.AssemblyDirectionsAlike ? 2 : 1;
     for (int d = 0; d < directionCount && count < kMaxAssemblyNumberings; ++d) {
@@ -422,8 +493,16 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
             Numbering c;
             for (int k = 1; k <= n; ++k) c.append(kept.list[e][k][choice[k]]);
             if (static_cast<int>(c.size()) == atoms && FixedKey(c, fixed) == fixedKey) {
+                // Only the numberings that give the groups' substituents the
+                // lowest locants stay.
+                const Key groupKey = GroupSubstituentKey(c, fixed);
+                if (groupKey < lowest) {
+                    lowest = groupKey;
+                    count = 0;
+                    cited.clear();
+                }
                 const Key key = CitedKey(c, assembly, fixed);
-                if (std::find(cited.begin(), cited.end(), key) == cited.end()) {
+                if (groupKey == lowest && std::find(cited.begin(), cited.end(), key) == cited.end()) {
                     offered[++count] = c;
                     cited.push_back(key);
                 }
@@ -431,7 +510,17 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
             if (!NextChoice(kept.count[e], n, choice)) break;
         }
     }
-    if (count < 2) return;
+    if (count < 2) {
+        // One numbering gives the groups' substituents their lowest locants:
+        // it is the record's only one.
+        if (count == 1 && !(offered[1] == current)) {
+            for (int p = 1; p <= kMaxRingAtoms; ++p)
+                r.Numberings[1][p] = p <= atoms ? LocantPair{offered[1][p], ' '} : LocantPair{};
+            for (int k = 2; k <= kMaxAssemblyNumberings; ++k)
+                for (int p = 1; p <= kMaxRingAtoms; ++p) r.Numberings[k][p] = LocantPair{};
+        }
+        return;
+    }
 
     int order[kMaxAssemblyNumberings + 1] = {};
     rings::OrderByDescriptors(offered, count, order);
