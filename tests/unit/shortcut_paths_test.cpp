@@ -105,6 +105,7 @@ const KnownDifference kKnownDifferences[] = {
     // arm taken as the parent chain, where the chain classes are off too).
     {"order/atom_orders/polyamine_nmethyl_trien_4.mol", "tie classes"},
     {"shortcuts/pentaerythrityl_triether_order2.mol", "tie classes"},
+    {"order/atom_orders/arms_pentaerythritol_bromochloropropyl_2.mol", "tie classes"},
 };
 
 // True when the difference of file in the way that turns off the switches
