@@ -1049,6 +1049,48 @@ int KeepByChainStereo(ChainSlots& slots, int count) {
                                       [](const PathRecord& chain) { return ChainStereoKeyOf(chain, false); });
 }
 
+// The codes of each candidate chain slots[1 .. count] of the substituent
+// (codes[k]), the same for the chains that correspond in equal substituents
+// whatever the atom order: the codes of its atoms in chain order with its
+// bonds, read from the end that gives the lower code, with the descriptors
+// and without; and, returned, the substituent's code, from its candidates'
+// codes without the descriptors in ascending order.
+std::uint64_t SubstituentChainCodes(const ChainSlots& slots, int count, TieCandidateCode* codes) {
+    const NameTreeSets& w = t_sets;
+    AtomSet region;
+    std::uint64_t plain[kMaxAtoms + 1], described[kMaxAtoms + 1];
+    const bool descriptors = SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, false, region, plain);
+    if (descriptors) SubstituentAtomCodes(slots[1]->Atoms[1], w.currentAtom, true, region, described);
+    const std::uint64_t (&full)[kMaxAtoms + 1] = descriptors ? described : plain;
+    // An atom the substituent does not hold counts as one fixed mark.
+    constexpr std::uint64_t kElsewhere = 0;
+    auto chainCode = [&](const PathRecord& chain, const std::uint64_t (&atomCode)[kMaxAtoms + 1]) {
+        const std::size_t len = chain.Atoms.size();
+        auto codeAt = [&](std::size_t p) {
+            const int a = chain.Atoms[p];
+            return a <= kMaxAtoms && region.has(static_cast<unsigned>(a)) ? atomCode[a] : kElsewhere;
+        };
+        auto bondAt = [&](std::size_t p) {
+            return p >= 1 && p <= chain.Bonds.size() ? std::uint64_t{chain.Bonds[p]} : 0;
+        };
+        std::uint64_t forward = MixCode(0, len), backward = MixCode(0, len);
+        for (std::size_t p = 1; p <= len; ++p) {
+            forward = MixCode(MixCode(forward, codeAt(p)), bondAt(p));
+            backward = MixCode(MixCode(backward, codeAt(len + 1 - p)), bondAt(len - p));
+        }
+        return std::min(forward, backward);
+    };
+    std::uint64_t sorted[kMaxRecordCandidates + 1];
+    for (int k = 1; k <= count; ++k) {
+        codes[k] = TieCandidateCode{chainCode(*slots[k], full), chainCode(*slots[k], plain)};
+        sorted[k - 1] = codes[k].plain;
+    }
+    std::sort(sorted, sorted + count);
+    std::uint64_t of = MixCode(0, static_cast<std::uint64_t>(count));
+    for (int k = 0; k < count; ++k) of = MixCode(of, sorted[k]);
+    return of;
+}
+
 // Lowest locants of multiple bonds, of double bonds, the flagged neighbour
 // sums, lowest locants of substituents: slots[1] is chosen.  Chains that
 // all of these leave equal are a tie (reported when asked, the candidate
@@ -1064,11 +1106,19 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
         int count = 0;
         while (count < kMaxRecordCandidates && slots[count + 1]) ++count;
         if (count > kMaxTieChainsUnfiltered || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
-        // Chains that a swap of equal branches maps onto one another (the
-        // methyls of a tert-butyl group) are one candidate.
-        const int k = TakeTieCandidateBySymmetry(
-            TieKind::kSubstituentChains, count, [&](int j) { return static_cast<int>(slots[j]->Atoms.size()); },
-            [&](int j, int i) { return static_cast<int>(slots[j]->Atoms[static_cast<std::size_t>(i)]); });
+        // A substituent equal to one whose tie was met before takes the
+        // chain that one took, so equal substituents are named alike.
+        TieCandidateCode codes[kMaxRecordCandidates + 1];
+        const std::uint64_t of = SubstituentChainCodes(slots, count, codes);
+        int k = TakeCandidateOfEqualTie(TieKind::kSubstituentChains, of, codes, count);
+        if (k == 0) {
+            // Chains that a swap of equal branches maps onto one another (the
+            // methyls of a tert-butyl group) are one candidate.
+            k = TakeTieCandidateBySymmetry(
+                TieKind::kSubstituentChains, count, [&](int j) { return static_cast<int>(slots[j]->Atoms.size()); },
+                [&](int j, int i) { return static_cast<int>(slots[j]->Atoms[static_cast<std::size_t>(i)]); });
+            if (k >= 1 && k <= count) RememberTieTaken(TieKind::kSubstituentChains, of, codes[k]);
+        }
         if (k >= 2 && k <= count) std::swap(slots[1], slots[k]);
     }
     for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;

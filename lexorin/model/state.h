@@ -71,6 +71,12 @@ enum class TieKind : byte {
     kComponents,              // two components of one size
 };
 
+// The code of one tie candidate of a substituent that does not depend on
+// the atom order: with the stereo descriptors (full) and without (plain).
+struct TieCandidateCode {
+    std::uint64_t full = 0, plain = 0;
+};
+
 // The ties of a call that no naming rule decides, in the order the stages
 // meet them: the call is told which candidate to take at each (forced, 1 or
 // 0 the first found) and reports how many candidates each had (count) and
@@ -82,6 +88,14 @@ struct TieChoice {
     int forced[kMaxTies] = {};
     int count[kMaxTies] = {};
     TieKind kind[kMaxTies] = {};
+    // The ties of substituents met so far that an equal substituent met
+    // later follows: per tie its kind, the substituent's code (of) and the
+    // codes of the candidate it took, with the descriptors and without;
+    // past kMaxTies none is kept.
+    int kept = 0;
+    TieKind keptKind[kMaxTies] = {};
+    std::uint64_t of[kMaxTies] = {};
+    TieCandidateCode taken[kMaxTies] = {};
 };
 
 // A cited locant as the last criteria compare it: its number, then its

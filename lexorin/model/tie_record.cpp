@@ -194,6 +194,29 @@ int TakeTieCandidate(TieKind kind, int count) {
     return k >= 2 && k <= count ? k : 1;
 }
 
+int TakeCandidateOfEqualTie(TieKind kind, std::uint64_t of, const TieCandidateCode* codes, int count) {
+    const TieChoice& t = St().Tie;
+    for (int i = 0; i < t.kept && i < kMaxTies; ++i) {
+        if (t.keptKind[i] != kind || t.of[i] != of) continue;
+        int plain = 0, plainCount = 0;
+        for (int k = 1; k <= count; ++k) {
+            if (codes[k].full == t.taken[i].full) return k;
+            if (codes[k].plain == t.taken[i].plain && ++plainCount == 1) plain = k;
+        }
+        return plainCount == 1 ? plain : 0;
+    }
+    return 0;
+}
+
+void RememberTieTaken(TieKind kind, std::uint64_t of, const TieCandidateCode& taken) {
+    TieChoice& t = St().Tie;
+    if (t.kept < 0 || t.kept >= kMaxTies) return;
+    t.keptKind[t.kept] = kind;
+    t.of[t.kept] = of;
+    t.taken[t.kept] = taken;
+    ++t.kept;
+}
+
 TieLocant TieLocantOf(std::string_view locant) {
     unsigned primes = 0;
     for (char c : locant)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,21 @@ namespace lexorin {
 // it is reported in NamingState::Tie with its kind, and the position
 // (1 .. count) of the candidate this call takes is returned.
 int TakeTieCandidate(TieKind kind, int count);
+
+// A tie of its kind among the candidates of a substituent whose code is of
+// (read without the descriptors), candidate k (1 .. count) of code codes[k]
+// (equal for the corresponding candidates of equal substituents): when an
+// equal substituent met a tie of its kind before in this call, the candidate
+// it took is taken here too, so equal substituents, and those that differ in
+// their descriptors alone, are numbered alike and their tie is named in
+// turn as one.  That candidate is the one of the same full code, else the
+// one alone of the same plain code.  Its position, or 0 when no equal
+// substituent met one or none corresponds (the tie is then the
+// substituent's own: TakeTieCandidate, then RememberTieTaken).
+int TakeCandidateOfEqualTie(TieKind kind, std::uint64_t of, const TieCandidateCode* codes, int count);
+// The code of the candidate that the tie of the substituent of code `of`
+// took, for the equal substituents met later.
+void RememberTieTaken(TieKind kind, std::uint64_t of, const TieCandidateCode& taken);
 
 // The comparable form of one locant in the coded text the locant stage
 // writes ("2", "4" with a coded letter, "1'", an N locant).

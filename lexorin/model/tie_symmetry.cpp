@@ -12,11 +12,16 @@ namespace {
 
 // What an atom is, apart from its place: element, charges, hydrogen count,
 // stereo descriptors and the stereo units it could carry.
+// The part of AtomLabel that the stereo descriptors fill.
+std::uint64_t AtomDescriptors(int a) {
+    const NamingState& s = St();
+    return std::uint64_t{s.AtomCipCode[a]} << 32 | std::uint64_t{s.AtomDoubleBondCode[a]} << 40;
+}
+
 std::uint64_t AtomLabel(int a) {
     const NamingState& s = St();
     return std::uint64_t{s.AtomElement[a]} | std::uint64_t{s.AtomValence[a]} << 8 |
-           std::uint64_t{s.AtomCharge[a]} << 16 | std::uint64_t{s.AtomHCount[a]} << 24 |
-           std::uint64_t{s.AtomCipCode[a]} << 32 | std::uint64_t{s.AtomDoubleBondCode[a]} << 40 |
+           std::uint64_t{s.AtomCharge[a]} << 16 | std::uint64_t{s.AtomHCount[a]} << 24 | AtomDescriptors(a) |
            std::uint64_t{s.AtomStereoUnits[a]} << 48;
 }
 
@@ -167,6 +172,92 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]) {
         const int a = order[i];
         out[a] = Intern(placeKeys, placeCount, PlaceKey{out[above[a]], Bond(a, above[a]), code[a]});
     }
+}
+
+// The finaliser of splitmix64 over the sum.
+std::uint64_t MixCode(std::uint64_t code, std::uint64_t value) {
+    std::uint64_t z = code + 0x9E3779B97F4A7C15ull + value * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+namespace {
+
+// The mark that the atom a substituent hangs on leaves in the codes of its
+// neighbours: no atom's label is this.
+constexpr std::uint64_t kOutsideMark = ~std::uint64_t{0};
+
+}  // namespace
+
+bool SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
+                          std::uint64_t (&code)[kMaxAtoms + 1]) {
+    region.clear();
+    const int n = ModelAtoms();
+    if (entry < 1 || entry > n || entry > kMaxAtoms || entry == outside) return false;
+    // The substituent's atoms and, per atom, its bonds inside it or to the
+    // atom outside (the bond's order in the high half).
+    byte atoms[kMaxAtoms + 1];
+    int count = 0;
+    byte neighbours[kMaxAtoms + 1][kMaxNeighbours];
+    byte bondOrder[kMaxAtoms + 1][kMaxNeighbours];
+    int degree[kMaxAtoms + 1];
+    region.add(static_cast<unsigned>(entry));
+    atoms[count++] = static_cast<byte>(entry);
+    for (int head = 0; head < count; ++head) {
+        const int a = atoms[head];
+        degree[a] = 0;
+        byte* row = MatrixRowOrNil(a);
+        if (!row) continue;
+        ForEachBondInRow(row, n, [&](int j, byte cell) {
+            if (j > kMaxAtoms || degree[a] >= kMaxNeighbours) return;
+            neighbours[a][degree[a]] = static_cast<byte>(j);
+            bondOrder[a][degree[a]++] = cell;
+            if (j != outside && !region.has(static_cast<unsigned>(j))) {
+                region.add(static_cast<unsigned>(j));
+                atoms[count++] = static_cast<byte>(j);
+            }
+        });
+    }
+    bool described = false;
+    for (int i = 0; i < count; ++i) {
+        const int a = atoms[i];
+        const std::uint64_t descriptors = AtomDescriptors(a);
+        described = described || descriptors != 0;
+        code[a] = MixCode(0, withDescriptors ? AtomLabel(a) : AtomLabel(a) ^ descriptors);
+    }
+    // Refined until the codes part the atoms no further (at most as many
+    // rounds as the substituent has atoms).
+    auto distinct = [&]() {
+        std::uint64_t sorted[kMaxAtoms + 1];
+        for (int i = 0; i < count; ++i) sorted[i] = code[atoms[i]];
+        std::sort(sorted, sorted + count);
+        return static_cast<int>(std::unique(sorted, sorted + count) - sorted);
+    };
+    int classes = distinct();
+    std::uint64_t next[kMaxAtoms + 1];
+    for (int round = 0; round < count; ++round) {
+        for (int i = 0; i < count; ++i) {
+            const int a = atoms[i];
+            // The neighbours' codes with their bonds, in ascending order.
+            std::uint64_t around[kMaxNeighbours];
+            for (int k = 0; k < degree[a]; ++k) {
+                const int x = neighbours[a][k];
+                std::uint64_t v = MixCode(x == outside ? kOutsideMark : code[x], bondOrder[a][k]);
+                int at = k;
+                for (; at > 0 && around[at - 1] > v; --at) around[at] = around[at - 1];
+                around[at] = v;
+            }
+            std::uint64_t c = code[a];
+            for (int k = 0; k < degree[a]; ++k) c = MixCode(c, around[k]);
+            next[a] = c;
+        }
+        for (int i = 0; i < count; ++i) code[atoms[i]] = next[atoms[i]];
+        const int now = distinct();
+        if (now == classes) break;
+        classes = now;
+    }
+    return described;
 }
 
 int TakeTieCandidateOfClasses(TieKind kind, int count, const int* sameAs) {

@@ -5,6 +5,8 @@
 // names each class once.
 #pragma once
 
+#include <cstdint>
+
 #include "lexorin/model/limits.h"
 #include "lexorin/model/shortcuts.h"
 #include "lexorin/model/state.h"
@@ -22,6 +24,22 @@ namespace lexorin {
 // class of their own.  Atoms of one class in every candidate position make
 // two candidates equal: a chain, a group, an atom.
 void BranchClasses(int (&out)[kMaxAtoms + 1]);
+
+// Codes of the atoms of a substituent that do not depend on the drawing's
+// atom order: the substituent is every atom reached from entry without
+// passing outside (the atom it hangs on), and an atom's code sums up what it
+// is (element, charge, hydrogens, its stereo descriptors withDescriptors)
+// and, round by round,
+// the codes of its bonded atoms with the orders of their bonds, the atom
+// outside counting as one fixed mark.  Two substituents alike atom for atom
+// give their corresponding atoms equal codes, wherever they hang and in
+// whatever order they were drawn.  Written for the substituent's atoms
+// (region) only; true when one of them carries a stereo descriptor (else
+// the codes are the same with the descriptors and without).
+bool SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
+                          std::uint64_t (&code)[kMaxAtoms + 1]);
+// One value mixed into a code, as the codes above are made.
+std::uint64_t MixCode(std::uint64_t code, std::uint64_t value);
 
 // A tie of its kind among count candidates of which sameAs[k] (k = 1 .. count, at most
 // kMaxTieSymmetryCandidates) is the first candidate that candidate k is

@@ -3190,6 +3190,46 @@ const Row kRows[] = {
      "CSC(C(=O)C(O)C(C)C)C(C)(C)NC(O)C(Cl)OCOCOOCN(CO)COOCOCOC(Cl)C(O)NC(C)(C)C(SC)C(=O)C(O)C(C)C",
      "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters",
      "ERR-229 = Length of the name (or one of its components) exceeds the current limit of 255 characters"},
+    // Equal substituents whose own chain is a tie of two chains of one
+    // length take the same chain, so they are one multiplied group (or, where
+    // they differ in their descriptors alone, numbered alike), and the last
+    // criteria choose that chain for all of them: the prefix cited first in
+    // alphanumerical order at the lower locant ("2-(2-chloro-ethyl)-", not
+    // "4-chloro-").  The three arms of the pentaerythritol ether are written
+    // alike whichever of them the parent chain holds.
+    {"arms_carbonic_chloroethyl_phenylbutyl", "O=C(OCC(CCCl)CCc1ccccc1)OCC(CCCl)CCc1ccccc1",
+     "Carbonic acid bis-[2-(2-chloro-ethyl)-4-phenyl-butyl] ester",
+     "Carbonic acid bis-[2-(2-chloro-ethyl)-4-phenyl-butyl] ester"},
+    {"arms_pentaerythritol_bromochloropropyl", "OCC(COCC(CCl)CBr)(COCC(CCl)CBr)COCC(CCl)CBr",
+     "3-(2-Bromomethyl-3-chloro-propoxy)-2,2-bis-(2-bromomethyl-3-chloro-propoxymethyl)-propan-1-ol",
+     "3-(2-Bromomethyl-3-chloro-propoxy)-2,2-bis-(2-bromomethyl-3-chloro-propoxymethyl)-propan-1-ol"},
+    {"arms_phthalate_bromochloropropyl", "O=C(OCC(CCl)CBr)c1ccccc1C(=O)OCC(CCl)CBr",
+     "Phthalic acid bis-(2-bromomethyl-3-chloro-propyl) ester",
+     "Phthalic acid bis-(2-bromomethyl-3-chloro-propyl) ester"},
+    {"arms_triamine_bromochloropropyl", "N(CC(CCl)CBr)(CC(CCl)CBr)CC(CCl)CBr",
+     "Tris-(2-bromomethyl-3-chloro-propyl)-amine",
+     "Tris-(2-bromomethyl-3-chloro-propyl)-amine"},
+    {"arms_acetamide_aminoethyl_hydroxybutyl", "CC(=O)N(CC(CCO)CCN)CC(CCO)CCN",
+     "#N!,#N!-Bis-[2-(2-amino-ethyl)-4-hydroxy-butyl]-acetamide",
+     "#N!,#N!-Bis-[2-(2-amino-ethyl)-4-hydroxy-butyl]-acetamide"},
+    {"arms_silane_bromochloropropyl", "C[Si](C)(CC(CCl)CBr)CC(CCl)CBr",
+     "Bis-(2-bromomethyl-3-chloro-propyl)-dimethyl-silane",
+     "Bis-(2-bromomethyl-3-chloro-propyl)-dimethyl-silane"},
+    {"arms_benzene_tris_bromochloropropyl", "c1c(CC(CCl)CBr)cc(CC(CCl)CBr)cc1CC(CCl)CBr",
+     "1,3,5-Tris-(2-bromomethyl-3-chloro-propyl)-benzene",
+     "1,3,5-Tris-(2-bromomethyl-3-chloro-propyl)-benzene"},
+    {"arms_urea_bromopropyl_chlorobutyl", "O=C(NCC(CCCCl)CCCBr)NCC(CCCCl)CCCBr",
+     "1,3-Bis-[2-(3-bromo-propyl)-5-chloro-pentyl]-urea",
+     "1,3-Bis-[2-(3-bromo-propyl)-5-chloro-pentyl]-urea"},
+    {"arms_carbonate_r_s_bromochloropropyl", "O=C(OC[C@H](CCl)CBr)OC[C@@H](CCl)CBr",
+     "Carbonic acid (R)-2-bromomethyl-3-chloro-propyl ester (S)-2-bromomethyl-3-chloro-propyl ester",
+     "Carbonic acid (R)-2-bromomethyl-3-chloro-propyl ester (S)-2-bromomethyl-3-chloro-propyl ester"},
+    {"arms_phosphate_r_r_s_bromochloropropyl", "O=P(OC[C@H](CCl)CBr)(OC[C@H](CCl)CBr)OC[C@@H](CCl)CBr",
+     "Phosphoric acid bis-((R)-2-bromomethyl-3-chloro-propyl) ester (S)-2-bromomethyl-3-chloro-propyl ester",
+     "Phosphoric acid bis-((R)-2-bromomethyl-3-chloro-propyl) ester (S)-2-bromomethyl-3-chloro-propyl ester"},
+    {"arms_succinate_r_r_bromochloropropyl", "O=C(OC[C@H](CCl)CBr)CCC(=O)OC[C@H](CCl)CBr",
+     "Succinic acid bis-((R)-2-bromomethyl-3-chloro-propyl) ester",
+     "Succinic acid bis-((R)-2-bromomethyl-3-chloro-propyl) ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";

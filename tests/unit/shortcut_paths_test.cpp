@@ -107,6 +107,7 @@ const KnownDifference kKnownDifferences[] = {
     {"order/atom_orders/polyamine_nmethyl_trien_4.mol", "tie classes"},
     {"order/atom_orders/tie_long_pentaerythrityl_peroxide_3.mol", "tie classes"},
     {"shortcuts/pentaerythrityl_triether_order2.mol", "tie classes"},
+    {"order/atom_orders/arms_pentaerythritol_bromochloropropyl_2.mol", "tie classes"},
 };
 
 // True when the difference of file in the way that turns off the switches
