@@ -337,6 +337,20 @@ bool OrientChainByLinkedGroups(PathRecord& c) {
     return false;
 }
 
+// The chain read the other way round where the locants read backward are
+// the lower ones; true when the two lists leave the direction open (both
+// empty or alike).
+bool TakeLowerDirection(PathRecord& c, const LocantList& forward, const LocantList& backward, int n) {
+    const bool undecided = forward.empty() || forward == backward;
+    if (!undecided && CompareLocantLists(backward, forward) < 0) {
+        Reverse(c.Atoms);
+        Reverse(c.Flags);
+        Recompute(c);
+    }
+    SetParentPathRange(n);
+    return undecided;
+}
+
 // A direction that every rule leaves open is taken from the stereo
 // descriptors: the one whose Z double bonds and then R centres have the
 // lower locants comes first.  The direction stays open to the alphabetical
@@ -377,14 +391,7 @@ bool OrientChainByGroupLocants(PathRecord& c) {
         for (int k = groupsAt(c.Atoms[i]); k > 0; --k) forward.push_back(static_cast<byte>(i));
     for (int i = n; i >= 1; --i)
         for (int k = groupsAt(c.Atoms[i]); k > 0; --k) backward.push_back(static_cast<byte>(n - i + 1));
-    const bool undecided = forward.empty() || forward == backward;
-    if (!undecided && CompareLocantLists(backward, forward) < 0) {
-        Reverse(c.Atoms);
-        Reverse(c.Flags);
-        Recompute(c);
-    }
-    SetParentPathRange(n);
-    return undecided;
+    return TakeLowerDirection(c, forward, backward, n);
 }
 
 // Applies the criteria in order until one decides; true when none did.
@@ -877,14 +884,7 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
                 if (cnt > 0) l.push_back(static_cast<byte>(44 - std::min(cnt, 43)));
             });
     }
-    bool undecided = forward.empty() || forward == backward;
-    if (!undecided && CompareLocantLists(backward, forward) < 0) {
-        Reverse(c.Atoms);
-        Reverse(c.Flags);
-        Recompute(c);
-    }
-    SetParentPathRange(n);
-    return undecided;
+    return TakeLowerDirection(c, forward, backward, n);
 }
 
 namespace {
