@@ -260,6 +260,10 @@ bool CitesLocant(const std::string& head) {
     return false;
 }
 
+// A one-carbon substituent parent whose prefixes keep their locants as
+// italic C locants ("C,C-bis-...-methylamine").
+bool CarbonLocantsWritten(const ClassWord& w) { return w == kMarkedMethyl || w == kMarkedMethylene; }
+
 bool IsOneCarbonContext(const ClassWord& w);
 
 // locantsLeftOut: the parent drops the locants of its prefixes (a one-carbon
@@ -331,8 +335,9 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
                 rest.erase(1, 1);
             }
             const bool opened = !rest.empty() && (rest[0] == '(' || (rest[0] == '-' && rest.size() >= 2 && rest[1] == '('));
-            if (!opened && (locantsLeftOut || !CitesLocant(head)) &&
-                (SubstitutionDepth(rest) >= kEnclosedDepth || EsterPartOnFurtherStem(rest))) {
+            const bool noLocantWritten = !CitesLocant(head) || (locantsLeftOut && !CarbonLocantsWritten(contextWord));
+            if (!opened && ((noLocantWritten && SubstitutionDepth(rest) >= kEnclosedDepth) ||
+                            ((locantsLeftOut || !CitesLocant(head)) && EsterPartOnFurtherStem(rest)))) {
                 rest.insert(!rest.empty() && rest[0] == '-' ? 1 : 0, "(");
                 rest += ')';
             }
