@@ -214,12 +214,36 @@ bool HydrideStemPrefix(const std::string& rest) {
     return false;
 }
 
+// How deep a compound prefix's own substitution goes: one level for each
+// compound flag the prefix builder put in front of it as it joined a
+// substituent to a further stem ("butoxymethoxy", methoxy <- butoxy, holds
+// two; "butoxymethoxymethoxy", methoxy <- methoxy <- butoxy, three).
+int SubstitutionDepth(std::string_view rest) {
+    std::size_t at = !rest.empty() && rest[0] == '-' ? 1 : 0;
+    int depth = 0;
+    while (at < rest.size() && static_cast<byte>(rest[at]) == marker::kFlagCompound) {
+        ++depth;
+        ++at;
+    }
+    return depth;
+}
+
+// A multiplying prefix without locants in front of a prefix whose own
+// substituent carries a substituted prefix of its own (three levels or more)
+// reads as one on the inner levels alone: "bis-butoxymethoxymethoxy-methoxy"
+// would be one methoxymethoxy with two butoxymethoxy groups, so the prefix is
+// enclosed ("bis-(butoxymethoxymethoxy)").  Two levels read right as they
+// stand ("bis-butoxymethoxy", "bis-acetylamino", "bis-dimethylamino").
+constexpr int kEnclosedDepth = 3;
+
 // A compound prefix that holds an ester part (an alkoxycarbonyl: "methoxy-
 // carbonyl", "tert-butoxycarbonyl", "benzyloxycarbonyl") on a further stem
-// ("...amino", "...methyl"): a multiplying prefix in front of it without
-// locants reads as one on the ester part alone ("bis-methoxycarbonylamino"
-// would be one amino with two methoxycarbonyl groups), so the prefix is
-// enclosed ("bis-(methoxycarbonylamino)").
+// ("...amino", "...methyl"): the ester part names its alcohol part inside
+// its own stem, without a flag of its own, so it is three levels deep
+// (amino <- carbonyl <- methoxy) where the flags count two; a multiplying
+// prefix in front of it without locants reads as one on the ester part alone
+// ("bis-methoxycarbonylamino" would be one amino with two methoxycarbonyl
+// groups), so the prefix is enclosed ("bis-(methoxycarbonylamino)").
 bool EsterPartOnFurtherStem(std::string_view rest) {
     std::string letters;
     for (char ch : rest)
@@ -235,6 +259,10 @@ bool CitesLocant(const std::string& head) {
         if (static_cast<byte>(ch) != marker::kNoLocant && static_cast<byte>(ch) != marker::kNoLocantDash) return true;
     return false;
 }
+
+// A one-carbon substituent parent whose prefixes keep their locants as
+// italic C locants ("C,C-bis-...-methylamine").
+bool CarbonLocantsWritten(const ClassWord& w) { return w == kMarkedMethyl || w == kMarkedMethylene; }
 
 bool IsOneCarbonContext(const ClassWord& w);
 
@@ -307,7 +335,9 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
                 rest.erase(1, 1);
             }
             const bool opened = !rest.empty() && (rest[0] == '(' || (rest[0] == '-' && rest.size() >= 2 && rest[1] == '('));
-            if (!opened && (locantsLeftOut || !CitesLocant(head)) && EsterPartOnFurtherStem(rest)) {
+            const bool noLocantWritten = !CitesLocant(head) || (locantsLeftOut && !CarbonLocantsWritten(contextWord));
+            if (!opened && ((noLocantWritten && SubstitutionDepth(rest) >= kEnclosedDepth) ||
+                            ((locantsLeftOut || !CitesLocant(head)) && EsterPartOnFurtherStem(rest)))) {
                 rest.insert(!rest.empty() && rest[0] == '-' ? 1 : 0, "(");
                 rest += ')';
             }
