@@ -1091,6 +1091,25 @@ std::uint64_t SubstituentChainCodes(const ChainSlots& slots, int count, TieCandi
     return of;
 }
 
+// The candidates of a substituent's chain tie in the order of their codes
+// (those of one code in the order found): the first candidate, and each
+// after it, is then the same chain whichever way the drawing numbers the
+// atoms and whichever of equal substituents meets the tie, so that the
+// choices of an earlier tie (which of equal arms is the parent) leave this
+// tie's candidates where they were.
+void OrderChainsByCode(ChainSlots& slots, TieCandidateCode* codes, int count) {
+    auto before = [&](int a, int b) {
+        if (codes[a].full != codes[b].full) return codes[a].full < codes[b].full;
+        return codes[a].plain < codes[b].plain;
+    };
+    // Insertion keeps those of one code in their order.
+    for (int k = 2; k <= count; ++k)
+        for (int j = k; j > 1 && before(j, j - 1); --j) {
+            std::swap(slots[j], slots[j - 1]);
+            std::swap(codes[j], codes[j - 1]);
+        }
+}
+
 // Lowest locants of multiple bonds, of double bonds, the flagged neighbour
 // sums, lowest locants of substituents: slots[1] is chosen.  Chains that
 // all of these leave equal are a tie (reported when asked, the candidate
@@ -1110,6 +1129,7 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
         // chain that one took, so equal substituents are named alike.
         TieCandidateCode codes[kMaxRecordCandidates + 1];
         const std::uint64_t of = SubstituentChainCodes(slots, count, codes);
+        OrderChainsByCode(slots, codes, count);
         int k = TakeCandidateOfEqualTie(TieKind::kSubstituentChains, of, codes, count);
         if (k == 0) {
             // Chains that a swap of equal branches maps onto one another (the

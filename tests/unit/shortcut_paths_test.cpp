@@ -100,14 +100,12 @@ struct KnownDifference {
     const char* switch_; // the switch the difference needs off
 };
 const KnownDifference kKnownDifferences[] = {
-    // The same names, other atom locants: of the candidates equal by
+    // The same names, other atom locants: of the two end ethylenes equal by
     // symmetry, the one named for its class is not the one the full tie
-    // keeps (the N-methyl triene end taken as the parent; the pentaerythrityl
-    // arm taken as the parent chain, where the chain classes are off too).
+    // keeps.  The parent chain's direction is still open when the prefix on
+    // its nitrogen is listed, and the chain position it is cited at there
+    // follows the drawing, so the two ends cite different locants.
     {"order/atom_orders/polyamine_nmethyl_trien_4.mol", "tie classes"},
-    {"order/atom_orders/tie_long_pentaerythrityl_peroxide_3.mol", "tie classes"},
-    {"shortcuts/pentaerythrityl_triether_order2.mol", "tie classes"},
-    {"order/atom_orders/arms_pentaerythritol_bromochloropropyl_2.mol", "tie classes"},
 };
 
 // True when the difference of file in the way that turns off the switches
