@@ -1125,21 +1125,26 @@ void DecideChain(ChainSlots& slots, bool reportTie) {
         int count = 0;
         while (count < kMaxRecordCandidates && slots[count + 1]) ++count;
         if (count > kMaxTieChainsUnfiltered || ChainShapesAlike(slots, count)) count = KeepByChainStereo(slots, count);
-        // A substituent equal to one whose tie was met before takes the
-        // chain that one took, so equal substituents are named alike.
-        TieCandidateCode codes[kMaxRecordCandidates + 1];
-        const std::uint64_t of = SubstituentChainCodes(slots, count, codes);
-        OrderChainsByCode(slots, codes, count);
-        int k = TakeCandidateOfEqualTie(TieKind::kSubstituentChains, of, codes, count);
-        if (k == 0) {
-            // Chains that a swap of equal branches maps onto one another (the
-            // methyls of a tert-butyl group) are one candidate.
-            k = TakeTieCandidateBySymmetry(
-                TieKind::kSubstituentChains, count, [&](int j) { return static_cast<int>(slots[j]->Atoms.size()); },
-                [&](int j, int i) { return static_cast<int>(slots[j]->Atoms[static_cast<std::size_t>(i)]); });
-            if (k >= 1 && k <= count) RememberTieTaken(TieKind::kSubstituentChains, of, codes[k]);
+        // The stereo filter can leave one chain: no tie then, and no codes
+        // to read or choice to remember.
+        if (count >= 2) {
+            // A substituent equal to one whose tie was met before takes the
+            // chain that one took, so equal substituents are named alike.
+            TieCandidateCode codes[kMaxRecordCandidates + 1];
+            const std::uint64_t of = SubstituentChainCodes(slots, count, codes);
+            OrderChainsByCode(slots, codes, count);
+            int k = TakeCandidateOfEqualTie(TieKind::kSubstituentChains, of, codes, count);
+            if (k == 0) {
+                // Chains that a swap of equal branches maps onto one another
+                // (the methyls of a tert-butyl group) are one candidate.
+                k = TakeTieCandidateBySymmetry(
+                    TieKind::kSubstituentChains, count,
+                    [&](int j) { return static_cast<int>(slots[j]->Atoms.size()); },
+                    [&](int j, int i) { return static_cast<int>(slots[j]->Atoms[static_cast<std::size_t>(i)]); });
+                if (k >= 1 && k <= count) RememberTieTaken(TieKind::kSubstituentChains, of, codes[k]);
+            }
+            if (k >= 2 && k <= count) std::swap(slots[1], slots[k]);
         }
-        if (k >= 2 && k <= count) std::swap(slots[1], slots[k]);
     }
     for (int k = 2; k <= kMaxRecordCandidates; ++k) slots[k] = nullptr;
 }

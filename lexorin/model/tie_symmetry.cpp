@@ -10,14 +10,14 @@
 namespace lexorin {
 namespace {
 
-// What an atom is, apart from its place: element, charges, hydrogen count,
-// stereo descriptors and the stereo units it could carry.
 // The part of AtomLabel that the stereo descriptors fill.
 std::uint64_t AtomDescriptors(int a) {
     const NamingState& s = St();
     return std::uint64_t{s.AtomCipCode[a]} << 32 | std::uint64_t{s.AtomDoubleBondCode[a]} << 40;
 }
 
+// What an atom is, apart from its place: element, charges, hydrogen count,
+// stereo descriptors and the stereo units it could carry.
 std::uint64_t AtomLabel(int a) {
     const NamingState& s = St();
     return std::uint64_t{s.AtomElement[a]} | std::uint64_t{s.AtomValence[a]} << 8 |

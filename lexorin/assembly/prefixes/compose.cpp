@@ -150,7 +150,7 @@ std::string SwapNPrimes(const std::string& s) {
         if (i + 1 == s.size() || depth > 0) {
             out += s[i];
         } else if (c == marker::kItalicN) {
-            out += '/';
+            out += static_cast<char>(marker::kItalicN);
             if (s[i + 1] == '\'') ++i;
             else out += '\'';
         } else {

@@ -18,6 +18,7 @@
 #include "lexorin/model/elements.h"
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/locants.h"
+#include "lexorin/model/paths.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/ring_steps.h"
 
@@ -276,10 +277,11 @@ Fixed FixedOf(const AtomSet& assembly, byte attachment, byte outer) {
         for (std::size_t i = 1; i <= g.Atoms.size(); ++i) {
             const int x = g.Atoms[i];
             if (!InModel(x)) continue;
-            for (int j = 1; j <= atoms; ++j)
+            ForEachBondInRow(BondRow(x), atoms, [&](int j, byte) {
                 if (!assembly.has(static_cast<unsigned>(j)) && !fixed.groupAtoms.has(static_cast<unsigned>(j)) &&
-                    j != outer && BondValue(x, j) != 0)
+                    j != outer)
                     fixed.groupSubstituents.push_back(g.AttachmentAtom);
+            });
         }
     }
     return fixed;
