@@ -188,6 +188,19 @@ namespace {
 // neighbours: no atom's label is this.
 constexpr std::uint64_t kOutsideMark = ~std::uint64_t{0};
 
+// What an atom is for the codes of a substituent, which compare atoms of
+// separate substituents and of separate drawings: element, charge and the
+// stereo units it could carry.  The hydrogen count and the valence field
+// stay out: a file states them or leaves them to be counted as its writer
+// chooses (a 3D file written with its hydrogen counts, a drawing with its
+// valence fields), while the rounds of bonded atoms and bond orders already
+// tell the constitution.
+std::uint64_t SubstituentAtomLabel(int a) {
+    const NamingState& s = St();
+    return std::uint64_t{s.AtomElement[a]} | std::uint64_t{s.AtomCharge[a]} << 16 |
+           std::uint64_t{s.AtomStereoUnits[a]} << 48;
+}
+
 }  // namespace
 
 bool SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet& region,
@@ -224,7 +237,7 @@ bool SubstituentAtomCodes(int entry, int outside, bool withDescriptors, AtomSet&
         const int a = atoms[i];
         const std::uint64_t descriptors = AtomDescriptors(a);
         described = described || descriptors != 0;
-        code[a] = MixCode(0, withDescriptors ? AtomLabel(a) : AtomLabel(a) ^ descriptors);
+        code[a] = MixCode(0, withDescriptors ? SubstituentAtomLabel(a) | descriptors : SubstituentAtomLabel(a));
     }
     // Refined until the codes part the atoms no further (at most as many
     // rounds as the substituent has atoms).

@@ -3275,6 +3275,16 @@ const Row kRows[] = {
     {"deep_bis_methoxycarbonylamino_acetic_acid", "COC(=O)NC(NC(=O)OC)C(=O)O",
      "Bis-(methoxycarbonylamino)-acetic acid",
      "Bis-(methoxycarbonylamino)-acetic acid"},
+    // Equal arms of one configuration, drawn in 2D with wedges and as a 3D
+    // file with its hydrogen atoms: the codes that order the arms' chain tie
+    // leave out the hydrogen counts the file states, so both drawings take
+    // the same arm as the parent chain.
+    {"arms_ether_bromochloropropyl_ss", "ClC[C@@H](CBr)COC[C@@H](CCl)CBr",
+     "(S)-1-((S)-3-Bromo-2-chloromethyl-propoxy)-2-bromomethyl-3-chloro-propane",
+     "(S)-1-((S)-3-Bromo-2-chloromethyl-propoxy)-2-bromomethyl-3-chloro-propane"},
+    {"arms_ether_bromochloropropyl_ss_3d_h", "ClC[C@@H](CBr)COC[C@@H](CCl)CBr",
+     "(S)-1-((S)-3-Bromo-2-chloromethyl-propoxy)-2-bromomethyl-3-chloro-propane",
+     "(S)-1-((S)-3-Bromo-2-chloromethyl-propoxy)-2-bromomethyl-3-chloro-propane"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
