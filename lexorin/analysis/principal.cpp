@@ -856,11 +856,7 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
         for (int i = 1; i <= n; ++i) entry(i, forward, i);
         for (int i = n; i >= 1; --i) entry(i, backward, n - i + 1);
     };
-    if (criterion == kOrientByAtoms) {
-        both([&](int i, LocantList& l, int loc) {
-            if (set.has(c.Atoms[i])) l.push_back(static_cast<byte>(loc));
-        });
-    } else if (criterion == kOrientByBondOrders) {
+    if (criterion == kOrientByBondOrders) {
         for (int i = 1; i < n; ++i)
             if (set.has(c.Bonds[i])) forward.push_back(static_cast<byte>(i));
         for (int i = n - 1; i >= 1; --i)

@@ -50,7 +50,6 @@ void ClearSavedBonds();
 
 // The criteria that orient a parent chain.
 enum ChainCriterion : int {
-    kOrientByAtoms = 0,
     kOrientByBondOrders = 1,
     kOrientBySubstituents = 2,
     kOrientByTemporaryBonds = 3,

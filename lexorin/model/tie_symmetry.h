@@ -28,10 +28,10 @@ void BranchClasses(int (&out)[kMaxAtoms + 1]);
 // Codes of the atoms of a substituent that do not depend on the drawing's
 // atom order: the substituent is every atom reached from entry without
 // passing outside (the atom it hangs on), and an atom's code sums up what it
-// is (element, charge, hydrogens, its stereo descriptors withDescriptors)
-// and, round by round,
-// the codes of its bonded atoms with the orders of their bonds, the atom
-// outside counting as one fixed mark.  Two substituents alike atom for atom
+// is (element, charge, the stereo units it could carry, its stereo
+// descriptors withDescriptors; not the hydrogen count or valence field a
+// file states) and, round by round, the codes of its bonded atoms with the
+// orders of their bonds, the atom outside counting as one fixed mark.  Two substituents alike atom for atom
 // give their corresponding atoms equal codes, wherever they hang and in
 // whatever order they were drawn.  Written for the substituent's atoms
 // (region) only; true when one of them carries a stereo descriptor (else

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "lexorin/analysis/analysis.h"
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/input/input.h"
@@ -473,12 +474,7 @@ TEST_F(FusedAssemblyName, LambdaLocantsInBothStyles) {
     EXPECT_EQ(cas.find('\xE2'), std::string::npos);
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream t;
-    t << in.rdbuf();
-    return t.str();
-}
+using lexorin_test::ReadFile;
 
 // One call sequence: an assembly, then structures of single rings; neither
 // sees what the assembly left in the shared state.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "lexorin/input/input.h"
 #include "lexorin/model/elements.h"
 #include "lexorin/model/errors.h"
@@ -61,12 +62,7 @@ bool CallPastTheReader(const lexorin_test::NamingResult& r, const std::string& t
     return r.result == (error ? 1 : 0) && PastTheReader(r.name, text);
 }
 
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using lexorin_test::ReadFile;
 
 std::vector<MolAtom> Ethanol() { return {{"C", 0, 0}, {"C", 1.3, 0.75}, {"O", 2.6, 0}}; }
 const std::vector<MolBond> kEthanolBonds = {{1, 2, 1}, {2, 3, 1}};

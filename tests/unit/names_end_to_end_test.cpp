@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "naming_call.h"
 
 namespace {
@@ -3289,12 +3290,7 @@ const Row kRows[] = {
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream t;
-    t << in.rdbuf();
-    return t.str();
-}
+using lexorin_test::ReadFile;
 
 // The text of tests/data/end_to_end/<id>.mol (empty when it is missing).
 std::string EndToEndMolfile(const std::string& id) {

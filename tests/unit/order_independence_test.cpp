@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "file_text.h"
 #include "naming_call.h"
 
 namespace {
@@ -43,12 +44,7 @@ struct Input {
     const char* format;
 };
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream t;
-    t << in.rdbuf();
-    return t.str();
-}
+using lexorin_test::ReadFile;
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "file_text.h"
 #include "naming_call.h"
 
 namespace {
@@ -91,12 +92,7 @@ const QuotedRow kQuoted[] = {
     {"n_hydroxyformamide", "ONC=O", "/-hydroxy-formamide", "#N!-Hydroxy-formamide", "#N!-Hydroxy-formamide"},
 };
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream t;
-    t << in.rdbuf();
-    return t.str();
-}
+using lexorin_test::ReadFile;
 
 // The quoted form as it reads in a returned name: the italic N locant '/'
 // written "#N!", the first letter capital.

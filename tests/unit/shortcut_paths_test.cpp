@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "lexorin/model/shortcuts.h"
 #include "naming_call.h"
 #include "tarvel/cip/shortcuts.h"
@@ -124,12 +125,7 @@ bool Listed(const std::string& file) {
                        [&](const KnownDifference& k) { return file == k.file; });
 }
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream t;
-    t << in.rdbuf();
-    return t.str();
-}
+using lexorin_test::ReadFile;
 
 std::string Answer(const std::string& molfile) {
     const lexorin_test::NamingResult r = lexorin_test::Name(molfile.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "lexorin/analysis/analysis.h"
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/input/input.h"
@@ -913,12 +914,7 @@ TEST(StereoDriver, TracesReachTheSinkNotTheStandardOutput) {
 
 // ---- drawn structures -----------------------------------------------------------
 
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using lexorin_test::ReadFile;
 
 // The labels of a molfile through the naming library's request and the
 // stereo library's answer; "refused" when either refuses it.

@@ -412,7 +412,7 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
         if (count == 1 && !std::equal(std::begin(offered[1]), std::end(offered[1]), std::begin(r.Numberings[1]),
                                      [](const LocantPair& x, const LocantPair& y) { return CodeOf(x) == CodeOf(y); })) {
             std::copy(std::begin(offered[1]), std::end(offered[1]), std::begin(r.Numberings[1]));
-            for (int k = 2; k < kNumberings; ++k)
+            for (int k = 2; k <= kMaxAssemblyNumberings; ++k)
                 for (int p = 0; p <= kMaxRingAtoms; ++p) r.Numberings[k][p] = LocantPair{};
             SettleAssemblyMemberOrder(r);
         }
