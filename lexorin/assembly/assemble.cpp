@@ -366,6 +366,9 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
                                             L.PartLocantList, L.PartAtoms);
         if (Aborted()) return;
         count = n;
+        // The numbering that places the parts so is the assembly's from
+        // now on: the other style's name and the atom locants read it.
+        KeepNumberingOfPartLocants(*assembly, L.PartAtoms, L.PartLocantList, count);
         for (int i = 1; i <= count; ++i) {
             if (L.PartLocantList[i].empty()) continue;
             PartText t;

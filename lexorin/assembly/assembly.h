@@ -232,6 +232,11 @@ std::string PrefixSortKey(const PartText& t);
 void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
                               ClassWord& contextWord, byte count, byte nodePosition, byte* secondBytes,
                               LocantText* partLocants, byte* partAtoms);
+// Of the numberings a ring record still holds, keeps the first that gives
+// every part atom the part locant written for it (a locant left empty
+// matches any) as the record's only numbering; false when none does.
+bool KeepNumberingOfPartLocants(SkeletonRecord& record, const byte* partAtoms, const LocantText* partLocants,
+                                int count);
 byte CompareNodeLocantSets(SkeletonRecord& record, const byte* partAtoms);
 void BuildLocantList(NameTreeNode* first, LocantText* texts);
 void FormatPrimedLocant(const NameTreeNode& node, const LocantText* suffixLocants, LocantText& locant, byte flag,

@@ -503,6 +503,46 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
     }
 }
 
+bool KeepNumberingOfPartLocants(SkeletonRecord& r, const byte* partAtoms, const LocantText* partLocants, int count) {
+    if (count > kMaxParts) count = kMaxParts;
+    const int atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
+    const bool coded = r.SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
+                       r.SkeletonType <= skeleton_type::kLastDictionaryNamed;
+    if (!coded && r.SkeletonType > skeleton_type::kLastAlgorithmic) return false;
+    const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
+    // The locant numbering k gives the atom, as the part locants were
+    // written.
+    const auto locantIn = [&](int k, byte atom, LocantText& text) {
+        text.clear();
+        if (coded) {
+            const int j = IndexInAtomList(r, atom);
+            if (j) CodedLocantText(r, r.Numberings[k][j], text);
+            return;
+        }
+        int p = 0;
+        for (int i = 1; i <= atoms && !p; ++i)
+            if (r.Numberings[k][i].number == atom && atom != 0) p = i;
+        if (p) PositionLocant(p, perMember, text);
+    };
+    for (int k = 1; k < kNumberings; ++k) {
+        if (k > 1 && r.Numberings[k][1].number == 0) continue;
+        bool fits = true;
+        for (int i = 1; i <= count && fits; ++i) {
+            if (partLocants[i].empty()) continue;
+            LocantText t;
+            locantIn(k, partAtoms[i], t);
+            fits = t == partLocants[i];
+        }
+        if (!fits) continue;
+        if (k != 1) std::copy(std::begin(r.Numberings[k]), std::end(r.Numberings[k]), std::begin(r.Numberings[1]));
+        for (int j = 2; j < kNumberings; ++j) ClearNumbering(r, j);
+        r.UndecidedNumberingFlag = 0;
+        SettleAssemblyMemberOrder(r);
+        return true;
+    }
+    return false;
+}
+
 byte CompareNodeLocantSets(SkeletonRecord& r, const byte* partAtoms) {
     if (r.Numberings[2][1].number == 0 || r.AssemblyRole != 0 || St().NonAlgoResultCode != kDictionaryNameStands) return 0;
     if (r.SkeletonType >= skeleton_type::kFirstDictionaryNamed && r.SkeletonType <= skeleton_type::kLastDictionaryNamed) {
