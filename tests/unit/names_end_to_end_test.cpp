@@ -19,6 +19,7 @@
 
 #include "file_text.h"
 #include "naming_call.h"
+#include "part_locants.h"
 
 namespace {
 
@@ -3117,6 +3118,36 @@ const Row kRows[] = {
      "Biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide"},
     {"biphenyl_disulfonamide_methyl", "CNS(=O)(=O)c1ccc(-c2ccc(S(N)(=O)=O)cc2)cc1", "Biphenyl-4,4'-disulfonic acid 4'-amide 4-methylamide",
      "Biphenyl-4,4'-disulfonic acid 4'-amide 4-methylamide"},
+    // Two principal groups of an assembly with different amide, ester or
+    // sulfonamide parts: the part cited first takes the lowest locant, and
+    // the CAS name and the atom locants follow the numbering the house name
+    // chose (the test reads each part's locant in both names and at the
+    // atom that carries it).  OPSIN reads the ester names back; it does not
+    // read the amide class names.
+    {"assembly_parts_bipyridinyl_ethyl_methyl_amide", "c1(-c2ccc(C(NCC)=O)cn2)ncc(C(NC)=O)cc1",
+     "[2,2']Bipyridinyl-5,5'-dicarboxylic acid 5-ethylamide 5'-methylamide",
+     "2,2'-Bipyridinyl-5,5'-dicarboxylic acid 5-ethylamide 5'-methylamide"},
+    {"assembly_parts_biphenyl_ethyl_methyl_amide", "CCNC(=O)c1ccc(-c2ccc(C(=O)NC)cc2)cc1",
+     "Biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide",
+     "Biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide"},
+    {"assembly_parts_binaphthalenyl_ethyl_methyl_amide", "CCNC(=O)c1ccc2cc(-c3ccc4cc(C(=O)NC)ccc4c3)ccc2c1",
+     "[2,2']Binaphthalenyl-6,6'-dicarboxylic acid 6-ethylamide 6'-methylamide",
+     "[2,2']Binaphthalenyl-6,6'-dicarboxylic acid 6-ethylamide 6'-methylamide"},
+    {"assembly_parts_biphenyl_ethyl_methyl_ester", "CCOC(=O)c1ccc(-c2ccc(C(=O)OC)cc2)cc1",
+     "Biphenyl-4,4'-dicarboxylic acid 4-ethyl ester 4'-methyl ester",
+     "Biphenyl-4,4'-dicarboxylic acid 4-ethyl ester 4'-methyl ester"},
+    {"assembly_parts_bipyridinyl33_isopropyl_ethyl_sulfonamide", "CC(C)NS(=O)(=O)c1ccc(-c2ccc(S(=O)(=O)NCC)nc2)cn1",
+     "[3,3']Bipyridinyl-6,6'-disulfonic acid 6-ethylamide 6'-isopropylamide",
+     "3,3'-Bipyridinyl-6,6'-disulfonic acid 6-ethylamide 6'-isopropylamide"},
+    {"assembly_parts_bithiophenyl_propyl_methyl_ester", "CCCOC(=O)c1ccc(-c2ccc(C(=O)OC)s2)s1",
+     "[2,2']Bithiophenyl-5,5'-dicarboxylic acid 5-methyl ester 5'-propyl ester",
+     "2,2'-Bithiophenyl-5,5'-dicarboxylic acid 5-methyl ester 5'-propyl ester"},
+    {"assembly_parts_terphenyl_ethyl_methyl_amide", "CCNC(=O)c1ccc(-c2ccc(-c3ccc(C(=O)NC)cc3)cc2)cc1",
+     "[1,1';4',1'']Terphenyl-4,4''-dicarboxylic acid 4-ethylamide 4''-methylamide",
+     "1,1';4',1''-Terphenyl-4,4''-dicarboxylic acid 4-ethylamide 4''-methylamide"},
+    {"assembly_parts_chloro_biphenyl_ethyl_methyl_amide", "CCNC(=O)c1ccc(-c2ccc(C(=O)NC)cc2Cl)c(Cl)c1",
+     "2,2'-Dichloro-biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide",
+     "2,2'-Dichloro-biphenyl-4,4'-dicarboxylic acid 4-ethylamide 4'-methylamide"},
     {"ethyl_binaphthalenyl_diamine", "CCNc1ccc2ccccc2c1-c1c(N)ccc2ccccc12", "#N!%2&-Ethyl-[1,1']binaphthalenyl-2,2'-diamine",
      "#N!%2&-Ethyl-[1,1']binaphthalenyl-2,2'-diamine"},
     {"ethyl_terphenyl_diamine", "CCNc1ccc(-c2ccc(-c3ccc(N)cc3)cc2)cc1", "#N!%4&-Ethyl-[1,1';4',1'']terphenyl-4,4''-diamine",
@@ -3314,7 +3345,7 @@ void ExpectAtomLocants(std::initializer_list<LocantCase> cases) {
 }
 
 TEST(NamesEndToEnd, HouseAndCasNames) {
-    int skipped = 0;
+    int skipped = 0, assemblyRows = 0;
     std::vector<std::string> waiting;
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.id);
@@ -3331,6 +3362,11 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         }
         EXPECT_EQ(r.name, row.house) << row.smiles;
         EXPECT_EQ(r.cas, row.cas) << row.smiles;
+        // A ring assembly's parts stand where both names cite them.
+        bool checked = false;
+        for (const std::string& fault : lexorin_test::PartLocantFaults(mol, r.name, r.cas, r.locants, &checked))
+            ADD_FAILURE() << fault << ": " << r.locants;
+        assemblyRows += checked ? 1 : 0;
         if (r.result == 0) {
             EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
             EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
@@ -3340,6 +3376,7 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.house), "") << row.house;
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.cas), "") << row.cas;
     }
+    EXPECT_GE(assemblyRows, 10);
     if (skipped > 0) {
         std::string list;
         for (const std::string& id : waiting) list += " " + id;

@@ -33,6 +33,7 @@
 
 #include "file_text.h"
 #include "naming_call.h"
+#include "part_locants.h"
 
 namespace {
 
@@ -306,7 +307,9 @@ TEST_F(OrderIndependence, StructuresNamedAfterTheirTriggers) {
 }
 
 // Each compound of the table gets one result, one house name and one CAS
-// name from all its atom orders (the locants follow the atoms and differ).
+// name from all its atom orders (the locants follow the atoms and differ);
+// a ring assembly whose parts tell its groups apart cites each part at one
+// place in both names and at the atom that carries it, in every order.
 TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     const fs::path dir = fs::path(LEXORIN_TEST_DATA_DIR) / "order" / "atom_orders";
     std::vector<fs::path> files;
@@ -315,13 +318,17 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 10u);
     std::string compound, first;
-    int compounds = 0;
+    int compounds = 0, assemblyDrawings = 0;
     for (const fs::path& f : files) {
         const std::string stem = f.stem().string();
         const std::string name = stem.substr(0, stem.rfind('_'));
         SCOPED_TRACE(stem);
         const std::string text = ReadFile(f);
         const lexorin_test::NamingResult r = lexorin_test::Name(text.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
+        bool checked = false;
+        for (const std::string& fault : lexorin_test::PartLocantFaults(text, r.name, r.cas, r.locants, &checked))
+            ADD_FAILURE() << fault << ": " << r.name << " | " << r.cas << " | " << r.locants;
+        assemblyDrawings += checked ? 1 : 0;
         const std::string answer = std::to_string(r.result) + "\t" + r.name + "\t" + r.cas;
         if (name != compound) {
             compound = name;
@@ -333,6 +340,7 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
         EXPECT_EQ(answer, first);
     }
     EXPECT_GE(compounds, 10);
+    EXPECT_GE(assemblyDrawings, 20);
 }
 
 // Bridged tricycles that no ring record holds, each drawn in five atom
