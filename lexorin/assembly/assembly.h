@@ -100,6 +100,17 @@ struct PrefixItem {
     byte StackIndex = 0;
     byte Compound = 0;
     byte JoinMode = kJoinPlain;
+    // The text opens with a substituent prefix written in front of the
+    // item's own stem ("chloro" in "chloromethyl", "methyl" in
+    // "methylsulfanyl"); 0 where the two are one word ("methoxy", "acetyl",
+    // "benzyl", "isopropyl").
+    byte FrontPart = 0;
+    // That first part in front is itself a compound prefix with a part in
+    // front of its own ("chloromethyl" in "chloromethylsulfanyl",
+    // "methylsulfanyl" in "methylsulfanylmethoxy"): a multiplying prefix
+    // written straight in front of the item would be read as one on that
+    // part alone.
+    byte FrontPartCompound = 0;
     Name255 Text;
 };
 
@@ -209,6 +220,11 @@ void RetainedAcidNames(NameWork& w);
 // Alphanumerical ordering and multiplication of prefixes (order.cpp).
 void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondBytes, byte& count,
                               ClassWord& contextWord, LocantText* locantList, byte mode);
+// The same for the substituents of a composition, whose second bytes are the
+// indices of the prefix items (items[1..kPrefixItems]) the entries were made
+// from: the multiplication reads what stands in front of each item's stem.
+void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondBytes, byte& count,
+                              ClassWord& contextWord, LocantText* locantList, byte mode, const PrefixItem* items);
 // Of parts alike but for their stereo descriptors, the one whose
 // descriptors read first (Z before E, then R before S) goes first, whatever
 // their locants: for parts that are cited without them.  The two byte

@@ -266,12 +266,33 @@ bool CarbonLocantsWritten(const ClassWord& w) { return w == kMarkedMethyl || w =
 
 bool IsOneCarbonContext(const ClassWord& w);
 
+// The prefix items the entries of a composition were made from, each
+// reached through the entry's second byte; a list without items (or an
+// index out of range) answers 0.
+struct ItemFronts {
+    const PrefixItem* items;
+    const byte* itemOf;
+    // The prefix of entry e opens with a part that is itself a compound
+    // prefix ("chloromethyl" in "chloromethylsulfanyl"): a multiplying prefix
+    // without locants in front of it reads as one on that part alone
+    // ("bis-chloromethylsulfanyl" would be one sulfur carrying both
+    // chloromethyl groups), so the prefix is enclosed
+    // ("bis-(chloromethylsulfanyl)").  A simple first part leaves no other
+    // reading ("bis-methoxymethoxy", "bis-chloromethoxy", "bis-acetylamino").
+    bool FrontPartCompound(int e) const {
+        if (!items || !itemOf || e < 1 || e > kMaxParts) return false;
+        const int i = itemOf[e];
+        return i >= 1 && i <= kPrefixItems && items[i].FrontPartCompound != 0;
+    }
+};
+
 // locantsLeftOut: the parent drops the locants of its prefixes (a one-carbon
 // parent), so nothing but the multiplier tells two prefixes from one longer
 // word; a hydride-stem prefix then takes the multiplier of a compound prefix
 // ("bis-sulfanyl", not "disulfanyl").
 void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bool& slotsWritten,
-                          bool& compoundMerged, bool locantsLeftOut, const ClassWord& contextWord) {
+                          bool& compoundMerged, bool locantsLeftOut, const ClassWord& contextWord,
+                          const ItemFronts& fronts) {
     slotsWritten = false;
     compoundMerged = false;
     const bool oneCarbon = IsOneCarbonContext(contextWord);
@@ -336,7 +357,8 @@ void JoinMultipliedPrefix(PartText* entries, int& count, LocantText* locants, bo
             }
             const bool opened = !rest.empty() && (rest[0] == '(' || (rest[0] == '-' && rest.size() >= 2 && rest[1] == '('));
             const bool noLocantWritten = !CitesLocant(head) || (locantsLeftOut && !CarbonLocantsWritten(contextWord));
-            if (!opened && ((noLocantWritten && SubstitutionDepth(rest) >= kEnclosedDepth) ||
+            if (!opened && ((noLocantWritten && (SubstitutionDepth(rest) >= kEnclosedDepth ||
+                                                 fronts.FrontPartCompound(e))) ||
                             ((locantsLeftOut || !CitesLocant(head)) && EsterPartOnFurtherStem(rest)))) {
                 rest.insert(!rest.empty() && rest[0] == '-' ? 1 : 0, "(");
                 rest += ')';
@@ -447,6 +469,11 @@ std::size_t LocantHeadLength(std::string_view text) {
 
 void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondBytes, byte& countRef,
                               ClassWord& contextWord, LocantText* locantList, byte mode) {
+    OrderAndMultiplyPrefixes(entries, firstBytes, secondBytes, countRef, contextWord, locantList, mode, nullptr);
+}
+
+void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondBytes, byte& countRef,
+                              ClassWord& contextWord, LocantText* locantList, byte mode, const PrefixItem* items) {
     NamingState& s = St();
     int count = countRef > kMaxParts ? kMaxParts : countRef;
 
@@ -504,7 +531,8 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
     const bool methanediamine = s.PrincipalFlagA && (contextWord == "methane" || contextWord == kSortedMethane);
     const bool locantsLeftOut = IsOneCarbonContext(contextWord) && !methanediamine;
     if (locantsLeftOut) DropMarksOfLeftOutLocants(entries, count);
-    JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut, contextWord);
+    JoinMultipliedPrefix(entries, count, locantList, slots, compoundMerged, locantsLeftOut, contextWord,
+                         ItemFronts{items, secondBytes});
     if (compoundMerged) SortPrefixes(entries, firstBytes, secondBytes, count, false);
     if (slots)
         for (int k = 1; k <= count; ++k) WriteMultipliers(entries[k]);

@@ -58,6 +58,11 @@ void SingleFold(BuildState& b, int item) {
         b.MarkedResult = 1;
     }
     RetainedPrefixName(parent.Text, b.UnsaturationFlag);
+    // A retained name is one word: nothing stands in front of its stem.
+    if (b.UnsaturationFlag == 1) {
+        parent.FrontPart = 0;
+        parent.FrontPartCompound = 0;
+    }
     if (parent.Path.size() > 1) AttachParentLocant(b, b.MarkedResult);
 }
 
@@ -184,6 +189,8 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         item.LocantMode = node->ParentKind;
         item.Compound = 0;
         item.JoinMode = kJoinPlain;
+        item.FrontPart = 0;
+        item.FrontPartCompound = 0;
         NodeFragment(b, item, *node);
         if (Aborted()) return;
         item.Path = node->Path;

@@ -213,6 +213,7 @@ struct Composition {
     bool single = false;        // exactly one entry
     bool hydrazideMark = false;
     int tieMark = 0;            // the prefixes cited first before this composition ordered its own
+    bool retainedName = false;  // the composed text became a retained name (tert-butyl, benzhydryl)
 };
 
 // The attachment atoms of the composition and whether the parent's
@@ -607,7 +608,8 @@ void OrderEntries(Composition& cs) {
         if (const GroupRecord* g = cs.P->group(); g && g->Code == group::kHydrazine && p.Path.size() == 1)
             SettleHydrazineNitrogensByDescriptors(cs);
         CiteTieLevelDepth(static_cast<int>(p.Path.size()));
-        OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0);
+        OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, count, L.ClassWordText, L.PartLocantList, 0,
+                                 L.PrefixItems);
     }
 }
 
@@ -658,7 +660,7 @@ bool SplitSulfamideNitrogens(Composition& cs) {
         }
     }
     ClassWord context = L.ClassWordText;
-    OrderAndMultiplyPrefixes(far.get(), farAtoms, farFlags, farCount, context, farLocants, 0);
+    OrderAndMultiplyPrefixes(far.get(), farAtoms, farFlags, farCount, context, farLocants, 0, L.PrefixItems);
     std::string farText;
     for (int k = 1; k <= farCount; ++k) {
         if (k > 1) farText += '-';
@@ -678,7 +680,8 @@ bool SplitSulfamideNitrogens(Composition& cs) {
     }
     cs.count = nearEntries;
     context = L.ClassWordText;
-    OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, cs.count, context, L.PartLocantList, 0);
+    OrderAndMultiplyPrefixes(work.get(), L.PartAtoms, L.PartFlags, cs.count, context, L.PartLocantList, 0,
+                             L.PrefixItems);
     cs.p.Text.assign(marker::kCompoundText + "amino");
     return true;
 }
@@ -825,6 +828,7 @@ bool AddParentLocant(Composition& cs) {
         st.assign(S);
         byte retained = 0;
         RetainedPrefixName(st, retained);
+        cs.retainedName = retained == 1;
         S.assign(st.view());
         ParentLocantText(b, pIndex, b.Locant);
         if (Aborted()) return false;
@@ -887,6 +891,12 @@ void ComposeParent(BuildState& b, std::string_view parentPath, const byte* sibli
     if (!JoinEntries(cs) || !ComposeWithParentText(cs) || !AddParentLocant(cs)) return;
     p.Text.assign(cs.S);
     p.Compound = 1;
+    // The substituents stand in front of the parent's stem, cited one by
+    // one or under a multiplying prefix of their own ("dimethylamino"), so
+    // the first of them is no compound prefix a multiplier could take
+    // alone; a retained name is one word.
+    p.FrontPart = cs.retainedName ? 0 : 1;
+    p.FrontPartCompound = 0;
 }
 
 }  // namespace lexorin::prefixes

@@ -36,6 +36,11 @@ struct Fold {
     std::string locant;
     byte primeFlag = 0;
     bool oneCarbon = false, groupFlag = false, enclosure = false;
+    // The child's stem and the parent's became one word ("chloromethyl" and
+    // "oxy" give "chloromethoxy", "phenyl" and "methyl" "benzyl", "1-oxo"
+    // and "pentyl" "pentanoyl"): what stood in front of the child's stem
+    // now stands in front of the parent's.
+    bool stemsMerged = false;
 
     explicit Fold(BuildState& state) : b(state) {}
 
@@ -212,6 +217,7 @@ void ChainPartA(Fold& f) {
     bool longChain = n > 4 || (n == 4 && (ch.Bonds[2] == 2 || ch.Bonds[3] == 2));
     if (longChain && IsOxoText(f.joined)) {
         f.b.AcylMergeFlag = 1;
+        f.stemsMerged = true;
         std::string t = f.ParentText();
         if (t == "nonyl") t = "noNyl";
         bool unsaturated = EndsWith(t, "nyl");
@@ -226,6 +232,7 @@ void ChainPartA(Fold& f) {
         f.joined = npart + t;
     } else if (!npart.empty()) {
         f.b.AcylMergeFlag = 1;
+        f.stemsMerged = true;
         Name255 j;
         j.assign(f.joined + "-" + f.ParentText());
         byte replaced = 0;
@@ -250,6 +257,7 @@ void OneCarbonPartB(Fold& f) {
             j.resize(j.size() - 6);
             t = t == "methyl" ? "benzyl" : "benzylidene";
             f.SetParentText(t);
+            f.stemsMerged = true;
             if (j.size() >= 2) {
                 if (j[1] == 'M') j = "3-methyl-";
                 else if (j[1] == 'O') j = "2-methyl-";
@@ -370,6 +378,7 @@ void ContractAlkoxy(GroupPart& gp) {
         if (IsIn(j, {"methyl", "phenyl", "ethyl", "butyl", "propyl", "acetyl", "isopropyl", "isobutyl", "cyclopropyl",
                      "cyclobutyl", "#SEC<butyl", "#TERT<butyl"})) {
             j.resize(j.size() - 2);
+            gp.f.stemsMerged = true;
         } else if (j.size() >= 7) {
             if (j.back() == ')') {
                 std::string_view v(j);
@@ -377,9 +386,11 @@ void ContractAlkoxy(GroupPart& gp) {
                 if (IsIn(t7, {"propyl)", "phenyl)", "methyl)", "acetyl)"}) || IsIn(t6, {"ethyl)", "butyl)"})) {
                     j.resize(j.size() - 3);
                     j.erase(0, 1);
+                    gp.f.stemsMerged = true;
                 }
             } else if (EndsWith(j, "methyl") || EndsWith(j, "acetyl")) {
                 j.resize(j.size() - 2);
+                gp.f.stemsMerged = true;
             }
         }
     }
@@ -839,6 +850,13 @@ void CompoundPrefix(BuildState& b, int child, byte& result) {
     if (!PrefixParentDescriptors(f)) return;
     f.p->Text.assign(f.joined);  // cut at 255
     f.p->Compound = 1;
+    if (f.stemsMerged) {
+        f.p->FrontPart = f.c->FrontPart;
+        f.p->FrontPartCompound = f.c->FrontPartCompound;
+    } else {
+        f.p->FrontPart = 1;
+        f.p->FrontPartCompound = f.c->FrontPart;
+    }
     result = static_cast<byte>(f.parent);
 }
 
