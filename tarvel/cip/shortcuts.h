@@ -35,6 +35,8 @@ struct CipShortcutSwitches {
     // A fragment's atoms and rings are read only when one of its centres is
     // ranked, not when the fragment is loaded.
     bool lazyPrepare = true;
+    // The first pass ranks only the centres whose ranks a later step reads.
+    bool readRanksOnly = true;
 };
 
 // Every switch, with the name a test prints for it.  A test names
@@ -53,6 +55,7 @@ inline constexpr CipShortcutSwitch kCipShortcutSwitches[] = {
     {"level compare", &CipShortcutSwitches::levelCompare},
     {"counting sort", &CipShortcutSwitches::countingSort},
     {"lazy prepare", &CipShortcutSwitches::lazyPrepare},
+    {"read ranks only", &CipShortcutSwitches::readRanksOnly},
 };
 static_assert(sizeof(CipShortcutSwitches) == std::size(kCipShortcutSwitches) * sizeof(bool),
               "every field of CipShortcutSwitches is a switch on kCipShortcutSwitches");
