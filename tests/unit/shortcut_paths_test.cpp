@@ -19,7 +19,7 @@
 // reversed and eight permutations from a fixed seed).  All ways are named
 // on one thread, one structure after the other.  Under the address
 // sanitizer the ways that turn a switch off alone or leave one on alone
-// run on every fifth file of a folder only (all off runs on every file).
+// run on every third file of a folder only (all off runs on every file).
 // Each test prints its figures on a line of its own:
 //
 //   shortcut paths, <folder>: F files, A answers compared, D differences, S alike by symmetry
@@ -50,7 +50,7 @@ namespace {
 namespace fs = std::filesystem;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kEveryWayStride = 5;
+constexpr std::size_t kEveryWayStride = 3;
 #else
 constexpr std::size_t kEveryWayStride = 1;
 #endif
