@@ -31,7 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -73,6 +73,8 @@ const std::vector<Switch>& Switches() {
     return all;
 }
 int SwitchCount() { return static_cast<int>(Switches().size()); }
+static_assert(std::size(lexorin::kShortcutSwitches) + std::size(tarvel::kCipShortcutSwitches) < 31,
+              "a way is a mask of the switches it turns off");
 
 // A way to name: the mask of the switches it turns off.  The ways compared
 // with all shortcuts on: all off, each one off alone, and each one on alone
@@ -170,7 +172,6 @@ bool ReadGraph(const std::string& text, Graph& g) {
         if (Sign(g.at[i].z) != 0) g.flat = false;
         g.label[i] = Field(l, 30, std::string::npos);
     }
-    std::vector<std::pair<int, int>> order2;
     for (int k = 0; k < m; ++k) {
         const std::string& l = lines[4 + n + k];
         const int a = IntField(l, 0, 3), b = IntField(l, 3, 3), type = IntField(l, 6, 3), stereo = IntField(l, 9, 3);
