@@ -7,14 +7,21 @@
 // both ways on its own thread without touching other callers.
 #pragma once
 
+#include <iterator>
+
 namespace lexorin {
 
 struct ShortcutSwitches {
     // A chain part whose bonds no ring holds is walked as a tree from each
     // end instead of searched path by path.
     bool treeWalk = true;
-    // Parent and substituent chain candidates that a swap of equal branches
-    // maps onto one another are compared two per class.
+    // The parent chain candidates that the chain search keeps as the best
+    // (with principal groups or without; the substituent chains are not
+    // chosen there): of three or more that a swap of equal branches maps
+    // onto one another, in either direction, two are kept, the first
+    // standing for the others, which it counts, and those leave before the
+    // candidates are compared.  Taken only when the principal groups sit
+    // alike on the equal branches and none is an amine.
     bool chainClasses = true;
     // Tie candidates equal by symmetry are named once per class.
     bool tieClasses = true;
@@ -22,6 +29,22 @@ struct ShortcutSwitches {
     // no other candidate.
     bool inescapableStop = true;
 };
+
+// Every switch, with the name a test prints for it.  A test names
+// structures with each switch of this list off; a switch added to the
+// struct and left off the list fails the size check below.
+struct ShortcutSwitch {
+    const char* name;
+    bool ShortcutSwitches::*field;
+};
+inline constexpr ShortcutSwitch kShortcutSwitches[] = {
+    {"tree walk", &ShortcutSwitches::treeWalk},
+    {"chain classes", &ShortcutSwitches::chainClasses},
+    {"tie classes", &ShortcutSwitches::tieClasses},
+    {"inescapable stop", &ShortcutSwitches::inescapableStop},
+};
+static_assert(sizeof(ShortcutSwitches) == std::size(kShortcutSwitches) * sizeof(bool),
+              "every field of ShortcutSwitches is a switch on kShortcutSwitches");
 
 // The switches of the calling thread.
 ShortcutSwitches& Shortcuts();

@@ -142,13 +142,14 @@ int AtomMass(const char* symbol, int mass) {
 }
 
 CipRanker::CipRanker(CT& ct, int frag, int trace, bool secondPass)
-    : ct_(&ct), frag_(frag), trace_(trace), second_(secondPass) {}
+    : ct_(&ct), frag_(frag), trace_(trace), second_(secondPass), on_(CipShortcutsFor(trace)) {}
 
 void CipRanker::Rebind(CT& ct, int frag, int trace, bool secondPass) {
     ct_ = &ct;
     frag_ = frag;
     trace_ = trace;
     second_ = secondPass;
+    on_ = CipShortcutsFor(trace);
     n_ = 0;
     prepared_ = false;
     hc_.clear();  // read as 0 until a centre is ranked
@@ -186,8 +187,9 @@ int CipRanker::Load() {
             nb_.Add(j, neighbours[k], b.TYPE);
         }
     }
-    // A trace shows the six-membered rings when the fragment is read.
-    return trace_ ? Prepare() : 0;
+    // Without the shortcut (and so in a trace, which shows the six-membered
+    // rings here) the atoms and rings are read with the fragment.
+    return on_.lazyPrepare ? 0 : Prepare();
 }
 
 int CipRanker::Prepare() {
@@ -425,9 +427,9 @@ int CipRanker::CompareNodes(int a, int b) const {
 int CipRanker::CompareInSphere(int a, int b) const {
     const Node& x = nodes_[a];
     const Node& y = nodes_[b];
-    // A traced request compares every pair in full, so that the stored
-    // requests' test compares the two ways.
-    if (trace_ || a == b || x.parent < 0 || y.parent < 0 || x.pathLength != y.pathLength) return CompareNodes(a, b);
+    // Without the shortcut (a traced request too) every pair is compared in
+    // full, so that the stored requests' test compares the two ways.
+    if (!on_.levelCompare || a == b || x.parent < 0 || y.parent < 0 || x.pathLength != y.pathLength) return CompareNodes(a, b);
     // Every level above compares equal: only the nodes' own level is left.
     compared_ += x.pathLength + y.pathLength;
     if (static_cast<int>(x.pathLength) > n_ + 1) return 0;
@@ -642,7 +644,7 @@ void CipRanker::SortMeetTable() {
             meet.push_back(MeetEntry{nodes_[id].atom, nodes_[nodes_[id].parent].atom, static_cast<int>(li), id});
         }
     constexpr std::size_t kCountingFrom = 64;
-    if (meet.size() < kCountingFrom || trace_) {
+    if (meet.size() < kCountingFrom || !on_.countingSort) {
         StableSort(meet, scratchMeetMerge_, [](const MeetEntry& x, const MeetEntry& y) {
             return x.atom != y.atom ? x.atom < y.atom : x.parentAtom < y.parentAtom;
         });
@@ -717,7 +719,7 @@ int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     // first and stops there at a tie that no further sphere can break; the
     // ranking that ignores the places of ring multiple bonds follows only
     // when the constitution separates the ligands.
-    if (!second_ && !trace_ && centre >= 1 && centre <= n_ && count >= 3 && count <= 4 && hc_[centre] + count == 4) {
+    if (!second_ && on_.constitutionFirst && centre >= 1 && centre <= n_ && count >= 3 && count <= 4 && hc_[centre] + count == 4) {
         useDesc_ = false;
         stopAtSettledTie_ = true;
         const int r0 = RankOnce(centre, count, ligands);
@@ -1293,7 +1295,7 @@ bool RanksToldApart(CT& ct, int f, int j, int count, const int* slots) {
 // Ranks atom j of fragment f when it has three or four ligands (and read,
 // when given, says its ranks are read) and writes the ranks at j's end of
 // its ligand bonds.
-int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, CipRanker& ranker) {
+int RankCentre(CT& ct, int f, int j, bool second, RankReadTest read, CipRanker& ranker) {
     int count = 0;
     int neighbours[kLigandLimit], slots[kLigandLimit];
     if (ct.ct_GetLigands(f, j, &count, kLigandLimit, neighbours, slots) != 0) return 0;
@@ -1305,15 +1307,16 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     // sphere to find the tie, is not run, and neither the atoms nor the
     // question whether a later step reads the ranks need be prepared for
     // it (a traced request runs it and shows it).
-    if (!trace && CipShortcuts().twinLeaves && ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
+    const CipShortcutSwitches& on = ranker.Shortcuts();
+    if (on.twinLeaves && ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
     // Twin branches (the CH2OH groups of pentaerythritol) tie in the same
     // way in the ranking of the constitution, the first pass's.
-    if (!trace && CipShortcuts().twinBranches && ranker.TwinBranchesTie(j, count, neighbours, second)) return 0;
+    if (on.twinBranches && ranker.TwinBranchesTie(j, count, neighbours, second)) return 0;
     if (read && !read(ct, f, j, ranker)) return 0;
     // Ligands that the first pass told apart keep their ranks: the
     // constitution separates them, so the descriptors change nothing
     // (a traced request ranks them again and shows it).
-    if (second && !trace && RanksToldApart(ct, f, j, count, slots)) return 0;
+    if (second && on.keptRanks && RanksToldApart(ct, f, j, count, slots)) return 0;
     // Two hydrogen atoms that only this atom holds tie whatever the other
     // ligands are, and the tie writes no rank: the ranking is not run (a
     // traced request runs it and shows it).  An atom drawn with its
@@ -1325,7 +1328,7 @@ int RankCentre(CT& ct, int f, int j, int trace, bool second, RankReadTest read, 
     // whole fragment for a tie that no sphere breaks.
     int ranks[kLigandLimit] = {};
     int twins = CipRanker::kNoTwins;
-    if (!trace) {
+    if (on.twinHydrogens) {
         twins = ranker.TwinHydrogens(j, count, neighbours, ranks);
         if (twins < 0) return twins;
         if (twins == CipRanker::kTwinsTie) return 0;
@@ -1379,11 +1382,11 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
         if (int rc = ranker.Load()) return rc;
         if (lists) {
             for (int j : (*lists)[f])
-                if (int rc = RankCentre(ct, f, j, trace, second, read, ranker)) return rc;
+                if (int rc = RankCentre(ct, f, j, second, read, ranker)) return rc;
         } else {
             const int n = ct.AtomCount(f);
             for (int j = 1; j <= n; ++j)
-                if (int rc = RankCentre(ct, f, j, trace, second, read, ranker)) return rc;
+                if (int rc = RankCentre(ct, f, j, second, read, ranker)) return rc;
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tarvel/cip/shortcuts.h"
 #include "tarvel/ct/ct.h"
 
 namespace tarvel {
@@ -98,6 +99,9 @@ public:
     int CipLigandRank(int atom) const;
     // The last centre's ranks were withheld (CipLigandRank gives 0).
     bool RanksWithheld() const { return withheld_; }
+    // The shortcuts this ranker takes: the thread's switches when it was
+    // bound, every one off for a traced request.
+    const CipShortcutSwitches& Shortcuts() const { return on_; }
     bool NodeLimitReached() const { return limitReached_; }
     // Read after a centre is ranked; 0 or false before.
     int HydrogenCount(int atom) const {
@@ -170,6 +174,7 @@ private:
     int frag_ = 0;
     int trace_ = 0;
     bool second_ = false;
+    CipShortcutSwitches on_;
     int n_ = 0;
     bool prepared_ = false;
     std::vector<int> z_, hc_, mass_, desc_, dup_;

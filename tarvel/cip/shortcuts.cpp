@@ -7,4 +7,11 @@ CipShortcutSwitches& CipShortcuts() {
     return switches;
 }
 
+CipShortcutSwitches CipShortcutsFor(int trace) {
+    CipShortcutSwitches on = CipShortcuts();
+    if (trace)
+        for (const CipShortcutSwitch& s : kCipShortcutSwitches) on.*s.field = false;
+    return on;
+}
+
 }  // namespace tarvel

@@ -448,8 +448,11 @@ int AssignStereo(CT& ct, int options, int trace) {
     CtGlobal g;
     ct_InitGlobal(g, nullptr, nullptr, nullptr, nullptr);
     if (int rc = ct.ct_GetGlobal(&g, 0)) return rc;
-    // A trace shows every centre's ranking.
-    if (int rc = trace ? AssignCipDescriptors(ct, trace, nullptr) : AssignFirstPassRanks(ct, trace, FirstPassRankRead))
+    // The first pass ranks the centres whose ranks a later step reads;
+    // without the shortcut (and in a trace, which shows every centre's
+    // ranking) it ranks every centre.
+    const bool readOnly = CipShortcutsFor(trace).readRanksOnly;
+    if (int rc = readOnly ? AssignFirstPassRanks(ct, trace, FirstPassRankRead) : AssignCipDescriptors(ct, trace, nullptr))
         return rc;
     if (trace >= 2) {
         LogPrintf("vor 2D-Stereo:\n");
