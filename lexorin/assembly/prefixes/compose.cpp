@@ -278,7 +278,13 @@ bool ListEntries(Composition& cs, const byte* siblings, int siblingCount) {
             Services().Locant(item.LocantAtom, item.LocantMode, s.SkeletonList, l);
             if (Aborted()) return false;
             if (L.NumberingUndecided == 0) FormatPrimedLocant(*N, L.SuffixLocants, l, L.NumberingUndecided, 1);
-            CiteTiePrefixLocant(N->Path.view(), l.view());
+            // On a methanediamine whose two amino groups the prefixes still
+            // have to tell apart, the locant cited for the tie criteria is
+            // the N locant of its nitrogen, as a compound prefix's is, not
+            // the position on the carbon split in two that no name cites.
+            LocantText cited = l;
+            if (L.NumberingUndecided != 0 && s.PrincipalFlagA) FormatPrimedLocant(*N, L.SuffixLocants, cited, 1, 1);
+            CiteTiePrefixLocant(N->Path.view(), cited.view());
             entry = Cut(l.str() + "-" + entry, kPartCapacity);
         }
         if (entry.size() + item.Text.size() > kPartCapacity) {
