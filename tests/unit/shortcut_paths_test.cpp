@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,14 +101,8 @@ struct KnownDifference {
     const char* file;    // under tests/data/
     const char* switch_; // the switch the difference needs off
 };
-const KnownDifference kKnownDifferences[] = {
-    // The same names, other atom locants: of the two end ethylenes equal by
-    // symmetry, the one named for its class is not the one the full tie
-    // keeps.  The parent chain's direction is still open when the prefix on
-    // its nitrogen is listed, and the chain position it is cited at there
-    // follows the drawing, so the two ends cite different locants.
-    {"order/atom_orders/polyamine_nmethyl_trien_4.mol", "tie classes"},
-};
+// None today.
+const std::array<KnownDifference, 0> kKnownDifferences{};
 
 // True when the difference of file in the way that turns off the switches
 // of mask off is listed.
