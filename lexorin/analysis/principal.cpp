@@ -1044,6 +1044,11 @@ void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
         if (undecided && groupAtoms) open = OrientChainByCriterion(chain, kOrientByTemporaryBonds, *groupAtoms);
         if (open) open = OrientChainByLinkedGroups(chain);
         if (open) OrientChainByDescriptors(chain);
+        // The two halves of a methanediamine's carbon are told apart by their
+        // nitrogens' substituents alone: the nitrogen that carries more is N
+        // (the lower locants), and only where both carry as many does the
+        // alphabetical order of the prefixes choose.
+        if (s.PrincipalFlagA && !open) undecided = false;
         SettleDirection(chain, undecided);
     } else {
         SetParentPathRange(1);

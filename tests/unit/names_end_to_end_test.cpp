@@ -177,6 +177,12 @@ const Row kRows[] = {
      "#N!-Isopropyl-#N!'-propyl-methanediamine"},
     {"methanediamine6", "CCNCNCc1ccccc1", "#N!-Benzyl-#N!'-ethyl-methanediamine",
      "#N!-Benzyl-#N!'-ethyl-methanediamine"},
+    // The nitrogen with more substituents is N before the alphabetical
+    // order counts.
+    {"methanediamine7", "CN(C)CNCC", "#N!'-Ethyl-#N!,#N!-dimethyl-methanediamine",
+     "#N!'-Ethyl-#N!,#N!-dimethyl-methanediamine"},
+    {"methanediamine8", "c1ccccc1NCNC", "#N!-Methyl-#N!'-phenyl-methanediamine",
+     "#N!-Methyl-#N!'-phenyl-methanediamine"},
     // An amine nitrogen between two chains is the group of either: of the
     // chains that carry as many amines, the one whose nitrogens carry the
     // most substituents is the parent, from either end of the drawing.
