@@ -415,28 +415,37 @@ AtomSet Orders(std::initializer_list<int> values) {
 }
 
 // Moves the principal groups of a one-carbon parent onto one new carbon each.
+// Only the groups on that carbon count and move: an amine further out (the
+// middle nitrogen of a methylaminomethyl prefix) stays where it is and adds
+// no carbon to the parent.
 bool SplitOneCarbon(PathRecord& chain, int& parentCount) {
     NamingState& s = St();
     const int n = Principal();
     const int c1 = chain.Atoms[1];
+    auto onC1 = [&](const GroupRecord& g) {
+        if (g.AttachmentAtom == c1) return true;
+        for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l)
+            if (g.LinkAtoms[l] == c1) return true;
+        return false;
+    };
     int m = 0, largest = 0;
     int k = 0;
     for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
-        if (g->LinkAtomCount > 0) {
+        if (g->LinkAtomCount > 0 && onC1(*g)) {
             ++m;
             largest = std::max<int>(largest, g->LinkAtomCount);
         }
     if (m <= 1) return true;
     k = 0;
     for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k)
-        if (g->LinkAtomCount == largest) {
+        if (g->LinkAtomCount == largest && onC1(*g)) {
             g->Code = group::kPrefixOnly;
             break;
         }
     for (int links = largest; links >= 0; --links) {
         k = 0;
         for (GroupRecord* g = s.GroupList; g && k < n; g = g->next, ++k) {
-            if (g->Code == group::kPrefixOnly || g->LinkAtomCount != links) continue;
+            if (g->Code == group::kPrefixOnly || g->LinkAtomCount != links || !onC1(*g)) continue;
             g->Code = group::kPrefixOnly;
             // The new carbon needs a free atom number and room on the chain.
             if (s.AtomCount >= kMaxAtoms || chain.Atoms.size() >= kMaxChainAtoms) {
@@ -464,6 +473,14 @@ bool SplitOneCarbon(PathRecord& chain, int& parentCount) {
                     SetBond(x, c1, 0);
                 }
             }
+            // The group's entry in ParentPath follows it to the new carbon,
+            // so the chain's orientation counts one group on each carbon
+            // and not both on the first.
+            for (std::size_t x = s.ParentPath.size(); x >= 1; --x)
+                if (s.ParentPath[x] == c1) {
+                    s.ParentPath[x] = static_cast<byte>(t);
+                    break;
+                }
             if (g->AttachmentAtom == c1) {
                 g->AttachmentAtom = static_cast<byte>(t);
             } else {
@@ -1027,6 +1044,11 @@ void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
         if (undecided && groupAtoms) open = OrientChainByCriterion(chain, kOrientByTemporaryBonds, *groupAtoms);
         if (open) open = OrientChainByLinkedGroups(chain);
         if (open) OrientChainByDescriptors(chain);
+        // The two halves of a methanediamine's carbon are told apart by their
+        // nitrogens' substituents alone: the nitrogen that carries more is N
+        // (the lower locants), and only where both carry as many does the
+        // alphabetical order of the prefixes choose.
+        if (s.PrincipalFlagA && !open) undecided = false;
         SettleDirection(chain, undecided);
     } else {
         SetParentPathRange(1);

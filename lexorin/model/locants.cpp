@@ -403,6 +403,10 @@ void StoreNumberings(SkeletonRecord& record, const CandidateArray& candidates, b
 
 int ChainPositionLocant(const NameTreeNode& node, int i) {
     const PString<kMaxChainAtoms>& path = St().ParentPath;
+    // The parent of a methanediamine is its one carbon, split in two for
+    // the two amino groups: whichever end the numbering starts from, the
+    // carbon is 1.
+    if (node.Path.size() == 1 && St().PrincipalFlagA) return 1;
     if (node.Path.size() == 1 && i >= 1 && static_cast<std::size_t>(i) <= path.size() && path[i] != 0)
         return path[i];
     return i;

@@ -165,7 +165,25 @@ const Row kRows[] = {
      "5-Iodo-2-(oxalo-amino)-benzoic acid"},
     {"methanediamine", "CN(C)CN(C)C", "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine",
      "#N!,#N!,#N!',#N!'-Tetramethyl-methanediamine"},
-    {"methanediamine2", "CCNCNC", "#N!'-Ethyl-#N!-methyl-methanediamine", "#N!'-Ethyl-#N!-methyl-methanediamine"},
+    // The two amino groups of a methanediamine sit on its one carbon: the
+    // prefix cited first in alphanumerical order takes N, from every atom
+    // order; of the carbons of a longer N-C-N chain, the one the tie
+    // criteria choose is the parent.
+    {"methanediamine2", "CCNCNC", "#N!-Ethyl-#N!'-methyl-methanediamine", "#N!-Ethyl-#N!'-methyl-methanediamine"},
+    {"methanediamine3", "CNCNCNC", "#N!-Methyl-#N!'-methylaminomethyl-methanediamine",
+     "#N!-Methyl-#N!'-methylaminomethyl-methanediamine"},
+    {"methanediamine4", "CNCNCNCNC", "#N!,#N!'-Bis-methylaminomethyl-methanediamine",
+     "#N!,#N!'-Bis-methylaminomethyl-methanediamine"},
+    {"methanediamine5", "CC(C)NCNCCC", "#N!-Isopropyl-#N!'-propyl-methanediamine",
+     "#N!-Isopropyl-#N!'-propyl-methanediamine"},
+    {"methanediamine6", "CCNCNCc1ccccc1", "#N!-Benzyl-#N!'-ethyl-methanediamine",
+     "#N!-Benzyl-#N!'-ethyl-methanediamine"},
+    // The nitrogen with more substituents is N before the alphabetical
+    // order counts.
+    {"methanediamine7", "CN(C)CNCC", "#N!'-Ethyl-#N!,#N!-dimethyl-methanediamine",
+     "#N!'-Ethyl-#N!,#N!-dimethyl-methanediamine"},
+    {"methanediamine8", "c1ccccc1NCNC", "#N!-Methyl-#N!'-phenyl-methanediamine",
+     "#N!-Methyl-#N!'-phenyl-methanediamine"},
     // An amine nitrogen between two chains is the group of either: of the
     // chains that carry as many amines, the one whose nitrogens carry the
     // most substituents is the parent, from either end of the drawing.
@@ -173,6 +191,10 @@ const Row kRows[] = {
      "#N!,#N!'-Bis-(2-amino-ethyl)-ethane-1,2-diamine"},
     {"polyamine_trien_r", "C(CNCCN)NCCN", "#N!,#N!'-Bis-(2-amino-ethyl)-ethane-1,2-diamine",
      "#N!,#N!'-Bis-(2-amino-ethyl)-ethane-1,2-diamine"},
+    // Equal end chains of a dimethyl polyamine: the criteria keep the
+    // middle chain, whose two prefixes are cited at N and N'.
+    {"polyamine_nmethyl_trien_f", "CNCCNCCNCCNC", "#N!,#N!'-Bis-(2-methylamino-ethyl)-ethane-1,2-diamine",
+     "#N!,#N!'-Bis-(2-methylamino-ethyl)-ethane-1,2-diamine"},
     {"polyamine_tetraen_f", "NCCNCCNCCNCCN",
      "#N!-(2-Amino-ethyl)-#N!'-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine",
      "#N!-(2-Amino-ethyl)-#N!'-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine"},
@@ -3497,6 +3519,18 @@ TEST(NamesEndToEnd, AtomLocantsOfAParentAtomAnAmineReachedThroughItsNitrogen) {
         {"polyamine_trien_f", " _2_1_ _1_2_ _1_2_ "},          // NCCNCCNCCN
         {"polyamine_trien_r", "1_2_ _1_2_ _ _1_2_ "},          // C(CNCCN)NCCN
         {"polyamine_tetraen_f", " _2_1_ _1_2_ _1_2_ _1_2_ "},  // NCCNCCNCCNCCN
+    });
+}
+
+// The carbon of a methanediamine is 1 whichever amino group takes N, and
+// the chains of the prefixes on its nitrogens and on those of a dimethyl
+// polyamine read from the nitrogen they hang on.
+TEST(NamesEndToEnd, AtomLocantsOfAMethanediamineAndItsPrefixes) {
+    ExpectAtomLocants({
+        {"methanediamine2", "2_1_ _1_ _1"},                          // CCNCNC
+        {"methanediamine4", "1_ _1_ _1_ _1_ _1"},                    // CNCNCNCNC
+        {"methanediamine6", "2_1_ _1_ _1_1_6_5_4_3_2"},              // CCNCNCc1ccccc1
+        {"polyamine_nmethyl_trien_f", "1_ _2_1_ _1_2_ _1_2_ _1"},  // CNCCNCCNCCNC
     });
 }
 

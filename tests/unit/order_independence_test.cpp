@@ -16,8 +16,8 @@
 // And one compound, one answer whatever its atom order: the drawings of
 // tests/data/order/atom_orders/ are compounds whose name only a tie decides,
 // or whose groups an atom order once matched otherwise, each drawn in five
-// atom orders (NAME_0 as given, NAME_1 reversed, NAME_2 to
-// NAME_4 shuffled); every drawing of a compound gets the same answer.
+// or ten atom orders (NAME_0 as given, NAME_1 reversed, the others
+// shuffled); every drawing of a compound gets the same answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -279,7 +279,16 @@ bool ListEntries(Composition& cs, const byte* siblings, int siblingCount) {
             Services().Locant(item.LocantAtom, item.LocantMode, s.SkeletonList, l);
             if (Aborted()) return false;
             if (L.NumberingUndecided == 0) FormatPrimedLocant(*N, L.SuffixLocants, l, L.NumberingUndecided, 1);
-            CiteTiePrefixLocant(N->Path.view(), l.view());
+            // Where the parent's numbering is still open, a prefix on the
+            // nitrogen of one of its amino groups is cited for the tie
+            // criteria as a compound prefix there is: by its N locant, not
+            // by the position of the carbon that nitrogen sits on, which no
+            // name cites and which follows the drawing.  Two candidates
+            // equal by symmetry then cite alike, whichever end the drawing
+            // lists first.
+            LocantText cited = l;
+            if (L.NumberingUndecided != 0) FormatPrimedLocant(*N, L.SuffixLocants, cited, 1, 0);
+            CiteTiePrefixLocant(N->Path.view(), cited.view());
             entry = Cut(l.str() + "-" + entry, kPartCapacity);
         }
         if (entry.size() + item.Text.size() > kPartCapacity) {
