@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/one_line.h"
 #include "lexorin/interface/lexorin.h"
 
 #ifndef LEXORIN_DEFAULT_DICT_DIR
@@ -22,6 +23,8 @@
 #endif
 
 namespace {
+
+using lexorin_host::OneLine;
 
 struct Record {
     std::string id;
@@ -108,15 +111,6 @@ void SplitRosdal(const std::string& text, const std::string& source, std::vector
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         out.push_back({source + ":" + std::to_string(n), line, "ROSDAL"});
     }
-}
-
-std::string OneLine(const char* text) {
-    std::string s;
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\r') continue;
-        s += (*p == '\n' || *p == '\t') ? ' ' : *p;
-    }
-    return s;
 }
 
 }  // namespace

@@ -10,22 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "host/one_line.h"
 #include "lexorin/interface/lexorin.h"
 #include "lexorin/model/shortcuts.h"
 #include "tarvel/cip/shortcuts.h"
 
-namespace {
-
-std::string OneLine(const char* text) {
-    std::string s;
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\r') continue;
-        s += (*p == '\n' || *p == '\t') ? ' ' : *p;
-    }
-    return s;
-}
-
-}  // namespace
+using lexorin_host::OneLine;
 
 int main(int argc, char** argv) {
     std::string dictDir = ".";
