@@ -250,8 +250,9 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
                               LocantText* partLocants, byte* partAtoms);
 // Of the numberings a ring record still holds, keeps the first that gives
 // every part atom the part locant written for it (a locant left empty
-// matches any) as the record's only numbering; false when none does.
-bool KeepNumberingOfPartLocants(SkeletonRecord& record, const byte* partAtoms, const LocantText* partLocants,
+// matches any) as the record's only numbering; where none does, the record
+// stays as it is.
+void KeepNumberingOfPartLocants(SkeletonRecord& record, const byte* partAtoms, const LocantText* partLocants,
                                 int count);
 byte CompareNodeLocantSets(SkeletonRecord& record, const byte* partAtoms);
 void BuildLocantList(NameTreeNode* first, LocantText* texts);

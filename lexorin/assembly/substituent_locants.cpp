@@ -503,12 +503,12 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
     }
 }
 
-bool KeepNumberingOfPartLocants(SkeletonRecord& r, const byte* partAtoms, const LocantText* partLocants, int count) {
+void KeepNumberingOfPartLocants(SkeletonRecord& r, const byte* partAtoms, const LocantText* partLocants, int count) {
     if (count > kMaxParts) count = kMaxParts;
     const int atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
     const bool coded = r.SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
                        r.SkeletonType <= skeleton_type::kLastDictionaryNamed;
-    if (!coded && r.SkeletonType > skeleton_type::kLastAlgorithmic) return false;
+    if (!coded && r.SkeletonType > skeleton_type::kLastAlgorithmic) return;
     const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
     // The locant numbering k gives the atom, as the part locants were
     // written.
@@ -538,9 +538,8 @@ bool KeepNumberingOfPartLocants(SkeletonRecord& r, const byte* partAtoms, const 
         for (int j = 2; j < kNumberings; ++j) ClearNumbering(r, j);
         r.UndecidedNumberingFlag = 0;
         SettleAssemblyMemberOrder(r);
-        return true;
+        return;
     }
-    return false;
 }
 
 byte CompareNodeLocantSets(SkeletonRecord& r, const byte* partAtoms) {

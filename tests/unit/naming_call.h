@@ -64,6 +64,17 @@ inline NamingResult Name(const char* structure, const char* format, const char* 
     return r;
 }
 
+// The entries of a returned locants text, one per input atom, in atom order
+// (an atom without a locant has a blank).
+inline std::vector<std::string> LocantEntries(const std::string& locants) {
+    std::vector<std::string> out(1);
+    for (char c : locants) {
+        if (c == '_') out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
 // True when the round, square and curly brackets of a name pair up, each
 // closer matching the latest opener still open.
 inline bool BracketsPair(const std::string& name) {

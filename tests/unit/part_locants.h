@@ -10,12 +10,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "naming_call.h"
 
 namespace lexorin_test {
 
@@ -148,13 +151,7 @@ inline std::vector<std::string> PartLocantFaults(const std::string& molfile, con
     };
     if (byWord(h) != byWord(c)) faults.push_back("house and CAS name cite the parts at other locants");
     const MolGraph g = ReadGraph(molfile);
-    std::vector<std::string> column;
-    {
-        std::size_t from = 0;
-        for (std::size_t at; (at = locants.find('_', from)) != std::string::npos; from = at + 1)
-            column.push_back(locants.substr(from, at - from));
-        column.push_back(locants.substr(from));
-    }
+    const std::vector<std::string> column = LocantEntries(locants);
     if (g.elements.empty() || column.size() != g.elements.size()) {
         faults.push_back("the locants column does not hold one locant per atom");
         return faults;

@@ -344,15 +344,6 @@ bool SymmetryMaps(const Graph& g, const std::vector<std::string>& from, const st
     return place(0);
 }
 
-std::vector<std::string> Split(const std::string& text, char by) {
-    std::vector<std::string> out(1);
-    for (char c : text) {
-        if (c == by) out.emplace_back();
-        else out.back() += c;
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------------------
 
 using lexorin_test::NamingResult;
@@ -404,7 +395,7 @@ void CompareAllWays(const char* folder) {
             if (Text(off) == Text(on)) continue;
             if (off.result == on.result && off.name == on.name && off.cas == on.cas && off.notes == on.notes) {
                 if (!graphTried) graphRead = ReadGraph(mol, graph), graphTried = true;
-                if (graphRead && SymmetryMaps(graph, Split(on.locants, '_'), Split(off.locants, '_'))) {
+                if (graphRead && SymmetryMaps(graph, lexorin_test::LocantEntries(on.locants), lexorin_test::LocantEntries(off.locants))) {
                     ++symmetric;
                     continue;
                 }
