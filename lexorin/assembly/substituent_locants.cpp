@@ -208,13 +208,38 @@ void PositionLocant(int p, int perMember, LocantText& text) {
     for (int k = 0; k < primes; ++k) text.push_back('\'');
 }
 
+// The lowest locants of every prefix together come before those of the
+// prefix cited first.  The prefixes bonded to the parent chain itself place
+// alike in both directions once the chain's orientation left it open; the
+// prefixes on its amino or amido nitrogens do not: of N,N-diethyl with
+// N'-(2-aminoethyl) and the reverse, the set N,N,N' is the lower, whatever
+// the alphabetical order of the prefixes says.  Their positions (the
+// carbons their nitrogens sit on) are compared as one set.  True when that
+// set chose the numbering.
+bool KeepLowestSetOfUnbonded(Selection& sel, PositionLists& cands) {
+    if (LiveCount(cands) < 2) return false;
+    byte group[kMaxParts + 1];
+    int n = 0;
+    for (int k = 1; k <= sel.count && n < kMaxParts; ++k)
+        if (sel.entries[k][1] == kUnbondedEntry) group[++n] = sel.atoms[k];
+    if (n < 2) return false;
+    PositionLists lists;
+    const int live = LiveCount(cands);
+    for (int c = 1; c <= live; ++c) GroupPositions(cands[c], group, n, lists[c]);
+    Services().KeepLowestCandidates(lists, 1, cands);
+    return LiveCount(cands) < live;
+}
+
+// nitrogenSet: the set of the prefixes on nitrogens chose the numbering
+// already, which leaves the N locants in the form of an open numbering as
+// the second pass below does.
 void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& cands, byte& undecided,
-                         byte nodePosition, LocantText* partLocants, int perMember = 0) {
+                         byte nodePosition, LocantText* partLocants, int perMember = 0, bool nitrogenSet = false) {
     NamingState& s = St();
     sel.Fill(false);
     SelectPaths(sel, cands);
     if (Aborted()) return;
-    bool secondPass = false;
+    bool secondPass = nitrogenSet;
     if (LiveCount(cands) > 1 && sel.hadUnbonded) {
         sel.Fill(true);
         secondPass = true;
@@ -495,7 +520,9 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
         cands[1] = forward;
         if (chain->LocantsOpen())
             for (std::size_t i = forward.size(); i >= 1; --i) cands[2].push_back(forward[i]);
-        ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants);
+        const bool nitrogenSet = KeepLowestSetOfUnbonded(sel, cands);
+        if (Aborted()) return;
+        ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants, 0, nitrogenSet);
         s.ParentPath = cands[1];
     } else if (GroupRecord* g = parent->group()) {
         for (int k = 1; k <= count; ++k) partLocants[k].clear();

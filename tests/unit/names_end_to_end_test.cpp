@@ -195,6 +195,27 @@ const Row kRows[] = {
     // middle chain, whose two prefixes are cited at N and N'.
     {"polyamine_nmethyl_trien_f", "CNCCNCCNCCNC", "#N!,#N!'-Bis-(2-methylamino-ethyl)-ethane-1,2-diamine",
      "#N!,#N!'-Bis-(2-methylamino-ethyl)-ethane-1,2-diamine"},
+    // A parent chain numbered alike from both ends by its own carbons takes
+    // the lowest locants of all its prefixes together before the prefix
+    // cited first: N,N,N' before N,N',N', on amines and amides alike, an
+    // amine-bearing prefix on the other nitrogen or not.  Where the sets
+    // are equal the prefix cited first takes N.
+    {"polyamine_diethyl_aminoethyl", "CCN(CC)CCNCCN", "#N!'-(2-Amino-ethyl)-#N!,#N!-diethyl-ethane-1,2-diamine",
+     "#N!'-(2-Amino-ethyl)-#N!,#N!-diethyl-ethane-1,2-diamine"},
+    {"polyamine_dimethyl_dimethylaminoethyl", "CN(C)CCNCCN(C)C",
+     "#N!'-(2-Dimethylamino-ethyl)-#N!,#N!-dimethyl-ethane-1,2-diamine",
+     "#N!'-(2-Dimethylamino-ethyl)-#N!,#N!-dimethyl-ethane-1,2-diamine"},
+    {"polyamine_dimethyl_aminopropyl", "CN(C)CCCNCCCN", "#N!'-(3-Amino-propyl)-#N!,#N!-dimethyl-propane-1,3-diamine",
+     "#N!'-(3-Amino-propyl)-#N!,#N!-dimethyl-propane-1,3-diamine"},
+    {"diamide_ethyl_dimethyl_succinamide", "CCNC(=O)CCC(=O)N(C)C", "#N!'-Ethyl-#N!,#N!-dimethyl-succinamide",
+     "#N!'-Ethyl-#N!,#N!-dimethyl-succinamide"},
+    {"diamide_methyl_dipropyl_malonamide", "CNC(=O)CC(=O)N(CCC)CCC", "#N!'-Methyl-#N!,#N!-dipropyl-malonamide",
+     "#N!'-Methyl-#N!,#N!-dipropyl-malonamide"},
+    {"diamine_diethyl_dimethyl", "CCN(CC)CCN(C)C", "#N!,#N!-Diethyl-#N!',#N!'-dimethyl-ethane-1,2-diamine",
+     "#N!,#N!-Diethyl-#N!',#N!'-dimethyl-ethane-1,2-diamine"},
+    {"polyamine_pentamethyl_dien", "CN(C)CCN(C)CCN(C)C",
+     "#N!-(2-Dimethylamino-ethyl)-#N!,#N!',#N!'-trimethyl-ethane-1,2-diamine",
+     "#N!-(2-Dimethylamino-ethyl)-#N!,#N!',#N!'-trimethyl-ethane-1,2-diamine"},
     {"polyamine_tetraen_f", "NCCNCCNCCNCCN",
      "#N!-(2-Amino-ethyl)-#N!'-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine",
      "#N!-(2-Amino-ethyl)-#N!'-[2-(2-amino-ethylamino)-ethyl]-ethane-1,2-diamine"},
@@ -3524,13 +3545,16 @@ TEST(NamesEndToEnd, AtomLocantsOfAParentAtomAnAmineReachedThroughItsNitrogen) {
 
 // The carbon of a methanediamine is 1 whichever amino group takes N, and
 // the chains of the prefixes on its nitrogens and on those of a dimethyl
-// polyamine read from the nitrogen they hang on.
+// polyamine read from the nitrogen they hang on; a chain whose prefixes on
+// nitrogens chose its direction counts from the carbon of the N they cite.
 TEST(NamesEndToEnd, AtomLocantsOfAMethanediamineAndItsPrefixes) {
     ExpectAtomLocants({
         {"methanediamine2", "2_1_ _1_ _1"},                          // CCNCNC
         {"methanediamine4", "1_ _1_ _1_ _1_ _1"},                    // CNCNCNCNC
         {"methanediamine6", "2_1_ _1_ _1_1_6_5_4_3_2"},              // CCNCNCc1ccccc1
         {"polyamine_nmethyl_trien_f", "1_ _2_1_ _1_2_ _1_2_ _1"},  // CNCCNCCNCCNC
+        {"polyamine_diethyl_aminoethyl", "2_1_ _1_2_1_2_ _1_2_ "},  // CCN(CC)CCNCCN
+        {"diamide_ethyl_dimethyl_succinamide", "2_1_ _4_ _3_2_1_ _ _1_1"},  // CCNC(=O)CCC(=O)N(C)C
     });
 }
 
