@@ -3,8 +3,8 @@
 the lowest locants together?
 
 TABLE is a TSV of `family<TAB>SMILES` lines (# starts a comment), such as
-scripts/nitrogen_locants_family.tsv: chains whose own carbons number them
-alike from both ends.  Every structure is drawn once with mkmol, named with
+scripts/nitrogen_locants_family.tsv: chains and rings whose own atoms number them alike
+both ways.  Every structure is drawn once with mkmol, named with
 the build's host, and the N locants cited outside every bracket of the house
 and the CAS name are counted: a name that cites more of them at N' than at N
 ("N-(2-Amino-ethyl)-N',N'-diethyl-") has the higher set, where swapping N

@@ -168,23 +168,29 @@ int KeepLowestCodedNumberings(CodedNumbering* cands, LocantPair (*codes)[kMaxPar
     return kept;
 }
 
+// Keeps the numberings that give the n atoms of group the lowest codes as
+// one set; the number kept.
+int KeepLowestCodedForGroup(const SkeletonRecord& r, CodedNumbering* cands, int live, const byte* group, int n) {
+    LocantPair codes[kMaxCoded + 1][kMaxParts + 1] = {};
+    int m = 0;
+    for (int c = 1; c <= live; ++c) {
+        int got = 0;
+        for (int i = 1; i <= n; ++i) {
+            int j = IndexInAtomList(r, group[i]);
+            if (j) codes[c][++got] = cands[c][j];
+        }
+        Services().SortWordCodes(codes[c], got);
+        if (got > m) m = got;
+    }
+    return KeepLowestCodedNumberings(cands, codes, live, m);
+}
+
 int SelectCoded(Selection& sel, const SkeletonRecord& r, CodedNumbering* cands, int live) {
     for (int k = 1; k <= sel.count && live > 1; ++k) {
         if (sel.x[k].empty()) continue;
         byte group[kMaxParts + 1];
         int n = sel.TakeGroup(k, group);
-        LocantPair codes[kMaxCoded + 1][kMaxParts + 1] = {};
-        int m = 0;
-        for (int c = 1; c <= live; ++c) {
-            int got = 0;
-            for (int i = 1; i <= n; ++i) {
-                int j = IndexInAtomList(r, group[i]);
-                if (j) codes[c][++got] = cands[c][j];
-            }
-            Services().SortWordCodes(codes[c], got);
-            if (got > m) m = got;
-        }
-        live = KeepLowestCodedNumberings(cands, codes, live, m);
+        live = KeepLowestCodedForGroup(r, cands, live, group, n);
     }
     return live;
 }
@@ -208,20 +214,27 @@ void PositionLocant(int p, int perMember, LocantText& text) {
     for (int k = 0; k < primes; ++k) text.push_back('\'');
 }
 
-// The lowest locants of every prefix together come before those of the
-// prefix cited first.  The prefixes bonded to the parent chain itself place
-// alike in both directions once the chain's orientation left it open; the
-// prefixes on its amino or amido nitrogens do not: of N,N-diethyl with
-// N'-(2-aminoethyl) and the reverse, the set N,N,N' is the lower, whatever
-// the alphabetical order of the prefixes says.  Their positions (the
-// carbons their nitrogens sit on) are compared as one set.  True when that
-// set chose the numbering.
-bool KeepLowestSetOfUnbonded(Selection& sel, PositionLists& cands) {
-    if (LiveCount(cands) < 2) return false;
-    byte group[kMaxParts + 1];
+// The attachment atoms of the entries that sit on a nitrogen (or another
+// atom of a group) rather than on the parent itself; their count.
+int UnbondedAtoms(const Selection& sel, byte* group) {
     int n = 0;
     for (int k = 1; k <= sel.count && n < kMaxParts; ++k)
         if (sel.entries[k][1] == kUnbondedEntry) group[++n] = sel.atoms[k];
+    return n;
+}
+
+// The lowest locants of every prefix together come before those of the
+// prefix cited first.  The prefixes bonded to a parent chain or ring itself
+// place alike in every numbering still open (the chain's orientation and
+// the ring's numbering counted them); the prefixes on its amino or amido
+// nitrogens do not: of N,N-diethyl with N'-(2-aminoethyl) and the reverse,
+// the set N,N,N' is the lower, whatever the alphabetical order of the
+// prefixes says.  Their positions (the atoms their nitrogens sit on) are
+// compared as one set.  True when that set chose the numbering.
+bool KeepLowestSetOfUnbonded(Selection& sel, PositionLists& cands) {
+    if (LiveCount(cands) < 2) return false;
+    byte group[kMaxParts + 1];
+    const int n = UnbondedAtoms(sel, group);
     if (n < 2) return false;
     PositionLists lists;
     const int live = LiveCount(cands);
@@ -289,9 +302,11 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
             ++c;
             for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[c].push_back(r.Numberings[k][i].number);
         }
-        // An assembly's positions run member after member.
+        // An assembly's positions run member after member; its parts choose
+        // its numbering before any prefix does.
         const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
-        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember);
+        const bool nitrogenSet = r.AssemblyRole == 0 && KeepLowestSetOfUnbonded(sel, cands);
+        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, nitrogenSet);
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
         return;
     }
@@ -303,9 +318,20 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
         ++live;
         std::copy(std::begin(r.Numberings[k]), std::end(r.Numberings[k]), std::begin(cands[live]));
     }
+    // The prefixes on the nitrogens of the ring's groups as one set first,
+    // as on a chain (N,N-dimethyl before N'-ethyl on benzene-1,4-diamine).
+    bool secondPass = false;
+    if (r.AssemblyRole == 0 && live > 1) {
+        byte group[kMaxParts + 1];
+        const int n = UnbondedAtoms(sel, group);
+        if (n >= 2) {
+            const int before = live;
+            live = KeepLowestCodedForGroup(r, cands, live, group, n);
+            secondPass = live < before;
+        }
+    }
     sel.Fill(false);
     live = SelectCoded(sel, r, cands, live);
-    bool secondPass = false;
     if (live > 1 && sel.hadUnbonded) {
         sel.Fill(true);
         secondPass = true;

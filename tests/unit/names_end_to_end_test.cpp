@@ -211,6 +211,20 @@ const Row kRows[] = {
      "#N!'-Ethyl-#N!,#N!-dimethyl-succinamide"},
     {"diamide_methyl_dipropyl_malonamide", "CNC(=O)CC(=O)N(CCC)CCC", "#N!'-Methyl-#N!,#N!-dipropyl-malonamide",
      "#N!'-Methyl-#N!,#N!-dipropyl-malonamide"},
+    // So does a ring that its own atoms number alike both ways, on its
+    // amines and its amides; a ring assembly keeps the numbering its parts
+    // chose ("N4'-Ethyl-N4,N4-dimethyl-biphenyl-4,4'-diamine").
+    {"ring_diamine_ethyl_dimethyl_benzene", "CCNc1ccc(cc1)N(C)C", "#N!'-Ethyl-#N!,#N!-dimethyl-benzene-1,4-diamine",
+     "#N!'-Ethyl-#N!,#N!-dimethyl-benzene-1,4-diamine"},
+    {"ring_diamine_ethyl_dimethyl_cyclohexane", "CCNC1CCC(CC1)N(C)C",
+     "#N!'-Ethyl-#N!,#N!-dimethyl-cyclohexane-1,4-diamine", "#N!'-Ethyl-#N!,#N!-dimethyl-cyclohexane-1,4-diamine"},
+    {"ring_diamine_ethyl_dimethyl_pyridine", "CCNc1cccc(n1)N(C)C", "#N!'-Ethyl-#N!,#N!-dimethyl-pyridine-2,6-diamine",
+     "#N!'-Ethyl-#N!,#N!-dimethyl-pyridine-2,6-diamine"},
+    {"ring_diamide_ethyl_dimethyl_terephthalamide", "CCNC(=O)c1ccc(cc1)C(=O)N(C)C",
+     "#N!'-Ethyl-#N!,#N!-dimethyl-terephthalamide", "#N!'-Ethyl-#N!,#N!-dimethyl-terephthalamide"},
+    {"ring_diamine_diethyl_dimethyl_benzene", "CCN(CC)c1ccc(cc1)N(C)C",
+     "#N!,#N!-Diethyl-#N!',#N!'-dimethyl-benzene-1,4-diamine",
+     "#N!,#N!-Diethyl-#N!',#N!'-dimethyl-benzene-1,4-diamine"},
     {"diamine_diethyl_dimethyl", "CCN(CC)CCN(C)C", "#N!,#N!-Diethyl-#N!',#N!'-dimethyl-ethane-1,2-diamine",
      "#N!,#N!-Diethyl-#N!',#N!'-dimethyl-ethane-1,2-diamine"},
     {"polyamine_pentamethyl_dien", "CN(C)CCN(C)CCN(C)C",
@@ -3555,6 +3569,7 @@ TEST(NamesEndToEnd, AtomLocantsOfAMethanediamineAndItsPrefixes) {
         {"polyamine_nmethyl_trien_f", "1_ _2_1_ _1_2_ _1_2_ _1"},  // CNCCNCCNCCNC
         {"polyamine_diethyl_aminoethyl", "2_1_ _1_2_1_2_ _1_2_ "},  // CCN(CC)CCNCCN
         {"diamide_ethyl_dimethyl_succinamide", "2_1_ _4_ _3_2_1_ _ _1_1"},  // CCNC(=O)CCC(=O)N(C)C
+        {"ring_diamine_ethyl_dimethyl_benzene", "2_1_ _4_5_6_1_2_3_ _1_1"},  // CCNc1ccc(cc1)N(C)C
     });
 }
 
