@@ -1070,11 +1070,6 @@ bool PlaceSuffixGroupsOnChain(ParentAtoms& parent, const GroupRecord* first) {
         if (chain.Atoms.size() == 1) {
             s.PrincipalFlagA = 1;
             if (!SplitOneCarbon(chain, parentCount)) return false;
-        } else {
-            int atoms = 0, k = 0;
-            for (GroupRecord* g = s.GroupList; g && k < first->LocantKind; g = g->next, ++k)
-                atoms += static_cast<int>(g->Atoms.size());
-            if (atoms == 5) s.PrincipalFlagB = 1;
         }
     }
     LoadPath(parent, chain.Atoms);

@@ -556,7 +556,6 @@ void OrderAndMultiplyPrefixes(PartText* entries, byte* firstBytes, byte* secondB
                     ch = static_cast<char>(marker::kItalicC);
                 } else if (count == 2) {
                     ch = '?';
-                    s.PrincipalFlagB = 0;
                 }
             }
             if (s.PrincipalFlagC && count == 2 && !primed && head.find('>') != std::string::npos) head = ">'-";

@@ -306,6 +306,7 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
         // its numbering before any prefix does.
         const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
         const bool nitrogenSet = r.AssemblyRole == 0 && KeepLowestSetOfUnbonded(sel, cands);
+        if (Aborted()) return;
         ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, nitrogenSet);
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
         return;

@@ -141,7 +141,6 @@ void ResetNamingState() {
     s.TerminalCarbonDetached = 0;
     s.NumberingNoteEnabled = 0;
     s.PrincipalFlagA = 0;
-    s.PrincipalFlagB = 0;
     s.SaltNameFlag = 0;
     s.HydrogenAnionFlag = 0;
     s.FunctionalParentZ = 0;

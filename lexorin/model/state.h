@@ -404,13 +404,10 @@ struct NamingState {
     //   splits; name assembly names a level-1 chain "methane", turns a
     //   level-2 locant "1" into the italic C, and applies the one-carbon
     //   locant rules; the tree builder then skips its rerouted-bond count.
-    //  PrincipalFlagB: the principal groups of a longer chain hold exactly
-    //   five atoms (the "methanediamine" form); cleared by name assembly once
-    //   used.
     //  PrincipalFlagC: the carbon added by the one-carbon split hangs on a
     //   chain end bonded to two atoms; name assembly then exchanges the N and
     //   N' locants of the second part.
-    byte PrincipalFlagA = 0, PrincipalFlagB = 0, PrincipalFlagC = 0;
+    byte PrincipalFlagA = 0, PrincipalFlagC = 0;
     NameTreeNode* NameTreeRoot = nullptr;
     PointerStack NameTreeStack;
     byte NameTreeNodeCount = 0;

@@ -556,18 +556,6 @@ bool RelocateEntries(Composition& cs) {
                 L.PartLocantList[2][2] = '\'';
             work[k].assign(L.PartLocantList[k].str() + work[k].str());
         }
-        if (s.PrincipalFlagB) {
-            int primed = 0;
-            for (int k = 1; k <= count; ++k)
-                if (work[k].starts_with(">'")) ++primed;
-            if (primed == 2) {
-                for (int k = 1; k <= count; ++k) {
-                    if (work[k][1] != '>') continue;
-                    if (work[k][2] == '-') work[k].insert(2, "'");
-                    else work[k].erase(2, 1);
-                }
-            }
-        }
     }
     return true;
 }
