@@ -1038,8 +1038,10 @@ void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
         bool undecided = !groupAtoms || OrientChainByGroupLocants(chain);
         undecided = undecided && OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
                                                      {kOrientByBondOrders, Orders({2})},
-                                                     {kOrientByBondOrders, Orders({3})},
-                                                     {kOrientBySubstituents, substituents}});
+                                                     {kOrientByBondOrders, Orders({3})}});
+        // The prefixes on a methanediamine's carbon sit on both of its
+        // halves: they tell no direction.
+        if (undecided && !s.PrincipalFlagA) undecided = OrientChainByCriterion(chain, kOrientBySubstituents, substituents);
         bool open = undecided;
         if (undecided && groupAtoms) open = OrientChainByCriterion(chain, kOrientByTemporaryBonds, *groupAtoms);
         if (open) open = OrientChainByLinkedGroups(chain);

@@ -724,6 +724,9 @@ void JoinOrderedParts(NameWork& w, Name255& name) {
     // was found ("Hexanedioic acid (R)-sec-butyl ester (S)-sec-butyl ester").
     if (chain && chain->Settle == 1 && !keepChainLocants)
         OrderPartsByDescriptors(w.NameParts.get(), w.Lists.PartAtoms, w.Lists.PartFlags, count);
+    if (!keepChainLocants && PartsDiffer(w.NameParts.get(), count))
+        SettleNumberingByParts(w.Root, w.NameParts.get(), w.Lists.PartAtoms, count);
+    if (Aborted()) return;
     AppendNameParts(w, name, count, keepChainLocants);
 }
 

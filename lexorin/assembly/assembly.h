@@ -254,6 +254,15 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
 // stays as it is.
 void KeepNumberingOfPartLocants(SkeletonRecord& record, const byte* partAtoms, const LocantText* partLocants,
                                 int count);
+// When the prefixes' locants turned the parent chain round (ParentPath
+// before and now differ), the root's groups take their positions in the
+// new direction.
+void RenumberRootGroups(NameTreeNode& root, const PString<kMaxChainAtoms>& before);
+// Class-name parts that differ (an ethyl ester and a methyl ester) on a
+// parent whose numbering every other criterion leaves open, cited without
+// locants: the part cited first (parts[1]) takes the lower locant, so the
+// atom locants follow the name and not the drawing.
+void SettleNumberingByParts(NameTreeNode* root, const PartText* parts, const byte* partAtoms, int count);
 byte CompareNodeLocantSets(SkeletonRecord& record, const byte* partAtoms);
 void BuildLocantList(NameTreeNode* first, LocantText* texts);
 void FormatPrimedLocant(const NameTreeNode& node, const LocantText* suffixLocants, LocantText& locant, byte flag,

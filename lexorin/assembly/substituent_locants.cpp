@@ -62,6 +62,10 @@ struct Selection {
     common::ThreadKept<SelectionCopy> room;
     PartText* x;  // the copy X of the work list
     bool hadUnbonded = false;
+    // The entries bonded to the parent place alike in every candidate (a
+    // methanediamine's carbon, split in two, holds them on both halves):
+    // only the entries on its nitrogens choose.
+    bool bondedAlike = false;
 
     Selection(PartText* workList, int entryCount, const byte* entryAtoms)
         : entries(workList), count(entryCount), atoms(entryAtoms), x(room.get().Items) {}
@@ -243,6 +247,19 @@ bool KeepLowestSetOfUnbonded(Selection& sel, PositionLists& cands) {
     return LiveCount(cands) < live;
 }
 
+// Whether the prefixes bonded to the parent itself, in their order, would
+// leave more than one of the candidates: only then is the parent numbered
+// alike both ways without its nitrogens' prefixes, and those cite the N
+// and N' of an open numbering; otherwise N1, N4.
+bool BondedEntriesLeaveOpen(Selection& sel, const PositionLists& cands) {
+    if (sel.bondedAlike) return true;
+    PositionLists copy;
+    std::copy(std::begin(cands), std::end(cands), std::begin(copy));
+    sel.Fill(false);
+    SelectPaths(sel, copy);
+    return LiveCount(copy) > 1;
+}
+
 // nitrogenSet: the set of the prefixes on nitrogens chose the numbering
 // already, which leaves the N locants in the form of an open numbering as
 // the second pass below does.
@@ -250,7 +267,7 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
                          byte nodePosition, LocantText* partLocants, int perMember = 0, bool nitrogenSet = false) {
     NamingState& s = St();
     sel.Fill(false);
-    SelectPaths(sel, cands);
+    if (!sel.bondedAlike) SelectPaths(sel, cands);
     if (Aborted()) return;
     bool secondPass = nitrogenSet;
     if (LiveCount(cands) > 1 && sel.hadUnbonded) {
@@ -259,6 +276,8 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
         SelectPaths(sel, cands);
         if (Aborted()) return;
     }
+    bool unbonded[kMaxParts + 1] = {};
+    for (int k = 1; k <= sel.count; ++k) unbonded[k] = sel.entries[k][1] == kUnbondedEntry;
     sel.DropMarks();
     bool one = cands[2].empty();
     if (nodePosition > 0) {
@@ -286,6 +305,7 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
     for (int k = 1; k <= sel.count; ++k) {
         partLocants[k].clear();
         int p = PositionOf(cands[1], sel.atoms[k]);
+        if (p && sel.bondedAlike && !unbonded[k]) p = 1;
         if (p) PositionLocant(p, perMember, partLocants[k]);
         if (Aborted()) return;
     }
@@ -305,7 +325,9 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
         // An assembly's positions run member after member; its parts choose
         // its numbering before any prefix does.
         const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
-        const bool nitrogenSet = r.AssemblyRole == 0 && KeepLowestSetOfUnbonded(sel, cands);
+        const bool open = r.AssemblyRole == 0 && BondedEntriesLeaveOpen(sel, cands);
+        if (Aborted()) return;
+        const bool nitrogenSet = r.AssemblyRole == 0 && KeepLowestSetOfUnbonded(sel, cands) && open;
         if (Aborted()) return;
         ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, nitrogenSet);
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
@@ -547,13 +569,84 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
         cands[1] = forward;
         if (chain->LocantsOpen())
             for (std::size_t i = forward.size(); i >= 1; --i) cands[2].push_back(forward[i]);
-        const bool nitrogenSet = KeepLowestSetOfUnbonded(sel, cands);
+        sel.bondedAlike = s.PrincipalFlagA != 0;
+        const bool open = BondedEntriesLeaveOpen(sel, cands);
+        if (Aborted()) return;
+        const bool nitrogenSet = KeepLowestSetOfUnbonded(sel, cands) && open;
         if (Aborted()) return;
         ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants, 0, nitrogenSet);
         s.ParentPath = cands[1];
     } else if (GroupRecord* g = parent->group()) {
         for (int k = 1; k <= count; ++k) partLocants[k].clear();
         GroupLocants(*g, entries, count, contextWord, partLocants, partAtoms);
+    }
+}
+
+// When the prefixes' locants turned the parent chain round (ParentPath
+// before and now differ), the nodes beside the root (the principal groups,
+// which carry the suffix, the ester, amide and oxime parts and the N
+// locants of the amides) take their positions in the new direction, so that
+// every locant of the name comes from the one numbering.
+void RenumberRootGroups(NameTreeNode& root, const PString<kMaxChainAtoms>& before) {
+    const PString<kMaxChainAtoms>& now = St().ParentPath;
+    if (now == before || now.size() != before.size()) return;
+    for (NameTreeNode* m = root.NextSibling; m; m = m->NextSibling) {
+        if (m->ParentKind != kChainNode) continue;
+        for (std::size_t j = 1; j <= before.size(); ++j) {
+            if (before[j] != m->Position) continue;
+            m->Position = now[j];
+            break;
+        }
+    }
+}
+
+void SettleNumberingByParts(NameTreeNode* root, const PartText* parts, const byte* partAtoms, int count) {
+    NamingState& s = St();
+    if (!root || count < 2) return;
+    if (count > kMaxParts) count = kMaxParts;
+    SkeletonRecord* ring = root->skeleton();
+    PathRecord* chain = root->chain();
+    if (ring) {
+        if (ring->AssemblyRole != 0 || ring->UndecidedNumberingFlag == 0 || ring->Numberings[2][1].number == 0) return;
+    } else if (!chain || chain->Settle != 1 || root->Path.size() != 1) {
+        return;
+    }
+    // The parts in their cited order, without the locants no name cites.
+    PartText entries[kMaxParts + 1];
+    byte atoms[kMaxParts + 1] = {}, flags[kMaxParts + 1] = {};
+    LocantText locants[kLocantLists + 1];
+    for (int k = 1; k <= count; ++k) {
+        entries[k] = parts[k];
+        const std::size_t head = LocantHeadLength(entries[k].view());
+        const std::size_t dash = entries[k].view().find('-');
+        if (head > 0 && dash == head) entries[k].erase(1, head + 1);
+        atoms[k] = partAtoms[k];
+        // A chain's candidates list the chain's positions in their order,
+        // not its atoms.
+        if (chain) {
+            atoms[k] = 0;
+            for (std::size_t j = 1; j <= chain->Atoms.size() && j <= s.ParentPath.size(); ++j)
+                if (chain->Atoms[j] == partAtoms[k] && partAtoms[k] != 0) atoms[k] = s.ParentPath[j];
+        }
+    }
+    byte position = 0;
+    for (int i = 1; i <= kStackCapacity && position == 0; ++i)
+        if (s.NameTreeStack.Items[i] == root) position = static_cast<byte>(i);
+    // The parts choose the numbering, not the form of the name: it still
+    // cites them without locants.
+    const byte ringFlag = ring ? ring->UndecidedNumberingFlag : 0;
+    const byte chainScore = chain ? chain->Score : 0, chainSettle = chain ? chain->Settle : 0;
+    const PString<kMaxChainAtoms> pathBefore = s.ParentPath;
+    byte undecided = 1;
+    ClassWord context;
+    AssignSubstituentLocants(root, undecided, entries, context, static_cast<byte>(count), ring ? position : 0, flags,
+                             locants, atoms);
+    if (Aborted()) return;
+    if (ring) ring->UndecidedNumberingFlag = ringFlag;
+    if (chain) {
+        chain->Score = chainScore;
+        chain->Settle = chainSettle;
+        RenumberRootGroups(*root, pathBefore);
     }
 }
 

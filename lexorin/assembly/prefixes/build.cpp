@@ -228,6 +228,8 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         }
         if (n == 0) continue;
         if (n == 1) {
+            SettleNumberingByOnePrefix(b, levelList[1]);
+            if (Aborted()) return;
             SingleFold(b, levelList[1]);
             if (Aborted()) return;
             continue;
@@ -247,8 +249,11 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
                 levelList[f] = 0;
             }
             levelList[k] = 0;
-            if (count == 1) SingleFold(b, siblings[1]);
-            else ComposeParent(b, parentPath, siblings, count);
+            if (count == 1) {
+                SettleNumberingByOnePrefix(b, siblings[1]);
+                if (Aborted()) return;
+                SingleFold(b, siblings[1]);
+            } else ComposeParent(b, parentPath, siblings, count);
             if (Aborted()) return;
         }
     }

@@ -478,24 +478,6 @@ void SetContextWord(Composition& cs) {
     }
 }
 
-// When the prefixes' locants turned the parent chain round (ParentPath
-// before and now differ), the nodes beside the root (the principal groups,
-// which carry the suffix, the ester, amide and oxime parts and the N
-// locants of the amides) take their positions in the new direction, so that
-// every locant of the name comes from the one numbering.
-void RenumberRootGroups(NameTreeNode& root, const PString<kMaxChainAtoms>& before) {
-    const PString<kMaxChainAtoms>& now = St().ParentPath;
-    if (now == before || now.size() != before.size()) return;
-    for (NameTreeNode* m = root.NextSibling; m; m = m->NextSibling) {
-        if (m->ParentKind != kChainNode) continue;
-        for (std::size_t j = 1; j <= before.size(); ++j) {
-            if (before[j] != m->Position) continue;
-            m->Position = now[j];
-            break;
-        }
-    }
-}
-
 // Locants decided afresh where the parent's numbering is open.  False when
 // the call aborted.
 bool RelocateEntries(Composition& cs) {
@@ -559,6 +541,65 @@ bool RelocateEntries(Composition& cs) {
     }
     return true;
 }
+
+}  // namespace
+
+void SettleNumberingByOnePrefix(BuildState& b, int itemIndex) {
+    NamingState& s = St();
+    if (itemIndex < 1 || itemIndex > kPrefixItems) return;
+    PrefixItem& item = b.Item(itemIndex);
+    NameTreeNode* N = b.NodeOf(item);
+    if (!N || BondValue(*N) != 0 || item.Path.size() < 2) return;
+    std::string parentPath(item.Path.view());
+    parentPath.pop_back();
+    const int pIndex = b.FindItem(parentPath);
+    if (pIndex == 0) return;
+    PrefixItem& p = b.Item(pIndex);
+    NameTreeNode* P = b.NodeOf(p);
+    if (!P) return;
+    SkeletonRecord* ring = P->skeleton();
+    PathRecord* chain = P->chain();
+    if (ring) {
+        if (ring->AssemblyRole != 0 || !HasSecondNumbering(*ring)) return;
+    } else if (!chain || !chain->LocantsOpen()) {
+        return;
+    }
+    // Only where the parent carries two or more principal groups can the
+    // nitrogen's group take another locant.
+    PrefixLists& L = *b.Lists;
+    if (L.SuffixLocants[2].empty()) return;
+    auto work = PooledArray<PartText, kMaxParts + 1>::Make();
+    work[1].assign(marker::Text(kUnbondedEntry) + item.Text.str());
+    byte atoms[kMaxParts + 1] = {}, flags[kMaxParts + 1] = {};
+    LocantText locants[kLocantLists + 1];
+    atoms[1] = item.LocantAtom;
+    flags[1] = static_cast<byte>(itemIndex);
+    ClassWord context;
+    byte undecided = 1;
+    // The prefix decides the numbering, not the form of its locant: where
+    // the parent's numbering was open, its N locant keeps the form of an
+    // open numbering (N, not N1), as with two prefixes on the nitrogens.
+    const byte ringFlag = ring ? ring->UndecidedNumberingFlag : 0;
+    const byte chainScore = chain ? chain->Score : 0, chainSettle = chain ? chain->Settle : 0;
+    const PString<kMaxChainAtoms> pathBefore = s.ParentPath;
+    Services().AssignSubstituentLocants(P, undecided, work.get(), context, 1, p.StackIndex, flags, locants, atoms);
+    if (Aborted()) return;
+    if (ring) ring->UndecidedNumberingFlag = ringFlag;
+    if (chain) {
+        chain->Score = chainScore;
+        chain->Settle = chainSettle;
+        if (P->Path.size() == 1 && b.Root == P) RenumberRootGroups(*P, pathBefore);
+        for (std::size_t j = 1; j <= chain->Atoms.size(); ++j) {
+            if (chain->Atoms[j] != N->ParentAtom) continue;
+            N->Position = P->Path.size() > 1 ? static_cast<byte>(j) : s.ParentPath[j];
+            item.LocantAtom = N->Position;
+            break;
+        }
+    }
+    if (b.Root) Services().BuildLocantList(b.Root->NextSibling, L.SuffixLocants);
+}
+
+namespace {
 
 // A hydrazine parent with one prefix on each nitrogen, the two alike but
 // for their stereo descriptors (the azine of one aldehyde with one Z and one

@@ -103,6 +103,10 @@ bool ChalcogenChainAfterFirstPart(std::string_view t);
 // and its hyphen), or N and N' exchanged.
 std::string RemoveItalicN(std::string s);
 std::string SwapNPrimes(const std::string& s);
+// One prefix on the nitrogen of one of its parent's equal groups, the
+// parent's numbering still open: the numbering that gives that group the
+// lower locant stands (before the stereo criteria and the atom order).
+void SettleNumberingByOnePrefix(BuildState& b, int item);
 // The composition of a parent with several substituents (siblings[1..n]).
 void ComposeParent(BuildState& b, std::string_view parentPath, const byte* siblings, int siblingCount);
 
