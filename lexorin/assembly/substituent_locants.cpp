@@ -97,6 +97,20 @@ struct Selection {
     }
 };
 
+// The prefix cited first, then the next: for each entry of X in its order,
+// with every later entry of the same text, the candidates that give their
+// atoms the lowest locants stay, until one is left.
+template <class Candidates>
+void SelectByEntries(Selection& sel, Candidates& cands) {
+    for (int k = 1; k <= sel.count && cands.Live() > 1; ++k) {
+        if (sel.x[k].empty()) continue;
+        byte group[kMaxParts + 1];
+        const int n = sel.TakeGroup(k, group);
+        cands.KeepLowest(group, n);
+        if (Aborted()) return;
+    }
+}
+
 int LiveCount(const PositionLists& c) {
     int n = 0;
     while (n < kMaxRingAtoms && !c[n + 1].empty()) ++n;
@@ -116,28 +130,40 @@ void GroupPositions(const PositionList& c, const byte* group, int n, PositionLis
     }
 }
 
-void SelectPaths(Selection& sel, PositionLists& cands) {
-    for (int k = 1; k <= sel.count && LiveCount(cands) > 1; ++k) {
-        if (sel.x[k].empty()) continue;
-        byte group[kMaxParts + 1];
-        int n = sel.TakeGroup(k, group);
-        int live = LiveCount(cands);
+// The numberings a ring or chain parent still allows, as atom sequences.
+struct PathCandidates {
+    PositionLists& c;
+
+    int Live() const { return LiveCount(c); }
+    // Keeps the candidates that give the n atoms of group the lowest
+    // positions as one set.
+    void KeepLowest(const byte* group, int n) {
+        const int live = Live();
         // A group that every candidate places alike decides nothing: the
         // lowest-locant choice would keep every candidate as it stands.
         PositionList first, other;
-        GroupPositions(cands[1], group, n, first);
+        GroupPositions(c[1], group, n, first);
         bool alike = !first.empty();
-        for (int c = 2; c <= live && alike; ++c) {
-            GroupPositions(cands[c], group, n, other);
+        for (int k = 2; k <= live && alike; ++k) {
+            GroupPositions(c[k], group, n, other);
             alike = other == first;
         }
-        if (alike) continue;
+        if (alike) return;
         PositionLists lists;
-        for (int c = 1; c <= live; ++c) GroupPositions(cands[c], group, n, lists[c]);
-        Services().KeepLowestCandidates(lists, 1, cands);
-        if (Aborted()) return;
+        for (int k = 1; k <= live; ++k) GroupPositions(c[k], group, n, lists[k]);
+        Services().KeepLowestCandidates(lists, 1, c);
     }
-}
+    // Whether the prefixes bonded to the parent, in their order, would leave
+    // more than one candidate (tried on a copy).
+    bool LeftOpenByBonded(Selection& sel) const {
+        PositionLists copy;
+        std::copy(std::begin(c), std::end(c), std::begin(copy));
+        PathCandidates trial{copy};
+        sel.Fill(false);
+        SelectByEntries(sel, trial);
+        return trial.Live() > 1;
+    }
+};
 
 // A coded locant as one value: an assembly member's primes first (every
 // unprimed locant before the primed ones), then the number and the letter.
@@ -189,15 +215,23 @@ int KeepLowestCodedForGroup(const SkeletonRecord& r, CodedNumbering* cands, int 
     return KeepLowestCodedNumberings(cands, codes, live, m);
 }
 
-int SelectCoded(Selection& sel, const SkeletonRecord& r, CodedNumbering* cands, int live) {
-    for (int k = 1; k <= sel.count && live > 1; ++k) {
-        if (sel.x[k].empty()) continue;
-        byte group[kMaxParts + 1];
-        int n = sel.TakeGroup(k, group);
-        live = KeepLowestCodedForGroup(r, cands, live, group, n);
+// The numberings of a dictionary-named ring, each atom's coded locant.
+struct CodedCandidates {
+    const SkeletonRecord& r;
+    CodedNumbering* c;
+    int live;
+
+    int Live() const { return live; }
+    void KeepLowest(const byte* group, int n) { live = KeepLowestCodedForGroup(r, c, live, group, n); }
+    bool LeftOpenByBonded(Selection& sel) const {
+        CodedNumbering copy[kMaxCoded + 1] = {};
+        for (int k = 1; k <= live; ++k) std::copy(std::begin(c[k]), std::end(c[k]), std::begin(copy[k]));
+        CodedCandidates trial{r, copy, live};
+        sel.Fill(false);
+        SelectByEntries(sel, trial);
+        return trial.Live() > 1;
     }
-    return live;
-}
+};
 
 NameTreeNode* StackNode(byte position) {
     const PointerStack& st = St().NameTreeStack;
@@ -218,64 +252,69 @@ void PositionLocant(int p, int perMember, LocantText& text) {
     for (int k = 0; k < primes; ++k) text.push_back('\'');
 }
 
-// The attachment atoms of the entries that sit on a nitrogen (or another
-// atom of a group) rather than on the parent itself; their count.
-int UnbondedAtoms(const Selection& sel, byte* group) {
-    int n = 0;
-    for (int k = 1; k <= sel.count && n < kMaxParts; ++k)
-        if (sel.entries[k][1] == kUnbondedEntry) group[++n] = sel.atoms[k];
-    return n;
-}
-
 // The lowest locants of every prefix together come before those of the
-// prefix cited first.  The prefixes bonded to a parent chain or ring itself
-// place alike in every numbering still open (the chain's orientation and
-// the ring's numbering counted them); the prefixes on its amino or amido
-// nitrogens do not: of N,N-diethyl with N'-(2-aminoethyl) and the reverse,
-// the set N,N,N' is the lower, whatever the alphabetical order of the
-// prefixes says.  Their positions (the atoms their nitrogens sit on) are
-// compared as one set.  True when that set chose the numbering.
-bool KeepLowestSetOfUnbonded(Selection& sel, PositionLists& cands) {
-    if (LiveCount(cands) < 2) return false;
+// prefix cited first.  The prefixes on the parent's amino or amido
+// nitrogens count by the positions of the atoms their groups sit on; one
+// such prefix (N-methyl on one of two amino groups) or a set of them
+// (N,N-diethyl with N'-(2-aminoethyl) and the reverse: N,N,N' is the lower)
+// chooses so, whatever the alphabetical order of the prefixes says.  The
+// prefixes bonded to the parent itself join the set: where the chain's
+// orientation or the ring's numbering counted them they place alike in
+// every candidate left.  On a methanediamine's split carbon they sit on
+// both halves and stay out.  True when the set chose among the candidates.
+template <class Candidates>
+bool KeepLowestSetOfAll(Selection& sel, Candidates& cands) {
+    const int live = cands.Live();
+    if (live < 2) return false;
     byte group[kMaxParts + 1];
-    const int n = UnbondedAtoms(sel, group);
-    if (n < 2) return false;
-    PositionLists lists;
-    const int live = LiveCount(cands);
-    for (int c = 1; c <= live; ++c) GroupPositions(cands[c], group, n, lists[c]);
-    Services().KeepLowestCandidates(lists, 1, cands);
-    return LiveCount(cands) < live;
-}
-
-// Whether the prefixes bonded to the parent itself, in their order, would
-// leave more than one of the candidates: only then is the parent numbered
-// alike both ways without its nitrogens' prefixes, and those cite the N
-// and N' of an open numbering; otherwise N1, N4.
-bool BondedEntriesLeaveOpen(Selection& sel, const PositionLists& cands) {
-    if (sel.bondedAlike) return true;
-    PositionLists copy;
-    std::copy(std::begin(cands), std::end(cands), std::begin(copy));
-    sel.Fill(false);
-    SelectPaths(sel, copy);
-    return LiveCount(copy) > 1;
-}
-
-// nitrogenSet: the set of the prefixes on nitrogens chose the numbering
-// already, which leaves the N locants in the form of an open numbering as
-// the second pass below does.
-void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& cands, byte& undecided,
-                         byte nodePosition, LocantText* partLocants, int perMember = 0, bool nitrogenSet = false) {
-    NamingState& s = St();
-    sel.Fill(false);
-    if (!sel.bondedAlike) SelectPaths(sel, cands);
-    if (Aborted()) return;
-    bool secondPass = nitrogenSet;
-    if (LiveCount(cands) > 1 && sel.hadUnbonded) {
-        sel.Fill(true);
-        secondPass = true;
-        SelectPaths(sel, cands);
-        if (Aborted()) return;
+    int n = 0, onNitrogens = 0;
+    for (int k = 1; k <= sel.count && n < kMaxParts; ++k) {
+        const bool unbonded = sel.entries[k][1] == kUnbondedEntry;
+        if (unbonded) ++onNitrogens;
+        if (unbonded || !sel.bondedAlike) group[++n] = sel.atoms[k];
     }
+    if (onNitrogens == 0) return false;
+    cands.KeepLowest(group, n);
+    return cands.Live() < live;
+}
+
+// The order in which the entries choose among the candidates, for chains,
+// algorithmic rings and dictionary rings alike: every prefix together with
+// the N locants of those on the parent's nitrogens (where
+// nitrogenSetFirst), then the entries
+// bonded to the parent in their cited order, then those on the nitrogens
+// in theirs.  True when the nitrogens' prefixes chose among numberings that
+// the bonded prefixes leave open: their N locants then keep the form of an
+// open numbering (N, N'); where the bonded prefixes alone number the parent
+// they take its locants (N1, N4).
+template <class Candidates>
+bool ChooseByEntries(Selection& sel, Candidates& cands, bool nitrogenSetFirst) {
+    bool nitrogensChose = false;
+    if (nitrogenSetFirst && cands.Live() > 1) {
+        const bool leftOpen = sel.bondedAlike || cands.LeftOpenByBonded(sel);
+        if (Aborted()) return false;
+        nitrogensChose = KeepLowestSetOfAll(sel, cands) && leftOpen;
+        if (Aborted()) return false;
+    }
+    sel.Fill(false);
+    if (!sel.bondedAlike) SelectByEntries(sel, cands);
+    if (Aborted()) return false;
+    if (cands.Live() > 1 && sel.hadUnbonded) {
+        sel.Fill(true);
+        nitrogensChose = true;
+        SelectByEntries(sel, cands);
+    }
+    return nitrogensChose;
+}
+
+// The chosen numbering of a chain or an algorithmic ring, written back to
+// the record at nodePosition, and the entries' locants.
+void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& cands, byte& undecided,
+                         byte nodePosition, LocantText* partLocants, int perMember, bool nitrogenSetFirst) {
+    NamingState& s = St();
+    PathCandidates chosen{cands};
+    const bool secondPass = ChooseByEntries(sel, chosen, nitrogenSetFirst);
+    if (Aborted()) return;
     bool unbonded[kMaxParts + 1] = {};
     for (int k = 1; k <= sel.count; ++k) unbonded[k] = sel.entries[k][1] == kUnbondedEntry;
     sel.DropMarks();
@@ -325,11 +364,7 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
         // An assembly's positions run member after member; its parts choose
         // its numbering before any prefix does.
         const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
-        const bool open = r.AssemblyRole == 0 && BondedEntriesLeaveOpen(sel, cands);
-        if (Aborted()) return;
-        const bool nitrogenSet = r.AssemblyRole == 0 && KeepLowestSetOfUnbonded(sel, cands) && open;
-        if (Aborted()) return;
-        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, nitrogenSet);
+        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, r.AssemblyRole == 0);
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
         return;
     }
@@ -341,25 +376,10 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
         ++live;
         std::copy(std::begin(r.Numberings[k]), std::end(r.Numberings[k]), std::begin(cands[live]));
     }
-    // The prefixes on the nitrogens of the ring's groups as one set first,
-    // as on a chain (N,N-dimethyl before N'-ethyl on benzene-1,4-diamine).
-    bool secondPass = false;
-    if (r.AssemblyRole == 0 && live > 1) {
-        byte group[kMaxParts + 1];
-        const int n = UnbondedAtoms(sel, group);
-        if (n >= 2) {
-            const int before = live;
-            live = KeepLowestCodedForGroup(r, cands, live, group, n);
-            secondPass = live < before;
-        }
-    }
-    sel.Fill(false);
-    live = SelectCoded(sel, r, cands, live);
-    if (live > 1 && sel.hadUnbonded) {
-        sel.Fill(true);
-        secondPass = true;
-        live = SelectCoded(sel, r, cands, live);
-    }
+    CodedCandidates chosen{r, cands, live};
+    const bool secondPass = ChooseByEntries(sel, chosen, r.AssemblyRole == 0);
+    if (Aborted()) return;
+    live = chosen.Live();
     sel.DropMarks();
     bool one = live < 2;
     if (nodePosition > 0 && !(contextWord == kContextFurtherParts)) {
@@ -558,7 +578,7 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
             // (the parent chain's numbering) is neither read nor rewritten.
             PositionLists cands;
             for (std::size_t i = 1; i <= chain->Atoms.size(); ++i) cands[1].push_back(static_cast<byte>(i));
-            ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants);
+            ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants, 0, false);
             return;
         }
         // The parent chain in its numbering order (a chain without one is
@@ -570,11 +590,7 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
         if (chain->LocantsOpen())
             for (std::size_t i = forward.size(); i >= 1; --i) cands[2].push_back(forward[i]);
         sel.bondedAlike = s.PrincipalFlagA != 0;
-        const bool open = BondedEntriesLeaveOpen(sel, cands);
-        if (Aborted()) return;
-        const bool nitrogenSet = KeepLowestSetOfUnbonded(sel, cands) && open;
-        if (Aborted()) return;
-        ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants, 0, nitrogenSet);
+        ChoosePathCandidate(parent, sel, cands, numberingUndecided, nodePosition, partLocants, 0, true);
         s.ParentPath = cands[1];
     } else if (GroupRecord* g = parent->group()) {
         for (int k = 1; k <= count; ++k) partLocants[k].clear();
