@@ -20,12 +20,18 @@
 // on one thread, one structure after the other.  Under the address
 // sanitizer the ways that turn a switch off alone or leave one on alone
 // run on every third file of a folder only (all off runs on every file).
-// Each test prints its figures on a line of its own:
+// Each test prints its figures on a line of its own, and on the next the
+// number of files whose naming with all shortcuts on took each shortcut
+// (the libraries count where a shortcut skips its slow path):
 //
 //   shortcut paths, <folder>: F files, A answers compared, D differences, S alike by symmetry
+//   shortcuts taken, <folder>: tree walk T, chain classes C, ...
 //
 // (an answer compared: one structure named one way, with all shortcuts
 // off, one off alone or one on alone, against its answer with all on).
+// tests/data/shortcuts/ holds, for every switch, a structure that takes
+// its shortcut: its test fails for a switch whose shortcut none takes, so
+// that no shortcut goes untested.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,16 +62,20 @@ constexpr std::size_t kEveryWayStride = 1;
 #endif
 
 // Every shortcut switch of both libraries, read from their lists.
+// A switch's count: how often the thread took its shortcut.
 struct Switch {
     std::string name;
     std::function<bool&()> of;
+    std::function<long()> taken;
 };
 std::vector<Switch> AllSwitches() {
     std::vector<Switch> out;
     for (const lexorin::ShortcutSwitch& s : lexorin::kShortcutSwitches)
-        out.push_back({s.name, [f = s.field]() -> bool& { return lexorin::Shortcuts().*f; }});
+        out.push_back({s.name, [f = s.field]() -> bool& { return lexorin::Shortcuts().*f; },
+                       [c = s.taken] { return lexorin::g_shortcutsTaken.*c; }});
     for (const tarvel::CipShortcutSwitch& s : tarvel::kCipShortcutSwitches)
-        out.push_back({s.name, [f = s.field]() -> bool& { return tarvel::CipShortcuts().*f; }});
+        out.push_back({s.name, [f = s.field]() -> bool& { return tarvel::CipShortcuts().*f; },
+                       [c = s.taken] { return tarvel::g_cipShortcutsTaken.*c; }});
     return out;
 }
 const std::vector<Switch>& Switches() {
@@ -107,7 +117,8 @@ public:
         for (int i = 0; i < SwitchCount(); ++i) Switches()[i].of() = !(off & (1u << i));
     }
     ~SwitchesOff() {
-        for (const Switch& s : Switches()) s.of() = true;
+        lexorin::SetAllShortcuts(true);
+        tarvel::SetAllCipShortcuts(true);
     }
     SwitchesOff(const SwitchesOff&) = delete;
     SwitchesOff& operator=(const SwitchesOff&) = delete;
@@ -356,9 +367,11 @@ std::string Text(const NamingResult& r) {
     return std::to_string(r.result) + "\t" + r.name + "\t" + r.cas + "\t" + r.locants + "\t" + r.notes;
 }
 
-// The folders of tests/data that hold molfiles, each a test of its own.
+// The folders of tests/data that hold molfiles, each a test of its own;
+// the folder of structures that take every shortcut.
 const char* const kFolders[] = {"end_to_end", "order",  "shortcuts", "stereo",
                                 "drawings",   "molfiles", "quoted_names", "bridged"};
+constexpr const char* kShortcutFolder = "shortcuts";
 
 std::vector<fs::path> MolfilesUnder(const fs::path& root) {
     std::vector<fs::path> files;
@@ -378,10 +391,15 @@ void CompareAllWays(const char* folder) {
 
     const std::vector<unsigned> ways = Ways();
     long compared = 0, differences = 0, symmetric = 0;
+    std::vector<long> filesTaking(Switches().size(), 0);
     for (std::size_t f = 0; f < files.size(); ++f) {
         const std::string label = fs::relative(files[f], data).string();
         const std::string mol = ReadFile(files[f]);
+        std::vector<long> before;
+        for (const Switch& s : Switches()) before.push_back(s.taken());
         const NamingResult on = Answer(mol);
+        for (std::size_t i = 0; i < Switches().size(); ++i)
+            if (Switches()[i].taken() != before[i]) ++filesTaking[i];
         Graph graph;
         bool graphRead = false, graphTried = false;
         for (unsigned way : ways) {
@@ -406,6 +424,13 @@ void CompareAllWays(const char* folder) {
     }
     std::printf("shortcut paths, %s: %zu files, %ld answers compared, %ld differences, %ld alike by symmetry\n", folder,
                 files.size(), compared, differences, symmetric);
+    std::string taken;
+    for (std::size_t i = 0; i < Switches().size(); ++i)
+        taken += (i ? ", " : "") + Switches()[i].name + " " + std::to_string(filesTaking[i]);
+    std::printf("shortcuts taken, %s: %s\n", folder, taken.c_str());
+    if (std::string(folder) == kShortcutFolder)
+        for (std::size_t i = 0; i < Switches().size(); ++i)
+            EXPECT_GT(filesTaking[i], 0) << "no structure of " << folder << " takes the shortcut of " << Switches()[i].name;
     ::testing::Test::RecordProperty("files", static_cast<int>(files.size()));
     ::testing::Test::RecordProperty("answers_compared", static_cast<int>(compared));
     ::testing::Test::RecordProperty("differences", static_cast<int>(differences));
