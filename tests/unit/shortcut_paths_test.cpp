@@ -14,7 +14,11 @@
 // branches is what the shortcuts exploit (hydrazine and polyamine chains,
 // tert-butyl, Boc, silyl and isopropyl groups, pentaerythrityl centres,
 // peracetylated rings, equal arms of esters; some in several atom orders,
-// some with their hydrogen atoms drawn), and in atom_orders/ methanediamine
+// some with their hydrogen atoms drawn), and those that take the stereo
+// ranking's rarer shortcuts (terminal alkenes drawn with their hydrogen
+// atoms, whose =CH2 twins rank behind the third ligand; butanes with one
+// of two centres drawn, whose ranks the second pass keeps; 1,4-substituted
+// cubanes, whose meeting tables are long); in atom_orders/ methanediamine
 // and polyamine chains each in ten atom orders (the drawing as written,
 // reversed and eight permutations from a fixed seed).  All ways are named
 // on one thread, one structure after the other.  Under the address
