@@ -454,12 +454,13 @@ TEST(ShortcutPaths, SwitchesTurnEveryShortcutOffAndBackOn) {
     EXPECT_EQ(ways.size(), 1u + 2u * SwitchCount());
 }
 
-// Each switch of a list turns off a field of its own: with the lists as
-// long as the structs hold fields (the headers' size checks), every field
-// is on a list.
-template <class Struct, class Entry, std::size_t N>
+// Each switch of a list turns off a field of its own and counts in a count
+// of its own, the one declared in its place (the structs name them alike,
+// in one order): with the lists as long as the structs hold fields (the
+// headers' size checks), every field is on a list.
+template <class Struct, class Counts, class Entry, std::size_t N>
 void EachEntryOwnField(const Entry (&list)[N]) {
-    std::set<std::size_t> fields;
+    std::set<std::size_t> fields, counts;
     for (const Entry& e : list) {
         Struct s;
         s.*e.field = false;
@@ -470,13 +471,24 @@ void EachEntryOwnField(const Entry (&list)[N]) {
             if (bytes[b] == 0) ++off, at = b;
         EXPECT_EQ(off, 1) << e.name;
         EXPECT_TRUE(fields.insert(at).second) << e.name << " turns off a field another switch turns off";
+        Counts c;
+        c.*e.taken = 1;
+        const long* values = reinterpret_cast<const long*>(&c);
+        int set = 0;
+        std::size_t countAt = 0;
+        for (std::size_t k = 0; k < sizeof c / sizeof(long); ++k)
+            if (values[k] != 0) ++set, countAt = k;
+        EXPECT_EQ(set, 1) << e.name;
+        EXPECT_TRUE(counts.insert(countAt).second) << e.name << " counts in a field another switch counts in";
+        EXPECT_EQ(countAt, at / sizeof(bool)) << e.name << " counts in the field of another switch";
     }
     EXPECT_EQ(fields.size() * sizeof(bool), sizeof(Struct));
+    EXPECT_EQ(counts.size() * sizeof(long), sizeof(Counts));
 }
 
 TEST(ShortcutPaths, EverySwitchFieldIsListedOnce) {
-    EachEntryOwnField<lexorin::ShortcutSwitches>(lexorin::kShortcutSwitches);
-    EachEntryOwnField<tarvel::CipShortcutSwitches>(tarvel::kCipShortcutSwitches);
+    EachEntryOwnField<lexorin::ShortcutSwitches, lexorin::ShortcutCounts>(lexorin::kShortcutSwitches);
+    EachEntryOwnField<tarvel::CipShortcutSwitches, tarvel::CipShortcutCounts>(tarvel::kCipShortcutSwitches);
     std::set<std::string> names;
     for (const Switch& s : Switches()) EXPECT_TRUE(names.insert(s.name).second) << s.name;
 }
