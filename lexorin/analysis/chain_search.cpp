@@ -214,6 +214,7 @@ void DropSymmetricCopies(ChainCandidateArray& c) {
     bool dropped = false;
     for (int j = 1; j <= classes && !dropped; ++j) dropped = members[j] > 2;
     if (!dropped || !GroupsAlikeOnClasses(cls)) return;
+    ++g_shortcutsTaken.chainClasses;
     PathRecord* taken[kMaxSeniorCandidates + 1] = {};
     int seen[kMaxSeniorCandidates + 1] = {};
     int kept = 0;
@@ -454,9 +455,10 @@ void BuildChainCandidates(int minimumGroups) {
             GatherLoneAtom(g, ends[1]);
             continue;
         }
-        const bool gathered = listed && Shortcuts().treeWalk && OnlyBridgesInside(graph, part->Atoms)
-                                  ? GatherTreePaths(g, listedPart, part->Atoms)
-                                  : GatherSearchedPaths(g, ends, endCount);
+        const bool walked = listed && Shortcuts().treeWalk && OnlyBridgesInside(graph, part->Atoms);
+        if (walked) ++g_shortcutsTaken.treeWalk;
+        const bool gathered =
+            walked ? GatherTreePaths(g, listedPart, part->Atoms) : GatherSearchedPaths(g, ends, endCount);
         if (!gathered) return;
     }
     ChainCandidateArray& c = cs.Chains;

@@ -24,7 +24,6 @@
 #include "lexorin/model/common.h"
 #include "lexorin/model/locants.h"
 #include "lexorin/model/parent_kinds.h"
-#include "lexorin/model/shortcuts.h"
 #include "lexorin/model/tie_record.h"
 #include "tarvel/tarvel.h"
 
@@ -503,23 +502,6 @@ bool TieCandidateBefore(const TieCandidate& a, const TieCandidate& b) {
     return CompareTieEntries(entry(a), entry(b)) < 0;
 }
 
-// The errors that end a call whichever tie candidate it takes: those of
-// the call's arguments and of reading the structure, which come before any
-// stage meets a tie.  A stage's error is no such error: the name's length
-// follows the parent, the prefixes and the alcohol part a candidate takes
-// (one candidate's name runs over 255 characters where another's does not),
-// and so does the name tree's depth (a butyl in the middle of a long
-// polyether as the parent leaves a shallower tree than one at its end).
-constexpr ErrorCode kInescapableErrors[] = {
-    kErrDictionary,     kErrUnknownFormat, kErrInvalidRosdal,      kErrInvalidMolfile, kErrNullStructure,
-    kErrNullFormat,     kErrMolfileHeader, kErrStereoUnrecognised, kErrStereoAnswer,   kErrInputTooLong,
-    kErrInputStructure,
-};
-bool NoCandidateEscapes(std::int32_t error) {
-    return std::find(std::begin(kInescapableErrors), std::end(kInescapableErrors), error) !=
-           std::end(kInescapableErrors);
-}
-
 TieCandidate NameCandidate(const RunInput& input, char* name, char* casName, char* locants, char* notes) {
     TieCandidate c;
     c.input = input;
@@ -541,11 +523,12 @@ std::int32_t RunChoosingTies(const char* structure, const char* format, const ch
     RunInput input{structure, format, dictionaryDir, {}};
     auto best = std::make_unique<TieCandidate>(NameCandidate(input, name, casName, locants, notes));
     int runs = 1;
-    // An error that ends every candidate alike: the other candidates are not
-    // named.
-    const bool inescapable =
-        Shortcuts().inescapableStop && best->result != 0 && NoCandidateEscapes(St().ErrorNumber);
-    for (int i = 0; !inescapable && i < kMaxTies && i < best->ties.seen && runs < kMaxTieRuns; ++i) {
+    // A call refused while its arguments or its structure are read has met
+    // no tie (the stages that take tie candidates come after the reading),
+    // so it names no other candidate; a stage's error ends one candidate
+    // only (one candidate's name runs over its length, or its name tree
+    // over its depth, where another's does not).
+    for (int i = 0; i < kMaxTies && i < best->ties.seen && runs < kMaxTieRuns; ++i) {
         const int count = std::min(best->ties.count[i], kMaxTieCandidatesNamed);
         if (count < 2) continue;
         const RunInput base = best->input;

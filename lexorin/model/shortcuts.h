@@ -25,28 +25,41 @@ struct ShortcutSwitches {
     bool chainClasses = true;
     // Tie candidates equal by symmetry are named once per class.
     bool tieClasses = true;
-    // A call that ends in an error that no tie candidate can escape names
-    // no other candidate.
-    bool inescapableStop = true;
 };
 
-// Every switch, with the name a test prints for it.  A test names
-// structures with each switch of this list off; a switch added to the
-// struct and left off the list fails the size check below.
+// How often the calling thread took each shortcut (its switch on and the
+// structure letting it), counted where the slow path is skipped; a test
+// reads them to see that every shortcut is taken by some structure.
+struct ShortcutCounts {
+    long treeWalk = 0;
+    long chainClasses = 0;
+    long tieClasses = 0;
+};
+extern constinit thread_local ShortcutCounts g_shortcutsTaken;
+
+// Every switch, with the name a test prints for it and its count.  A test
+// names structures with each switch of this list off; a switch added to
+// the struct and left off the list fails the size checks below.
 struct ShortcutSwitch {
     const char* name;
     bool ShortcutSwitches::*field;
+    long ShortcutCounts::*taken;
 };
 inline constexpr ShortcutSwitch kShortcutSwitches[] = {
-    {"tree walk", &ShortcutSwitches::treeWalk},
-    {"chain classes", &ShortcutSwitches::chainClasses},
-    {"tie classes", &ShortcutSwitches::tieClasses},
-    {"inescapable stop", &ShortcutSwitches::inescapableStop},
+    {"tree walk", &ShortcutSwitches::treeWalk, &ShortcutCounts::treeWalk},
+    {"chain classes", &ShortcutSwitches::chainClasses, &ShortcutCounts::chainClasses},
+    {"tie classes", &ShortcutSwitches::tieClasses, &ShortcutCounts::tieClasses},
 };
 static_assert(sizeof(ShortcutSwitches) == std::size(kShortcutSwitches) * sizeof(bool),
               "every field of ShortcutSwitches is a switch on kShortcutSwitches");
+static_assert(sizeof(ShortcutCounts) == std::size(kShortcutSwitches) * sizeof(long),
+              "every field of ShortcutCounts is the count of a switch on kShortcutSwitches");
 
 // The switches of the calling thread.
 ShortcutSwitches& Shortcuts();
+
+// Turns every switch of the list on or off, those of the calling thread
+// unless others are given.
+void SetAllShortcuts(bool on, ShortcutSwitches& switches = Shortcuts());
 
 }  // namespace lexorin

@@ -59,6 +59,7 @@ int TakeTieCandidateOfClassesRead(const int (&cls)[kMaxAtoms + 1], TieKind kind,
     if (count > kMaxTieSymmetryCandidates || !Shortcuts().tieClasses) return TakeTieCandidate(kind, count);
     auto classOf = [&](int a) { return a >= 1 && a <= kMaxAtoms ? cls[a] : -a - 1; };
     int sameAs[kMaxTieSymmetryCandidates + 1] = {};
+    bool merged = false;
     for (int k = 1; k <= count; ++k) {
         sameAs[k] = k;
         const int n = lengthOf(k);
@@ -72,7 +73,9 @@ int TakeTieCandidateOfClassesRead(const int (&cls)[kMaxAtoms + 1], TieKind kind,
             }
             if (alike) sameAs[k] = j;
         }
+        if (sameAs[k] != k) merged = true;
     }
+    if (merged) ++g_shortcutsTaken.tieClasses;
     return TakeTieCandidateOfClasses(kind, count, sameAs);
 }
 

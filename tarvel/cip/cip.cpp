@@ -431,6 +431,7 @@ int CipRanker::CompareInSphere(int a, int b) const {
     // full, so that the stored requests' test compares the two ways.
     if (!on_.levelCompare || a == b || x.parent < 0 || y.parent < 0 || x.pathLength != y.pathLength) return CompareNodes(a, b);
     // Every level above compares equal: only the nodes' own level is left.
+    ++g_cipShortcutsTaken.levelCompare;
     compared_ += x.pathLength + y.pathLength;
     if (static_cast<int>(x.pathLength) > n_ + 1) return 0;
     return CompareLevel(x, y);
@@ -650,6 +651,7 @@ void CipRanker::SortMeetTable() {
         });
         return;
     }
+    ++g_cipShortcutsTaken.countingSort;
     const std::size_t width = static_cast<std::size_t>(n_) + 2;
     std::vector<MeetEntry>& other = scratchMeetMerge_;
     other.resize(meet.size());
@@ -720,6 +722,7 @@ int CipRanker::CipRankCenter(int centre, int count, const int* ligands) {
     // ranking that ignores the places of ring multiple bonds follows only
     // when the constitution separates the ligands.
     if (!second_ && on_.constitutionFirst && centre >= 1 && centre <= n_ && count >= 3 && count <= 4 && hc_[centre] + count == 4) {
+        ++g_cipShortcutsTaken.constitutionFirst;
         useDesc_ = false;
         stopAtSettledTie_ = true;
         const int r0 = RankOnce(centre, count, ligands);
@@ -1308,15 +1311,27 @@ int RankCentre(CT& ct, int f, int j, bool second, RankReadTest read, CipRanker& 
     // question whether a later step reads the ranks need be prepared for
     // it (a traced request runs it and shows it).
     const CipShortcutSwitches& on = ranker.Shortcuts();
-    if (on.twinLeaves && ranker.TwinLeavesTie(j, count, neighbours, slots, second)) return 0;
+    if (on.twinLeaves && ranker.TwinLeavesTie(j, count, neighbours, slots, second)) {
+        ++g_cipShortcutsTaken.twinLeaves;
+        return 0;
+    }
     // Twin branches (the CH2OH groups of pentaerythritol) tie in the same
     // way in the ranking of the constitution, the first pass's.
-    if (on.twinBranches && ranker.TwinBranchesTie(j, count, neighbours, second)) return 0;
-    if (read && !read(ct, f, j, ranker)) return 0;
+    if (on.twinBranches && ranker.TwinBranchesTie(j, count, neighbours, second)) {
+        ++g_cipShortcutsTaken.twinBranches;
+        return 0;
+    }
+    if (read && !read(ct, f, j, ranker)) {
+        ++g_cipShortcutsTaken.readRanksOnly;
+        return 0;
+    }
     // Ligands that the first pass told apart keep their ranks: the
     // constitution separates them, so the descriptors change nothing
     // (a traced request ranks them again and shows it).
-    if (second && on.keptRanks && RanksToldApart(ct, f, j, count, slots)) return 0;
+    if (second && on.keptRanks && RanksToldApart(ct, f, j, count, slots)) {
+        ++g_cipShortcutsTaken.keptRanks;
+        return 0;
+    }
     // Two hydrogen atoms that only this atom holds tie whatever the other
     // ligands are, and the tie writes no rank: the ranking is not run (a
     // traced request runs it and shows it).  An atom drawn with its
@@ -1331,6 +1346,7 @@ int RankCentre(CT& ct, int f, int j, bool second, RankReadTest read, CipRanker& 
     if (on.twinHydrogens) {
         twins = ranker.TwinHydrogens(j, count, neighbours, ranks);
         if (twins < 0) return twins;
+        if (twins != CipRanker::kNoTwins) ++g_cipShortcutsTaken.twinHydrogens;
         if (twins == CipRanker::kTwinsTie) return 0;
     }
     if (twins != CipRanker::kTwinsRanked) {
@@ -1388,6 +1404,8 @@ int RankCentres(CT& ct, int trace, const StereoLists* lists, RankReadTest read) 
             for (int j = 1; j <= n; ++j)
                 if (int rc = RankCentre(ct, f, j, second, read, ranker)) return rc;
         }
+        // A fragment none of whose centres needed its atoms and rings.
+        if (!ranker.Prepared() && ranker.Shortcuts().lazyPrepare) ++g_cipShortcutsTaken.lazyPrepare;
     }
     return 0;
 }

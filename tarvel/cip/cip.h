@@ -102,6 +102,8 @@ public:
     // The shortcuts this ranker takes: the thread's switches when it was
     // bound, every one off for a traced request.
     const CipShortcutSwitches& Shortcuts() const { return on_; }
+    // The fragment's atoms and rings were read (Prepare).
+    bool Prepared() const { return prepared_; }
     bool NodeLimitReached() const { return limitReached_; }
     // Read after a centre is ranked; 0 or false before.
     int HydrogenCount(int atom) const {

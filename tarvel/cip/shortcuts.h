@@ -39,29 +39,52 @@ struct CipShortcutSwitches {
     bool readRanksOnly = true;
 };
 
-// Every switch, with the name a test prints for it.  A test names
-// structures with each switch of this list off; a switch added to the
-// struct and left off the list fails the size check below.
+// How often the calling thread took each shortcut (its switch on and the
+// structure letting it), counted where the full ranking is skipped; a test
+// reads them to see that every shortcut is taken by some structure.
+struct CipShortcutCounts {
+    long twinLeaves = 0;
+    long twinBranches = 0;
+    long twinHydrogens = 0;
+    long keptRanks = 0;
+    long constitutionFirst = 0;
+    long levelCompare = 0;
+    long countingSort = 0;
+    long lazyPrepare = 0;
+    long readRanksOnly = 0;
+};
+extern constinit thread_local CipShortcutCounts g_cipShortcutsTaken;
+
+// Every switch, with the name a test prints for it and its count.  A test
+// names structures with each switch of this list off; a switch added to
+// the struct and left off the list fails the size checks below.
 struct CipShortcutSwitch {
     const char* name;
     bool CipShortcutSwitches::*field;
+    long CipShortcutCounts::*taken;
 };
 inline constexpr CipShortcutSwitch kCipShortcutSwitches[] = {
-    {"twin leaves", &CipShortcutSwitches::twinLeaves},
-    {"twin branches", &CipShortcutSwitches::twinBranches},
-    {"twin hydrogens", &CipShortcutSwitches::twinHydrogens},
-    {"kept ranks", &CipShortcutSwitches::keptRanks},
-    {"constitution first", &CipShortcutSwitches::constitutionFirst},
-    {"level compare", &CipShortcutSwitches::levelCompare},
-    {"counting sort", &CipShortcutSwitches::countingSort},
-    {"lazy prepare", &CipShortcutSwitches::lazyPrepare},
-    {"read ranks only", &CipShortcutSwitches::readRanksOnly},
+    {"twin leaves", &CipShortcutSwitches::twinLeaves, &CipShortcutCounts::twinLeaves},
+    {"twin branches", &CipShortcutSwitches::twinBranches, &CipShortcutCounts::twinBranches},
+    {"twin hydrogens", &CipShortcutSwitches::twinHydrogens, &CipShortcutCounts::twinHydrogens},
+    {"kept ranks", &CipShortcutSwitches::keptRanks, &CipShortcutCounts::keptRanks},
+    {"constitution first", &CipShortcutSwitches::constitutionFirst, &CipShortcutCounts::constitutionFirst},
+    {"level compare", &CipShortcutSwitches::levelCompare, &CipShortcutCounts::levelCompare},
+    {"counting sort", &CipShortcutSwitches::countingSort, &CipShortcutCounts::countingSort},
+    {"lazy prepare", &CipShortcutSwitches::lazyPrepare, &CipShortcutCounts::lazyPrepare},
+    {"read ranks only", &CipShortcutSwitches::readRanksOnly, &CipShortcutCounts::readRanksOnly},
 };
 static_assert(sizeof(CipShortcutSwitches) == std::size(kCipShortcutSwitches) * sizeof(bool),
               "every field of CipShortcutSwitches is a switch on kCipShortcutSwitches");
+static_assert(sizeof(CipShortcutCounts) == std::size(kCipShortcutSwitches) * sizeof(long),
+              "every field of CipShortcutCounts is the count of a switch on kCipShortcutSwitches");
 
 // The switches of the calling thread.
 CipShortcutSwitches& CipShortcuts();
+
+// Turns every switch of the list on or off, those of the calling thread
+// unless others are given.
+void SetAllCipShortcuts(bool on, CipShortcutSwitches& switches = CipShortcuts());
 
 // The switches a request runs with: the thread's, or every one off for a
 // traced request.

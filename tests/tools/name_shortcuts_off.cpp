@@ -29,10 +29,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: lexorin_shortcuts_off -d DICTDIR FILE...\n";
         return 64;
     }
-    lexorin::ShortcutSwitches& s = lexorin::Shortcuts();
-    s.treeWalk = s.chainClasses = s.tieClasses = s.inescapableStop = false;
-    tarvel::CipShortcutSwitches& t = tarvel::CipShortcuts();
-    t.twinLeaves = t.twinBranches = false;
+    lexorin::SetAllShortcuts(false);
+    tarvel::SetAllCipShortcuts(false);
     std::vector<char> name(LEXORIN_NAME_SIZE), cas(LEXORIN_NAME_SIZE), locants(LEXORIN_LOCANTS_SIZE),
         notes(LEXORIN_NOTES_SIZE);
     for (const std::string& f : files) {

@@ -1,8 +1,6 @@
 // The naming driver's own checks, its exit texts and the final check.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,7 +10,6 @@
 #include "lexorin/interface/driver.h"
 #include "lexorin/interface/messages.h"
 #include "lexorin/model/markers.h"
-#include "lexorin/model/shortcuts.h"
 #include "naming_call.h"
 
 using lexorin_test::Name;
@@ -315,53 +312,6 @@ TEST(Driver, LocantCodesBecomePlainText) {
         lexorin::LocantCodesToText(t);
         EXPECT_EQ(t, c.text) << c.text;
     }
-}
-
-// The stop after an error that no tie candidate can escape is a shortcut:
-// with its switch off every candidate is named, and every structure gets
-// the answer it gets with the stop.  The structures: ties whose first
-// candidate's name runs over its length or whose name tree runs over its
-// depth while another's does not, one where every candidate's name runs
-// over, seven equal acid chains, in several atom orders, and inputs the
-// reader refuses.
-TEST(Driver, StopAfterAnInescapableErrorChangesNoAnswer) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> texts = {kEthanol, "no molfile at all", ""};
-    const fs::path data(LEXORIN_TEST_DATA_DIR);
-    for (const char* id : {"tie_long_pentaerythrityl_peroxide", "tie_deep_butoxymethoxy_acetal",
-                           "tie_pentosyl_hexose_heptaacetate", "tie_amine_arms_over_length"}) {
-        std::vector<fs::path> files = {data / "end_to_end" / (std::string(id) + ".mol")};
-        for (int k = 0; k <= 4; ++k)
-            files.push_back(data / "order" / "atom_orders" / (std::string(id) + "_" + std::to_string(k) + ".mol"));
-        for (const fs::path& p : files) {
-            if (!fs::exists(p)) continue;
-            std::ifstream in(p, std::ios::binary);
-            std::ostringstream t;
-            t << in.rdbuf();
-            texts.push_back(t.str());
-        }
-    }
-    ASSERT_GE(texts.size(), 7u);
-    struct Restore {
-        ~Restore() { lexorin::Shortcuts().inescapableStop = true; }
-    } restore;
-    bool named = false, refused = false;
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text.substr(0, text.find('\n')));
-        lexorin::Shortcuts().inescapableStop = true;
-        const lexorin_test::NamingResult on = Name(text.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
-        lexorin::Shortcuts().inescapableStop = false;
-        const lexorin_test::NamingResult off = Name(text.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
-        EXPECT_EQ(on.result, off.result);
-        EXPECT_EQ(on.name, off.name);
-        EXPECT_EQ(on.cas, off.cas);
-        EXPECT_EQ(on.locants, off.locants);
-        EXPECT_EQ(on.notes, off.notes);
-        named = named || on.result == 0;
-        refused = refused || on.result != 0;
-    }
-    EXPECT_TRUE(named);
-    EXPECT_TRUE(refused);
 }
 
 }  // namespace

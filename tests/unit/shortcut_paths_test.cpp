@@ -14,18 +14,28 @@
 // branches is what the shortcuts exploit (hydrazine and polyamine chains,
 // tert-butyl, Boc, silyl and isopropyl groups, pentaerythrityl centres,
 // peracetylated rings, equal arms of esters; some in several atom orders,
-// some with their hydrogen atoms drawn), and in atom_orders/ methanediamine
+// some with their hydrogen atoms drawn), and those that take the stereo
+// ranking's rarer shortcuts (terminal alkenes drawn with their hydrogen
+// atoms, whose =CH2 twins rank behind the third ligand; butanes with one
+// of two centres drawn, whose ranks the second pass keeps; 1,4-substituted
+// cubanes, whose meeting tables are long); in atom_orders/ methanediamine
 // and polyamine chains each in ten atom orders (the drawing as written,
 // reversed and eight permutations from a fixed seed).  All ways are named
 // on one thread, one structure after the other.  Under the address
 // sanitizer the ways that turn a switch off alone or leave one on alone
 // run on every third file of a folder only (all off runs on every file).
-// Each test prints its figures on a line of its own:
+// Each test prints its figures on a line of its own, and on the next the
+// number of files whose naming with all shortcuts on took each shortcut
+// (the libraries count where a shortcut skips its slow path):
 //
 //   shortcut paths, <folder>: F files, A answers compared, D differences, S alike by symmetry
+//   shortcuts taken, <folder>: tree walk T, chain classes C, ...
 //
 // (an answer compared: one structure named one way, with all shortcuts
 // off, one off alone or one on alone, against its answer with all on).
+// tests/data/shortcuts/ holds, for every switch, a structure that takes
+// its shortcut: its test fails for a switch whose shortcut none takes, so
+// that no shortcut goes untested.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,16 +66,20 @@ constexpr std::size_t kEveryWayStride = 1;
 #endif
 
 // Every shortcut switch of both libraries, read from their lists.
+// A switch's count: how often the thread took its shortcut.
 struct Switch {
     std::string name;
     std::function<bool&()> of;
+    std::function<long()> taken;
 };
 std::vector<Switch> AllSwitches() {
     std::vector<Switch> out;
     for (const lexorin::ShortcutSwitch& s : lexorin::kShortcutSwitches)
-        out.push_back({s.name, [f = s.field]() -> bool& { return lexorin::Shortcuts().*f; }});
+        out.push_back({s.name, [f = s.field]() -> bool& { return lexorin::Shortcuts().*f; },
+                       [c = s.taken] { return lexorin::g_shortcutsTaken.*c; }});
     for (const tarvel::CipShortcutSwitch& s : tarvel::kCipShortcutSwitches)
-        out.push_back({s.name, [f = s.field]() -> bool& { return tarvel::CipShortcuts().*f; }});
+        out.push_back({s.name, [f = s.field]() -> bool& { return tarvel::CipShortcuts().*f; },
+                       [c = s.taken] { return tarvel::g_cipShortcutsTaken.*c; }});
     return out;
 }
 const std::vector<Switch>& Switches() {
@@ -107,7 +121,8 @@ public:
         for (int i = 0; i < SwitchCount(); ++i) Switches()[i].of() = !(off & (1u << i));
     }
     ~SwitchesOff() {
-        for (const Switch& s : Switches()) s.of() = true;
+        lexorin::SetAllShortcuts(true);
+        tarvel::SetAllCipShortcuts(true);
     }
     SwitchesOff(const SwitchesOff&) = delete;
     SwitchesOff& operator=(const SwitchesOff&) = delete;
@@ -356,9 +371,11 @@ std::string Text(const NamingResult& r) {
     return std::to_string(r.result) + "\t" + r.name + "\t" + r.cas + "\t" + r.locants + "\t" + r.notes;
 }
 
-// The folders of tests/data that hold molfiles, each a test of its own.
+// The folders of tests/data that hold molfiles, each a test of its own;
+// the folder of structures that take every shortcut.
 const char* const kFolders[] = {"end_to_end", "order",  "shortcuts", "stereo",
                                 "drawings",   "molfiles", "quoted_names", "bridged"};
+constexpr const char* kShortcutFolder = "shortcuts";
 
 std::vector<fs::path> MolfilesUnder(const fs::path& root) {
     std::vector<fs::path> files;
@@ -378,10 +395,15 @@ void CompareAllWays(const char* folder) {
 
     const std::vector<unsigned> ways = Ways();
     long compared = 0, differences = 0, symmetric = 0;
+    std::vector<long> filesTaking(Switches().size(), 0);
     for (std::size_t f = 0; f < files.size(); ++f) {
         const std::string label = fs::relative(files[f], data).string();
         const std::string mol = ReadFile(files[f]);
+        std::vector<long> before;
+        for (const Switch& s : Switches()) before.push_back(s.taken());
         const NamingResult on = Answer(mol);
+        for (std::size_t i = 0; i < Switches().size(); ++i)
+            if (Switches()[i].taken() != before[i]) ++filesTaking[i];
         Graph graph;
         bool graphRead = false, graphTried = false;
         for (unsigned way : ways) {
@@ -406,6 +428,13 @@ void CompareAllWays(const char* folder) {
     }
     std::printf("shortcut paths, %s: %zu files, %ld answers compared, %ld differences, %ld alike by symmetry\n", folder,
                 files.size(), compared, differences, symmetric);
+    std::string taken;
+    for (std::size_t i = 0; i < Switches().size(); ++i)
+        taken += (i ? ", " : "") + Switches()[i].name + " " + std::to_string(filesTaking[i]);
+    std::printf("shortcuts taken, %s: %s\n", folder, taken.c_str());
+    if (std::string(folder) == kShortcutFolder)
+        for (std::size_t i = 0; i < Switches().size(); ++i)
+            EXPECT_GT(filesTaking[i], 0) << "no structure of " << folder << " takes the shortcut of " << Switches()[i].name;
     ::testing::Test::RecordProperty("files", static_cast<int>(files.size()));
     ::testing::Test::RecordProperty("answers_compared", static_cast<int>(compared));
     ::testing::Test::RecordProperty("differences", static_cast<int>(differences));
@@ -425,12 +454,13 @@ TEST(ShortcutPaths, SwitchesTurnEveryShortcutOffAndBackOn) {
     EXPECT_EQ(ways.size(), 1u + 2u * SwitchCount());
 }
 
-// Each switch of a list turns off a field of its own: with the lists as
-// long as the structs hold fields (the headers' size checks), every field
-// is on a list.
-template <class Struct, class Entry, std::size_t N>
+// Each switch of a list turns off a field of its own and counts in a count
+// of its own, the one declared in its place (the structs name them alike,
+// in one order): with the lists as long as the structs hold fields (the
+// headers' size checks), every field is on a list.
+template <class Struct, class Counts, class Entry, std::size_t N>
 void EachEntryOwnField(const Entry (&list)[N]) {
-    std::set<std::size_t> fields;
+    std::set<std::size_t> fields, counts;
     for (const Entry& e : list) {
         Struct s;
         s.*e.field = false;
@@ -441,13 +471,24 @@ void EachEntryOwnField(const Entry (&list)[N]) {
             if (bytes[b] == 0) ++off, at = b;
         EXPECT_EQ(off, 1) << e.name;
         EXPECT_TRUE(fields.insert(at).second) << e.name << " turns off a field another switch turns off";
+        Counts c;
+        c.*e.taken = 1;
+        const long* values = reinterpret_cast<const long*>(&c);
+        int set = 0;
+        std::size_t countAt = 0;
+        for (std::size_t k = 0; k < sizeof c / sizeof(long); ++k)
+            if (values[k] != 0) ++set, countAt = k;
+        EXPECT_EQ(set, 1) << e.name;
+        EXPECT_TRUE(counts.insert(countAt).second) << e.name << " counts in a field another switch counts in";
+        EXPECT_EQ(countAt, at / sizeof(bool)) << e.name << " counts in the field of another switch";
     }
     EXPECT_EQ(fields.size() * sizeof(bool), sizeof(Struct));
+    EXPECT_EQ(counts.size() * sizeof(long), sizeof(Counts));
 }
 
 TEST(ShortcutPaths, EverySwitchFieldIsListedOnce) {
-    EachEntryOwnField<lexorin::ShortcutSwitches>(lexorin::kShortcutSwitches);
-    EachEntryOwnField<tarvel::CipShortcutSwitches>(tarvel::kCipShortcutSwitches);
+    EachEntryOwnField<lexorin::ShortcutSwitches, lexorin::ShortcutCounts>(lexorin::kShortcutSwitches);
+    EachEntryOwnField<tarvel::CipShortcutSwitches, tarvel::CipShortcutCounts>(tarvel::kCipShortcutSwitches);
     std::set<std::string> names;
     for (const Switch& s : Switches()) EXPECT_TRUE(names.insert(s.name).second) << s.name;
 }
