@@ -3460,6 +3460,113 @@ const Row kRows[] = {
     {"arms_ether_bromochloropropyl_ss_3d_h", "ClC[C@@H](CBr)COC[C@@H](CCl)CBr",
      "(S)-1-((S)-3-Bromo-2-chloromethyl-propoxy)-2-bromomethyl-3-chloro-propane",
      "(S)-1-((S)-3-Bromo-2-chloromethyl-propoxy)-2-bromomethyl-3-chloro-propane"},
+    // One substituent on the nitrogen of one of two equal groups: that
+    // group takes the lower locant, before the stereo descriptors and
+    // whatever the atom order ("(1S,2R)-N-Methyl-...": the methylated
+    // nitrogen sits on the S carbon, C1); methanediamines with a prefix on
+    // their carbon cite the prefix cited first at N; where the prefixes on
+    // the parent's carbons alone number it, the N locants are N1 and N4;
+    // two different class-name parts cited without locants (the part cited
+    // first at the lower locant, so the atom locants follow the name).
+    {"nsub_cyclohexane_12_diamine_cis_methyl", "N[C@@H]1CCCC[C@@H]1NC",
+     "(1S,2R)-#N!-Methyl-cyclohexane-1,2-diamine",
+     "(1S,2R)-#N!-Methyl-cyclohexane-1,2-diamine"},
+    {"nsub_cyclohexane_12_diamine_cis_benzyl", "N[C@@H]1CCCC[C@@H]1NCc1ccccc1",
+     "(1S,2R)-#N!-Benzyl-cyclohexane-1,2-diamine",
+     "(1S,2R)-#N!-Benzyl-cyclohexane-1,2-diamine"},
+    {"nsub_cyclohexane_12_diamine_trans_methyl", "N[C@@H]1CCCC[C@H]1NC",
+     "(1R,2R)-#N!-Methyl-cyclohexane-1,2-diamine",
+     "(1R,2R)-#N!-Methyl-cyclohexane-1,2-diamine"},
+    {"nsub_cyclohexane_13_diamine_methyl", "N[C@@H]1CCC[C@H](NC)C1",
+     "(1S,3R)-#N!-Methyl-cyclohexane-1,3-diamine",
+     "(1S,3R)-#N!-Methyl-cyclohexane-1,3-diamine"},
+    {"nsub_cyclopentane_12_diamine_cis_ethyl", "N[C@@H]1CCC[C@@H]1NCC",
+     "(1S,2R)-#N!-Ethyl-cyclopentane-1,2-diamine",
+     "(1S,2R)-#N!-Ethyl-cyclopentane-1,2-diamine"},
+    {"nsub_benzene_14_diamine_methyl", "Nc1ccc(NC)cc1",
+     "#N!-Methyl-benzene-1,4-diamine",
+     "#N!-Methyl-benzene-1,4-diamine"},
+    {"nsub_benzene_13_diamine_isopropyl", "Nc1cccc(NC(C)C)c1",
+     "#N!-Isopropyl-benzene-1,3-diamine",
+     "#N!-Isopropyl-benzene-1,3-diamine"},
+    {"nsub_terephthalamide_methyl", "NC(=O)c1ccc(C(=O)NC)cc1",
+     "#N!-Methyl-terephthalamide",
+     "#N!-Methyl-terephthalamide"},
+    {"nsub_isophthalamide_ethyl", "NC(=O)c1cccc(C(=O)NCC)c1",
+     "#N!-Ethyl-isophthalamide",
+     "#N!-Ethyl-isophthalamide"},
+    {"nsub_pyridine_26_diamine_methyl", "Nc1cccc(NC)n1",
+     "#N!-Methyl-pyridine-2,6-diamine",
+     "#N!-Methyl-pyridine-2,6-diamine"},
+    {"nsub_triazine_24_diamine_methyl", "Nc1ncnc(NC)n1",
+     "#N!-Methyl-[1,3,5]triazine-2,4-diamine",
+     "#N!-Methyl-1,3,5-triazine-2,4-diamine"},
+    {"nsub_naphthalene_26_diamine_methyl", "Nc1ccc2cc(NC)ccc2c1",
+     "#N!%2&-Methyl-naphthalene-2,6-diamine",
+     "#N!%2&-Methyl-naphthalene-2,6-diamine"},
+    {"nsub_two_prefixes_cyclohexane_12_diamine", "CN[C@@H]1CCCC[C@@H]1NCC",
+     "(1S,2R)-#N!-Ethyl-#N!'-methyl-cyclohexane-1,2-diamine",
+     "(1S,2R)-#N!-Ethyl-#N!'-methyl-cyclohexane-1,2-diamine"},
+    {"nsub_dimethyl_cyclohexane_12_diamine", "N[C@@H]1CCCC[C@@H]1N(C)C",
+     "(1S,2R)-#N!,#N!-Dimethyl-cyclohexane-1,2-diamine",
+     "(1S,2R)-#N!,#N!-Dimethyl-cyclohexane-1,2-diamine"},
+    {"mda_c_chloro_ethyl_methyl", "CCNC(NC)Cl",
+     "#C!-Chloro-#N!-ethyl-#N!'-methyl-methanediamine",
+     "#C!-Chloro-#N!-ethyl-#N!'-methyl-methanediamine"},
+    {"mda_c_phenyl_ethyl_methyl", "CCNC(NC)c1ccccc1",
+     "#N!-Ethyl-#N!'-methyl-#C!-phenyl-methanediamine",
+     "#N!-Ethyl-#N!'-methyl-#C!-phenyl-methanediamine"},
+    {"mda_c_phenyl_ethyl_methyl_r", "CCN[C@@H](NC)c1ccccc1",
+     "(R)-#N!-Ethyl-#N!'-methyl-#C!-phenyl-methanediamine",
+     "(R)-#N!-Ethyl-#N!'-methyl-#C!-phenyl-methanediamine"},
+    {"mda_c_cyclohexyl_ethyl_methyl", "CCNC(NC)C1CCCCC1",
+     "#C!-Cyclohexyl-#N!-ethyl-#N!'-methyl-methanediamine",
+     "#C!-Cyclohexyl-#N!-ethyl-#N!'-methyl-methanediamine"},
+    {"mda_c_phenyl_ethyl_methyl_r", "CCN[C@@H](NC)c1ccccc1",
+     "(R)-#N!-Ethyl-#N!'-methyl-#C!-phenyl-methanediamine",
+     "(R)-#N!-Ethyl-#N!'-methyl-#C!-phenyl-methanediamine"},
+    {"mda_c_phenyl_two_on_each_nitrogen", "CCN(C)C(N(C)C(C)C)c1ccccc1",
+     "#N!-Ethyl-#N!'-isopropyl-#N!,#N!'-dimethyl-#C!-phenyl-methanediamine",
+     "#N!-Ethyl-#N!'-isopropyl-#N!,#N!'-dimethyl-#C!-phenyl-methanediamine"},
+    {"nloc_bromo_chloro_butane_diamine", "CCNCC(Cl)C(Br)CN(C)C",
+     "2-Bromo-3-chloro-#N!%4&-ethyl-#N!%1&,#N!%1&-dimethyl-butane-1,4-diamine",
+     "2-Bromo-3-chloro-#N!%4&-ethyl-#N!%1&,#N!%1&-dimethyl-butane-1,4-diamine"},
+    {"nloc_bromo_chloro_benzene_diamine", "CCNc1cc(Br)c(Cl)cc1N(C)C",
+     "4-Bromo-5-chloro-#N!%2&-ethyl-#N!%1&,#N!%1&-dimethyl-benzene-1,2-diamine",
+     "4-Bromo-5-chloro-#N!%2&-ethyl-#N!%1&,#N!%1&-dimethyl-benzene-1,2-diamine"},
+    {"cpart_succinic_ethyl_methyl_ester", "CCOC(=O)CCC(=O)OC",
+     "Succinic acid ethyl ester methyl ester",
+     "Succinic acid ethyl ester methyl ester"},
+    {"cpart_succinic_ethyl_methyl_ester_r", "COC(=O)CCC(=O)OCC",
+     "Succinic acid ethyl ester methyl ester",
+     "Succinic acid ethyl ester methyl ester"},
+    {"cpart_pentanedioic_ethylamide_methylamide", "CCNC(=O)CCCC(=O)NC",
+     "Pentanedioic acid ethylamide methylamide",
+     "Pentanedioic acid ethylamide methylamide"},
+    {"cpart_pentanedioic_ethylamide_methylamide_r", "CNC(=O)CCCC(=O)NCC",
+     "Pentanedioic acid ethylamide methylamide",
+     "Pentanedioic acid ethylamide methylamide"},
+    {"cpart_furan_dicarboxylic_ethylamide_methylamide", "CCNC(=O)c1ccc(o1)C(=O)NC",
+     "Furan-2,5-dicarboxylic acid ethylamide methylamide",
+     "Furan-2,5-dicarboxylic acid ethylamide methylamide"},
+    {"cpart_furan_dicarboxylic_ethylamide_methylamide_r", "CNC(=O)c1oc(C(=O)NCC)cc1",
+     "Furan-2,5-dicarboxylic acid ethylamide methylamide",
+     "Furan-2,5-dicarboxylic acid ethylamide methylamide"},
+    {"cpart_benzene_disulfonic_dimethylamide_ethylamide", "CCNS(=O)(=O)c1ccc(cc1)S(=O)(=O)N(C)C",
+     "Benzene-1,4-disulfonic acid dimethylamide ethylamide",
+     "Benzene-1,4-disulfonic acid dimethylamide ethylamide"},
+    {"cpart_benzene_disulfonic_dimethylamide_ethylamide_r", "CN(C)S(=O)(=O)c1ccc(S(=O)(=O)NCC)cc1",
+     "Benzene-1,4-disulfonic acid dimethylamide ethylamide",
+     "Benzene-1,4-disulfonic acid dimethylamide ethylamide"},
+    {"cpart_terephthalic_ethyl_methyl_ester", "CCOC(=O)c1ccc(C(=O)OC)cc1",
+     "Terephthalic acid ethyl ester methyl ester",
+     "Terephthalic acid ethyl ester methyl ester"},
+    {"cpart_terephthalic_ethyl_methyl_ester_r", "c1cc(C(OC)=O)ccc1C(=O)OCC",
+     "Terephthalic acid ethyl ester methyl ester",
+     "Terephthalic acid ethyl ester methyl ester"},
+    {"cpart_dimethyl_succinic_rs_ethyl_methyl_ester", "CCOC(=O)[C@@H](C)[C@@H](C)C(=O)OC",
+     "(2R,3S)-2,3-Dimethyl-succinic acid 4-ethyl ester 1-methyl ester",
+     "(2R,3S)-2,3-Dimethyl-succinic acid 4-ethyl ester 1-methyl ester"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -3570,6 +3677,25 @@ TEST(NamesEndToEnd, AtomLocantsOfAMethanediamineAndItsPrefixes) {
         {"polyamine_diethyl_aminoethyl", "2_1_ _1_2_1_2_ _1_2_ "},  // CCN(CC)CCNCCN
         {"diamide_ethyl_dimethyl_succinamide", "2_1_ _4_ _3_2_1_ _ _1_1"},  // CCNC(=O)CCC(=O)N(C)C
         {"ring_diamine_ethyl_dimethyl_benzene", "2_1_ _4_5_6_1_2_3_ _1_1"},  // CCNc1ccc(cc1)N(C)C
+    });
+}
+
+// Two different class-name parts that the name cites without locants: the
+// part cited first stands at the lower locant, from either atom order (the
+// ethyl ester's carbon of succinic acid ethyl ester methyl ester is 1, the
+// dimethylamide's ring carbon of the benzene-1,4-disulfonic acid 1).
+TEST(NamesEndToEnd, AtomLocantsOfClassPartsCitedWithoutLocants) {
+    ExpectAtomLocants({
+        {"cpart_succinic_ethyl_methyl_ester", "2_1_ _ _ _2_3_ _ _ _1"},  // CCOC(=O)CCC(=O)OC
+        {"cpart_succinic_ethyl_methyl_ester_r", "1_ _ _ _3_2_ _ _ _1_2"},  // COC(=O)CCC(=O)OCC
+        {"cpart_pentanedioic_ethylamide_methylamide", "2_1_ _ _ _2_3_4_ _ _ _1"},  // CCNC(=O)CCCC(=O)NC
+        {"cpart_pentanedioic_ethylamide_methylamide_r", "1_ _ _ _4_3_2_ _ _ _1_2"},  // CNC(=O)CCCC(=O)NCC
+        {"cpart_furan_dicarboxylic_ethylamide_methylamide", "2_1_ _ _ _2_3_4_5_1_ _ _ _1"},  // CCNC(=O)c1ccc(o1)C(=O)NC
+        {"cpart_furan_dicarboxylic_ethylamide_methylamide_r", "1_ _ _ _5_1_2_ _ _ _1_2_3_4"},  // CNC(=O)c1oc(C(=O)NCC)cc1
+        {"cpart_benzene_disulfonic_dimethylamide_ethylamide", "2_1_ _ _ _ _4_5_6_1_2_3_ _ _ _ _1_1"},  // CCNS(=O)(=O)c1ccc(cc1)S(=O)(=O)N(C)C
+        {"cpart_benzene_disulfonic_dimethylamide_ethylamide_r", "1_ _1_ _ _ _1_6_5_4_ _ _ _ _1_2_3_2"},  // CN(C)S(=O)(=O)c1ccc(S(=O)(=O)NCC)cc1
+        {"cpart_terephthalic_ethyl_methyl_ester", "2_1_ _ _ _1_6_5_4_ _ _ _1_3_2"},  // CCOC(=O)c1ccc(C(=O)OC)cc1
+        {"cpart_terephthalic_ethyl_methyl_ester_r", "6_5_4_ _ _1_ _3_2_1_ _ _ _1_2"},  // c1cc(C(OC)=O)ccc1C(=O)OCC
     });
 }
 
