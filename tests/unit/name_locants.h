@@ -69,6 +69,7 @@ inline std::vector<CitedDescriptor> ParentDescriptors(const std::string& name) {
 // atom for the molfile (one of more atoms than the model holds).
 inline std::vector<char> StereoLibraryLabels(const std::string& molfile, std::size_t atoms) {
     constexpr int kCapacity = 62000;
+    constexpr long kAnswerR = -1, kAnswerS = 1;  // the R/S number of an answer's atom line
     std::vector<char> labels;
     CleanState();
     std::vector<char> ct(kCapacity, '\0');
@@ -88,8 +89,8 @@ inline std::vector<char> StereoLibraryLabels(const std::string& molfile, std::si
         // request left plain hydrogen atoms out; 0 for an added hydrogen.
         long atom = k;
         if (facts.RequestSourceCount != 0) atom = k <= lexorin::kMaxAtoms ? facts.RequestSourceAtom[k] : 0;
-        if (atom < 1 || atom > static_cast<long>(atoms) || rs == 0) continue;
-        labels[static_cast<std::size_t>(atom - 1)] = rs == -1 ? 'R' : 'S';
+        if (atom < 1 || atom > static_cast<long>(atoms) || (rs != kAnswerR && rs != kAnswerS)) continue;
+        labels[static_cast<std::size_t>(atom - 1)] = rs == kAnswerR ? 'R' : 'S';
     }
     return labels;
 }
@@ -275,10 +276,13 @@ inline bool Acyl(const BondGraph& g, int a) {
 // The nitrogens outside rings whose group atom is plain to see: an amide
 // nitrogen on one acyl atom, or an amine nitrogen of one branch that holds
 // another element than carbon (the way to the parent's other groups), all
-// its other branches being of carbon alone.  A nitrogen of two such branches
-// (an aminoalkyl prefix on it) is left out.
-inline std::vector<GroupNitrogen> GroupNitrogens(const BondGraph& g, const std::vector<std::string>& column) {
+// its other branches being of carbon alone.  An amine nitrogen of two such
+// branches (an aminoalkyl prefix on it) is left out and counted in
+// *unplaced, as is an amide nitrogen whose acyl atom hangs on no one atom.
+inline std::vector<GroupNitrogen> GroupNitrogens(const BondGraph& g, const std::vector<std::string>& column,
+                                                 int* unplaced) {
     std::vector<GroupNitrogen> out;
+    *unplaced = 0;
     for (std::size_t n = 0; n < g.elements.size(); ++n) {
         if (g.elements[n] != "N") continue;
         const int atom = static_cast<int>(n);
@@ -300,7 +304,10 @@ inline std::vector<GroupNitrogen> GroupNitrogens(const BondGraph& g, const std::
         int parent = -1;
         if (acyl.size() == 1) parent = acyl[0];
         else if (acyl.empty() && other.size() == 1) parent = other[0];
-        if (parent < 0) continue;
+        if (parent < 0) {
+            ++*unplaced;
+            continue;
+        }
         GroupNitrogen gn;
         gn.atom = atom;
         gn.groupAtom = parent;
@@ -311,29 +318,26 @@ inline std::vector<GroupNitrogen> GroupNitrogens(const BondGraph& g, const std::
             std::vector<int> carriers;
             for (const auto& [c, order] : g.next[static_cast<std::size_t>(parent)])
                 if (c != atom && g.Heavy(c) && g.elements[static_cast<std::size_t>(c)] != "O") carriers.push_back(c);
-            if (carriers.size() != 1) continue;
+            if (carriers.size() != 1) {
+                ++*unplaced;
+                continue;
+            }
             gn.groupAtom = carriers[0];
         }
-        bool plain = true;
-        for (int c : heavy) {
-            if (c == parent) continue;
-            const std::string shape = BranchShape(g, atom, c);
-            plain = plain && !shape.empty();
-            gn.shapes.push_back(shape);
-        }
-        if (plain) out.push_back(gn);
+        for (int c : heavy)
+            if (c != parent) gn.shapes.push_back(BranchShape(g, atom, c));
+        out.push_back(gn);
     }
     return out;
 }
 
 // One nitrogen as a name cites it: "N" with its primes, or "N" with a
-// superscript locant; the alkyls cited there whose shape is known, and
-// whether the name cites other prefixes there too.
+// superscript locant, and the shapes of the alkyls cited there (other
+// prefixes there are not counted).
 struct NitrogenCitation {
     int primes = 0;
     std::string superscript;
     std::vector<std::string> shapes;
-    bool others = false;
 };
 
 // The pieces of a name between the hyphens outside brackets.
@@ -403,8 +407,7 @@ inline std::map<std::string, NitrogenCitation> CitedNitrogens(const std::vector<
             NitrogenCitation& c = out[e];
             c.primes = static_cast<int>(m[1].length());
             c.superscript = m[2];
-            if (shape.empty()) c.others = true;
-            else c.shapes.push_back(shape);
+            if (!shape.empty()) c.shapes.push_back(shape);
         }
     }
     return out;
@@ -432,12 +435,13 @@ inline std::vector<std::string> NitrogenPrefixFaults(const std::string& molfile,
     const std::vector<std::string> column = LocantEntries(locants);
     if (g.elements.empty() || column.size() != g.elements.size()) return faults;
     std::vector<GroupNitrogen> nitrogens;
+    int unplaced = 0;
     bool read = false;
     for (const auto& [which, name] : {std::pair{"house", &house}, std::pair{"CAS", &cas}}) {
         const std::vector<std::string> pieces = TopLevelPieces(*name);
         const std::vector<std::string> groups = SuffixLocants(pieces);
         if (groups.empty()) continue;
-        if (!read) nitrogens = GroupNitrogens(g, column), read = true;
+        if (!read) nitrogens = GroupNitrogens(g, column, &unplaced), read = true;
         // Each citation with its alkyls and the nitrogens it may stand on.
         struct Need {
             std::string key, locant;
@@ -458,7 +462,14 @@ inline std::vector<std::string> NitrogenPrefixFaults(const std::string& molfile,
                 if (column[static_cast<std::size_t>(nitrogens[i].groupAtom)] == locant) need.on.push_back(i);
                 else elsewhere = true;
             }
-            if (need.on.empty()) continue;
+            if (need.on.empty()) {
+                // No nitrogen stands on an atom of the cited locant: wrong
+                // unless that group's nitrogen is one left unplaced.
+                if (unplaced == 0 && elsewhere)
+                    faults.push_back(std::string(which) + " name: " + key + " points at the group at " + locant +
+                                     ", but no nitrogen stands on an atom of that locant");
+                continue;
+            }
             if (elsewhere && checked) *checked = true;
             needs.push_back(need);
         }
