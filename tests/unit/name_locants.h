@@ -12,7 +12,9 @@
 //
 // Both checks read the house name and the CAS name against the one locants
 // column.  Each says through *checked whether it decided anything; where it
-// cannot tell, it returns no fault.
+// cannot tell, it returns no fault.  The stereo check asks the stereo
+// library for its labels (through the naming library's molfile reader, from
+// a clean naming state), so it is run between naming calls, not within one.
 #pragma once
 
 #include <algorithm>
@@ -32,6 +34,47 @@
 #include "tarvel/tarvel.h"
 
 namespace lexorin_test {
+
+// ---- the molfile's graph -------------------------------------------------
+
+// A V2000 molfile's graph with its bond orders, 0-based.
+struct BondGraph {
+    std::vector<std::string> elements;
+    std::vector<std::vector<std::pair<int, int>>> next;  // (atom, bond order)
+    bool Heavy(int a) const {
+        const std::string& e = elements[static_cast<std::size_t>(a)];
+        return e != "H" && e != "D" && e != "T";
+    }
+};
+
+inline BondGraph ReadBondGraph(const std::string& molfile) {
+    BondGraph g;
+    std::vector<std::string> lines;
+    std::istringstream in(molfile);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    if (lines.size() < 4 || lines[3].size() < 6) return g;
+    const long atoms = std::strtol(lines[3].substr(0, 3).c_str(), nullptr, 10);
+    const long bonds = std::strtol(lines[3].substr(3, 3).c_str(), nullptr, 10);
+    if (atoms < 1 || bonds < 0 || lines.size() < static_cast<std::size_t>(4 + atoms + bonds)) return g;
+    g.next.resize(static_cast<std::size_t>(atoms));
+    for (long i = 0; i < atoms; ++i) {
+        const std::string& l = lines[static_cast<std::size_t>(4 + i)];
+        std::string sym = l.size() >= 34 ? l.substr(31, 3) : "";
+        sym.erase(std::remove(sym.begin(), sym.end(), ' '), sym.end());
+        g.elements.push_back(sym);
+    }
+    for (long b = 0; b < bonds; ++b) {
+        const std::string& l = lines[static_cast<std::size_t>(4 + atoms + b)];
+        if (l.size() < 9) return BondGraph{};
+        const long x = std::strtol(l.substr(0, 3).c_str(), nullptr, 10) - 1;
+        const long y = std::strtol(l.substr(3, 3).c_str(), nullptr, 10) - 1;
+        const int order = static_cast<int>(std::strtol(l.substr(6, 3).c_str(), nullptr, 10));
+        if (x < 0 || y < 0 || x >= atoms || y >= atoms) return BondGraph{};
+        g.next[static_cast<std::size_t>(x)].push_back({static_cast<int>(y), order});
+        g.next[static_cast<std::size_t>(y)].push_back({static_cast<int>(x), order});
+    }
+    return g;
+}
 
 // ---- the R/S descriptors of the parent ------------------------------------
 
@@ -66,7 +109,7 @@ inline std::vector<CitedDescriptor> ParentDescriptors(const std::string& name) {
 // through the naming library's own stereo request: one entry per molfile
 // atom in atom order, 'R', 'S' or 0.  Empty when the molfile is not read,
 // the stereo library refuses it, or the request does not stand atom for
-// atom for the molfile (one of more atoms than the model holds).
+// atom for the molfile (a molfile of more atoms than the model holds).
 inline std::vector<char> StereoLibraryLabels(const std::string& molfile, std::size_t atoms) {
     constexpr int kCapacity = 62000;
     constexpr long kAnswerR = -1, kAnswerS = 1;  // the R/S number of an answer's atom line
@@ -80,7 +123,8 @@ inline std::vector<char> StereoLibraryLabels(const std::string& molfile, std::si
     if (AssignCip(ct.data(), kCapacity, nullptr) != 0) return labels;
     std::istringstream in(std::string(ct.data()));
     long n = 0;
-    if (!(in >> n) || n < 1 || n > lexorin::kMaxAtoms * 2) return labels;
+    // The request's atoms: the model's, and hydrogen atoms the reader adds.
+    if (!(in >> n) || n < 1 || n > 2 * lexorin::kMaxAtoms) return labels;
     labels.assign(atoms, 0);
     for (long k = 1; k <= n; ++k) {
         long z = 0, rs = 0, units = 0;
@@ -103,7 +147,8 @@ inline std::vector<char> StereoLibraryLabels(const std::string& molfile, std::si
 // labels R or S is a candidate, and one carrying the descriptor suffices,
 // so a parent atom and a prefix atom of the same locant and opposite labels
 // pass either way.  Empty with *checked false when neither name gives its
-// parent a descriptor with a locant.
+// parent a descriptor with a locant, or when the stereo library gives no
+// labels for the molfile or the locants do not stand one per atom.
 inline std::vector<std::string> ParentStereoFaults(const std::string& molfile, const std::string& house,
                                                    const std::string& cas, const std::string& locants,
                                                    bool* checked = nullptr) {
@@ -112,6 +157,7 @@ inline std::vector<std::string> ParentStereoFaults(const std::string& molfile, c
     const std::vector<CitedDescriptor> h = ParentDescriptors(house), c = ParentDescriptors(cas);
     if (h.empty() && c.empty()) return faults;
     const std::vector<std::string> column = LocantEntries(locants);
+    if (ReadBondGraph(molfile).elements.size() != column.size()) return faults;
     const std::vector<char> labels = StereoLibraryLabels(molfile, column.size());
     if (labels.empty()) return faults;
     if (checked) *checked = true;
@@ -131,42 +177,6 @@ inline std::vector<std::string> ParentStereoFaults(const std::string& molfile, c
 }
 
 // ---- the prefixes at the nitrogens of the principal groups ----------------
-
-// A V2000 molfile's graph with its bond orders, 0-based.
-struct BondGraph {
-    std::vector<std::string> elements;
-    std::vector<std::vector<std::pair<int, int>>> next;  // (atom, bond order)
-    bool Heavy(int a) const { return elements[static_cast<std::size_t>(a)] != "H"; }
-};
-
-inline BondGraph ReadBondGraph(const std::string& molfile) {
-    BondGraph g;
-    std::vector<std::string> lines;
-    std::istringstream in(molfile);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    if (lines.size() < 4 || lines[3].size() < 6) return g;
-    const long atoms = std::strtol(lines[3].substr(0, 3).c_str(), nullptr, 10);
-    const long bonds = std::strtol(lines[3].substr(3, 3).c_str(), nullptr, 10);
-    if (atoms < 1 || bonds < 0 || lines.size() < static_cast<std::size_t>(4 + atoms + bonds)) return g;
-    g.next.resize(static_cast<std::size_t>(atoms));
-    for (long i = 0; i < atoms; ++i) {
-        const std::string& l = lines[static_cast<std::size_t>(4 + i)];
-        std::string sym = l.size() >= 34 ? l.substr(31, 3) : "";
-        sym.erase(std::remove(sym.begin(), sym.end(), ' '), sym.end());
-        g.elements.push_back(sym);
-    }
-    for (long b = 0; b < bonds; ++b) {
-        const std::string& l = lines[static_cast<std::size_t>(4 + atoms + b)];
-        if (l.size() < 9) return BondGraph{};
-        const long x = std::strtol(l.substr(0, 3).c_str(), nullptr, 10) - 1;
-        const long y = std::strtol(l.substr(3, 3).c_str(), nullptr, 10) - 1;
-        const int order = static_cast<int>(std::strtol(l.substr(6, 3).c_str(), nullptr, 10));
-        if (x < 0 || y < 0 || x >= atoms || y >= atoms) return BondGraph{};
-        g.next[static_cast<std::size_t>(x)].push_back({static_cast<int>(y), order});
-        g.next[static_cast<std::size_t>(y)].push_back({static_cast<int>(x), order});
-    }
-    return g;
-}
 
 // The heavy atoms reached from b without passing through from; *loops set
 // when the walk comes back to from (from lies in a ring with b).
@@ -191,20 +201,21 @@ inline std::vector<int> BranchAtoms(const BondGraph& g, int from, int b, bool* l
 
 // A branch of carbon atoms as text that does not depend on the atom order:
 // a tree of "C(...)" with its children sorted ("=" before a child on a
-// double bond), or "ring:<carbons>:<r when the first atom is in a ring,
-// else c>:<double bonds>" for a branch that holds a ring; "" for one that
-// holds another element.
+// multiple bond), or "ring:<carbons>:<r when the first atom is in a ring,
+// else c>:<u when it holds a double or aromatic bond, else s>" for a branch
+// that holds a ring; "" for one that holds another element.
 inline std::string BranchShape(const BondGraph& g, int from, int b) {
     bool loops = false;
     const std::vector<int> atoms = BranchAtoms(g, from, b, &loops);
     if (loops) return "";
-    int bondEnds = 0, doubles = 0;
+    int bondEnds = 0;
+    bool unsaturated = false;
     for (int a : atoms) {
         if (g.elements[static_cast<std::size_t>(a)] != "C") return "";
         for (const auto& [c, order] : g.next[static_cast<std::size_t>(a)])
             if (c != from && g.Heavy(c)) {
                 ++bondEnds;
-                doubles += order == 2 || order == 4 ? 1 : 0;
+                unsaturated = unsaturated || order != 1;
             }
     }
     const int bondsInside = bondEnds / 2;
@@ -218,7 +229,7 @@ inline std::string BranchShape(const BondGraph& g, int from, int b) {
             BranchAtoms(g, b, c, &back);
             inRing = inRing || back;
         }
-        return "ring:" + std::to_string(atoms.size()) + ":" + (inRing ? "r" : "c") + ":" + std::to_string(doubles / 2);
+        return "ring:" + std::to_string(atoms.size()) + ":" + (inRing ? "r" : "c") + ":" + (unsaturated ? "u" : "s");
     }
     const std::function<std::string(int, int)> tree = [&](int a, int parent) {
         std::vector<std::string> kids;
@@ -245,9 +256,9 @@ inline std::string WordShape(std::string word) {
         {"isobutyl", "C(C(C()C()))"},
         {"pentyl", "C(C(C(C(C()))))"},
         {"hexyl", "C(C(C(C(C(C())))))"},
-        {"cyclohexyl", "ring:6:r:0"},
-        {"phenyl", "ring:6:r:3"},
-        {"benzyl", "ring:7:c:3"},
+        {"cyclohexyl", "ring:6:r:s"},
+        {"phenyl", "ring:6:r:u"},
+        {"benzyl", "ring:7:c:u"},
     };
     const auto it = kShapes.find(word);
     return it == kShapes.end() ? "" : it->second;
@@ -422,9 +433,13 @@ inline std::map<std::string, NitrogenCitation> CitedNitrogens(const std::vector<
 // (a methanediamine: both on carbon 1) the citations can only be told
 // apart by their nitrogens: N's alkyls and N''s must hang on two different
 // nitrogens (*apart set).  Both come from one search that gives every
-// citation its own nitrogen.  Not decided, and never a fault: a name whose
+// citation its own nitrogen; it also fails, with neither flag set, where no
+// nitrogen of the cited locant carries the alkyls at all.  A citation whose
+// locant no group nitrogen shows is decided, and wrong, where every other
+// nitrogen's group is known.  Not decided, and never a fault: a name whose
 // parent does not end in two or more amine or amide groups, a citation of
-// no plain alkyl, and a citation whose locant no group nitrogen shows.
+// no plain alkyl, and a citation whose locant no group nitrogen shows while
+// a nitrogen's group is not known (an aminoalkyl prefix on it).
 inline std::vector<std::string> NitrogenPrefixFaults(const std::string& molfile, const std::string& house,
                                                      const std::string& cas, const std::string& locants,
                                                      bool* checked = nullptr, bool* apart = nullptr) {
@@ -465,9 +480,10 @@ inline std::vector<std::string> NitrogenPrefixFaults(const std::string& molfile,
             if (need.on.empty()) {
                 // No nitrogen stands on an atom of the cited locant: wrong
                 // unless that group's nitrogen is one left unplaced.
-                if (unplaced == 0 && elsewhere)
-                    faults.push_back(std::string(which) + " name: " + key + " points at the group at " + locant +
-                                     ", but no nitrogen stands on an atom of that locant");
+                if (unplaced != 0 || !elsewhere) continue;
+                if (checked) *checked = true;
+                faults.push_back(std::string(which) + " name: " + key + " points at the group at " + locant +
+                                 ", but no nitrogen stands on an atom of that locant");
                 continue;
             }
             if (elsewhere && checked) *checked = true;
