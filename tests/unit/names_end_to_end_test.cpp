@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "file_text.h"
+#include "name_locants.h"
 #include "naming_call.h"
 #include "part_locants.h"
 
@@ -3595,7 +3596,7 @@ void ExpectAtomLocants(std::initializer_list<LocantCase> cases) {
 }
 
 TEST(NamesEndToEnd, HouseAndCasNames) {
-    int skipped = 0, assemblyRows = 0;
+    int skipped = 0, assemblyRows = 0, stereoRows = 0, nitrogenRows = 0, apartRows = 0;
     std::vector<std::string> waiting;
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.id);
@@ -3617,6 +3618,17 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         for (const std::string& fault : lexorin_test::PartLocantFaults(mol, r.name, r.cas, r.locants, &checked))
             ADD_FAILURE() << fault << ": " << r.locants;
         assemblyRows += checked ? 1 : 0;
+        // The parent's descriptors and the prefixes at its nitrogens stand
+        // where the locants put them.
+        for (const std::string& fault : lexorin_test::ParentStereoFaults(mol, r.name, r.cas, r.locants, &checked))
+            ADD_FAILURE() << fault << ": " << r.locants;
+        stereoRows += checked ? 1 : 0;
+        bool apart = false;
+        for (const std::string& fault :
+             lexorin_test::NitrogenPrefixFaults(mol, r.name, r.cas, r.locants, &checked, &apart))
+            ADD_FAILURE() << fault << ": " << r.locants;
+        nitrogenRows += checked ? 1 : 0;
+        apartRows += apart ? 1 : 0;
         if (r.result == 0) {
             EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
             EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
@@ -3627,6 +3639,9 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.cas), "") << row.cas;
     }
     EXPECT_GE(assemblyRows, 10);
+    EXPECT_GE(stereoRows, 50);
+    EXPECT_GE(nitrogenRows, 15);
+    EXPECT_GE(apartRows, 5);
     if (skipped > 0) {
         std::string list;
         for (const std::string& id : waiting) list += " " + id;

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "file_text.h"
+#include "name_locants.h"
 #include "naming_call.h"
 #include "part_locants.h"
 
@@ -309,7 +310,9 @@ TEST_F(OrderIndependence, StructuresNamedAfterTheirTriggers) {
 // Each compound of the table gets one result, one house name and one CAS
 // name from all its atom orders (the locants follow the atoms and differ);
 // a ring assembly whose parts tell its groups apart cites each part at one
-// place in both names and at the atom that carries it, in every order.
+// place in both names and at the atom that carries it, in every order; and
+// the parent's R/S descriptors and the prefixes at the nitrogens of its
+// groups stand on the atoms that the locants give their locants.
 TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     const fs::path dir = fs::path(LEXORIN_TEST_DATA_DIR) / "order" / "atom_orders";
     std::vector<fs::path> files;
@@ -318,7 +321,7 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 10u);
     std::string compound, first;
-    int compounds = 0, assemblyDrawings = 0;
+    int compounds = 0, assemblyDrawings = 0, stereoDrawings = 0, nitrogenDrawings = 0, apartDrawings = 0;
     for (const fs::path& f : files) {
         const std::string stem = f.stem().string();
         const std::string name = stem.substr(0, stem.rfind('_'));
@@ -329,6 +332,15 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
         for (const std::string& fault : lexorin_test::PartLocantFaults(text, r.name, r.cas, r.locants, &checked))
             ADD_FAILURE() << fault << ": " << r.name << " | " << r.cas << " | " << r.locants;
         assemblyDrawings += checked ? 1 : 0;
+        for (const std::string& fault : lexorin_test::ParentStereoFaults(text, r.name, r.cas, r.locants, &checked))
+            ADD_FAILURE() << fault << ": " << r.name << " | " << r.locants;
+        stereoDrawings += checked ? 1 : 0;
+        bool apart = false;
+        for (const std::string& fault :
+             lexorin_test::NitrogenPrefixFaults(text, r.name, r.cas, r.locants, &checked, &apart))
+            ADD_FAILURE() << fault << ": " << r.name << " | " << r.locants;
+        nitrogenDrawings += checked ? 1 : 0;
+        apartDrawings += apart ? 1 : 0;
         const std::string answer = std::to_string(r.result) + "\t" + r.name + "\t" + r.cas;
         if (name != compound) {
             compound = name;
@@ -341,6 +353,9 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     }
     EXPECT_GE(compounds, 10);
     EXPECT_GE(assemblyDrawings, 20);
+    EXPECT_GE(stereoDrawings, 50);
+    EXPECT_GE(nitrogenDrawings, 25);
+    EXPECT_GE(apartDrawings, 25);
 }
 
 // Bridged tricycles that no ring record holds, each drawn in five atom
