@@ -182,3 +182,19 @@ def order_smiles(smi, count, seed):
     m = Chem.MolFromSmiles(smi)
     return [Chem.MolToSmiles(Chem.RenumberAtoms(m, o), canonical=False)
             for o in atom_orders(m.GetNumAtoms(), count, seed)[:count]]
+
+
+def outside_brackets(name, gap=""):
+    """The characters of a name outside every bracket; each bracketed run
+    leaves GAP in its place (nothing by default)."""
+    out, depth = [], 0
+    for ch in name:
+        if ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            depth -= 1
+        elif depth == 0:
+            out.append(ch)
+        elif gap and (not out or out[-1] != gap):
+            out.append(gap)
+    return "".join(out)

@@ -22,21 +22,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from family_names import TOOLS, host_fields  # noqa: E402
+from family_names import TOOLS, host_fields, outside_brackets  # noqa: E402
 
 import subprocess  # noqa: E402
-
-
-def outside_brackets(name):
-    out, depth = [], 0
-    for ch in name:
-        if ch in "([{":
-            depth += 1
-        elif ch in ")]}":
-            depth -= 1
-        elif depth == 0:
-            out.append(ch)
-    return "".join(out)
 
 
 # An italic N locant of the parent, as the host writes it ("#N!", "#N!'"),

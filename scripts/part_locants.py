@@ -50,7 +50,7 @@ import re
 import subprocess
 import sys
 
-from family_names import TOOLS, atom_orders, host_fields, read_back, read_back_kind
+from family_names import TOOLS, atom_orders, host_fields, outside_brackets, read_back, read_back_kind
 from rdkit import Chem
 from rdkit import RDLogger
 from rdkit.Chem import rdCIPLabeler
@@ -213,25 +213,11 @@ def part_word(kind, parts):
     return "".join(parts) + "amide"
 
 
-def outside_brackets(name):
-    out, depth = [], 0
-    for ch in name:
-        if ch in "([{":
-            depth += 1
-        elif ch in ")]}":
-            depth -= 1
-        elif depth == 0:
-            out.append(ch)
-        elif not out or out[-1] != "~":
-            out.append("~")
-    return "".join(out)
-
-
 def n_prefixes(name):
     """{N designator: sorted prefix names} of the prefixes cited at the
     parent's nitrogens, outside every bracket."""
     cited = collections.defaultdict(list)
-    text = outside_brackets(re.sub(r"^\([^)]*\)-", "", name))
+    text = outside_brackets(re.sub(r"^\([^)]*\)-", "", name), gap="~")
     for m in N_PREFIX.finditer(text):
         locs = re.findall(N_LOC, m.group(1))
         for loc in locs:

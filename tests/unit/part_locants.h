@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "molfile_graph.h"
 #include "naming_call.h"
 
 namespace lexorin_test {
@@ -61,30 +62,12 @@ struct MolGraph {
 };
 
 inline MolGraph ReadGraph(const std::string& molfile) {
+    const BondGraph b = ReadBondGraph(molfile);
     MolGraph g;
-    std::vector<std::string> lines;
-    std::istringstream in(molfile);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    if (lines.size() < 4 || lines[3].size() < 6) return g;
-    const long atoms = std::strtol(lines[3].substr(0, 3).c_str(), nullptr, 10);
-    const long bonds = std::strtol(lines[3].substr(3, 3).c_str(), nullptr, 10);
-    if (atoms < 1 || bonds < 0 || lines.size() < static_cast<std::size_t>(4 + atoms + bonds)) return g;
-    g.next.resize(static_cast<std::size_t>(atoms));
-    for (long i = 0; i < atoms; ++i) {
-        const std::string& l = lines[static_cast<std::size_t>(4 + i)];
-        std::string sym = l.size() >= 34 ? l.substr(31, 3) : "";
-        sym.erase(std::remove(sym.begin(), sym.end(), ' '), sym.end());
-        g.elements.push_back(sym);
-    }
-    for (long b = 0; b < bonds; ++b) {
-        const std::string& l = lines[static_cast<std::size_t>(4 + atoms + b)];
-        if (l.size() < 6) return MolGraph{};
-        const long x = std::strtol(l.substr(0, 3).c_str(), nullptr, 10) - 1;
-        const long y = std::strtol(l.substr(3, 3).c_str(), nullptr, 10) - 1;
-        if (x < 0 || y < 0 || x >= atoms || y >= atoms) return MolGraph{};
-        g.next[static_cast<std::size_t>(x)].push_back(static_cast<int>(y));
-        g.next[static_cast<std::size_t>(y)].push_back(static_cast<int>(x));
-    }
+    g.elements = b.elements;
+    g.next.resize(b.next.size());
+    for (std::size_t a = 0; a < b.next.size(); ++a)
+        for (const auto& [to, order] : b.next[a]) g.next[a].push_back(to);
     return g;
 }
 
