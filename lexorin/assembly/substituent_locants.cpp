@@ -628,7 +628,7 @@ void SettleNumberingByParts(NameTreeNode* root, const PartText* parts, const byt
         return;
     }
     // The parts in their cited order, without the locants no name cites.
-    PartText entries[kMaxParts + 1];
+    auto entries = PooledArray<PartText, kMaxParts + 1>::Make();
     byte atoms[kMaxParts + 1] = {}, flags[kMaxParts + 1] = {};
     LocantText locants[kLocantLists + 1];
     for (int k = 1; k <= count; ++k) {
@@ -655,7 +655,7 @@ void SettleNumberingByParts(NameTreeNode* root, const PartText* parts, const byt
     const PString<kMaxChainAtoms> pathBefore = s.ParentPath;
     byte undecided = 1;
     ClassWord context;
-    AssignSubstituentLocants(root, undecided, entries, context, static_cast<byte>(count), ring ? position : 0, flags,
+    AssignSubstituentLocants(root, undecided, entries.get(), context, static_cast<byte>(count), ring ? position : 0, flags,
                              locants, atoms);
     if (Aborted()) return;
     if (ring) ring->UndecidedNumberingFlag = ringFlag;
