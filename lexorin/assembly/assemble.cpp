@@ -724,9 +724,15 @@ void JoinOrderedParts(NameWork& w, Name255& name) {
     // was found ("Hexanedioic acid (R)-sec-butyl ester (S)-sec-butyl ester").
     if (chain && chain->Settle == 1 && !keepChainLocants)
         OrderPartsByDescriptors(w.NameParts.get(), w.Lists.PartAtoms, w.Lists.PartFlags, count);
-    if (!keepChainLocants && PartsDiffer(w.NameParts.get(), count))
-        SettleNumberingByParts(w.Root, w.NameParts.get(), w.Lists.PartAtoms, count);
-    if (Aborted()) return;
+    if (!keepChainLocants && PartsDiffer(w.NameParts.get(), count)) {
+        auto cited = PooledArray<PartText, kMaxParts + 1>::Make();
+        for (int i = 1; i <= count && i <= kMaxParts; ++i) {
+            cited[i] = w.NameParts[i];
+            StripPartLocant(cited[i]);
+        }
+        SettleNumberingByParts(w.Root, cited.get(), w.Lists.PartAtoms, count);
+        if (Aborted()) return;
+    }
     AppendNameParts(w, name, count, keepChainLocants);
 }
 

@@ -258,11 +258,18 @@ void KeepNumberingOfPartLocants(SkeletonRecord& record, const byte* partAtoms, c
 // before and now differ), the root's groups take their positions in the
 // new direction.
 void RenumberRootGroups(NameTreeNode& root, const PString<kMaxChainAtoms>& before);
+// Lets entries[1..count] (on entryAtoms) choose among the numberings the
+// parent still allows, written back to the record at nodePosition, without
+// changing the form of the name: the parent's open-numbering flags stay as
+// they were (N locants keep N and N', parts stay without locants); a root
+// chain's groups follow the chosen direction.
+void ChooseNumberingKeepingForm(NameTreeNode& parent, PartText* entries, const byte* entryAtoms, int count,
+                                byte nodePosition, bool root);
 // Class-name parts that differ (an ethyl ester and a methyl ester) on a
 // parent whose numbering every other criterion leaves open, cited without
-// locants: the part cited first (parts[1]) takes the lower locant, so the
-// atom locants follow the name and not the drawing.
-void SettleNumberingByParts(NameTreeNode* root, const PartText* parts, const byte* partAtoms, int count);
+// locants: the part cited first (parts[1], its locant stripped) takes the
+// lower locant, so the atom locants follow the name and not the drawing.
+void SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* partAtoms, int count);
 byte CompareNodeLocantSets(SkeletonRecord& record, const byte* partAtoms);
 void BuildLocantList(NameTreeNode* first, LocantText* texts);
 void FormatPrimedLocant(const NameTreeNode& node, const LocantText* suffixLocants, LocantText& locant, byte flag,

@@ -290,7 +290,11 @@ bool KeepLowestSetOfAll(Selection& sel, Candidates& cands) {
 template <class Candidates>
 bool ChooseByEntries(Selection& sel, Candidates& cands, bool nitrogenSetFirst) {
     bool nitrogensChose = false;
-    if (nitrogenSetFirst && cands.Live() > 1) {
+    bool onNitrogens = false;
+    for (int k = 1; k <= sel.count && !onNitrogens; ++k) onNitrogens = sel.entries[k][1] == kUnbondedEntry;
+    // The bonded prefixes are tried on a copy only where prefixes on the
+    // nitrogens can choose at all.
+    if (nitrogenSetFirst && onNitrogens && cands.Live() > 1) {
         const bool leftOpen = sel.bondedAlike || cands.LeftOpenByBonded(sel);
         if (Aborted()) return false;
         nitrogensChose = KeepLowestSetOfAll(sel, cands) && leftOpen;
@@ -616,54 +620,57 @@ void RenumberRootGroups(NameTreeNode& root, const PString<kMaxChainAtoms>& befor
     }
 }
 
-void SettleNumberingByParts(NameTreeNode* root, const PartText* parts, const byte* partAtoms, int count) {
+void ChooseNumberingKeepingForm(NameTreeNode& parent, PartText* entries, const byte* entryAtoms, int count,
+                                byte nodePosition, bool root) {
     NamingState& s = St();
-    if (!root || count < 2) return;
     if (count > kMaxParts) count = kMaxParts;
-    SkeletonRecord* ring = root->skeleton();
-    PathRecord* chain = root->chain();
-    if (ring) {
-        if (ring->AssemblyRole != 0 || ring->UndecidedNumberingFlag == 0 || ring->Numberings[2][1].number == 0) return;
-    } else if (!chain || chain->Settle != 1 || root->Path.size() != 1) {
-        return;
-    }
-    // The parts in their cited order, without the locants no name cites.
-    auto entries = PooledArray<PartText, kMaxParts + 1>::Make();
+    SkeletonRecord* ring = parent.skeleton();
+    PathRecord* chain = parent.chain();
     byte atoms[kMaxParts + 1] = {}, flags[kMaxParts + 1] = {};
     LocantText locants[kLocantLists + 1];
-    for (int k = 1; k <= count; ++k) {
-        entries[k] = parts[k];
-        const std::size_t head = LocantHeadLength(entries[k].view());
-        const std::size_t dash = entries[k].view().find('-');
-        if (head > 0 && dash == head) entries[k].erase(1, head + 1);
-        atoms[k] = partAtoms[k];
-        // A chain's candidates list the chain's positions in their order,
-        // not its atoms.
-        if (chain) {
-            atoms[k] = 0;
-            for (std::size_t j = 1; j <= chain->Atoms.size() && j <= s.ParentPath.size(); ++j)
-                if (chain->Atoms[j] == partAtoms[k] && partAtoms[k] != 0) atoms[k] = s.ParentPath[j];
-        }
-    }
-    byte position = 0;
-    for (int i = 1; i <= kStackCapacity && position == 0; ++i)
-        if (s.NameTreeStack.Items[i] == root) position = static_cast<byte>(i);
-    // The parts choose the numbering, not the form of the name: it still
-    // cites them without locants.
+    std::copy(entryAtoms + 1, entryAtoms + count + 1, atoms + 1);
     const byte ringFlag = ring ? ring->UndecidedNumberingFlag : 0;
     const byte chainScore = chain ? chain->Score : 0, chainSettle = chain ? chain->Settle : 0;
     const PString<kMaxChainAtoms> pathBefore = s.ParentPath;
     byte undecided = 1;
     ClassWord context;
-    AssignSubstituentLocants(root, undecided, entries.get(), context, static_cast<byte>(count), ring ? position : 0, flags,
+    AssignSubstituentLocants(&parent, undecided, entries, context, static_cast<byte>(count), nodePosition, flags,
                              locants, atoms);
     if (Aborted()) return;
     if (ring) ring->UndecidedNumberingFlag = ringFlag;
     if (chain) {
         chain->Score = chainScore;
         chain->Settle = chainSettle;
-        RenumberRootGroups(*root, pathBefore);
+        if (root && parent.Path.size() == 1) RenumberRootGroups(parent, pathBefore);
     }
+}
+
+void SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* partAtoms, int count) {
+    NamingState& s = St();
+    if (!root || count < 2) return;
+    if (count > kMaxParts) count = kMaxParts;
+    const SkeletonRecord* ring = root->skeleton();
+    const PathRecord* chain = root->chain();
+    if (ring) {
+        if (ring->AssemblyRole != 0 || ring->UndecidedNumberingFlag == 0 || ring->Numberings[2][1].number == 0) return;
+    } else if (!chain || chain->Settle != 1 || root->Path.size() != 1) {
+        return;
+    }
+    // A chain's candidates list the chain's positions in their order, not
+    // its atoms.
+    byte atoms[kMaxParts + 1] = {};
+    for (int k = 1; k <= count; ++k) {
+        atoms[k] = partAtoms[k];
+        if (!chain) continue;
+        atoms[k] = 0;
+        for (std::size_t j = 1; j <= chain->Atoms.size() && j <= s.ParentPath.size(); ++j)
+            if (chain->Atoms[j] == partAtoms[k] && partAtoms[k] != 0) atoms[k] = s.ParentPath[j];
+    }
+    byte position = 0;
+    for (int i = 1; i <= kStackCapacity && position == 0 && ring; ++i)
+        if (s.NameTreeStack.Items[i] == root) position = static_cast<byte>(i);
+    // The name still cites the parts without locants.
+    ChooseNumberingKeepingForm(*root, parts, atoms, count, position, true);
 }
 
 void KeepNumberingOfPartLocants(SkeletonRecord& r, const byte* partAtoms, const LocantText* partLocants, int count) {

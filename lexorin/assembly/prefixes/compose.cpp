@@ -478,6 +478,19 @@ void SetContextWord(Composition& cs) {
     }
 }
 
+// A substituent on a chain parent whose numbering was just chosen: its node
+// and its item take the position of its chain atom in that numbering (the
+// root chain is numbered by ParentPath, a substituent chain by its own
+// atom list).
+void PlaceOnChosenChain(const NameTreeNode& P, const PathRecord& chain, NameTreeNode& n, PrefixItem& item) {
+    for (std::size_t j = 1; j <= chain.Atoms.size(); ++j) {
+        if (chain.Atoms[j] != n.ParentAtom) continue;
+        n.Position = P.Path.size() > 1 ? static_cast<byte>(j) : St().ParentPath[j];
+        item.LocantAtom = n.Position;
+        return;
+    }
+}
+
 // Locants decided afresh where the parent's numbering is open.  False when
 // the call aborted.
 bool RelocateEntries(Composition& cs) {
@@ -504,18 +517,8 @@ bool RelocateEntries(Composition& cs) {
         if (Aborted()) return false;
         if (P->chain() && P->Path.size() == 1 && b.Root == P) RenumberRootGroups(*P, pathBefore);
         if (const PathRecord* ch = P->chain()) {
-            for (int k = 1; k <= count; ++k) {
-                NameTreeNode* n = nodeOfEntry(k);
-                if (!n) continue;
-                for (std::size_t j = 1; j <= ch->Atoms.size(); ++j) {
-                    if (ch->Atoms[j] != n->ParentAtom) continue;
-                    // The root chain is numbered by ParentPath; a
-                    // substituent chain by its own atom list.
-                    n->Position = P->Path.size() > 1 ? static_cast<byte>(j) : s.ParentPath[j];
-                    b.Item(L.PartFlags[k]).LocantAtom = n->Position;
-                    break;
-                }
-            }
+            for (int k = 1; k <= count; ++k)
+                if (NameTreeNode* n = nodeOfEntry(k)) PlaceOnChosenChain(*P, *ch, *n, b.Item(L.PartFlags[k]));
         }
         if (b.Root) {
             Services().BuildLocantList(b.Root->NextSibling, L.SuffixLocants);
@@ -545,7 +548,6 @@ bool RelocateEntries(Composition& cs) {
 }  // namespace
 
 void SettleNumberingByOnePrefix(BuildState& b, int itemIndex) {
-    NamingState& s = St();
     if (itemIndex < 1 || itemIndex > kPrefixItems) return;
     PrefixItem& item = b.Item(itemIndex);
     NameTreeNode* N = b.NodeOf(item);
@@ -557,8 +559,8 @@ void SettleNumberingByOnePrefix(BuildState& b, int itemIndex) {
     PrefixItem& p = b.Item(pIndex);
     NameTreeNode* P = b.NodeOf(p);
     if (!P) return;
-    SkeletonRecord* ring = P->skeleton();
-    PathRecord* chain = P->chain();
+    const SkeletonRecord* ring = P->skeleton();
+    const PathRecord* chain = P->chain();
     if (ring) {
         if (ring->AssemblyRole != 0 || !HasSecondNumbering(*ring)) return;
     } else if (!chain || !chain->LocantsOpen()) {
@@ -570,32 +572,13 @@ void SettleNumberingByOnePrefix(BuildState& b, int itemIndex) {
     if (L.SuffixLocants[2].empty()) return;
     auto work = PooledArray<PartText, kMaxParts + 1>::Make();
     work[1].assign(marker::Text(kUnbondedEntry) + item.Text.str());
-    byte atoms[kMaxParts + 1] = {}, flags[kMaxParts + 1] = {};
-    LocantText locants[kLocantLists + 1];
+    byte atoms[kMaxParts + 1] = {};
     atoms[1] = item.LocantAtom;
-    flags[1] = static_cast<byte>(itemIndex);
-    ClassWord context;
-    byte undecided = 1;
-    // The prefix decides the numbering, not the form of its locant: where
-    // the parent's numbering was open, its N locant keeps the form of an
-    // open numbering (N, not N1), as with two prefixes on the nitrogens.
-    const byte ringFlag = ring ? ring->UndecidedNumberingFlag : 0;
-    const byte chainScore = chain ? chain->Score : 0, chainSettle = chain ? chain->Settle : 0;
-    const PString<kMaxChainAtoms> pathBefore = s.ParentPath;
-    Services().AssignSubstituentLocants(P, undecided, work.get(), context, 1, p.StackIndex, flags, locants, atoms);
+    // Its N locant keeps the form of an open numbering (N, not N1), as
+    // with two prefixes on the nitrogens.
+    ChooseNumberingKeepingForm(*P, work.get(), atoms, 1, p.StackIndex, b.Root == P);
     if (Aborted()) return;
-    if (ring) ring->UndecidedNumberingFlag = ringFlag;
-    if (chain) {
-        chain->Score = chainScore;
-        chain->Settle = chainSettle;
-        if (P->Path.size() == 1 && b.Root == P) RenumberRootGroups(*P, pathBefore);
-        for (std::size_t j = 1; j <= chain->Atoms.size(); ++j) {
-            if (chain->Atoms[j] != N->ParentAtom) continue;
-            N->Position = P->Path.size() > 1 ? static_cast<byte>(j) : s.ParentPath[j];
-            item.LocantAtom = N->Position;
-            break;
-        }
-    }
+    if (chain) PlaceOnChosenChain(*P, *chain, *N, item);
     if (b.Root) Services().BuildLocantList(b.Root->NextSibling, L.SuffixLocants);
 }
 
