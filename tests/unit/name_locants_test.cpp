@@ -1,9 +1,11 @@
 // The name and locant guards of name_locants.h on fixed answers: the
-// answers the naming library gives a few structures today, whose locants
-// put the methylated nitrogen on the other principal group, each beside the
-// right answer, and misplaced superscript, primed and methanediamine
-// citations.  A guard that passes every row of the end-to-end and
-// atom-order tables must still flag each wrong answer here.
+// answers the naming library gave a few structures, whose locants put the
+// methylated nitrogen on the other principal group or the name's Z on the
+// double bond that is E, each beside the right answer; misplaced
+// superscript, primed and methanediamine citations; substituted alkyls on
+// the nitrogens; and names the nitrogen guard must decline.  A guard that
+// passes every row of the end-to-end and atom-order tables must still flag
+// each wrong answer here.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,6 +148,63 @@ const char* const kEthylMethylOnOneNitrogen = R"(mda
 M  END
 )";
 
+// CCOC(=O)/C=C/C=C\C(=O)OC: the stereo library labels the bond of atoms 6
+// and 7 (next to the ethyl ester) E and that of atoms 8 and 9 Z.
+const char* const kDienedioate = R"(ez_a
+     RDKit          2D
+
+ 13 12  0  0  0  0  0  0  0  0999 V2000
+   -6.1420   -0.3734    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+   -4.6836   -0.7240    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+   -3.6507    0.3637    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0
+   -2.1923    0.0131    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+   -1.7667   -1.4252    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0
+   -1.1594    1.1009    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    0.2990    0.7503    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    1.3319    1.8381    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    2.7903    1.4875    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    3.2159    0.0491    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    2.1831   -1.0387    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0
+    4.6744   -0.3015    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0
+    5.1000   -1.7399    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+  1  2  1  0
+  2  3  1  0
+  3  4  1  0
+  4  5  2  0
+  4  6  1  0
+  6  7  2  0
+  7  8  1  0
+  8  9  2  0
+  9 10  1  0
+ 10 11  2  0
+ 10 12  1  0
+ 12 13  1  0
+M  END
+)";
+
+// NCCNCCCN
+const char* const kAminoethylPropanediamine = R"(aep_a
+     RDKit          2D
+
+  8  7  0  0  0  0  0  0  0  0999 V2000
+    4.5553   -0.2480    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0
+    3.2359    0.4655    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    1.9583   -0.3205    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    0.6388    0.3930    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0
+   -0.6388   -0.3930    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+   -1.9583    0.3205    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+   -3.2359   -0.4655    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+   -4.5553    0.2480    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0
+  1  2  1  0
+  2  3  1  0
+  3  4  1  0
+  4  5  1  0
+  5  6  1  0
+  6  7  1  0
+  7  8  1  0
+M  END
+)";
+
 std::string Stored(const char* id) {
     return lexorin_test::ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/end_to_end/" + id + ".mol");
 }
@@ -155,7 +214,10 @@ TEST(NameLocantGuards, CatchDescriptorsAndNitrogenPrefixesAtTheWrongAtoms) {
                       pyridine = kPyridinediamine, oneNitrogen = kEthylMethylOnOneNitrogen,
                       biphenyl = Stored("ethyl_methyl_biphenyl_diamine"),          // CCNc1ccc(-c2ccc(NC)cc2)cc1
                       succinamide = Stored("diamide_ethyl_dimethyl_succinamide"),  // CCNC(=O)CCC(=O)N(C)C
-                      methanediamine = Stored("methanediamine2");                  // CCNCNC
+                      methanediamine = Stored("methanediamine2"),                  // CCNCNC
+                      dienedioate = kDienedioate, aminoethyl = kAminoethylPropanediamine,
+                      diethyl = Stored("polyamine_diethyl_aminoethyl"),  // CCN(CC)CCNCCN
+                      spermine = Stored("polyamine_spermine");           // NCCCNCCCCNCCCN
     struct Case {
         const char* what;
         const std::string* molfile;
@@ -163,6 +225,7 @@ TEST(NameLocantGuards, CatchDescriptorsAndNitrogenPrefixesAtTheWrongAtoms) {
         const char* locants;
         bool stereoFault, nitrogenFault;
         bool stereoChecked, nitrogenChecked, apart;
+        bool declined = false;  // the nitrogen prefix guard cannot decide the name
     };
     const Case cases[] = {
         // Today's answer: 1R is the carbon of the NH2, but N stands there.
@@ -203,15 +266,48 @@ TEST(NameLocantGuards, CatchDescriptorsAndNitrogenPrefixesAtTheWrongAtoms) {
          true, false, false, false},
         {"methanediamine, right", &methanediamine, "#N!-Ethyl-#N!'-methyl-methanediamine", "2_1_ _1_ _1", false,
          false, false, false, true},
+        // The diester turned by its descriptors (Z before E) and numbered
+        // again by its parts: the column puts 2 and 3 on the E bond.
+        {"dienedioate, 2Z on the E bond", &dienedioate, "(2Z,4E)-Hexa-2,4-dienedioic acid ethyl ester methyl ester",
+         "2_1_ _ _ _2_3_4_5_ _ _ _1", true, false, true, false, false},
+        {"dienedioate, right", &dienedioate, "(2Z,4E)-Hexa-2,4-dienedioic acid 6-ethyl ester 1-methyl ester",
+         "2_1_ _ _ _5_4_3_2_ _ _ _1", false, false, true, false, false},
+        {"dienedioate, 4E on the Z bond", &dienedioate, "(2E,4Z)-Hexa-2,4-dienedioic acid 1-ethyl ester 6-methyl ester",
+         "2_1_ _ _ _5_4_3_2_ _ _ _1", true, false, true, false, false},
+        // Substituted alkyls on the nitrogens, read by the first atom of
+        // their stem, alone, beside plain alkyls, and multiplied by "bis".
+        {"aminoethyl, superscript on the other group", &aminoethyl, "#N!%1&-(2-Amino-ethyl)-propane-1,3-diamine",
+         " _2_1_ _3_2_1_ ", false, true, false, true, false},
+        {"aminoethyl, right", &aminoethyl, "#N!%1&-(2-Amino-ethyl)-propane-1,3-diamine", " _2_1_ _1_2_3_ ", false,
+         false, false, true, false},
+        {"aminoethyl and diethyl, parent numbered the other way", &diethyl,
+         "#N!'-(2-Amino-ethyl)-#N!,#N!-diethyl-ethane-1,2-diamine", "2_1_ _1_2_2_1_ _1_2_ ", false, true, false, true,
+         false},
+        {"aminoethyl and diethyl, N and N' swapped", &diethyl,
+         "#N!-(2-Amino-ethyl)-#N!',#N!'-diethyl-ethane-1,2-diamine", "2_1_ _1_2_1_2_ _1_2_ ", false, true, false,
+         true, false},
+        {"aminoethyl and diethyl, right", &diethyl, "#N!'-(2-Amino-ethyl)-#N!,#N!-diethyl-ethane-1,2-diamine",
+         "2_1_ _1_2_1_2_ _1_2_ ", false, false, false, true, false},
+        {"bis-aminopropyl, both on one nitrogen", &spermine, "#N!,#N!-Bis-(3-amino-propyl)-butane-1,4-diamine",
+         " _3_2_1_ _1_2_3_4_ _1_2_3_ ", false, true, false, true, false},
+        {"bis-aminopropyl, right", &spermine, "#N!,#N!'-Bis-(3-amino-propyl)-butane-1,4-diamine",
+         " _3_2_1_ _1_2_3_4_ _1_2_3_ ", false, false, false, true, false},
+        // A prefix the guard does not read is declined, not passed.
+        {"hydroxy, declined", &benzene, "#N!-Hydroxy-benzene-1,4-diamine", " _4_3_2_1_ _1_6_5", false, false, false,
+         false, false, true},
+        {"hydroxy beside methyl, declined", &benzene, "#N!-Hydroxy-#N!'-methyl-benzene-1,4-diamine",
+         " _4_3_2_1_ _1_6_5", false, true, false, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(c.molfile->empty());
         bool stereo = false, nitrogen = false, apart = false;
+        std::string declined;
         const std::vector<std::string> a =
             lexorin_test::ParentStereoFaults(*c.molfile, c.name, c.name, c.locants, &stereo);
         const std::vector<std::string> b =
-            lexorin_test::NitrogenPrefixFaults(*c.molfile, c.name, c.name, c.locants, &nitrogen, &apart);
+            lexorin_test::NitrogenPrefixFaults(*c.molfile, c.name, c.name, c.locants, &nitrogen, &apart, &declined);
+        EXPECT_EQ(!declined.empty(), c.declined) << declined;
         EXPECT_EQ(!a.empty(), c.stereoFault) << (a.empty() ? "" : a.front());
         EXPECT_EQ(!b.empty(), c.nitrogenFault) << (b.empty() ? "" : b.front());
         EXPECT_EQ(stereo, c.stereoChecked);

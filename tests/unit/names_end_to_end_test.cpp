@@ -3596,7 +3596,8 @@ void ExpectAtomLocants(std::initializer_list<LocantCase> cases) {
 }
 
 TEST(NamesEndToEnd, HouseAndCasNames) {
-    int skipped = 0, assemblyRows = 0, stereoRows = 0, nitrogenRows = 0, apartRows = 0;
+    int skipped = 0, assemblyRows = 0, stereoRows = 0, nitrogenRows = 0, apartRows = 0, declinedRows = 0,
+        nitrogenInScope = 0;
     std::vector<std::string> waiting;
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.id);
@@ -3624,11 +3625,20 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
             ADD_FAILURE() << fault << ": " << r.locants;
         stereoRows += checked ? 1 : 0;
         bool apart = false;
+        std::string declined;
         for (const std::string& fault :
-             lexorin_test::NitrogenPrefixFaults(mol, r.name, r.cas, r.locants, &checked, &apart))
+             lexorin_test::NitrogenPrefixFaults(mol, r.name, r.cas, r.locants, &checked, &apart, &declined))
             ADD_FAILURE() << fault << ": " << r.locants;
         nitrogenRows += checked ? 1 : 0;
         apartRows += apart ? 1 : 0;
+        // A name that cites prefixes at the nitrogens of a parent's groups
+        // is decided by the guard, or stands in its allowance with a reason.
+        if (!declined.empty()) {
+            ++declinedRows;
+            if (lexorin_test::NitrogenGuardAllowance(r.name) == nullptr)
+                ADD_FAILURE() << "the nitrogen prefix guard cannot decide " << r.name << ": " << declined;
+        }
+        nitrogenInScope += lexorin_test::CitesGroupNitrogens(r.name) ? 1 : 0;
         if (r.result == 0) {
             EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
             EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
@@ -3638,6 +3648,9 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.house), "") << row.house;
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.cas), "") << row.cas;
     }
+    std::printf("end-to-end table: %zu rows; descriptors checked on %d; nitrogen prefixes cited on %d, checked on %d, "
+                "told apart on %d, declined on %d\n",
+                sizeof(kRows) / sizeof(kRows[0]), stereoRows, nitrogenInScope, nitrogenRows, apartRows, declinedRows);
     EXPECT_GE(assemblyRows, 10);
     EXPECT_GE(stereoRows, 50);
     EXPECT_GE(nitrogenRows, 15);

@@ -321,7 +321,8 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 10u);
     std::string compound, first;
-    int compounds = 0, assemblyDrawings = 0, stereoDrawings = 0, nitrogenDrawings = 0, apartDrawings = 0;
+    int compounds = 0, assemblyDrawings = 0, stereoDrawings = 0, nitrogenDrawings = 0, apartDrawings = 0,
+        declinedDrawings = 0, nitrogenInScope = 0;
     for (const fs::path& f : files) {
         const std::string stem = f.stem().string();
         const std::string name = stem.substr(0, stem.rfind('_'));
@@ -336,11 +337,18 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
             ADD_FAILURE() << fault << ": " << r.name << " | " << r.locants;
         stereoDrawings += checked ? 1 : 0;
         bool apart = false;
+        std::string declined;
         for (const std::string& fault :
-             lexorin_test::NitrogenPrefixFaults(text, r.name, r.cas, r.locants, &checked, &apart))
+             lexorin_test::NitrogenPrefixFaults(text, r.name, r.cas, r.locants, &checked, &apart, &declined))
             ADD_FAILURE() << fault << ": " << r.name << " | " << r.locants;
         nitrogenDrawings += checked ? 1 : 0;
         apartDrawings += apart ? 1 : 0;
+        if (!declined.empty()) {
+            ++declinedDrawings;
+            if (lexorin_test::NitrogenGuardAllowance(r.name) == nullptr)
+                ADD_FAILURE() << "the nitrogen prefix guard cannot decide " << r.name << ": " << declined;
+        }
+        nitrogenInScope += lexorin_test::CitesGroupNitrogens(r.name) ? 1 : 0;
         const std::string answer = std::to_string(r.result) + "\t" + r.name + "\t" + r.cas;
         if (name != compound) {
             compound = name;
@@ -351,6 +359,9 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
         }
         EXPECT_EQ(answer, first);
     }
+    std::printf("atom-order drawings: %zu; descriptors checked on %d; nitrogen prefixes cited on %d, checked on %d, "
+                "told apart on %d, declined on %d\n",
+                files.size(), stereoDrawings, nitrogenInScope, nitrogenDrawings, apartDrawings, declinedDrawings);
     EXPECT_GE(compounds, 10);
     EXPECT_GE(assemblyDrawings, 20);
     EXPECT_GE(stereoDrawings, 50);
