@@ -28,7 +28,10 @@ structure it counts:
     distinct names of either style;
   * descriptor: a drawing whose leading "(1R,2S)-" descriptor stands, by the
     locants column, on a parent atom that RDKit's CIP labeler labels
-    otherwise (a descriptor without a locant: the one stereocentre);
+    otherwise (a descriptor without a locant: the one stereocentre), or
+    whose leading "(2Z,4E)-" descriptor at locant k stands on a double bond
+    (between the atoms of locants k and k+1, or for a ring's closing bond
+    of k and another locant) that it labels otherwise;
   * n-prefix: a drawing whose house name cites at N, N' or N-superscript-x
     prefixes that the nitrogen of that group (N at the lowest suffix locant,
     N' the next; Nx at parent locant x) does not carry;
@@ -39,6 +42,12 @@ structure it counts:
   * wrong-name: a drawing's house name is not the expected one.
 
 Every fault is listed in OUT/faults.tsv (structure, fault, drawing, detail).
+
+The guards that hold are those of tests/unit/name_locants.h
+(`ParentStereoFaults`, `NitrogenPrefixFaults`): the end-to-end and
+atom-order tests fail on them, with the stereo library's labels.  This
+script checks the same things on families, with RDKit's, as a measurement
+to compare builds; a fault it finds belongs in those tables once mended.
 
   /usr/bin/python3 scripts/part_locants.py --build build --out /tmp/pl scripts/n_substituent_family.tsv [--drawings 10]
 """
@@ -115,8 +124,16 @@ def same_graph(drawn, struct, perm):
 
 
 def cip(mol):
+    """The R/S labels of RDKit's CIP labeler, {atom: label}; the E/Z labels
+    of the double bonds stay on the bonds (see bond_labels)."""
     rdCIPLabeler.AssignCIPLabels(mol)
     return {a.GetIdx(): a.GetProp("_CIPCode") for a in mol.GetAtoms() if a.HasProp("_CIPCode")}
+
+
+def bond_labels(mol):
+    """{(atom, atom): "E" or "Z"} of the double bonds that cip() labelled."""
+    return {(b.GetBeginAtomIdx(), b.GetEndAtomIdx()): b.GetProp("_CIPCode").upper() for b in mol.GetBonds()
+            if b.HasProp("_CIPCode") and b.GetProp("_CIPCode").upper() in ("E", "Z")}
 
 
 def branch(mol, root, block):
@@ -270,12 +287,56 @@ def check_n_prefixes(name, groups, column):
     return None
 
 
-def check_descriptors(name, drawn_labels, parent, column):
-    m = re.match(r"^\(([^)]*)\)-", name)
-    if not m:
-        return None
+def head_descriptors(name):
+    """The descriptors of the groups that open a name: "(2Z,4E)-(2R,3S)-..."
+    gives 2Z, 4E, 2R, 3S.  A bracket whose entries are not all descriptors
+    is a prefix and ends the head."""
+    items = []
+    while True:
+        m = re.match(r"^\(([^)]*)\)-", name)
+        if not m or not all(re.match(r"^[0-9a-z']*[RSEZrs]$", i) for i in m.group(1).split(",")):
+            return items
+        items += m.group(1).split(",")
+        name = name[m.end():]
+
+
+def next_locant(loc):
+    """The locant after LOC: "3" after "2", "3'" after "2'"; None after "4a"."""
+    m = re.match(r"^(\d+)('*)$", loc)
+    return "%d%s" % (int(m.group(1)) + 1, m.group(2)) if m else None
+
+
+def check_double_bond(item, loc, label, bonds, parent, column):
+    """Why the E/Z descriptor LABEL at LOC does not stand, by the column, on
+    a double bond that RDKit labels so, or None.  The bond is the one
+    between the atoms of locants k and k+1; where RDKit labels none such, a
+    labelled double bond from an atom of locant k to an atom of another
+    locant (a ring's bond that closes at k).  Bonds within the parent are
+    taken first; a prefix's own atoms carry locants 1, 2, ... too."""
+    at = lambda a: column[a].strip()
+    nxt = next_locant(loc)
+    found = [(ab, v) for ab, v in bonds.items() if sorted((at(ab[0]), at(ab[1]))) == sorted((loc, nxt))]
+    if not found:
+        found = [(ab, v) for ab, v in bonds.items()
+                 if loc in (at(ab[0]), at(ab[1])) and at(ab[0]) and at(ab[1]) and at(ab[0]) != at(ab[1])]
+    inside = [(ab, v) for ab, v in found if ab[0] in parent and ab[1] in parent]
+    found = inside or found
+    if not found:
+        return "%s: no labelled double bond at locant %s" % (item, loc)
+    if label not in [v for ab, v in found]:
+        return "%s: %s" % (item, ", ".join("bond %d-%d is %s" % (ab[0] + 1, ab[1] + 1, v) for ab, v in found))
+    return None
+
+
+def check_descriptors(name, drawn_labels, parent, column, bonds=None):
     bad = []
-    for item in m.group(1).split(","):
+    for item in head_descriptors(name):
+        e = re.match(r"^([0-9a-z']+)([EZ])$", item)
+        if e:
+            why = check_double_bond(item, e.group(1), e.group(2), bonds or {}, parent, column)
+            if why:
+                bad.append(why)
+            continue
         d = re.match(r"^([0-9a-z']*)([RS])$", item)
         if not d:
             continue
@@ -326,6 +387,7 @@ def main():
     total = collections.Counter()
     per = collections.OrderedDict()
     drawn_faults = collections.Counter()
+    read_kinds = collections.Counter()  # drawings whose house name opens with R/S, E/Z descriptors
     rep = open(os.path.join(args.out, "faults.tsv"), "w")
     rep.write("structure\tfamily\tsmiles\tfault\tdrawing\tdetail\n")
     for key, fam, smi, expected in structures:
@@ -362,7 +424,10 @@ def main():
                 back[s] = column[a].strip()
             columns[min(tuple(back[m[i]] for i in range(len(back))) for m in autos)] += 1
             groups = group_paths(drawn, principal_groups(drawn))
-            why = check_descriptors(house, drawn_labels, parent_atoms(drawn, groups), column)
+            items = head_descriptors(house)
+            read_kinds["R/S"] += any(re.match(r"^[0-9a-z']*[RS]$", i) for i in items)
+            read_kinds["E/Z"] += any(re.match(r"^[0-9a-z']+[EZ]$", i) for i in items)
+            why = check_descriptors(house, drawn_labels, parent_atoms(drawn, groups), column, bond_labels(drawn))
             if why:
                 faults["descriptor"].append((r.id, "%s: %s" % (house, why)))
             why = check_n_prefixes(house, groups, column)
@@ -402,6 +467,8 @@ def main():
         print("%-*s %10d %s" % (w, fam, c["structures"], " ".join("%*d" % (len(k), c[k]) for k in KEYS)))
     print("drawings with a descriptor, n-prefix, part-order or wrong-name fault: %s" % ", ".join(
         "%d %s" % (drawn_faults[k], k) for k in ("descriptor", "n-prefix", "part-order", "wrong-name")))
+    print("drawings whose house name opens with descriptors checked: %d R/S, %d E/Z" % (
+        read_kinds["R/S"], read_kinds["E/Z"]))
     print("drawings whose atoms or stereo did not map onto the structure: %d" % drawn_faults["mapping"])
     print("listed in", os.path.join(args.out, "faults.tsv"))
 

@@ -1,20 +1,30 @@
 // Whether a name and its own locants column agree on where the name puts
 // two things on the structure:
 //
-// - the R/S descriptors that the name gives its parent ("(1R,2S)-" at the
-//   head of the name): the atoms that the locants column gives the cited
-//   locant must include one that the stereo library labels so;
+// - the R/S and E/Z descriptors that the name gives its parent ("(1R,2S)-",
+//   "(2Z,4E)-" at the head of the name): the atoms that the locants column
+//   gives the cited locant must include one that the stereo library labels
+//   so, and an E/Z at locant k must stand on a double bond from an atom of
+//   locant k (to one of k+1) that it labels so;
 // - the prefixes cited at the nitrogens of the parent's principal groups
-//   ("N,N-dimethyl", "N'-ethyl", "N4'-methyl"): the alkyl must hang on the
-//   nitrogen of the group whose parent atom carries the locant that the
-//   citation points at (N the group at the lowest suffix locant, N' the
-//   next; Nx the group at locant x).
+//   ("N,N-dimethyl", "N'-ethyl", "N4'-methyl", "N-(2-amino-ethyl)"): the
+//   prefix must hang on the nitrogen of the group whose parent atom carries
+//   the locant that the citation points at (N the group at the lowest
+//   suffix locant, N' the next; Nx the group at locant x).
 //
 // Both checks read the house name and the CAS name against the one locants
 // column.  Each says through *checked whether it decided anything; where it
-// cannot tell, it returns no fault.  The stereo check asks the stereo
+// cannot tell, it returns no fault, and the nitrogen check says through
+// *declined which citations it could not decide, so that a caller fails on
+// them rather than passing in silence.  The stereo check asks the stereo
 // library for its labels (through the naming library's molfile reader, from
 // a clean naming state), so it is run between naming calls, not within one.
+//
+// These are the guards that hold: the end-to-end and atom-order tests fail
+// on them.  scripts/part_locants.py checks the same two things on generated
+// families of diamines, diamides and diesters in ten atom orders, with
+// RDKit's CIP labels instead of the stereo library's, as a measurement;
+// where the two disagree, the fault is looked for here first.
 #pragma once
 
 #include <algorithm>
