@@ -202,15 +202,11 @@ inline std::vector<std::string> ParentStereoFaults(const std::string& molfile, c
                         seen += b.label;
                 where = "the bonds " + d.locant + "-" + next;
                 if (seen.empty()) {
-                    for (const StereoAnswer::Bond& b : answer.bonds) {
-                        const std::string& x = at(b.a);
-                        const std::string& y = at(b.b);
-                        const bool here = (x == d.locant && y != d.locant && y.find_first_not_of(' ') !=
-                                                                                 std::string::npos) ||
-                                          (y == d.locant && x != d.locant && x.find_first_not_of(' ') !=
-                                                                                 std::string::npos);
-                        if (here) seen += b.label;
-                    }
+                    const auto numbered = [&](int a) { return at(a).find_first_not_of(' ') != std::string::npos; };
+                    for (const StereoAnswer::Bond& b : answer.bonds)
+                        if (at(b.a) != at(b.b) && numbered(b.a) && numbered(b.b) &&
+                            (at(b.a) == d.locant || at(b.b) == d.locant))
+                            seen += b.label;
                     where = "the double bonds at locant " + d.locant;
                 }
             }
@@ -726,11 +722,12 @@ inline bool CitesGroupNitrogens(const std::string& name) {
 }
 
 // The names, as the naming library returns them, whose nitrogen prefixes
-// the guard cannot decide, each with the reason; nullptr for any other
-// name.
+// the guard may leave undecided, each with the reason; nullptr for any
+// other name.  Empty while the guard decides every such name of the
+// end-to-end and atom-order tables: a name it declines fails those tests
+// until it is decided or listed here.
 inline const char* NitrogenGuardAllowance(const std::string& name) {
-    static const std::map<std::string, const char*> kAllowance = {
-    };
+    static const std::map<std::string, const char*> kAllowance = {};
     const auto it = kAllowance.find(name);
     return it == kAllowance.end() ? nullptr : it->second;
 }

@@ -217,7 +217,8 @@ TEST(NameLocantGuards, CatchDescriptorsAndNitrogenPrefixesAtTheWrongAtoms) {
                       methanediamine = Stored("methanediamine2"),                  // CCNCNC
                       dienedioate = kDienedioate, aminoethyl = kAminoethylPropanediamine,
                       diethyl = Stored("polyamine_diethyl_aminoethyl"),  // CCN(CC)CCNCCN
-                      spermine = Stored("polyamine_spermine");           // NCCCNCCCCNCCCN
+                      spermine = Stored("polyamine_spermine"),           // NCCCNCCCCNCCCN
+                      decapentaene = Stored("cyclodecapentaene_diacid");  // OC(=O)C1=C\C=C/C=C\C=C/C=C\1C(O)=O
     struct Case {
         const char* what;
         const std::string* molfile;
@@ -274,6 +275,12 @@ TEST(NameLocantGuards, CatchDescriptorsAndNitrogenPrefixesAtTheWrongAtoms) {
          "2_1_ _ _ _5_4_3_2_ _ _ _1", false, false, true, false, false},
         {"dienedioate, 4E on the Z bond", &dienedioate, "(2E,4Z)-Hexa-2,4-dienedioic acid 1-ethyl ester 6-methyl ester",
          "2_1_ _ _ _5_4_3_2_ _ _ _1", true, false, true, false, false},
+        // A ring's E/Z at 10 stands on its bond from 10 to 1.
+        {"ring, 10Z on the bond 10-1 that is E", &decapentaene,
+         "(2E,4Z,6Z,8Z,10Z)-Cyclodeca-2,4,6,8,10-pentaene-1,2-dicarboxylic acid", " _ _ _1_10_9_8_7_6_5_4_3_2_ _ _ ",
+         true, false, true, false, false},
+        {"ring, right", &decapentaene, "(2E,4Z,6Z,8Z,10E)-Cyclodeca-2,4,6,8,10-pentaene-1,2-dicarboxylic acid",
+         " _ _ _1_10_9_8_7_6_5_4_3_2_ _ _ ", false, false, true, false, false},
         // Substituted alkyls on the nitrogens, read by the first atom of
         // their stem, alone, beside plain alkyls, and multiplied by "bis".
         {"aminoethyl, superscript on the other group", &aminoethyl, "#N!%1&-(2-Amino-ethyl)-propane-1,3-diamine",
