@@ -359,13 +359,11 @@ bool TakeLowerDirection(PathRecord& c, const LocantList& forward, const LocantLi
 void OrientChainByDescriptors(PathRecord& c) {
     const int n = static_cast<int>(c.Atoms.size());
     if (n < 2) return;
-    Numbering forward, backward;
-    for (int i = 1; i <= n; ++i) forward.push_back(c.Atoms[i]);
-    for (int i = n; i >= 1; --i) backward.push_back(c.Atoms[i]);
-    DescriptorLocants f, b;
-    DescriptorLocantsOf(forward, f);
-    DescriptorLocantsOf(backward, b);
-    if (CompareDescriptorLocants(b, f) >= 0) return;
+    Numbering directions[3];
+    for (int i = 1; i <= n; ++i) directions[1].push_back(c.Atoms[i]);
+    for (int i = n; i >= 1; --i) directions[2].push_back(c.Atoms[i]);
+    int order[3] = {};
+    if (!OrderByDescriptorLocants(directions, 2, order) || order[1] == 1) return;
     Reverse(c.Atoms);
     Reverse(c.Flags);
     Recompute(c);

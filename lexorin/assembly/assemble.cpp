@@ -8,6 +8,7 @@
 #include "common/characters.h"
 #include "lexorin/assembly/assembly.h"
 #include "lexorin/model/atom_codes.h"
+#include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/skeleton_types.h"
 #include "lexorin/model/tie_record.h"
 
@@ -20,6 +21,11 @@ using marker::IsItalicDesignator;
 // State of the style hand-over, private to this module.
 struct StyleHandOver {
     byte FullStackCount = 0;
+    // The house run chose the parent's numbering by its class-name parts:
+    // the CAS run, whose parts may read in another order ("amide
+    // tricyclo[...]decan-1-ylamide" for "adamantan-1-ylamide amide"), keeps
+    // that numbering, so the atom locants follow the house name.
+    bool PartsNumberingChosen = false;
 };
 thread_local StyleHandOver g_handOver;
 
@@ -133,10 +139,18 @@ void DropLeadingParentheses(std::string& stem) {
     stem.erase(0, 1);  // no closer: only the opener goes
 }
 
+// The length of the locant that leads a part, with the hyphen behind it
+// ("1-", "4'-"); 0 when the part opens with anything else, so that a part
+// whose own text holds a hyphen or brackets keeps it whole
+// ("[1,3,4]thiadiazol-2-ylamide", "(1,3,4-thiadiazol-2-yl)-amide").
+std::size_t PartLocantLength(std::string_view part) {
+    const std::size_t head = LocantHeadLength(part);
+    return head > 0 && head < part.size() && part[head] == '-' ? head + 1 : 0;
+}
+
 void StripPartLocant(PartText& part) {
     if (part.empty() || IsItalicDesignator(part[1])) return;
-    std::size_t dash = part.view().find('-');
-    if (dash != std::string_view::npos) part.erase(1, dash + 1);
+    if (const std::size_t cut = PartLocantLength(part.view())) part.erase(1, cut);
     if (part[1] == '(') {
         // The parenthesis that closes the opener goes with it, wherever it
         // stands: a class word may follow it ("(2-ethyl-hexyl) ester").
@@ -226,70 +240,37 @@ void EncloseMultipliedAmide(PartText& part) {
     part.assign(t);
 }
 
-// The R/S descriptor of an atom, cited or not yet; 0 for none.
-int RsDescriptor(int atom) {
-    if (atom < 1 || atom > kMaxAtoms) return 0;
-    const byte c = St().AtomCipCode[atom];
-    if (c == stereo::kCipR || c == stereo::kCipRCited) return stereo::kCipR;
-    if (c == stereo::kCipS || c == stereo::kCipSCited) return stereo::kCipS;
-    return 0;
-}
-
-// Whether the R/S descriptors cited on a ring parent read differently in
-// one of its other numberings: a parent whose constitution leaves the
-// numbering open is then numbered by its descriptors, and parts that differ
-// must stand at their own locants, or the name does not say which end
-// carries which descriptor ("(3R,5S)-... 5-ethyl ester 3-methyl ester").
-// Dictionary-named systems list each atom's locant per numbering; the
-// other ring kinds list the atom at each position.
-bool DescriptorsFixRingNumbering(const SkeletonRecord& ring) {
-    const int n = ring.AtomCount < kMaxRingAtoms ? ring.AtomCount : kMaxRingAtoms;
-    bool cited = false;
-    for (int i = 1; i <= n; ++i)
-        if (RsDescriptor(ring.AtomList[i]) != 0) cited = true;
-    if (!cited) return false;
-    const bool dictionary = ring.SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
-                            ring.SkeletonType <= skeleton_type::kLastDictionaryNamed;
-    for (int k = 2; k <= kNumberings && ring.Numberings[k][1].number != 0; ++k) {
-        for (int i = 1; i <= n; ++i) {
-            int here = 0, there = 0;
-            if (dictionary) {
-                here = ring.AtomList[i];
-                for (int j = 1; j <= n; ++j)
-                    if (ring.Numberings[k][j].number == ring.Numberings[1][i].number &&
-                        ring.Numberings[k][j].letter == ring.Numberings[1][i].letter)
-                        there = ring.AtomList[j];
-            } else {
-                here = ring.Numberings[1][i].number;
-                there = ring.Numberings[k][i].number;
-            }
-            if (there != 0 && RsDescriptor(here) != RsDescriptor(there)) return true;
-        }
+// Whether the stereo descriptors number the parent: its numberings that
+// every other criterion leaves alike (a chain's two directions, a ring's
+// numberings) give different descriptor locants, by the comparison that
+// turned the chain or ordered the ring's numberings (Z before E, then R
+// before S).  Parts that differ must then stand at their own locants, or the
+// name does not say which end carries which descriptor ("(2Z,4E)-... 6-ethyl
+// ester 1-methyl ester", "(3R,5S)-... 5-ethyl ester 3-methyl ester").
+bool DescriptorsNumberParent(const NameTreeNode& root) {
+    Numbering candidates[kMaxDescriptorOrderCandidates + 1];
+    int count = 0;
+    AtomSet uncited;
+    if (const PathRecord* chain = root.chain()) {
+        const std::size_t n = chain->Atoms.size();
+        for (std::size_t i = 1; i <= n; ++i) candidates[1].push_back(chain->Atoms[i]);
+        for (std::size_t i = n; i >= 1; --i) candidates[2].push_back(chain->Atoms[i]);
+        count = 2;
+    } else if (const SkeletonRecord* ring = root.skeleton()) {
+        count = RecordNumberingsInLocantOrder(*ring, candidates);
+        AtomSet ringAtoms;
+        const int n = ring->AtomCount <= kMaxRingAtoms ? ring->AtomCount : kMaxRingAtoms;
+        for (int i = 1; i <= n; ++i) ringAtoms.add(ring->AtomList[i]);
+        uncited = UncitedMancudeDoubleBonds(*ring, ringAtoms);
     }
-    return false;
-}
-
-// Whether the R/S descriptors of a parent chain read differently from its
-// other end, so that its direction is set by them (the chain's atoms stand
-// in numbering order, or its reverse).
-bool DescriptorsFixChainDirection(const PathRecord& chain) {
-    const std::size_t n = chain.Atoms.size();
-    for (std::size_t i = 1; i <= n; ++i)
-        if (RsDescriptor(chain.Atoms[i]) != RsDescriptor(chain.Atoms[n + 1 - i])) return true;
-    return false;
+    int order[kMaxDescriptorOrderCandidates + 1] = {};
+    return count >= 2 && OrderByDescriptorLocants(candidates, count, order, uncited);
 }
 
 // Whether the parts are not all one text once their locants are set aside
 // (two equal parts need no locant).
 bool PartsDiffer(const PartText* parts, int count) {
-    const auto stem = [](const PartText& p) {
-        std::string_view v = p.view();
-        if (!v.empty() && v.front() >= '0' && v.front() <= '9') {
-            const std::size_t dash = v.find('-');
-            if (dash != std::string_view::npos) v.remove_prefix(dash + 1);
-        }
-        return v;
-    };
+    const auto stem = [](const PartText& p) { return p.view().substr(PartLocantLength(p.view())); };
     for (int i = 2; i <= count; ++i)
         if (stem(parts[i]) != stem(parts[1])) return true;
     return false;
@@ -327,7 +308,7 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
                 }
             }
         }
-        if (L.NumberingUndecided == 1 && count >= 2 && PartsDiffer(parts, count) && DescriptorsFixRingNumbering(*ring))
+        if (L.NumberingUndecided == 1 && count >= 2 && PartsDiffer(parts, count) && DescriptorsNumberParent(*w.Root))
             L.NumberingUndecided = 0;
         ring->UndecidedNumberingFlag = L.NumberingUndecided;
         if (L.NumberingUndecided == 1) {
@@ -353,11 +334,8 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
         // 4-ethylamide and 4'-methylamide of a biphenyl-4,4'-dicarboxylic
         // acid): the part cited first takes the lowest locant, and each part
         // keeps its locant.
-        for (int i = 1; i <= count; ++i) {
-            if (parts[i].empty() || parts[i][1] < '0' || parts[i][1] > '9') continue;
-            const std::size_t dash = parts[i].view().find('-');
-            if (dash != std::string_view::npos) parts[i].erase(1, dash + 1);
-        }
+        for (int i = 1; i <= count; ++i)
+            if (const std::size_t cut = PartLocantLength(parts[i].view())) parts[i].erase(1, cut);
         byte n = static_cast<byte>(count);
         byte undecided = 1;
         Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 1);
@@ -423,7 +401,7 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
         const std::string_view a = parts[i].view();
         for (int j = 1; j <= count && !twin[i]; ++j) {
             const std::string_view b = parts[j].view();
-            twin[i] = j != i && a.substr(LocantHeadLength(a)) == b.substr(LocantHeadLength(b));
+            twin[i] = j != i && a.substr(PartLocantLength(a)) == b.substr(PartLocantLength(b));
         }
     }
     if (!IsClassNameClass(s.ParentClassCode))
@@ -717,20 +695,22 @@ void JoinOrderedParts(NameWork& w, Name255& name) {
     if (Aborted()) return;
     const PathRecord* chain = w.Root->chain();
     const bool keepChainLocants =
-        chain && chain->Settle == 1 && PartsDiffer(w.NameParts.get(), count) && DescriptorsFixChainDirection(*chain);
+        chain && chain->Settle == 1 && PartsDiffer(w.NameParts.get(), count) && DescriptorsNumberParent(*w.Root);
     // Parts on a chain whose direction is open are cited without their
     // locants: of those alike but for their descriptors, the one whose
     // descriptors read first comes first, in whichever direction the chain
     // was found ("Hexanedioic acid (R)-sec-butyl ester (S)-sec-butyl ester").
     if (chain && chain->Settle == 1 && !keepChainLocants)
         OrderPartsByDescriptors(w.NameParts.get(), w.Lists.PartAtoms, w.Lists.PartFlags, count);
-    if (!keepChainLocants && PartsDiffer(w.NameParts.get(), count)) {
+    if (!keepChainLocants && PartsDiffer(w.NameParts.get(), count) &&
+        (St().NameStyleQuilvaran || !g_handOver.PartsNumberingChosen)) {
         auto cited = PooledArray<PartText, kMaxParts + 1>::Make();
         for (int i = 1; i <= count && i <= kMaxParts; ++i) {
             cited[i] = w.NameParts[i];
             StripPartLocant(cited[i]);
         }
-        SettleNumberingByParts(w.Root, cited.get(), w.Lists.PartAtoms, count);
+        if (St().NameStyleQuilvaran)
+            g_handOver.PartsNumberingChosen = SettleNumberingByParts(w.Root, cited.get(), w.Lists.PartAtoms, count);
         if (Aborted()) return;
     }
     AppendNameParts(w, name, count, keepChainLocants);
@@ -1149,6 +1129,7 @@ void BeginNameStyle(byte quilvaranStyle) {
     if (quilvaranStyle) {
         s.NameTreeStack.Count = s.NameTreeNodeCount;
         g_handOver.FullStackCount = s.NameTreeNodeCount;
+        g_handOver.PartsNumberingChosen = false;
     } else {
         // The house run may have lowered NameTreeNodeCount (the locants of
         // further parts decided afresh); the CAS run still needs every node.

@@ -645,32 +645,36 @@ void ChooseNumberingKeepingForm(NameTreeNode& parent, PartText* entries, const b
     }
 }
 
-void SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* partAtoms, int count) {
+bool SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* partAtoms, int count) {
     NamingState& s = St();
-    if (!root || count < 2) return;
+    if (!root || count < 2) return false;
     if (count > kMaxParts) count = kMaxParts;
     const SkeletonRecord* ring = root->skeleton();
     const PathRecord* chain = root->chain();
     if (ring) {
-        if (ring->AssemblyRole != 0 || ring->UndecidedNumberingFlag == 0 || ring->Numberings[2][1].number == 0) return;
+        if (ring->AssemblyRole != 0 || ring->UndecidedNumberingFlag == 0 || ring->Numberings[2][1].number == 0)
+            return false;
     } else if (!chain || chain->Settle != 1 || root->Path.size() != 1) {
-        return;
+        return false;
     }
-    // A chain's candidates list the chain's positions in their order, not
-    // its atoms.
+    // A chain's candidates are its direction as it stands and the reverse,
+    // each the locant of every chain atom in the order of the chain's atom
+    // list; a part's atom is looked up by its place in that list (the locant
+    // it has now would read the reverse twice once the chain was turned).
     byte atoms[kMaxParts + 1] = {};
     for (int k = 1; k <= count; ++k) {
         atoms[k] = partAtoms[k];
         if (!chain) continue;
         atoms[k] = 0;
         for (std::size_t j = 1; j <= chain->Atoms.size() && j <= s.ParentPath.size(); ++j)
-            if (chain->Atoms[j] == partAtoms[k] && partAtoms[k] != 0) atoms[k] = s.ParentPath[j];
+            if (chain->Atoms[j] == partAtoms[k] && partAtoms[k] != 0) atoms[k] = static_cast<byte>(j);
     }
     byte position = 0;
     for (int i = 1; i <= kStackCapacity && position == 0 && ring; ++i)
         if (s.NameTreeStack.Items[i] == root) position = static_cast<byte>(i);
     // The name still cites the parts without locants.
     ChooseNumberingKeepingForm(*root, parts, atoms, count, position, true);
+    return !Aborted();
 }
 
 void KeepNumberingOfPartLocants(SkeletonRecord& r, const byte* partAtoms, const LocantText* partLocants, int count) {

@@ -3,9 +3,13 @@
 // lowest.
 #include "lexorin/model/lowest_locants.h"
 
+#include <algorithm>
+
 #include "lexorin/model/atom_codes.h"
 #include "lexorin/model/bond_cells.h"
 #include "lexorin/model/descriptor_order.h"
+#include "lexorin/model/hydrogenation.h"
+#include "lexorin/model/skeleton_types.h"
 #include "lexorin/model/state.h"
 
 namespace lexorin {
@@ -79,6 +83,57 @@ void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out, const AtomS
 int CompareDescriptorLocants(const DescriptorLocants& a, const DescriptorLocants& b) {
     if (int d = CompareLocantLists(a.z, b.z)) return d;
     return CompareLocantLists(a.r, b.r);
+}
+
+bool OrderByDescriptorLocants(const Numbering* numberings, int count, int* order, const AtomSet& uncitedDoubleBonds) {
+    for (int i = 1; i <= count; ++i) order[i] = i;
+    const int n = count < kMaxDescriptorOrderCandidates ? count : kMaxDescriptorOrderCandidates;
+    DescriptorLocants keys[kMaxDescriptorOrderCandidates + 1];
+    for (int i = 1; i <= n; ++i) DescriptorLocantsOf(numberings[i], keys[i], uncitedDoubleBonds);
+    std::stable_sort(order + 1, order + n + 1,
+                     [&](int a, int b) { return CompareDescriptorLocants(keys[a], keys[b]) < 0; });
+    for (int i = 2; i <= n; ++i)
+        if (CompareDescriptorLocants(keys[order[1]], keys[order[i]]) != 0) return true;
+    return false;
+}
+
+int RecordNumberingsInLocantOrder(const SkeletonRecord& record, Numbering* out) {
+    const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
+    const bool coded = record.SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
+                       record.SkeletonType <= skeleton_type::kLastDictionaryNamed;
+    const auto code = [](const LocantPair& p) { return p.number * 256 + p.letter; };
+    int count = 0;
+    for (int k = 1; k <= kNumberings && count < kMaxDescriptorOrderCandidates; ++k) {
+        if (record.Numberings[k][1].number == 0) continue;
+        Numbering& c = out[++count];
+        c.clear();
+        if (!coded) {
+            for (int i = 1; i <= n; ++i) c.push_back(record.Numberings[k][i].number);
+            continue;
+        }
+        int index[kMaxRingAtoms + 1] = {};
+        for (int i = 1; i <= n; ++i) index[i] = i;
+        std::stable_sort(index + 1, index + n + 1,
+                         [&](int x, int y) { return code(record.Numberings[k][x]) < code(record.Numberings[k][y]); });
+        for (int i = 1; i <= n; ++i) c.push_back(record.AtomList[index[i]]);
+    }
+    return count;
+}
+
+AtomSet UncitedMancudeDoubleBonds(const SkeletonRecord& record, const AtomSet& ringAtoms) {
+    AtomSet uncited;
+    if (record.SkeletonType != skeleton_type::kDictionarySystem) return uncited;
+    const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            const int a = record.AtomList[i], b = record.AtomList[j];
+            if (InModel(a) && InModel(b) && BondValue(a, b) == Cell(BondCell::kDouble) &&
+                !RingDoubleBondIsFixed(ringAtoms, a, b)) {
+                uncited.add(static_cast<unsigned>(a));
+                uncited.add(static_cast<unsigned>(b));
+            }
+        }
+    return uncited;
 }
 
 int CompareLocantLists(const LocantList& a, const LocantList& b) {

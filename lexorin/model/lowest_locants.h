@@ -93,6 +93,33 @@ void DescriptorLocantsOf(const Numbering& c, DescriptorLocants& out, const AtomS
 // <0 when a gives the lower descriptor locants, 0 when they are alike.
 int CompareDescriptorLocants(const DescriptorLocants& a, const DescriptorLocants& b);
 
+// The numberings one descriptor choice compares: every numbering of a record
+// at most.
+constexpr int kMaxDescriptorOrderCandidates = kNumberings;
+
+// The order of count candidate numberings, numberings[1..count], each the
+// parent's atoms in locant order, by the stereo descriptors they give (as
+// DescriptorLocantsOf reads them, the double bonds of `uncitedDoubleBonds`
+// left out; the order is stable): order[1..count] holds their indices, the
+// one to take first in front.  True when the descriptors tell any two of
+// them apart, so that they, and nothing the name leaves open after them,
+// number the parent.  Candidates past the bound keep their places behind the
+// others and tell nothing apart.
+bool OrderByDescriptorLocants(const Numbering* numberings, int count, int* order,
+                              const AtomSet& uncitedDoubleBonds = AtomSet{});
+
+// The numberings a ring record holds, as the ring's atoms in locant order
+// (a dictionary-named record lists each atom's coded locant: its atoms are
+// put in the order of those locants), into out[1..]; their count (at most
+// kMaxDescriptorOrderCandidates).
+int RecordNumberingsInLocantOrder(const SkeletonRecord& record, Numbering* out);
+
+// The double bonds of a fused ring system's mancude name that only the
+// drawing's Kekule structure placed (both atoms added): its name cites none
+// of them, so they count for nothing among its descriptors.  Empty for a
+// record of another kind.  ringAtoms: the ring system's atoms.
+AtomSet UncitedMancudeDoubleBonds(const SkeletonRecord& record, const AtomSet& ringAtoms);
+
 // Bubble sorts, ascending (lists[1..count]).
 void SortLocantLists(LocantList* lists, int count);
 void SortWordCodes(CodedLocant* codes, int count);

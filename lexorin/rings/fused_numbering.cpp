@@ -176,17 +176,7 @@ int CodeValue(const LocantPair& p) { return p.number * 256 + p.letter; }
 // Kekule structure placed: such a bond counts for nothing here either.
 void OrderCandidatesByDescriptors(const SkeletonRecord& r, NumberingChoice& c, const AtomSet& ring) {
     const int n = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
-    AtomSet uncited;
-    if (r.SkeletonType == skeleton_type::kDictionarySystem)
-        for (int i = 1; i <= n; ++i)
-            for (int j = i + 1; j <= n; ++j) {
-                const int a = r.AtomList[i], b = r.AtomList[j];
-                if (InModel(a) && InModel(b) && BondValue(a, b) == Cell(BondCell::kDouble) &&
-                    !RingDoubleBondIsFixed(ring, a, b)) {
-                    uncited.add(static_cast<unsigned>(a));
-                    uncited.add(static_cast<unsigned>(b));
-                }
-            }
+    const AtomSet uncited = UncitedMancudeDoubleBonds(r, ring);
     const int count = c.count <= kMaxCandidates ? c.count : kMaxCandidates;
     Numbering numberings[kMaxCandidates + 1];
     for (int k = 1; k <= count; ++k) {

@@ -34,28 +34,19 @@ bool RingCarriesDoubleBondStereo(const SkeletonRecord& record) {
 }
 
 void OrderByDescriptors(const Numbering* numberings, int count, int* order, const AtomSet& uncitedDoubleBonds) {
-    // Candidates past the bound keep their places behind the others.
-    for (int i = 1; i <= count; ++i) order[i] = i;
-    const int n = count < kMaxDescriptorCandidates ? count : kMaxDescriptorCandidates;
-    DescriptorLocants keys[kMaxDescriptorCandidates + 1];
-    for (int i = 1; i <= n; ++i) DescriptorLocantsOf(numberings[i], keys[i], uncitedDoubleBonds);
-    std::stable_sort(order + 1, order + n + 1,
-                     [&](int a, int b) { return CompareDescriptorLocants(keys[a], keys[b]) < 0; });
+    OrderByDescriptorLocants(numberings, count, order, uncitedDoubleBonds);
 }
 
 void OrderNumberingsByDescriptors(SkeletonRecord& record) {
     if (record.AssemblyRole != 0 || record.SkeletonType > skeleton_type::kLastAlgorithmic ||
         record.UndecidedNumberingFlag != 1 || record.Numberings[2][1].number == 0)
         return;
-    const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
     int slots[kNumberings + 1] = {};
-    Numbering numberings[kNumberings + 1];
     int count = 0;
-    for (int k = 1; k <= kNumberings; ++k) {
-        if (record.Numberings[k][1].number == 0) continue;
-        slots[++count] = k;
-        for (int i = 1; i <= n; ++i) numberings[count].push_back(record.Numberings[k][i].number);
-    }
+    for (int k = 1; k <= kNumberings; ++k)
+        if (record.Numberings[k][1].number != 0) slots[++count] = k;
+    Numbering numberings[kNumberings + 1];
+    RecordNumberingsInLocantOrder(record, numberings);
     int order[kNumberings + 1] = {};
     OrderByDescriptors(numberings, count, order);
     bool moved = false;

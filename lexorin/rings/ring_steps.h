@@ -39,7 +39,7 @@ void OrderNumberingsByDescriptors(SkeletonRecord& record);
 
 // The numberings a choice compares by their descriptors: every numbering of
 // a record at most.
-constexpr int kMaxDescriptorCandidates = kNumberings;
+constexpr int kMaxDescriptorCandidates = kMaxDescriptorOrderCandidates;
 
 // The order of count candidate numberings, numberings[1..count], each the
 // ring atoms in locant order, by the stereo descriptors they give (as
