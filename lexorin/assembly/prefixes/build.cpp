@@ -211,6 +211,22 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         return;
     }
 
+    // The one prefix on the parent chooses the parent's numbering before any
+    // substituent of its own folds into it: that fold writes the prefix's
+    // locant on the parent (an isopropyl, a benzyl, a phenethyl on one of
+    // two equal amino groups), so the numbering the name cites and the one
+    // its locants follow must already be the chosen one.
+    int soleOnParent = 0;
+    for (int i = 1; i <= lastItem; ++i) {
+        if (lists.PrefixItems[i].Path.size() != 2) continue;
+        soleOnParent = soleOnParent == 0 ? i : -1;
+        if (soleOnParent < 0) break;
+    }
+    if (soleOnParent > 0) {
+        SettleNumberingByOnePrefix(b, soleOnParent);
+        if (Aborted()) return;
+    }
+
     for (int d = maxDepth; d >= 2; --d) {
         lists.NumberingUndecided = 0;
         s.ComponentCountA = 0;
@@ -228,7 +244,7 @@ void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists&
         }
         if (n == 0) continue;
         if (n == 1) {
-            SettleNumberingByOnePrefix(b, levelList[1]);
+            if (d > 2) SettleNumberingByOnePrefix(b, levelList[1]);
             if (Aborted()) return;
             SingleFold(b, levelList[1]);
             if (Aborted()) return;
