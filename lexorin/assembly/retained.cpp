@@ -44,6 +44,7 @@ struct Retainer {
     std::string suffix;      // the suffix text being rewritten
     std::string tail;        // the family word at the end of the stem
     int methyl = 0;          // 2, 3, 4: "n-methyl-benzene"; 5 once a toluene name is formed
+    int tolueneLocant = 0;   // the methyl's position that the toluene name cites for its group
     bool clearStem = false;  // the whole stem is replaced (the iso forms)
 
     explicit Retainer(NameWork& work) : w(work), suffix(work.SuffixText.str()) {}
@@ -97,10 +98,19 @@ struct Retainer {
         return bare.size() == word.size() || bare[bare.size() - word.size() - 1] == '-';
     }
 
+    // The suffix cites the methyl's position: the join writes "toluene".
+    void ToToluene() {
+        tolueneLocant = methyl;
+        methyl = 5;
+    }
+
     // Join after a family routine applied.
     void Join() {
         if (methyl == 5) {
             w.StemText.assign("toluene");
+            // The ring's atoms take toluene's locants: the methyl's carbon 1
+            // and the group's at the locant the name cites.
+            if (SkeletonRecord* ring = w.Root ? w.Root->skeleton() : nullptr) ring->TolueneGroupLocant = static_cast<byte>(tolueneLocant);
         } else if (clearStem) {
             w.StemText.clear();
         } else {
@@ -157,12 +167,12 @@ struct Retainer {
             } else if ((cls == 0 || cls == 6) && methyl >= 2 && methyl <= 4) {
                 suffix = "-" + std::to_string(methyl) + "-" + suffix;
             }
-            if (methyl >= 2 && methyl <= 4 && suffix != before) methyl = 5;
+            if (methyl >= 2 && methyl <= 4 && suffix != before) ToToluene();
         } else if (suffix == "sulfinic acid" || suffix == "selenonic acid" || suffix == "telluronic acid" ||
                    suffix == "thiosulfonic acid" || suffix == "thiosulfonic^acid") {
             if (methyl >= 2 && methyl <= 4) {
                 suffix = "-" + std::to_string(methyl) + "-" + suffix;
-                methyl = 5;
+                ToToluene();
             }
         } else {
             Row({"-1,2-dicarboxylic acid"}, {ByClass("phthalic acid", "phthalamide")}) ||

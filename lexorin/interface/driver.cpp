@@ -238,6 +238,8 @@ bool ReadStructure(const char* structure, const char* format) {
 // Fills the driver's locant table from the name tree.
 void FillLocantTable(LocantText* table) {
     NamingState& s = St();
+    // Rings named as toluene carry toluene's numbering from here on.
+    for (SkeletonRecord* r = s.SkeletonList; r; r = r->next) TolueneNumbering(*r);
     while (s.NameTreeStack.Count > 0 && !Aborted()) {
         NameTreeNode* node = PopPtr(s.NameTreeStack);
         s.CurrentNode = node;

@@ -10,6 +10,7 @@
 #include "lexorin/model/elements.h"
 #include "lexorin/model/group_codes.h"
 #include "lexorin/model/markers.h"
+#include "lexorin/model/paths.h"
 #include "lexorin/model/state.h"
 #include "lexorin/model/skeleton_types.h"
 
@@ -399,6 +400,23 @@ void StoreNumberings(SkeletonRecord& record, const CandidateArray& candidates, b
     for (int i = 1; i <= n; ++i) record.Numberings[1][i] = {candidates[1][i], letter};
     for (int k = 2; k <= kNumberings && k <= kMaxRingAtoms && !candidates[k].empty(); ++k)
         for (int i = 1; i <= n; ++i) record.Numberings[k][i] = {candidates[k][i], letter};
+}
+
+void TolueneNumbering(SkeletonRecord& record) {
+    const int p = record.TolueneGroupLocant;
+    record.TolueneGroupLocant = 0;
+    const int n = record.AtomCount;
+    if (n != 6 || p < 2 || p > 4) return;
+    const byte group = record.Numberings[1][1].number, methyl = record.Numberings[1][p].number;
+    if (group == 0 || methyl == 0 || group == methyl) return;
+    AtomPath first, second;
+    RingPathsAtAtom(methyl, AtomListView::Of(record), first, second);
+    const AtomPath* chosen = nullptr;
+    for (const AtomPath* path : {&first, &second})
+        if (!chosen && path->size() == static_cast<std::size_t>(n) && (*path)[static_cast<std::size_t>(p)] == group)
+            chosen = path;
+    if (!chosen) return;
+    for (int i = 1; i <= n; ++i) record.Numberings[1][i].number = (*chosen)[static_cast<std::size_t>(i)];
 }
 
 int ChainPositionLocant(const NameTreeNode& node, int i) {

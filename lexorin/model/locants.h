@@ -68,6 +68,15 @@ void SortLocantStrings(LocantText* locants, int count);
 // Unprimed locants first, then primed ones, each group in citation order.
 void SortLocantsByPrimes(LocantText* locants, int count);
 
+// A benzene ring named as toluene (TolueneGroupLocant p set): numbering 1,
+// which has the group's carbon at 1 and the methyl's at p, becomes the
+// toluene numbering, the methyl's carbon 1 and the group's carbon p, round
+// the ring from the methyl's carbon in the direction that gives the group's
+// carbon p; where both directions give it (p = 4) the first direction
+// stands, as for any ring whose directions tie.  The mark is cleared, so a
+// second call changes nothing.  Other records are left as they are.
+void TolueneNumbering(SkeletonRecord& record);
+
 // Numbering 1 := candidate 1, then numberings 2.. := candidates 2.. while they
 // are not empty (at most 26 more), every entry with the given letter.
 void StoreNumberings(SkeletonRecord& record, const CandidateArray& candidates, byte letter);

@@ -58,6 +58,13 @@ struct SkeletonRecord {
     // 1 when those numberings are every numbering the skeleton's symmetries
     // give (not a cage's single one, not cut at the record's limit).
     byte VonBaeyerNumberingsComplete = 0;
+    // The locant (2, 3 or 4) at which a toluene name cites the group of this
+    // benzene ring ("toluene-4-sulfonic acid", "toluene-4-sulfonyl"), set
+    // where the name takes the toluene form; 0 for every other ring.  The
+    // name is built on the methyl-benzene numbering (the group's carbon 1,
+    // the methyl's at this locant); TolueneNumbering turns the numbering into
+    // toluene's once the names are made.
+    byte TolueneGroupLocant = 0;
     SkeletonRecord* next = nullptr;
     static void* operator new(std::size_t size) { return TakePooled<SkeletonRecord>(size); }
     static void operator delete(void* block, std::size_t size) noexcept { GivePooled<SkeletonRecord>(block, size); }

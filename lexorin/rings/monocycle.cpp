@@ -254,9 +254,7 @@ private:
                 AtomSet dbl, tpl, subst;
                 CollectStartAtomSets(dbl, tpl, subst);
                 if (dbl.empty() && tpl.empty() && subst.empty()) {
-                    Numbering order;
-                    for (int i = 1; i <= Size(); ++i) order.push_back(r_.AtomList[i]);
-                    Add(order);
+                    Add(AlongTheBonds());
                 } else {
                     AtomSet from = subst;
                     if (!dbl.empty() || !tpl.empty()) {
@@ -274,6 +272,27 @@ private:
             Add(order);
         }
         StoreNumberings(r_, candidates_, letter_);
+    }
+
+    // A bare ring: every atom and both directions alike, so any ring path
+    // numbers it, and locants k and k + 1 then stand on bonded atoms
+    // whatever order the record lists them in.  The path from the record's
+    // first atom towards the lower-numbered of its two ring neighbours (a
+    // ring drawn round in order keeps its drawing's numbering); the record's
+    // order where no path is found.
+    Numbering AlongTheBonds() const {
+        AtomPath a, b;
+        if (Size() >= 1) RingPathsAtAtom(r_.AtomList[1], AtomListView::Of(r_), a, b);
+        const std::size_t n = static_cast<std::size_t>(Size());
+        const AtomPath* path = a.size() == n ? &a : nullptr;
+        if (path && b.size() == n && b[2] < a[2]) path = &b;
+        Numbering order;
+        if (path) {
+            order.assign(*path);
+            return order;
+        }
+        for (int i = 1; i <= Size(); ++i) order.push_back(r_.AtomList[i]);
+        return order;
     }
 
     // Case of one start atom: the hint atom of the principal-group stage, or

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bond_locants.h"
 #include "file_text.h"
 #include "name_locants.h"
 #include "naming_call.h"
@@ -287,6 +288,24 @@ const Row kRows[] = {
     {"retained_cumene", "CC(C)c1ccccc1", "Cumene", "Cumene"},
     {"retained_styrene", "C=Cc1ccccc1", "Styrene", "Styrene"},
     {"retained_toluene", "Cc1ccccc1", "Toluene", "Toluene"},
+    // Toluene parents and toluenesulfonyl prefixes, numbered as toluene;
+    // the tolyl and methyl-benzoyl controls keep the benzene numbering.
+    {"tol_sulfonic_acid_4", "Cc1ccc(S(=O)(=O)O)cc1", "Toluene-4-sulfonic acid", "Toluene-4-sulfonic acid"},
+    {"tol_sulfonic_acid_2", "Cc1ccccc1S(=O)(=O)O", "Toluene-2-sulfonic acid", "Toluene-2-sulfonic acid"},
+    {"tol_sulfonamide_3", "Cc1cccc(c1)S(=O)(=O)N", "Toluene-3-sulfonamide", "Toluene-3-sulfonamide"},
+    {"tol_sulfonylamino_acetic", "Cc1ccc(cc1)S(=O)(=O)NCC(=O)O", "(Toluene-4-sulfonylamino)-acetic acid",
+     "(Toluene-4-sulfonylamino)-acetic acid"},
+    {"tol_sulfonate_sodium", "Cc1ccc(cc1)S(=O)(=O)[O-].[Na+]", "Sodium; toluene-4-sulfonate",
+     "Sodium; toluene-4-sulfonate"},
+    {"tol_sulfonate_methyl_ester", "Cc1ccc(cc1)S(=O)(=O)OC", "Toluene-4-sulfonic acid methyl ester",
+     "Toluene-4-sulfonic acid methyl ester"},
+    {"tol_sulfonyl_piperidine", "Cc1ccc(cc1)S(=O)(=O)N1CCCCC1", "1-(Toluene-4-sulfonyl)-piperidine",
+     "1-(Toluene-4-sulfonyl)-piperidine"},
+    {"tol_p_tolylamine", "Cc1ccc(N)cc1", "#p!-Tolylamine", "#p!-Tolylamine"},
+    {"tol_methyl_benzoyl_chloride", "Cc1ccc(cc1)C(=O)Cl", "4-Methyl-benzoyl chloride", "4-Methyl-benzoyl chloride"},
+    // Bare rings whose file does not list the atoms round the ring.
+    {"cyclohexane_shuffled", "C16.C23.C34.C56.C45.C12", "Cyclohexane", "Cyclohexane"},
+    {"cycloheptane_shuffled", "C15.C27.C36.C47.C14.C23.C56", "Cycloheptane", "Cycloheptane"},
     // Selenium, tellurium and the element hydrides; salts with ammonium,
     // nitric acid and nitrate; diazonium and phosphonium cations.
     {"selanylacetic", "C[Se]CC(=O)O", "Methylselanyl-acetic acid", "Methylselanyl-acetic acid"},
@@ -3641,6 +3660,7 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
     int skipped = 0, assemblyRows = 0, stereoRows = 0, nitrogenRows = 0, apartRows = 0, declinedRows = 0,
         nitrogenInScope = 0;
     std::vector<std::string> waiting;
+    lexorin_test::BondLocantTally bonds("end-to-end table");  // rings and chains numbered along their bonds
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.id);
         const std::string mol = EndToEndMolfile(row.id);
@@ -3681,6 +3701,7 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
                 ADD_FAILURE() << "the nitrogen prefix guard cannot decide " << r.name << ": " << declined;
         }
         nitrogenInScope += lexorin_test::CitesGroupNitrogens(r.name) ? 1 : 0;
+        for (const std::string& fault : bonds.Faults(mol, r.name, r.cas, r.locants)) ADD_FAILURE() << fault << ": " << r.locants;
         if (r.result == 0) {
             EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
             EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
@@ -3697,12 +3718,33 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
     EXPECT_GE(stereoRows, 50);
     EXPECT_GE(nitrogenRows, 15);
     EXPECT_GE(apartRows, 5);
+    EXPECT_GE(bonds.checked, 1000);
     if (skipped > 0) {
         std::string list;
         for (const std::string& id : waiting) list += " " + id;
         std::printf("end-to-end table: %d of %zu rows wait for naming stages not available yet:%s\n", skipped,
                     sizeof(kRows) / sizeof(kRows[0]), list.c_str());
     }
+}
+
+// A toluene name numbers its ring as toluene: the methyl's ring carbon 1
+// and the group's carbon at the cited locant (the methyl's own carbon keeps
+// its 1); a tolyl or methyl-benzoyl name keeps the benzene numbering, and a
+// bare ring drawn out of ring order is numbered along its bonds.
+TEST(NamesEndToEnd, AtomLocantsOfTolueneParentsAndBareRings) {
+    ExpectAtomLocants({
+        {"tol_sulfonic_acid_4", "1_1_6_5_4_ _ _ _ _3_2"},                            // Cc1ccc(S(=O)(=O)O)cc1
+        {"tol_sulfonic_acid_2", "1_1_6_5_4_3_2_ _ _ _ "},                            // Cc1ccccc1S(=O)(=O)O
+        {"tol_sulfonamide_3", "1_1_6_5_4_3_2_ _ _ _ "},                              // Cc1cccc(c1)S(=O)(=O)N
+        {"tol_sulfonylamino_acetic", "1_1_6_5_4_3_2_ _ _ _ _2_ _ _ "},               // Cc1ccc(cc1)S(=O)(=O)NCC(=O)O
+        {"tol_sulfonate_sodium", "1_1_6_5_4_3_2_ _ _ _ _ "},                         // ...S(=O)(=O)[O-].[Na+]
+        {"tol_sulfonate_methyl_ester", "1_1_6_5_4_3_2_ _ _ _ _1"},                   // ...S(=O)(=O)OC
+        {"tol_sulfonyl_piperidine", "1_1_6_5_4_3_2_ _ _ _1_6_5_4_3_2"},              // ...S(=O)(=O)N1CCCCC1
+        {"tol_p_tolylamine", "1_4_5_6_1_ _2_3"},                                     // Cc1ccc(N)cc1
+        {"tol_methyl_benzoyl_chloride", "1_4_5_6_1_2_3_ _ _ "},                      // Cc1ccc(cc1)C(=O)Cl
+        {"cyclohexane_shuffled", "1_5_4_2_3_6"},                                     // bonds 1-6-2-3-5-4-1
+        {"cycloheptane_shuffled", "1_4_6_3_2_5_7"},                                  // bonds 1-5-4-2-6-3-7-1
+    });
 }
 
 // The returned atom locants of a chain whose numbering the alphabetical order

@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "bond_locants.h"
 #include "file_text.h"
 #include "name_locants.h"
 #include "naming_call.h"
@@ -323,6 +324,7 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     std::string compound, first;
     int compounds = 0, assemblyDrawings = 0, stereoDrawings = 0, nitrogenDrawings = 0, apartDrawings = 0,
         declinedDrawings = 0, nitrogenInScope = 0;
+    lexorin_test::BondLocantTally bonds("atom-order table");  // rings and chains numbered along their bonds
     for (const fs::path& f : files) {
         const std::string stem = f.stem().string();
         const std::string name = stem.substr(0, stem.rfind('_'));
@@ -349,6 +351,7 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
                 ADD_FAILURE() << "the nitrogen prefix guard cannot decide " << r.name << ": " << declined;
         }
         nitrogenInScope += lexorin_test::CitesGroupNitrogens(r.name) ? 1 : 0;
+        for (const std::string& fault : bonds.Faults(text, r.name, r.cas, r.locants)) ADD_FAILURE() << fault << ": " << r.locants;
         const std::string answer = std::to_string(r.result) + "\t" + r.name + "\t" + r.cas;
         if (name != compound) {
             compound = name;
@@ -367,6 +370,7 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     EXPECT_GE(stereoDrawings, 50);
     EXPECT_GE(nitrogenDrawings, 25);
     EXPECT_GE(apartDrawings, 25);
+    EXPECT_GE(bonds.checked, 600);
 }
 
 // Bridged tricycles that no ring record holds, each drawn in five atom

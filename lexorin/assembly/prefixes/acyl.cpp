@@ -127,7 +127,9 @@ std::string AcylEnding(std::string_view oxo, bool unsaturated) {
     return {};
 }
 
-void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, byte benzoylMode, byte ringNameMode) {
+void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, byte benzoylMode, byte ringNameMode,
+                         byte* toluene) {
+    if (toluene) *toluene = 0;
     if (substituent == "phenyl") {
         substituent.clear();
         BenzeneAcylName(acylWord, substituent, benzoylMode);
@@ -145,7 +147,10 @@ void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, by
         std::string t;
         BenzeneAcylName(acylWord, t, 1);
         if (!t.empty()) substituent = std::string(pos) + "methyl-" + t;
-        else substituent = "toluene-" + std::string(pos) + std::string(acylWord);
+        else {
+            substituent = "toluene-" + std::string(pos) + std::string(acylWord);
+            if (toluene && *pos) *toluene = static_cast<byte>(pos[0] - '0');
+        }
         substituent = Cut(substituent, kMaxName);
         return;
     }

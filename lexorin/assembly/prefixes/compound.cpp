@@ -514,9 +514,12 @@ void JoinFunctionalPrefix(GroupPart& gp) {
     std::string& t = gp.t;
     t.erase(0, 1);
     f.SetParentText(t);
-    if (const SkeletonRecord* r = f.cn->skeleton()) {
+    if (SkeletonRecord* r = f.cn->skeleton()) {
         byte ty = r->SkeletonType;
-        SubstitutedAcylName(t, j, 0, (ty == skeleton_type::kSmallHeteroMonocycle || ty == skeleton_type::kDictionarySystem || ty == skeleton_type::kCarboOrthoFused || ty == skeleton_type::kHeteroOrthoFused) ? 1 : 0);
+        byte toluene = 0;
+        SubstitutedAcylName(t, j, 0, (ty == skeleton_type::kSmallHeteroMonocycle || ty == skeleton_type::kDictionarySystem || ty == skeleton_type::kCarboOrthoFused || ty == skeleton_type::kHeteroOrthoFused) ? 1 : 0, &toluene);
+        // The tolyl ring's atoms take toluene's locants.
+        if (toluene) r->TolueneGroupLocant = toluene;
     } else if (const PathRecord* ch = f.cn->chain()) {
         if (ch->Atoms.size() > 2) {
             int pos = 0;

@@ -81,7 +81,10 @@ bool SeveralStereocentres();
 std::string AcylEnding(std::string_view oxo, bool unsaturated);
 void AcylPrefix(PartText* list, int k, byte* listBytes, byte acylMode, byte retained, ClassWord& classWord,
                 const Name255& joined, byte& count, Name255& itemText);
-void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, byte benzoylMode, byte ringNameMode);
+// *toluene (when given) is the methyl's position 2, 3 or 4 when the name
+// written is a toluene one ("toluene-4-sulfonyl"), else 0.
+void SubstitutedAcylName(std::string_view acylWord, std::string& substituent, byte benzoylMode, byte ringNameMode,
+                         byte* toluene = nullptr);
 
 // The prefix names of one tree letter (the body of BuildPrefixNames).
 void BuildLevel(PointerStack stack, char level, NameTreeNode* root, PrefixLists& lists);
