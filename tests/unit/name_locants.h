@@ -300,6 +300,8 @@ inline std::string WordShape(std::string word) {
         {"isopropyl", "C(C()C())"},
         {"butyl", "C(C(C(C())))"},
         {"isobutyl", "C(C(C()C()))"},
+        {"#sec!-butyl", "C(C()C(C()))"},
+        {"#tert!-butyl", "C(C()C()C())"},
         {"pentyl", "C(C(C(C(C()))))"},
         {"hexyl", "C(C(C(C(C(C())))))"},
         {"cyclohexyl", "ring:6:r:s"},
@@ -498,7 +500,12 @@ inline std::vector<std::string> TopLevelPieces(const std::string& name) {
     for (char c : name) {
         if (c == '(' || c == '[' || c == '{') ++depth;
         if (c == ')' || c == ']' || c == '}') --depth;
-        if (c == '-' && depth == 0) pieces.emplace_back();
+        // An italic designator stays with its word ("#sec!-butyl",
+        // "#tert!-butyl" are one piece).
+        const std::string& last = pieces.back();
+        const bool designator = last.size() > 2 && last.front() == '#' && last.back() == '!' &&
+                                last.find_first_not_of("abcdefghijklmnopqrstuvwxyz", 1) == last.size() - 1;
+        if (c == '-' && depth == 0 && !designator) pieces.emplace_back();
         else pieces.back() += c;
     }
     return pieces;
