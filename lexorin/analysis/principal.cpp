@@ -1063,7 +1063,8 @@ constexpr ChainStep kChainSteps[] = {
     // they tell no direction.
     {"kOrientBySubstituents", true,
      [](PathRecord& c, const AtomSet* groupAtoms) {
-         return St().PrincipalFlagA || OrientChainByCriterion(c, kOrientBySubstituents, groupAtoms ? *groupAtoms : AtomSet{});
+         const AtomSet none;
+         return St().PrincipalFlagA || OrientChainByCriterion(c, kOrientBySubstituents, groupAtoms ? *groupAtoms : none);
      }},
     {"kOrientByTemporaryBonds", false,
      [](PathRecord& c, const AtomSet* groupAtoms) {
