@@ -292,6 +292,19 @@ bool ChooseSuffixGroups(const ParentAtoms& p, int mode, int& suffixCount) {
     return true;
 }
 
+// The atoms of the parent's principal groups, their link atoms left out
+// (those lead to the groups' parts and substituents).
+AtomSet PrincipalGroupAtoms() {
+    const NamingState& s = St();
+    AtomSet set;
+    for (int i = 1; i <= kMaxSubstituents && s.ParentGroups[i]; ++i) {
+        const GroupRecord& g = *s.ParentGroups[i];
+        for (std::size_t x = 1; x <= g.Atoms.size(); ++x) set.add(g.Atoms[x]);
+        for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) set.remove(g.LinkAtoms[l]);
+    }
+    return set;
+}
+
 template <std::size_t N>
 void Reverse(PString<N>& p) {
     for (std::size_t i = 1, j = p.size(); i < j; ++i, --j) std::swap(p[i], p[j]);
@@ -877,7 +890,11 @@ bool OrientChainByCriterion(PathRecord& c, int criterion, const AtomSet& set) {
         for (int i = n - 1; i >= 1; --i)
             if (set.has(c.Bonds[i])) backward.push_back(static_cast<byte>(n - i));
     } else if (criterion == kOrientBySubstituents) {
-        AtomSet on;
+        // The prefixes bonded to the chain's own atoms: a principal group's
+        // atoms are no prefix, and the substituents on an amine's nitrogen
+        // (hung on its carbon by temporary bonds) count later, as prefixes
+        // on the nitrogens, so an N-methyl carbon carries none here.
+        AtomSet on = PrincipalGroupAtoms();
         for (int i = 1; i <= n; ++i) on.add(c.Atoms[i]);
         both([&](int i, LocantList& l, int loc) {
             if (c.Flags[i] != 1) return;
@@ -976,13 +993,7 @@ bool PlaceSuffixGroupsOnRing(ParentAtoms& parent) {
 // Flag 1 on every chain atom bonded to an atom outside the chain and the
 // suffix groups (their link atoms count as outside).
 void FlagChainBranchAtoms(PathRecord& chain) {
-    NamingState& s = St();
-    AtomSet set;
-    for (int i = 1; i <= kMaxSubstituents && s.ParentGroups[i]; ++i) {
-        const GroupRecord& g = *s.ParentGroups[i];
-        for (std::size_t x = 1; x <= g.Atoms.size(); ++x) set.add(g.Atoms[x]);
-        for (int l = 1; l <= g.LinkAtomCount && l <= kMaxLinkAtoms; ++l) set.remove(g.LinkAtoms[l]);
-    }
+    AtomSet set = PrincipalGroupAtoms();
     for (std::size_t x = 1; x <= chain.Atoms.size(); ++x) set.add(chain.Atoms[x]);
     chain.Flags.resize(chain.Atoms.size());
     for (std::size_t p = 1; p <= chain.Atoms.size(); ++p) {
@@ -1025,25 +1036,57 @@ bool TakeMasterChain(PathRecord& chain) {
     return true;
 }
 
-// Orients a chain of two or more atoms by its bond orders and substituents,
-// by the group atoms first where the chain carries groups (a tie then falls
-// to the temporary bonds), and stores it as the master chain; a single atom
-// takes the path range 1.
+// The steps that orient a parent chain, in the order they apply; each is
+// true when it left the direction open.  A step that settles fixes the
+// direction; one that does not only puts the end it prefers first, and the
+// prefixes' locants in name assembly may still turn the chain (a tie there
+// keeps that end first).  The README's list of numbering criteria cites the
+// steps in this order.
+struct ChainStep {
+    std::string_view routine;
+    bool settles;
+    bool (*apply)(PathRecord& chain, const AtomSet* groupAtoms);
+};
+
+constexpr ChainStep kChainSteps[] = {
+    {"OrientChainByGroupLocants", true,
+     [](PathRecord& c, const AtomSet* groupAtoms) { return !groupAtoms || OrientChainByGroupLocants(c); }},
+    {"OrientChain", true,
+     [](PathRecord& c, const AtomSet*) {
+         return OrientChain(c, {{kOrientByBondOrders, Orders({2, 3})},
+                                {kOrientByBondOrders, Orders({2})},
+                                {kOrientByBondOrders, Orders({3})}});
+     }},
+    // The prefixes on a methanediamine's carbon sit on both of its halves:
+    // they tell no direction.
+    {"kOrientBySubstituents", true,
+     [](PathRecord& c, const AtomSet* groupAtoms) {
+         const AtomSet none;
+         return St().PrincipalFlagA || OrientChainByCriterion(c, kOrientBySubstituents, groupAtoms ? *groupAtoms : none);
+     }},
+    {"kOrientByTemporaryBonds", false,
+     [](PathRecord& c, const AtomSet* groupAtoms) {
+         return !groupAtoms || OrientChainByCriterion(c, kOrientByTemporaryBonds, *groupAtoms);
+     }},
+    {"OrientChainByLinkedGroups", false, [](PathRecord& c, const AtomSet*) { return OrientChainByLinkedGroups(c); }},
+    {"OrientChainByDescriptors", false,
+     [](PathRecord& c, const AtomSet*) {
+         OrientChainByDescriptors(c);
+         return true;
+     }},
+};
+
+// Orients a chain of two or more atoms step by step (kChainSteps) and
+// stores it as the master chain; a single atom takes the path range 1.
 void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
     NamingState& s = St();
     if (chain.Atoms.size() >= 2) {
-        const AtomSet substituents = groupAtoms ? *groupAtoms : AtomSet{};
-        bool undecided = !groupAtoms || OrientChainByGroupLocants(chain);
-        undecided = undecided && OrientChain(chain, {{kOrientByBondOrders, Orders({2, 3})},
-                                                     {kOrientByBondOrders, Orders({2})},
-                                                     {kOrientByBondOrders, Orders({3})}});
-        // The prefixes on a methanediamine's carbon sit on both of its
-        // halves: they tell no direction.
-        if (undecided && !s.PrincipalFlagA) undecided = OrientChainByCriterion(chain, kOrientBySubstituents, substituents);
-        bool open = undecided;
-        if (undecided && groupAtoms) open = OrientChainByCriterion(chain, kOrientByTemporaryBonds, *groupAtoms);
-        if (open) open = OrientChainByLinkedGroups(chain);
-        if (open) OrientChainByDescriptors(chain);
+        bool undecided = true, open = true;
+        for (const ChainStep& step : kChainSteps) {
+            open = step.apply(chain, groupAtoms);
+            if (step.settles) undecided = open;
+            if (!open) break;
+        }
         // The two halves of a methanediamine's carbon are told apart by their
         // nitrogens' substituents alone: the nitrogen that carries more is N
         // (the lower locants), and only where both carry as many does the
@@ -1056,6 +1099,16 @@ void OrientAndStoreChain(PathRecord& chain, const AtomSet* groupAtoms) {
     *s.MasterChain = chain;
     s.MasterChain->next = nullptr;
 }
+
+}  // namespace
+
+std::vector<std::string_view> ChainOrientationSteps() {
+    std::vector<std::string_view> names;
+    for (const ChainStep& step : kChainSteps) names.push_back(step.routine);
+    return names;
+}
+
+namespace {
 
 // The suffix groups on the parent chain: an amine's one-carbon split, the
 // branch flags, prefixes at the chain ends, a hydroperoxide's stretch, and

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lexorin/model/markers.h"
@@ -54,6 +55,10 @@ enum ChainCriterion : int {
     kOrientBySubstituents = 2,
     kOrientByTemporaryBonds = 3,
 };
+
+// The routines and criteria that orient a parent chain, in the order they
+// apply (the README's list of numbering criteria cites them so).
+std::vector<std::string_view> ChainOrientationSteps();
 
 // Reverses the working chain when the criterion is lower read from its other
 // end; true when both directions are equal.  ParentPath := (1..n).
