@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "bond_locants.h"
 #include "file_text.h"
+#include "name_guards.h"
 #include "name_locants.h"
 #include "naming_call.h"
 #include "part_locants.h"
@@ -3691,10 +3691,9 @@ void ExpectAtomLocants(std::initializer_list<LocantCase> cases) {
 }
 
 TEST(NamesEndToEnd, HouseAndCasNames) {
-    int skipped = 0, assemblyRows = 0, stereoRows = 0, nitrogenRows = 0, apartRows = 0, declinedRows = 0,
-        nitrogenInScope = 0;
+    int skipped = 0;
+    lexorin_test::NameGuardTally nameGuards("end-to-end table");
     std::vector<std::string> waiting;
-    lexorin_test::BondLocantTally bonds("end-to-end table");  // rings and chains numbered along their bonds
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.id);
         const std::string mol = EndToEndMolfile(row.id);
@@ -3710,32 +3709,9 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         }
         EXPECT_EQ(r.name, row.house) << row.smiles;
         EXPECT_EQ(r.cas, row.cas) << row.smiles;
-        // A ring assembly's parts stand where both names cite them.
-        bool checked = false;
-        for (const std::string& fault : lexorin_test::PartLocantFaults(mol, r.name, r.cas, r.locants, &checked))
-            ADD_FAILURE() << fault << ": " << r.locants;
-        assemblyRows += checked ? 1 : 0;
-        // The parent's descriptors and the prefixes at its nitrogens stand
-        // where the locants put them.
-        for (const std::string& fault : lexorin_test::ParentStereoFaults(mol, r.name, r.cas, r.locants, &checked))
-            ADD_FAILURE() << fault << ": " << r.locants;
-        stereoRows += checked ? 1 : 0;
-        bool apart = false;
-        std::string declined;
-        for (const std::string& fault :
-             lexorin_test::NitrogenPrefixFaults(mol, r.name, r.cas, r.locants, &checked, &apart, &declined))
-            ADD_FAILURE() << fault << ": " << r.locants;
-        nitrogenRows += checked ? 1 : 0;
-        apartRows += apart ? 1 : 0;
-        // A name that cites prefixes at the nitrogens of a parent's groups
-        // is decided by the guard, or stands in its allowance with a reason.
-        if (!declined.empty()) {
-            ++declinedRows;
-            if (lexorin_test::NitrogenGuardAllowance(r.name) == nullptr)
-                ADD_FAILURE() << "the nitrogen prefix guard cannot decide " << r.name << ": " << declined;
-        }
-        nitrogenInScope += lexorin_test::CitesGroupNitrogens(r.name) ? 1 : 0;
-        for (const std::string& fault : bonds.Faults(mol, r.name, r.cas, r.locants)) ADD_FAILURE() << fault << ": " << r.locants;
+        // The parts, descriptors, nitrogen prefixes and bonds stand where
+        // the locants put them.
+        for (const std::string& fault : nameGuards.Faults(mol, r.name, r.cas, r.locants)) ADD_FAILURE() << fault;
         if (r.result == 0) {
             EXPECT_TRUE(lexorin_test::BracketsPair(r.name)) << r.name;
             EXPECT_TRUE(lexorin_test::BracketsPair(r.cas)) << r.cas;
@@ -3745,14 +3721,12 @@ TEST(NamesEndToEnd, HouseAndCasNames) {
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.house), "") << row.house;
         EXPECT_EQ(lexorin_test::UnelidedSuffixWord(row.cas), "") << row.cas;
     }
-    std::printf("end-to-end table: %zu rows; descriptors checked on %d; nitrogen prefixes cited on %d, checked on %d, "
-                "told apart on %d, declined on %d\n",
-                sizeof(kRows) / sizeof(kRows[0]), stereoRows, nitrogenInScope, nitrogenRows, apartRows, declinedRows);
-    EXPECT_GE(assemblyRows, 10);
-    EXPECT_GE(stereoRows, 50);
-    EXPECT_GE(nitrogenRows, 15);
-    EXPECT_GE(apartRows, 5);
-    EXPECT_GE(bonds.checked, 1000);
+    nameGuards.Print();
+    EXPECT_GE(nameGuards.assembly, 10);
+    EXPECT_GE(nameGuards.stereo, 50);
+    EXPECT_GE(nameGuards.nitrogen, 15);
+    EXPECT_GE(nameGuards.apart, 5);
+    EXPECT_GE(nameGuards.bonds.checked, 1000);
     if (skipped > 0) {
         std::string list;
         for (const std::string& id : waiting) list += " " + id;

@@ -31,8 +31,8 @@
 #include <thread>
 #include <vector>
 
-#include "bond_locants.h"
 #include "file_text.h"
+#include "name_guards.h"
 #include "name_locants.h"
 #include "naming_call.h"
 #include "part_locants.h"
@@ -322,36 +322,15 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 10u);
     std::string compound, first;
-    int compounds = 0, assemblyDrawings = 0, stereoDrawings = 0, nitrogenDrawings = 0, apartDrawings = 0,
-        declinedDrawings = 0, nitrogenInScope = 0;
-    lexorin_test::BondLocantTally bonds("atom-order table");  // rings and chains numbered along their bonds
+    int compounds = 0;
+    lexorin_test::NameGuardTally guards("atom-order drawings");
     for (const fs::path& f : files) {
         const std::string stem = f.stem().string();
         const std::string name = stem.substr(0, stem.rfind('_'));
         SCOPED_TRACE(stem);
         const std::string text = ReadFile(f);
         const lexorin_test::NamingResult r = lexorin_test::Name(text.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR);
-        bool checked = false;
-        for (const std::string& fault : lexorin_test::PartLocantFaults(text, r.name, r.cas, r.locants, &checked))
-            ADD_FAILURE() << fault << ": " << r.name << " | " << r.cas << " | " << r.locants;
-        assemblyDrawings += checked ? 1 : 0;
-        for (const std::string& fault : lexorin_test::ParentStereoFaults(text, r.name, r.cas, r.locants, &checked))
-            ADD_FAILURE() << fault << ": " << r.name << " | " << r.locants;
-        stereoDrawings += checked ? 1 : 0;
-        bool apart = false;
-        std::string declined;
-        for (const std::string& fault :
-             lexorin_test::NitrogenPrefixFaults(text, r.name, r.cas, r.locants, &checked, &apart, &declined))
-            ADD_FAILURE() << fault << ": " << r.name << " | " << r.locants;
-        nitrogenDrawings += checked ? 1 : 0;
-        apartDrawings += apart ? 1 : 0;
-        if (!declined.empty()) {
-            ++declinedDrawings;
-            if (lexorin_test::NitrogenGuardAllowance(r.name) == nullptr)
-                ADD_FAILURE() << "the nitrogen prefix guard cannot decide " << r.name << ": " << declined;
-        }
-        nitrogenInScope += lexorin_test::CitesGroupNitrogens(r.name) ? 1 : 0;
-        for (const std::string& fault : bonds.Faults(text, r.name, r.cas, r.locants)) ADD_FAILURE() << fault << ": " << r.locants;
+        for (const std::string& fault : guards.Faults(text, r.name, r.cas, r.locants)) ADD_FAILURE() << fault;
         const std::string answer = std::to_string(r.result) + "\t" + r.name + "\t" + r.cas;
         if (name != compound) {
             compound = name;
@@ -362,15 +341,13 @@ TEST(OneCompoundOneAnswer, WhateverTheAtomOrder) {
         }
         EXPECT_EQ(answer, first);
     }
-    std::printf("atom-order drawings: %zu; descriptors checked on %d; nitrogen prefixes cited on %d, checked on %d, "
-                "told apart on %d, declined on %d\n",
-                files.size(), stereoDrawings, nitrogenInScope, nitrogenDrawings, apartDrawings, declinedDrawings);
+    guards.Print();
     EXPECT_GE(compounds, 10);
-    EXPECT_GE(assemblyDrawings, 20);
-    EXPECT_GE(stereoDrawings, 50);
-    EXPECT_GE(nitrogenDrawings, 25);
-    EXPECT_GE(apartDrawings, 25);
-    EXPECT_GE(bonds.checked, 600);
+    EXPECT_GE(guards.assembly, 20);
+    EXPECT_GE(guards.stereo, 50);
+    EXPECT_GE(guards.nitrogen, 25);
+    EXPECT_GE(guards.apart, 25);
+    EXPECT_GE(guards.bonds.checked, 600);
 }
 
 // Bridged tricycles that no ring record holds, each drawn in five atom
