@@ -337,16 +337,14 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
         for (int i = 1; i <= count; ++i)
             if (const std::size_t cut = PartLocantLength(parts[i].view())) parts[i].erase(1, cut);
         byte n = static_cast<byte>(count);
-        byte undecided = 1;
         Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 1);
         if (Aborted()) return;
-        Services().AssignSubstituentLocants(w.Root, undecided, parts, L.ClassWordText, n, 0, L.PartFlags,
-                                            L.PartLocantList, L.PartAtoms);
+        const int won = ChooseRingNumberingByParts(*w.Root, parts, L.ClassWordText, n, L.PartLocantList, L.PartAtoms);
         if (Aborted()) return;
         count = n;
-        // The numbering that places the parts so is the assembly's from
+        // The numbering that placed the parts so is the assembly's from
         // now on: the other style's name and the atom locants read it.
-        KeepNumberingOfPartLocants(*assembly, L.PartAtoms, L.PartLocantList, count);
+        KeepRingNumbering(*assembly, won);
         for (int i = 1; i <= count; ++i) {
             if (L.PartLocantList[i].empty()) continue;
             PartText t;

@@ -248,12 +248,16 @@ std::string PrefixSortKey(const PartText& t);
 void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
                               ClassWord& contextWord, byte count, byte nodePosition, byte* secondBytes,
                               LocantText* partLocants, byte* partAtoms);
-// Of the numberings a ring record still holds, keeps the first that gives
-// every part atom the part locant written for it (a locant left empty
-// matches any) as the record's only numbering; where none does, the record
-// stays as it is.
-void KeepNumberingOfPartLocants(SkeletonRecord& record, const byte* partAtoms, const LocantText* partLocants,
-                                int count);
+// The parts' locants on a ring parent (entries[1..count] on partAtoms), as
+// AssignSubstituentLocants gives them without writing the record, and which
+// of the record's numberings they chose: k of record.Numberings[k], the
+// first of those left where several tie; 0 where none was chosen.
+int ChooseRingNumberingByParts(NameTreeNode& parent, PartText* entries, ClassWord& contextWord, byte count,
+                               LocantText* partLocants, byte* partAtoms);
+// Keeps numbering `won` of a ring record as its only numbering (a ring
+// assembly's members take the order it gives them); an index the record
+// does not hold leaves it as it is.
+void KeepRingNumbering(SkeletonRecord& record, int won);
 // When the prefixes' locants turned the parent chain round (ParentPath
 // before and now differ), the root's groups take their positions in the
 // new direction.

@@ -313,12 +313,25 @@ bool ChooseByEntries(Selection& sel, Candidates& cands, bool nitrogenSetFirst) {
 
 // The chosen numbering of a chain or an algorithmic ring, written back to
 // the record at nodePosition, and the entries' locants.
+// Where won is given, it receives the place among the candidates passed in
+// of the one that won (the first of those left where several tie).
 void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& cands, byte& undecided,
-                         byte nodePosition, LocantText* partLocants, int perMember, bool nitrogenSetFirst) {
+                         byte nodePosition, LocantText* partLocants, int perMember, bool nitrogenSetFirst,
+                         int* won = nullptr) {
     NamingState& s = St();
     PathCandidates chosen{cands};
+    // The candidates as they came, to tell which one won.
+    PooledArray<PositionList, kMaxRingAtoms + 1> entered;
+    if (won) entered = PooledArray<PositionList, kMaxRingAtoms + 1>::Make();
+    if (won)
+        for (int c = 1; c <= kMaxRingAtoms; ++c) entered[c] = cands[c];
     const bool secondPass = ChooseByEntries(sel, chosen, nitrogenSetFirst);
     if (Aborted()) return;
+    if (won) {
+        *won = 0;
+        for (int c = 1; c <= kMaxRingAtoms && *won == 0 && !entered[c].empty(); ++c)
+            if (entered[c] == cands[1]) *won = c;
+    }
     bool unbonded[kMaxParts + 1] = {};
     for (int k = 1; k <= sel.count; ++k) unbonded[k] = sel.entries[k][1] == kUnbondedEntry;
     sel.DropMarks();
@@ -354,21 +367,32 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
     }
 }
 
+// Where won is given, it receives the record's numbering (k of
+// r.Numberings[k]) that the entries chose, the first of those left where
+// several tie; 0 where the ring kind is not chosen among here.
 void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& undecided, ClassWord& contextWord,
-                 byte nodePosition, LocantText* partLocants) {
+                 byte nodePosition, LocantText* partLocants, int* won) {
+    if (won) *won = 0;
+    // The record's numbering that each candidate came from.
+    byte origin[kNumberings + 1] = {};
     if (r.SkeletonType <= skeleton_type::kLastAlgorithmic) {
         PositionLists cands;
         for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[1].push_back(r.Numberings[1][i].number);
+        origin[1] = 1;
         int c = 1;
         for (int k = 2; k <= kNumberings && c < kMaxRingAtoms; ++k) {
             if (r.Numberings[k][1].number == 0) continue;
             ++c;
+            if (c <= kNumberings) origin[c] = static_cast<byte>(k);
             for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[c].push_back(r.Numberings[k][i].number);
         }
         // An assembly's positions run member after member; its parts choose
         // its numbering before any prefix does.
         const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
-        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, r.AssemblyRole == 0);
+        int place = 0;
+        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, r.AssemblyRole == 0,
+                            won ? &place : nullptr);
+        if (won && place >= 1 && place <= kNumberings) *won = origin[place];
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
         return;
     }
@@ -378,12 +402,21 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
     for (int k = 1; k <= kNumberings && live < kMaxCoded; ++k) {
         if (k > 1 && r.Numberings[k][1].number == 0) continue;
         ++live;
+        origin[live] = static_cast<byte>(k);
         std::copy(std::begin(r.Numberings[k]), std::end(r.Numberings[k]), std::begin(cands[live]));
     }
     CodedCandidates chosen{r, cands, live};
     const bool secondPass = ChooseByEntries(sel, chosen, r.AssemblyRole == 0);
     if (Aborted()) return;
     live = chosen.Live();
+    // The candidates left keep their order: the first is the record's
+    // numbering it was copied from.
+    for (int c = 1; won && *won == 0 && c <= kNumberings && origin[c] != 0; ++c)
+        if (std::equal(std::begin(cands[1]), std::end(cands[1]), std::begin(r.Numberings[origin[c]]),
+                       [](const LocantPair& a, const LocantPair& b) {
+                           return a.number == b.number && a.letter == b.letter && a.primes == b.primes;
+                       }))
+            *won = origin[c];
     sel.DropMarks();
     bool one = live < 2;
     if (nodePosition > 0 && !(contextWord == kContextFurtherParts)) {
@@ -565,15 +598,18 @@ void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord&
 
 }  // namespace
 
-void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
-                              ClassWord& contextWord, byte countByte, byte nodePosition, byte*,
-                              LocantText* partLocants, byte* partAtoms) {
+namespace {
+
+// The entries' locants on their parent, the numbering they choose among
+// those it still allows; won as RingLocants gives it.
+void AssignLocantsChoosing(NameTreeNode* parent, byte& numberingUndecided, PartText* entries, ClassWord& contextWord,
+                           byte countByte, byte nodePosition, LocantText* partLocants, byte* partAtoms, int* won) {
     if (!parent) return;
     NamingState& s = St();
     int count = countByte > kMaxParts ? kMaxParts : countByte;
     Selection sel(entries, count, partAtoms);
     if (SkeletonRecord* r = parent->skeleton()) {
-        RingLocants(parent, *r, sel, numberingUndecided, contextWord, nodePosition, partLocants);
+        RingLocants(parent, *r, sel, numberingUndecided, contextWord, nodePosition, partLocants, won);
     } else if (PathRecord* chain = parent->chain()) {
         if (parent->Path.size() > 1) {
             // A substituent chain is numbered from its own attachment, and
@@ -600,6 +636,31 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
         for (int k = 1; k <= count; ++k) partLocants[k].clear();
         GroupLocants(*g, entries, count, contextWord, partLocants, partAtoms);
     }
+}
+
+}  // namespace
+
+void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
+                              ClassWord& contextWord, byte countByte, byte nodePosition, byte*,
+                              LocantText* partLocants, byte* partAtoms) {
+    AssignLocantsChoosing(parent, numberingUndecided, entries, contextWord, countByte, nodePosition, partLocants,
+                          partAtoms, nullptr);
+}
+
+int ChooseRingNumberingByParts(NameTreeNode& parent, PartText* entries, ClassWord& contextWord, byte count,
+                               LocantText* partLocants, byte* partAtoms) {
+    byte undecided = 1;
+    int won = 0;
+    AssignLocantsChoosing(&parent, undecided, entries, contextWord, count, 0, partLocants, partAtoms, &won);
+    return Aborted() ? 0 : won;
+}
+
+void KeepRingNumbering(SkeletonRecord& r, int won) {
+    if (won < 1 || won > kNumberings || (won > 1 && r.Numberings[won][1].number == 0)) return;
+    if (won != 1) std::copy(std::begin(r.Numberings[won]), std::end(r.Numberings[won]), std::begin(r.Numberings[1]));
+    for (int j = 2; j <= kNumberings; ++j) ClearNumbering(r, j);
+    r.UndecidedNumberingFlag = 0;
+    SettleAssemblyMemberOrder(r);
 }
 
 // When the prefixes' locants turned the parent chain round (ParentPath
@@ -675,45 +736,6 @@ bool SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* par
     // The name still cites the parts without locants.
     ChooseNumberingKeepingForm(*root, parts, atoms, count, position, true);
     return !Aborted();
-}
-
-void KeepNumberingOfPartLocants(SkeletonRecord& r, const byte* partAtoms, const LocantText* partLocants, int count) {
-    if (count > kMaxParts) count = kMaxParts;
-    const int atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
-    const bool coded = r.SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
-                       r.SkeletonType <= skeleton_type::kLastDictionaryNamed;
-    if (!coded && r.SkeletonType > skeleton_type::kLastAlgorithmic) return;
-    const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
-    // The locant numbering k gives the atom, as the part locants were
-    // written.
-    const auto locantIn = [&](int k, byte atom, LocantText& text) {
-        text.clear();
-        if (coded) {
-            const int j = IndexInAtomList(r, atom);
-            if (j) CodedLocantText(r, r.Numberings[k][j], text);
-            return;
-        }
-        int p = 0;
-        for (int i = 1; i <= atoms && !p; ++i)
-            if (r.Numberings[k][i].number == atom && atom != 0) p = i;
-        if (p) PositionLocant(p, perMember, text);
-    };
-    for (int k = 1; k < kNumberings; ++k) {
-        if (k > 1 && r.Numberings[k][1].number == 0) continue;
-        bool fits = true;
-        for (int i = 1; i <= count && fits; ++i) {
-            if (partLocants[i].empty()) continue;
-            LocantText t;
-            locantIn(k, partAtoms[i], t);
-            fits = t == partLocants[i];
-        }
-        if (!fits) continue;
-        if (k != 1) std::copy(std::begin(r.Numberings[k]), std::end(r.Numberings[k]), std::begin(r.Numberings[1]));
-        for (int j = 2; j < kNumberings; ++j) ClearNumbering(r, j);
-        r.UndecidedNumberingFlag = 0;
-        SettleAssemblyMemberOrder(r);
-        return;
-    }
 }
 
 byte CompareNodeLocantSets(SkeletonRecord& r, const byte* partAtoms) {
