@@ -248,16 +248,22 @@ std::string PrefixSortKey(const PartText& t);
 void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
                               ClassWord& contextWord, byte count, byte nodePosition, byte* secondBytes,
                               LocantText* partLocants, byte* partAtoms);
+// The numberings of a ring record that class-name parts left, in the
+// record's order: Numbering[1..Count] are k of record.Numberings[k], the
+// first the one the parts' locants read.  Count 0: the parts chose none.
+struct PartsNumbering {
+    byte Numbering[kNumberings + 1] = {};
+    int Count = 0;
+};
 // The parts' locants on a ring parent (entries[1..count] on partAtoms), as
-// AssignSubstituentLocants gives them without writing the record, and which
-// of the record's numberings they chose: k of record.Numberings[k], the
-// first of those left where several tie; 0 where none was chosen.
-int ChooseRingNumberingByParts(NameTreeNode& parent, PartText* entries, ClassWord& contextWord, byte count,
-                               LocantText* partLocants, byte* partAtoms);
-// Keeps numbering `won` of a ring record as its only numbering (a ring
-// assembly's members take the order it gives them); an index the record
-// does not hold leaves it as it is.
-void KeepRingNumbering(SkeletonRecord& record, int won);
+// AssignSubstituentLocants gives them without writing the record, and the
+// record's numberings that the parts left.
+void ChooseRingNumberingByParts(NameTreeNode& parent, PartText* entries, ClassWord& contextWord, byte count,
+                                LocantText* partLocants, byte* partAtoms, PartsNumbering& left);
+// Keeps the numberings the parts left as the record's numberings, the
+// chosen one first (a ring assembly's members take the order it gives
+// them); a choice the record does not hold leaves it as it is.
+void KeepRingNumbering(SkeletonRecord& record, const PartsNumbering& left);
 // When the prefixes' locants turned the parent chain round (ParentPath
 // before and now differ), the root's groups take their positions in the
 // new direction.

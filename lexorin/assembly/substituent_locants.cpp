@@ -313,24 +313,29 @@ bool ChooseByEntries(Selection& sel, Candidates& cands, bool nitrogenSetFirst) {
 
 // The chosen numbering of a chain or an algorithmic ring, written back to
 // the record at nodePosition, and the entries' locants.
-// Where won is given, it receives the place among the candidates passed in
-// of the one that won (the first of those left where several tie).
+// Where left is given, it receives the places among the candidates passed in
+// of those the entries left, in their order (the first is the one chosen).
 void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& cands, byte& undecided,
                          byte nodePosition, LocantText* partLocants, int perMember, bool nitrogenSetFirst,
-                         int* won = nullptr) {
+                         PartsNumbering* left = nullptr) {
     NamingState& s = St();
     PathCandidates chosen{cands};
-    // The candidates as they came, to tell which one won.
+    // The candidates as they came, to tell which ones are left.
     PooledArray<PositionList, kMaxRingAtoms + 1> entered;
-    if (won) entered = PooledArray<PositionList, kMaxRingAtoms + 1>::Make();
-    if (won)
+    if (left) {
+        entered = PooledArray<PositionList, kMaxRingAtoms + 1>::Make();
         for (int c = 1; c <= kMaxRingAtoms; ++c) entered[c] = cands[c];
+    }
     const bool secondPass = ChooseByEntries(sel, chosen, nitrogenSetFirst);
     if (Aborted()) return;
-    if (won) {
-        *won = 0;
-        for (int c = 1; c <= kMaxRingAtoms && *won == 0 && !entered[c].empty(); ++c)
-            if (entered[c] == cands[1]) *won = c;
+    if (left) {
+        // The candidates keep their order as they are dropped.
+        left->Count = 0;
+        for (int c = 1, e = 1; c <= kMaxRingAtoms && !cands[c].empty() && left->Count < kNumberings; ++c) {
+            while (e <= kMaxRingAtoms && !entered[e].empty() && !(entered[e] == cands[c])) ++e;
+            if (e > kMaxRingAtoms || entered[e].empty()) break;
+            left->Numbering[++left->Count] = static_cast<byte>(e++);
+        }
     }
     bool unbonded[kMaxParts + 1] = {};
     for (int k = 1; k <= sel.count; ++k) unbonded[k] = sel.entries[k][1] == kUnbondedEntry;
@@ -367,12 +372,12 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
     }
 }
 
-// Where won is given, it receives the record's numbering (k of
-// r.Numberings[k]) that the entries chose, the first of those left where
-// several tie; 0 where the ring kind is not chosen among here.
+// Where left is given, it receives the record's numberings (k of
+// r.Numberings[k]) that the entries left, the chosen one first; none where
+// the ring kind is not chosen among here.
 void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& undecided, ClassWord& contextWord,
-                 byte nodePosition, LocantText* partLocants, int* won) {
-    if (won) *won = 0;
+                 byte nodePosition, LocantText* partLocants, PartsNumbering* left) {
+    if (left) left->Count = 0;
     // The record's numbering that each candidate came from.
     byte origin[kNumberings + 1] = {};
     if (r.SkeletonType <= skeleton_type::kLastAlgorithmic) {
@@ -389,10 +394,12 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
         // An assembly's positions run member after member; its parts choose
         // its numbering before any prefix does.
         const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
-        int place = 0;
         ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, r.AssemblyRole == 0,
-                            won ? &place : nullptr);
-        if (won && place >= 1 && place <= kNumberings) *won = origin[place];
+                            left);
+        // Places among the candidates become the record's numberings.
+        if (left)
+            for (int c = 1; c <= left->Count; ++c)
+                left->Numbering[c] = left->Numbering[c] <= kNumberings ? origin[left->Numbering[c]] : 0;
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
         return;
     }
@@ -409,14 +416,20 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
     const bool secondPass = ChooseByEntries(sel, chosen, r.AssemblyRole == 0);
     if (Aborted()) return;
     live = chosen.Live();
-    // The candidates left keep their order: the first is the record's
-    // numbering it was copied from.
-    for (int c = 1; won && *won == 0 && c <= kNumberings && origin[c] != 0; ++c)
-        if (std::equal(std::begin(cands[1]), std::end(cands[1]), std::begin(r.Numberings[origin[c]]),
-                       [](const LocantPair& a, const LocantPair& b) {
-                           return a.number == b.number && a.letter == b.letter && a.primes == b.primes;
-                       }))
-            *won = origin[c];
+    // The candidates left keep their order: each is the copy of the next of
+    // the record's numberings that reads alike.
+    if (left) {
+        const auto same = [](const LocantPair& a, const LocantPair& b) {
+            return a.number == b.number && a.letter == b.letter && a.primes == b.primes;
+        };
+        for (int c = 1, e = 1; c <= live && left->Count < kNumberings; ++c) {
+            while (e <= kNumberings && origin[e] != 0 &&
+                   !std::equal(std::begin(cands[c]), std::end(cands[c]), std::begin(r.Numberings[origin[e]]), same))
+                ++e;
+            if (e > kNumberings || origin[e] == 0) break;
+            left->Numbering[++left->Count] = origin[e++];
+        }
+    }
     sel.DropMarks();
     bool one = live < 2;
     if (nodePosition > 0 && !(contextWord == kContextFurtherParts)) {
@@ -601,15 +614,16 @@ void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord&
 namespace {
 
 // The entries' locants on their parent, the numbering they choose among
-// those it still allows; won as RingLocants gives it.
+// those it still allows; left as RingLocants gives it.
 void AssignLocantsChoosing(NameTreeNode* parent, byte& numberingUndecided, PartText* entries, ClassWord& contextWord,
-                           byte countByte, byte nodePosition, LocantText* partLocants, byte* partAtoms, int* won) {
+                           byte countByte, byte nodePosition, LocantText* partLocants, byte* partAtoms,
+                           PartsNumbering* left) {
     if (!parent) return;
     NamingState& s = St();
     int count = countByte > kMaxParts ? kMaxParts : countByte;
     Selection sel(entries, count, partAtoms);
     if (SkeletonRecord* r = parent->skeleton()) {
-        RingLocants(parent, *r, sel, numberingUndecided, contextWord, nodePosition, partLocants, won);
+        RingLocants(parent, *r, sel, numberingUndecided, contextWord, nodePosition, partLocants, left);
     } else if (PathRecord* chain = parent->chain()) {
         if (parent->Path.size() > 1) {
             // A substituent chain is numbered from its own attachment, and
@@ -647,19 +661,28 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
                           partAtoms, nullptr);
 }
 
-int ChooseRingNumberingByParts(NameTreeNode& parent, PartText* entries, ClassWord& contextWord, byte count,
-                               LocantText* partLocants, byte* partAtoms) {
+void ChooseRingNumberingByParts(NameTreeNode& parent, PartText* entries, ClassWord& contextWord, byte count,
+                                LocantText* partLocants, byte* partAtoms, PartsNumbering& left) {
     byte undecided = 1;
-    int won = 0;
-    AssignLocantsChoosing(&parent, undecided, entries, contextWord, count, 0, partLocants, partAtoms, &won);
-    return Aborted() ? 0 : won;
+    left.Count = 0;
+    AssignLocantsChoosing(&parent, undecided, entries, contextWord, count, 0, partLocants, partAtoms, &left);
+    if (Aborted()) left.Count = 0;
 }
 
-void KeepRingNumbering(SkeletonRecord& r, int won) {
-    if (won < 1 || won > kNumberings || (won > 1 && r.Numberings[won][1].number == 0)) return;
-    if (won != 1) std::copy(std::begin(r.Numberings[won]), std::end(r.Numberings[won]), std::begin(r.Numberings[1]));
-    for (int j = 2; j <= kNumberings; ++j) ClearNumbering(r, j);
-    r.UndecidedNumberingFlag = 0;
+void KeepRingNumbering(SkeletonRecord& r, const PartsNumbering& left) {
+    const int n = left.Count < kNumberings ? left.Count : kNumberings;
+    if (n < 1) return;
+    // The numberings left stand in the record's order, each at its place
+    // or after it: each moves into place once the ones before it have.
+    for (int c = 1; c <= n; ++c)
+        if (left.Numbering[c] > kNumberings || left.Numbering[c] < c ||
+            (c > 1 && left.Numbering[c] <= left.Numbering[c - 1]))
+            return;
+    for (int c = 1; c <= n; ++c)
+        if (left.Numbering[c] != c)
+            std::copy(std::begin(r.Numberings[left.Numbering[c]]), std::end(r.Numberings[left.Numbering[c]]),
+                      std::begin(r.Numberings[c]));
+    for (int j = n + 1; j <= kNumberings; ++j) ClearNumbering(r, j);
     SettleAssemblyMemberOrder(r);
 }
 
