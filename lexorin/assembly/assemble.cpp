@@ -21,11 +21,6 @@ using marker::IsItalicDesignator;
 // State of the style hand-over, private to this module.
 struct StyleHandOver {
     byte FullStackCount = 0;
-    // The house run chose the parent's numbering by its class-name parts:
-    // the CAS run, whose parts may read in another order ("amide
-    // tricyclo[...]decan-1-ylamide" for "adamantan-1-ylamide amide"), keeps
-    // that numbering, so the atom locants follow the house name.
-    bool PartsNumberingChosen = false;
 };
 thread_local StyleHandOver g_handOver;
 
@@ -276,7 +271,10 @@ bool PartsDiffer(const PartText* parts, int count) {
     return false;
 }
 
-void OrderPrefixesWithLocants(NameWork& w, int& count) {
+// The parts' numbering of a ring parent is chosen here, where the parts are
+// compared: chosen receives the numberings they left (none where they did
+// not choose), for the caller to keep.
+void OrderPrefixesWithLocants(NameWork& w, int& count, PartsNumbering& chosen) {
     NamingState& s = St();
     PartText* parts = w.NameParts.get();
     PrefixLists& L = w.Lists;
@@ -315,8 +313,7 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
             byte n = static_cast<byte>(count);
             Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 1);
             if (Aborted()) return;
-            Services().AssignSubstituentLocants(w.Root, L.NumberingUndecided, parts, L.ClassWordText, n, 0, L.PartFlags,
-                                                L.PartLocantList, L.PartAtoms);
+            ChooseRingNumberingByParts(*w.Root, parts, L.ClassWordText, n, L.PartLocantList, L.PartAtoms, chosen);
             if (Aborted()) return;
             count = n;
             for (int i = 1; i <= count; ++i) {
@@ -337,16 +334,17 @@ void OrderPrefixesWithLocants(NameWork& w, int& count) {
         for (int i = 1; i <= count; ++i)
             if (const std::size_t cut = PartLocantLength(parts[i].view())) parts[i].erase(1, cut);
         byte n = static_cast<byte>(count);
-        byte undecided = 1;
         Services().OrderAndMultiplyPrefixes(parts, L.PartAtoms, L.PartFlags, n, L.ClassWordText, L.PartLocantList, 1);
         if (Aborted()) return;
-        Services().AssignSubstituentLocants(w.Root, undecided, parts, L.ClassWordText, n, 0, L.PartFlags,
-                                            L.PartLocantList, L.PartAtoms);
+        PartsNumbering left;
+        ChooseRingNumberingByParts(*w.Root, parts, L.ClassWordText, n, L.PartLocantList, L.PartAtoms, left);
         if (Aborted()) return;
         count = n;
-        // The numbering that places the parts so is the assembly's from
-        // now on: the other style's name and the atom locants read it.
-        KeepNumberingOfPartLocants(*assembly, L.PartAtoms, L.PartLocantList, count);
+        // The numbering that placed the parts so is the assembly's from
+        // now on, the first where several place them alike (the parts cite
+        // their locants): the other style's name and the atom locants read it.
+        if (left.Count > 1) left.Count = 1;
+        KeepRingNumbering(*assembly, left);
         for (int i = 1; i <= count; ++i) {
             if (L.PartLocantList[i].empty()) continue;
             PartText t;
@@ -691,7 +689,8 @@ struct FurtherWork {
 // Orders the found parts with their locants and appends them to the name.
 void JoinOrderedParts(NameWork& w, Name255& name) {
     int count = 0;
-    OrderPrefixesWithLocants(w, count);
+    PartsNumbering chosen;
+    OrderPrefixesWithLocants(w, count, chosen);
     if (Aborted()) return;
     const PathRecord* chain = w.Root->chain();
     const bool keepChainLocants =
@@ -702,16 +701,26 @@ void JoinOrderedParts(NameWork& w, Name255& name) {
     // was found ("Hexanedioic acid (R)-sec-butyl ester (S)-sec-butyl ester").
     if (chain && chain->Settle == 1 && !keepChainLocants)
         OrderPartsByDescriptors(w.NameParts.get(), w.Lists.PartAtoms, w.Lists.PartFlags, count);
-    if (!keepChainLocants && PartsDiffer(w.NameParts.get(), count) &&
-        (St().NameStyleQuilvaran || !g_handOver.PartsNumberingChosen)) {
-        auto cited = PooledArray<PartText, kMaxParts + 1>::Make();
-        for (int i = 1; i <= count && i <= kMaxParts; ++i) {
-            cited[i] = w.NameParts[i];
-            StripPartLocant(cited[i]);
+    // The house run chooses the parent's numbering by its parts; the CAS
+    // run, whose parts may read in another order ("amide
+    // tricyclo[...]decan-1-ylamide" for "adamantan-1-ylamide amide"), keeps
+    // it, so that the atom locants follow the house name.
+    if (!keepChainLocants && PartsDiffer(w.NameParts.get(), count) && St().NameStyleQuilvaran) {
+        if (chosen.Count > 0) {
+            // A ring's parts chose where their locants were set: that
+            // numbering stands.
+            SkeletonRecord* ring = PlainRingParent(w);
+            if (ring && ring->UndecidedNumberingFlag != 0 && HasSecondNumbering(*ring)) KeepRingNumbering(*ring, chosen);
+        } else {
+            // The parts, cited without locants, choose now.
+            auto cited = PooledArray<PartText, kMaxParts + 1>::Make();
+            for (int i = 1; i <= count && i <= kMaxParts; ++i) {
+                cited[i] = w.NameParts[i];
+                StripPartLocant(cited[i]);
+            }
+            SettleNumberingByParts(w.Root, cited.get(), w.Lists.PartAtoms, count);
+            if (Aborted()) return;
         }
-        if (St().NameStyleQuilvaran)
-            g_handOver.PartsNumberingChosen = SettleNumberingByParts(w.Root, cited.get(), w.Lists.PartAtoms, count);
-        if (Aborted()) return;
     }
     AppendNameParts(w, name, count, keepChainLocants);
 }
@@ -1129,7 +1138,6 @@ void BeginNameStyle(byte quilvaranStyle) {
     if (quilvaranStyle) {
         s.NameTreeStack.Count = s.NameTreeNodeCount;
         g_handOver.FullStackCount = s.NameTreeNodeCount;
-        g_handOver.PartsNumberingChosen = false;
     } else {
         // The house run may have lowered NameTreeNodeCount (the locants of
         // further parts decided afresh); the CAS run still needs every node.

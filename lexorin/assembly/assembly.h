@@ -248,12 +248,22 @@ std::string PrefixSortKey(const PartText& t);
 void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
                               ClassWord& contextWord, byte count, byte nodePosition, byte* secondBytes,
                               LocantText* partLocants, byte* partAtoms);
-// Of the numberings a ring record still holds, keeps the first that gives
-// every part atom the part locant written for it (a locant left empty
-// matches any) as the record's only numbering; where none does, the record
-// stays as it is.
-void KeepNumberingOfPartLocants(SkeletonRecord& record, const byte* partAtoms, const LocantText* partLocants,
-                                int count);
+// The numberings of a ring record that class-name parts left, in the
+// record's order: Numbering[1..Count] are k of record.Numberings[k], the
+// first the one the parts' locants read.  Count 0: the parts chose none.
+struct PartsNumbering {
+    byte Numbering[kNumberings + 1] = {};
+    int Count = 0;
+};
+// The parts' locants on a ring parent (entries[1..count] on partAtoms), as
+// AssignSubstituentLocants gives them without writing the record, and the
+// record's numberings that the parts left.
+void ChooseRingNumberingByParts(NameTreeNode& parent, PartText* entries, ClassWord& contextWord, byte count,
+                                LocantText* partLocants, byte* partAtoms, PartsNumbering& left);
+// Keeps the numberings the parts left as the record's numberings, the
+// chosen one first (a ring assembly's members take the order it gives
+// them); a choice the record does not hold leaves it as it is.
+void KeepRingNumbering(SkeletonRecord& record, const PartsNumbering& left);
 // When the prefixes' locants turned the parent chain round (ParentPath
 // before and now differ), the root's groups take their positions in the
 // new direction.

@@ -313,12 +313,30 @@ bool ChooseByEntries(Selection& sel, Candidates& cands, bool nitrogenSetFirst) {
 
 // The chosen numbering of a chain or an algorithmic ring, written back to
 // the record at nodePosition, and the entries' locants.
+// Where left is given, it receives the places among the candidates passed in
+// of those the entries left, in their order (the first is the one chosen).
 void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& cands, byte& undecided,
-                         byte nodePosition, LocantText* partLocants, int perMember, bool nitrogenSetFirst) {
+                         byte nodePosition, LocantText* partLocants, int perMember, bool nitrogenSetFirst,
+                         PartsNumbering* left = nullptr) {
     NamingState& s = St();
     PathCandidates chosen{cands};
+    // The candidates as they came, to tell which ones are left.
+    PooledArray<PositionList, kMaxRingAtoms + 1> entered;
+    if (left) {
+        entered = PooledArray<PositionList, kMaxRingAtoms + 1>::Make();
+        for (int c = 1; c <= kMaxRingAtoms; ++c) entered[c] = cands[c];
+    }
     const bool secondPass = ChooseByEntries(sel, chosen, nitrogenSetFirst);
     if (Aborted()) return;
+    if (left) {
+        // The candidates keep their order as they are dropped.
+        left->Count = 0;
+        for (int c = 1, e = 1; c <= kMaxRingAtoms && !cands[c].empty() && left->Count < kNumberings; ++c) {
+            while (e <= kMaxRingAtoms && !entered[e].empty() && !(entered[e] == cands[c])) ++e;
+            if (e > kMaxRingAtoms || entered[e].empty()) break;
+            left->Numbering[++left->Count] = static_cast<byte>(e++);
+        }
+    }
     bool unbonded[kMaxParts + 1] = {};
     for (int k = 1; k <= sel.count; ++k) unbonded[k] = sel.entries[k][1] == kUnbondedEntry;
     sel.DropMarks();
@@ -354,21 +372,34 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
     }
 }
 
+// Where left is given, it receives the record's numberings (k of
+// r.Numberings[k]) that the entries left, the chosen one first; none where
+// the ring kind is not chosen among here.
 void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& undecided, ClassWord& contextWord,
-                 byte nodePosition, LocantText* partLocants) {
+                 byte nodePosition, LocantText* partLocants, PartsNumbering* left) {
+    if (left) left->Count = 0;
+    // The record's numbering that each candidate came from.
+    byte origin[kNumberings + 1] = {};
     if (r.SkeletonType <= skeleton_type::kLastAlgorithmic) {
         PositionLists cands;
         for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[1].push_back(r.Numberings[1][i].number);
+        origin[1] = 1;
         int c = 1;
         for (int k = 2; k <= kNumberings && c < kMaxRingAtoms; ++k) {
             if (r.Numberings[k][1].number == 0) continue;
             ++c;
+            if (c <= kNumberings) origin[c] = static_cast<byte>(k);
             for (int i = 1; i <= r.AtomCount && i <= kMaxRingAtoms; ++i) cands[c].push_back(r.Numberings[k][i].number);
         }
         // An assembly's positions run member after member; its parts choose
         // its numbering before any prefix does.
         const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
-        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, r.AssemblyRole == 0);
+        ChoosePathCandidate(parent, sel, cands, undecided, nodePosition, partLocants, perMember, r.AssemblyRole == 0,
+                            left);
+        // Places among the candidates become the record's numberings.
+        if (left)
+            for (int c = 1; c <= left->Count; ++c)
+                left->Numbering[c] = left->Numbering[c] <= kNumberings ? origin[left->Numbering[c]] : 0;
         if (nodePosition == 0 && cands[2].empty()) r.AltNumberingsFlag = 0;
         return;
     }
@@ -378,12 +409,27 @@ void RingLocants(NameTreeNode* parent, SkeletonRecord& r, Selection& sel, byte& 
     for (int k = 1; k <= kNumberings && live < kMaxCoded; ++k) {
         if (k > 1 && r.Numberings[k][1].number == 0) continue;
         ++live;
+        origin[live] = static_cast<byte>(k);
         std::copy(std::begin(r.Numberings[k]), std::end(r.Numberings[k]), std::begin(cands[live]));
     }
     CodedCandidates chosen{r, cands, live};
     const bool secondPass = ChooseByEntries(sel, chosen, r.AssemblyRole == 0);
     if (Aborted()) return;
     live = chosen.Live();
+    // The candidates left keep their order: each is the copy of the next of
+    // the record's numberings that reads alike.
+    if (left) {
+        const auto same = [](const LocantPair& a, const LocantPair& b) {
+            return a.number == b.number && a.letter == b.letter && a.primes == b.primes;
+        };
+        for (int c = 1, e = 1; c <= live && left->Count < kNumberings; ++c) {
+            while (e <= kNumberings && origin[e] != 0 &&
+                   !std::equal(std::begin(cands[c]), std::end(cands[c]), std::begin(r.Numberings[origin[e]]), same))
+                ++e;
+            if (e > kNumberings || origin[e] == 0) break;
+            left->Numbering[++left->Count] = origin[e++];
+        }
+    }
     sel.DropMarks();
     bool one = live < 2;
     if (nodePosition > 0 && !(contextWord == kContextFurtherParts)) {
@@ -565,15 +611,19 @@ void GroupLocants(const GroupRecord& g, PartText* entries, int count, ClassWord&
 
 }  // namespace
 
-void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
-                              ClassWord& contextWord, byte countByte, byte nodePosition, byte*,
-                              LocantText* partLocants, byte* partAtoms) {
+namespace {
+
+// The entries' locants on their parent, the numbering they choose among
+// those it still allows; left as RingLocants gives it.
+void AssignLocantsChoosing(NameTreeNode* parent, byte& numberingUndecided, PartText* entries, ClassWord& contextWord,
+                           byte countByte, byte nodePosition, LocantText* partLocants, byte* partAtoms,
+                           PartsNumbering* left) {
     if (!parent) return;
     NamingState& s = St();
     int count = countByte > kMaxParts ? kMaxParts : countByte;
     Selection sel(entries, count, partAtoms);
     if (SkeletonRecord* r = parent->skeleton()) {
-        RingLocants(parent, *r, sel, numberingUndecided, contextWord, nodePosition, partLocants);
+        RingLocants(parent, *r, sel, numberingUndecided, contextWord, nodePosition, partLocants, left);
     } else if (PathRecord* chain = parent->chain()) {
         if (parent->Path.size() > 1) {
             // A substituent chain is numbered from its own attachment, and
@@ -600,6 +650,40 @@ void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, Pa
         for (int k = 1; k <= count; ++k) partLocants[k].clear();
         GroupLocants(*g, entries, count, contextWord, partLocants, partAtoms);
     }
+}
+
+}  // namespace
+
+void AssignSubstituentLocants(NameTreeNode* parent, byte& numberingUndecided, PartText* entries,
+                              ClassWord& contextWord, byte countByte, byte nodePosition, byte*,
+                              LocantText* partLocants, byte* partAtoms) {
+    AssignLocantsChoosing(parent, numberingUndecided, entries, contextWord, countByte, nodePosition, partLocants,
+                          partAtoms, nullptr);
+}
+
+void ChooseRingNumberingByParts(NameTreeNode& parent, PartText* entries, ClassWord& contextWord, byte count,
+                                LocantText* partLocants, byte* partAtoms, PartsNumbering& left) {
+    byte undecided = 1;
+    left.Count = 0;
+    AssignLocantsChoosing(&parent, undecided, entries, contextWord, count, 0, partLocants, partAtoms, &left);
+    if (Aborted()) left.Count = 0;
+}
+
+void KeepRingNumbering(SkeletonRecord& r, const PartsNumbering& left) {
+    const int n = left.Count < kNumberings ? left.Count : kNumberings;
+    if (n < 1) return;
+    // The numberings left stand in the record's order, each at its place
+    // or after it: each moves into place once the ones before it have.
+    for (int c = 1; c <= n; ++c)
+        if (left.Numbering[c] > kNumberings || left.Numbering[c] < c ||
+            (c > 1 && left.Numbering[c] <= left.Numbering[c - 1]))
+            return;
+    for (int c = 1; c <= n; ++c)
+        if (left.Numbering[c] != c)
+            std::copy(std::begin(r.Numberings[left.Numbering[c]]), std::end(r.Numberings[left.Numbering[c]]),
+                      std::begin(r.Numberings[c]));
+    for (int j = n + 1; j <= kNumberings; ++j) ClearNumbering(r, j);
+    SettleAssemblyMemberOrder(r);
 }
 
 // When the prefixes' locants turned the parent chain round (ParentPath
@@ -675,45 +759,6 @@ bool SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* par
     // The name still cites the parts without locants.
     ChooseNumberingKeepingForm(*root, parts, atoms, count, position, true);
     return !Aborted();
-}
-
-void KeepNumberingOfPartLocants(SkeletonRecord& r, const byte* partAtoms, const LocantText* partLocants, int count) {
-    if (count > kMaxParts) count = kMaxParts;
-    const int atoms = r.AtomCount <= kMaxRingAtoms ? r.AtomCount : kMaxRingAtoms;
-    const bool coded = r.SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
-                       r.SkeletonType <= skeleton_type::kLastDictionaryNamed;
-    if (!coded && r.SkeletonType > skeleton_type::kLastAlgorithmic) return;
-    const int perMember = r.AssemblyRole != 0 && r.ComponentCount > 0 ? r.AtomCount / r.ComponentCount : 0;
-    // The locant numbering k gives the atom, as the part locants were
-    // written.
-    const auto locantIn = [&](int k, byte atom, LocantText& text) {
-        text.clear();
-        if (coded) {
-            const int j = IndexInAtomList(r, atom);
-            if (j) CodedLocantText(r, r.Numberings[k][j], text);
-            return;
-        }
-        int p = 0;
-        for (int i = 1; i <= atoms && !p; ++i)
-            if (r.Numberings[k][i].number == atom && atom != 0) p = i;
-        if (p) PositionLocant(p, perMember, text);
-    };
-    for (int k = 1; k < kNumberings; ++k) {
-        if (k > 1 && r.Numberings[k][1].number == 0) continue;
-        bool fits = true;
-        for (int i = 1; i <= count && fits; ++i) {
-            if (partLocants[i].empty()) continue;
-            LocantText t;
-            locantIn(k, partAtoms[i], t);
-            fits = t == partLocants[i];
-        }
-        if (!fits) continue;
-        if (k != 1) std::copy(std::begin(r.Numberings[k]), std::end(r.Numberings[k]), std::begin(r.Numberings[1]));
-        for (int j = 2; j < kNumberings; ++j) ClearNumbering(r, j);
-        r.UndecidedNumberingFlag = 0;
-        SettleAssemblyMemberOrder(r);
-        return;
-    }
 }
 
 byte CompareNodeLocantSets(SkeletonRecord& r, const byte* partAtoms) {

@@ -3679,11 +3679,14 @@ struct LocantCase {
     const char* locants;
 };
 
-// Names each case's molfile and compares the atom locants returned.
-void ExpectAtomLocants(std::initializer_list<LocantCase> cases) {
+// Names each case's molfile (from tests/data/end_to_end/, or from folder
+// under tests/data/ where given) and compares the atom locants returned.
+void ExpectAtomLocants(std::initializer_list<LocantCase> cases, const char* folder = nullptr) {
     for (const LocantCase& c : cases) {
         SCOPED_TRACE(c.id);
-        const std::string mol = EndToEndMolfile(c.id);
+        const std::string mol =
+            folder ? ReadFile(std::string(LEXORIN_TEST_DATA_DIR) + "/" + folder + "/" + c.id + ".mol")
+                   : EndToEndMolfile(c.id);
         ASSERT_FALSE(mol.empty());
         lexorin_test::NamingResult r = lexorin_test::Name(mol.c_str(), "MOLFILE", LEXORIN_TEST_DICT_DIR, nullptr);
         EXPECT_EQ(r.locants, c.locants);
@@ -3803,7 +3806,9 @@ TEST(NamesEndToEnd, AtomLocantsOfAMethanediamineAndItsPrefixes) {
 // Two different class-name parts that the name cites without locants: the
 // part cited first stands at the lower locant, from either atom order (the
 // ethyl ester's carbon of succinic acid ethyl ester methyl ester is 1, the
-// dimethylamide's ring carbon of the benzene-1,4-disulfonic acid 1).
+// dimethylamide's ring carbon of the benzene-1,4-disulfonic acid 1), also
+// where a part's text holds brackets, and by the house name's order where
+// the CAS name cites the parts the other way round.
 TEST(NamesEndToEnd, AtomLocantsOfClassPartsCitedWithoutLocants) {
     ExpectAtomLocants({
         {"cpart_succinic_ethyl_methyl_ester", "2_1_ _ _ _2_3_ _ _ _1"},  // CCOC(=O)CCC(=O)OC
@@ -3816,7 +3821,25 @@ TEST(NamesEndToEnd, AtomLocantsOfClassPartsCitedWithoutLocants) {
         {"cpart_benzene_disulfonic_dimethylamide_ethylamide_r", "1_ _1_ _ _ _1_6_5_4_ _ _ _ _1_2_3_2"},  // CN(C)S(=O)(=O)c1ccc(S(=O)(=O)NCC)cc1
         {"cpart_terephthalic_ethyl_methyl_ester", "2_1_ _ _ _1_6_5_4_ _ _ _1_3_2"},  // CCOC(=O)c1ccc(C(=O)OC)cc1
         {"cpart_terephthalic_ethyl_methyl_ester_r", "6_5_4_ _ _1_ _3_2_1_ _ _ _1_2"},  // c1cc(C(OC)=O)ccc1C(=O)OCC
+        // CNC(=O)CCCC(=O)Nc1nncs1: a part whose text holds brackets
+        {"cpart_pentanedioic_methylamide_thiadiazolylamide", "1_ _ _ _2_3_4_ _ _ _2_3_4_5_1"},
+        // CNC(=O)CCCC(=O)Nc1nnco1
+        {"cpart_pentanedioic_methylamide_oxadiazolylamide", "1_ _ _ _2_3_4_ _ _ _2_3_4_5_1"},
+        // NC(=O)CCCCC(=O)NC12CC3CC(CC(C3)C1)C2: the house name's order
+        // ("adamantan-1-ylamide amide"), not the CAS name's ("amide
+        // tricyclo[...]decan-1-ylamide"), puts the adamantylamide's carbon at 2
+        {"cpart_hexanedioic_adamantylamide_amide", " _ _ _5_4_3_2_ _ _ _1_2_3_10_7_6_5_4_9_8"},
     });
+    // The same structures in other atom orders.
+    ExpectAtomLocants(
+        {
+            {"class_parts_pentanedioic_methylamide_thiadiazolylamide_1", "1_5_4_3_2_ _ _ _4_3_2_ _ _ _1"},
+            {"class_parts_pentanedioic_methylamide_thiadiazolylamide_4", " _ _2_3_4_5_1_4_3_2_ _ _1_ _ "},
+            {"class_parts_pentanedioic_methylamide_oxadiazolylamide_2", " _2_3_4_5_1_ _4_3_2_ _ _ _1_ "},
+            {"class_parts_hexanedioic_adamantylamide_amide_1", "2_3_10_7_8_1_ _ _ _2_3_4_5_ _ _ _9_5_6_4"},
+            {"class_parts_hexanedioic_adamantylamide_amide_4", "6_7_10_3_2_1_ _ _2_3_4_5_ _ _ _ _8_9_5_4"},
+        },
+        "order/atom_orders");
 }
 
 // Chains that a swap of equal branches maps onto one another (the methyls

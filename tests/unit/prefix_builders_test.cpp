@@ -570,6 +570,53 @@ TEST_F(LocantFixture, BenzeneNumberingFollowsTheFirstEntry) {
     EXPECT_EQ(Run({{"-bromo", 3}, {"-chloro", 5}, {"-chloro", 6}}), (Texts{"1", "3", "4"}));
 }
 
+// Class-name parts on a ring choose among its numberings where their
+// locants are set, without writing the record: the choice is handed back
+// as the record's numberings they left (those that place them alike, in the
+// record's order), and keeping it makes the first the ring's numbering.
+TEST_F(LocantFixture, RingPartsHandBackTheNumberingsTheyLeft) {
+    struct Case {
+        const char* what;
+        int firstAtom, secondAtom;  // of "-ethyl ester", "-methyl ester"
+        int lastGap;                // numberings 2..lastGap left empty
+        Texts locants;
+        std::vector<int> left;  // k of ring.Numberings[k]
+    };
+    const Case cases[] = {
+        // atom 3 takes 1 and atom 1 then 3: the one numbering from 3 to 2
+        {"meta", 3, 1, 0, {"1", "3"}, {6}},
+        // atom 4 takes 1: both directions from it place atom 1 at 4
+        {"para", 4, 1, 0, {"1", "4"}, {7, 8}},
+        // the record's empty numberings are skipped, not counted
+        {"para, numberings 2 to 6 empty", 4, 1, 6, {"1", "4"}, {7, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ring = SkeletonRecord{};
+        Benzene();
+        for (int k = 2; k <= c.lastGap; ++k)
+            for (auto& p : ring.Numberings[k]) p = LocantPair{};
+        entries[1].assign("-ethyl ester");
+        entries[2].assign("-methyl ester");
+        atoms[1] = static_cast<byte>(c.firstAtom);
+        atoms[2] = static_cast<byte>(c.secondAtom);
+        PartsNumbering left;
+        ChooseRingNumberingByParts(parent, entries, cw, 2, locs, atoms, left);
+        EXPECT_EQ((Texts{locs[1].str(), locs[2].str()}), c.locants);
+        ASSERT_EQ(left.Count, static_cast<int>(c.left.size()));
+        for (int i = 1; i <= left.Count; ++i) EXPECT_EQ(left.Numbering[i], c.left[i - 1]);
+        // The record still holds all twelve until the choice is kept.
+        EXPECT_NE(ring.Numberings[12][1].number, 0);
+        const byte chosenStart = ring.Numberings[c.left[0]][1].number;
+        const byte chosenSecond = ring.Numberings[c.left[0]][2].number;
+        KeepRingNumbering(ring, left);
+        EXPECT_EQ(ring.Numberings[1][1].number, chosenStart);
+        EXPECT_EQ(ring.Numberings[1][2].number, chosenSecond);
+        EXPECT_EQ(ring.Numberings[static_cast<int>(c.left.size()) + 1][1].number, 0);
+        EXPECT_EQ(ring.Numberings[12][1].number, 0);
+    }
+}
+
 TEST_F(LocantFixture, UnbondedEntriesOnlyBreakTies) {
     Benzene();
     // the unbonded entry alone would take atom 4 as 1; bromo decides first.
