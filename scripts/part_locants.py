@@ -456,12 +456,15 @@ def class_parts(name):
             tokens[-1] += " ester"
         else:
             tokens.append(w)
+    matches = [PART.match(t) for t in tokens]
+    if not all(matches):
+        return []
+    # A part's locant leads every part ("6-ethyl ester 1-methyl ester"), or
+    # the leading locant belongs to the word ("2-hydroxy-ethyl ester").
+    cited = all(m.group(1) for m in matches)
     out = []
-    for t in tokens:
-        m = PART.match(t)
-        if not m:
-            return []
-        locant, word = m.group(1), m.group(2)
+    for t, m in zip(tokens, matches):
+        locant, word = (m.group(1), m.group(2)) if cited else (None, t[:-len(" ester")] if m.group(3) else t[:-len("amide")])
         if m.group(3):
             kind = "ester"
             w = word[4:] if word.lower().startswith("mono") else word
