@@ -290,15 +290,29 @@ void OrderPrefixesWithLocants(NameWork& w, int& count, PartsNumbering& chosen) {
     L.NumberingUndecided = 0;
     SkeletonRecord* ring = PlainRingParent(w);
     if (ring && s.NonAlgoResultCode == kDictionaryNameStands && HasSecondNumbering(*ring)) {
-        byte atom = L.PartAtoms[1];
-        if (ring->SkeletonType >= skeleton_type::kFirstDictionaryNamed && ring->SkeletonType <= skeleton_type::kLastDictionaryNamed) {
+        // The numbering stays open where the first part's atom does not keep
+        // its locant in every numbering.  A dictionary-named ring holds the
+        // locant of each of its atoms (AtomList order), whole with its letter:
+        // 8 and 8a share a number, so the atom's own entry is compared, not
+        // the first entry of that number.  Other rings hold the atom at each
+        // locant.
+        const byte atom = L.PartAtoms[1];
+        if (ring->SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
+            ring->SkeletonType <= skeleton_type::kLastDictionaryNamed) {
             int j = 0;
             for (int i = 1; i <= ring->AtomCount && i <= kMaxRingAtoms; ++i)
-                if (ring->AtomList[i] == atom) { j = i; break; }
-            atom = j ? ring->Numberings[1][j].number : 0;
-        }
-        int p = PositionIn(*ring, 1, atom);
-        if (p > 0) {
+                if (ring->AtomList[i] == atom && atom != 0) { j = i; break; }
+            if (j > 0) {
+                const LocantPair& own = ring->Numberings[1][j];
+                for (int k = 2; k <= kNumberings && ring->Numberings[k][1].number != 0; ++k) {
+                    const LocantPair& there = ring->Numberings[k][j];
+                    if (there.number != own.number || there.letter != own.letter || there.primes != own.primes) {
+                        L.NumberingUndecided = 1;
+                        break;
+                    }
+                }
+            }
+        } else if (const int p = PositionIn(*ring, 1, atom); p > 0) {
             for (int k = 2; k <= kNumberings && ring->Numberings[k][1].number != 0; ++k) {
                 if (ring->Numberings[k][p].number != atom) {
                     L.NumberingUndecided = 1;

@@ -3663,6 +3663,23 @@ const Row kRows[] = {
     {"cpart_hexanedioic_adamantylamide_amide", "NC(=O)CCCCC(=O)NC12CC3CC(CC(C3)C1)C2",
      "Hexanedioic acid adamantan-1-ylamide amide",
      "Hexanedioic acid amide tricyclo[3.3.1.1%3,7&]decan-1-ylamide"},
+    // Equal acid groups at mirror positions of a fused ring, the mirror
+    // holding the fusion atom whose locant shares the number of one group's
+    // (8a beside 8): the parts choose the numbering and are cited without
+    // locants, the part cited first at the lower locant, whichever group the
+    // atom order meets first.
+    {"cpart_naphthalene_18_amide_methylamide", "NC(=O)c1cccc2cccc(C(=O)NC)c12",
+     "Naphthalene-1,8-dicarboxylic acid amide methylamide",
+     "Naphthalene-1,8-dicarboxylic acid amide methylamide"},
+    {"cpart_naphthalene_18_ethylamide_methylamide", "CNC(c1c2c(cccc2C(NCC)=O)ccc1)=O",
+     "Naphthalene-1,8-dicarboxylic acid ethylamide methylamide",
+     "Naphthalene-1,8-dicarboxylic acid ethylamide methylamide"},
+    {"cpart_naphthalene_18_ethyl_methyl_ester", "COC(c1c2c(cccc2C(OCC)=O)ccc1)=O",
+     "Naphthalene-1,8-dicarboxylic acid ethyl ester methyl ester",
+     "Naphthalene-1,8-dicarboxylic acid ethyl ester methyl ester"},
+    {"cpart_phenanthrene_45_amide_methylamide", "CNC(=O)c1cccc2ccc3cccc(C(N)=O)c3c12",
+     "Phenanthrene-4,5-dicarboxylic acid amide methylamide",
+     "Phenanthrene-4,5-dicarboxylic acid amide methylamide"},
 };
 
 const char* const kStageMissing = "ERR-349 = This naming stage is not available in this version";
@@ -3829,6 +3846,13 @@ TEST(NamesEndToEnd, AtomLocantsOfClassPartsCitedWithoutLocants) {
         // ("adamantan-1-ylamide amide"), not the CAS name's ("amide
         // tricyclo[...]decan-1-ylamide"), puts the adamantylamide's carbon at 2
         {"cpart_hexanedioic_adamantylamide_amide", " _ _ _5_4_3_2_ _ _ _1_2_3_10_7_6_5_4_9_8"},
+        // The mirror positions 1 and 8 of naphthalene, 4 and 5 of
+        // phenanthrene: the amide's ring carbon takes the lower locant, as
+        // the ethylamide's and the ethyl ester's do.
+        {"cpart_naphthalene_18_amide_methylamide", " _ _ _1_2_3_4_4a_5_6_7_8_ _ _ _1_8a"},
+        {"cpart_naphthalene_18_ethylamide_methylamide", "1_ _ _8_8a_4a_4_3_2_1_ _ _1_2_ _5_6_7_ "},
+        {"cpart_naphthalene_18_ethyl_methyl_ester", "1_ _ _8_8a_4a_4_3_2_1_ _ _1_2_ _5_6_7_ "},
+        {"cpart_phenanthrene_45_amide_methylamide", "1_ _ _ _5_6_7_8_8a_9_10_10a_1_2_3_4_ _ _ _4a_4b"},
     });
     // The same structures in other atom orders.
     ExpectAtomLocants(
@@ -3838,6 +3862,12 @@ TEST(NamesEndToEnd, AtomLocantsOfClassPartsCitedWithoutLocants) {
             {"class_parts_pentanedioic_methylamide_oxadiazolylamide_2", " _2_3_4_5_1_ _4_3_2_ _ _ _1_ "},
             {"class_parts_hexanedioic_adamantylamide_amide_1", "2_3_10_7_8_1_ _ _ _2_3_4_5_ _ _ _9_5_6_4"},
             {"class_parts_hexanedioic_adamantylamide_amide_4", "6_7_10_3_2_1_ _ _2_3_4_5_ _ _ _ _8_9_5_4"},
+            {"class_parts_naphthalene_18_amide_methylamide_1", "8a_8_ _ _1_ _7_6_5_4a_4_3_2_1_ _ _ "},
+            {"class_parts_naphthalene_18_amide_methylamide_4", "5_6_7_8_ _ _1_ _8a_1_ _ _ _2_3_4_4a"},
+            {"class_parts_naphthalene_18_ethylamide_methylamide_1", "8a_1_ _ _1_2_ _2_3_4_4a_5_6_7_8_ _ _ _1"},
+            {"class_parts_naphthalene_18_ethylamide_methylamide_4", "8a_8_ _ _ _1_7_6_5_4a_4_3_2_1_ _ _1_2_ "},
+            {"class_parts_naphthalene_18_ethyl_methyl_ester_1", "8a_1_ _ _1_2_ _2_3_4_4a_5_6_7_8_ _ _ _1"},
+            {"class_parts_naphthalene_18_ethyl_methyl_ester_4", "2_1_ _ _ _1_2_8a_4a_5_6_7_8_ _ _ _1_4_3"},
         },
         "order/atom_orders");
 }
