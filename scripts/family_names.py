@@ -162,6 +162,24 @@ def print_counts(per_family, total, keys, width):
     print("%-*s %6d %s" % (width, "total", total["names"], " ".join("%15d" % total[k] for k in keys)))
 
 
+def load_table(path):
+    """The rows of a family table, `family<TAB>SMILES[<TAB>expected house
+    name]` (# starts a comment): (family, smiles, expected), expected "" where
+    the line gives none.  A SMILES RDKit cannot read stops the run."""
+    from rdkit import Chem
+    out = []
+    with open(path) as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cols = line.split("\t")
+            if Chem.MolFromSmiles(cols[1]) is None:
+                raise ValueError("bad SMILES %s" % cols[1])
+            out.append((cols[0], cols[1], cols[2] if len(cols) > 2 else ""))
+    return out
+
+
 def atom_orders(n, count, seed):
     """COUNT orders of n atoms: as given, reversed, then random permutations
     (fixed seed)."""

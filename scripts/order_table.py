@@ -25,28 +25,13 @@ import os
 import subprocess
 import sys
 
-from family_names import TOOLS, host_answers, order_smiles, read_back, read_back_kind
-from rdkit import Chem
+from family_names import TOOLS, host_answers, load_table, order_smiles, read_back, read_back_kind
 from rdkit import RDLogger
 
 RDLogger.DisableLog("rdApp.*")
 
 Row = collections.namedtuple("Row", "id smiles family")
 KEYS = ["more-answers", "more-names", "other-structure", "not-read", "error", "stereo-missing"]
-
-
-def load(path):
-    out = []
-    with open(path) as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            fam, smi = line.split("\t")[:2]
-            if Chem.MolFromSmiles(smi) is None:
-                raise ValueError("bad SMILES %s" % smi)
-            out.append((fam, smi))
-    return out
 
 
 def main():
@@ -59,7 +44,7 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     rows = []
-    for k, (fam, smi) in enumerate(load(args.table), 1):
+    for k, (fam, smi, _) in enumerate(load_table(args.table), 1):
         for j, d in enumerate(order_smiles(smi, max(2, args.drawings), k)):
             rows.append(Row("ot%04d_%d" % (k, j), d, fam))
     smi_path = os.path.join(args.out, "orders.smi")

@@ -84,7 +84,7 @@ import re
 import subprocess
 import sys
 
-from family_names import TOOLS, atom_orders, host_fields, outside_brackets, read_back, read_back_kind
+from family_names import TOOLS, atom_orders, host_fields, load_table, outside_brackets, read_back, read_back_kind
 from rdkit import Chem
 from rdkit import RDLogger
 from rdkit.Chem import rdCIPLabeler
@@ -103,20 +103,6 @@ GROUPS = [
     ("sulfonamide", Chem.MolFromSmarts("[NX3;!R][SX4](=O)(=O)")),
     ("ester", Chem.MolFromSmarts("[OX2;!R]([#6])[CX3;!R](=O)")),
 ]
-
-
-def load(path):
-    out = []
-    with open(path) as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if Chem.MolFromSmiles(cols[1]) is None:
-                raise ValueError("bad SMILES %s" % cols[1])
-            out.append((cols[0], cols[1], cols[2] if len(cols) > 2 else ""))
-    return out
 
 
 def drawings(smi, count, seed):
@@ -694,7 +680,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     structures, rows, perms = [], [], {}
     for table in args.tables:
-        for fam, smi, expected in load(table):
+        for fam, smi, expected in load_table(table):
             k = len(structures) + 1
             structures.append(("pl%04d" % k, fam, smi, expected))
             for j, (d, perm) in enumerate(drawings(smi, max(2, args.drawings), k)):
