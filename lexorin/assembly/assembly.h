@@ -279,9 +279,9 @@ void ChooseNumberingKeepingForm(NameTreeNode& parent, PartText* entries, const b
 // parent whose numbering every other criterion leaves open, cited without
 // locants: the part cited first (parts[1], its locant stripped) takes the
 // lower locant, so the atom locants follow the name and not the drawing.
-// True when the parts chose (the numbering they kept stands in the root's
-// record or ParentPath from now on).
-bool SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* partAtoms, int count);
+// The numbering they keep stands in the root's record or ParentPath from
+// now on.
+void SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* partAtoms, int count);
 byte CompareNodeLocantSets(SkeletonRecord& record, const byte* partAtoms);
 void BuildLocantList(NameTreeNode* first, LocantText* texts);
 void FormatPrimedLocant(const NameTreeNode& node, const LocantText* suffixLocants, LocantText& locant, byte flag,

@@ -8,6 +8,7 @@
 
 #include "common/thread_kept.h"
 #include "lexorin/assembly/assembly.h"
+#include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/skeleton_types.h"
 #include "lexorin/model/tie_record.h"
 
@@ -165,10 +166,6 @@ struct PathCandidates {
     }
 };
 
-// A coded locant as one value: an assembly member's primes first (every
-// unprimed locant before the primed ones), then the number and the letter.
-int CodeValue(const LocantPair& p) { return (p.primes * 256 + p.number) * 256 + p.letter; }
-
 // Drops, position by position, the candidates whose code is above the lowest.
 int KeepLowestCodedNumberings(CodedNumbering* cands, LocantPair (*codes)[kMaxParts + 1], int live, int m) {
     bool alive[kMaxCoded + 1] = {};
@@ -178,11 +175,11 @@ int KeepLowestCodedNumberings(CodedNumbering* cands, LocantPair (*codes)[kMaxPar
         int best = -1;
         for (int c = 1; c <= live; ++c) {
             if (!alive[c]) continue;
-            int v = CodeValue(codes[c][p]);
+            int v = LocantPairCode(codes[c][p]);
             if (best < 0 || v < best) best = v;
         }
         for (int c = 1; c <= live; ++c) {
-            if (alive[c] && CodeValue(codes[c][p]) > best) {
+            if (alive[c] && LocantPairCode(codes[c][p]) > best) {
                 alive[c] = false;
                 --left;
             }
@@ -324,7 +321,7 @@ void ChoosePathCandidate(NameTreeNode* parent, Selection& sel, PositionLists& ca
     PooledArray<PositionList, kMaxRingAtoms + 1> entered;
     if (left) {
         entered = PooledArray<PositionList, kMaxRingAtoms + 1>::Make();
-        for (int c = 1; c <= kMaxRingAtoms; ++c) entered[c] = cands[c];
+        for (int c = 1; c <= kMaxRingAtoms && !cands[c].empty(); ++c) entered[c] = cands[c];
     }
     const bool secondPass = ChooseByEntries(sel, chosen, nitrogenSetFirst);
     if (Aborted()) return;
@@ -729,17 +726,17 @@ void ChooseNumberingKeepingForm(NameTreeNode& parent, PartText* entries, const b
     }
 }
 
-bool SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* partAtoms, int count) {
+void SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* partAtoms, int count) {
     NamingState& s = St();
-    if (!root || count < 2) return false;
+    if (!root || count < 2) return;
     if (count > kMaxParts) count = kMaxParts;
     const SkeletonRecord* ring = root->skeleton();
     const PathRecord* chain = root->chain();
     if (ring) {
         if (ring->AssemblyRole != 0 || ring->UndecidedNumberingFlag == 0 || ring->Numberings[2][1].number == 0)
-            return false;
+            return;
     } else if (!chain || chain->Settle != 1 || root->Path.size() != 1) {
-        return false;
+        return;
     }
     // A chain's candidates are its direction as it stands and the reverse,
     // each the locant of every chain atom in the order of the chain's atom
@@ -758,7 +755,6 @@ bool SettleNumberingByParts(NameTreeNode* root, PartText* parts, const byte* par
         if (s.NameTreeStack.Items[i] == root) position = static_cast<byte>(i);
     // The name still cites the parts without locants.
     ChooseNumberingKeepingForm(*root, parts, atoms, count, position, true);
-    return !Aborted();
 }
 
 byte CompareNodeLocantSets(SkeletonRecord& r, const byte* partAtoms) {

@@ -101,7 +101,6 @@ int RecordNumberingsInLocantOrder(const SkeletonRecord& record, Numbering* out) 
     const int n = record.AtomCount <= kMaxRingAtoms ? record.AtomCount : kMaxRingAtoms;
     const bool coded = record.SkeletonType >= skeleton_type::kFirstDictionaryNamed &&
                        record.SkeletonType <= skeleton_type::kLastDictionaryNamed;
-    const auto code = [](const LocantPair& p) { return p.number * 256 + p.letter; };
     int count = 0;
     for (int k = 1; k <= kNumberings && count < kMaxDescriptorOrderCandidates; ++k) {
         if (record.Numberings[k][1].number == 0) continue;
@@ -111,13 +110,20 @@ int RecordNumberingsInLocantOrder(const SkeletonRecord& record, Numbering* out) 
             for (int i = 1; i <= n; ++i) c.push_back(record.Numberings[k][i].number);
             continue;
         }
-        int index[kMaxRingAtoms + 1] = {};
-        for (int i = 1; i <= n; ++i) index[i] = i;
-        std::stable_sort(index + 1, index + n + 1,
-                         [&](int x, int y) { return code(record.Numberings[k][x]) < code(record.Numberings[k][y]); });
-        for (int i = 1; i <= n; ++i) c.push_back(record.AtomList[index[i]]);
+        c = AtomsInLocantOrder(record.Numberings[k], record, n);
     }
     return count;
+}
+
+Numbering AtomsInLocantOrder(const CodedNumbering& row, const SkeletonRecord& record, int atoms) {
+    if (atoms > kMaxRingAtoms) atoms = kMaxRingAtoms;
+    int index[kMaxRingAtoms + 1] = {};
+    for (int i = 1; i <= atoms; ++i) index[i] = i;
+    std::stable_sort(index + 1, index + atoms + 1,
+                     [&](int x, int y) { return LocantPairCode(row[x]) < LocantPairCode(row[y]); });
+    Numbering out;
+    for (int i = 1; i <= atoms; ++i) out.push_back(record.AtomList[index[i]]);
+    return out;
 }
 
 AtomSet UncitedMancudeDoubleBonds(const SkeletonRecord& record, const AtomSet& ringAtoms) {

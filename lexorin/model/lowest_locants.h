@@ -108,6 +108,15 @@ constexpr int kMaxDescriptorOrderCandidates = kNumberings;
 bool OrderByDescriptorLocants(const Numbering* numberings, int count, int* order,
                               const AtomSet& uncitedDoubleBonds = AtomSet{});
 
+// A coded locant as one comparable value: its primes (the member of a ring
+// assembly), then its number, then its letter byte.
+constexpr int LocantPairCode(const LocantPair& p) { return (p.primes * 256 + p.number) * 256 + p.letter; }
+
+// The first `atoms` atoms of a record's list in the locant order of a coded
+// numbering (each atom's coded locant at its place in the list): member
+// after member, each in the order of its coded locants.
+Numbering AtomsInLocantOrder(const CodedNumbering& row, const SkeletonRecord& record, int atoms);
+
 // The numberings a ring record holds, as the ring's atoms in locant order
 // (a dictionary-named record lists each atom's coded locant: its atoms are
 // put in the order of those locants), into out[1..]; their count (at most

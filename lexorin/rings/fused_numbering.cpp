@@ -163,9 +163,6 @@ namespace {
 
 AtomSet Single(byte a) { return AtomSet::of({a}); }
 
-// A coded locant as one comparable value: the number, then the letter byte.
-int CodeValue(const LocantPair& p) { return p.number * 256 + p.letter; }
-
 // The candidates that every criterion left alike, put in the order of the
 // stereo descriptors they give (Z double bonds, then R centres, at the
 // lowest locants first), so that the numbering taken now, and the first of
@@ -179,15 +176,9 @@ void OrderCandidatesByDescriptors(const SkeletonRecord& r, NumberingChoice& c, c
     const AtomSet uncited = UncitedMancudeDoubleBonds(r, ring);
     const int count = c.count <= kMaxCandidates ? c.count : kMaxCandidates;
     Numbering numberings[kMaxCandidates + 1];
-    for (int k = 1; k <= count; ++k) {
-        int index[kMaxRingAtoms + 1] = {};
-        for (int i = 1; i <= n; ++i) index[i] = i;
-        std::stable_sort(index + 1, index + n + 1,
-                         [&](int x, int y) { return CodeValue(c.work[k][x]) < CodeValue(c.work[k][y]); });
-        for (int i = 1; i <= n; ++i) numberings[k].push_back(r.AtomList[index[i]]);
-    }
+    for (int k = 1; k <= count; ++k) numberings[k] = AtomsInLocantOrder(c.work[k], r, n);
     int order[kMaxCandidates + 1] = {};
-    rings::OrderByDescriptors(numberings, count, order, uncited);
+    OrderByDescriptorLocants(numberings, count, order, uncited);
     CodedNumbering held[kMaxCandidates + 1] = {};
     for (int k = 1; k <= count; ++k) std::copy(std::begin(c.work[k]), std::end(c.work[k]), std::begin(held[k]));
     for (int k = 1; k <= count; ++k)

@@ -33,10 +33,6 @@ bool RingCarriesDoubleBondStereo(const SkeletonRecord& record) {
     return false;
 }
 
-void OrderByDescriptors(const Numbering* numberings, int count, int* order, const AtomSet& uncitedDoubleBonds) {
-    OrderByDescriptorLocants(numberings, count, order, uncitedDoubleBonds);
-}
-
 void OrderNumberingsByDescriptors(SkeletonRecord& record) {
     if (record.AssemblyRole != 0 || record.SkeletonType > skeleton_type::kLastAlgorithmic ||
         record.UndecidedNumberingFlag != 1 || record.Numberings[2][1].number == 0)
@@ -48,7 +44,7 @@ void OrderNumberingsByDescriptors(SkeletonRecord& record) {
     Numbering numberings[kNumberings + 1];
     RecordNumberingsInLocantOrder(record, numberings);
     int order[kNumberings + 1] = {};
-    OrderByDescriptors(numberings, count, order);
+    OrderByDescriptorLocants(numberings, count, order);
     bool moved = false;
     for (int i = 1; i <= count; ++i) moved = moved || order[i] != i;
     if (!moved) return;

@@ -37,18 +37,6 @@ bool RingCarriesDoubleBondStereo(const SkeletonRecord& record);
 // whose numberings are atom sequences, outside an assembly, is touched.
 void OrderNumberingsByDescriptors(SkeletonRecord& record);
 
-// The numberings a choice compares by their descriptors: every numbering of
-// a record at most.
-constexpr int kMaxDescriptorCandidates = kMaxDescriptorOrderCandidates;
-
-// The order of count candidate numberings, numberings[1..count], each the
-// ring atoms in locant order, by the stereo descriptors they give (as
-// DescriptorLocantsOf reads them, the double bonds of `uncitedDoubleBonds`
-// left out; the order is stable): order[1..count] holds their indices, the
-// one to take first in front.
-void OrderByDescriptors(const Numbering* numberings, int count, int* order,
-                        const AtomSet& uncitedDoubleBonds = AtomSet{});
-
 // Keeps the arrangements of a ring system's double bonds that leave every
 // double bond with Z/E codes on both ends where it is drawn (a descriptor
 // names that bond); false when fewer than two are left (forms emptied).

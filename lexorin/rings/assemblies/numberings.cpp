@@ -18,6 +18,7 @@
 #include "lexorin/model/elements.h"
 #include "lexorin/model/hydrogenation.h"
 #include "lexorin/model/locants.h"
+#include "lexorin/model/lowest_locants.h"
 #include "lexorin/model/paths.h"
 #include "lexorin/rings/assemblies/assemblies.h"
 #include "lexorin/rings/ring_steps.h"
@@ -141,8 +142,6 @@ Key CitedKey(const Numbering& c, const AtomSet& assembly, const Fixed& f) {
 // record's list, primes included.
 using CodedRow = LocantPair[kMaxRingAtoms + 1];
 
-int CodeOf(const LocantPair& p) { return (p.primes * 256 + p.number) * 256 + p.letter; }
-
 // The coded locant that a numbering gives an atom; (0, 0, 0) when absent.
 LocantPair CodeAt(const CodedRow& row, const SkeletonRecord& r, int atoms, int atom) {
     for (int i = 1; i <= atoms; ++i)
@@ -154,7 +153,7 @@ LocantPair CodeAt(const CodedRow& row, const SkeletonRecord& r, int atoms, int a
 // locants, primes first.
 Key GroupSubstituentCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const Fixed& f) {
     Key key;
-    for (byte a : f.groupSubstituents) key.push_back(CodeOf(CodeAt(row, r, atoms, a)));
+    for (byte a : f.groupSubstituents) key.push_back(LocantPairCode(CodeAt(row, r, atoms, a)));
     std::sort(key.begin(), key.end());
     return key;
 }
@@ -169,7 +168,7 @@ Key FixedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const
                   const Fixed& f, const AtomSet& setC, const AtomSet& setB) {
     const NamingState& s = St();
     Key key;
-    auto code = [&](int atom) { return CodeOf(CodeAt(row, r, atoms, atom)); };
+    auto code = [&](int atom) { return LocantPairCode(CodeAt(row, r, atoms, atom)); };
     for (byte a : junctions) key.push_back(code(a));
     key.push_back(-1);
     key.push_back(code(f.attachment));
@@ -182,7 +181,7 @@ Key FixedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const
     std::vector<std::pair<int, int>> marked;
     for (int i = 1; i <= atoms; ++i) {
         const int a = r.AtomList[i];
-        const int c = CodeOf(row[i]);
+        const int c = LocantPairCode(row[i]);
         if (f.hydro.has(static_cast<unsigned>(a))) marked.emplace_back(kHydro, c);
         if (setC.has(static_cast<unsigned>(a))) marked.emplace_back(kImpliedHydrogen, c);
         if (setB.has(static_cast<unsigned>(a))) marked.emplace_back(kOutsideDoubleBonds, c);
@@ -206,20 +205,9 @@ Key CitedCodedKey(const CodedRow& row, const SkeletonRecord& r, int atoms, const
     for (int i = 1; i <= atoms; ++i) {
         if (!CanBeCited(r.AtomList[i], assembly, f) && !CarriesGroupSubstituent(r.AtomList[i], f)) continue;
         key.push_back(r.AtomList[i]);
-        key.push_back(CodeOf(row[i]));
+        key.push_back(LocantPairCode(row[i]));
     }
     return key;
-}
-
-// The record's atoms in the locant order of a numbering: member after member,
-// each in the order of its coded locants.
-Numbering AtomsInLocantOrder(const CodedRow& row, const SkeletonRecord& r, int atoms) {
-    int index[kMaxRingAtoms + 1] = {};
-    for (int i = 1; i <= atoms; ++i) index[i] = i;
-    std::stable_sort(index + 1, index + atoms + 1, [&](int x, int y) { return CodeOf(row[x]) < CodeOf(row[y]); });
-    Numbering out;
-    for (int i = 1; i <= atoms; ++i) out.push_back(r.AtomList[index[i]]);
-    return out;
 }
 
 // The junction atoms of a direction in the order the name writes them.
@@ -410,7 +398,7 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
         // One numbering gives the groups' substituents their lowest locants:
         // it is the record's only one.
         if (count == 1 && !std::equal(std::begin(offered[1]), std::end(offered[1]), std::begin(r.Numberings[1]),
-                                     [](const LocantPair& x, const LocantPair& y) { return CodeOf(x) == CodeOf(y); })) {
+                                     [](const LocantPair& x, const LocantPair& y) { return LocantPairCode(x) == LocantPairCode(y); })) {
             std::copy(std::begin(offered[1]), std::end(offered[1]), std::begin(r.Numberings[1]));
             for (int k = 2; k <= kMaxAssemblyNumberings; ++k)
                 for (int p = 0; p <= kMaxRingAtoms; ++p) r.Numberings[k][p] = LocantPair{};
@@ -422,7 +410,7 @@ void OfferFusedAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberCodes& 
     Numbering inOrder[kMaxCitedCodedNumberings + 1];
     for (int k = 1; k <= count; ++k) inOrder[k] = AtomsInLocantOrder(offered[k], r, atoms);
     int order[kMaxCitedCodedNumberings + 1] = {};
-    rings::OrderByDescriptors(inOrder, count, order, UncitedDoubleBonds(r, n, m));
+    OrderByDescriptorLocants(inOrder, count, order, UncitedDoubleBonds(r, n, m));
     for (int k = 1; k <= count; ++k)
         std::copy(std::begin(offered[order[k]]), std::end(offered[order[k]]), std::begin(r.Numberings[k]));
     for (int k = count + 1; k < kNumberings; ++k)
@@ -525,7 +513,7 @@ void OfferAssemblyNumberings(SkeletonRecord& r, const AssemblyMemberNumberings& 
     }
 
     int order[kMaxAssemblyNumberings + 1] = {};
-    rings::OrderByDescriptors(offered, count, order);
+    OrderByDescriptorLocants(offered, count, order);
     for (int k = 1; k <= count; ++k)
         for (int p = 1; p <= kMaxRingAtoms; ++p)
             r.Numberings[k][p] = p <= atoms ? LocantPair{offered[order[k]][p], ' '} : LocantPair{};
